@@ -1,0 +1,92 @@
+#include "core/refcountobject.h"
+
+#include "core/eventcontainer.h"
+#include "core/tracesettings.h"
+
+namespace KX {
+
+RefCountObject::RefCountObject(const QString& name) : DebugObject(name) {}
+
+RefCountObject::~RefCountObject() = default;
+
+HRESULT RefCountObject::QueryInterface(const IID& iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    return BaseQueryInterface(iid, out);
+}
+
+HRESULT RefCountObject::BaseQueryInterface(const IID& iid, void** out)
+{
+    if (iid == Iid::BaseObject)
+        return AnswerInterface(static_cast<IBaseObject*>(this), out);
+    return E_NOTIMPL;
+}
+
+std::int32_t RefCountObject::AddRef()
+{
+    return m_refCount.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::int32_t RefCountObject::Release()
+{
+    const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
+    if (before == 1) {
+        delete this;
+        return 0;
+    }
+    return before - 1;
+}
+
+int RefCountObject::DebugDump(int indent)
+{
+    KXTraceSettings::Instance().IsLevelEnabled(2);
+    return indent;
+}
+
+HRESULT RefCountObject::AdviseTo(IBaseObject* target, IBaseObject* sink, const IID& iid, unsigned* cookie)
+{
+    *cookie = 0;
+    if (!target)
+        return E_FAIL;
+    IEventSourceContainer* container = nullptr;
+    HRESULT hr = target->QueryInterface(Iid::EventSourceContainer, reinterpret_cast<void**>(&container));
+    if (Failed(hr) || !container)
+        return hr;
+    IEventSource* source = nullptr;
+    hr = container->FindEventSource(iid, &source);
+    if (Succeeded(hr) && source) {
+        unsigned c = 0;
+        hr = source->Advise(sink, &c);
+        if (Succeeded(hr))
+            *cookie = c;
+        source->Release();
+    }
+    container->Release();
+    return hr;
+}
+
+HRESULT RefCountObject::UnadviseFrom(IBaseObject* target, const IID& iid, unsigned* cookie)
+{
+    if (*cookie == 0)
+        return S_FALSE;
+    const unsigned c = *cookie;
+    *cookie = 0;
+    if (!target)
+        return E_POINTER;
+    IEventSourceContainer* container = nullptr;
+    HRESULT hr = target->QueryInterface(Iid::EventSourceContainer, reinterpret_cast<void**>(&container));
+    if (Failed(hr) || !container)
+        return hr;
+    IEventSource* source = nullptr;
+    hr = container->FindEventSource(iid, &source);
+    if (Succeeded(hr) && source) {
+        hr = source->Unadvise(c);
+        source->Release();
+    }
+    container->Release();
+    return hr;
+}
+
+} // namespace KX

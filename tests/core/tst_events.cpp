@@ -1,0 +1,312 @@
+#include "core/eventcontainer.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using namespace KX;
+
+namespace {
+
+// An event interface of the tests; the chat id stands in for any event id.
+class ITestEvents : public IBaseObject
+{
+public:
+    virtual HRESULT OnPing(int value) = 0;
+
+protected:
+    ~ITestEvents() = default;
+};
+
+class Raiser : public EventContainer
+{
+public:
+    Raiser() : EventContainer(QStringLiteral("Raiser"))
+    {
+        CreateEventSource(Iid::ChatEvents, &m_dispatcher, QStringLiteral("Test"));
+    }
+    ~Raiser() override { RemoveEventSource(Iid::ChatEvents, &m_dispatcher); }
+
+    HRESULT Ping(int value) { return Fire(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value); }
+
+private:
+    Dispatcher* m_dispatcher = nullptr;
+};
+
+class Sink : public RefCountObject, public ITestEvents
+{
+public:
+    explicit Sink(QStringList* log, QString name) : RefCountObject(name), m_log(log), m_name(std::move(name)) {}
+
+    HRESULT QueryInterface(const IID& iid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid == Iid::ChatEvents)
+            return AnswerInterface(static_cast<ITestEvents*>(this), out);
+        return BaseQueryInterface(iid, out);
+    }
+    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
+    std::int32_t Release() override { return RefCountObject::Release(); }
+
+    HRESULT OnPing(int value) override
+    {
+        m_log->append(QStringLiteral("%1:%2").arg(m_name).arg(value));
+        if (onPing)
+            onPing();
+        return S_OK;
+    }
+
+    std::function<void()> onPing;
+
+private:
+    QStringList* m_log;
+    QString m_name;
+};
+
+// A sink that implements no event interface at all.
+class Mute : public RefCountObject
+{
+public:
+    Mute() : RefCountObject(QStringLiteral("Mute")) {}
+};
+
+template <typename T>
+struct Ref {
+    T* p;
+    explicit Ref(T* object) : p(object) { p->AddRef(); }
+    ~Ref() { p->Release(); }
+    T* operator->() const { return p; }
+};
+
+} // namespace
+
+class TestEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cookiesInOrder();
+    void unadviseRules();
+    void sourceRegistry();
+    void adviseToAndUnadviseFrom();
+    void fireInCookieOrder();
+    void fireWithNoSinks();
+    void sinkDisconnectsItselfDuringFiring();
+    void sinkConnectsDuringFiring();
+    void sinkWithoutInterfaceEndsFiring();
+    void sinkReleasesRaiserDuringFiring();
+};
+
+void TestEvents::cookiesInOrder()
+{
+    Ref<Raiser> raiser(new Raiser);
+    QStringList log;
+    Ref<Sink> sink(new Sink(&log, QStringLiteral("a")));
+    IEventSource* source = nullptr;
+    QCOMPARE(raiser->FindEventSource(Iid::ChatEvents, &source), S_OK);
+    unsigned cookie = 0;
+    QCOMPARE(source->Advise(sink->BaseObject(), &cookie), S_OK);
+    QCOMPARE(cookie, 1u);
+    QCOMPARE(source->Advise(sink->BaseObject(), &cookie), S_OK);
+    QCOMPARE(cookie, 2u);
+    QCOMPARE(sink->RefCount(), 3);
+    QCOMPARE(source->Unadvise(1), S_OK);
+    QCOMPARE(source->Advise(sink->BaseObject(), &cookie), S_OK);
+    QCOMPARE(cookie, 3u);
+    QCOMPARE(source->Advise(nullptr, &cookie), E_POINTER);
+    QCOMPARE(source->Advise(sink->BaseObject(), nullptr), E_POINTER);
+
+    IID iid;
+    QCOMPARE(source->GetInterfaceId(&iid), S_OK);
+    QCOMPARE(iid, Iid::ChatEvents);
+    IEventSourceContainer* container = nullptr;
+    QCOMPARE(source->GetContainer(&container), S_OK);
+    QCOMPARE(static_cast<void*>(container), static_cast<void*>(static_cast<IEventSourceContainer*>(raiser.p)));
+    container->Release();
+
+    source->Unadvise(2);
+    source->Unadvise(3);
+    QCOMPARE(sink->RefCount(), 1);
+    source->Release();
+}
+
+void TestEvents::unadviseRules()
+{
+    Ref<Raiser> raiser(new Raiser);
+    QStringList log;
+    Ref<Sink> sink(new Sink(&log, QStringLiteral("a")));
+    IEventSource* source = nullptr;
+    raiser->FindEventSource(Iid::ChatEvents, &source);
+    unsigned cookie = 0;
+    source->Advise(sink->BaseObject(), &cookie);
+    QCOMPARE(source->Unadvise(0), E_POINTER);
+    QCOMPARE(source->Unadvise(cookie), S_OK);
+    QCOMPARE(source->Unadvise(cookie), E_POINTER);
+    QCOMPARE(source->Unadvise(77), E_POINTER);
+    QCOMPARE(sink->RefCount(), 1);
+    source->Release();
+}
+
+void TestEvents::sourceRegistry()
+{
+    Ref<Raiser> raiser(new Raiser);
+    auto* const sentinel = reinterpret_cast<Dispatcher*>(0x1);
+    Dispatcher* out = sentinel;
+    QCOMPARE(raiser->CreateEventSource(Iid::ChatEvents, &out, QString()), E_FAIL);
+    QCOMPARE(out, sentinel);
+    QCOMPARE(raiser->RemoveEventSource(Iid::WhiteboardEvents, &out), E_FAIL);
+    QCOMPARE(out, sentinel);
+    IEventSource* source = reinterpret_cast<IEventSource*>(0x1);
+    QCOMPARE(raiser->FindEventSource(Iid::WhiteboardEvents, &source), E_FAIL);
+    QCOMPARE(source, nullptr);
+    QCOMPARE(raiser->FindEventSource(Iid::ChatEvents, nullptr), E_POINTER);
+    QCOMPARE(raiser->EnumEventSources(nullptr), E_NOTIMPL);
+    QCOMPARE(raiser->GetDispatcher(Iid::WhiteboardEvents, &out), E_FAIL);
+    QCOMPARE(out, nullptr);
+}
+
+void TestEvents::adviseToAndUnadviseFrom()
+{
+    Ref<Raiser> raiser(new Raiser);
+    QStringList log;
+    Ref<Sink> sink(new Sink(&log, QStringLiteral("a")));
+    unsigned cookie = 99;
+
+    // A sink is not a container.
+    QCOMPARE(sink->AdviseTo(sink->BaseObject(), sink->BaseObject(), Iid::ChatEvents, &cookie), E_NOTIMPL);
+    QCOMPARE(cookie, 0u);
+    cookie = 99;
+    QCOMPARE(sink->AdviseTo(nullptr, sink->BaseObject(), Iid::ChatEvents, &cookie), E_FAIL);
+    QCOMPARE(cookie, 0u);
+    QCOMPARE(sink->AdviseTo(raiser->BaseObject(), sink->BaseObject(), Iid::WhiteboardEvents, &cookie), E_FAIL);
+    QCOMPARE(cookie, 0u);
+
+    QCOMPARE(sink->AdviseTo(raiser->BaseObject(), sink->BaseObject(), Iid::ChatEvents, &cookie), S_OK);
+    QCOMPARE(cookie, 1u);
+    QCOMPARE(raiser->Ping(5), S_OK);
+    QCOMPARE(log, QStringList{QStringLiteral("a:5")});
+
+    QCOMPARE(sink->UnadviseFrom(raiser->BaseObject(), Iid::ChatEvents, &cookie), S_OK);
+    QCOMPARE(cookie, 0u);
+    QCOMPARE(sink->UnadviseFrom(raiser->BaseObject(), Iid::ChatEvents, &cookie), S_FALSE);
+    cookie = 7;
+    QCOMPARE(sink->UnadviseFrom(nullptr, Iid::ChatEvents, &cookie), E_POINTER);
+    QCOMPARE(cookie, 0u);
+    QCOMPARE(sink->RefCount(), 1);
+}
+
+namespace {
+struct Fixture {
+    Ref<Raiser> raiser{new Raiser};
+    QStringList log;
+    QList<Sink*> sinks;
+    QList<unsigned> cookies;
+
+    Sink* add(const QString& name)
+    {
+        auto* sink = new Sink(&log, name);
+        sink->AddRef();
+        unsigned cookie = 0;
+        sink->AdviseTo(raiser->BaseObject(), sink->BaseObject(), Iid::ChatEvents, &cookie);
+        sinks.append(sink);
+        cookies.append(cookie);
+        return sink;
+    }
+    void drop(int index)
+    {
+        sinks[index]->UnadviseFrom(raiser->BaseObject(), Iid::ChatEvents, &cookies[index]);
+    }
+    ~Fixture()
+    {
+        for (int i = 0; i < sinks.size(); ++i) {
+            drop(i);
+            sinks[i]->Release();
+        }
+    }
+};
+} // namespace
+
+void TestEvents::fireInCookieOrder()
+{
+    Fixture f;
+    f.add("a");
+    f.add("b");
+    f.add("c");
+    QCOMPARE(f.raiser->Ping(1), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1", "c:1"}));
+}
+
+void TestEvents::fireWithNoSinks()
+{
+    Fixture f;
+    QCOMPARE(f.raiser->Ping(1), S_OK);
+    QVERIFY(f.log.isEmpty());
+}
+
+void TestEvents::sinkDisconnectsItselfDuringFiring()
+{
+    Fixture f;
+    f.add("a");
+    Sink* b = f.add("b");
+    f.add("c");
+    b->onPing = [&f] { f.drop(1); };
+    QCOMPARE(f.raiser->Ping(1), E_FAIL);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1"}));
+    // The table is whole again for the next firing.
+    f.log.clear();
+    QCOMPARE(f.raiser->Ping(2), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:2", "c:2"}));
+}
+
+void TestEvents::sinkConnectsDuringFiring()
+{
+    Fixture f;
+    Sink* a = f.add("a");
+    f.add("b");
+    a->onPing = [&f, a] {
+        a->onPing = nullptr;
+        f.add("late");
+    };
+    QCOMPARE(f.raiser->Ping(1), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1"}));
+    f.log.clear();
+    QCOMPARE(f.raiser->Ping(2), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:2", "b:2", "late:2"}));
+}
+
+void TestEvents::sinkWithoutInterfaceEndsFiring()
+{
+    Fixture f;
+    f.add("a");
+    Ref<Mute> mute(new Mute);
+    unsigned cookie = 0;
+    QCOMPARE(mute->AdviseTo(f.raiser->BaseObject(), mute->BaseObject(), Iid::ChatEvents, &cookie), S_OK);
+    f.add("c");
+    QCOMPARE(f.raiser->Ping(1), E_NOTIMPL);
+    QCOMPARE(f.log, (QStringList{"a:1"}));
+    mute->UnadviseFrom(f.raiser->BaseObject(), Iid::ChatEvents, &cookie);
+    QCOMPARE(mute->RefCount(), 1);
+}
+
+void TestEvents::sinkReleasesRaiserDuringFiring()
+{
+    QStringList log;
+    auto* raiser = new Raiser;
+    raiser->AddRef();
+    Ref<Sink> sink(new Sink(&log, QStringLiteral("a")));
+    unsigned cookie = 0;
+    sink->AdviseTo(raiser->BaseObject(), sink->BaseObject(), Iid::ChatEvents, &cookie);
+    // The sink drops the last outside reference; the firing's own keeps the raiser alive.
+    sink->onPing = [&] {
+        sink->UnadviseFrom(raiser->BaseObject(), Iid::ChatEvents, &cookie);
+        raiser->Release();
+    };
+    QCOMPARE(raiser->Ping(3), S_OK);
+    QCOMPARE(log, QStringList{QStringLiteral("a:3")});
+    QCOMPARE(sink->RefCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestEvents)
+#include "tst_events.moc"
