@@ -1,0 +1,184 @@
+#include "core/services/dialoghelpers.h"
+
+#include "core/services/kx.h"
+#include "core/services/logwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMutex>
+#include <QStringList>
+
+namespace {
+
+const QString kLogoIcon = QStringLiteral(":/Images/Resources/kestrix-new-logo.png");
+const QString kDefaultInfoTitle = QStringLiteral("PZ5");
+
+QStringList g_shownErrors; // main thread only
+QMutex g_registryMutex;
+QList<DialogParentEntry> g_registry;
+
+// Runs a box while it is registered, so it can be found and answered.
+QMessageBox::StandardButton runRegistered(QMessageBox& box)
+{
+    dialogParentPush(&box, box.text(), false);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    dialogParentTake(&box);
+    return pressed;
+}
+
+QMessageBox::StandardButton runSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                         QWidget* parent)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::NoButton);
+    return runRegistered(box);
+}
+
+} // namespace
+
+QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent)
+{
+    LogWindow::Log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
+    return runSimpleBox(QMessageBox::Critical, QString(), text, parent);
+}
+
+bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun)
+{
+    if (g_shownErrors.contains(text))
+        return false;
+    g_shownErrors.append(text);
+    showErrorDialog(text, parent);
+    if (!rememberForRun)
+        g_shownErrors.removeOne(text);
+    return true;
+}
+
+QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* parent, bool modal,
+                                              QMessageBox::StandardButtons buttons, bool stayOnTop)
+{
+    LogWindow::Log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
+    QMessageBox box(parent);
+    box.setWindowIcon(QIcon(kLogoIcon));
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    box.setModal(modal);
+    box.setWindowTitle(QString());
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::BypassGraphicsProxyWidget;
+    if (stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    box.setWindowFlags(flags);
+    box.setStandardButtons(buttons);
+    box.raise();
+    return runRegistered(box);
+}
+
+bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop)
+{
+    return showConfirmDialog(text, parent, modal, QMessageBox::Yes | QMessageBox::No, stayOnTop) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent)
+{
+    LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+    return runSimpleBox(QMessageBox::Information, title, text, parent);
+}
+
+QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent)
+{
+    return showInfoDialog(kDefaultInfoTitle, text, parent);
+}
+
+QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
+                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned)
+{
+    auto* box = new QMessageBox(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setParent(parent);
+    box->setTextFormat(Qt::AutoText);
+    box->setText(text);
+    // The stay-on-top hint alone would make a box with a parent a child widget inside that parent.
+    box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    box->setWindowModality(applicationModal ? Qt::ApplicationModal : Qt::NonModal);
+    box->setWindowIcon(QIcon(kLogoIcon));
+    box->show();
+    box->setFocus(Qt::OtherFocusReason);
+    dialogParentPush(box, text, owned);
+    return box;
+}
+
+void dialogParentPush(QObject* object, const QString& name, bool owned)
+{
+    QMutexLocker locker(&g_registryMutex);
+    g_registry.append(DialogParentEntry{object, name, owned});
+}
+
+std::unique_ptr<DialogParentEntry> dialogParentTake(QObject* object)
+{
+    QMutexLocker locker(&g_registryMutex);
+    for (int i = g_registry.size() - 1; i >= 0; --i) {
+        if (g_registry.at(i).object == object)
+            return std::make_unique<DialogParentEntry>(g_registry.takeAt(i));
+    }
+    return nullptr;
+}
+
+void dialogParentRemove(QObject* object)
+{
+    const auto entry = dialogParentTake(object);
+    if (entry && entry->owned && entry->object)
+        delete entry->object.data();
+}
+
+QList<DialogParentEntry> dialogParentEntries()
+{
+    QMutexLocker locker(&g_registryMutex);
+    return g_registry;
+}
+
+void setWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void hideWaitCursor(bool on)
+{
+    setWaitCursor(on);
+}
+
+QString standardButtonText(int standardButton)
+{
+    switch (standardButton) {
+    case QMessageBox::Ok: return Kx::tr("OK");
+    case QMessageBox::Save: return Kx::tr("Save");
+    case QMessageBox::SaveAll: return Kx::tr("Save All");
+    case QMessageBox::Open: return Kx::tr("Open");
+    case QMessageBox::Yes: return Kx::tr("Yes");
+    case QMessageBox::YesToAll: return Kx::tr("Yes To All");
+    case QMessageBox::No: return Kx::tr("No");
+    case QMessageBox::NoToAll: return Kx::tr("No To All");
+    case QMessageBox::Abort: return Kx::tr("Abort");
+    case QMessageBox::Retry: return Kx::tr("Retry");
+    case QMessageBox::Ignore: return Kx::tr("Ignore");
+    case QMessageBox::Close: return Kx::tr("Close");
+    case QMessageBox::Discard: return Kx::tr("Discard");
+    case QMessageBox::Help: return Kx::tr("Help");
+    case QMessageBox::Apply: return Kx::tr("Apply");
+    case QMessageBox::Reset: return Kx::tr("Reset");
+    case QMessageBox::RestoreDefaults: return Kx::tr("Restore Defaults");
+    default: return Kx::tr("Cancel");
+    }
+}
+
+void setStandardButtonText(QAbstractButton* button, int standardButton)
+{
+    if (button)
+        button->setText(standardButtonText(standardButton));
+}
+
+void setDialogButtonText(QDialogButtonBox* box, QDialogButtonBox::StandardButton standardButton)
+{
+    if (box)
+        setStandardButtonText(box->button(standardButton), standardButton);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialogButtonBox>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QAbstractButton;
+
+// Every message box of the application goes through these, so all of them log alike, carry the
+// same icon and flags and use the same button texts. Main thread only, except the registry.
+
+QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent);
+bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun);
+QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* parent, bool modal,
+                                              QMessageBox::StandardButtons buttons, bool stayOnTop);
+bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop);
+QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent);
+QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent);
+// Shown, not run: the caller runs it and then calls dialogParentRemove with it.
+QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
+                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned);
+
+// The registry of open dialogs. The boxes above are in it while they run, so a test (or the
+// application) can find the newest one and answer it.
+struct DialogParentEntry
+{
+    QPointer<QObject> object;
+    QString name;
+    bool owned = false;
+};
+
+void dialogParentPush(QObject* object, const QString& name, bool owned);
+std::unique_ptr<DialogParentEntry> dialogParentTake(QObject* object);
+void dialogParentRemove(QObject* object);
+// A copy of the registry, oldest entry first.
+QList<DialogParentEntry> dialogParentEntries();
+
+void setWaitCursor(bool on);
+void hideWaitCursor(bool on);
+
+QString standardButtonText(int standardButton);
+void setStandardButtonText(QAbstractButton* button, int standardButton);
+void setDialogButtonText(QDialogButtonBox* box, QDialogButtonBox::StandardButton standardButton);

@@ -1,0 +1,89 @@
+#include "core/services/secretstore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMutex>
+#include <QTimer>
+
+#include <memory>
+
+#include <qt5keychain/keychain.h>
+
+namespace {
+
+// The Secret Service may pop up an unlock prompt; nobody should wait on it forever.
+constexpr int kSecretServiceTimeoutMs = 15000;
+
+// QtKeychain queues its jobs on one executor; serialising our callers keeps one job in flight.
+QMutex g_secretMutex;
+
+// Runs the job to its end. A job that outlives the time-out is left to delete itself: its
+// back-end may still call into it.
+SecretStore::Answer run(QKeychain::Job* job, QString* value = nullptr)
+{
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kSecretServiceTimeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    SecretStore::Answer answer;
+    if (!finished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
+        answer.error = QCoreApplication::translate("Kx", "The Secret Service did not answer.");
+        return answer;
+    }
+    std::unique_ptr<QKeychain::Job> owned(job);
+    switch (job->error()) {
+    case QKeychain::NoError:
+        answer.status = SecretStore::Status::Ok;
+        break;
+    case QKeychain::EntryNotFound:
+        answer.status = SecretStore::Status::NotFound;
+        break;
+    default:
+        answer.error = job->errorString();
+        break;
+    }
+    if (value && answer.status == SecretStore::Status::Ok)
+        *value = static_cast<QKeychain::ReadPasswordJob*>(job)->textData();
+    return answer;
+}
+
+} // namespace
+
+SecretStore::Answer SecretStore::Read(const QString& service, const QString& key)
+{
+    QMutexLocker locker(&g_secretMutex);
+    auto* job = new QKeychain::ReadPasswordJob(service);
+    job->setKey(key);
+    QString value;
+    Answer answer = run(job, &value);
+    answer.value = value;
+    return answer;
+}
+
+SecretStore::Answer SecretStore::Write(const QString& service, const QString& key, const QString& value)
+{
+    QMutexLocker locker(&g_secretMutex);
+    auto* job = new QKeychain::WritePasswordJob(service);
+    job->setKey(key);
+    job->setTextData(value);
+    return run(job);
+}
+
+SecretStore::Answer SecretStore::Remove(const QString& service, const QString& key)
+{
+    QMutexLocker locker(&g_secretMutex);
+    auto* job = new QKeychain::DeletePasswordJob(service);
+    job->setKey(key);
+    return run(job);
+}

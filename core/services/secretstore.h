@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Protected settings values in the desktop's Secret Service (through QtKeychain). Every call
+// blocks until the service answers or a time-out passes; nothing ever falls back to a file.
+class SecretStore
+{
+public:
+    enum class Status { Ok, NotFound, Failed };
+
+    struct Answer
+    {
+        Status status = Status::Failed;
+        QString value;
+        QString error; // the service's own words, for a message the user can act on
+    };
+
+    static Answer Read(const QString& service, const QString& key);
+    static Answer Write(const QString& service, const QString& key, const QString& value);
+    static Answer Remove(const QString& service, const QString& key);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/result.h"
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// The process-wide settings store. Keys are trimmed before use and every write reaches the disk at
+// once. Protected values (credentials, personal account data) live in the Secret Service only.
+// All functions may be called from any thread.
+
+KX::HRESULT settingsOpen();
+KX::HRESULT settingsOpenApplication(const QString& applicationName);
+KX::HRESULT settingsClose();
+KX::HRESULT settingsSync();
+
+KX::HRESULT settingsSetValue(const QString& key, const QVariant& value);
+QVariant settingsGetValue(const QString& key, const QVariant& defaultValue, bool writeBack);
+bool settingsGetBool(const QString& key, bool defaultValue, bool writeBack);
+int settingsGetInt(const QString& key, int defaultValue, bool writeBack);
+QString settingsGetString(const QString& key, const QString& defaultValue, bool writeBack);
+KX::HRESULT settingsRemove(const QString& key);
+KX::HRESULT settingsSetOrRemoveString(const QString& key, const QString& value);
+
+// E_FAIL when no store is open or the Secret Service refused or did not answer; then nothing was
+// stored anywhere and `error` (when given) holds a text the caller can show.
+KX::HRESULT settingsSetEncoded(const QString& key, const QString& value, QString* error = nullptr);
+// A value still held in the store's old encoded form moves to the Secret Service on first read.
+QString settingsGetEncoded(const QString& key, const QVariant& defaultValue);
+
+// The old encoded form, read for migration only.
+QString settingsEncodeText(const QString& text);
+QString settingsDecodeText(const QString& text);
+
+// Where the open store keeps its file, and its format; for diagnostics and tests.
+QString settingsFileName();
+QSettings::Format settingsFormat();

@@ -1,0 +1,79 @@
+#include "core/services/textutils.h"
+
+#include "core/services/kx.h"
+#include "core/services/servicelinks.h"
+
+const char* const kApplicationVersion = "5.0.63.26";
+
+namespace {
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+constexpr int kMsPerSecond = 1000;
+constexpr int kHttpPort = 80;
+constexpr int kHttpsPort = 443;
+} // namespace
+
+QString formatDuration(int seconds)
+{
+    if (seconds < 1)
+        return Kx::tr("< 1 min");
+    QString text = Kx::tr("%1 secs").arg(seconds % kSecondsPerMinute);
+    if (const int minutes = seconds / kSecondsPerMinute; minutes >= 1)
+        text = Kx::tr("%1 mins %2").arg(QString::number(minutes % kMinutesPerHour), text);
+    if (const int hours = seconds / kSecondsPerHour; hours >= 1)
+        text = Kx::tr("%1 hours %2").arg(QString::number(hours % kHoursPerDay), text);
+    if (const int days = seconds / kSecondsPerDay; days >= 1)
+        text = Kx::tr("%1 days %2").arg(QString::number(days), text);
+    return text;
+}
+
+QString formatDurationMs(int milliseconds)
+{
+    return formatDuration(milliseconds / kMsPerSecond);
+}
+
+QString numberText(int number)
+{
+    return QStringLiteral("%1").arg(number);
+}
+
+QString joinWithSemicolons(const QStringList& texts)
+{
+    return texts.join(QStringLiteral("; "));
+}
+
+QUrl getHostAddressText(const QString& address)
+{
+    QUrl url(address, QUrl::TolerantMode);
+    if (url.host().isEmpty())
+        url = QUrl(QStringLiteral("http://") + address, QUrl::TolerantMode);
+    if (url.scheme().isEmpty())
+        url.setScheme(QStringLiteral("http"));
+    if (url.port() == -1)
+        url.setPort(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? kHttpsPort : kHttpPort);
+    return url;
+}
+
+QString addIdentityParameters(const QString& url)
+{
+    const ServiceLinks links = serviceLinks();
+    QString body;
+    if (url.startsWith(QLatin1Char('/')) && links.webServerBase)
+        body = links.webServerBase();
+    body += url;
+    // Everything after "#" stays the fragment: the parameters go before it.
+    QString fragment;
+    if (const int hash = body.indexOf(QLatin1Char('#')); hash >= 0) {
+        fragment = body.mid(hash);
+        body.truncate(hash);
+    }
+    const QString userName = links.accountUserName ? links.accountUserName() : QString();
+    body += body.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    body += QStringLiteral("_uname=") + QString::fromLatin1(QUrl::toPercentEncoding(userName));
+    body += QStringLiteral("&_version=pz")
+            + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(kApplicationVersion)));
+    return body + fragment;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Texts several components share: durations, lists, server and web addresses.
+
+QString formatDuration(int seconds);
+QString formatDurationMs(int milliseconds);
+QString numberText(int number);
+QString joinWithSemicolons(const QStringList& texts);
+
+// Any address from the server or the user as a full URL with a scheme and an explicit port.
+QUrl getHostAddressText(const QString& address);
+// Appends the signed-in user's name and the application version as query values (percent-encoded,
+// before any fragment). Links starting with "/" get the web server base first.
+QString addIdentityParameters(const QString& url);
+
+extern const char* const kApplicationVersion;

@@ -1,0 +1,8 @@
+#include "prefs/pref.h"
+
+#include "core/services/settingsstore.h"
+
+bool Pref::GetBool(const QString& key, bool defaultValue)
+{
+    return settingsGetBool(key, defaultValue, false);
+}

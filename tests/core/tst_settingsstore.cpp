@@ -1,0 +1,202 @@
+#include "core/services/settingsstore.h"
+
+#include "core/services/secretstore.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QApplication>
+#include <QFile>
+
+using namespace KX;
+
+namespace {
+
+const QString kService = QStringLiteral("Kestrix/Panoptix");
+
+// What a second reader sees on disk right now, bypassing the store's own object.
+QVariant onDisk(const QString& key)
+{
+    QSettings disk(settingsFileName(), QSettings::IniFormat);
+    return disk.value(key);
+}
+
+QByteArray fileBytes()
+{
+    QFile file(settingsFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writersFailWhileClosed();
+    void openProbesAndCleansUp();
+    void trimmedKeysAndSyncOnWrite();
+    void readWithWriteBack();
+    void stringsAreTrimmed();
+    void setOrRemove();
+    void encodedForm_data();
+    void encodedForm();
+    void protectedValueLivesInSecretService();
+    void legacyValueIsMigrated();
+    void protectedDefault();
+    void reopenUnderAnotherName();
+    void cleanupTestCase();
+};
+
+void TestSettingsStore::writersFailWhileClosed()
+{
+    QCOMPARE(settingsClose(), S_FALSE);
+    QCOMPARE(settingsSetValue(QStringLiteral("k"), 1), E_FAIL);
+    QCOMPARE(settingsRemove(QStringLiteral("k")), E_FAIL);
+    QCOMPARE(settingsSync(), E_FAIL);
+    QCOMPARE(settingsSetOrRemoveString(QStringLiteral("k"), QStringLiteral("v")), E_FAIL);
+    QString error;
+    QCOMPARE(settingsSetEncoded(QStringLiteral("pref_acctPassword"), QStringLiteral("x"), &error), E_FAIL);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(settingsGetInt(QStringLiteral("k"), 7, true), 7);
+}
+
+void TestSettingsStore::openProbesAndCleansUp()
+{
+    QCOMPARE(settingsOpen(), S_OK);
+    QCOMPARE(settingsFormat(), QSettings::NativeFormat);
+    // The native store is an INI file under the XDG config folder.
+    QCOMPARE(settingsFileName(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kestrix/Panoptix.conf"));
+    QVERIFY(!onDisk(QStringLiteral("test")).isValid());
+}
+
+void TestSettingsStore::trimmedKeysAndSyncOnWrite()
+{
+    QCOMPARE(settingsSetValue(QStringLiteral("  pref_a "), 42), S_OK);
+    QCOMPARE(onDisk(QStringLiteral("pref_a")).toInt(), 42);
+    QCOMPARE(settingsGetInt(QStringLiteral("pref_a"), 0, false), 42);
+    QCOMPARE(settingsGetInt(QStringLiteral("\tpref_a  "), 0, false), 42);
+    QCOMPARE(settingsRemove(QStringLiteral(" pref_a")), S_OK);
+    QVERIFY(!onDisk(QStringLiteral("pref_a")).isValid());
+}
+
+void TestSettingsStore::readWithWriteBack()
+{
+    QVERIFY(settingsGetBool(QStringLiteral("k_absent"), true, true));
+    QCOMPARE(onDisk(QStringLiteral("k_absent")).toBool(), true);
+
+    QVERIFY(!settingsGetBool(QStringLiteral("k_nowrite"), false, false));
+    QVERIFY(!onDisk(QStringLiteral("k_nowrite")).isValid());
+
+    // A stored value that differs from the default is never touched.
+    settingsSetValue(QStringLiteral("k_false"), false);
+    const QByteArray before = fileBytes();
+    QVERIFY(!settingsGetBool(QStringLiteral("k_false"), true, true));
+    QCOMPARE(fileBytes(), before);
+    QCOMPARE(settingsGetValue(QStringLiteral("k_false"), QVariant(), false).toBool(), false);
+}
+
+void TestSettingsStore::stringsAreTrimmed()
+{
+    settingsSetValue(QStringLiteral("s1"), QStringLiteral(" abc "));
+    QCOMPARE(settingsGetString(QStringLiteral("s1"), QString(), false), QStringLiteral("abc"));
+    QCOMPARE(settingsGetString(QStringLiteral("s2"), QStringLiteral(" x "), true), QStringLiteral("x"));
+    QCOMPARE(onDisk(QStringLiteral("s2")).toString(), QStringLiteral("x"));
+}
+
+void TestSettingsStore::setOrRemove()
+{
+    QCOMPARE(settingsSetOrRemoveString(QStringLiteral("k"), QStringLiteral("  v  ")), S_OK);
+    QCOMPARE(onDisk(QStringLiteral("k")).toString(), QStringLiteral("v"));
+    QCOMPARE(settingsSetOrRemoveString(QStringLiteral("k"), QStringLiteral("   ")), S_OK);
+    QVERIFY(!onDisk(QStringLiteral("k")).isValid());
+}
+
+void TestSettingsStore::encodedForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blank") << QStringLiteral("   ") << QString();
+    QTest::newRow("ascii") << QStringLiteral(" secret ") << QStringLiteral("secret");
+    QTest::newRow("non-ascii") << QStringLiteral("Grüße 日本 ñ") << QStringLiteral("Grüße 日本 ñ");
+}
+
+void TestSettingsStore::encodedForm()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    const QString encoded = settingsEncodeText(text);
+    QCOMPARE(encoded.isEmpty(), decoded.isEmpty());
+    if (!decoded.isEmpty())
+        QVERIFY(!encoded.contains(decoded));
+    QCOMPARE(settingsDecodeText(encoded), decoded);
+}
+
+void TestSettingsStore::protectedValueLivesInSecretService()
+{
+    const QString password = QStringLiteral("Pässw0rd-unique-4711");
+    QString error;
+    QCOMPARE(settingsSetEncoded(QStringLiteral(" pref_acctPassword "), QStringLiteral("  ") + password, &error), S_OK);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QStringLiteral("none")), password);
+
+    // The keyring really holds it, under the organisation/application service and the key.
+    const auto secret = SecretStore::Read(kService, QStringLiteral("pref_acctPassword"));
+    QVERIFY2(secret.status == SecretStore::Status::Ok, qPrintable(secret.error));
+    QCOMPARE(secret.value, password);
+
+    const QByteArray ini = fileBytes();
+    QVERIFY(!ini.contains(password.toUtf8()));
+    QVERIFY(!ini.contains(settingsEncodeText(password).toUtf8()));
+    QVERIFY(!onDisk(QStringLiteral("pref_acctPassword")).isValid());
+
+    // An empty value is an empty item, not the default.
+    QCOMPARE(settingsSetEncoded(QStringLiteral("pref_voipPin"), QString()), S_OK);
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_voipPin"), QStringLiteral("dflt")), QString());
+}
+
+void TestSettingsStore::legacyValueIsMigrated()
+{
+    const QString key = QStringLiteral("pref_voipPassword");
+    SecretStore::Remove(kService, key);
+    settingsSetValue(key, settingsEncodeText(QStringLiteral("old-secret ü")));
+    QVERIFY(onDisk(key).isValid());
+
+    QCOMPARE(settingsGetEncoded(key, QString()), QStringLiteral("old-secret ü"));
+    QVERIFY(!onDisk(key).isValid());
+    QVERIFY(!fileBytes().contains(settingsEncodeText(QStringLiteral("old-secret ü")).toUtf8()));
+    QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("old-secret ü"));
+    QCOMPARE(settingsGetEncoded(key, QString()), QStringLiteral("old-secret ü"));
+
+    // Writing a protected key removes a legacy entry that is still there.
+    settingsSetValue(QStringLiteral("proxyPassword"), settingsEncodeText(QStringLiteral("p1")));
+    QCOMPARE(settingsSetEncoded(QStringLiteral("proxyPassword"), QStringLiteral("p2")), S_OK);
+    QVERIFY(!onDisk(QStringLiteral("proxyPassword")).isValid());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("proxyPassword"), QString()), QStringLiteral("p2"));
+}
+
+void TestSettingsStore::protectedDefault()
+{
+    SecretStore::Remove(kService, QStringLiteral("pref_acctAlias"));
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QStringLiteral(" Guest ")), QStringLiteral("Guest"));
+}
+
+void TestSettingsStore::reopenUnderAnotherName()
+{
+    QCOMPARE(settingsOpenApplication(QStringLiteral(" PanoptixOther ")), S_OK);
+    QVERIFY(settingsFileName().endsWith(QStringLiteral("/Kestrix/PanoptixOther.conf")));
+    QCOMPARE(settingsGetInt(QStringLiteral("s2"), -1, false), -1);
+    QCOMPARE(settingsOpenApplication(QStringLiteral("Panoptix")), S_OK);
+    QCOMPARE(settingsGetString(QStringLiteral("s2"), QString(), false), QStringLiteral("x"));
+}
+
+void TestSettingsStore::cleanupTestCase()
+{
+    for (const char* key : {"pref_acctPassword", "pref_voipPin", "pref_voipPassword", "proxyPassword"})
+        SecretStore::Remove(kService, QString::fromLatin1(key));
+    QCOMPARE(settingsClose(), S_OK);
+    QCOMPARE(settingsSetValue(QStringLiteral("k"), 1), E_FAIL);
+}
+
+KX_TEST_MAIN_ISOLATED(TestSettingsStore)
+#include "tst_settingsstore.moc"
