@@ -13,10 +13,10 @@ function(kx_add_library target)
   endif()
 endfunction()
 
-# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s])
+# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...])
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
 function(kx_add_test name)
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(KX_FUZZ)
     return()
   endif()
@@ -27,7 +27,7 @@ function(kx_add_test name)
     set(A_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;${A_ENVIRONMENT}")
 endfunction()
 
 # kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n])
