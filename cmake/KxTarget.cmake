@@ -1,7 +1,5 @@
 # Helpers shared by every folder: one library per folder, one QtTest executable per suite.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
-
 # kx_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH ...])
 function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;PCH" ${ARGN})
@@ -13,10 +11,12 @@ function(kx_add_library target)
   endif()
 endfunction()
 
-# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...])
+# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL])
+# SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
+# tests share, so it runs while no other test does.
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
 function(kx_add_test name)
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(KX_FUZZ)
     return()
   endif()
@@ -28,6 +28,9 @@ function(kx_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;${A_ENVIRONMENT}")
+  if(A_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 # kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n])
