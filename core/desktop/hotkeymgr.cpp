@@ -1,5 +1,7 @@
 #include "core/desktop/hotkeymgr.h"
 
+#include "core/services/logwindow.h"
+
 namespace {
 
 struct HotKey {
@@ -42,8 +44,10 @@ KX::HRESULT HotKeyMgr::RegisterHotKeys()
         return KX::E_FAIL;
     m_registered = true;
     for (int id : kRegisterOrder) {
-        if (KX::Failed(RegisterHotKey(id)))
+        if (KX::Failed(RegisterHotKey(id))) {
+            LogWindow::Log(QStringLiteral("HotKeyMgr: hot key %1 is held by another program").arg(id), 1);
             emit SignalHotKeyUnavailable(id);
+        }
     }
     return KX::S_OK;
 }

@@ -4,10 +4,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
-// Types text as key presses carrying the characters, so letters outside ASCII work too.
 void typeText(QWidget* widget, const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QTest::keyClicks(widget, text);
+        return;
+    }
+    // QTest only types ASCII; send the other characters as key presses carrying the text.
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
