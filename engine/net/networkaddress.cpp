@@ -92,7 +92,12 @@ HRESULT NetworkAddress::Resolve()
         return S_OK;
     }
     AddRef();
-    m_lookupId = QHostInfo::lookupHost(m_name, this, SLOT(SlotHostInfo(QHostInfo)));
+    // An aborted lookup may still answer; only the current one counts.
+    const int generation = ++m_generation;
+    m_lookupId = QHostInfo::lookupHost(m_name, this, [this, generation](const QHostInfo& result) {
+        if (generation == m_generation)
+            SlotHostInfo(result);
+    });
     if (m_lookupId == -1) {
         Release();
         return E_OUTOFMEMORY;
@@ -117,6 +122,7 @@ HRESULT NetworkAddress::Abort()
     if (m_state == AddressState::Resolved)
         return S_FALSE;
     m_state = AddressState::Idle;
+    ++m_generation;
     if (m_lookupId != -1) {
         QHostInfo::abortHostLookup(m_lookupId);
         m_lookupId = -1;

@@ -40,6 +40,7 @@ private:
     QString m_name;
     QHostInfo m_info;
     int m_lookupId = -1;
+    int m_generation = 0;
     Dispatcher* m_sinks = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/net/ipacket.h"
 
 #include <QSslConfiguration>
+#include <QSslKey>
 
 namespace KX {
 
