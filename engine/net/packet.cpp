@@ -1,0 +1,123 @@
+#include "engine/net/packet.h"
+
+#include "engine/net/packetallocator.h"
+#include "engine/net/packetheader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace KX {
+
+Packet::Packet(PacketAllocator* pool) : DebugObject(QStringLiteral("Packet")), m_pool(pool)
+{
+    m_buffer = m_pool->AllocateBuffer();
+    m_capacity = m_buffer ? PacketHeader::kMaxReceived : 0;
+}
+
+Packet::~Packet()
+{
+    m_pool->FreeBuffer(m_buffer);
+}
+
+HRESULT Packet::QueryInterface(const IID& iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (iid == Iid::Packet || iid == Iid::BaseObject) {
+        *out = static_cast<IPacket*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+std::int32_t Packet::AddRef()
+{
+    const std::int32_t before = m_refCount.fetch_add(1, std::memory_order_relaxed);
+    if (before == 0)
+        m_pool->AddRef();
+    return before;
+}
+
+std::int32_t Packet::Release()
+{
+    const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
+    if (before == 1) {
+        if (m_buffer && m_used)
+            std::memset(m_buffer, 0, std::min(m_used, m_capacity));
+        m_used = 0;
+        m_flush = 0;
+        PacketAllocator* pool = m_pool;
+        pool->ReturnPacket(this);
+        // The pool may be gone after this, and this packet with it.
+        pool->Release();
+    }
+    return before;
+}
+
+HRESULT Packet::GetGuid(QUuid* out)
+{
+    if (!m_buffer)
+        return E_UNEXPECTED;
+    *out = PacketHeader::GetGuid(m_buffer + PacketHeader::kGuidOffset);
+    return S_OK;
+}
+
+HRESULT Packet::GetType(int* out)
+{
+    if (!m_buffer)
+        return E_UNEXPECTED;
+    *out = m_buffer[PacketHeader::kTypeOffset];
+    return S_OK;
+}
+
+HRESULT Packet::HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_t* size)
+{
+    if (!m_buffer || m_capacity == 0)
+        return E_UNEXPECTED;
+    *buffer = m_buffer;
+    *size = std::min(m_capacity, limit);
+    // Whoever fills the buffer may leave bytes past the length field: clear all of it on return
+    // unless GetData narrows it.
+    m_used = std::max(m_used, *size);
+    return S_OK;
+}
+
+HRESULT Packet::GetSendBuffer(std::uint8_t** buffer, std::uint32_t* size)
+{
+    return HandOut(PacketHeader::kMaxBuilt, buffer, size);
+}
+
+HRESULT Packet::GetReceiveBuffer(std::uint8_t** buffer, std::uint32_t* size)
+{
+    return HandOut(PacketHeader::kMaxReceived, buffer, size);
+}
+
+HRESULT Packet::GetData(std::uint8_t** buffer, std::uint32_t* length)
+{
+    if (!m_buffer)
+        return E_POINTER;
+    *buffer = m_buffer;
+    *length = PacketHeader::TotalLength(m_buffer);
+    if (*length > m_capacity)
+        return E_UNEXPECTED;
+    m_used = std::max(m_used, *length);
+    return S_OK;
+}
+
+HRESULT Packet::SetFlush(std::uint8_t mark)
+{
+    if (m_flush == mark)
+        return S_FALSE;
+    m_flush = mark;
+    return S_OK;
+}
+
+HRESULT Packet::GetFlush(std::uint8_t* out)
+{
+    *out = m_flush;
+    return S_OK;
+}
+
+} // namespace KX

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/debugobject.h"
+#include "engine/net/ipacket.h"
+
+#include <atomic>
+
+namespace KX {
+
+class PacketAllocator;
+
+class Packet final : public IPacket, public DebugObject
+{
+public:
+    explicit Packet(PacketAllocator* pool);
+    ~Packet() override;
+    Packet(const Packet&) = delete;
+    Packet& operator=(const Packet&) = delete;
+
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    std::int32_t AddRef() override;
+    std::int32_t Release() override;
+
+    HRESULT GetGuid(QUuid* out) override;
+    HRESULT GetType(int* out) override;
+    HRESULT GetSendBuffer(std::uint8_t** buffer, std::uint32_t* size) override;
+    HRESULT GetReceiveBuffer(std::uint8_t** buffer, std::uint32_t* size) override;
+    HRESULT GetData(std::uint8_t** buffer, std::uint32_t* length) override;
+    HRESULT SetFlush(std::uint8_t mark) override;
+    HRESULT GetFlush(std::uint8_t* out) override;
+
+private:
+    HRESULT HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_t* size);
+
+    PacketAllocator* const m_pool;
+    std::atomic<std::int32_t> m_refCount{0};
+    std::uint8_t* m_buffer = nullptr;
+    std::uint32_t m_capacity = 0;
+    // Bytes that may be non-zero; they are cleared when the packet goes back to the pool.
+    std::uint32_t m_used = 0;
+    std::uint8_t m_flush = 0;
+};
+
+} // namespace KX

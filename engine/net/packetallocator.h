@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/refcountobject.h"
+#include "engine/net/ipacket.h"
+
+#include <deque>
+
+namespace KX {
+
+class Packet;
+
+// The pool of packets of one network manager: packets and their buffers are recycled, never freed
+// on release, so no allocation happens per packet after warm-up.
+class PacketAllocator final : public RefCountObject, public IPacketAllocator
+{
+public:
+    static constexpr int kBatch = 20;
+    static constexpr int kMaximum = 500;
+
+    explicit PacketAllocator(const QString& name);
+    ~PacketAllocator() override;
+
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
+    std::int32_t Release() override { return RefCountObject::Release(); }
+
+    HRESULT FreeIdlePackets() override;
+    HRESULT GetPacket(IPacket** out) override;
+    HRESULT GetAvailability(std::uint8_t* out) override;
+
+    int Created();
+
+    // Used by Packet only.
+    std::uint8_t* AllocateBuffer();
+    void FreeBuffer(std::uint8_t* buffer);
+    void ReturnPacket(Packet* packet);
+
+private:
+    HRESULT Grow(int count);
+
+    std::deque<Packet*> m_free;
+    int m_created = 0;
+};
+
+} // namespace KX

@@ -1,0 +1,417 @@
+#include "engine/net/streamer.h"
+
+#include "engine/net/networkcontext.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace KX {
+
+Streamer::Streamer(const QString& name) : EventContainer(name)
+{
+    CreateEventSource(Iid::NetworkStreamNotification, &m_sinks, QStringLiteral("Streamer.m_pNetworkStreamMap"));
+}
+
+Streamer::~Streamer()
+{
+    Close();
+    RemoveEventSource(Iid::NetworkStreamNotification, &m_sinks);
+}
+
+HRESULT Streamer::QueryInterface(const IID& iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (iid == Iid::NetworkStream)
+        return AnswerInterface(static_cast<INetworkStream*>(this), out);
+    if (iid == Iid::NetworkStreamStatistics)
+        return AnswerInterface(static_cast<INetworkStreamStatistics*>(this), out);
+    return ContainerQueryInterface(iid, out);
+}
+
+HRESULT Streamer::SetContext(NetworkContext* context)
+{
+    if (!context)
+        return E_POINTER;
+    if (context == m_context)
+        return S_FALSE;
+    m_context = context;
+    return S_OK;
+}
+
+HRESULT Streamer::SetSocket(QSslSocket* socket, bool control)
+{
+    if (!socket)
+        return E_POINTER;
+    delete m_socket;
+    m_socket = socket;
+    m_control = control;
+    m_socket->setReadBufferSize(kReadBufferBytes);
+    return S_OK;
+}
+
+HRESULT Streamer::Open()
+{
+    if (!m_context || !m_socket) {
+        Close();
+        return E_FAIL;
+    }
+    ComPtr<IPacketAllocator> pool;
+    HRESULT hr = m_context->GetPacketAllocator(pool.Out());
+    if (Failed(hr)) {
+        Close();
+        return hr;
+    }
+    connect(m_socket, &QAbstractSocket::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::QueuedConnection);
+    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
+    connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
+    connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
+            &Streamer::SlotSocketSslErrors, Qt::DirectConnection);
+    connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
+    {
+        CAutoLock lock(&m_readLock);
+        m_framer.SetPool(pool.Get());
+    }
+    CAutoLock lock(&m_stateLock);
+    m_sendWindow = RateWindow();
+    m_unconfirmed = 0;
+    m_open = true;
+    // Bytes that came before the stream opened raise no new readyRead.
+    if (m_socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    return S_OK;
+}
+
+HRESULT Streamer::Close()
+{
+    if (m_socket)
+        disconnect(m_socket, nullptr, this, nullptr);
+    {
+        CAutoLock lock(&m_stateLock);
+        m_sendWindow = RateWindow();
+        m_unconfirmed = 0;
+        m_open = false;
+    }
+    QSslSocket* socket = std::exchange(m_socket, nullptr);
+    {
+        CAutoLock lock(&m_writeLock);
+        DropCurrent();
+    }
+    {
+        CAutoLock lock(&m_readLock);
+        m_framer.SetPool(nullptr);
+    }
+    {
+        CAutoLock lock(&m_queueLock);
+        for (IPacket* packet : m_queue)
+            packet->Release();
+        m_queue.clear();
+        m_queuedPackets = 0;
+        m_queuedBytes = 0;
+    }
+    Linger(socket);
+    return S_OK;
+}
+
+void Streamer::Linger(QSslSocket* socket)
+{
+    if (!socket)
+        return;
+    // A reply written just before closing (a refusal, say) must still reach the peer.
+    socket->flush();
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() == 0) {
+        socket->abort();
+        delete socket;
+        return;
+    }
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kLingerMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->disconnectFromHost();
+}
+
+HRESULT Streamer::SetReadSuspended(bool suspended)
+{
+    CAutoLock lock(&m_stateLock);
+    const bool resumed = m_readSuspended && !suspended;
+    m_readSuspended = suspended;
+    // What arrived while suspended raised its readyRead already.
+    if (resumed && m_open)
+        QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    return S_OK;
+}
+
+HRESULT Streamer::Send(IPacket* packet)
+{
+    if (!packet)
+        return E_POINTER;
+    std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    packet->GetData(&data, &length);
+    {
+        CAutoLock lock(&m_queueLock);
+        packet->AddRef();
+        m_queue.push_back(packet);
+        ++m_queuedPackets;
+        m_queuedBytes += length;
+    }
+    // The socket belongs to its thread; another thread only queues and lets that thread write.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { Pump(); }, Qt::QueuedConnection);
+        return S_FALSE;
+    }
+    return Pump();
+}
+
+void Streamer::DropCurrent()
+{
+    m_current.Reset();
+    m_currentData = nullptr;
+    m_currentLength = m_currentWritten = 0;
+    m_currentFlush = 0;
+}
+
+HRESULT Streamer::Pump()
+{
+    CAutoLock lock(&m_writeLock);
+    for (;;) {
+        if (!m_current) {
+            CAutoLock queueLock(&m_queueLock);
+            if (m_queue.empty())
+                return S_FALSE;
+            ComPtr<IPacket> next = ComPtr<IPacket>::Adopt(m_queue.front());
+            m_queue.pop_front();
+            --m_queuedPackets;
+            std::uint8_t* data = nullptr;
+            std::uint32_t length = 0;
+            if (Failed(next->GetData(&data, &length)) || !data || length == 0) {
+                m_queuedBytes -= length;
+                continue;
+            }
+            m_current = std::move(next);
+            m_currentData = data;
+            m_currentLength = length;
+            m_currentWritten = 0;
+            m_current->GetFlush(&m_currentFlush);
+        }
+        const qint64 written = RawWrite(m_currentData + m_currentWritten, m_currentLength - m_currentWritten);
+        if (written <= 0) {
+            // The packet is lost and the peer's framing with it: a failure, never a success.
+            CAutoLock queueLock(&m_queueLock);
+            m_queuedBytes -= m_currentLength - m_currentWritten;
+            DropCurrent();
+            return E_FAIL;
+        }
+        {
+            CAutoLock queueLock(&m_queueLock);
+            m_queuedBytes -= written;
+        }
+        m_currentWritten += std::uint32_t(written);
+        if (m_currentWritten == m_currentLength) {
+            const bool flush = m_currentFlush != 0;
+            DropCurrent();
+            if (flush && m_socket)
+                m_socket->flush();
+        }
+    }
+}
+
+void Streamer::CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes)
+{
+    if (!window->timer.isValid())
+        window->timer.start();
+    window->bytes += bytes;
+    const qint64 elapsed = window->timer.elapsed();
+    if (elapsed >= kRateWindowMs && window->bytes > minimumBytes) {
+        window->rate = int(window->bytes * 8 / elapsed);
+        window->bytes = 0;
+        window->timer.restart();
+    }
+}
+
+qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
+{
+    if (!m_socket || !data || length < 1)
+        return -1;
+    const qint64 n = m_socket->write(reinterpret_cast<const char*>(data), length);
+    if (n <= 0)
+        return n;
+    CAutoLock lock(&m_stateLock);
+    m_unconfirmed += n;
+    CountRate(&m_sendWindow, n, kRateMinimumBytes);
+    return n;
+}
+
+qint64 Streamer::RawRead(char* into, qint64 max)
+{
+    {
+        CAutoLock lock(&m_stateLock);
+        if (!m_open || m_readSuspended)
+            return 0;
+    }
+    if (!m_socket || !into || max < 1)
+        return -1;
+    const qint64 n = m_socket->read(into, max);
+    if (n > 0)
+        CountRate(&m_receiveWindow, n, 0);
+    return n;
+}
+
+HRESULT Streamer::Receive()
+{
+    CAutoLock lock(&m_readLock);
+    return m_framer.Pass([this](char* into, qint64 max) { return RawRead(into, max); },
+                         [this](IPacket* packet) {
+                             const HRESULT hr = Fire(m_sinks, Iid::NetworkStreamNotification,
+                                                     &INetworkStreamNotification::OnStreamPacket, packet);
+                             CAutoLock stateLock(&m_stateLock);
+                             // A listener that closed the stream ends the pass quietly.
+                             if (!m_open)
+                                 return E_ABORT;
+                             return Failed(hr) ? E_UNEXPECTED : S_OK;
+                         });
+}
+
+void Streamer::SlotSocketReadyRead()
+{
+    if (!m_socket)
+        return;
+    {
+        CAutoLock lock(&m_stateLock);
+        if (!m_open)
+            return;
+    }
+    ComPtr<Streamer> self(this);
+    if (Receive() == E_FAIL && m_open) {
+        // TCP has no sync marker: after a bad header every later "packet" would be garbage.
+        Close();
+        FireState(StreamState::FramingError);
+    }
+}
+
+void Streamer::SlotSocketBytesWritten(qint64 bytes)
+{
+    {
+        CAutoLock lock(&m_stateLock);
+        m_unconfirmed = std::max<qint64>(0, m_unconfirmed - bytes);
+        if (!m_open)
+            return;
+    }
+    Pump();
+}
+
+void Streamer::FireState(int state)
+{
+    ComPtr<Streamer> self(this);
+    Fire(m_sinks, Iid::NetworkStreamNotification, &INetworkStreamNotification::OnStreamState, state);
+}
+
+void Streamer::SlotSocketEncrypted()
+{
+    if (m_socket)
+        FireState(StreamState::Encrypted);
+}
+
+void Streamer::SlotSocketAboutToClose()
+{
+    if (!m_socket)
+        return;
+    disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+    disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+}
+
+void Streamer::SlotSocketDisconnected()
+{
+    if (!m_socket)
+        return;
+    disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
+    disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
+    // A refused certificate ends the link; say why, so no caller mistakes it for a hang-up.
+    FireState(m_tlsFailed ? StreamState::NoEncryption : StreamState::Disconnected);
+}
+
+void Streamer::SlotSocketModeChanged(QSslSocket::SslMode mode)
+{
+    Q_UNUSED(mode);
+}
+
+void Streamer::SlotSocketSslErrors(const QList<QSslError>& errors)
+{
+    if (!errors.isEmpty())
+        m_tlsFailed = true;
+}
+
+void Streamer::SlotSocketPeerVerifyError(const QSslError& error)
+{
+    Q_UNUSED(error);
+    m_tlsFailed = true;
+}
+
+HRESULT Streamer::StartClientEncryption()
+{
+    if (!QSslSocket::supportsSsl() || !m_socket) {
+        if (m_open)
+            FireState(StreamState::NoEncryption);
+        return E_FAIL;
+    }
+    connect(m_socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
+    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    QSslConfiguration config = m_socket->sslConfiguration();
+    config.setProtocol(QSsl::SecureProtocols);
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_socket->setSslConfiguration(config);
+    m_socket->startClientEncryption();
+    return S_OK;
+}
+
+HRESULT Streamer::StartServerEncryption()
+{
+    if (!QSslSocket::supportsSsl() || !m_socket || !m_context || !m_context->CanServeTls()) {
+        if (m_open)
+            FireState(StreamState::NoEncryption);
+        return E_FAIL;
+    }
+    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    QSslConfiguration config = m_context->ServerTls();
+    config.setProtocol(QSsl::SecureProtocols);
+    m_socket->setSslConfiguration(config);
+    m_socket->startServerEncryption();
+    return S_OK;
+}
+
+HRESULT Streamer::GetQueuedPackets(int* out)
+{
+    CAutoLock lock(&m_queueLock);
+    *out = m_queuedPackets;
+    return S_OK;
+}
+
+HRESULT Streamer::GetPendingBytes(int* out)
+{
+    qint64 unconfirmed = 0;
+    {
+        CAutoLock lock(&m_stateLock);
+        unconfirmed = m_unconfirmed;
+    }
+    CAutoLock lock(&m_queueLock);
+    *out = int(m_queuedBytes + std::uint32_t(unconfirmed));
+    return S_OK;
+}
+
+HRESULT Streamer::GetSendRate(int* out)
+{
+    *out = m_sendWindow.rate;
+    return S_OK;
+}
+
+HRESULT Streamer::GetReceiveRate(int* out)
+{
+    *out = m_receiveWindow.rate;
+    return S_OK;
+}
+
+} // namespace KX

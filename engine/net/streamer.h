@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/eventcontainer.h"
+#include "engine/net/comptr.h"
+#include "engine/net/inetworkstream.h"
+#include "engine/net/packetframer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSslError>
+#include <QSslSocket>
+
+#include <deque>
+
+namespace KX {
+
+class NetworkContext;
+
+// One connected socket as a stream of whole packets: reads into pooled packets, writes queued
+// packets in order, keeps the counters flow control reads, and switches to TLS on request.
+class Streamer : public QObject, public EventContainer, public INetworkStream, public INetworkStreamStatistics
+{
+    Q_OBJECT
+public:
+    // The kernel's buffer does the rest; a small read buffer keeps back-pressure on the peer.
+    static constexpr qint64 kReadBufferBytes = 14600;
+    static constexpr qint64 kRateWindowMs = 1000;
+    static constexpr qint64 kRateMinimumBytes = 1000;
+    static constexpr int kLingerMs = 5000;
+
+    explicit Streamer(const QString& name);
+    ~Streamer() override;
+
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    std::int32_t AddRef() override { return EventContainer::AddRef(); }
+    std::int32_t Release() override { return EventContainer::Release(); }
+
+    HRESULT SetContext(NetworkContext* context);
+    // Takes ownership of the connected socket.
+    HRESULT SetSocket(QSslSocket* socket, bool control);
+
+    HRESULT Open() override;
+    HRESULT Close() override;
+    HRESULT SetReadSuspended(bool suspended) override;
+    HRESULT Send(IPacket* packet) override;
+    HRESULT StartClientEncryption() override;
+    HRESULT StartServerEncryption() override;
+
+    HRESULT GetQueuedPackets(int* out) override;
+    HRESULT GetPendingBytes(int* out) override;
+    HRESULT GetSendRate(int* out) override;
+    HRESULT GetReceiveRate(int* out) override;
+
+private slots:
+    void SlotSocketBytesWritten(qint64 bytes);
+    void SlotSocketReadyRead();
+    void SlotSocketEncrypted();
+    void SlotSocketAboutToClose();
+    void SlotSocketDisconnected();
+    void SlotSocketModeChanged(QSslSocket::SslMode mode);
+    void SlotSocketSslErrors(const QList<QSslError>& errors);
+    void SlotSocketPeerVerifyError(const QSslError& error);
+
+private:
+    struct RateWindow {
+        QElapsedTimer timer;
+        qint64 bytes = 0;
+        int rate = 0;  // kbit/s
+    };
+
+    HRESULT Receive();
+    HRESULT Pump();
+    qint64 RawWrite(const std::uint8_t* data, qint64 length);
+    qint64 RawRead(char* into, qint64 max);
+    void DropCurrent();
+    static void Linger(QSslSocket* socket);
+    void FireState(int state);
+    static void CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes);
+
+    NetworkContext* m_context = nullptr;
+    QSslSocket* m_socket = nullptr;
+    bool m_control = false;
+    Dispatcher* m_sinks = nullptr;
+
+    SimpleLock m_stateLock;
+    bool m_open = false;
+    bool m_readSuspended = false;
+    bool m_tlsFailed = false;
+    qint64 m_unconfirmed = 0;
+
+    SimpleLock m_writeLock;
+    ComPtr<IPacket> m_current;
+    std::uint8_t* m_currentData = nullptr;
+    std::uint32_t m_currentLength = 0;
+    std::uint32_t m_currentWritten = 0;
+    std::uint8_t m_currentFlush = 0;
+
+    SimpleLock m_readLock;
+    PacketFramer m_framer;
+
+    SimpleLock m_queueLock;
+    std::deque<IPacket*> m_queue;
+    int m_queuedPackets = 0;
+    qint64 m_queuedBytes = 0;
+
+    RateWindow m_receiveWindow;
+    RateWindow m_sendWindow;
+};
+
+} // namespace KX

@@ -1,0 +1,152 @@
+#include "engine/net/comptr.h"
+#include "engine/net/packet.h"
+#include "engine/net/packetallocator.h"
+#include "engine/net/packetheader.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+using namespace KX;
+
+class TestPackets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshPoolIsFullyAvailable();
+    void growsByBatchesUpToTheBudget();
+    void releasedPacketsAreReusedInOrderAndCleared();
+    void getData_data();
+    void getData();
+    void flushMarkAndLookup();
+    void headerHelpersRoundTrip();
+};
+
+void TestPackets::freshPoolIsFullyAvailable()
+{
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    QCOMPARE(pool->Created(), PacketAllocator::kBatch);
+    std::uint8_t availability = 0;
+    QCOMPARE(pool->GetAvailability(&availability), S_OK);
+    QCOMPARE(int(availability), 100);
+}
+
+void TestPackets::growsByBatchesUpToTheBudget()
+{
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    std::vector<ComPtr<IPacket>> held;
+    for (int i = 0; i < PacketAllocator::kBatch + 1; ++i) {
+        ComPtr<IPacket> packet;
+        QCOMPARE(pool->GetPacket(packet.Out()), S_OK);
+        held.push_back(packet);
+    }
+    QCOMPARE(pool->Created(), 2 * PacketAllocator::kBatch);
+    while (int(held.size()) < PacketAllocator::kMaximum) {
+        ComPtr<IPacket> packet;
+        QCOMPARE(pool->GetPacket(packet.Out()), S_OK);
+        held.push_back(packet);
+    }
+    ComPtr<IPacket> extra;
+    QCOMPARE(pool->GetPacket(extra.Out()), E_OUTOFMEMORY);
+    QVERIFY(!extra);
+    std::uint8_t availability = 1;
+    pool->GetAvailability(&availability);
+    QCOMPARE(int(availability), 0);
+    // Packets in use keep the pool alive after its owner lets go.
+    IPacket* survivor = held.back().Get();
+    pool.Reset();
+    held.clear();
+    Q_UNUSED(survivor);
+}
+
+void TestPackets::releasedPacketsAreReusedInOrderAndCleared()
+{
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    std::vector<IPacket*> all;
+    for (int i = 0; i < PacketAllocator::kBatch; ++i) {
+        IPacket* p = nullptr;
+        pool->GetPacket(&p);
+        all.push_back(p);
+    }
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t size = 0;
+    QCOMPARE(all[3]->GetSendBuffer(&buffer, &size), S_OK);
+    QCOMPARE(size, std::uint32_t(PacketHeader::kMaxBuilt));
+    std::memset(buffer, 0xAB, size);
+    all[3]->Release();
+    all[1]->Release();
+    IPacket* again = nullptr;
+    pool->GetPacket(&again);
+    QCOMPARE(again, all[3]);
+    again->GetReceiveBuffer(&buffer, &size);
+    QCOMPARE(size, std::uint32_t(PacketHeader::kMaxReceived));
+    for (std::uint32_t i = 0; i < size; ++i)
+        QCOMPARE(int(buffer[i]), 0);
+    IPacket* next = nullptr;
+    pool->GetPacket(&next);
+    QCOMPARE(next, all[1]);
+    again->Release();
+    next->Release();
+    for (int i = 0; i < PacketAllocator::kBatch; ++i)
+        if (i != 1 && i != 3)
+            all[i]->Release();
+}
+
+void TestPackets::getData_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("result");
+    QTest::newRow("header only") << 22 << int(S_OK);
+    QTest::newRow("largest received") << 5120 << int(S_OK);
+    QTest::newRow("past the buffer") << 5121 << int(E_UNEXPECTED);
+}
+
+void TestPackets::getData()
+{
+    QFETCH(int, length);
+    QFETCH(int, result);
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    ComPtr<IPacket> packet;
+    pool->GetPacket(packet.Out());
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t size = 0;
+    packet->GetReceiveBuffer(&buffer, &size);
+    PacketHeader::Write(buffer, PacketType::KeepAlive, PacketHeader::kFlagSingle, std::uint16_t(length));
+    std::uint8_t* data = nullptr;
+    std::uint32_t got = 0;
+    QCOMPARE(int(packet->GetData(&data, &got)), result);
+    QCOMPARE(int(got), length);
+    QCOMPARE(data, buffer);
+}
+
+void TestPackets::flushMarkAndLookup()
+{
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    ComPtr<IPacket> packet;
+    pool->GetPacket(packet.Out());
+    QCOMPARE(packet->SetFlush(1), S_OK);
+    QCOMPARE(packet->SetFlush(1), S_FALSE);
+    ComPtr<IBaseObject> other;
+    QCOMPARE(packet->QueryInterface(Iid::Connection, other.OutVoid()), E_NOINTERFACE);
+    QCOMPARE(packet->QueryInterface(Iid::Packet, other.OutVoid()), S_OK);
+}
+
+void TestPackets::headerHelpersRoundTrip()
+{
+    const QUuid id(QStringLiteral("{01020304-0506-0708-090A-0B0C0D0E0F10}"));
+    std::uint8_t bytes[16] = {};
+    PacketHeader::PutGuid(bytes, id);
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(int(bytes[i]), i + 1);
+    QCOMPARE(PacketHeader::GetGuid(bytes), id);
+    std::uint8_t header[22] = {};
+    PacketHeader::Write(header, 0x10, 0x0C, 0x1234);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(header), 6), QByteArray::fromHex("584b100c1234"));
+    QCOMPARE(PacketHeader::PayloadOffset(0x0D), 38);
+    QCOMPARE(PacketHeader::PayloadOffset(0x0C), 22);
+    QCOMPARE(MediaTag::Chat, 0x54414843u);
+}
+
+QTEST_GUILESS_MAIN(TestPackets)
+#include "tst_packets.moc"

@@ -1,0 +1,322 @@
+#include "engine/net/networkcontext.h"
+#include "engine/net/packetallocator.h"
+#include "engine/net/packetframer.h"
+#include "engine/net/packetheader.h"
+#include "engine/net/streamer.h"
+#include "tests/engine-net/streamrecorder.h"
+#include "tests/support/loopbackpair.h"
+#include "tests/support/testca.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <thread>
+
+using namespace KX;
+
+namespace {
+constexpr int kTimeoutMs = 20000;
+
+QByteArray RandomPacket(QRandomGenerator* random, int length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        bytes[i] = char(random->bounded(256));
+    PacketHeader::Write(reinterpret_cast<std::uint8_t*>(bytes.data()), std::uint8_t(random->bounded(256)),
+                        std::uint8_t(bytes[3]), std::uint16_t(length));
+    return bytes;
+}
+
+// One end: a context with its own pool, a streamer over a socket, and a recorder listening to it.
+struct End {
+    NetworkContext context;
+    ComPtr<Streamer> streamer;
+    ComPtr<StreamRecorder> recorder{new StreamRecorder};
+    unsigned cookie = 0;
+
+    explicit End(QSslSocket* socket)
+    {
+        ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+        context.SetPacketAllocator(pool.Get());
+        streamer = new Streamer(QStringLiteral("Streamer"));
+        streamer->SetContext(&context);
+        streamer->SetSocket(socket, true);
+        recorder->AdviseTo(streamer->BaseObject(), recorder->BaseObject(), Iid::NetworkStreamNotification, &cookie);
+    }
+    ~End()
+    {
+        recorder->UnadviseFrom(streamer->BaseObject(), Iid::NetworkStreamNotification, &cookie);
+        streamer->Close();
+    }
+    HRESULT Send(const QByteArray& bytes)
+    {
+        ComPtr<IPacketAllocator> pool;
+        context.GetPacketAllocator(pool.Out());
+        ComPtr<IPacket> packet;
+        HRESULT hr = pool->GetPacket(packet.Out());
+        if (Failed(hr))
+            return hr;
+        std::uint8_t* buffer = nullptr;
+        std::uint32_t size = 0;
+        packet->GetReceiveBuffer(&buffer, &size);
+        std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+        return streamer->Send(packet.Get());
+    }
+};
+} // namespace
+
+class TestStreamer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void framerReassemblesAnySplit_data();
+    void framerReassemblesAnySplit();
+    void randomPacketsArriveInOrder_data();
+    void randomPacketsArriveInOrder();
+    void rawChunksReassemble();
+    void framingErrorsCloseTheStream_data();
+    void framingErrorsCloseTheStream();
+    void pendingBytesAndEmptyPackets();
+    void sendFromAnotherThread();
+    void sendOnClosedStreamFails();
+    void untrustedServerEndsWithoutEncryption();
+
+private:
+    std::unique_ptr<TestCa> m_ca;
+};
+
+void TestStreamer::initTestCase()
+{
+    m_ca = std::make_unique<TestCa>();
+    QVERIFY2(m_ca->IsValid(), qPrintable(m_ca->Error()));
+    m_ca->TrustOnlyThisCa();
+}
+
+void TestStreamer::framerReassemblesAnySplit_data()
+{
+    QTest::addColumn<int>("maxChunk");
+    QTest::newRow("one byte at a time") << 1;
+    QTest::newRow("random splits") << 7000;
+}
+
+void TestStreamer::framerReassemblesAnySplit()
+{
+    QFETCH(int, maxChunk);
+    QRandomGenerator random(42);
+    QList<QByteArray> sent;
+    QByteArray stream;
+    for (int i = 0; i < 2000; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(PacketHeader::kMaxReceived - 22 + 1)));
+        stream += sent.last();
+    }
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    PacketFramer framer;
+    framer.SetPool(pool.Get());
+    QList<QByteArray> got;
+    int position = 0;
+    while (position < stream.size()) {
+        const int chunk = std::min<int>(stream.size() - position, 1 + random.bounded(maxChunk));
+        int offered = 0;
+        const HRESULT hr = framer.Pass(
+            [&](char* into, qint64 max) -> qint64 {
+                const int n = int(std::min<qint64>(max, chunk - offered));
+                std::memcpy(into, stream.constData() + position + offered, size_t(n));
+                offered += n;
+                return n;
+            },
+            [&](IPacket* packet) {
+                std::uint8_t* data = nullptr;
+                std::uint32_t length = 0;
+                packet->GetData(&data, &length);
+                got.append(QByteArray(reinterpret_cast<char*>(data), int(length)));
+                return S_OK;
+            });
+        QCOMPARE(hr, S_FALSE);
+        position += chunk;
+    }
+    QCOMPARE(got.size(), sent.size());
+    QVERIFY(got == sent);
+}
+
+void TestStreamer::randomPacketsArriveInOrder_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tls") << true;
+}
+
+void TestStreamer::randomPacketsArriveInOrder()
+{
+    QFETCH(bool, tls);
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    End sender(pair.client);
+    End receiver(pair.server);
+    receiver.context.SetServerTls(m_ca->ServerConfiguration());
+    QCOMPARE(sender.streamer->Open(), S_OK);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    if (tls) {
+        QCOMPARE(receiver.streamer->StartServerEncryption(), S_OK);
+        QCOMPARE(sender.streamer->StartClientEncryption(), S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(sender.recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+        QVERIFY(pair.client->sessionProtocol() >= QSsl::TlsV1_2);
+    }
+    QRandomGenerator random(tls ? 7 : 8);
+    QList<QByteArray> sent;
+    for (int i = 0; i < 3000; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(PacketHeader::kMaxBuilt - 22 + 1)));
+        QVERIFY(Succeeded(sender.Send(sent.last())));
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
+    QVERIFY(receiver.recorder->packets == sent);
+}
+
+void TestStreamer::rawChunksReassemble()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> raw(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    QRandomGenerator random(9);
+    QList<QByteArray> sent;
+    QByteArray stream;
+    for (int i = 0; i < 300; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(600)));
+        stream += sent.last();
+    }
+    for (int position = 0; position < stream.size();) {
+        // Single bytes for the first packets, random cuts after that.
+        const int chunk = position < 2000 ? 1 : 1 + random.bounded(900);
+        raw->write(stream.mid(position, chunk));
+        raw->flush();
+        position += chunk;
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
+    QVERIFY(receiver.recorder->packets == sent);
+}
+
+void TestStreamer::framingErrorsCloseTheStream_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QByteArray header(22, '\0');
+    header[0] = 0x58;
+    header[1] = 0x4B;
+    QByteArray magic = header;
+    magic[1] = 0x4C;
+    magic[5] = 22;
+    QByteArray tooLong = header;
+    tooLong[4] = char(5121 >> 8);
+    tooLong[5] = char(5121 & 0xFF);
+    QByteArray tooShort = header;
+    tooShort[5] = 21;
+    QTest::newRow("bad magic") << magic;
+    QTest::newRow("length 5121") << tooLong;
+    QTest::newRow("length 21") << tooShort;
+}
+
+void TestStreamer::framingErrorsCloseTheStream()
+{
+    QFETCH(QByteArray, bad);
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> raw(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    QRandomGenerator random(3);
+    const QByteArray good = RandomPacket(&random, 5120);
+    raw->write(good + bad + good);
+    raw->flush();
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->states, QList<int>{StreamState::FramingError}, kTimeoutMs);
+    QCOMPARE(receiver.recorder->packets, QList<QByteArray>{good});
+    // The peer sees the link end instead of a call that looks alive.
+    QTRY_COMPARE_WITH_TIMEOUT(raw->state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+}
+
+void TestStreamer::pendingBytesAndEmptyPackets()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    End sender(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(sender.streamer->Open(), S_OK);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    QRandomGenerator random(5);
+    QCOMPARE(sender.Send(RandomPacket(&random, 100)), S_FALSE);
+    QCOMPARE(sender.Send(RandomPacket(&random, 100)), S_FALSE);
+    int pending = 0;
+    sender.streamer->GetPendingBytes(&pending);
+    QCOMPARE(pending, 200);
+    QTRY_VERIFY_WITH_TIMEOUT((sender.streamer->GetPendingBytes(&pending), pending == 0), kTimeoutMs);
+    // A packet whose length field is 0 is dropped unwritten; a header-only packet goes out.
+    QCOMPARE(sender.Send(QByteArray(22, '\0')), S_FALSE);
+    QByteArray header(22, '\0');
+    PacketHeader::Write(reinterpret_cast<std::uint8_t*>(header.data()), PacketType::KeepAlive, 0x0C, 22);
+    QCOMPARE(sender.Send(header), S_FALSE);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), 3, kTimeoutMs);
+    QCOMPARE(receiver.recorder->packets.last(), header);
+    int queued = -1;
+    sender.streamer->GetQueuedPackets(&queued);
+    QCOMPARE(queued, 0);
+}
+
+void TestStreamer::sendFromAnotherThread()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    End sender(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(sender.streamer->Open(), S_OK);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    QRandomGenerator random(11);
+    QList<QByteArray> sent;
+    for (int i = 0; i < 200; ++i)
+        sent.append(RandomPacket(&random, 22 + random.bounded(2000)));
+    std::thread worker([&] {
+        for (const QByteArray& bytes : sent)
+            sender.Send(bytes);
+    });
+    worker.join();
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
+    QVERIFY(receiver.recorder->packets == sent);
+}
+
+void TestStreamer::sendOnClosedStreamFails()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> peer(pair.server);
+    End sender(pair.client);
+    QCOMPARE(sender.streamer->Open(), S_OK);
+    sender.streamer->Close();
+    QRandomGenerator random(1);
+    QCOMPARE(sender.Send(RandomPacket(&random, 40)), E_FAIL);
+}
+
+void TestStreamer::untrustedServerEndsWithoutEncryption()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    End client(pair.client);
+    End server(pair.server);
+    server.context.SetServerTls(m_ca->ServerConfiguration());
+    QCOMPARE(client.streamer->Open(), S_OK);
+    QCOMPARE(server.streamer->Open(), S_OK);
+    // A client that trusts nobody refuses the test CA's certificate.
+    QSslConfiguration none = QSslConfiguration::defaultConfiguration();
+    none.setCaCertificates({});
+    pair.client->setSslConfiguration(none);
+    QCOMPARE(server.streamer->StartServerEncryption(), S_OK);
+    QCOMPARE(client.streamer->StartClientEncryption(), S_OK);
+    QTRY_COMPARE_WITH_TIMEOUT(client.recorder->states, QList<int>{StreamState::NoEncryption}, kTimeoutMs);
+}
+
+QTEST_GUILESS_MAIN(TestStreamer)
+#include "tst_streamer.moc"

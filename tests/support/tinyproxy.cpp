@@ -1,0 +1,71 @@
+#include "tests/support/tinyproxy.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace {
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kPollMs = 20;
+} // namespace
+
+quint16 FreeLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+TinyProxy::~TinyProxy()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(kStartTimeoutMs))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool TinyProxy::Start(quint16 connectPort)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
+    if (program.isEmpty()) {
+        m_error = QStringLiteral("tinyproxy is not installed");
+        return false;
+    }
+    m_port = FreeLoopbackPort();
+    const QString config = m_dir.path() + QStringLiteral("/tinyproxy.conf");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("cannot write the tinyproxy configuration");
+        return false;
+    }
+    file.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nMaxClients 16\nAllow 127.0.0.1\n"
+                              "ConnectPort %2\nLogLevel Critical\n")
+                   .arg(m_port)
+                   .arg(connectPort)
+                   .toUtf8());
+    file.close();
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(program, {QStringLiteral("-d"), QStringLiteral("-c"), config});
+    if (!m_process.waitForStarted(kStartTimeoutMs)) {
+        m_error = QStringLiteral("tinyproxy did not start");
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStartTimeoutMs) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, m_port);
+        if (probe.waitForConnected(kPollMs * 10))
+            return true;
+        if (m_process.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(kPollMs);
+    }
+    m_error = QStringLiteral("tinyproxy is not listening on port %1").arg(m_port);
+    return false;
+}

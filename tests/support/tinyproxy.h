@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+// A private tinyproxy on 127.0.0.1 that allows CONNECT to one port, stopped with the fixture.
+class TinyProxy
+{
+public:
+    TinyProxy() = default;
+    ~TinyProxy();
+    TinyProxy(const TinyProxy&) = delete;
+    TinyProxy& operator=(const TinyProxy&) = delete;
+
+    bool Start(quint16 connectPort);
+    quint16 Port() const { return m_port; }
+    QString Error() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+// A port nobody listens on right now.
+quint16 FreeLoopbackPort();
