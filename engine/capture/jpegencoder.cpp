@@ -1,0 +1,143 @@
+#include "engine/capture/jpegencoder.h"
+
+namespace KX {
+
+namespace {
+constexpr int kRgbBytes = 3;
+} // namespace
+
+JpegEncoder::JpegEncoder()
+{
+    m_compressor.err = &m_errors.library;
+    if (setjmp(m_errors.escape) == 0) {
+        jpeg_create_compress(&m_compressor);
+        m_compressor.client_data = this;
+        m_destination.library.init_destination = &JpegEncoder::StartDestination;
+        m_destination.library.empty_output_buffer = &JpegEncoder::DestinationFull;
+        m_destination.library.term_destination = &JpegEncoder::EndDestination;
+        m_destination.encoder = this;
+        m_compressor.dest = &m_destination.library;
+        m_initialised = true;
+    }
+}
+
+JpegEncoder::~JpegEncoder()
+{
+    if (m_initialised)
+        jpeg_destroy_compress(&m_compressor);
+}
+
+HRESULT JpegEncoder::Reset()
+{
+    m_outputLength = 0;
+    m_row.Reset();
+    return JpegCoder::Reset();
+}
+
+HRESULT JpegEncoder::CompressTile(const ICoderTile* tile, int quality)
+{
+    if (!tile || !GetBuffer() || GetCapacity() == 0)
+        return E_INVALIDARG;
+    const ICoderBuffer* pixels = tile->GetPixels();
+    if (!pixels)
+        return E_INVALIDARG;
+    const std::int64_t needed = std::int64_t(tile->GetStride()) * (tile->GetHeight() - 1)
+        + std::int64_t(tile->GetWidth()) * tile->GetBitsPerPixel() / 8;
+    if (tile->GetHeight() > 0 && needed > pixels->GetLength())
+        return E_INVALIDARG;
+    std::uint32_t produced = GetCapacity();
+    const HRESULT hr = CompressPixels(pixels->GetBuffer(), tile->GetBitsPerPixel(), tile->GetWidth(),
+                                      tile->GetHeight(), tile->GetStride(), GetBuffer(), produced, quality);
+    if (Succeeded(hr))
+        SetLength(produced);
+    return hr;
+}
+
+HRESULT JpegEncoder::CompressPixels(const std::uint8_t* pixels, int bitsPerPixel, int width, int height, int stride,
+                                    std::uint8_t* destination, std::uint32_t& destinationLength, int quality)
+{
+    Reset();
+    if (!pixels || bitsPerPixel == 0 || width <= 0 || height <= 0 || stride <= 0 || !destination
+        || destinationLength == 0)
+        return E_INVALIDARG;
+    if (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32)
+        return E_NOTIMPL;
+    if (!m_initialised || stride < width * bitsPerPixel / 8)
+        return E_INVALIDARG;
+    if (Failed(m_row.Reserve(std::uint32_t(width) * kRgbBytes)))
+        return E_OUTOFMEMORY;
+    m_target = destination;
+    m_targetCapacity = destinationLength;
+    const HRESULT hr = RunCompression(pixels, bitsPerPixel, width, height, stride, quality);
+    if (Failed(hr))
+        return hr;
+    destinationLength = m_outputLength;
+    return S_OK;
+}
+
+HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel, int width, int height, int stride,
+                                    int quality)
+{
+    if (setjmp(m_errors.escape) != 0) {
+        // The compressor stays usable for the next tile once the failed one is aborted.
+        jpeg_abort_compress(&m_compressor);
+        return m_status < 0 ? m_status : E_ABORT;
+    }
+    m_compressor.image_width = JDIMENSION(width);
+    m_compressor.image_height = JDIMENSION(height);
+    m_compressor.input_components = kRgbBytes;
+    m_compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&m_compressor);
+    jpeg_set_quality(&m_compressor, quality, TRUE);
+    jpeg_start_compress(&m_compressor, TRUE);
+    JSAMPROW row = m_row.GetBuffer();
+    for (int y = 0; y < height && m_status >= 0; ++y) {
+        ConvertRow(pixels + std::size_t(y) * std::size_t(stride), bitsPerPixel, width);
+        jpeg_write_scanlines(&m_compressor, &row, 1);
+    }
+    jpeg_finish_compress(&m_compressor);
+    return m_status < 0 ? m_status : S_OK;
+}
+
+void JpegEncoder::ConvertRow(const std::uint8_t* source, int bitsPerPixel, int width)
+{
+    std::uint8_t* out = m_row.GetBuffer();
+    if (bitsPerPixel == 16) {
+        // Screen pixels of 16 bits are little-endian 0rrrrrgg gggbbbbb words.
+        for (int x = 0; x < width; ++x, source += 2, out += 3) {
+            const unsigned w = unsigned(source[0]) | unsigned(source[1]) << 8;
+            out[0] = std::uint8_t(((w >> 10) & 31) << 3);
+            out[1] = std::uint8_t(((w >> 5) & 31) << 3);
+            out[2] = std::uint8_t((w & 31) << 3);
+        }
+        return;
+    }
+    const int step = bitsPerPixel / 8;
+    for (int x = 0; x < width; ++x, source += step, out += 3) {
+        out[0] = source[2];
+        out[1] = source[1];
+        out[2] = source[0];
+    }
+}
+
+void JpegEncoder::StartDestination(j_compress_ptr info)
+{
+    auto* self = reinterpret_cast<Destination*>(info->dest)->encoder;
+    self->m_status = S_OK;
+    info->dest->next_output_byte = self->m_target;
+    info->dest->free_in_buffer = self->m_targetCapacity;
+}
+
+boolean JpegEncoder::DestinationFull(j_compress_ptr info)
+{
+    // The tile no longer fits its budget: stop now instead of compressing the rest for nothing.
+    Abort(reinterpret_cast<j_common_ptr>(info), E_ABORT);
+}
+
+void JpegEncoder::EndDestination(j_compress_ptr info)
+{
+    auto* self = reinterpret_cast<Destination*>(info->dest)->encoder;
+    self->m_outputLength = self->m_targetCapacity - std::uint32_t(info->dest->free_in_buffer);
+}
+
+} // namespace KX

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/capture/icodertile.h"
+#include "engine/capture/jpegcoder.h"
+
+namespace KX {
+
+// JPEG-compresses tiles of 16, 24 or 32 bits per pixel into its own buffer.
+class JpegEncoder : public JpegCoder
+{
+public:
+    JpegEncoder();
+    ~JpegEncoder() override;
+
+    HRESULT Reset() override;
+    virtual HRESULT CompressTile(const ICoderTile* tile, int quality);
+    virtual HRESULT CompressPixels(const std::uint8_t* pixels, int bitsPerPixel, int width, int height, int stride,
+                                   std::uint8_t* destination, std::uint32_t& destinationLength, int quality);
+
+private:
+    struct Destination
+    {
+        jpeg_destination_mgr library;
+        JpegEncoder* encoder;
+    };
+
+    // The library part of CompressPixels, kept free of C++ objects because it may be left by longjmp.
+    HRESULT RunCompression(const std::uint8_t* pixels, int bitsPerPixel, int width, int height, int stride,
+                           int quality);
+    void ConvertRow(const std::uint8_t* source, int bitsPerPixel, int width);
+
+    static void StartDestination(j_compress_ptr info);
+    static boolean DestinationFull(j_compress_ptr info);
+    static void EndDestination(j_compress_ptr info);
+
+    std::uint32_t m_outputLength = 0;
+    CoderBuffer m_row;
+    jpeg_compress_struct m_compressor{};
+    Destination m_destination{};
+    std::uint8_t* m_target = nullptr;
+    std::uint32_t m_targetCapacity = 0;
+};
+
+} // namespace KX

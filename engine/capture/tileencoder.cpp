@@ -1,0 +1,181 @@
+#include "engine/capture/tileencoder.h"
+
+#include <algorithm>
+
+namespace KX {
+
+namespace {
+constexpr std::uint32_t kMaxTileData = 3996; // 4096-byte packet less packet and tile headers
+constexpr std::uint32_t kZlibOutput = 32768;
+constexpr std::uint32_t kJpegOutput = 32767;
+constexpr std::uint32_t kPevOutput = 32767;
+constexpr std::uint32_t kPevFrameFactor = 5;
+constexpr std::uint32_t kFrameFactor = 2;
+constexpr int kMaxPaletteColours = 255;
+constexpr int kMaxTolerance = 127;
+constexpr int kToleranceStep = 4;
+constexpr int kJpegQualityStep = 10;
+constexpr int kLowestJpegQuality = 9;
+constexpr int kAdaptivePalette = -1;
+} // namespace
+
+TileEncoder::TileEncoder()
+{
+    m_zlib.Reserve(kZlibOutput);
+    m_jpeg.Reserve(kJpegOutput);
+    m_pev.Reserve(kPevOutput);
+    m_pev.Scratch().Reserve(kPevOutput);
+}
+
+std::uint32_t TileEncoder::SizeBudget(std::uint32_t largestTileBytes)
+{
+    return std::min(largestTileBytes - largestTileBytes / 8, kMaxTileData);
+}
+
+int TileEncoder::StartQuality(std::int32_t effectiveQuality)
+{
+    switch (effectiveQuality) {
+    case CaptureConfig::kQualityHigh:
+        return 100;
+    case CaptureConfig::kQualityGood:
+        return 75;
+    case CaptureConfig::kQualityMedium:
+        return 50;
+    default:
+        return 25;
+    }
+}
+
+HRESULT TileEncoder::PrepareFrame(std::uint32_t largestTileBytes)
+{
+    for (HRESULT hr : {m_pev.Reserve(kPevFrameFactor * largestTileBytes),
+                       m_zlib.Reserve(kFrameFactor * largestTileBytes),
+                       m_jpeg.Reserve(kFrameFactor * largestTileBytes)}) {
+        if (Failed(hr))
+            return hr;
+    }
+    return S_OK;
+}
+
+int TileEncoder::ReduceColours(int levels)
+{
+    int t = levels;
+    for (;;) {
+        m_scratch.Clear();
+        m_scratch.SetTolerance(t);
+        m_scratch.SetFlags(m_histogram.GetFlags());
+        for (int i = 0; i < m_histogram.Count(); ++i) {
+            PaletteEntry& e = m_histogram.Entry(i);
+            e.index = m_scratch.AddColour(e.c0, e.c1, e.c2);
+            // Once past the limit this tolerance is out; the packer reassigns every index anyway.
+            if (t > 0 && m_scratch.Count() > kMaxPaletteColours)
+                break;
+        }
+        if (m_scratch.Count() <= kMaxPaletteColours || t + kToleranceStep > kMaxTolerance)
+            return t;
+        t += kToleranceStep;
+    }
+}
+
+HRESULT TileEncoder::EncodePev(const ICoderTile& tile, const CaptureConfig::Coding& coding)
+{
+    const ICoderBuffer* pixels = tile.GetPixels();
+    const int width = tile.GetWidth();
+    const int height = tile.GetHeight();
+    const int stride = tile.GetStride();
+    if (!pixels || !pixels->GetBuffer() || width <= 0 || height <= 0 || tile.GetBitsPerPixel() <= 0 || stride <= 0)
+        return E_INVALIDARG;
+    if (std::uint64_t(stride) * std::uint64_t(height) > pixels->GetLength())
+        return E_INVALIDARG;
+    const std::uint8_t mask = coding.pevChannelBits <= 7 ? std::uint8_t(0xFF << (8 - coding.pevChannelBits)) : 0xFF;
+
+    m_histogram.Clear();
+    if (Failed(m_histogram.Reserve(std::uint32_t(2 * width * height))))
+        return E_OUTOFMEMORY;
+    HRESULT hr;
+    switch (tile.GetBitsPerPixel()) {
+    case 16:
+        hr = m_histogram.IndexPixels16(pixels->GetBuffer(), width, height, stride, mask);
+        break;
+    case 24:
+        hr = m_histogram.IndexPixels24(pixels->GetBuffer(), width, height, stride, mask);
+        break;
+    case 32:
+        hr = m_histogram.IndexPixels32(pixels->GetBuffer(), width, height, stride, mask);
+        break;
+    default:
+        return E_NOTIMPL;
+    }
+    if (Failed(hr))
+        return hr;
+
+    if (coding.pevPalette == kAdaptivePalette) {
+        int t = coding.pevLevels;
+        if (m_histogram.Count() > kMaxPaletteColours && coding.pevLevels <= kMaxTolerance)
+            t = ReduceColours(coding.pevLevels);
+        return m_pev.PackTile(&tile, t, coding.pevBitsPerPixel, m_histogram);
+    }
+
+    if (m_fixed.FixedId() != coding.pevPalette)
+        m_fixed.Load(coding.pevPalette);
+    for (int i = 0; i < m_histogram.Count(); ++i) {
+        PaletteEntry& e = m_histogram.Entry(i);
+        int position = 0;
+        if (!m_fixed.FindMatch(e.c0, e.c1, e.c2, position)) {
+            m_histogram.Clear();
+            return E_ABORT;
+        }
+        e.index = std::uint16_t(position);
+    }
+    m_histogram.SetFlags(m_fixed.GetFlags());
+    m_histogram.SetFixedId(m_fixed.FixedId());
+    return m_pev.PackTile(&tile, 0, coding.pevBitsPerPixel, m_histogram);
+}
+
+bool TileEncoder::TryJpeg(const ICoderTile& tile, std::uint32_t budget, int startQuality)
+{
+    for (int quality = startQuality; quality > kLowestJpegQuality; quality -= kJpegQualityStep) {
+        if (Succeeded(m_jpeg.CompressTile(&tile, quality)) && m_jpeg.GetLength() < budget)
+            return true;
+    }
+    return false;
+}
+
+bool TileEncoder::TryZlib(const ICoderTile& tile, std::uint32_t budget)
+{
+    m_zlib.Reset();
+    return Succeeded(m_zlib.EncodeFrom(tile.GetPixels())) && m_zlib.GetLength() <= budget;
+}
+
+HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, const CaptureConfig& config,
+                                std::int32_t& coder, const std::uint8_t*& bytes, std::uint32_t& length)
+{
+    coder = 0;
+    length = 0xFFFFFFFFu;
+    bytes = nullptr;
+    const CaptureConfig::Coding coding = config.GetCoding();
+    const int startQuality = StartQuality(coding.effectiveQuality);
+    auto take = [&](Coder id, const CoderBuffer& out) {
+        coder = id;
+        bytes = out.GetBuffer();
+        length = out.GetLength();
+        return S_OK;
+    };
+
+    if (tile.GetBitsPerPixel() < 24) {
+        if (TryZlib(tile, budget))
+            return take(kZlib, m_zlib);
+        if (TryJpeg(tile, budget, startQuality))
+            return take(kJpeg, m_jpeg);
+        return E_OUTOFMEMORY;
+    }
+    if (coding.usePev && Succeeded(EncodePev(tile, coding)) && m_pev.GetLength() <= budget)
+        return take(kPev, m_pev);
+    if (TryJpeg(tile, budget, startQuality))
+        return take(kJpeg, m_jpeg);
+    if (TryZlib(tile, budget))
+        return take(kZlib, m_zlib);
+    return E_OUTOFMEMORY;
+}
+
+} // namespace KX

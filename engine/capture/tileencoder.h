@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/capture/captureconfig.h"
+#include "engine/capture/fixedpalette.h"
+#include "engine/capture/histogram.h"
+#include "engine/capture/icodertile.h"
+#include "engine/capture/jpegencoder.h"
+#include "engine/capture/pevencoder.h"
+#include "engine/capture/zlibencoder.h"
+
+namespace KX {
+
+// The capture engine's coders and the choice between them for one changed tile. Holds several
+// palettes: allocate on the heap.
+class TileEncoder
+{
+public:
+    // Coder ids as the frame stream carries them.
+    enum Coder : std::int32_t { kZlib = 2, kJpeg = 3, kPev = 4 };
+
+    TileEncoder();
+
+    // Largest coded tile that still fits one packet with its headers, and at least 1/8 below raw.
+    static std::uint32_t SizeBudget(std::uint32_t largestTileBytes);
+    static int StartQuality(std::int32_t effectiveQuality);
+    // Grows the output buffers for a frame whose largest raw tile has this many bytes.
+    HRESULT PrepareFrame(std::uint32_t largestTileBytes);
+
+    // Palette coding of a tile into the PEV encoder's buffer.
+    HRESULT EncodePev(const ICoderTile& tile, const CaptureConfig::Coding& coding);
+    // Picks the first coder whose result fits the budget; E_OUTOFMEMORY when none does.
+    HRESULT EncodeTile(const ICoderTile& tile, std::uint32_t budget, const CaptureConfig& config, std::int32_t& coder,
+                       const std::uint8_t*& bytes, std::uint32_t& length);
+
+    PevEncoder& Pev() { return m_pev; }
+    JpegEncoder& Jpeg() { return m_jpeg; }
+    ZlibEncoder& Zlib() { return m_zlib; }
+    Histogram& TileHistogram() { return m_histogram; }
+
+private:
+    bool TryJpeg(const ICoderTile& tile, std::uint32_t budget, int startQuality);
+    bool TryZlib(const ICoderTile& tile, std::uint32_t budget);
+    // Smallest tolerance, stepping by 4 from `levels`, that brings the histogram to 255 colours.
+    int ReduceColours(int levels);
+
+    Histogram m_histogram;
+    Palette m_scratch;
+    FixedPalette m_fixed;
+    PevEncoder m_pev;
+    JpegEncoder m_jpeg;
+    ZlibEncoder m_zlib;
+};
+
+} // namespace KX

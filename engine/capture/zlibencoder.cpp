@@ -1,0 +1,55 @@
+#include "engine/capture/zlibencoder.h"
+
+namespace KX {
+
+namespace {
+constexpr int kLevel = 9;
+constexpr int kWindowBits = 15;
+constexpr int kMemoryLevel = 9;
+} // namespace
+
+ZlibEncoder::ZlibEncoder()
+{
+    SetInitResult(deflateInit2(&m_stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
+}
+
+ZlibEncoder::~ZlibEncoder()
+{
+    if (m_initialised)
+        deflateEnd(&m_stream);
+}
+
+HRESULT ZlibEncoder::Reset()
+{
+    if (m_initialised)
+        deflateReset(&m_stream);
+    return ZlibCoder::Reset();
+}
+
+HRESULT ZlibEncoder::Encode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
+                            std::uint32_t& destinationLength)
+{
+    if (!source || sourceLength == 0 || !destination || destinationLength == 0)
+        return E_INVALIDARG;
+    if (!m_initialised)
+        return E_ABORT;
+    const std::uint32_t capacity = destinationLength;
+    destinationLength = 0;
+    deflateReset(&m_stream);
+    m_stream.next_in = const_cast<Bytef*>(source);
+    m_stream.avail_in = sourceLength;
+    m_stream.next_out = destination;
+    m_stream.avail_out = capacity;
+    HRESULT hr = S_OK;
+    int rc = deflate(&m_stream, Z_NO_FLUSH);
+    if (rc != Z_OK && rc != Z_STREAM_END)
+        hr = E_ABORT;
+    else if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
+        hr = E_ABORT;
+    if (hr == S_OK)
+        destinationLength = capacity - m_stream.avail_out;
+    deflateReset(&m_stream);
+    return hr;
+}
+
+} // namespace KX
