@@ -1,0 +1,454 @@
+#include "engine/capture/displaycontext.h"
+#include "engine/capture/jpegdecoder.h"
+#include "engine/capture/pevdecoder.h"
+#include "engine/capture/tilebuffer.h"
+#include "engine/capture/tileencoder.h"
+#include "engine/capture/zlibdecoder.h"
+#include "tests/support/screencorpus.h"
+
+#include <QtTest>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace KX;
+
+namespace {
+
+QByteArray Inflate(const CoderBuffer& coded)
+{
+    QByteArray out(1 << 20, '\0');
+    uLongf length = uLongf(out.size());
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &length, coded.GetBuffer(), coded.GetLength()) != Z_OK)
+        return QByteArray("inflate failed");
+    out.resize(int(length));
+    return out;
+}
+
+QByteArray Deflate(const QByteArray& plain)
+{
+    QByteArray out(int(compressBound(uLong(plain.size()))), '\0');
+    uLongf length = uLongf(out.size());
+    compress(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(plain.constData()),
+             uLong(plain.size()));
+    out.resize(int(length));
+    return out;
+}
+
+void FillTile(TileBuffer& tile, int bitsPerPixel, int width, int height, const QByteArray& pixels)
+{
+    tile.Reserve(std::uint32_t(pixels.size()));
+    tile.Reset();
+    tile.Append(pixels.constData(), std::uint32_t(pixels.size()));
+    tile.SetFormat(bitsPerPixel, width, height);
+}
+
+QByteArray Bytes(const CoderBuffer& buffer)
+{
+    return QByteArray(reinterpret_cast<const char*>(buffer.GetBuffer()), int(buffer.GetLength()));
+}
+
+CaptureConfig::Coding PevCoding(int palette, int bits, int channelBits, int levels)
+{
+    return CaptureConfig::Coding{true, CaptureConfig::kQualityHigh, palette, bits, channelBits, levels};
+}
+
+} // namespace
+
+class TestTileCoders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pevOneColour();
+    void pevBuiltinGreys();
+    void pevShortCodes();
+    void pevDecode_data();
+    void pevDecode();
+    void pevNibblesStartEachTileOnAByte();
+    void pevReducesToPalette();
+    void zlibFailureThenRecovery();
+    void jpegArguments();
+    void jpegPixelOrder();
+    void jpegFailureThenRecovery();
+    void jpegRefusesOtherSize();
+    void budgetsAndQualities();
+    void corpusRoundTrip_data();
+    void corpusRoundTrip();
+    void coderChoice();
+
+private:
+    std::unique_ptr<TileEncoder> m_encoder;
+    std::unique_ptr<PevDecoder> m_pevDecoder;
+    TileBuffer m_tile;
+    CoderBuffer m_output;
+};
+
+void TestTileCoders::init()
+{
+    m_encoder = std::make_unique<TileEncoder>();
+    m_pevDecoder = std::make_unique<PevDecoder>();
+}
+
+void TestTileCoders::pevOneColour()
+{
+    const QByteArray pixel = QByteArray::fromHex("102030");
+    FillTile(m_tile, 24, 4, 2, pixel.repeated(8));
+    QCOMPARE(m_encoder->EncodePev(m_tile, PevCoding(-1, 24, 8, 0)), S_OK);
+    QCOMPARE(Inflate(m_encoder->Pev()), QByteArray::fromHex("040001102030") + QByteArray(8, '\0'));
+
+    QCOMPARE(m_pevDecoder->UnpackTile(m_encoder->Pev().GetBuffer(), m_encoder->Pev().GetLength(), 24, 4, 2, 12,
+                                      m_output),
+             S_OK);
+    QCOMPARE(Bytes(m_output), pixel.repeated(8));
+}
+
+void TestTileCoders::pevBuiltinGreys()
+{
+    QByteArray pixels;
+    for (int p = 1; p <= 5; ++p)
+        pixels += QByteArray(3, char(17 * p));
+    FillTile(m_tile, 24, 5, 1, pixels);
+    QCOMPARE(m_encoder->EncodePev(m_tile, PevCoding(3, 24, 8, 0)), S_OK);
+    QCOMPARE(Inflate(m_encoder->Pev()), QByteArray::fromHex("090300123450"));
+    QCOMPARE(m_pevDecoder->UnpackTile(m_encoder->Pev().GetBuffer(), m_encoder->Pev().GetLength(), 24, 5, 1, 15,
+                                      m_output),
+             S_OK);
+    QCOMPARE(Bytes(m_output), pixels);
+}
+
+void TestTileCoders::pevShortCodes()
+{
+    auto histogram = std::make_unique<Histogram>();
+    histogram->AddEntry(1, 1, 1);
+    histogram->AddEntry(2, 2, 2);
+    histogram->SetFlags(Palette::kList24);
+    std::uint8_t out[2] = {};
+    histogram->Entry(0).index = 200;
+    QCOMPARE(m_encoder->Pev().WriteIndex(out, 0, *histogram), 2);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(out), 2), QByteArray::fromHex("c801"));
+    histogram->Entry(1).index = 127;
+    QCOMPARE(m_encoder->Pev().WriteIndex(out, 1, *histogram), 1);
+    QCOMPARE(out[0], std::uint8_t(0x7F));
+    // A position outside the histogram sends the first colour and is noted.
+    QCOMPARE(m_encoder->Pev().WriteIndex(out, 9, *histogram), 1);
+    QCOMPARE(out[0], std::uint8_t(0));
+    QCOMPARE(histogram->LastError(), E_ABORT);
+}
+
+void TestTileCoders::pevDecode_data()
+{
+    QTest::addColumn<QByteArray>("inflated");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<KX::HRESULT>("result");
+    QTest::addColumn<QByteArray>("pixels");
+    // 16-bit pixels are little-endian words: (248, 0, 0) is 0x7C00.
+    QTest::newRow("16-bit red") << QByteArray::fromHex("04000 1f80000 00").replace(' ', "") << 16 << 1 << S_OK
+                                << QByteArray::fromHex("007c");
+    QTest::newRow("32-bit opaque") << QByteArray::fromHex("04000110203000") << 32 << 1 << S_OK
+                                   << QByteArray::fromHex("102030ff");
+    QTest::newRow("code past the palette") << QByteArray::fromHex("04000110203005") << 24 << 1 << S_OK
+                                           << QByteArray::fromHex("102030");
+    QTest::newRow("codes cut short") << QByteArray::fromHex("04000110203000") << 24 << 2 << E_ABORT << QByteArray();
+    QTest::newRow("header only") << QByteArray::fromHex("040001102030") << 24 << 1 << E_FAIL << QByteArray();
+    QTest::newRow("bad header") << QByteArray::fromHex("40ffff") << 24 << 1 << E_FAIL << QByteArray();
+    QTest::newRow("no index form") << QByteArray::fromHex("4400011020307777") << 24 << 2 << S_OK
+                                   << QByteArray::fromHex("102030102030");
+}
+
+void TestTileCoders::pevDecode()
+{
+    QFETCH(QByteArray, inflated);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(int, width);
+    QFETCH(KX::HRESULT, result);
+    QFETCH(QByteArray, pixels);
+    const QByteArray data = Deflate(inflated);
+    QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                      std::uint32_t(data.size()), bitsPerPixel, width, 1, width * bitsPerPixel / 8,
+                                      m_output),
+             result);
+    if (result == S_OK)
+        QCOMPARE(Bytes(m_output), pixels);
+}
+
+void TestTileCoders::pevNibblesStartEachTileOnAByte()
+{
+    const QByteArray first = Deflate(QByteArray::fromHex("0903001230"));
+    const QByteArray second = Deflate(QByteArray::fromHex("09030045"));
+    QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(first.constData()),
+                                      std::uint32_t(first.size()), 24, 3, 1, 9, m_output),
+             S_OK);
+    QCOMPARE(Bytes(m_output), QByteArray::fromHex("111111222222333333"));
+    // The greys are already loaded: the header costs nothing and the codes start on a fresh byte.
+    QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(second.constData()),
+                                      std::uint32_t(second.size()), 24, 2, 1, 6, m_output),
+             S_OK);
+    QCOMPARE(Bytes(m_output), QByteArray::fromHex("444444555555"));
+}
+
+void TestTileCoders::pevReducesToPalette()
+{
+    // 300 colours spread over the cube: levels 0 must climb until 255 colours or fewer remain.
+    QByteArray pixels;
+    for (int i = 0; i < 300; ++i)
+        pixels += QByteArray::fromRawData("", 0) + char((i * 37) & 0xFF) + char((i * 91) & 0xFF) + char(i & 0xFF);
+    FillTile(m_tile, 24, 30, 10, pixels);
+    QCOMPARE(m_encoder->EncodePev(m_tile, PevCoding(-1, 24, 8, 0)), S_OK);
+    const QByteArray inflated = Inflate(m_encoder->Pev());
+    QCOMPARE(inflated.at(0), char(4));
+    const int count = (std::uint8_t(inflated.at(1)) << 8) | std::uint8_t(inflated.at(2));
+    QVERIFY2(count <= 255 && count > 1, qPrintable(QString::number(count)));
+    QCOMPARE(m_pevDecoder->UnpackTile(m_encoder->Pev().GetBuffer(), m_encoder->Pev().GetLength(), 24, 30, 10, 90,
+                                      m_output),
+             S_OK);
+    int worst = 0;
+    for (int i = 0; i < pixels.size(); ++i)
+        worst = qMax(worst, qAbs(int(std::uint8_t(pixels[i])) - int(m_output.GetBuffer()[i])));
+    QVERIFY(worst <= 127);
+    QVERIFY(worst > 0);
+}
+
+void TestTileCoders::zlibFailureThenRecovery()
+{
+    ZlibEncoder encoder;
+    ZlibDecoder decoder;
+    QVERIFY(encoder.IsInitialised() && decoder.IsInitialised());
+    QByteArray plain;
+    for (int i = 0; i < 3000; ++i)
+        plain += char((i * i) >> 3);
+    const auto* source = reinterpret_cast<const std::uint8_t*>(plain.constData());
+    std::uint8_t out[8192];
+    std::uint32_t length = 16;
+    QCOMPARE(encoder.Encode(source, std::uint32_t(plain.size()), out, length), E_ABORT);
+    length = sizeof out;
+    QCOMPARE(encoder.Encode(source, std::uint32_t(plain.size()), out, length), S_OK);
+    const std::uint32_t coded = length;
+
+    std::uint8_t back[3000];
+    length = 2999;
+    QCOMPARE(decoder.Decode(out, coded, back, length), E_ABORT);
+    length = 3000;
+    QCOMPARE(decoder.Decode(out, coded, back, length), S_OK);
+    QCOMPARE(length, 3000u);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(back), 3000), plain);
+    QCOMPARE(decoder.Decode(nullptr, coded, back, length), E_INVALIDARG);
+    QCOMPARE(encoder.EncodeBuffer(source, 10), E_INVALIDARG); // no buffer reserved
+    QCOMPARE(BaseCoder().Encode(source, 1, out, length), S_OK);
+    QCOMPARE(length, 0u);
+}
+
+void TestTileCoders::jpegArguments()
+{
+    JpegEncoder& jpeg = m_encoder->Jpeg();
+    std::uint32_t length = jpeg.GetCapacity();
+    QCOMPARE(jpeg.CompressPixels(nullptr, 24, 8, 8, 24, jpeg.GetBuffer(), length, 75), E_INVALIDARG);
+    const QByteArray pixels(64, '\x40');
+    const auto* p = reinterpret_cast<const std::uint8_t*>(pixels.constData());
+    QCOMPARE(jpeg.CompressPixels(p, 8, 8, 8, 8, jpeg.GetBuffer(), length, 75), E_NOTIMPL);
+    QCOMPARE(jpeg.CompressTile(nullptr, 75), E_INVALIDARG);
+}
+
+void TestTileCoders::jpegPixelOrder()
+{
+    JpegDecoder decoder;
+    // 16 bits: 00 7C is pure red, read little-endian.
+    FillTile(m_tile, 16, 8, 8, QByteArray::fromHex("007c").repeated(64));
+    QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 100), S_OK);
+    QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 24, 8, 8, 24,
+                                    m_output),
+             S_OK);
+    QVERIFY(m_output.GetBuffer()[0] < 8 && m_output.GetBuffer()[1] < 8 && m_output.GetBuffer()[2] > 240);
+
+    // 24 bits: blue, green, red in memory, and written back in that order.
+    FillTile(m_tile, 24, 8, 8, QByteArray::fromHex("102030").repeated(64));
+    QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 100), S_OK);
+    QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 24, 8, 8, 24,
+                                    m_output),
+             S_OK);
+    QCOMPARE(m_output.GetLength(), 192u);
+    const std::uint8_t b = m_output.GetBuffer()[0], g = m_output.GetBuffer()[1], r = m_output.GetBuffer()[2];
+    QVERIFY(qAbs(b - 0x10) <= 2 && qAbs(r - 0x30) <= 2);
+
+    QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 16, 8, 8, 16,
+                                    m_output),
+             S_OK);
+    const unsigned word = unsigned(r >> 3) << 10 | unsigned(g >> 3) << 5 | unsigned(b >> 3);
+    QCOMPARE(m_output.GetBuffer()[0], std::uint8_t(word));
+    QCOMPARE(m_output.GetBuffer()[1], std::uint8_t(word >> 8));
+}
+
+void TestTileCoders::jpegFailureThenRecovery()
+{
+    QByteArray noise;
+    for (int i = 0; i < 64 * 48 * 3; ++i)
+        noise += char((i * 7919) ^ (i >> 3));
+    FillTile(m_tile, 24, 64, 48, noise);
+    JpegEncoder jpeg;
+    jpeg.Reserve(600);
+    QCOMPARE(jpeg.CompressTile(&m_tile, 100), E_ABORT);
+    QCOMPARE(jpeg.LastError(), E_ABORT);
+    FillTile(m_tile, 24, 8, 8, QByteArray::fromHex("102030").repeated(64));
+    QCOMPARE(jpeg.CompressTile(&m_tile, 75), S_OK);
+
+    JpegDecoder decoder;
+    QByteArray coded = Bytes(jpeg);
+    QCOMPARE(decoder.DecompressTile(reinterpret_cast<const std::uint8_t*>(coded.constData()),
+                                    std::uint32_t(coded.size() / 2), 24, 8, 8, 24, m_output),
+             E_ABORT);
+    QByteArray damaged = coded;
+    for (int i = 20; i < damaged.size(); i += 3)
+        damaged[i] = char(0xFF);
+    QVERIFY(Failed(decoder.DecompressTile(reinterpret_cast<const std::uint8_t*>(damaged.constData()),
+                                          std::uint32_t(damaged.size()), 24, 8, 8, 24, m_output)));
+    QCOMPARE(decoder.DecompressTile(reinterpret_cast<const std::uint8_t*>(coded.constData()),
+                                    std::uint32_t(coded.size()), 24, 8, 8, 24, m_output),
+             S_OK);
+}
+
+void TestTileCoders::jpegRefusesOtherSize()
+{
+    FillTile(m_tile, 24, 8, 8, QByteArray::fromHex("102030").repeated(64));
+    QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 75), S_OK);
+    JpegDecoder decoder;
+    QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 24, 16, 8, 48,
+                                    m_output),
+             E_FAIL);
+    QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 8, 8, 8, 8,
+                                    m_output),
+             E_NOTIMPL);
+}
+
+void TestTileCoders::budgetsAndQualities()
+{
+    QCOMPARE(TileEncoder::SizeBudget(4096), 3584u);
+    QCOMPARE(TileEncoder::SizeBudget(12288), 3996u);
+    QCOMPARE(TileEncoder::StartQuality(8), 100);
+    QCOMPARE(TileEncoder::StartQuality(4), 75);
+    QCOMPARE(TileEncoder::StartQuality(2), 50);
+    QCOMPARE(TileEncoder::StartQuality(1), 25);
+}
+
+void TestTileCoders::corpusRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bitsPerPixel");
+    for (const QString& name : Test::ScreenCorpusNames()) {
+        QTest::newRow(qPrintable(name + QStringLiteral(" 24"))) << name << 24;
+        QTest::newRow(qPrintable(name + QStringLiteral(" 16"))) << name << 16;
+    }
+}
+
+// Every coder over every tile of a screen: zlib and PEV (exact palette) give the pixels back,
+// JPEG stays within a PSNR bound.
+void TestTileCoders::corpusRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bitsPerPixel);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    ZlibDecoder zlib;
+    JpegDecoder jpeg;
+    auto histogram = std::make_unique<Histogram>();
+    double squaredError = 0;
+    std::uint64_t bytes = 0;
+    std::vector<std::uint8_t> original(frame.LargestTileBytes());
+    for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
+        for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
+            QVERIFY(Test::LoadTile(frame, column, row, m_tile));
+            const std::uint32_t size = m_tile.GetLength();
+            const int stride = m_tile.GetStride();
+
+            QCOMPARE(m_encoder->Zlib().EncodeFrom(&m_tile), S_OK);
+            zlib.Reserve(size);
+            QCOMPARE(zlib.DecodeFrom(&m_encoder->Zlib()), S_OK);
+            QCOMPARE(zlib.GetLength(), size);
+            QVERIFY(std::memcmp(zlib.GetBuffer(), m_tile.GetBuffer(), size) == 0);
+
+            histogram->Clear();
+            histogram->Reserve(2 * size);
+            if (bitsPerPixel == 24)
+                histogram->IndexPixels24(m_tile.GetBuffer(), m_tile.GetWidth(), m_tile.GetHeight(), stride, 0xFF);
+            else
+                histogram->IndexPixels16(m_tile.GetBuffer(), m_tile.GetWidth(), m_tile.GetHeight(), stride, 0xF8);
+            QCOMPARE(m_encoder->Pev().PackTile(&m_tile, 0, 24, *histogram), S_OK);
+            QCOMPARE(m_pevDecoder->UnpackTile(m_encoder->Pev().GetBuffer(), m_encoder->Pev().GetLength(),
+                                              bitsPerPixel, m_tile.GetWidth(), m_tile.GetHeight(), stride, m_output),
+                     S_OK);
+            QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), size) == 0);
+
+            if (bitsPerPixel != 24)
+                continue;
+            QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 75), S_OK);
+            QCOMPARE(jpeg.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 24,
+                                         m_tile.GetWidth(), m_tile.GetHeight(), stride, m_output),
+                     S_OK);
+            for (std::uint32_t i = 0; i < size; ++i) {
+                const double d = double(m_output.GetBuffer()[i]) - m_tile.GetBuffer()[i];
+                squaredError += d * d;
+            }
+            bytes += size;
+        }
+    }
+    if (bitsPerPixel == 24) {
+        const double psnr = 10 * std::log10(255.0 * 255.0 / (squaredError / double(bytes)));
+        QVERIFY2(psnr > 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(psnr)));
+    }
+}
+
+void TestTileCoders::coderChoice()
+{
+    const QImage image = Test::LoadScreenCorpus(QStringLiteral("photo"));
+    const QImage code = Test::LoadScreenCorpus(QStringLiteral("code"));
+    QVERIFY(!image.isNull() && !code.isNull());
+    CaptureConfig config;
+    DisplayContext frame;
+    std::int32_t coder = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+
+    // Screens below 24 bits try zlib first: text fits it, a photo goes to JPEG.
+    Test::LoadFrame(frame, Test::ScreenPixels(code, 16), 16, code.width(), code.height());
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    QVERIFY(Test::LoadTile(frame, 2, 3, m_tile));
+    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+    QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
+    QVERIFY(length <= budget && bytes != nullptr);
+
+    // 24 bits without PEV: JPEG first.
+    Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
+    QVERIFY(Test::LoadTile(frame, 10, 10, m_tile));
+    QCOMPARE(m_encoder->EncodeTile(m_tile, TileEncoder::SizeBudget(frame.LargestTileBytes()), config, coder, bytes,
+                                   length),
+             S_OK);
+    QCOMPARE(coder, std::int32_t(TileEncoder::kJpeg));
+    QVERIFY(length < TileEncoder::SizeBudget(frame.LargestTileBytes()));
+
+    // With PEV at 24 bits text goes to PEV.
+    config.SetUsePev(true);
+    config.SetQuality(8);
+    Test::LoadFrame(frame, Test::ScreenPixels(code, 24), 24, code.width(), code.height());
+    QVERIFY(Test::LoadTile(frame, 2, 3, m_tile));
+    QCOMPARE(m_encoder->EncodeTile(m_tile, TileEncoder::SizeBudget(frame.LargestTileBytes()), config, coder, bytes,
+                                   length),
+             S_OK);
+    QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
+    QCOMPARE(m_pevDecoder->UnpackTile(bytes, length, 24, m_tile.GetWidth(), m_tile.GetHeight(), m_tile.GetStride(),
+                                      m_output),
+             S_OK);
+
+    // A budget nothing meets: the tile is not sent.
+    QCOMPARE(m_encoder->EncodeTile(m_tile, 8, config, coder, bytes, length), E_OUTOFMEMORY);
+    QCOMPARE(coder, 0);
+}
+
+QTEST_APPLESS_MAIN(TestTileCoders)
+#include "tst_tilecoders.moc"
