@@ -160,30 +160,25 @@ CaptureConfig& CaptureConfig::operator=(const CaptureConfig& other)
     return *this;
 }
 
+// Store and recompute under one lock hold, so a reader of GetCoding never sees half of a change.
 HRESULT CaptureConfig::StoreAndRecompute(std::atomic<std::int32_t>& field, std::int32_t value)
 {
-    {
-        CAutoLock lock(&m_lock);
-        field = value;
-    }
+    CAutoLock lock(&m_lock);
+    field = value;
     return UpdateCodingParameters();
 }
 
 HRESULT CaptureConfig::StoreAndRecompute(std::atomic<bool>& field, bool value)
 {
-    {
-        CAutoLock lock(&m_lock);
-        field = value;
-    }
+    CAutoLock lock(&m_lock);
+    field = value;
     return UpdateCodingParameters();
 }
 
 HRESULT CaptureConfig::SetScreenDepth(std::uint32_t depth)
 {
-    {
-        CAutoLock lock(&m_lock);
-        m_screenDepth = depth;
-    }
+    CAutoLock lock(&m_lock);
+    m_screenDepth = depth;
     return UpdateCodingParameters();
 }
 
@@ -201,13 +196,11 @@ HRESULT CaptureConfig::SetUseDriver(bool value) { return StoreAndRecompute(m_use
 
 HRESULT CaptureConfig::SetColorDepth(std::int32_t value)
 {
-    {
-        CAutoLock lock(&m_lock);
-        if (m_colorDepth == value)
-            return S_FALSE;
-        m_formatChanged = true;
-        m_colorDepth = value;
-    }
+    CAutoLock lock(&m_lock);
+    if (m_colorDepth == value)
+        return S_FALSE;
+    m_formatChanged = true;
+    m_colorDepth = value;
     return UpdateCodingParameters();
 }
 
@@ -272,10 +265,8 @@ HRESULT CaptureConfig::SetShareSetChanged(bool value) { m_shareSetChanged = valu
 
 void CaptureConfig::SetForcedLow(bool value)
 {
-    {
-        CAutoLock lock(&m_lock);
-        m_forcedLow = value;
-    }
+    CAutoLock lock(&m_lock);
+    m_forcedLow = value;
     UpdateCodingParameters();
 }
 
@@ -328,10 +319,8 @@ HRESULT CaptureConfig::UpdateCodingParameters()
         const std::int32_t minQuality = m_useDriver ? kQualityLow : kQualityGood;
         m_maxQuality = maxQuality;
         m_minQuality = minQuality;
-        if (quality > maxQuality)
-            quality = maxQuality;
-        else if (quality < minQuality)
-            quality = minQuality;
+        // The maximum wins a conflict, and a second run leaves the result as it is.
+        quality = std::min(std::max(quality, minQuality), maxQuality);
         m_quality = quality;
         m_pevPalette = kAdaptivePalette;
         switch (quality) {
