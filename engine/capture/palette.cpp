@@ -10,7 +10,6 @@ namespace KX {
 namespace {
 constexpr int kMinCellShift = 3; // cells of at least 8 levels: at most 32 x 32 x 32 of them
 constexpr int kCellsPerAxisMax = 256 >> kMinCellShift;
-constexpr int kMaxShortCode = 16383;
 
 int Distance(const PaletteEntry& e, int c0, int c1, int c2)
 {

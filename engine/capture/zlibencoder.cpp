@@ -21,8 +21,9 @@ ZlibEncoder::~ZlibEncoder()
 
 HRESULT ZlibEncoder::Reset()
 {
-    if (m_initialised)
+    if (m_initialised && m_used)
         deflateReset(&m_stream);
+    m_used = false;
     return ZlibCoder::Reset();
 }
 
@@ -35,7 +36,10 @@ HRESULT ZlibEncoder::Encode(const std::uint8_t* source, std::uint32_t sourceLeng
         return E_ABORT;
     const std::uint32_t capacity = destinationLength;
     destinationLength = 0;
-    deflateReset(&m_stream);
+    // One reset per tile: with memory level 9 each reset clears a 128 KiB hash table.
+    if (m_used)
+        deflateReset(&m_stream);
+    m_used = true;
     m_stream.next_in = const_cast<Bytef*>(source);
     m_stream.avail_in = sourceLength;
     m_stream.next_out = destination;
@@ -48,7 +52,6 @@ HRESULT ZlibEncoder::Encode(const std::uint8_t* source, std::uint32_t sourceLeng
         hr = E_ABORT;
     if (hr == S_OK)
         destinationLength = capacity - m_stream.avail_out;
-    deflateReset(&m_stream);
     return hr;
 }
 

@@ -14,6 +14,9 @@ public:
     HRESULT Reset() override;
     HRESULT Encode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
                    std::uint32_t& destinationLength) override;
+
+private:
+    bool m_used = false; // the stream holds state from a tile and needs a reset before the next
 };
 
 } // namespace KX

@@ -1,0 +1,227 @@
+// Codes every frame of the screen corpus tile by tile with each coder and with the engine's coder
+// choice, beside libjpeg-turbo on the whole frame and zlib level 9 on the raw frame. Prints the
+// median of several runs: megapixels per second, bytes per frame and compression ratio.
+#include "engine/capture/displaycontext.h"
+#include "engine/capture/jpegdecoder.h"
+#include "engine/capture/pevdecoder.h"
+#include "engine/capture/tilebuffer.h"
+#include "engine/capture/tileencoder.h"
+#include "engine/capture/zlibdecoder.h"
+#include "tests/support/screencorpus.h"
+
+#include <QElapsedTimer>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace KX;
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kJpegQuality = 75;
+
+struct Result
+{
+    double seconds = 0;
+    std::uint64_t bytes = 0;
+    double decodeSeconds = 0;
+};
+
+// Median over kRuns of one coding pass; the pass returns its output size.
+template <typename Pass>
+Result Measure(Pass pass)
+{
+    std::vector<double> times;
+    Result result;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        result.bytes = pass();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::sort(times.begin(), times.end());
+    result.seconds = times[kRuns / 2];
+    return result;
+}
+
+double MedianSeconds(const std::function<void()>& pass)
+{
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        pass();
+        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::sort(times.begin(), times.end());
+    return times[kRuns / 2];
+}
+
+void Print(const char* frame, const char* coder, int bpp, double megapixels, std::uint64_t rawBytes, const Result& r)
+{
+    std::printf("%-9s %-22s %2d  %8.1f MP/s  %9llu B/frame  %6.2f:1", frame, coder, bpp, megapixels / r.seconds,
+                static_cast<unsigned long long>(r.bytes), double(rawBytes) / double(std::max<std::uint64_t>(r.bytes, 1)));
+    if (r.decodeSeconds > 0)
+        std::printf("  decode %8.1f MP/s", megapixels / r.decodeSeconds);
+    std::printf("  (%.1f ms)\n", r.seconds * 1e3);
+}
+
+struct Frame
+{
+    DisplayContext context;
+    std::vector<std::unique_ptr<TileBuffer>> tiles;
+};
+
+void LoadTiles(Frame& frame, const QImage& image, int bpp)
+{
+    Test::LoadFrame(frame.context, Test::ScreenPixels(image, bpp), bpp, image.width(), image.height());
+    frame.tiles.clear();
+    for (std::uint32_t row = 0; row < frame.context.TilesDown(); ++row) {
+        for (std::uint32_t column = 0; column < frame.context.TilesAcross(); ++column) {
+            frame.tiles.push_back(std::make_unique<TileBuffer>());
+            Test::LoadTile(frame.context, column, row, *frame.tiles.back());
+        }
+    }
+}
+
+// One coded tile kept for the decode pass.
+struct Coded
+{
+    std::int32_t coder;
+    std::vector<std::uint8_t> bytes;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto encoder = std::make_unique<TileEncoder>();
+    auto pevDecoder = std::make_unique<PevDecoder>();
+    ZlibDecoder zlibDecoder;
+    JpegDecoder jpegDecoder;
+    CoderBuffer output;
+    std::printf("%-9s %-22s %2s  %13s  %17s  %8s\n", "frame", "coder", "bp", "encode", "bytes", "ratio");
+
+    for (const QString& name : Test::ScreenCorpusNames()) {
+        const QImage image = Test::LoadScreenCorpus(name, folder);
+        if (image.isNull()) {
+            std::fprintf(stderr, "missing corpus image %s (give the data folder)\n", qPrintable(name));
+            return 1;
+        }
+        const QByteArray label = name.toLatin1();
+        const double megapixels = double(image.width()) * image.height() / 1e6;
+
+        for (int bpp : {24, 16}) {
+            Frame frame;
+            LoadTiles(frame, image, bpp);
+            const std::uint64_t raw = frame.context.FrameBytes();
+            const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
+            encoder->PrepareFrame(frame.context.LargestTileBytes());
+            std::vector<Coded> coded(frame.tiles.size());
+
+            auto decodeAll = [&] {
+                for (std::size_t i = 0; i < coded.size(); ++i) {
+                    const TileBuffer& t = *frame.tiles[i];
+                    const Coded& c = coded[i];
+                    if (c.bytes.empty())
+                        continue;
+                    if (c.coder == TileEncoder::kZlib) {
+                        zlibDecoder.Reserve(t.GetLength());
+                        zlibDecoder.DecodeBuffer(c.bytes.data(), std::uint32_t(c.bytes.size()));
+                    } else if (c.coder == TileEncoder::kJpeg) {
+                        jpegDecoder.DecompressTile(c.bytes.data(), std::uint32_t(c.bytes.size()), bpp, t.GetWidth(),
+                                                   t.GetHeight(), t.GetStride(), output);
+                    } else {
+                        pevDecoder->UnpackTile(c.bytes.data(), std::uint32_t(c.bytes.size()), bpp, t.GetWidth(),
+                                               t.GetHeight(), t.GetStride(), output);
+                    }
+                }
+            };
+            auto keep = [&](std::size_t i, std::int32_t coder, const CoderBuffer& out) {
+                coded[i].coder = coder;
+                coded[i].bytes.assign(out.GetBuffer(), out.GetBuffer() + out.GetLength());
+                return out.GetLength();
+            };
+            auto tileCoder = [&](const char* coderName, std::int32_t id, const std::function<HRESULT(TileBuffer&)>& code,
+                                 const CoderBuffer& out) {
+                Result r = Measure([&] {
+                    std::uint64_t bytes = 0;
+                    for (std::size_t i = 0; i < frame.tiles.size(); ++i)
+                        bytes += Succeeded(code(*frame.tiles[i])) ? keep(i, id, out) : 0;
+                    return bytes;
+                });
+                r.decodeSeconds = MedianSeconds(decodeAll);
+                Print(label.constData(), coderName, bpp, megapixels, raw, r);
+            };
+
+            tileCoder("zlib tiles", TileEncoder::kZlib,
+                      [&](TileBuffer& t) { return encoder->Zlib().EncodeFrom(&t); }, encoder->Zlib());
+            tileCoder("jpeg tiles q75", TileEncoder::kJpeg,
+                      [&](TileBuffer& t) { return encoder->Jpeg().CompressTile(&t, kJpegQuality); }, encoder->Jpeg());
+            CaptureConfig pevConfig;
+            pevConfig.SetUsePev(true);
+            for (int quality : {4, 8}) {
+                pevConfig.SetQuality(quality);
+                const CaptureConfig::Coding coding = pevConfig.GetCoding();
+                const QByteArray coderName = "pev tiles q" + QByteArray::number(quality);
+                tileCoder(coderName.constData(), TileEncoder::kPev,
+                          [&](TileBuffer& t) { return encoder->EncodePev(t, coding); }, encoder->Pev());
+            }
+
+            // The engine's choice with its default settings (quality 4: no PEV), and with PEV on.
+            for (bool usePev : {false, true}) {
+                CaptureConfig config;
+                config.SetUsePev(usePev);
+                std::uint64_t unsent = 0;
+                Result r = Measure([&] {
+                    std::uint64_t bytes = 0;
+                    unsent = 0;
+                    for (std::size_t i = 0; i < frame.tiles.size(); ++i) {
+                        std::int32_t coder = 0;
+                        const std::uint8_t* out = nullptr;
+                        std::uint32_t length = 0;
+                        if (Failed(encoder->EncodeTile(*frame.tiles[i], budget, config, coder, out, length))) {
+                            coded[i].bytes.clear();
+                            ++unsent;
+                            continue;
+                        }
+                        coded[i].coder = coder;
+                        coded[i].bytes.assign(out, out + length);
+                        bytes += length;
+                    }
+                    return bytes;
+                });
+                r.decodeSeconds = MedianSeconds(decodeAll);
+                const QByteArray coderName = QByteArray(usePev ? "choice, PEV on" : "choice, default")
+                    + (unsent ? " (" + QByteArray::number(qulonglong(unsent)) + " unsent)" : QByteArray());
+                Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
+            }
+
+            const std::vector<std::uint8_t> pixels(frame.context.FrameBuffer(), frame.context.FrameBuffer() + raw);
+            std::vector<std::uint8_t> zbuffer(compressBound(uLong(raw)));
+            Print(label.constData(), "zlib 9, whole frame", bpp, megapixels, raw, Measure([&] {
+                      uLongf length = uLongf(zbuffer.size());
+                      compress2(zbuffer.data(), &length, pixels.data(), uLong(raw), 9);
+                      return std::uint64_t(length);
+                  }));
+            if (bpp == 24 || bpp == 16) {
+                JpegEncoder whole;
+                whole.Reserve(std::uint32_t(raw));
+                Print(label.constData(), "jpeg q75, whole frame", bpp, megapixels, raw, Measure([&] {
+                          std::uint32_t length = whole.GetCapacity();
+                          whole.CompressPixels(pixels.data(), bpp, image.width(), image.height(),
+                                               image.width() * bpp / 8, whole.GetBuffer(), length, kJpegQuality);
+                          return std::uint64_t(length);
+                      }));
+            }
+        }
+    }
+    return 0;
+}
