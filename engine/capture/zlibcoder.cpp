@@ -18,6 +18,20 @@ void ZlibCoder::SetInitResult(int zlibResult)
         m_lastError = E_ABORT;
 }
 
+HRESULT ZlibCoder::StartCall(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
+                             std::uint32_t destinationLength)
+{
+    if (!source || sourceLength == 0 || !destination || destinationLength == 0)
+        return E_INVALIDARG;
+    if (!m_initialised)
+        return E_ABORT;
+    m_stream.next_in = const_cast<Bytef*>(source);
+    m_stream.avail_in = sourceLength;
+    m_stream.next_out = destination;
+    m_stream.avail_out = destinationLength;
+    return S_OK;
+}
+
 voidpf ZlibCoder::Allocate(voidpf, uInt items, uInt size)
 {
     return std::calloc(items, size);

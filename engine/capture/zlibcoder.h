@@ -18,6 +18,9 @@ public:
 protected:
     // Records the outcome of deflateInit2/inflateInit2.
     void SetInitResult(int zlibResult);
+    // Checks the arguments of one coding call and points the stream at them.
+    HRESULT StartCall(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
+                      std::uint32_t destinationLength);
 
     z_stream m_stream{};
 

@@ -27,17 +27,13 @@ HRESULT ZlibDecoder::Reset()
 HRESULT ZlibDecoder::Decode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
                             std::uint32_t& destinationLength)
 {
-    if (!source || sourceLength == 0 || !destination || destinationLength == 0)
-        return E_INVALIDARG;
-    if (!m_initialised)
-        return E_ABORT;
+    if (m_initialised)
+        inflateReset(&m_stream);
+    const HRESULT start = StartCall(source, sourceLength, destination, destinationLength);
+    if (Failed(start))
+        return start;
     const std::uint32_t capacity = destinationLength;
     destinationLength = 0;
-    inflateReset(&m_stream);
-    m_stream.next_in = const_cast<Bytef*>(source);
-    m_stream.avail_in = sourceLength;
-    m_stream.next_out = destination;
-    m_stream.avail_out = capacity;
     // inflate never writes past avail_out, so a peer's stream cannot overrun the tile.
     const int rc = inflate(&m_stream, Z_NO_FLUSH);
     const HRESULT hr = rc == Z_STREAM_END ? S_OK : E_ABORT;

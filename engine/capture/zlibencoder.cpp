@@ -30,20 +30,16 @@ HRESULT ZlibEncoder::Reset()
 HRESULT ZlibEncoder::Encode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
                             std::uint32_t& destinationLength)
 {
-    if (!source || sourceLength == 0 || !destination || destinationLength == 0)
-        return E_INVALIDARG;
-    if (!m_initialised)
-        return E_ABORT;
+    // One reset per tile: with memory level 9 each reset clears a 128 KiB hash table.
+    if (m_initialised && m_used)
+        deflateReset(&m_stream);
+    m_used = false;
+    const HRESULT start = StartCall(source, sourceLength, destination, destinationLength);
+    if (Failed(start))
+        return start;
+    m_used = true;
     const std::uint32_t capacity = destinationLength;
     destinationLength = 0;
-    // One reset per tile: with memory level 9 each reset clears a 128 KiB hash table.
-    if (m_used)
-        deflateReset(&m_stream);
-    m_used = true;
-    m_stream.next_in = const_cast<Bytef*>(source);
-    m_stream.avail_in = sourceLength;
-    m_stream.next_out = destination;
-    m_stream.avail_out = capacity;
     HRESULT hr = S_OK;
     int rc = deflate(&m_stream, Z_NO_FLUSH);
     if (rc != Z_OK && rc != Z_STREAM_END)
