@@ -92,12 +92,13 @@ QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, Q
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned)
 {
     auto* box = new QMessageBox(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box->setParent(parent);
     box->setTextFormat(Qt::AutoText);
     box->setText(text);
-    // The stay-on-top hint alone would make a box with a parent a child widget inside that parent.
-    box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    // QMessageBox resets its window flags when its modality changes: modality first.
     box->setWindowModality(applicationModal ? Qt::ApplicationModal : Qt::NonModal);
+    // Keep the dialog type: the stay-on-top hint alone would make the box a child widget inside
+    // its parent.
+    box->setParent(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     box->setWindowIcon(QIcon(kLogoIcon));
     box->show();
     box->setFocus(Qt::OtherFocusReason);

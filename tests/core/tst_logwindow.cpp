@@ -5,10 +5,9 @@
 #include "core/services/servicelinks.h"
 #include "core/services/settingsstore.h"
 #include "prefs/pref.h"
-#include "server/cprogressinfo.h"
-#include "server/ixpstransport.h"
 #include "server/xps.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/recordingtransport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +21,8 @@
 
 using namespace KX;
 
+using KxTest::RecordingTransport;
+
 namespace {
 
 const QDateTime kMorning(QDate(2026, 3, 14), QTime(9, 26, 53));
@@ -34,27 +35,6 @@ struct ManualClock
     {
         return [this] { return now; };
     }
-};
-
-// Receives what the server command client would send, with the uploaded file's text.
-class RecordingTransport : public IXpsTransport
-{
-public:
-    HRESULT SendCommand(const QString& command, const QString& parameters, int requestId,
-                        const QVariant& context) override
-    {
-        this->command = command;
-        this->parameters = parameters;
-        this->requestId = requestId;
-        const auto info = context.value<CProgressInfo>();
-        QFile file(info.localFile);
-        if (file.open(QIODevice::ReadOnly))
-            uploaded = QString::fromUtf8(file.readAll());
-        QFile::remove(info.localFile);
-        return S_OK;
-    }
-    QString command, parameters, uploaded;
-    int requestId = 0;
 };
 
 QStringList logFiles(const LogWindow& window)

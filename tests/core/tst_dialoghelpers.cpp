@@ -1,0 +1,239 @@
+#include "core/services/dialoghelpers.h"
+
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTextEdit>
+
+using KxTest::answerWith;
+using KxTest::whenBoxShown;
+
+class TestDialogHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void errorDialog();
+    void errorOnceWhileOpen();
+    void errorOnceRemembered();
+    void confirmDialog_data();
+    void confirmDialog();
+    void askYesNoClosedIsNo();
+    void infoDialogs();
+    void messageBoxWithLogo();
+    void registryTakesNewestFirst();
+    void standardButtonTexts_data();
+    void standardButtonTexts();
+    void buttonTextSetters();
+    void waitCursor();
+
+private:
+    QString logText();
+    std::unique_ptr<LogWindow> m_log;
+};
+
+void TestDialogHelpers::initTestCase()
+{
+    QCOMPARE(settingsOpen(), KX::S_OK);
+    m_log = std::make_unique<LogWindow>();
+}
+
+QString TestDialogHelpers::logText()
+{
+    QCoreApplication::sendPostedEvents();
+    m_log->SlotRefreshInfo();
+    return m_log->findChild<QTextEdit*>()->toPlainText();
+}
+
+void TestDialogHelpers::errorDialog()
+{
+    QWidget parent;
+    QWidget* seenParent = nullptr;
+    whenBoxShown([&seenParent](QMessageBox* box) {
+        seenParent = box->parentWidget();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->text(), QStringLiteral("E1234567: broken"));
+        QVERIFY(box->windowTitle().isEmpty());
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(showErrorDialog(QStringLiteral("E1234567: broken"), &parent), QMessageBox::Ok);
+    QCOMPARE(seenParent, &parent);
+    QVERIFY(dialogParentEntries().isEmpty());
+    QVERIFY(logText().contains(QStringLiteral("Gui: Error Dialog: E1234567: broken")));
+}
+
+void TestDialogHelpers::errorOnceWhileOpen()
+{
+    bool secondReturned = false;
+    bool secondResult = true;
+    whenBoxShown([&](QMessageBox* box) {
+        // A second call with the same text, while the first box is open, shows nothing.
+        secondResult = showErrorOnce(QStringLiteral("same"), nullptr, false);
+        secondReturned = true;
+        QCOMPARE(dialogParentEntries().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(showErrorOnce(QStringLiteral("same"), nullptr, false));
+    QVERIFY(secondReturned);
+    QVERIFY(!secondResult);
+    // Not remembered: once closed, it shows again.
+    answerWith(QMessageBox::Ok);
+    QVERIFY(showErrorOnce(QStringLiteral("same"), nullptr, false));
+}
+
+void TestDialogHelpers::errorOnceRemembered()
+{
+    answerWith(QMessageBox::Ok);
+    QVERIFY(showErrorOnce(QStringLiteral("only once"), nullptr, true));
+    QVERIFY(!showErrorOnce(QStringLiteral("only once"), nullptr, true));
+    QVERIFY(!showErrorOnce(QStringLiteral("only once"), nullptr, false));
+}
+
+void TestDialogHelpers::confirmDialog_data()
+{
+    QTest::addColumn<bool>("stayOnTop");
+    QTest::addColumn<int>("press");
+    QTest::newRow("save") << false << int(QMessageBox::Save);
+    QTest::newRow("discard on top") << true << int(QMessageBox::Discard);
+}
+
+void TestDialogHelpers::confirmDialog()
+{
+    QFETCH(bool, stayOnTop);
+    QFETCH(int, press);
+    QWidget parent;
+    whenBoxShown([&](QMessageBox* box) {
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->parentWidget(), &parent);
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(flags.testFlag(Qt::BypassGraphicsProxyWidget));
+        QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(flags.testFlag(Qt::WindowStaysOnTopHint), stayOnTop);
+        box->button(static_cast<QMessageBox::StandardButton>(press))->click();
+    });
+    const auto pressed = showConfirmDialog(QStringLiteral("Keep changes?"), &parent, true,
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, stayOnTop);
+    QCOMPARE(int(pressed), press);
+    QVERIFY(logText().contains(QStringLiteral("Gui: Confirm Dialog: Keep changes?")));
+}
+
+void TestDialogHelpers::askYesNoClosedIsNo()
+{
+    answerWith(QMessageBox::Yes);
+    QVERIFY(askYesNo(QStringLiteral("Leave?"), nullptr, true, false));
+    answerWith(QMessageBox::No);
+    QVERIFY(!askYesNo(QStringLiteral("Leave?"), nullptr, true, false));
+    whenBoxShown([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QVERIFY(!askYesNo(QStringLiteral("Leave?"), nullptr, true, true));
+}
+
+void TestDialogHelpers::infoDialogs()
+{
+    QString title;
+    whenBoxShown([&title](QMessageBox* box) {
+        title = box->windowTitle();
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(showInfoDialog(QStringLiteral("Recording"), QStringLiteral("Saved."), nullptr), QMessageBox::Ok);
+    QCOMPARE(title, QStringLiteral("Recording"));
+    whenBoxShown([&title](QMessageBox* box) {
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showInfoDialogDefaultTitle(QStringLiteral("Done."), nullptr);
+    QCOMPARE(title, QStringLiteral("PZ5"));
+    QVERIFY(logText().contains(QStringLiteral("Gui: Info Dialog: Done.")));
+}
+
+void TestDialogHelpers::messageBoxWithLogo()
+{
+    QWidget parent;
+    parent.show();
+    QMessageBox* box = showMessageBoxWithLogo(QStringLiteral("Title"), QStringLiteral("<b>Rich</b> text"), &parent,
+                                              true, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::No, true);
+    QPointer<QMessageBox> guard(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isWindow()); // a top-level box over its parent, not a child widget inside it
+    QCOMPARE(box->parentWidget(), &parent);
+    QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->textFormat(), Qt::AutoText);
+    QCOMPARE(dialogParentEntries().last().object.data(), box);
+    QCOMPARE(dialogParentEntries().last().name, QStringLiteral("<b>Rich</b> text"));
+
+    answerWith(QMessageBox::No);
+    QCOMPARE(box->exec(), int(QMessageBox::No));
+    dialogParentRemove(box);
+    QVERIFY(guard.isNull()); // owned: deleted on removal
+    QVERIFY(dialogParentEntries().isEmpty());
+}
+
+void TestDialogHelpers::registryTakesNewestFirst()
+{
+    QObject object;
+    dialogParentPush(&object, QStringLiteral("older"), false);
+    dialogParentPush(&object, QStringLiteral("newer"), false);
+    QCOMPARE(dialogParentTake(&object)->name, QStringLiteral("newer"));
+    QCOMPARE(dialogParentTake(&object)->name, QStringLiteral("older"));
+    QVERIFY(!dialogParentTake(&object));
+    dialogParentRemove(&object); // not registered: nothing happens
+
+    QPointer<QObject> notOwned(new QObject);
+    dialogParentPush(notOwned, QStringLiteral("Setup"), false);
+    dialogParentRemove(notOwned);
+    QVERIFY(!notOwned.isNull());
+    delete notOwned.data();
+}
+
+void TestDialogHelpers::standardButtonTexts_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ok") << int(QMessageBox::Ok) << QStringLiteral("OK");
+    QTest::newRow("SaveAll") << int(QMessageBox::SaveAll) << QStringLiteral("Save All");
+    QTest::newRow("YesToAll") << int(QMessageBox::YesToAll) << QStringLiteral("Yes To All");
+    QTest::newRow("NoToAll") << int(QMessageBox::NoToAll) << QStringLiteral("No To All");
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringLiteral("Cancel");
+    QTest::newRow("RestoreDefaults") << int(QMessageBox::RestoreDefaults) << QStringLiteral("Restore Defaults");
+    QTest::newRow("Apply") << int(QMessageBox::Apply) << QStringLiteral("Apply");
+    QTest::newRow("unknown 1") << 1 << QStringLiteral("Cancel");
+}
+
+void TestDialogHelpers::standardButtonTexts()
+{
+    QFETCH(int, button);
+    QFETCH(QString, text);
+    QCOMPARE(standardButtonText(button), text);
+}
+
+void TestDialogHelpers::buttonTextSetters()
+{
+    setStandardButtonText(nullptr, QMessageBox::Ok);
+    QPushButton button(QStringLiteral("x"));
+    setStandardButtonText(&button, QMessageBox::Discard);
+    QCOMPARE(button.text(), QStringLiteral("Discard"));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Apply);
+    box.button(QDialogButtonBox::Apply)->setText(QStringLiteral("&Apply it"));
+    setDialogButtonText(&box, QDialogButtonBox::Apply);
+    QCOMPARE(box.button(QDialogButtonBox::Apply)->text(), QStringLiteral("Apply"));
+    setDialogButtonText(&box, QDialogButtonBox::Cancel); // no such button: nothing happens
+}
+
+void TestDialogHelpers::waitCursor()
+{
+    setWaitCursor(true);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    hideWaitCursor(false);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+KX_TEST_MAIN_ISOLATED(TestDialogHelpers)
+#include "tst_dialoghelpers.moc"
