@@ -17,6 +17,8 @@ namespace {
 constexpr int kHttpPort = 80;
 constexpr int kHttpsPort = 443;
 const QString kSupportUploadCommand = QStringLiteral("file.uploadForSupport");
+// The one client the process services reach; a second one (tests) takes over the links.
+Xps* g_linked = nullptr;
 
 QString encoded(const QString& value)
 {
@@ -28,6 +30,7 @@ Xps::Xps(IXpsTransport* transport, QObject* parent)
     : QObject(parent)
     , m_transport(transport)
 {
+    g_linked = this;
     updateServiceLinks([this](ServiceLinks& links) {
         links.uploadTextForSupport = [this](const QString& fileName, const QString& name, const QString& description,
                                             const QString& text, IProgressUpdate* sink) {
@@ -43,6 +46,9 @@ Xps::Xps(IXpsTransport* transport, QObject* parent)
 
 Xps::~Xps()
 {
+    if (g_linked != this)
+        return;
+    g_linked = nullptr;
     updateServiceLinks([](ServiceLinks& links) {
         links.uploadTextForSupport = nullptr;
         links.webServerBase = nullptr;

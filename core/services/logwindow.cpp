@@ -1,5 +1,6 @@
 #include "core/services/logwindow.h"
 
+#include "core/services/iprogressupdate.h"
 #include "core/services/iprogresswindow.h"
 #include "core/services/logredaction.h"
 #include "core/services/servicelinks.h"
@@ -25,6 +26,8 @@ constexpr int kDefaultLogLevel = 99;
 constexpr int kDefaultLogTextLimitChars = 4 * 1024 * 1024;
 // The view is rebuilt from the memory copy at each refresh; while it is open it keeps this many lines.
 constexpr int kMaxViewLines = 100000;
+// A positive result tells a progress window that the transfer failed.
+constexpr int kUploadFailed = 1;
 
 // Serialises Log callers with the window's registration, so no caller can hold a window that is
 // being destroyed. Recursive: a warning raised while a line is emitted may log again.
@@ -62,8 +65,7 @@ LogWindow::LogWindow(QWidget* parent)
     , m_debug(settingsGetBool(QStringLiteral("custom_debug"), false, false))
     , m_logLevel(settingsGetInt(QStringLiteral("pref_miscLogLevel"), kDefaultLogLevel, false))
 {
-    if (const auto make = serviceLinks().newProgressWindow)
-        m_progress.reset(make());
+    ensureProgressWindow();
     m_ui->setupUi(this);
     hide();
     QFont font(kFontFamily, kFontPointSize, QFont::Normal);
@@ -74,10 +76,6 @@ LogWindow::LogWindow(QWidget* parent)
 
     connect(this, &LogWindow::SignalAddMessage, this, &LogWindow::SlotAddMessage, Qt::QueuedConnection);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &LogWindow::SlotPressedClear, Qt::QueuedConnection);
-    if (auto* progress = dynamic_cast<QObject*>(m_progress.get())) {
-        connect(progress, SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
-                SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
-    }
 
     m_logFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                   + kLogSubFolder);
@@ -266,23 +264,31 @@ HRESULT LogWindow::UploadLogs(const QString& name, const QString& fileName, cons
         progress->StartTransfer(tr("Uploading logs"), QString(), true, nullptr);
     const auto upload = serviceLinks().uploadTextForSupport;
     if (!upload) {
-        Log(QStringLiteral("UploadLogs: no server connection for '%1'").arg(fileName), 0);
+        Log(QStringLiteral("UploadLogs: no server command client for '%1'").arg(fileName), 0);
+        if (progress && progress->ProgressSink())
+            progress->ProgressSink()->ProgressFinished(kUploadFailed);
         return E_FAIL;
     }
     return upload(fileName, name, description, text, progress ? progress->ProgressSink() : nullptr);
 }
 
+void LogWindow::ensureProgressWindow()
+{
+    // The session panels provide the window; until they do, uploads run without one.
+    const auto make = serviceLinks().newProgressWindow;
+    if (m_progress || !make)
+        return;
+    m_progress.reset(make());
+    // The progress window is a QObject of a layer above: connect by signature.
+    if (auto* progress = dynamic_cast<QObject*>(m_progress.get())) {
+        connect(progress, SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
+                SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
+    }
+}
+
 HRESULT LogWindow::UploadOwnLogs(const QString& fileName, const QString& description)
 {
-    if (!m_progress) {
-        if (const auto make = serviceLinks().newProgressWindow) {
-            m_progress.reset(make());
-            if (auto* progress = dynamic_cast<QObject*>(m_progress.get())) {
-                connect(progress, SIGNAL(SignalFileComplete(bool, QString, QString, bool)), this,
-                        SLOT(SlotFileComplete(bool, QString, QString, bool)), Qt::QueuedConnection);
-            }
-        }
-    }
+    ensureProgressWindow();
     return UploadLogs(QStringLiteral("LogWindow"), fileName, description, m_progress.get());
 }
 

@@ -63,6 +63,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ensureProgressWindow();
     // All of these run with m_mutex held.
     QString buildHeader() const;
     QString fullTextLocked() const;

@@ -1,6 +1,7 @@
 #include "core/services/logwindow.h"
 
 #include "core/services/iprogressupdate.h"
+#include "core/services/iprogresswindow.h"
 #include "core/services/logredaction.h"
 #include "core/services/servicelinks.h"
 #include "core/services/settingsstore.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <atomic>
@@ -36,6 +38,34 @@ struct ManualClock
         return [this] { return now; };
     }
 };
+
+} // namespace
+
+// The session panels' progress window as the log window sees it.
+class FakeProgressWindow : public QObject, public IProgressWindow, public IProgressUpdate
+{
+    Q_OBJECT
+
+public:
+    void StartTransfer(const QString& caption, const QString& localFile, bool upload, QWidget*) override
+    {
+        started << caption << localFile << (upload ? QStringLiteral("up") : QStringLiteral("down"));
+    }
+    IProgressUpdate* ProgressSink() override { return this; }
+    void ProgressStart(qint64, const QString&, const QString&) override {}
+    void ProgressSize(qint64) override {}
+    void ProgressFinished(int result) override { finished = result; }
+    bool ProgressUpdate(qint64) override { return true; }
+    void ProgressMessage(const QString&) override {}
+
+    QStringList started;
+    int finished = -1000;
+
+signals:
+    void SignalFileComplete(bool success, const QString& remote, const QString& local, bool upload);
+};
+
+namespace {
 
 QStringList logFiles(const LogWindow& window)
 {
@@ -80,10 +110,12 @@ private slots:
     void logFileWhileSaveLogsIsOn();
     void resetKeepsTheFile();
     void hiddenWindowUpdatesAtShow();
+    void refreshRequestFromAnyThread();
     void uploadSendsTheWholeLog();
     void uploadBeforeFirstRefreshBuildsHeader();
     void memoryIsBoundedFileKeepsAll();
     void crashUpload();
+    void ownProgressWindow();
     void redaction_data();
     void redaction();
     void secretsNeverReachTheFile();
@@ -256,6 +288,16 @@ void TestLogWindow::hiddenWindowUpdatesAtShow()
     QVERIFY(viewText(*m_window).contains(QStringLiteral("09:26:53 while shown")));
 }
 
+void TestLogWindow::refreshRequestFromAnyThread()
+{
+    m_report = QStringLiteral("Refreshed report");
+    std::unique_ptr<QThread> worker(QThread::create([] { logRefreshInfo(); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QTRY_COMPARE(viewText(*m_window), QStringLiteral("Refreshed report"));
+    m_report = QStringLiteral("Current call: none\r\nNetwork: ok");
+}
+
 void TestLogWindow::uploadSendsTheWholeLog()
 {
     RecordingTransport transport;
@@ -325,6 +367,40 @@ void TestLogWindow::crashUpload()
     QCOMPARE(transport.parameters.section(QLatin1Char('&'), 2, 2), QStringLiteral("fn=crash.2026.txt"));
     QCOMPARE(transport.parameters.section(QLatin1Char('&'), 4, 4),
              QStringLiteral("desc=Logs%20to%20accompany%20crash"));
+}
+
+void TestLogWindow::ownProgressWindow()
+{
+    FakeProgressWindow* progress = nullptr;
+    updateServiceLinks([&progress](ServiceLinks& links) {
+        links.newProgressWindow = [&progress] { return progress = new FakeProgressWindow; };
+    });
+    m_window = std::make_unique<LogWindow>();
+    updateServiceLinks([](ServiceLinks& links) { links.newProgressWindow = nullptr; });
+    QVERIFY(progress);
+
+    // Without the server command client the upload fails, and the window hears of it.
+    QCOMPARE(m_window->UploadOwnLogs(QStringLiteral("logs.txt"), QString()), E_FAIL);
+    QCOMPARE(progress->started, (QStringList{QStringLiteral("Uploading logs"), QString(), QStringLiteral("up")}));
+    QVERIFY(progress->finished > 0);
+
+    {
+        RecordingTransport transport;
+        Xps xps(&transport);
+        QCOMPARE(m_window->UploadOwnLogs(QStringLiteral("logs.txt"), QString()), S_OK);
+        QCOMPARE(transport.info.progressSink, static_cast<IProgressUpdate*>(progress));
+    }
+
+    // A finished upload removes the local file it names; a download leaves it alone.
+    QTemporaryFile kept, removed;
+    kept.setAutoRemove(false);
+    removed.setAutoRemove(false);
+    QVERIFY(kept.open() && removed.open());
+    emit progress->SignalFileComplete(true, QStringLiteral("r"), kept.fileName(), false);
+    emit progress->SignalFileComplete(false, QStringLiteral("r"), removed.fileName(), true);
+    QTRY_VERIFY(!QFile::exists(removed.fileName()));
+    QVERIFY(QFile::exists(kept.fileName()));
+    QFile::remove(kept.fileName());
 }
 
 void TestLogWindow::redaction_data()

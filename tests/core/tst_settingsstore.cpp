@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 using namespace KX;
 
@@ -44,6 +48,7 @@ private slots:
     void legacyValueIsMigrated();
     void protectedDefault();
     void reopenUnderAnotherName();
+    void severalThreads();
     void cleanupTestCase();
 };
 
@@ -188,6 +193,28 @@ void TestSettingsStore::reopenUnderAnotherName()
     QCOMPARE(settingsGetInt(QStringLiteral("s2"), -1, false), -1);
     QCOMPARE(settingsOpenApplication(QStringLiteral("Panoptix")), S_OK);
     QCOMPARE(settingsGetString(QStringLiteral("s2"), QString(), false), QStringLiteral("x"));
+}
+
+void TestSettingsStore::severalThreads()
+{
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 50;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(QThread::create([t] {
+            const QString key = QStringLiteral("thread_%1").arg(t);
+            for (int i = 0; i < kRounds; ++i) {
+                settingsSetValue(key, i);
+                settingsGetInt(QStringLiteral("shared"), t, true);
+            }
+        }));
+        threads.back()->start();
+    }
+    for (auto& thread : threads)
+        QVERIFY(thread->wait(30000));
+    for (int t = 0; t < kThreads; ++t)
+        QCOMPARE(onDisk(QStringLiteral("thread_%1").arg(t)).toInt(), kRounds - 1);
+    QVERIFY(onDisk(QStringLiteral("shared")).isValid());
 }
 
 void TestSettingsStore::cleanupTestCase()
