@@ -45,11 +45,12 @@ int RefCountObject::DebugDump(int indent)
     return indent;
 }
 
-HRESULT RefCountObject::AdviseTo(IBaseObject* target, IBaseObject* sink, const IID& iid, unsigned* cookie)
+namespace {
+
+// Runs `use` on the event source for `iid` of `target`, giving back every pointer obtained.
+template <typename Use>
+HRESULT WithEventSource(IBaseObject* target, const IID& iid, Use use)
 {
-    *cookie = 0;
-    if (!target)
-        return E_FAIL;
     IEventSourceContainer* container = nullptr;
     HRESULT hr = target->QueryInterface(Iid::EventSourceContainer, reinterpret_cast<void**>(&container));
     if (Failed(hr) || !container)
@@ -57,14 +58,27 @@ HRESULT RefCountObject::AdviseTo(IBaseObject* target, IBaseObject* sink, const I
     IEventSource* source = nullptr;
     hr = container->FindEventSource(iid, &source);
     if (Succeeded(hr) && source) {
-        unsigned c = 0;
-        hr = source->Advise(sink, &c);
-        if (Succeeded(hr))
-            *cookie = c;
+        hr = use(source);
         source->Release();
     }
     container->Release();
     return hr;
+}
+
+} // namespace
+
+HRESULT RefCountObject::AdviseTo(IBaseObject* target, IBaseObject* sink, const IID& iid, unsigned* cookie)
+{
+    *cookie = 0;
+    if (!target)
+        return E_FAIL;
+    return WithEventSource(target, iid, [&](IEventSource* source) {
+        unsigned c = 0;
+        const HRESULT hr = source->Advise(sink, &c);
+        if (Succeeded(hr))
+            *cookie = c;
+        return hr;
+    });
 }
 
 HRESULT RefCountObject::UnadviseFrom(IBaseObject* target, const IID& iid, unsigned* cookie)
@@ -75,18 +89,7 @@ HRESULT RefCountObject::UnadviseFrom(IBaseObject* target, const IID& iid, unsign
     *cookie = 0;
     if (!target)
         return E_POINTER;
-    IEventSourceContainer* container = nullptr;
-    HRESULT hr = target->QueryInterface(Iid::EventSourceContainer, reinterpret_cast<void**>(&container));
-    if (Failed(hr) || !container)
-        return hr;
-    IEventSource* source = nullptr;
-    hr = container->FindEventSource(iid, &source);
-    if (Succeeded(hr) && source) {
-        hr = source->Unadvise(c);
-        source->Release();
-    }
-    container->Release();
-    return hr;
+    return WithEventSource(target, iid, [c](IEventSource* source) { return source->Unadvise(c); });
 }
 
 } // namespace KX
