@@ -1,12 +1,14 @@
 // Codes every frame of the screen corpus tile by tile with each coder and with the engine's coder
-// choice, beside libjpeg-turbo on the whole frame and zlib level 9 on the raw frame. Prints the
-// median of several runs: megapixels per second, bytes per frame and compression ratio.
+// choice, beside libjpeg-turbo on the whole frame and zlib level 9 on the raw frame, and decodes the
+// packed frame with the frame decoder. Prints the median of several runs: megapixels per second,
+// bytes per frame and compression ratio.
 #include "engine/capture/displaycontext.h"
-#include "engine/capture/jpegdecoder.h"
-#include "engine/capture/pevdecoder.h"
+#include "engine/capture/framestreamwriter.h"
+#include "engine/capture/fullframezipdecoder.h"
+#include "engine/capture/iframesender.h"
 #include "engine/capture/tilebuffer.h"
 #include "engine/capture/tileencoder.h"
-#include "engine/capture/zlibdecoder.h"
+#include "engine/net/packetallocator.h"
 #include "tests/support/screencorpus.h"
 
 #include <QElapsedTimer>
@@ -90,6 +92,23 @@ void LoadTiles(Frame& frame, const QImage& image, int bpp)
     }
 }
 
+class PacketCollector : public IFrameSender
+{
+public:
+    ~PacketCollector()
+    {
+        for (IPacket* packet : packets)
+            packet->Release();
+    }
+    HRESULT SendFramePacket(IPacket* packet) override
+    {
+        packet->AddRef();
+        packets.push_back(packet);
+        return S_OK;
+    }
+    std::vector<IPacket*> packets;
+};
+
 // One coded tile kept for the decode pass.
 struct Coded
 {
@@ -103,10 +122,10 @@ int main(int argc, char** argv)
 {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto encoder = std::make_unique<TileEncoder>();
-    auto pevDecoder = std::make_unique<PevDecoder>();
-    ZlibDecoder zlibDecoder;
-    JpegDecoder jpegDecoder;
-    CoderBuffer output;
+    auto* packets = new PacketAllocator(QStringLiteral("PacketAllocator"));
+    packets->AddRef();
+    FullFrameZipDecoder frameDecoder(nullptr, nullptr, QStringLiteral("FullFrameZipDecoder"));
+    frameDecoder.Initialize();
     std::printf("%-9s %-22s %2s  %13s  %17s  %8s\n", "frame", "coder", "bp", "encode", "bytes", "ratio");
 
     for (const QString& name : Test::ScreenCorpusNames()) {
@@ -126,23 +145,21 @@ int main(int argc, char** argv)
             encoder->PrepareFrame(frame.context.LargestTileBytes());
             std::vector<Coded> coded(frame.tiles.size());
 
-            auto decodeAll = [&] {
+            // Decoding goes the receiver's whole way: the coded tiles are packed into pooled packets
+            // once, then the frame decoder rebuilds every tile as a 32-bit image.
+            auto decodeSeconds = [&] {
+                PacketCollector sent;
+                FrameStreamWriter writer(packets, &sent);
+                writer.WriteDisplayFormat(frame.context);
                 for (std::size_t i = 0; i < coded.size(); ++i) {
-                    const TileBuffer& t = *frame.tiles[i];
-                    const Coded& c = coded[i];
-                    if (c.bytes.empty())
-                        continue;
-                    if (c.coder == TileEncoder::kZlib) {
-                        zlibDecoder.Reserve(t.GetLength());
-                        zlibDecoder.DecodeBuffer(c.bytes.data(), std::uint32_t(c.bytes.size()));
-                    } else if (c.coder == TileEncoder::kJpeg) {
-                        jpegDecoder.DecompressTile(c.bytes.data(), std::uint32_t(c.bytes.size()), bpp, t.GetWidth(),
-                                                   t.GetHeight(), t.GetStride(), output);
-                    } else {
-                        pevDecoder->UnpackTile(c.bytes.data(), std::uint32_t(c.bytes.size()), bpp, t.GetWidth(),
-                                               t.GetHeight(), t.GetStride(), output);
-                    }
+                    if (!coded[i].bytes.empty())
+                        writer.WriteTile(std::uint32_t(i), std::uint8_t(coded[i].coder), coded[i].bytes.data(),
+                                         std::uint32_t(coded[i].bytes.size()), i + 1 == coded.size());
                 }
+                return MedianSeconds([&] {
+                    for (IPacket* packet : sent.packets)
+                        frameDecoder.DecodePacket(packet);
+                });
             };
             auto keep = [&](std::size_t i, std::int32_t coder, const CoderBuffer& out) {
                 coded[i].coder = coder;
@@ -157,7 +174,7 @@ int main(int argc, char** argv)
                         bytes += Succeeded(code(*frame.tiles[i])) ? keep(i, id, out) : 0;
                     return bytes;
                 });
-                r.decodeSeconds = MedianSeconds(decodeAll);
+                r.decodeSeconds = decodeSeconds();
                 Print(label.constData(), coderName, bpp, megapixels, raw, r);
             };
 
@@ -198,7 +215,7 @@ int main(int argc, char** argv)
                     }
                     return bytes;
                 });
-                r.decodeSeconds = MedianSeconds(decodeAll);
+                r.decodeSeconds = decodeSeconds();
                 const QByteArray coderName = QByteArray(usePev ? "choice, PEV on" : "choice, default")
                     + (unsent ? " (" + QByteArray::number(qulonglong(unsent)) + " unsent)" : QByteArray());
                 Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
@@ -223,5 +240,6 @@ int main(int argc, char** argv)
             }
         }
     }
+    packets->Release();
     return 0;
 }
