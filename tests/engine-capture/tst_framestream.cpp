@@ -285,6 +285,17 @@ void TestFrameStream::controlRecords()
     QCOMPARE(m_draw.formats, QStringList{QStringLiteral("1920x1080x24 tile 60")});
     QCOMPARE(m_draw.regions, QList<QRect>{QRect(QPoint(0, 0), QPoint(1439, 899))});
     QCOMPARE(m_draw.ends, 1);
+    // Only frame packets reach the decoder: another type or tag is refused untouched.
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    m_log.packets[2]->GetData(&bytes, &length);
+    bytes[22] = 'X';
+    QCOMPARE(decoder.DecodePacket(m_log.packets[2]), E_INVALIDARG);
+    bytes[22] = 'K';
+    bytes[2] = 0x11;
+    QCOMPARE(decoder.DecodePacket(m_log.packets[2]), E_INVALIDARG);
+    QCOMPARE(decoder.DecodePacket(nullptr), E_POINTER);
+    QCOMPARE(m_draw.ends, 1);
     // The short form sets the grid the same way.
     QCOMPARE(decoder.Decode(U8(FormatRecord(16, 1024, 768).left(6)), 6, 0x0C), S_OK);
     QCOMPARE(m_draw.formats.last(), QStringLiteral("1024x768x16 tile 32"));
