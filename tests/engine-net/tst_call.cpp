@@ -1,0 +1,257 @@
+#include "engine/net/networkthread.h"
+#include "tests/engine-net/callpeer.h"
+#include "tests/support/testca.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace KX;
+
+namespace {
+constexpr int kTimeoutMs = 15000;
+const QString kPassword = QStringLiteral("bluefern");
+} // namespace
+
+class TestCall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void twoEndsTalk_data();
+    void twoEndsTalk();
+    void password_data();
+    void password();
+    void refusedCall();
+    void tlsWantedButNotOffered();
+    void silentClientDoesNotBlockTheListener();
+    void silentPeerIsNoticed();
+    void keepAlivesKeepTheCall();
+    void earlyPacketsAreDelivered();
+    void terminalType2SharesTheCallId();
+    void managerRules();
+    void networkThreadForwards();
+
+private:
+    std::unique_ptr<TestCa> m_ca;
+};
+
+void TestCall::initTestCase()
+{
+    m_ca = std::make_unique<TestCa>();
+    QVERIFY2(m_ca->IsValid(), qPrintable(m_ca->Error()));
+    m_ca->TrustOnlyThisCa();
+}
+
+void TestCall::twoEndsTalk_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tls") << true;
+}
+
+void TestCall::twoEndsTalk()
+{
+    QFETCH(bool, tls);
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->GetNetworkContext()->SetServerTls(m_ca->ServerConfiguration());
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    QCOMPARE(caller.manager->Connect(QStringLiteral("127.0.0.1"), port, tls, kPassword), S_OK);
+    const int connected = tls ? CallState::ConnectedEncrypted : CallState::Connected;
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), connected, kTimeoutMs);
+    QCOMPARE(caller.facade->StateList(), QList<int>({1, 2, 3, 4, 5, 6, connected}));
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->StateList(), QList<int>{connected}, kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), 1);
+    QCOMPARE(callee.facade->incoming.first(), qMakePair(caller.CallId(), QStringLiteral("Caller")));
+    QString name;
+    caller.Call()->GetName(&name);
+    QCOMPARE(name, QStringLiteral("Callee"));
+
+    // Keep-alives flow both ways on the data channel; other traffic on either channel.
+    QCOMPARE(caller.SendKeepAlive(), S_FALSE);
+    QCOMPARE(callee.SendKeepAlive(), S_FALSE);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->PacketsOfType(PacketType::KeepAlive), 1, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->PacketsOfType(PacketType::KeepAlive), 1, kTimeoutMs);
+    QCOMPARE(callee.facade->packets.first().first, 1);
+    QCOMPARE(caller.Send(0, PacketType::MediaData, "TAHC\0\0"), S_FALSE);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->packets.size(), 2, kTimeoutMs);
+    QCOMPARE(callee.facade->packets.last().first, 0);
+    QCOMPARE(PacketHeader::GetGuid(reinterpret_cast<const std::uint8_t*>(callee.facade->packets.last().second.constData())
+                                   + PacketHeader::kGuidOffset),
+             caller.CallId());
+
+    // Hanging up ends the call on both ends.
+    QCOMPARE(caller.manager->HangUp(), S_OK);
+    QCOMPARE(caller.facade->LastState(), int(CallState::Disconnected));
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Disconnected), kTimeoutMs);
+}
+
+void TestCall::password_data()
+{
+    QTest::addColumn<QString>("required");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("state");
+    QTest::newRow("right password") << kPassword << kPassword << int(CallState::Connected);
+    QTest::newRow("wrong password") << kPassword << QStringLiteral("bluefir") << int(CallState::WrongPassword);
+    QTest::newRow("no password") << kPassword << QString() << int(CallState::PasswordRequired);
+    QTest::newRow("none asked") << QString() << QString() << int(CallState::Connected);
+}
+
+void TestCall::password()
+{
+    QFETCH(QString, required);
+    QFETCH(QString, offered);
+    QFETCH(int, state);
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetCallPassword(required);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, offered);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), state, kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), state == CallState::Connected ? 1 : 0);
+}
+
+void TestCall::refusedCall()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept(false);
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Rejected), kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), 1);
+    // The current call is untouched by a refusal: there is none on the callee.
+    ComPtr<INetworkCall> none;
+    QCOMPARE(callee.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::tlsWantedButNotOffered()
+{
+    CallPeer callee(QStringLiteral("Callee"));  // no server certificate: it cannot encrypt
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, true, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::TlsUnavailable), kTimeoutMs);
+    QVERIFY(!caller.facade->StateList().contains(CallState::Accepted));
+}
+
+void TestCall::silentClientDoesNotBlockTheListener()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetHandshakeTimeout(300);
+    const quint16 port = callee.ListenAndAccept();
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(silent.waitForConnected(kTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+}
+
+void TestCall::silentPeerIsNoticed()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetPeerSilenceLimit(400);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(400);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->states.last(),
+                              qMakePair(int(CallState::Failed), int(QAbstractSocket::SocketTimeoutError)), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+}
+
+void TestCall::keepAlivesKeepTheCall()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetPeerSilenceLimit(600);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(600);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 1500) {
+        caller.SendKeepAlive();
+        callee.SendKeepAlive();
+        QTest::qWait(100);
+    }
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+}
+
+void TestCall::earlyPacketsAreDelivered()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    // The callee stands first and talks at once, before the caller has its channel reply.
+    callee.facade->onState = [&callee](int state) {
+        if (state == CallState::Connected)
+            callee.Send(0, PacketType::MediaData, "early");
+    };
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->packets.size(), 1, kTimeoutMs);
+    QVERIFY(caller.facade->packets.first().second.endsWith("early"));
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+}
+
+void TestCall::terminalType2SharesTheCallId()
+{
+    CallPeer callee(QStringLiteral("Recorder"));
+    callee.manager->GetNetworkContext()->GetEndpointDescriptor()->SetClientType(2);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QCOMPARE(callee.CallId(), caller.CallId());
+    bool type2 = false;
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    caller.Call()->IsPeerType2(&type2);
+    QVERIFY(type2);
+}
+
+void TestCall::managerRules()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept();
+    QCOMPARE(callee.manager->StartListening(0), S_FALSE);
+    QCOMPARE(callee.manager->ListeningPort(), port);
+    CallPeer caller(QStringLiteral("Caller"));
+    ComPtr<INetworkCall> none;
+    QCOMPARE(caller.manager->GetCall(none.Out()), E_UNEXPECTED);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    const QUuid first = caller.CallId();
+    // A new call ends the standing one first, with a fresh call id.
+    caller.facade->states.clear();
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QCOMPARE(caller.facade->StateList().value(0), int(CallState::Disconnected));
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QVERIFY(caller.CallId() != first);
+    QVERIFY(caller.manager->GetNetworkContext()->GetEndpointDescriptor()->CallGuid().isNull());
+    caller.manager->HangUp();
+    QCOMPARE(caller.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::networkThreadForwards()
+{
+    ComPtr<NetworkThread> thread(new NetworkThread());
+    ComPtr<INetworkCall> call;
+    QCOMPARE(thread->Connect(QStringLiteral("127.0.0.1"), 1, false, QString()), E_FAIL);
+    QVERIFY(!thread->GetNetworkContext());
+    QCOMPARE(thread->Start(), S_OK);
+    QVERIFY(thread->GetNetworkContext());
+    QCOMPARE(thread->GetCall(call.Out()), E_UNEXPECTED);
+    QCOMPARE(thread->Stop(), S_OK);
+    QCOMPARE(thread->HangUp(), E_FAIL);
+    QCOMPARE(thread->GetCall(call.Out()), E_FAIL);
+}
+
+QTEST_GUILESS_MAIN(TestCall)
+#include "tst_call.moc"
