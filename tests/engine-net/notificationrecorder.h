@@ -47,7 +47,8 @@ public:
         std::uint8_t* data = nullptr;
         std::uint32_t length = 0;
         packet->GetData(&data, &length);
-        packets.append({channel, QByteArray(reinterpret_cast<const char*>(data), int(length))});
+        if (keepPackets)
+            packets.append({channel, QByteArray(reinterpret_cast<const char*>(data), int(length))});
         if (onPacket)
             onPacket(channel, packet);
         return KX::S_OK;
@@ -117,6 +118,7 @@ public:
     QList<QPair<QUuid, QString>> incoming;
     QList<QPair<int, int>> states;
     QList<QPair<int, QByteArray>> packets;
+    bool keepPackets = true;
     QStringList moderation;
     std::function<void()> onIncoming;
     std::function<void(int)> onState;

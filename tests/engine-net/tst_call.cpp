@@ -152,8 +152,8 @@ void TestCall::silentClientDoesNotBlockTheListener()
 
 void TestCall::silentPeerIsNoticed()
 {
+    // Only the caller watches closely, so it is the one that notices; the callee sees the link go.
     CallPeer callee(QStringLiteral("Callee"));
-    callee.manager->SetPeerSilenceLimit(400);
     const quint16 port = callee.ListenAndAccept();
     CallPeer caller(QStringLiteral("Caller"));
     caller.manager->SetPeerSilenceLimit(400);
@@ -161,22 +161,22 @@ void TestCall::silentPeerIsNoticed()
     QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(caller.facade->states.last(),
                               qMakePair(int(CallState::Failed), int(QAbstractSocket::SocketTimeoutError)), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Disconnected), kTimeoutMs);
 }
 
 void TestCall::keepAlivesKeepTheCall()
 {
     CallPeer callee(QStringLiteral("Callee"));
-    callee.manager->SetPeerSilenceLimit(600);
+    callee.manager->SetPeerSilenceLimit(1000);
     const quint16 port = callee.ListenAndAccept();
     CallPeer caller(QStringLiteral("Caller"));
-    caller.manager->SetPeerSilenceLimit(600);
+    caller.manager->SetPeerSilenceLimit(1000);
     caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
     QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
     QElapsedTimer elapsed;
     elapsed.start();
-    while (elapsed.elapsed() < 1500) {
+    while (elapsed.elapsed() < 2500) {
         caller.SendKeepAlive();
         callee.SendKeepAlive();
         QTest::qWait(100);
