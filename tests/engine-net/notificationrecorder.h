@@ -11,7 +11,10 @@
 #include <functional>
 
 // Stands in for the engine facade: keeps every notification of a network manager.
-class NotificationRecorder : public KX::RefCountObject, public KX::INetworkNotification
+// Also listens to a bare call: the state and packet operations are the same.
+class NotificationRecorder : public KX::RefCountObject,
+                             public KX::INetworkNotification,
+                             public KX::INetworkCallNotification
 {
 public:
     NotificationRecorder() : RefCountObject(QStringLiteral("NotificationRecorder")) {}
@@ -23,6 +26,8 @@ public:
         *out = nullptr;
         if (iid == KX::Iid::NetworkNotification)
             return KX::AnswerInterface(static_cast<INetworkNotification*>(this), out);
+        if (iid == KX::Iid::NetworkCallNotification)
+            return KX::AnswerInterface(static_cast<INetworkCallNotification*>(this), out);
         return BaseQueryInterface(iid, out);
     }
     std::int32_t AddRef() override { return RefCountObject::AddRef(); }

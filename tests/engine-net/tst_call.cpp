@@ -1,4 +1,6 @@
+#include "engine/net/call.h"
 #include "engine/net/networkthread.h"
+#include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/testca.h"
 
@@ -31,6 +33,9 @@ private slots:
     void earlyPacketsAreDelivered();
     void terminalType2SharesTheCallId();
     void managerRules();
+    void bareCallRules();
+    void foreignChannelRequestIsRefused();
+    void secondCallerWaitsForNoOne();
     void networkThreadForwards();
 
 private:
@@ -237,6 +242,73 @@ void TestCall::managerRules()
     QVERIFY(caller.manager->GetNetworkContext()->GetEndpointDescriptor()->CallGuid().isNull());
     caller.manager->HangUp();
     QCOMPARE(caller.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::bareCallRules()
+{
+    NetworkContext context;
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    context.SetPacketAllocator(pool.Get());
+    ComPtr<KX::Call> call(new KX::Call(QStringLiteral("Call")));
+    ComPtr<NotificationRecorder> events(new NotificationRecorder);
+    ScopedAdvice advice(call->BaseObject(), events.Get(), Iid::NetworkCallNotification);
+    QCOMPARE(call->SetNetworkContext(nullptr), E_FAIL);
+    QCOMPARE(call->SetNetworkContext(&context), S_OK);
+    call->SetLocalDescriptor(EndpointDescriptor());
+    QVERIFY(!call->LocalDescriptor().CallGuid().isNull());
+    QCOMPARE(call->SetPort(Call::kDefaultPort), S_FALSE);
+    ComPtr<IPacket> packet;
+    pool->GetPacket(packet.Out());
+    QCOMPARE(call->Send(2, packet.Get()), E_UNEXPECTED);
+    QCOMPARE(call->Send(1, packet.Get()), E_UNEXPECTED);
+    QCOMPARE(call->SendKeepAlive(), E_UNEXPECTED);
+    int count = -1;
+    int bytes = -1;
+    QCOMPARE(call->GetDataQueue(&count, &bytes), E_UNEXPECTED);
+    QCOMPARE(count + bytes, 0);
+    call->HangUp();
+    call->HangUp();
+    QCOMPARE(events->StateList(), QList<int>{CallState::Disconnected});
+    // A hung-up call does not dial again.
+    QCOMPARE(call->Connect(), S_OK);
+    QCOMPARE(events->StateList(), QList<int>{CallState::Disconnected});
+}
+
+void TestCall::foreignChannelRequestIsRefused()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept();
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(raw.waitForConnected(kTimeoutMs));
+    QByteArray request(24, '\0');
+    CallMessages::WriteChannelRequest(reinterpret_cast<std::uint8_t*>(request.data()), 1);
+    PacketHeader::PutGuid(reinterpret_cast<std::uint8_t*>(request.data()) + 6, QUuid::createUuid());
+    raw.write(request);
+    QTRY_VERIFY_WITH_TIMEOUT(raw.bytesAvailable() >= 24, kTimeoutMs);
+    QCOMPARE(raw.read(24), QByteArray::fromHex("584b04000018") + QByteArray(16, '\0') + QByteArray::fromHex("0001"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    ComPtr<INetworkCall> none;
+    QCOMPARE(callee.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::secondCallerWaitsForNoOne()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetListenAddress(QHostAddress::LocalHost);
+    callee.manager->StartListening(0);
+    const quint16 port = callee.manager->ListeningPort();
+    QCOMPARE(callee.manager->AcceptIncomingCall(true), E_UNEXPECTED);  // nobody is waiting
+    CallPeer first(QStringLiteral("First"));
+    first.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->incoming.size(), 1, kTimeoutMs);
+    // While the host decides on the first, another link is turned away at once.
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(second.waitForConnected(kTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    QCOMPARE(callee.manager->AcceptIncomingCall(true), S_OK);
+    QTRY_COMPARE_WITH_TIMEOUT(first.facade->LastState(), int(CallState::Connected), kTimeoutMs);
 }
 
 void TestCall::networkThreadForwards()
