@@ -118,11 +118,9 @@ void Connector::SlotSocketConnected()
         return;
     const qintptr fd = m_socket->socketDescriptor();
     if (fd != -1) {
-        const int sendBuffer = kSendBufferBytes;
-        const int receiveBuffer = kReceiveBufferBytes;
+        // Buffer sizes are left to the kernel: fixing them switches off Linux's auto-tuning, and
+        // a 7300-byte send buffer holds less than one TLS record (1.4 MB/s instead of 160 MB/s).
         const int keepAlive = 1;
-        ::setsockopt(int(fd), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
-        ::setsockopt(int(fd), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         ::setsockopt(int(fd), SOL_SOCKET, SO_KEEPALIVE, &keepAlive, sizeof keepAlive);
     }
     SetState(ConnectorState::Connected);

@@ -13,10 +13,6 @@ class Connector : public ConnectionInitiator, public INetworkAddressNotification
 {
     Q_OBJECT
 public:
-    // Socket buffer sizes of dialled connections, as the service's servers are tuned for.
-    static constexpr int kSendBufferBytes = 7300;
-    static constexpr int kReceiveBufferBytes = 29200;
-
     explicit Connector(const QString& name);
     ~Connector() override;
 

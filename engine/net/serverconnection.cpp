@@ -45,6 +45,12 @@ HRESULT ServerConnection::Close()
     return BaseConnection::Close();
 }
 
+HRESULT ServerConnection::ExpectHandshake()
+{
+    m_rehandshake = true;
+    return m_state > ConnectionState::HandshakeReceived ? SetState(ConnectionState::HandshakeReceived) : S_FALSE;
+}
+
 void ServerConnection::OnHandshakeTimeout()
 {
     ComPtr<IConnection> self(this);
@@ -60,7 +66,10 @@ HRESULT ServerConnection::OnStreamPacket(IPacket* packet)
     const HRESULT hr = OnHandshakePacket(packet);
     if (Succeeded(hr)) {
         m_handshakeTimer.stop();
-        SetState(ConnectionState::Streaming);
+        if (m_rehandshake)
+            m_rehandshake = false;
+        else
+            SetState(ConnectionState::Streaming);
     }
     return hr;
 }

@@ -23,6 +23,9 @@ public:
 
     HRESULT SetInitiator(IConnector* acceptor);
     void SetHandshakeTimeout(int milliseconds) { m_handshakeTimeoutMs = milliseconds; }
+    // The peer is asked to repeat its request (over TLS, or with a password): read the next packet
+    // as a handshake packet again.
+    HRESULT ExpectHandshake();
 
 private:
     HRESULT OnHandshakePacket(IPacket* packet);
@@ -30,6 +33,7 @@ private:
 
     int m_handshakeTimeoutMs = kDefaultHandshakeTimeoutMs;
     QTimer m_handshakeTimer;
+    bool m_rehandshake = false;
 };
 
 } // namespace KX

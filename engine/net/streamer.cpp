@@ -9,6 +9,9 @@ namespace KX {
 
 Streamer::Streamer(const QString& name) : EventContainer(name)
 {
+    // Queued socket signals carry these.
+    qRegisterMetaType<QSslSocket::SslMode>("QSslSocket::SslMode");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     CreateEventSource(Iid::NetworkStreamNotification, &m_sinks, QStringLiteral("Streamer.m_pNetworkStreamMap"));
 }
 

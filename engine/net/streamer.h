@@ -22,8 +22,9 @@ class Streamer : public QObject, public EventContainer, public INetworkStream, p
 {
     Q_OBJECT
 public:
-    // The kernel's buffer does the rest; a small read buffer keeps back-pressure on the peer.
-    static constexpr qint64 kReadBufferBytes = 14600;
+    // Small enough to keep back-pressure on the peer, large enough for four TLS records: a buffer
+    // smaller than one record stalls decryption.
+    static constexpr qint64 kReadBufferBytes = 65536;
     static constexpr qint64 kRateWindowMs = 1000;
     static constexpr qint64 kRateMinimumBytes = 1000;
     static constexpr int kLingerMs = 5000;

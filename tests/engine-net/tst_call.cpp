@@ -1,0 +1,329 @@
+#include "engine/net/call.h"
+#include "engine/net/networkthread.h"
+#include "engine/net/packetallocator.h"
+#include "tests/engine-net/callpeer.h"
+#include "tests/support/testca.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace KX;
+
+namespace {
+constexpr int kTimeoutMs = 15000;
+const QString kPassword = QStringLiteral("bluefern");
+} // namespace
+
+class TestCall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void twoEndsTalk_data();
+    void twoEndsTalk();
+    void password_data();
+    void password();
+    void refusedCall();
+    void tlsWantedButNotOffered();
+    void silentClientDoesNotBlockTheListener();
+    void silentPeerIsNoticed();
+    void keepAlivesKeepTheCall();
+    void earlyPacketsAreDelivered();
+    void terminalType2SharesTheCallId();
+    void managerRules();
+    void bareCallRules();
+    void foreignChannelRequestIsRefused();
+    void secondCallerWaitsForNoOne();
+    void networkThreadForwards();
+
+private:
+    std::unique_ptr<TestCa> m_ca;
+};
+
+void TestCall::initTestCase()
+{
+    m_ca = std::make_unique<TestCa>();
+    QVERIFY2(m_ca->IsValid(), qPrintable(m_ca->Error()));
+    m_ca->TrustOnlyThisCa();
+}
+
+void TestCall::twoEndsTalk_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tls") << true;
+}
+
+void TestCall::twoEndsTalk()
+{
+    QFETCH(bool, tls);
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->GetNetworkContext()->SetServerTls(m_ca->ServerConfiguration());
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    QCOMPARE(caller.manager->Connect(QStringLiteral("127.0.0.1"), port, tls, kPassword), S_OK);
+    const int connected = tls ? CallState::ConnectedEncrypted : CallState::Connected;
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), connected, kTimeoutMs);
+    QCOMPARE(caller.facade->StateList(), QList<int>({1, 2, 3, 4, 5, 6, connected}));
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->StateList(), QList<int>{connected}, kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), 1);
+    QCOMPARE(callee.facade->incoming.first(), qMakePair(caller.CallId(), QStringLiteral("Caller")));
+    QString name;
+    caller.Call()->GetName(&name);
+    QCOMPARE(name, QStringLiteral("Callee"));
+
+    // Keep-alives flow both ways on the data channel; other traffic on either channel.
+    QCOMPARE(caller.SendKeepAlive(), S_FALSE);
+    QCOMPARE(callee.SendKeepAlive(), S_FALSE);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->PacketsOfType(PacketType::KeepAlive), 1, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->PacketsOfType(PacketType::KeepAlive), 1, kTimeoutMs);
+    QCOMPARE(callee.facade->packets.first().first, 1);
+    QCOMPARE(caller.Send(0, PacketType::MediaData, "TAHC\0\0"), S_FALSE);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->packets.size(), 2, kTimeoutMs);
+    QCOMPARE(callee.facade->packets.last().first, 0);
+    QCOMPARE(PacketHeader::GetGuid(reinterpret_cast<const std::uint8_t*>(callee.facade->packets.last().second.constData())
+                                   + PacketHeader::kGuidOffset),
+             caller.CallId());
+
+    // Hanging up ends the call on both ends.
+    QCOMPARE(caller.manager->HangUp(), S_OK);
+    QCOMPARE(caller.facade->LastState(), int(CallState::Disconnected));
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Disconnected), kTimeoutMs);
+}
+
+void TestCall::password_data()
+{
+    QTest::addColumn<QString>("required");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("state");
+    QTest::newRow("right password") << kPassword << kPassword << int(CallState::Connected);
+    QTest::newRow("wrong password") << kPassword << QStringLiteral("bluefir") << int(CallState::WrongPassword);
+    QTest::newRow("no password") << kPassword << QString() << int(CallState::PasswordRequired);
+    QTest::newRow("none asked") << QString() << QString() << int(CallState::Connected);
+}
+
+void TestCall::password()
+{
+    QFETCH(QString, required);
+    QFETCH(QString, offered);
+    QFETCH(int, state);
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetCallPassword(required);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, offered);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), state, kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), state == CallState::Connected ? 1 : 0);
+}
+
+void TestCall::refusedCall()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept(false);
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Rejected), kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.size(), 1);
+    // The current call is untouched by a refusal: there is none on the callee.
+    ComPtr<INetworkCall> none;
+    QCOMPARE(callee.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::tlsWantedButNotOffered()
+{
+    CallPeer callee(QStringLiteral("Callee"));  // no server certificate: it cannot encrypt
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, true, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::TlsUnavailable), kTimeoutMs);
+    QVERIFY(!caller.facade->StateList().contains(CallState::Accepted));
+}
+
+void TestCall::silentClientDoesNotBlockTheListener()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetHandshakeTimeout(300);
+    const quint16 port = callee.ListenAndAccept();
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(silent.waitForConnected(kTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+}
+
+void TestCall::silentPeerIsNoticed()
+{
+    // Only the caller watches closely, so it is the one that notices; the callee sees the link go.
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(400);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->states.last(),
+                              qMakePair(int(CallState::Failed), int(QAbstractSocket::SocketTimeoutError)), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Disconnected), kTimeoutMs);
+}
+
+void TestCall::keepAlivesKeepTheCall()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetPeerSilenceLimit(1000);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(1000);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 2500) {
+        caller.SendKeepAlive();
+        callee.SendKeepAlive();
+        QTest::qWait(100);
+    }
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+}
+
+void TestCall::earlyPacketsAreDelivered()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    // The callee stands first and talks at once, before the caller has its channel reply.
+    callee.facade->onState = [&callee](int state) {
+        if (state == CallState::Connected)
+            callee.Send(0, PacketType::MediaData, "early");
+    };
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->packets.size(), 1, kTimeoutMs);
+    QVERIFY(caller.facade->packets.first().second.endsWith("early"));
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+}
+
+void TestCall::terminalType2SharesTheCallId()
+{
+    CallPeer callee(QStringLiteral("Recorder"));
+    callee.manager->GetNetworkContext()->GetEndpointDescriptor()->SetClientType(2);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QCOMPARE(callee.CallId(), caller.CallId());
+    bool type2 = false;
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    caller.Call()->IsPeerType2(&type2);
+    QVERIFY(type2);
+}
+
+void TestCall::managerRules()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept();
+    QCOMPARE(callee.manager->StartListening(0), S_FALSE);
+    QCOMPARE(callee.manager->ListeningPort(), port);
+    CallPeer caller(QStringLiteral("Caller"));
+    ComPtr<INetworkCall> none;
+    QCOMPARE(caller.manager->GetCall(none.Out()), E_UNEXPECTED);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    const QUuid first = caller.CallId();
+    // A new call ends the standing one first, with a fresh call id.
+    caller.facade->states.clear();
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QCOMPARE(caller.facade->StateList().value(0), int(CallState::Disconnected));
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QVERIFY(caller.CallId() != first);
+    QVERIFY(caller.manager->GetNetworkContext()->GetEndpointDescriptor()->CallGuid().isNull());
+    caller.manager->HangUp();
+    QCOMPARE(caller.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::bareCallRules()
+{
+    NetworkContext context;
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    context.SetPacketAllocator(pool.Get());
+    ComPtr<KX::Call> call(new KX::Call(QStringLiteral("Call")));
+    ComPtr<NotificationRecorder> events(new NotificationRecorder);
+    ScopedAdvice advice(call->BaseObject(), events.Get(), Iid::NetworkCallNotification);
+    QCOMPARE(call->SetNetworkContext(nullptr), E_FAIL);
+    QCOMPARE(call->SetNetworkContext(&context), S_OK);
+    call->SetLocalDescriptor(EndpointDescriptor());
+    QVERIFY(!call->LocalDescriptor().CallGuid().isNull());
+    QCOMPARE(call->SetPort(Call::kDefaultPort), S_FALSE);
+    ComPtr<IPacket> packet;
+    pool->GetPacket(packet.Out());
+    QCOMPARE(call->Send(2, packet.Get()), E_UNEXPECTED);
+    QCOMPARE(call->Send(1, packet.Get()), E_UNEXPECTED);
+    QCOMPARE(call->SendKeepAlive(), E_UNEXPECTED);
+    int count = -1;
+    int bytes = -1;
+    QCOMPARE(call->GetDataQueue(&count, &bytes), E_UNEXPECTED);
+    QCOMPARE(count + bytes, 0);
+    call->HangUp();
+    call->HangUp();
+    QCOMPARE(events->StateList(), QList<int>{CallState::Disconnected});
+    // A hung-up call does not dial again.
+    QCOMPARE(call->Connect(), S_OK);
+    QCOMPARE(events->StateList(), QList<int>{CallState::Disconnected});
+}
+
+void TestCall::foreignChannelRequestIsRefused()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    const quint16 port = callee.ListenAndAccept();
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(raw.waitForConnected(kTimeoutMs));
+    QByteArray request(24, '\0');
+    CallMessages::WriteChannelRequest(reinterpret_cast<std::uint8_t*>(request.data()), 1);
+    PacketHeader::PutGuid(reinterpret_cast<std::uint8_t*>(request.data()) + 6, QUuid::createUuid());
+    raw.write(request);
+    QTRY_VERIFY_WITH_TIMEOUT(raw.bytesAvailable() >= 24, kTimeoutMs);
+    QCOMPARE(raw.read(24), QByteArray::fromHex("584b04000018") + QByteArray(16, '\0') + QByteArray::fromHex("0001"));
+    QTRY_COMPARE_WITH_TIMEOUT(raw.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    ComPtr<INetworkCall> none;
+    QCOMPARE(callee.manager->GetCall(none.Out()), E_UNEXPECTED);
+}
+
+void TestCall::secondCallerWaitsForNoOne()
+{
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetListenAddress(QHostAddress::LocalHost);
+    callee.manager->StartListening(0);
+    const quint16 port = callee.manager->ListeningPort();
+    QCOMPARE(callee.manager->AcceptIncomingCall(true), E_UNEXPECTED);  // nobody is waiting
+    CallPeer first(QStringLiteral("First"));
+    first.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->incoming.size(), 1, kTimeoutMs);
+    // While the host decides on the first, another link is turned away at once.
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(second.waitForConnected(kTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    QCOMPARE(callee.manager->AcceptIncomingCall(true), S_OK);
+    QTRY_COMPARE_WITH_TIMEOUT(first.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+}
+
+void TestCall::networkThreadForwards()
+{
+    ComPtr<NetworkThread> thread(new NetworkThread());
+    ComPtr<INetworkCall> call;
+    QCOMPARE(thread->Connect(QStringLiteral("127.0.0.1"), 1, false, QString()), E_FAIL);
+    QVERIFY(!thread->GetNetworkContext());
+    QCOMPARE(thread->Start(), S_OK);
+    QVERIFY(thread->GetNetworkContext());
+    QCOMPARE(thread->GetCall(call.Out()), E_UNEXPECTED);
+    QCOMPARE(thread->Stop(), S_OK);
+    QCOMPARE(thread->HangUp(), E_FAIL);
+    QCOMPARE(thread->GetCall(call.Out()), E_FAIL);
+}
+
+QTEST_GUILESS_MAIN(TestCall)
+#include "tst_call.moc"
