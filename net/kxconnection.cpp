@@ -23,14 +23,34 @@ namespace {
 constexpr quint16 kDefaultHttpProxyPort = 80;
 constexpr quint16 kDefaultHttpsProxyPort = 443;
 const QByteArray kEndTag = QByteArrayLiteral("</kestrix>");
+// Trailing blank lines after the end tag are allowed, within reason.
+constexpr int kEndTagWindow = 4096;
 
 QMutex g_listMutex;
 QVector<KxConnection*> g_active;
 QVector<KxConnection*> g_finished;
 bool g_shuttingDown = false;
 QPointer<QObject> g_preferences;
+int g_startTimeoutMs = KxConnection::kStartTimeoutMs;
+int g_ioTimeoutMs = KxConnection::kIoTimeoutMs;
 
 } // namespace
+
+void KxConnection::SetTimeouts(int startMs, int ioMs)
+{
+    g_startTimeoutMs = startMs > 0 ? startMs : kStartTimeoutMs;
+    g_ioTimeoutMs = ioMs > 0 ? ioMs : kIoTimeoutMs;
+}
+
+int KxConnection::StartTimeoutMs()
+{
+    return g_startTimeoutMs;
+}
+
+int KxConnection::IoTimeoutMs()
+{
+    return g_ioTimeoutMs;
+}
 
 void KxConnection::SetPreferences(QObject* preferences)
 {
@@ -130,7 +150,7 @@ void KxConnection::Start(IConnectionNotify* notify, const QVariant& context)
     m_trailerSent = false;
     m_status = -1;
     m_state = Connecting;
-    m_ioTimer.start(kStartTimeoutMs);
+    m_ioTimer.start(StartTimeoutMs());
     LogWindow::Log(QStringLiteral("Connecting: to '%1'").arg(m_route), 3);
     m_socket->Connect();
 }
@@ -194,6 +214,8 @@ bool KxConnection::DestroyAll()
         connection->m_socket->Close();
     }
     qDeleteAll(active);
+    QMutexLocker lock(&g_listMutex);
+    g_shuttingDown = false;
     return active.isEmpty();
 }
 
@@ -228,7 +250,7 @@ void KxConnection::SlotReadyRead()
 {
     if (!Active() || m_delivered)
         return;
-    m_ioTimer.start(kIoTimeoutMs);
+    m_ioTimer.start(IoTimeoutMs());
     if (m_tunnel && !m_tunnelUp) {
         ReadTunnelReply();
         return;
@@ -279,15 +301,14 @@ void KxConnection::ReadReply()
     }
     if (m_requestId == KxHttpRequest::kUploadId || m_parser.ContentLength() >= 0 || !m_parser.HeadParsed())
         return;
-    if (m_file == nullptr && m_body.trimmed().endsWith(kEndTag))
+    // Only the tail can hold the end tag; trimming the whole body on every read would be quadratic.
+    if (m_file == nullptr && m_body.right(kEndTagWindow).trimmed().endsWith(kEndTag))
         emit SignalSendHttpResponse();
 }
 
 bool KxConnection::TakeBody(const QByteArray& bytes, bool firstPiece)
 {
     if (m_requestId != KxHttpRequest::kDownloadId || !m_file) {
-        if (m_body.size() + bytes.size() > kMaxBodyBytes)
-            return false;
         m_body += bytes;
         return true;
     }
@@ -301,7 +322,7 @@ void KxConnection::SlotReadyWrite()
 {
     if (!Active() || m_delivered)
         return;
-    m_ioTimer.start(kIoTimeoutMs);
+    m_ioTimer.start(IoTimeoutMs());
     if (m_aborted) {
         Stop();
         return;
@@ -330,10 +351,9 @@ void KxConnection::SlotError(QAbstractSocket::SocketError error)
 void KxConnection::Stop()
 {
     m_ioTimer.stop();
-    m_socket->Close();
-    if (m_state != Idle)
-        m_state = Closing;
+    // What arrived before the end is still read; then the socket goes.
     HandleDisconnect();
+    m_socket->Close();
 }
 
 void KxConnection::Fail(bool advanceProxy)

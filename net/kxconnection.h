@@ -58,6 +58,9 @@ public:
     // Connections are deleted only by PurgeFinished and DestroyAll.
     ~KxConnection() override;
 
+    // Tests shorten the start and I/O time-outs; 0 restores the defaults.
+    static void SetTimeouts(int startMs, int ioMs);
+
     static bool PurgeFinished();
     static bool DestroyAll();
     static QString UserAgent();
@@ -85,6 +88,8 @@ public slots:
 private:
     KxConnection(const QString& host, quint16 port, bool ssl, bool raw, const KxProxyInfo& proxy);
 
+    static int StartTimeoutMs();
+    static int IoTimeoutMs();
     bool Active() const;
     void Start(IConnectionNotify* notify, const QVariant& context);
     void BeginExchange();

@@ -101,6 +101,8 @@ HRESULT KxConnection::WriteRequest()
         return S_FALSE;
     m_requestWritten = true;
     m_state = RequestWritten;
+    // A download goes to its file; every other reply is held in memory.
+    m_parser.SetBodyLimit(m_requestId == KxHttpRequest::kDownloadId && m_file ? 0 : kMaxBodyBytes);
     StampTransfer(true);
     if (m_raw) {
         if (m_notify)
@@ -127,7 +129,7 @@ void KxConnection::WriteConnect()
         Fail(false);
         return;
     }
-    m_ioTimer.start(kStartTimeoutMs);
+    m_ioTimer.start(StartTimeoutMs());
     m_tunnelRequested = true;
     if (Failed(WriteBytes(request)))
         Fail(true);

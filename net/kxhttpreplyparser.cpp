@@ -26,10 +26,8 @@ bool KxHttpReplyParser::Feed(const QByteArray& piece, QByteArray* body)
 {
     if (m_error != Error::None)
         return false;
-    if (m_headParsed) {
-        TakeBody(piece, body);
-        return true;
-    }
+    if (m_headParsed)
+        return TakeBody(piece, body);
     // Search only where the end of the head can newly appear.
     const int from = qMax(0, m_pending.size() - (kHeadEnd.size() - 1));
     m_pending.append(piece);
@@ -53,8 +51,7 @@ bool KxHttpReplyParser::Feed(const QByteArray& piece, QByteArray* body)
     m_headParsed = true;
     if (!ok)
         return false;
-    TakeBody(rest, body);
-    return true;
+    return TakeBody(rest, body);
 }
 
 bool KxHttpReplyParser::ParseHead(const QByteArray& head)
@@ -87,14 +84,19 @@ bool KxHttpReplyParser::ParseHead(const QByteArray& head)
     return true;
 }
 
-void KxHttpReplyParser::TakeBody(const QByteArray& bytes, QByteArray* body)
+bool KxHttpReplyParser::TakeBody(const QByteArray& bytes, QByteArray* body)
 {
     qint64 take = bytes.size();
     if (m_contentLength >= 0)
         take = qBound<qint64>(0, m_contentLength - m_bodyBytes, take);
     if (take <= 0)
-        return;
+        return true;
+    if (m_bodyLimit > 0 && m_bodyBytes + take > m_bodyLimit) {
+        m_error = Error::BodyTooLarge;
+        return false;
+    }
     if (body)
         body->append(bytes.constData(), int(take));
     m_bodyBytes += take;
+    return true;
 }

@@ -10,7 +10,10 @@ class KxHttpReplyParser
 public:
     static constexpr int kMaxHeadBytes = 64 * 1024;
 
-    enum class Error { None, HeadTooLarge, BadContentLength };
+    enum class Error { None, HeadTooLarge, BadContentLength, BodyTooLarge };
+
+    // Body bytes beyond this make the reply malformed; 0: no bound (the caller bounds it).
+    void SetBodyLimit(qint64 bytes) { m_bodyLimit = bytes; }
 
     // Takes the next piece; appends the body bytes it holds (past the head, before the announced
     // end) to `body`. False once the reply is malformed; later pieces are then refused.
@@ -31,12 +34,13 @@ public:
 
 private:
     bool ParseHead(const QByteArray& head);
-    void TakeBody(const QByteArray& bytes, QByteArray* body);
+    bool TakeBody(const QByteArray& bytes, QByteArray* body);
 
     QByteArray m_pending;
     bool m_headParsed = false;
     int m_status = 0;
     qint64 m_contentLength = -1;
     qint64 m_bodyBytes = 0;
+    qint64 m_bodyLimit = 0;
     Error m_error = Error::None;
 };

@@ -46,7 +46,12 @@ KxSocket::~KxSocket()
     if (m_owner)
         disconnect(this, nullptr, m_owner, nullptr);
     m_connectTimer.disconnect();
-    Release();
+    if (m_device) {
+        m_device->disconnect(this);
+        m_device->abort();
+        delete m_device;
+        m_device = nullptr;
+    }
 }
 
 HRESULT KxSocket::Connect()
@@ -224,8 +229,9 @@ void KxSocket::SlotSocketConnected()
         LogCipher();
     g_lastLocalAddress = m_device->localAddress();
     g_haveLocalAddress = true;
+    // Only Qt's buffer is bounded: shrinking the kernel's receive buffer of an established
+    // connection (SO_RCVBUF) stalls Linux transfers beyond about a megabyte.
     m_device->setReadBufferSize(kReceiveBufferBytes);
-    m_device->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
     m_device->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_connectTimer.stop();
     emit SignalConnected();
