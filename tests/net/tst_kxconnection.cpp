@@ -7,8 +7,10 @@
 #include "core/services/settingsstore.h"
 #include "server/cprogressinfo.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/socks5relay.h"
 #include "tests/support/standinwebserver.h"
-#include "tests/support/webtestca.h"
+#include "tests/support/testca.h"
+#include "tests/support/tinyproxy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +70,7 @@ private slots:
     void refusedConnection();
     void httpsDirect();
     void httpsWithUntrustedCertificateFails();
+    void socks5RecordIsASocksProxy();
     void jsonBodyAndTransferRecord();
     void uploadThenDownloadIsIdentical_data();
     void uploadThenDownloadIsIdentical();
@@ -84,7 +87,8 @@ private:
     KxConnection* Connect(bool ssl = false, quint16 port = 0, const QString& host = kHost);
     const ReplyCatcher::Reply& WaitReply(int count = 1);
 
-    WebTestCa m_ca;
+    TestCa m_ca;
+    TestCa m_otherCa;
     StandInWebServer* m_server = nullptr;
     ReplyCatcher* m_catcher = nullptr;
     QTemporaryDir m_files;
@@ -93,7 +97,8 @@ private:
 void TestKxConnection::initTestCase()
 {
     QVERIFY2(m_ca.IsValid(), qPrintable(m_ca.Error()));
-    m_ca.TrustOnly();
+    m_ca.TrustOnlyThisCa();
+    QVERIFY2(m_otherCa.IsValid(), qPrintable(m_otherCa.Error()));
     QCOMPARE(settingsOpen(), S_OK);
 }
 
@@ -352,13 +357,7 @@ void TestKxConnection::timeoutGivesOneFailure()
 
 void TestKxConnection::refusedConnection()
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        closedPort = probe.serverPort();
-    }
-    Connect(false, closedPort)->Send(QStringLiteral("x"), 1, this, QVariant());
+    Connect(false, FreeLoopbackPort())->Send(QStringLiteral("x"), 1, this, QVariant());
     QCOMPARE(WaitReply().status, -1);
     QTest::qWait(100);
     QCOMPARE(m_catcher->replies.size(), 1);
@@ -382,13 +381,44 @@ void TestKxConnection::httpsDirect()
 void TestKxConnection::httpsWithUntrustedCertificateFails()
 {
     StandInWebServer rogue;
-    const QSslConfiguration config = m_ca.UntrustedServerConfiguration();
+    const QSslConfiguration config = m_otherCa.ServerConfiguration();
     QVERIFY(rogue.Start(&config));
     KxConnection* connection = Connect(true, rogue.Port());
     connection->SetAccount(QStringLiteral("ann@example.com"), QStringLiteral("pw"));
     connection->Send(QStringLiteral("ok.xml"), 1, this, QVariant());
     QCOMPARE(WaitReply().status, -1);
     QVERIFY(!rogue.Last().raw.contains("pw"));
+}
+
+void TestKxConnection::socks5RecordIsASocksProxy()
+{
+    Socks5Relay relay;
+    QVERIFY(relay.Start(QStringLiteral("sam"), QStringLiteral("socks pw")));
+    StandInWebServer tls;
+    const QSslConfiguration config = m_ca.ServerConfiguration();
+    QVERIFY(tls.Start(&config));
+    settingsSetValue(QStringLiteral("proxy_count"), 1);
+    settingsSetValue(QStringLiteral("proxyType0"), int(KxProxyInfo::Socks5));
+    settingsSetValue(QStringLiteral("proxyAddress0"), kHost);
+    settingsSetValue(QStringLiteral("proxyPort0"), relay.serverPort());
+    settingsSetValue(QStringLiteral("proxyIsHttps0"), true);
+    QCOMPARE(settingsSetEncoded(QStringLiteral("proxyUsername0"), QStringLiteral("sam")), S_OK);
+    QCOMPARE(settingsSetEncoded(QStringLiteral("proxyPassword0"), QStringLiteral("socks pw")), S_OK);
+    KxProxyList::Load(KxProxyList::AutoDiscover);
+    settingsSetValue(QStringLiteral("proxy_count"), 0);
+
+    KxConnection* connection = Connect(true, tls.Port(), QStringLiteral("localhost"));
+    QCOMPARE(connection->Route(),
+             QStringLiteral("https://localhost:%1 via socks5://127.0.0.1:%2").arg(tls.Port()).arg(relay.serverPort()));
+    connection->SetAccount(QStringLiteral("ann@example.com"), QStringLiteral("pw"));
+    connection->Send(QStringLiteral("ok.xml"), 1, this, QVariant());
+    const auto& reply = WaitReply();
+    QCOMPARE(reply.status, 200);
+    // TLS and the request stay end to end: the relay only learns where to go.
+    QCOMPARE(relay.Targets(), QStringList(QStringLiteral("localhost:%1").arg(tls.Port())));
+    QCOMPARE(relay.Logins(), QStringList(QStringLiteral("sam:socks pw")));
+    QVERIFY(tls.Last().encrypted);
+    QCOMPARE(tls.Last().target, QByteArray("/ok.xml"));
 }
 
 void TestKxConnection::jsonBodyAndTransferRecord()

@@ -1,7 +1,7 @@
 #include "net/kxsocket.h"
 
 #include "tests/support/isolatedhome.h"
-#include "tests/support/webtestca.h"
+#include "tests/support/testca.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -58,13 +58,15 @@ private slots:
     void argumentChecks();
 
 private:
-    WebTestCa m_ca;
+    TestCa m_ca;
+    TestCa m_otherCa;
 };
 
 void TestKxSocket::initTestCase()
 {
     QVERIFY2(m_ca.IsValid(), qPrintable(m_ca.Error()));
-    m_ca.TrustOnly();
+    m_ca.TrustOnlyThisCa();
+    QVERIFY2(m_otherCa.IsValid(), qPrintable(m_otherCa.Error()));
 }
 
 void TestKxSocket::plainConnectWriteAndReconnect()
@@ -119,7 +121,7 @@ void TestKxSocket::tlsConnects()
 
 void TestKxSocket::untrustedCertificateNeverConnects()
 {
-    const QSslConfiguration config = m_ca.UntrustedServerConfiguration();
+    const QSslConfiguration config = m_otherCa.ServerConfiguration();
     Peer peer(&config);
     KxSocket socket(nullptr, QStringLiteral("127.0.0.1"), peer.serverPort(), true);
     QSignalSpy connected(&socket, &KxSocket::SignalConnected);

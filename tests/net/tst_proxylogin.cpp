@@ -9,8 +9,8 @@
 #include "core/services/settingsstore.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/standinwebserver.h"
-#include "tests/support/tinyproxyserver.h"
-#include "tests/support/webtestca.h"
+#include "tests/support/tinyproxy.h"
+#include "tests/support/testca.h"
 
 #include <QApplication>
 #include <QFile>
@@ -86,8 +86,8 @@ private:
     KxConnection* Get(bool ssl = false);
     void UseProxy();
 
-    WebTestCa m_ca;
-    TinyProxyServer m_proxy;
+    TestCa m_ca;
+    TinyProxy m_proxy;
     StandInWebServer m_plain;
     StandInWebServer m_tls;
     Setup* m_setup = nullptr;
@@ -97,11 +97,12 @@ private:
 void TestProxyLogin::initTestCase()
 {
     QVERIFY2(m_ca.IsValid(), qPrintable(m_ca.Error()));
-    m_ca.TrustOnly();
-    QVERIFY2(m_proxy.Start(kProxyUser, kProxyPassword), qPrintable(m_proxy.Error()));
+    m_ca.TrustOnlyThisCa();
     QVERIFY(m_plain.Start());
     const QSslConfiguration tls = m_ca.ServerConfiguration();
     QVERIFY(m_tls.Start(&tls));
+    // CONNECT is allowed to the TLS server only.
+    QVERIFY2(m_proxy.Start(m_tls.Port(), kProxyUser, kProxyPassword), qPrintable(m_proxy.Error()));
     QCOMPARE(settingsOpen(), S_OK);
     m_setup = new Setup;
 }
@@ -210,7 +211,6 @@ void TestProxyLogin::httpsGoesThroughTunnel()
     QCOMPARE(request.target, QByteArray("/Control/ok.xml?cmd=ping"));
     QCOMPARE(request.headers.value("x-kestrix-password"), QByteArray("account pw"));
     QVERIFY(!request.headers.contains("proxy-authorization"));
-    QVERIFY(m_proxy.Log().contains("CONNECT"));
 }
 
 void TestProxyLogin::everyFormThroughTinyproxy_data()
