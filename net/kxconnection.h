@@ -98,6 +98,8 @@ private:
     QByteArray BuildHead(const QString& proxyUser, const QString& proxyPassword) const;
     KxProxyInfo CurrentProxyRecord() const;
     KX::HRESULT SetPath(const QString& path);
+    // 0 when written at once, 1 when it waits for the connection.
+    KX::HRESULT MarkReady();
 
     void WriteConnect();
     void ReadTunnelReply();
@@ -111,6 +113,8 @@ private:
     QString ReplyUrl() const;
 
     // Transfers
+    KX::HRESULT AttachFile(const QString& path, int requestId, const QString& localFile, IProgressUpdate* progress,
+                           QObject* requester, const QVariant& context);
     void CloseFile();
     void StampTransfer(bool start);
     QString FinishTransferBody(int status, const QString& body);

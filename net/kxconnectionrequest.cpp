@@ -29,18 +29,21 @@ HRESULT KxConnection::Send(const QString& path, int requestId, QObject* requeste
     m_requestId = requestId;
     m_requester = requester;
     m_context = context;
-    m_ready = true;
-    if (m_state == Connected)
-        return Succeeded(WriteRequest()) ? S_OK : E_FAIL;
-    return S_FALSE;
+    return MarkReady();
 }
 
 KxConnection* KxConnection::StartRaw()
 {
-    m_ready = true;
-    if (m_state == Connected)
-        WriteRequest();
+    MarkReady();
     return this;
+}
+
+HRESULT KxConnection::MarkReady()
+{
+    m_ready = true;
+    if (m_state != Connected)
+        return S_FALSE;
+    return Succeeded(WriteRequest()) ? S_OK : E_FAIL;
 }
 
 HRESULT KxConnection::Write(const QString& text)

@@ -17,12 +17,10 @@ const QString kErrorBody = QStringLiteral("<error>error</error>");
 
 } // namespace
 
-HRESULT KxConnection::DownloadToFile(const QString& path, int requestId, const QString& localFile,
-                                     IProgressUpdate* progress, QObject* requester, const QVariant& context)
+HRESULT KxConnection::AttachFile(const QString& path, int requestId, const QString& localFile,
+                                 IProgressUpdate* progress, QObject* requester, const QVariant& context)
 {
-    if (requestId != KxHttpRequest::kDownloadId)
-        return E_FAIL;
-    HRESULT hr = SetPath(path);
+    const HRESULT hr = SetPath(path);
     if (Failed(hr))
         return hr;
     m_remotePath = m_path;
@@ -35,15 +33,24 @@ HRESULT KxConnection::DownloadToFile(const QString& path, int requestId, const Q
     m_requester = requester;
     CloseFile();
     m_file = new QFile(localFile, this);
+    return S_OK;
+}
+
+HRESULT KxConnection::DownloadToFile(const QString& path, int requestId, const QString& localFile,
+                                     IProgressUpdate* progress, QObject* requester, const QVariant& context)
+{
+    if (requestId != KxHttpRequest::kDownloadId)
+        return E_FAIL;
+    const HRESULT hr = AttachFile(path, requestId, localFile, progress, requester, context);
+    if (Failed(hr))
+        return hr;
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FailLocalFile(tr("Could not open %1 for writing because it may already be in use by another application "
                          "or insufficient file permissions.")
                           .arg(localFile));
         return E_FAIL;
     }
-    m_ready = true;
-    if (m_state == Connected)
-        WriteRequest();
+    MarkReady();
     return S_OK;
 }
 
@@ -52,21 +59,13 @@ HRESULT KxConnection::UploadFile(int requestId, const QString& path, const QStri
 {
     if (requestId != KxHttpRequest::kUploadId)
         return E_FAIL;
-    HRESULT hr = SetPath(path);
+    const HRESULT hr = AttachFile(path, requestId, localFile, progress, requester, context);
     if (Failed(hr))
         return hr;
-    m_remotePath = m_path;
-    m_progress = progress;
-    m_requestId = requestId;
-    m_localPath = localFile;
-    m_context = context;
-    m_requester = requester;
-    CloseFile();
-    m_file = new QFile(localFile, this);
     m_uploadSize = m_file->size();
     m_uploadSent = 0;
     // Read only: an upload must work on files the user may not change.
-    if (localFile.isEmpty() || !m_file->open(QIODevice::ReadOnly)) {
+    if (!m_file->open(QIODevice::ReadOnly)) {
         FailLocalFile(tr("Could not open %1 because it may already be in use by another application or "
                          "insufficient file permissions.")
                           .arg(localFile));
@@ -74,9 +73,7 @@ HRESULT KxConnection::UploadFile(int requestId, const QString& path, const QStri
     }
     if (m_progress)
         m_progress->ProgressStart(m_uploadSize, m_localPath, m_remotePath);
-    m_ready = true;
-    if (m_state == Connected)
-        WriteRequest();
+    MarkReady();
     return S_OK;
 }
 

@@ -14,13 +14,19 @@ const QString kRememberedPasswordKey = QStringLiteral("mem_proxyPassword");
 // Which proxy the remembered pair was given for, as "host:port".
 const QString kRememberedProxyKey = QStringLiteral("mem_proxyCredentialsFor");
 
-struct Remembered
+} // namespace
+
+struct KxProxyInfo::Remembered
 {
     bool loaded = false;
     QString proxy;
     QString userName;
     QString password;
 };
+
+namespace {
+
+using Remembered = KxProxyInfo::Remembered;
 
 QMutex g_rememberedMutex;
 Remembered g_remembered;
@@ -117,26 +123,25 @@ quint16 KxProxyInfo::GetPort() const
     return m_pending ? m_pendingPort : m_port;
 }
 
-QString KxProxyInfo::GetUserName() const
+QString KxProxyInfo::Credential(const QString& own, QString Remembered::*remembered) const
 {
     if (!HasEffectiveProxy())
         return QString();
-    if (!m_userName.isEmpty())
-        return m_userName;
+    if (!own.isEmpty())
+        return own;
     QMutexLocker lock(&g_rememberedMutex);
     LoadRememberedLocked();
-    return g_remembered.proxy == ProxyIdentity(GetAddress(), GetPort()) ? g_remembered.userName : QString();
+    return g_remembered.proxy == ProxyIdentity(GetAddress(), GetPort()) ? g_remembered.*remembered : QString();
+}
+
+QString KxProxyInfo::GetUserName() const
+{
+    return Credential(m_userName, &Remembered::userName);
 }
 
 QString KxProxyInfo::GetPassword() const
 {
-    if (!HasEffectiveProxy())
-        return QString();
-    if (!m_password.isEmpty())
-        return m_password;
-    QMutexLocker lock(&g_rememberedMutex);
-    LoadRememberedLocked();
-    return g_remembered.proxy == ProxyIdentity(GetAddress(), GetPort()) ? g_remembered.password : QString();
+    return Credential(m_password, &Remembered::password);
 }
 
 HRESULT KxProxyInfo::Get(int* type, QString* address, quint16* port, QString* userName, QString* password) const

@@ -44,11 +44,14 @@ public:
     // Forgets what was loaded, so the next use reads the settings again (tests).
     static void ForgetRemembered();
 
+    struct Remembered;
+
 public slots:
     // The credentials the user gave for this proxy; remembered across runs.
     void SlotPromptHasNewCredentials(const QString& userName, const QString& password);
 
 private:
+    QString Credential(const QString& own, QString Remembered::*remembered) const;
     void BuildDescription();
     bool HasEffectiveProxy() const;
 
