@@ -6,6 +6,7 @@
 #include "app/kxstate.h"
 #include "core/services/settingsstore.h"
 #include "server/cprogressinfo.h"
+#include "server/iconnectionnotify.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/socks5relay.h"
 #include "tests/support/standinwebserver.h"
@@ -46,6 +47,34 @@ QByteArray FilePart(const QByteArray& multipartBody)
     return multipartBody.mid(opening.size(), multipartBody.size() - opening.size() - trailer.size());
 }
 
+// The connectivity test's side of a raw exchange: send a marker, expect it back.
+class MarkerTest : public IConnectionNotify
+{
+public:
+    int OnReadyRead(KxConnection* connection, QVariant*) override
+    {
+        char buffer[5] = {};
+        int count = 0;
+        if (Succeeded(connection->Read(buffer, 0, 4, &count)))
+            echoed += QByteArray(buffer, count);
+        return 0;
+    }
+    int OnConnected(KxConnection* connection, QVariant* context) override
+    {
+        contextSeen = *context;
+        connection->Write(QStringLiteral("KX01"));
+        return 0;
+    }
+    int OnFinished(KxConnection* connection, QVariant*) override
+    {
+        finished = connection->Finish() == S_OK;
+        return 0;
+    }
+    QByteArray echoed;
+    QVariant contextSeen;
+    bool finished = false;
+};
+
 } // namespace
 
 class TestKxConnection : public QObject
@@ -81,6 +110,7 @@ private slots:
     void uploadOfReadOnlyFile();
     void unopenableDownloadTarget();
     void wrongRequestIdForTransfer();
+    void rawExchange();
     void exitStopsEverything();
 
 private:
@@ -613,6 +643,26 @@ void TestKxConnection::wrongRequestIdForTransfer()
     QVERIFY(!QFile::exists(m_files.filePath("x")));
     QCOMPARE(connection->Send(QStringLiteral("ok.xml"), 1, this, QVariant()), S_FALSE);
     QCOMPARE(WaitReply().status, 200);
+}
+
+void TestKxConnection::rawExchange()
+{
+    QTcpServer echo;
+    QVERIFY(echo.listen(QHostAddress::LocalHost, 0));
+    connect(&echo, &QTcpServer::newConnection, [&echo] {
+        QTcpSocket* peer = echo.nextPendingConnection();
+        connect(peer, &QTcpSocket::readyRead, [peer] {
+            peer->write(peer->readAll());
+            peer->disconnectFromHost();
+        });
+    });
+    MarkerTest notify;
+    KxConnection* connection = KxConnection::Create(m_catcher, kHost, echo.serverPort(), false, true, &notify, 5);
+    QCOMPARE(connection->StartRaw(), connection);
+    QTRY_VERIFY(notify.finished);
+    QCOMPARE(notify.echoed, QByteArray("KX01"));
+    QCOMPARE(notify.contextSeen, QVariant(5));
+    QVERIFY(m_catcher->replies.isEmpty());
 }
 
 void TestKxConnection::exitStopsEverything()
