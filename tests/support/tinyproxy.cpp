@@ -29,7 +29,7 @@ TinyProxy::~TinyProxy()
     }
 }
 
-bool TinyProxy::Start(quint16 connectPort)
+bool TinyProxy::Start(quint16 connectPort, const QString& userName, const QString& password)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
     if (program.isEmpty()) {
@@ -48,6 +48,8 @@ bool TinyProxy::Start(quint16 connectPort)
                    .arg(m_port)
                    .arg(connectPort)
                    .toUtf8());
+    if (!userName.isEmpty())
+        file.write(QStringLiteral("BasicAuth %1 %2\n").arg(userName, password).toUtf8());
     file.close();
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(program, {QStringLiteral("-d"), QStringLiteral("-c"), config});

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 // A private tinyproxy on 127.0.0.1 that allows CONNECT to one port, stopped with the fixture.
+// With a user name it asks every client for these Basic credentials.
 class TinyProxy
 {
 public:
@@ -12,7 +13,7 @@ public:
     TinyProxy(const TinyProxy&) = delete;
     TinyProxy& operator=(const TinyProxy&) = delete;
 
-    bool Start(quint16 connectPort);
+    bool Start(quint16 connectPort, const QString& userName = QString(), const QString& password = QString());
     quint16 Port() const { return m_port; }
     QString Error() const { return m_error; }
 

@@ -1,0 +1,52 @@
+#include "net/proxylogindialog.h"
+
+#include "ui_proxylogindialog.h"
+
+ProxyLoginDialog::ProxyLoginDialog(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::ProxyLoginDialogClass>())
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+ProxyLoginDialog::~ProxyLoginDialog() = default;
+
+int ProxyLoginDialog::Prompt(const QString& userName, const QString& password)
+{
+    m_ui->editUserName->setText(userName);
+    m_ui->editPassword->setText(password);
+    m_ui->editUserName->setFocus();
+    ShowOver(nullptr);
+    return exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void ProxyLoginDialog::ShowOver(QWidget* parent)
+{
+    setParent(parent, windowFlags());
+    if (windowModality() == Qt::ApplicationModal)
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    show();
+    activateWindow();
+    setFocus();
+}
+
+QString ProxyLoginDialog::UserName() const
+{
+    return m_ui->editUserName->text().trimmed();
+}
+
+QString ProxyLoginDialog::Password() const
+{
+    return m_ui->editPassword->text();
+}
+
+void ProxyLoginDialog::on_btnOK_clicked()
+{
+    accept();
+}
+
+void ProxyLoginDialog::on_btnCancel_clicked()
+{
+    reject();
+}
