@@ -621,7 +621,7 @@ HRESULT Call::OnDataPacket(IPacket* packet)
 
 HRESULT Call::DispatchControl(IPacket* packet)
 {
-    if (!packet)
+    if (!packet || !m_moderation)
         return E_UNEXPECTED;
     int type = 0;
     HRESULT hr = packet->GetType(&type);

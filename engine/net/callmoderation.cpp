@@ -1,65 +1,80 @@
-// The call's moderation side: creation when the channel stands, and the operations that reach it.
+// The call's moderation side: created when the channel stands, and the operations that reach it.
 #include "engine/net/call.h"
 
+#include "engine/net/moderationmaster.h"
+#include "engine/net/moderationslave.h"
+#include "engine/net/packetheader.h"
+
 namespace KX {
+
+namespace {
+constexpr int kMasterTerminalType = 1;
+} // namespace
 
 HRESULT Call::CreateModeration()
 {
     ReleaseModeration();
-    return S_OK;
+    if (m_remote.ClientType() == kMasterTerminalType && m_outgoing)
+        m_moderation = new ModerationMaster(this);
+    else
+        m_moderation = new ModerationSlave(this);
+    m_moderation->SetPacketAllocator(m_pool.Get());
+    return m_moderation->Start();
 }
 
 void Call::ReleaseModeration()
 {
-    m_moderation = nullptr;
+    if (Moderation* moderation = std::exchange(m_moderation, nullptr)) {
+        moderation->Stop();
+        moderation->SetPacketAllocator(nullptr);
+        delete moderation;
+    }
 }
 
 HRESULT Call::DispatchModeration(int type, IPacket* packet)
 {
-    Q_UNUSED(type);
-    Q_UNUSED(packet);
-    return S_FALSE;
+    if (!m_moderation)
+        return E_UNEXPECTED;
+    switch (type) {
+    case PacketType::MediaRequest:
+        return m_moderation->OnRequestPacket(packet);
+    case PacketType::MediaGrant:
+        return m_moderation->OnGrantPacket(packet);
+    case PacketType::ModerationOther:
+        return m_moderation->OnOtherPacket(packet);
+    default:
+        return S_FALSE;
+    }
 }
 
 HRESULT Call::RequestPresentation(bool on)
 {
-    Q_UNUSED(on);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->RequestPresentation(on) : E_UNEXPECTED;
 }
 
 HRESULT Call::GrantPresentation(const QUuid& call, bool grant)
 {
-    Q_UNUSED(call);
-    Q_UNUSED(grant);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->GrantPresentation(call, grant) : E_UNEXPECTED;
 }
 
 HRESULT Call::RequestControl(bool on)
 {
-    Q_UNUSED(on);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->RequestControl(on) : E_UNEXPECTED;
 }
 
 HRESULT Call::GrantControl(const QUuid& call, bool grant)
 {
-    Q_UNUSED(call);
-    Q_UNUSED(grant);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->GrantControl(call, grant) : E_UNEXPECTED;
 }
 
 HRESULT Call::RequestMedia(std::uint32_t medium, bool on)
 {
-    Q_UNUSED(medium);
-    Q_UNUSED(on);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->RequestMedia(medium, on) : E_UNEXPECTED;
 }
 
 HRESULT Call::GrantMedia(const QUuid& call, std::uint32_t medium, bool grant)
 {
-    Q_UNUSED(call);
-    Q_UNUSED(medium);
-    Q_UNUSED(grant);
-    return E_UNEXPECTED;
+    return m_moderation ? m_moderation->GrantMedia(call, medium, grant) : E_UNEXPECTED;
 }
 
 } // namespace KX

@@ -102,17 +102,21 @@ public:
         return n;
     }
 
-    // Names the ids the tests know, so moderation lines read as "local"/"peer".
+    // The moderation lines with the ids the test knows named "local" and "peer".
+    QStringList ModerationLines() const
+    {
+        QStringList lines = moderation;
+        for (QString& line : lines) {
+            if (!local.isNull())
+                line.replace(local.toString(), QStringLiteral("local"));
+            if (!peer.isNull())
+                line.replace(peer.toString(), QStringLiteral("peer"));
+        }
+        return lines;
+    }
     QUuid local;
     QUuid peer;
-    QString Who(const QUuid& id) const
-    {
-        if (!id.isNull() && id == local)
-            return QStringLiteral("local");
-        if (!id.isNull() && id == peer)
-            return QStringLiteral("peer");
-        return id.isNull() ? QStringLiteral("nobody") : id.toString();
-    }
+    static QString Who(const QUuid& id) { return id.isNull() ? QStringLiteral("nobody") : id.toString(); }
     static QString Medium(std::uint32_t medium)
     {
         QByteArray tag(4, '\0');
