@@ -7,6 +7,9 @@
 #include "tests/engine-net/scopedadvice.h"
 
 #include <cstring>
+#include <QElapsedTimer>
+#include <QTest>
+
 #include <memory>
 
 // One engine end for the tests: a started network manager with a recording facade.
@@ -89,3 +92,39 @@ struct CallPeer {
         return internal->SendKeepAlive();
     }
 };
+
+constexpr int kStandTimeoutMs = 15000;
+
+// Two ends in a call: A placed it to B (terminal type 1), so A is the master and B its slave.
+struct CallPair {
+    CallPeer b{QStringLiteral("Callee")};
+    CallPeer a{QStringLiteral("Caller")};
+
+    explicit CallPair(int calleeType = 1)
+    {
+        b.manager->GetNetworkContext()->GetEndpointDescriptor()->SetClientType(calleeType);
+        const quint16 port = b.ListenAndAccept();
+        a.manager->Connect(QStringLiteral("127.0.0.1"), port, false, QStringLiteral("bluefern"));
+    }
+    bool Stand()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (a.facade->LastState() != KX::CallState::Connected || b.facade->LastState() != KX::CallState::Connected
+               || b.facade->moderation.size() < 3) {
+            if (waited.elapsed() > kStandTimeoutMs)
+                return false;
+            QTest::qWait(10);
+        }
+        a.facade->local = b.facade->peer = a.CallId();
+        a.facade->peer = b.facade->local = b.CallId();
+        return true;
+    }
+    static KX::ComPtr<KX::INetworkModeration> Moderation(const CallPeer& end)
+    {
+        KX::ComPtr<KX::INetworkModeration> moderation;
+        end.Call().QueryTo(KX::Iid::NetworkModeration, &moderation);
+        return moderation;
+    }
+};
+

@@ -12,39 +12,6 @@ namespace {
 constexpr int kTimeoutMs = 15000;
 constexpr int kSettleMs = 150;
 
-// Two ends in a call: A placed it to B (terminal type 1), so A is the master and B its slave.
-struct Pair {
-    CallPeer b{QStringLiteral("Callee")};
-    CallPeer a{QStringLiteral("Caller")};
-
-    explicit Pair(int calleeType = 1)
-    {
-        b.manager->GetNetworkContext()->GetEndpointDescriptor()->SetClientType(calleeType);
-        const quint16 port = b.ListenAndAccept();
-        a.manager->Connect(QStringLiteral("127.0.0.1"), port, false, QStringLiteral("bluefern"));
-    }
-    bool Stand()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (a.facade->LastState() != CallState::Connected || b.facade->LastState() != CallState::Connected
-               || b.facade->moderation.size() < 3) {
-            if (waited.elapsed() > kTimeoutMs)
-                return false;
-            QTest::qWait(10);
-        }
-        a.facade->local = b.facade->peer = a.CallId();
-        a.facade->peer = b.facade->local = b.CallId();
-        return true;
-    }
-    static ComPtr<INetworkModeration> Moderation(const CallPeer& end)
-    {
-        ComPtr<INetworkModeration> moderation;
-        end.Call().QueryTo(Iid::NetworkModeration, &moderation);
-        return moderation;
-    }
-};
-
 // A grant as any end could write it: broadcast, about `call`.
 QByteArray GrantPayload(const QUuid& call, std::uint32_t medium, bool revoke)
 {
@@ -70,7 +37,7 @@ private slots:
 
 void TestModeration::masterStarts()
 {
-    Pair pair;
+    CallPair pair;
     QVERIFY(pair.Stand());
     QCOMPARE(pair.a.facade->ModerationLines(), QStringList({QStringLiteral("enter peer 1 Callee"),
                                                      QStringLiteral("granted local KMRP 1"),
@@ -123,7 +90,7 @@ void TestModeration::scenarios()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, linesA);
     QFETCH(QStringList, linesB);
-    Pair pair;
+    CallPair pair;
     QVERIFY(pair.Stand());
     pair.a.facade->moderation.clear();
     pair.b.facade->moderation.clear();
@@ -137,7 +104,7 @@ void TestModeration::scenarios()
         }
         CallPeer& end = w[0] == QLatin1String("A") ? pair.a : pair.b;
         const QUuid other = (&end == &pair.a ? pair.b : pair.a).CallId();
-        ComPtr<INetworkModeration> m = Pair::Moderation(end);
+        ComPtr<INetworkModeration> m = CallPair::Moderation(end);
         QVERIFY(m);
         const bool on = w.last() == QLatin1String("1");
         if (w[1] == QLatin1String("requestPresentation"))
@@ -161,7 +128,7 @@ void TestModeration::scenarios()
 void TestModeration::slavesRefuseGrantsFromNonAuthority()
 {
     // B has terminal type 3: A defers to B, and B takes no presentation grant from A.
-    Pair pair(3);
+    CallPair pair(3);
     QTRY_COMPARE_WITH_TIMEOUT(pair.a.facade->LastState(), int(CallState::Connected), kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(pair.b.facade->LastState(), int(CallState::Connected), kTimeoutMs);
     QVERIFY(pair.a.facade->moderation.isEmpty());
@@ -237,9 +204,9 @@ void TestModeration::masterOnTheWire()
 
 void TestModeration::failedSendChangesNothing()
 {
-    Pair pair;
+    CallPair pair;
     QVERIFY(pair.Stand());
-    ComPtr<INetworkModeration> master = Pair::Moderation(pair.a);
+    ComPtr<INetworkModeration> master = CallPair::Moderation(pair.a);
     // Every packet of the master's pool is taken: no grant can be sent, so nothing changes.
     ComPtr<IPacketAllocator> pool;
     pair.a.manager->GetNetworkContext()->GetPacketAllocator(pool.Out());
