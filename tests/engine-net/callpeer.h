@@ -8,7 +8,8 @@
 
 #include <cstring>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <memory>
 
@@ -114,7 +115,9 @@ struct CallPair {
                || b.facade->moderation.size() < 3) {
             if (waited.elapsed() > kStandTimeoutMs)
                 return false;
-            QTest::qWait(10);
+            QEventLoop pause;
+            QTimer::singleShot(10, &pause, &QEventLoop::quit);
+            pause.exec();
         }
         a.facade->local = b.facade->peer = a.CallId();
         a.facade->peer = b.facade->local = b.CallId();
