@@ -259,8 +259,10 @@ qint64 Streamer::RawRead(char* into, qint64 max)
     if (!m_socket || !into || max < 1)
         return -1;
     const qint64 n = m_socket->read(into, max);
-    if (n > 0)
+    if (n > 0) {
+        CAutoLock lock(&m_stateLock);
         CountRate(&m_receiveWindow, n, 0);
+    }
     return n;
 }
 
@@ -407,12 +409,14 @@ HRESULT Streamer::GetPendingBytes(int* out)
 
 HRESULT Streamer::GetSendRate(int* out)
 {
+    CAutoLock lock(&m_stateLock);
     *out = m_sendWindow.rate;
     return S_OK;
 }
 
 HRESULT Streamer::GetReceiveRate(int* out)
 {
+    CAutoLock lock(&m_stateLock);
     *out = m_receiveWindow.rate;
     return S_OK;
 }
