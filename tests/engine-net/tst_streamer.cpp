@@ -76,6 +76,7 @@ private slots:
     void framerReassemblesAnySplit();
     void randomPacketsArriveInOrder_data();
     void randomPacketsArriveInOrder();
+    void rawChunksReassemble_data();
     void rawChunksReassemble();
     void framingErrorsCloseTheStream_data();
     void framingErrorsCloseTheStream();
@@ -177,22 +178,37 @@ void TestStreamer::randomPacketsArriveInOrder()
     QVERIFY(receiver.recorder->packets == sent);
 }
 
+void TestStreamer::rawChunksReassemble_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tls") << true;
+}
+
 void TestStreamer::rawChunksReassemble()
 {
+    QFETCH(bool, tls);
     LoopbackPair pair;
     QVERIFY(pair.Connect());
     std::unique_ptr<QSslSocket> raw(pair.client);
     End receiver(pair.server);
+    receiver.context.SetServerTls(m_ca->ServerConfiguration());
     QCOMPARE(receiver.streamer->Open(), S_OK);
-    QRandomGenerator random(9);
+    if (tls) {
+        QCOMPARE(receiver.streamer->StartServerEncryption(), S_OK);
+        raw->startClientEncryption();
+        QTRY_VERIFY_WITH_TIMEOUT(raw->isEncrypted(), kTimeoutMs);
+    }
+    QRandomGenerator random(tls ? 19 : 9);
     QList<QByteArray> sent;
     QByteArray stream;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         sent.append(RandomPacket(&random, 22 + random.bounded(600)));
         stream += sent.last();
     }
     for (int position = 0; position < stream.size();) {
-        // Single bytes for the first packets, random cuts after that.
+        // Single bytes for the first packets, random cuts after that; each write is its own
+        // segment (and TLS record), so the reader meets the same cuts.
         const int chunk = position < 2000 ? 1 : 1 + random.bounded(900);
         raw->write(stream.mid(position, chunk));
         raw->flush();
