@@ -73,7 +73,8 @@ private:
 
 void TestPacketCapture::init()
 {
-    m_root = ::geteuid() == 0;
+    // Run once more by CTest without CAP_NET_RAW (setpriv), where root is root without the right.
+    m_root = ::geteuid() == 0 && !qEnvironmentVariableIsSet("KX_CAPTURE_RIGHT_DROPPED");
     QUdpSocket probe;
     probe.bind(kLoopback, 0);
     m_port = probe.localPort();
@@ -82,7 +83,7 @@ void TestPacketCapture::init()
 void TestPacketCapture::withoutTheRightItFailsClearly()
 {
     if (m_root)
-        QSKIP("running as root: the capture right is there");
+        QSKIP("the capture right is there; tst_packetcapture_noright runs this without it");
     CaptureReceiver receiver;
     PacketCapture capture;
     QCOMPARE(capture.Start(kLoopback, QString(), 0, &receiver), 0);
