@@ -36,7 +36,8 @@ bool NetlinkParser::feed(const QByteArray& datagram)
     while (offset + int(sizeof(nlmsghdr)) <= datagram.size()) {
         nlmsghdr header;
         Read(datagram, offset, &header);
-        if (header.nlmsg_len < sizeof(nlmsghdr) || offset + int(header.nlmsg_len) > datagram.size())
+        // Compared unsigned: a hostile length must not wrap the sum.
+        if (header.nlmsg_len < sizeof(nlmsghdr) || header.nlmsg_len > unsigned(datagram.size() - offset))
             return false;
         const int body = offset + int(NLMSG_HDRLEN);
         switch (header.nlmsg_type) {
