@@ -53,7 +53,7 @@ private:
 
 void TestNetMonitor::initTestCase()
 {
-    m_settings = settingsOpen() == S_OK;
+    m_settings = settingsOpenApplication(QStringLiteral("PanoptixTestNetMonitor")) == S_OK;
 }
 
 void TestNetMonitor::switchedOff()
