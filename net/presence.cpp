@@ -34,24 +34,20 @@ QString CopyElement(QXmlStreamReader& reader)
     QString text;
     QXmlStreamWriter writer(&text);
     int depth = 0;
-    do {
-        switch (reader.tokenType()) {
-        case QXmlStreamReader::StartElement:
+    for (bool first = true; first || (depth > 0 && !reader.atEnd()); first = false) {
+        if (!first)
+            reader.readNext();
+        if (reader.isStartElement()) {
             writer.writeStartElement(reader.name().toString());
             writer.writeAttributes(reader.attributes());
             ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
+        } else if (reader.isEndElement()) {
             writer.writeEndElement();
             --depth;
-            break;
-        case QXmlStreamReader::Characters:
+        } else if (reader.isCharacters()) {
             writer.writeCharacters(reader.text().toString());
-            break;
-        default:
-            break;
         }
-    } while (depth > 0 && !reader.atEnd() && (reader.readNext(), true));
+    }
     return text;
 }
 
