@@ -65,8 +65,9 @@ HRESULT KxProxyList::ConnectUpdated(QObject* receiver)
     KxProxyList* instance = registry().instance;
     if (!instance)
         return E_UNEXPECTED;
-    connect(instance, SIGNAL(SignalNetworkProxyUpdated()), receiver, SLOT(SlotNetworkProxyUpdated()),
-            Qt::QueuedConnection);
+    if (!connect(instance, SIGNAL(SignalNetworkProxyUpdated()), receiver, SLOT(SlotNetworkProxyUpdated()),
+                 Qt::QueuedConnection))
+        return E_INVALIDARG;
     emit instance->SignalNetworkProxyUpdated();
     return S_OK;
 }

@@ -129,7 +129,8 @@ void TestKxConnection::initTestCase()
     QVERIFY2(m_ca.IsValid(), qPrintable(m_ca.Error()));
     m_ca.TrustOnlyThisCa();
     QVERIFY2(m_otherCa.IsValid(), qPrintable(m_otherCa.Error()));
-    QCOMPARE(settingsOpen(), S_OK);
+    // A name of its own: the Secret Service is shared by every test of the session.
+    QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestKxConnection")), S_OK);
 }
 
 void TestKxConnection::init()

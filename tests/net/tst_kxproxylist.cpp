@@ -32,6 +32,17 @@ QString Describe(bool https, KX::HRESULT (*pick)(bool, KxProxyInfo**))
 
 } // namespace
 
+class UpdateReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    int updates = 0;
+
+public slots:
+    void SlotNetworkProxyUpdated() { ++updates; }
+};
+
 class TestKxProxyList : public QObject
 {
     Q_OBJECT
@@ -53,7 +64,8 @@ private slots:
 
 void TestKxProxyList::initTestCase()
 {
-    QCOMPARE(settingsOpen(), S_OK);
+    // A name of its own: the Secret Service is shared by every test of the session.
+    QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestKxProxyList")), S_OK);
 }
 
 void TestKxProxyList::cleanup()
@@ -207,9 +219,13 @@ void TestKxProxyList::updatedSignal()
     QCOMPARE(KxProxyList::ConnectUpdated(nullptr), E_INVALIDARG);
     KxProxyList list;
     QSignalSpy spy(&list, &KxProxyList::SignalNetworkProxyUpdated);
-    QObject receiver;
+    QObject withoutSlot;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such slot")));
+    QCOMPARE(KxProxyList::ConnectUpdated(&withoutSlot), E_INVALIDARG);
+    UpdateReceiver receiver;
     QCOMPARE(KxProxyList::ConnectUpdated(&receiver), S_OK);
     QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(receiver.updates, 1);
     KxProxyList::SetFixedPair(KxProxyList::SpecifyWebProxies, QStringLiteral("a"), 1, QStringLiteral("b"), 2);
     KxProxyList::Accept(true);
     QCOMPARE(spy.count(), 2);

@@ -103,7 +103,8 @@ void TestProxyLogin::initTestCase()
     QVERIFY(m_tls.Start(&tls));
     // CONNECT is allowed to the TLS server only.
     QVERIFY2(m_proxy.Start(m_tls.Port(), kProxyUser, kProxyPassword), qPrintable(m_proxy.Error()));
-    QCOMPARE(settingsOpen(), S_OK);
+    // A name of its own: the Secret Service is shared by every test of the session.
+    QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestProxyLogin")), S_OK);
     m_setup = new Setup;
 }
 

@@ -82,17 +82,23 @@ void StandInWebServer::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_connections;
-    const int index = m_requests.size();
-    m_requests.append(RecordedRequest());
-    m_requests[index].encrypted = m_tls;
-    auto answered = std::make_shared<bool>(false);
-    connect(socket, &QSslSocket::readyRead, this, [this, socket, index, answered] {
-        m_requests[index].raw += socket->readAll();
-        if (*answered || !Complete(m_requests[index]))
+    // A request joins the list once complete; bytes after it still join its raw record.
+    auto pending = std::make_shared<RecordedRequest>();
+    pending->encrypted = m_tls;
+    auto index = std::make_shared<int>(-1);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, pending, index] {
+        const QByteArray bytes = socket->readAll();
+        if (*index >= 0) {
+            m_requests[*index].raw += bytes;
             return;
-        *answered = true;
+        }
+        pending->raw += bytes;
+        if (!Complete(*pending))
+            return;
+        *index = m_requests.size();
+        m_requests.append(*pending);
         emit RequestReceived();
-        Answer(socket, index);
+        Answer(socket, *index);
     });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     if (m_tls) {

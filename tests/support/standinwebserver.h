@@ -52,6 +52,7 @@ public:
     quint16 Port() const { return serverPort(); }
     void SetHandler(Handler handler) { m_handler = std::move(handler); }
 
+    // Complete requests, in the order they were complete.
     QList<RecordedRequest> Requests() const { return m_requests; }
     RecordedRequest Last() const { return m_requests.isEmpty() ? RecordedRequest() : m_requests.last(); }
     int Connections() const { return m_connections; }
