@@ -6,6 +6,7 @@
 #include "engine/net/networkaddress.h"
 #include "engine/net/networkcontext.h"
 #include "engine/net/packetheader.h"
+#include "engine/net/pooledpacket.h"
 
 #include <QAbstractSocket>
 
@@ -248,19 +249,7 @@ HRESULT Call::HangUp()
 template <typename Build>
 HRESULT Call::SendBuilt(std::uint16_t channel, Build build)
 {
-    if (!m_pool)
-        return E_UNEXPECTED;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    build(buffer);
-    return Send(channel, packet.Get());
+    return PooledPacket::Send(m_pool.Get(), build, [this, channel](IPacket* packet) { return Send(channel, packet); });
 }
 
 HRESULT Call::Send(std::uint16_t channel, IPacket* packet)
@@ -290,12 +279,12 @@ HRESULT Call::Send(std::uint16_t channel, IPacket* packet)
 
 HRESULT Call::SendKeepAlive()
 {
-    return SendBuilt(1, [](std::uint8_t* buffer) { CallMessages::WriteKeepAlive(buffer); });
+    return SendBuilt(1, [](std::uint8_t* buffer, std::uint32_t) { CallMessages::WriteKeepAlive(buffer); });
 }
 
 HRESULT Call::SendConnectRequest(bool withPassword)
 {
-    return SendBuilt(0, [this, withPassword](std::uint8_t* buffer) {
+    return SendBuilt(0, [this, withPassword](std::uint8_t* buffer, std::uint32_t) {
         CallMessages::WriteConnectRequest(buffer, m_local.CallGuid(), m_local, m_sslWanted,
                                           withPassword ? &m_password : nullptr);
     });
@@ -303,7 +292,7 @@ HRESULT Call::SendConnectRequest(bool withPassword)
 
 HRESULT Call::SendChannelRequest()
 {
-    return SendBuilt(CallMessages::kDataChannel, [](std::uint8_t* buffer) {
+    return SendBuilt(CallMessages::kDataChannel, [](std::uint8_t* buffer, std::uint32_t) {
         CallMessages::WriteChannelRequest(buffer, CallMessages::kDataChannel);
     });
 }

@@ -1,7 +1,6 @@
 #include "engine/net/chatmgr.h"
 
 #include "engine/net/callmessages.h"
-#include "engine/net/networkcontext.h"
 #include "engine/net/packetheader.h"
 
 #include <cstring>
@@ -13,15 +12,14 @@ constexpr std::uint8_t kChatFlags = 0x0E;
 constexpr int kTagAndLengthBytes = 6;
 } // namespace
 
-ChatMgr::ChatMgr(const QString& name) : EventContainer(name)
+ChatMgr::ChatMgr(const QString& name)
+    : CallPacketMgr(name, Iid::ChatEvents, QStringLiteral("ChatMgr.m_pChatMap"))
 {
-    CreateEventSource(Iid::ChatEvents, &m_sinks, QStringLiteral("ChatMgr.m_pChatMap"));
 }
 
 ChatMgr::~ChatMgr()
 {
     Detach();
-    RemoveEventSource(Iid::ChatEvents, &m_sinks);
 }
 
 HRESULT ChatMgr::QueryInterface(const IID& iid, void** out)
@@ -34,62 +32,25 @@ HRESULT ChatMgr::QueryInterface(const IID& iid, void** out)
     return ContainerQueryInterface(iid, out);
 }
 
-HRESULT ChatMgr::SetContext(NetworkContext* context)
-{
-    if (!context)
-        return E_FAIL;
-    m_context = context;
-    return S_OK;
-}
-
-HRESULT ChatMgr::Attach(IBaseObject* call)
-{
-    Detach();
-    if (!m_context || !call)
-        return E_FAIL;
-    HRESULT hr = m_context->GetPacketAllocator(m_pool.Out());
-    if (Succeeded(hr))
-        hr = call->QueryInterface(Iid::NetworkCallDelivery, m_delivery.OutVoid());
-    if (Failed(hr))
-        Detach();
-    return hr;
-}
-
-HRESULT ChatMgr::Detach()
-{
-    const bool held = m_pool || m_delivery;
-    m_pool.Reset();
-    m_delivery.Reset();
-    return held ? S_OK : S_FALSE;
-}
-
 HRESULT ChatMgr::SendChat(const QUuid& call, const QString& text, bool isPrivate)
 {
-    if (!m_delivery || !m_pool)
+    if (!Attached())
         return E_FAIL;
     const bool directed = isPrivate && !call.isNull();
     const QByteArray utf8 = text.toUtf8();
     if (utf8.size() > (directed ? kMaxPrivateTextBytes : kMaxPublicTextBytes))
         return E_UNEXPECTED;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    const int offset = directed ? PacketHeader::kExtendedSize : PacketHeader::kSize;
-    const int total = offset + kTagAndLengthBytes + utf8.size();
-    PacketHeader::Write(buffer, PacketType::MediaData, kChatFlags | (directed ? PacketHeader::kFlagExtended : 0),
-                        std::uint16_t(total));
-    if (directed)
-        PacketHeader::PutGuid(buffer + PacketHeader::kSize, call);
-    PacketHeader::PutU32(buffer + offset, MediaTag::Chat);
-    PacketHeader::PutU16(buffer + offset + 4, std::uint16_t(utf8.size()));
-    std::memcpy(buffer + offset + kTagAndLengthBytes, utf8.constData(), size_t(utf8.size()));
-    return m_delivery->Send(0, packet.Get());
+    return SendBuilt(0, [&](std::uint8_t* buffer, std::uint32_t) {
+        const int offset = directed ? PacketHeader::kExtendedSize : PacketHeader::kSize;
+        const int total = offset + kTagAndLengthBytes + utf8.size();
+        PacketHeader::Write(buffer, PacketType::MediaData,
+                            kChatFlags | (directed ? PacketHeader::kFlagExtended : 0), std::uint16_t(total));
+        if (directed)
+            PacketHeader::PutGuid(buffer + PacketHeader::kSize, call);
+        PacketHeader::PutU32(buffer + offset, MediaTag::Chat);
+        PacketHeader::PutU16(buffer + offset + 4, std::uint16_t(utf8.size()));
+        std::memcpy(buffer + offset + kTagAndLengthBytes, utf8.constData(), size_t(utf8.size()));
+    });
 }
 
 HRESULT ChatMgr::OnPacket(IPacket* packet)
@@ -124,19 +85,9 @@ HRESULT ChatMgr::OnChat(const QUuid& call, const QString& text, bool isPrivate)
 
 HRESULT ChatMgr::SendControlKeepAlive()
 {
-    if (!m_delivery || !m_pool)
+    if (!Attached())
         return E_FAIL;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    CallMessages::WriteKeepAlive(buffer);
-    return m_delivery->Send(0, packet.Get());
+    return SendBuilt(0, [](std::uint8_t* buffer, std::uint32_t) { CallMessages::WriteKeepAlive(buffer); });
 }
 
 } // namespace KX

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/eventcontainer.h"
-#include "engine/net/comptr.h"
-#include "engine/net/inetworkcall.h"
+#include "engine/net/callpacketmgr.h"
 #include "engine/net/irelayevents.h"
 
 namespace KX {
 
-class NetworkContext;
-
 // Chat texts over the current call, and the control channel's keep-alive.
-class ChatMgr : public EventContainer, public IChatEvents
+class ChatMgr : public CallPacketMgr, public IChatEvents
 {
 public:
     // A chat packet is at most 4096 bytes: 28 bytes of framing, 16 more for a recipient.
@@ -24,21 +20,12 @@ public:
     std::int32_t AddRef() override { return EventContainer::AddRef(); }
     std::int32_t Release() override { return EventContainer::Release(); }
 
-    HRESULT SetContext(NetworkContext* context);
-    virtual HRESULT Attach(IBaseObject* call);
-    virtual HRESULT Detach();
     HRESULT OnChat(const QUuid& call, const QString& text, bool isPrivate) override;
     virtual HRESULT SendControlKeepAlive();
 
     // Private exactly when the call id is not null.
     HRESULT SendChat(const QUuid& call, const QString& text, bool isPrivate);
     HRESULT OnPacket(IPacket* packet);
-
-private:
-    NetworkContext* m_context = nullptr;
-    ComPtr<IPacketAllocator> m_pool;
-    ComPtr<INetworkCallDelivery> m_delivery;
-    Dispatcher* m_sinks = nullptr;
 };
 
 } // namespace KX

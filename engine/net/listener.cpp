@@ -5,6 +5,7 @@
 #include "engine/net/callmessages.h"
 #include "engine/net/listenerconnectionwatch.h"
 #include "engine/net/networkcontext.h"
+#include "engine/net/pooledpacket.h"
 #include "engine/net/serverconnection.h"
 
 namespace KX {
@@ -235,28 +236,21 @@ HRESULT Listener::SendReply(IConnection* connection, Build build)
     HRESULT hr = m_context->GetPacketAllocator(pool.Out());
     if (Failed(hr))
         return hr;
-    ComPtr<IPacket> packet;
-    hr = pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    build(buffer);
-    return connection->Send(packet.Get());
+    return PooledPacket::Send(pool.Get(), build, [connection](IPacket* packet) { return connection->Send(packet); });
 }
 
 HRESULT Listener::SendConnectReply(int status, const EndpointDescriptor& identity)
 {
-    return SendReply(static_cast<IConnection*>(m_pending.Get()),
-                     [&](std::uint8_t* buffer) { CallMessages::WriteConnectReply(buffer, status, identity); });
+    return SendReply(static_cast<IConnection*>(m_pending.Get()), [&](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteConnectReply(buffer, status, identity);
+    });
 }
 
 HRESULT Listener::SendChannelReply(IConnection* connection, int status)
 {
-    return SendReply(connection, [status](std::uint8_t* buffer) { CallMessages::WriteChannelReply(buffer, status); });
+    return SendReply(connection, [status](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteChannelReply(buffer, status);
+    });
 }
 
 void Listener::ForgetPending()

@@ -1,6 +1,5 @@
 #include "engine/net/whiteboardmgr.h"
 
-#include "engine/net/networkcontext.h"
 #include "engine/net/packetheader.h"
 
 #include <algorithm>
@@ -13,9 +12,9 @@ constexpr int kTagBytes = 4;
 constexpr int kLengthBytes = 8;
 } // namespace
 
-WhiteboardMgr::WhiteboardMgr(const QString& name) : EventContainer(name)
+WhiteboardMgr::WhiteboardMgr(const QString& name)
+    : CallPacketMgr(name, Iid::WhiteboardEvents, QStringLiteral("WhiteboardMgr.m_pWhiteboardMap"))
 {
-    CreateEventSource(Iid::WhiteboardEvents, &m_sinks, QStringLiteral("WhiteboardMgr.m_pWhiteboardMap"));
     m_poolWait.setSingleShot(true);
     connect(&m_poolWait, &QTimer::timeout, this, [this] { PumpLong(); });
 }
@@ -23,7 +22,6 @@ WhiteboardMgr::WhiteboardMgr(const QString& name) : EventContainer(name)
 WhiteboardMgr::~WhiteboardMgr()
 {
     Detach();
-    RemoveEventSource(Iid::WhiteboardEvents, &m_sinks);
 }
 
 HRESULT WhiteboardMgr::QueryInterface(const IID& iid, void** out)
@@ -36,41 +34,17 @@ HRESULT WhiteboardMgr::QueryInterface(const IID& iid, void** out)
     return ContainerQueryInterface(iid, out);
 }
 
-HRESULT WhiteboardMgr::SetContext(NetworkContext* context)
-{
-    if (!context)
-        return E_FAIL;
-    m_context = context;
-    return S_OK;
-}
-
-HRESULT WhiteboardMgr::Attach(IBaseObject* call)
-{
-    Detach();
-    if (!m_context || !call)
-        return E_FAIL;
-    HRESULT hr = m_context->GetPacketAllocator(m_pool.Out());
-    if (Succeeded(hr))
-        hr = call->QueryInterface(Iid::NetworkCallDelivery, m_delivery.OutVoid());
-    if (Failed(hr))
-        Detach();
-    return hr;
-}
-
 HRESULT WhiteboardMgr::Detach()
 {
-    const bool held = m_pool || m_delivery;
     m_poolWait.stop();
     m_outbound.clear();
     m_inbound.clear();
-    m_pool.Reset();
-    m_delivery.Reset();
-    return held ? S_OK : S_FALSE;
+    return CallPacketMgr::Detach();
 }
 
 HRESULT WhiteboardMgr::SendData(const QUuid& call, const QByteArray& data, bool marked)
 {
-    if (!m_delivery || !m_pool)
+    if (!Attached())
         return E_FAIL;
     if (data.size() < kLongBlockBytes)
         return SendShort(call, data, marked);
@@ -88,28 +62,21 @@ HRESULT WhiteboardMgr::SendShort(const QUuid& recipient, const QByteArray& data,
     const int total = offset + kTagBytes + data.size();
     if (total > PacketHeader::kMaxBuilt)
         return E_UNEXPECTED;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    PacketHeader::Write(buffer, marked ? PacketType::WhiteboardMarked : PacketType::MediaData,
-                        PacketHeader::kFlagSingle | (directed ? PacketHeader::kFlagExtended : 0), std::uint16_t(total));
-    if (directed)
-        PacketHeader::PutGuid(buffer + PacketHeader::kSize, recipient);
-    PacketHeader::PutU32(buffer + offset, MediaTag::Whiteboard);
-    std::memcpy(buffer + offset + kTagBytes, data.constData(), size_t(data.size()));
-    return m_delivery->Send(0, packet.Get());
+    return SendBuilt(0, [&](std::uint8_t* buffer, std::uint32_t) {
+        PacketHeader::Write(buffer, marked ? PacketType::WhiteboardMarked : PacketType::MediaData,
+                            PacketHeader::kFlagSingle | (directed ? PacketHeader::kFlagExtended : 0),
+                            std::uint16_t(total));
+        if (directed)
+            PacketHeader::PutGuid(buffer + PacketHeader::kSize, recipient);
+        PacketHeader::PutU32(buffer + offset, MediaTag::Whiteboard);
+        std::memcpy(buffer + offset + kTagBytes, data.constData(), size_t(data.size()));
+    });
 }
 
 HRESULT WhiteboardMgr::PumpLong()
 {
     HRESULT hr = S_OK;
-    while (!m_outbound.empty() && m_pool && m_delivery) {
+    while (!m_outbound.empty() && Attached()) {
         Outbound& block = m_outbound.front();
         std::uint8_t availability = 100;
         m_pool->GetAvailability(&availability);
@@ -129,40 +96,35 @@ HRESULT WhiteboardMgr::PumpLong()
 
 HRESULT WhiteboardMgr::SendLongPacket(Outbound* block)
 {
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    const bool first = block->sent == 0;
-    // A private block carries its recipient in every packet, so it arrives private.
-    const bool directed = !block->recipient.isNull();
-    std::uint8_t flags = first ? PacketHeader::kFlagFirst : 0;
-    int fill = directed ? PacketHeader::kExtendedSize : PacketHeader::kSize;
-    if (directed) {
-        flags |= PacketHeader::kFlagExtended;
-        PacketHeader::PutGuid(buffer + PacketHeader::kSize, block->recipient);
-    }
-    PacketHeader::PutU32(buffer + fill, MediaTag::Whiteboard);
-    fill += kTagBytes;
-    if (first) {
-        PacketHeader::PutU32(buffer + fill, 0);
-        PacketHeader::PutU32(buffer + fill + 4, std::uint32_t(block->data.size()));
-        fill += kLengthBytes;
-    }
-    const int piece = std::min(block->data.size() - block->sent, int(size) - fill);
-    std::memcpy(buffer + fill, block->data.constData() + block->sent, size_t(piece));
-    fill += piece;
-    block->sent += piece;
-    if (block->sent == block->data.size())
-        flags |= PacketHeader::kFlagLast;
-    PacketHeader::Write(buffer, PacketType::WhiteboardLong, flags, std::uint16_t(fill));
-    packet->SetFlush(1);
-    return m_delivery->Send(1, packet.Get());
+    const auto build = [block](std::uint8_t* buffer, std::uint32_t size) {
+        const bool first = block->sent == 0;
+        // A private block carries its recipient in every packet, so it arrives private.
+        const bool directed = !block->recipient.isNull();
+        std::uint8_t flags = first ? PacketHeader::kFlagFirst : 0;
+        int fill = directed ? PacketHeader::kExtendedSize : PacketHeader::kSize;
+        if (directed) {
+            flags |= PacketHeader::kFlagExtended;
+            PacketHeader::PutGuid(buffer + PacketHeader::kSize, block->recipient);
+        }
+        PacketHeader::PutU32(buffer + fill, MediaTag::Whiteboard);
+        fill += kTagBytes;
+        if (first) {
+            PacketHeader::PutU32(buffer + fill, 0);
+            PacketHeader::PutU32(buffer + fill + 4, std::uint32_t(block->data.size()));
+            fill += kLengthBytes;
+        }
+        const int piece = std::min(block->data.size() - block->sent, int(size) - fill);
+        std::memcpy(buffer + fill, block->data.constData() + block->sent, size_t(piece));
+        fill += piece;
+        block->sent += piece;
+        if (block->sent == block->data.size())
+            flags |= PacketHeader::kFlagLast;
+        PacketHeader::Write(buffer, PacketType::WhiteboardLong, flags, std::uint16_t(fill));
+    };
+    return PooledPacket::Send(m_pool.Get(), build, [this](IPacket* packet) {
+        packet->SetFlush(1);
+        return m_delivery->Send(1, packet);
+    });
 }
 
 HRESULT WhiteboardMgr::OnPacket(std::uint32_t channel, IPacket* packet)

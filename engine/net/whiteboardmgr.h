@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/eventcontainer.h"
-#include "engine/net/comptr.h"
-#include "engine/net/inetworkcall.h"
+#include "engine/net/callpacketmgr.h"
 #include "engine/net/irelayevents.h"
 
 #include <QObject>
@@ -13,11 +11,9 @@
 
 namespace KX {
 
-class NetworkContext;
-
 // Opaque whiteboard blocks over the current call: short ones in one control-channel packet, long
 // ones cut into a run of data-channel packets and put together again per sender on receipt.
-class WhiteboardMgr : public QObject, public EventContainer, public IWhiteboardEvents
+class WhiteboardMgr : public QObject, public CallPacketMgr, public IWhiteboardEvents
 {
     Q_OBJECT
 public:
@@ -38,9 +34,7 @@ public:
     std::int32_t AddRef() override { return EventContainer::AddRef(); }
     std::int32_t Release() override { return EventContainer::Release(); }
 
-    HRESULT SetContext(NetworkContext* context);
-    virtual HRESULT Attach(IBaseObject* call);
-    virtual HRESULT Detach();
+    HRESULT Detach() override;
     HRESULT OnWhiteboardData(const QUuid& call, std::uint32_t channel, const QByteArray& data,
                              bool isPrivate) override;
 
@@ -70,10 +64,6 @@ private:
     HRESULT OnLongPacket(const QUuid& sender, std::uint32_t channel, const std::uint8_t* data, std::uint32_t length,
                          std::uint32_t at, bool isPrivate);
 
-    NetworkContext* m_context = nullptr;
-    ComPtr<IPacketAllocator> m_pool;
-    ComPtr<INetworkCallDelivery> m_delivery;
-    Dispatcher* m_sinks = nullptr;
     std::deque<Outbound> m_outbound;
     QTimer m_poolWait;
     std::map<QUuid, Inbound> m_inbound;
