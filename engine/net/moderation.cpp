@@ -122,24 +122,16 @@ HRESULT Moderation::SendMediaRequest(const QUuid& target, std::uint32_t medium, 
 {
     if (!m_pool || !m_call)
         return E_UNEXPECTED;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    const bool withTarget = !target.isNull();
-    const int payload = withTarget ? PacketHeader::kExtendedSize : PacketHeader::kSize;
-    PacketHeader::Write(buffer, PacketType::MediaRequest, withTarget ? kFlagsDirected : kFlagsBroadcast,
-                        std::uint16_t(payload + kMediumAndValueBytes));
-    if (withTarget)
-        PacketHeader::PutGuid(buffer + PacketHeader::kSize, target);
-    PacketHeader::PutU32(buffer + payload, medium);
-    PacketHeader::PutU16(buffer + payload + 4, requested ? kValueOn : kValueOff);
-    return m_call->Send(0, packet.Get());
+    return SendBuilt([&](std::uint8_t* buffer, std::uint32_t) {
+        const bool withTarget = !target.isNull();
+        const int payload = withTarget ? PacketHeader::kExtendedSize : PacketHeader::kSize;
+        PacketHeader::Write(buffer, PacketType::MediaRequest, withTarget ? kFlagsDirected : kFlagsBroadcast,
+                            std::uint16_t(payload + kMediumAndValueBytes));
+        if (withTarget)
+            PacketHeader::PutGuid(buffer + PacketHeader::kSize, target);
+        PacketHeader::PutU32(buffer + payload, medium);
+        PacketHeader::PutU16(buffer + payload + 4, requested ? kValueOn : kValueOff);
+    });
 }
 
 HRESULT Moderation::SendMediaGrant(const QUuid& call, std::uint32_t medium, bool revoke, bool directed)
@@ -148,24 +140,33 @@ HRESULT Moderation::SendMediaGrant(const QUuid& call, std::uint32_t medium, bool
         return E_UNEXPECTED;
     if (directed && !revoke && medium == MediaTag::RemoteInput && call == m_own)
         return kNotSent;
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    const int mediumAt = directed ? 54 : 38;
-    PacketHeader::Write(buffer, PacketType::MediaGrant, directed ? kFlagsDirected : kFlagsBroadcast,
-                        std::uint16_t(mediumAt + kMediumAndValueBytes));
-    PacketHeader::PutGuid(buffer + PacketHeader::kSize, call);
-    if (directed)
-        PacketHeader::PutGuid(buffer + PacketHeader::kExtendedSize, call);
-    PacketHeader::PutU32(buffer + mediumAt, medium);
-    PacketHeader::PutU16(buffer + mediumAt + 4, revoke ? kValueOff : kValueOn);
-    return m_call->Send(0, packet.Get());
+    return SendBuilt([&](std::uint8_t* buffer, std::uint32_t) {
+        const int mediumAt = directed ? 54 : 38;
+        PacketHeader::Write(buffer, PacketType::MediaGrant, directed ? kFlagsDirected : kFlagsBroadcast,
+                            std::uint16_t(mediumAt + kMediumAndValueBytes));
+        PacketHeader::PutGuid(buffer + PacketHeader::kSize, call);
+        if (directed)
+            PacketHeader::PutGuid(buffer + PacketHeader::kExtendedSize, call);
+        PacketHeader::PutU32(buffer + mediumAt, medium);
+        PacketHeader::PutU16(buffer + mediumAt + 4, revoke ? kValueOff : kValueOn);
+    });
+}
+
+HRESULT Moderation::MoveControl(const QUuid& call)
+{
+    HRESULT hr = S_OK;
+    if (!m_controller.isNull())
+        hr = SendMediaGrant(m_controller, MediaTag::RemoteInput, kRevoke, kDirected);
+    if (Succeeded(hr))
+        hr = SendMediaGrant(call, MediaTag::RemoteInput, kGrant, kDirected);
+    if (Succeeded(hr))
+        SetController(call);
+    return hr;
+}
+
+HRESULT Moderation::SendToCall(IPacket* packet)
+{
+    return m_call->Send(0, packet);
 }
 
 } // namespace KX

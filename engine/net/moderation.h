@@ -3,6 +3,7 @@
 #include "core/debugobject.h"
 #include "engine/net/comptr.h"
 #include "engine/net/ipacket.h"
+#include "engine/net/pooledpacket.h"
 
 #include <QUuid>
 
@@ -44,10 +45,24 @@ public:
     const QUuid& Controller() const { return m_controller; }
 
 protected:
+    // Readable names for the flags of SendMediaGrant.
+    static constexpr bool kRevoke = true;
+    static constexpr bool kGrant = false;
+    static constexpr bool kDirected = true;
+    static constexpr bool kBroadcast = false;
+
     HRESULT SetPresenter(const QUuid& presenter);
     HRESULT SetController(const QUuid& controller);
     HRESULT SendMediaRequest(const QUuid& target, std::uint32_t medium, bool requested);
     HRESULT SendMediaGrant(const QUuid& call, std::uint32_t medium, bool revoke, bool directed);
+    // Revokes control from whoever holds it and grants it to call.
+    HRESULT MoveControl(const QUuid& call);
+    // Builds one packet from the pool and sends it over the call's control channel.
+    template <typename Build>
+    HRESULT SendBuilt(Build&& build)
+    {
+        return PooledPacket::Send(m_pool.Get(), build, [this](IPacket* packet) { return SendToCall(packet); });
+    }
     Call* const m_call;
     ComPtr<IPacketAllocator> m_pool;
     QUuid m_presenter;
@@ -55,6 +70,9 @@ protected:
     const QUuid m_own;
     // The other end of the call, as the handshake fixed it.
     const QUuid m_peer;
+
+private:
+    HRESULT SendToCall(IPacket* packet);
 };
 
 } // namespace KX

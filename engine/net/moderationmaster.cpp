@@ -6,28 +6,13 @@
 
 namespace KX {
 
-namespace {
-constexpr bool kRevoke = true;
-constexpr bool kGrant = false;
-constexpr bool kDirected = true;
-constexpr bool kBroadcast = false;
-} // namespace
-
 ModerationMaster::ModerationMaster(Call* call) : Moderation(QStringLiteral("ModerationMaster"), call) {}
 
 HRESULT ModerationMaster::SendParticipantEnter()
 {
-    ComPtr<IPacket> packet;
-    HRESULT hr = m_pool->GetPacket(packet.Out());
-    if (Failed(hr))
-        return hr;
-    std::uint8_t* buffer = nullptr;
-    std::uint32_t size = 0;
-    hr = packet->GetSendBuffer(&buffer, &size);
-    if (Failed(hr))
-        return hr;
-    CallMessages::WriteParticipantEnter(buffer, m_call->LocalDescriptor());
-    return m_call->Send(0, packet.Get());
+    return SendBuilt([this](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteParticipantEnter(buffer, m_call->LocalDescriptor());
+    });
 }
 
 HRESULT ModerationMaster::Start()
@@ -146,15 +131,9 @@ HRESULT ModerationMaster::GrantControl(const QUuid& call, bool grant)
     if (grant) {
         if (IsController(call))
             return S_FALSE;
-        const QUuid oldController = m_controller;
-        HRESULT hr = S_OK;
-        if (!oldController.isNull())
-            hr = SendMediaGrant(oldController, MediaTag::RemoteInput, kRevoke, kDirected);
-        if (Succeeded(hr))
-            hr = SendMediaGrant(call, MediaTag::RemoteInput, kGrant, kDirected);
+        const HRESULT hr = MoveControl(call);
         if (Failed(hr))
             return hr;
-        SetController(call);
         if (m_controlRequested && call == m_peer) {
             m_controlRequested = false;
             m_call->FireMediaRequested(m_peer, MediaTag::RemoteInput, false);

@@ -8,10 +8,6 @@
 namespace KX {
 
 namespace {
-constexpr bool kRevoke = true;
-constexpr bool kGrant = false;
-constexpr bool kDirected = true;
-constexpr bool kBroadcast = false;
 constexpr int kMasterTerminalType = 1;
 } // namespace
 
@@ -71,14 +67,7 @@ HRESULT ModerationSlave::RequestControl(bool on)
             return S_FALSE;
         if (!IsPresenter(m_own))
             return SendMediaRequest(m_presenter, MediaTag::RemoteInput, true);
-        HRESULT hr = S_OK;
-        if (!m_controller.isNull())
-            hr = SendMediaGrant(m_controller, MediaTag::RemoteInput, kRevoke, kDirected);
-        if (Succeeded(hr))
-            hr = SendMediaGrant(m_own, MediaTag::RemoteInput, kGrant, kDirected);
-        if (Succeeded(hr))
-            SetController(m_own);
-        return hr;
+        return MoveControl(m_own);
     }
     if (IsPresenter(m_own))
         return S_FALSE;
@@ -93,14 +82,9 @@ HRESULT ModerationSlave::GrantControl(const QUuid& call, bool grant)
     if (grant) {
         if (IsController(call))
             return S_OK;
-        const QUuid oldController = m_controller;
-        if (!oldController.isNull())
-            hr = SendMediaGrant(oldController, MediaTag::RemoteInput, kRevoke, kDirected);
-        if (Succeeded(hr))
-            hr = SendMediaGrant(call, MediaTag::RemoteInput, kGrant, kDirected);
+        hr = MoveControl(call);
         if (Failed(hr))
             return hr;
-        SetController(call);
     } else if (IsController(call)) {
         hr = SendMediaGrant(call, MediaTag::RemoteInput, kRevoke, kDirected);
         if (Succeeded(hr) && call != m_own)
