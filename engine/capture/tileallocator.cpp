@@ -6,10 +6,10 @@
 
 namespace KX {
 
-TileAllocator::TileAllocator(std::int32_t maximum, const QString& name) : RefCountObject(name), m_maximum(maximum)
+TileAllocator::TileAllocator(std::int32_t maximum, const QString& name) : RefCountObject(name), m_tiles(this, kBatch, maximum)
 {
     CAutoLock lock(this);
-    m_constructionResult = Grow(kBatch);
+    m_constructionResult = m_tiles.Grow(kBatch);
 }
 
 TileAllocator::~TileAllocator()
@@ -27,52 +27,28 @@ HRESULT TileAllocator::QueryInterface(const IID& iid, void** out)
     return RefCountObject::QueryInterface(iid, out);
 }
 
-HRESULT TileAllocator::Grow(std::int32_t count)
-{
-    if (count <= 0 || m_created >= m_maximum)
-        return E_OUTOFMEMORY;
-    for (std::int32_t i = 0; i < count && m_created < m_maximum; ++i) {
-        m_free.push_back(new Tile(this));
-        ++m_created;
-    }
-    return S_OK;
-}
-
 HRESULT TileAllocator::GetTile(ITile** tile)
 {
     if (!tile)
         return E_POINTER;
     CAutoLock lock(this);
-    *tile = nullptr;
-    if (m_free.empty()) {
-        const HRESULT hr = Grow(kBatch);
-        if (Failed(hr))
-            return hr;
-    }
-    Tile* front = m_free.front();
-    m_free.pop_front();
-    front->AddRef();
+    Tile* front = nullptr;
+    const HRESULT hr = m_tiles.Take(&front);
     *tile = front;
-    return S_OK;
+    return hr;
 }
 
 HRESULT TileAllocator::FreeIdleTiles()
 {
     CAutoLock lock(this);
-    while (!m_free.empty()) {
-        for (std::int32_t i = 0; i < kBatch && !m_free.empty(); ++i) {
-            delete m_free.front();
-            m_free.pop_front();
-            --m_created;
-        }
-    }
+    m_tiles.FreeIdle();
     return S_OK;
 }
 
 void TileAllocator::ReturnTile(Tile* tile)
 {
     CAutoLock lock(this);
-    m_free.push_back(tile);
+    m_tiles.Return(tile);
 }
 
 std::uint8_t* TileAllocator::AllocateBlock(std::uint32_t size)
@@ -96,13 +72,13 @@ void TileAllocator::FreeBlock(std::uint8_t* block)
 std::int32_t TileAllocator::Created() const
 {
     CAutoLock lock(const_cast<TileAllocator*>(this));
-    return m_created;
+    return m_tiles.Created();
 }
 
 std::int32_t TileAllocator::Idle() const
 {
     CAutoLock lock(const_cast<TileAllocator*>(this));
-    return std::int32_t(m_free.size());
+    return m_tiles.Idle();
 }
 
 std::uint32_t TileAllocator::AllocatedBytes() const

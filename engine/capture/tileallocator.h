@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/objectpool.h"
 #include "core/refcountobject.h"
 #include "engine/capture/itile.h"
-
-#include <deque>
 
 namespace KX {
 
@@ -33,15 +32,12 @@ public:
 
 private:
     friend class Tile;
-    HRESULT Grow(std::int32_t count);
     // The pool's heap: zero-filled blocks, counted.
     std::uint8_t* AllocateBlock(std::uint32_t size);
     void FreeBlock(std::uint8_t* block);
     void ReturnTile(Tile* tile);
 
-    std::deque<Tile*> m_free;
-    std::int32_t m_created = 0;
-    std::int32_t m_maximum;
+    ObjectPool<Tile, TileAllocator> m_tiles;
     std::uint32_t m_allocatedBytes = 0;
     std::uint32_t m_peakBytes = 0;
     HRESULT m_constructionResult = S_OK;

@@ -9,7 +9,8 @@ namespace KX {
 
 PacketAllocator::PacketAllocator(const QString& name) : RefCountObject(name)
 {
-    Grow(kBatch);
+    CAutoLock lock(this);
+    m_packets.Grow(kBatch);
 }
 
 PacketAllocator::~PacketAllocator()
@@ -27,26 +28,10 @@ HRESULT PacketAllocator::QueryInterface(const IID& iid, void** out)
     return BaseQueryInterface(iid, out);
 }
 
-HRESULT PacketAllocator::Grow(int count)
-{
-    CAutoLock lock(this);
-    if (m_created >= kMaximum)
-        return E_OUTOFMEMORY;
-    for (int i = 0; i < count && m_created < kMaximum; ++i) {
-        m_free.push_back(new Packet(this));
-        ++m_created;
-    }
-    return S_OK;
-}
-
 HRESULT PacketAllocator::FreeIdlePackets()
 {
     CAutoLock lock(this);
-    while (!m_free.empty()) {
-        delete m_free.front();
-        m_free.pop_front();
-        --m_created;
-    }
+    m_packets.FreeIdle();
     return S_OK;
 }
 
@@ -55,31 +40,23 @@ HRESULT PacketAllocator::GetPacket(IPacket** out)
     if (!out)
         return E_POINTER;
     CAutoLock lock(this);
-    *out = nullptr;
-    if (m_free.empty()) {
-        const HRESULT hr = Grow(kBatch);
-        if (Failed(hr))
-            return hr;
-    }
-    Packet* packet = m_free.front();
-    m_free.pop_front();
-    packet->AddRef();
+    Packet* packet = nullptr;
+    const HRESULT hr = m_packets.Take(&packet);
     *out = packet;
-    return S_OK;
+    return hr;
 }
 
 HRESULT PacketAllocator::GetAvailability(std::uint8_t* out)
 {
     CAutoLock lock(this);
-    const int idle = int(m_free.size());
-    *out = std::uint8_t((idle - m_created + kMaximum) / 5);
+    *out = std::uint8_t((m_packets.Idle() - m_packets.Created() + kMaximum) / 5);
     return S_OK;
 }
 
 int PacketAllocator::Created()
 {
     CAutoLock lock(this);
-    return m_created;
+    return m_packets.Created();
 }
 
 std::uint8_t* PacketAllocator::AllocateBuffer()
@@ -97,7 +74,7 @@ void PacketAllocator::FreeBuffer(std::uint8_t* buffer)
 void PacketAllocator::ReturnPacket(Packet* packet)
 {
     CAutoLock lock(this);
-    m_free.push_back(packet);
+    m_packets.Return(packet);
 }
 
 } // namespace KX

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/objectpool.h"
 #include "core/refcountobject.h"
 #include "engine/net/ipacket.h"
-
-#include <deque>
 
 namespace KX {
 
@@ -36,10 +35,7 @@ public:
     void ReturnPacket(Packet* packet);
 
 private:
-    HRESULT Grow(int count);
-
-    std::deque<Packet*> m_free;
-    int m_created = 0;
+    ObjectPool<Packet, PacketAllocator> m_packets{this, kBatch, kMaximum};
 };
 
 } // namespace KX
