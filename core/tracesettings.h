@@ -34,7 +34,7 @@ public:
 
 private:
     QString m_name;
-    Qt::HANDLE m_threadId;
+    [[maybe_unused]] Qt::HANDLE m_threadId;
     QElapsedTimer m_started;
 };
 
