@@ -563,18 +563,23 @@ HRESULT Call::FirePacket(std::uint16_t channel, IPacket* packet)
     return Fire(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnPacket, channel, packet);
 }
 
+// While set-up waits for a reply, any other packet is a protocol error.
+HRESULT Call::ExpectType(IPacket* packet, int expected)
+{
+    int type = 0;
+    const HRESULT hr = packet->GetType(&type);
+    if (Failed(hr))
+        return hr;
+    return type == expected ? S_OK : E_UNEXPECTED;
+}
+
 HRESULT Call::OnControlPacket(IPacket* packet)
 {
     ComPtr<Call> self(this);
     m_lastHeard.restart();
     if (m_state == CallState::Handshaking && !m_incoming) {
-        int type = 0;
-        HRESULT hr = packet->GetType(&type);
-        if (Failed(hr))
-            return hr;
-        if (type != PacketType::ConnectReply)
-            return E_UNEXPECTED;
-        return HandleConnectReply(packet);
+        const HRESULT hr = ExpectType(packet, PacketType::ConnectReply);
+        return Failed(hr) ? hr : HandleConnectReply(packet);
     }
     if (Stands()) {
         DeliverPending();
@@ -592,13 +597,8 @@ HRESULT Call::OnDataPacket(IPacket* packet)
     ComPtr<Call> self(this);
     m_lastHeard.restart();
     if (m_state == CallState::OpeningChannel && !m_incoming) {
-        int type = 0;
-        HRESULT hr = packet->GetType(&type);
-        if (Failed(hr))
-            return hr;
-        if (type != PacketType::ChannelReply)
-            return E_UNEXPECTED;
-        return HandleChannelReply(packet);
+        const HRESULT hr = ExpectType(packet, PacketType::ChannelReply);
+        return Failed(hr) ? hr : HandleChannelReply(packet);
     }
     if (Stands()) {
         DeliverPending();

@@ -109,6 +109,7 @@ public:
     HRESULT OnDataState(int state, int code);
     HRESULT OnControlPacket(IPacket* packet);
     HRESULT OnDataPacket(IPacket* packet);
+    static HRESULT ExpectType(IPacket* packet, int expected);
 
 private:
     HRESULT SetState(int state, int code = -2);
