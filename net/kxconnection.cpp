@@ -4,12 +4,12 @@
 #include "net/kxproxylist.h"
 #include "net/kxsocket.h"
 
-#include "app/kxstate.h"
+#include "core/services/kxstate.h"
 #include "core/services/iprogressupdate.h"
 #include "core/services/logwindow.h"
 #include "core/services/platformutils.h"
-#include "mainwindow/appversion.h"
-#include "server/iconnectionnotify.h"
+#include "core/services/appversion.h"
+#include "net/iconnectionnotify.h"
 
 #include <QFile>
 #include <QMutex>

@@ -4,8 +4,8 @@
 #include "net/kxproxylist.h"
 #include "net/kxsocket.h"
 
-#include "server/cprogressinfo.h"
-#include "server/iconnectionnotify.h"
+#include "net/cprogressinfo.h"
+#include "net/iconnectionnotify.h"
 
 #include <QDateTime>
 

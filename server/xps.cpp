@@ -4,7 +4,7 @@
 #include "core/services/iprogressupdate.h"
 #include "core/services/logwindow.h"
 #include "core/services/servicelinks.h"
-#include "server/cprogressinfo.h"
+#include "net/cprogressinfo.h"
 #include "server/ixpstransport.h"
 
 #include <QFile>

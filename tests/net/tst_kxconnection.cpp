@@ -3,10 +3,10 @@
 #include "net/kxhttprequest.h"
 #include "net/kxproxylist.h"
 
-#include "app/kxstate.h"
+#include "core/services/kxstate.h"
 #include "core/services/settingsstore.h"
-#include "server/cprogressinfo.h"
-#include "server/iconnectionnotify.h"
+#include "net/cprogressinfo.h"
+#include "net/iconnectionnotify.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/socks5relay.h"
 #include "tests/support/standinwebserver.h"

@@ -3,7 +3,7 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/iprogressupdate.h"
 #include "core/services/servicelinks.h"
-#include "server/cprogressinfo.h"
+#include "net/cprogressinfo.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/recordingtransport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/cprogressinfo.h"
+#include "net/cprogressinfo.h"
 #include "server/ixpstransport.h"
 
 #include <QFile>
