@@ -11,18 +11,26 @@ function(kx_add_library target)
   endif()
 endfunction()
 
-# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL])
+# kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL]
+#             [OWN_DISPLAY])
 # SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
 # tests share, so it runs while no other test does.
+# OWN_DISPLAY: the test grabs keys or the focus; it gets an X server of its own, so no other suite's
+# window can take them whatever runs beside it.
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
 function(kx_add_test name)
-  cmake_parse_arguments(A "SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "SERIAL;OWN_DISPLAY" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(KX_FUZZ)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_OWN_DISPLAY)
+    find_program(KX_XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${name} COMMAND ${KX_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()

@@ -119,7 +119,9 @@ void X11GlobalHotKeys::ungrab(int id)
         return;
     for (std::uint16_t lock : kLockVariants)
         xcb_ungrab_key(m_connection, it->keycode, m_root, it->mods | lock);
-    xcb_flush(m_connection);
+    // A round trip: once it returns the server has released the keys, so another client (or a
+    // new manager) can take them at once instead of racing the ungrab still in flight.
+    free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     m_grabs.erase(it);
 }
 
