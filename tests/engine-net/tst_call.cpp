@@ -1,4 +1,5 @@
 #include "engine/net/call.h"
+#include "engine/net/keepalivetimer.h"
 #include "engine/net/networkthread.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
@@ -30,6 +31,8 @@ private slots:
     void silentClientDoesNotBlockTheListener();
     void silentPeerIsNoticed();
     void keepAlivesKeepTheCall();
+    void keepAliveTimerKeepsAnIdleCall();
+    void keepAliveTimerRules();
     void earlyPacketsAreDelivered();
     void terminalType2SharesTheCallId();
     void managerRules();
@@ -188,6 +191,46 @@ void TestCall::keepAlivesKeepTheCall()
     }
     QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
     QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+}
+
+void TestCall::keepAliveTimerKeepsAnIdleCall()
+{
+    // Both ends watch for 600 ms of silence; only the timers talk, every 100 ms.
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetPeerSilenceLimit(600);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(600);
+    KeepAliveTimer callerTimer;
+    KeepAliveTimer calleeTimer;
+    QCOMPARE(callerTimer.Start(caller.manager.Get(), 100), S_OK);
+    QCOMPARE(calleeTimer.Start(callee.manager.Get(), 100), S_OK);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTest::qWait(2000);
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+
+    // Without the caller's timer the callee hears nothing and gives the call up.
+    callerTimer.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+}
+
+void TestCall::keepAliveTimerRules()
+{
+    KeepAliveTimer timer;
+    QCOMPARE(timer.Start(nullptr), E_INVALIDARG);
+    QVERIFY(!timer.IsActive());
+    CallPeer idle(QStringLiteral("Idle"));
+    QCOMPARE(timer.Start(idle.manager.Get(), 0), E_INVALIDARG);
+    QCOMPARE(timer.Start(idle.manager.Get()), S_OK);
+    QCOMPARE(timer.Interval(), KeepAliveTimer::kDefaultIntervalMs);
+    // No call yet: nothing to keep alive.
+    QCOMPARE(timer.SendKeepAlives(), S_FALSE);
+    timer.Stop();
+    QVERIFY(!timer.IsActive());
+    QCOMPARE(timer.SendKeepAlives(), S_FALSE);
 }
 
 void TestCall::earlyPacketsAreDelivered()
