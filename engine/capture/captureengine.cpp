@@ -253,6 +253,7 @@ HRESULT CaptureEngine::CaptureFrame()
 
     std::uint32_t coded = 0;
     hr = CompressAndSend(frame, &coded);
+    ++m_framesGrabbed;
     // With tiles on their way the capture thread asks for the next frame once they are packed;
     // only a frame that sent nothing asks again from here, once.
     if (coded == 0)

@@ -80,6 +80,8 @@ public:
     void PostCommand(int type, int delayMs);
     // Tiles handed to the sink by the last frame; read by the capture thread to pace requests.
     std::uint32_t TilesCoded() const { return m_tilesCoded.load(); }
+    // Frames grabbed since construction; for diagnostics and tests.
+    std::uint32_t FramesGrabbed() const { return m_framesGrabbed.load(); }
     // The next frame resends every tile (the packer lost some); any thread.
     void ForceFullFrame() { m_resendAll = true; }
 
@@ -122,6 +124,7 @@ private:
     bool m_forceFull = true;
     std::atomic<bool> m_resendAll{false};
     std::atomic<std::uint32_t> m_tilesCoded{0};
+    std::atomic<std::uint32_t> m_framesGrabbed{0};
     bool m_usingDriver = false;
     std::int32_t m_refreshCounter = 0;
     QTimer* m_timer = nullptr;
