@@ -110,7 +110,6 @@ private:
     };
     qint64 Now() const;
     void RunCommand(const Queued& command);
-    std::uint64_t TileHash(const DisplayContext& frame, std::uint32_t column, std::uint32_t row, bool& ok) const;
     void ClearChecksums();
 
     CaptureConfig* m_config;

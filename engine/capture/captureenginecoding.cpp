@@ -5,30 +5,10 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/icaptureevent.h"
 #include "engine/capture/tileallocator.h"
+#include "engine/capture/tilechecksum.h"
 #include "engine/capture/tileencoder.h"
 
-#include <xxhash.h>
-
 namespace KX {
-
-// The checksum never leaves the process, so a fast one will do: XXH3 over the tile's rows,
-// straight from the frame (no copy for a tile that did not change), each row seeded with the
-// hash so far.
-std::uint64_t CaptureEngine::TileHash(const DisplayContext& frame, std::uint32_t column, std::uint32_t row,
-                                      bool& ok) const
-{
-    std::uint64_t offset = 0;
-    std::uint32_t rowBytes = 0, rows = 0;
-    ok = frame.TileSpan(column, row, offset, rowBytes, rows) && rowBytes && rows;
-    if (!ok)
-        return 0;
-    const std::uint8_t* p = frame.FrameBuffer() + offset;
-    const std::uint32_t stride = frame.RowStride();
-    std::uint64_t hash = 0;
-    for (std::uint32_t y = 0; y < rows; ++y, p += stride)
-        hash = XXH3_64bits_withSeed(p, rowBytes, hash);
-    return hash;
-}
 
 HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* tilesCoded)
 {
@@ -80,9 +60,8 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
             continue;
         const std::uint32_t column = n % across;
         const std::uint32_t row = n / across;
-        bool ok = false;
-        const std::uint64_t hash = TileHash(*frame, column, row, ok);
-        if (!ok) {
+        std::uint64_t hash = 0;
+        if (!TileChecksum(*frame, column, row, hash)) {
             fail(E_OUTOFMEMORY);
             continue;
         }
