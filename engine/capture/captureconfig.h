@@ -5,6 +5,7 @@
 #include "core/simplelock.h"
 #include "engine/capture/iwindowobserver.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -151,6 +152,9 @@ public:
     bool GetForcedLow() const { return m_forcedLow; }
     std::uint32_t OwnApplicationId() const { return m_ownApplicationId; }
     Coding GetCoding() const;
+    // Desktop position of the captured area's top-left corner, kept by the capture back-end.
+    void SetCapturedOrigin(const QPoint& origin) { m_capturedX = origin.x(); m_capturedY = origin.y(); }
+    QPoint GetCapturedOrigin() const { return QPoint(m_capturedX, m_capturedY); }
 
     // "left,top,width,height" of an inclusive rectangle; the form the region and mask sets hold.
     static QString RectKey(const QRect& rect);
@@ -204,6 +208,8 @@ private:
     std::atomic<bool> m_forcedLow{false};
     std::atomic<std::int32_t> m_refreshPeriod{0};
     std::atomic<std::int32_t> m_screenId{0};
+    std::atomic<int> m_capturedX{0};
+    std::atomic<int> m_capturedY{0};
     KeySet m_regions;
     KeySet m_masks;
 };

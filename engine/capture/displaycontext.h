@@ -78,6 +78,8 @@ public:
     static HRESULT UpdateDesktopBounds(int screen, CaptureConfig* config);
     // The screens to use; null selects Qt's screens when a GUI application runs. Not owned.
     static void SetScreenSource(IScreenSource* source);
+    // The screens in use: the one set, else Qt's; null without a GUI application.
+    static IScreenSource* GetScreenSource();
 
     std::uint32_t TileCount() const { return m_tileCount; }
     std::uint32_t TilesAcross() const { return m_across; }
@@ -99,10 +101,11 @@ public:
     // The capture back-end declares how much of the buffer a grab filled.
     void SetBufferSize(std::uint32_t size) { m_bufferSize = size <= m_ownedSize ? size : m_ownedSize; }
 
-private:
     // Byte offset of a tile in the frame buffer, or false when it does not lie inside the buffer.
     bool TileSpan(std::uint32_t column, std::uint32_t row, std::uint64_t& offset, std::uint32_t& rowBytes,
                   std::uint32_t& rows) const;
+
+private:
     void FillRect(const QRect& rect, std::uint32_t colour);
 
     std::uint32_t m_tileCount = 0;

@@ -44,6 +44,11 @@ void DisplayContext::SetScreenSource(IScreenSource* source)
     g_screenSource = source;
 }
 
+IScreenSource* DisplayContext::GetScreenSource()
+{
+    return Screens();
+}
+
 int DisplayContext::DesktopLeft()
 {
     QMutexLocker lock(&Area().mutex);

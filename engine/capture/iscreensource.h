@@ -14,6 +14,8 @@ public:
     virtual QRect ScreenGeometry(int index) const = 0;
     // Attached and active; disabled screens are left out of the all-screens area.
     virtual bool IsScreenEnabled(int index) const = 0;
+    // The part not taken by panels and docks.
+    virtual QRect AvailableGeometry(int index) const { return ScreenGeometry(index); }
 };
 
 } // namespace KX

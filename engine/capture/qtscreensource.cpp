@@ -28,4 +28,10 @@ bool QtScreenSource::IsScreenEnabled(int index) const
     return index >= 0 && index < screens.size() && !screens[index]->geometry().isEmpty();
 }
 
+QRect QtScreenSource::AvailableGeometry(int index) const
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return index >= 0 && index < screens.size() ? screens[index]->availableGeometry() : QRect();
+}
+
 } // namespace KX

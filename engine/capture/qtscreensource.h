@@ -12,6 +12,7 @@ public:
     int PrimaryScreen() const override;
     QRect ScreenGeometry(int index) const override;
     bool IsScreenEnabled(int index) const override;
+    QRect AvailableGeometry(int index) const override;
 };
 
 } // namespace KX

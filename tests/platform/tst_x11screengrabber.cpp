@@ -1,0 +1,96 @@
+#include "platform/screengrabber.h"
+#include "tests/support/ownxserver.h"
+
+#include <QtTest>
+
+#include <X11/Xlib.h>
+
+#include <memory>
+
+namespace {
+
+// Paints straight onto the root window of a server of the test's own.
+bool FillRoot(const QByteArray& display, const QRect& rect, unsigned long pixel)
+{
+    Display* dpy = XOpenDisplay(display.constData());
+    if (!dpy)
+        return false;
+    const Window root = DefaultRootWindow(dpy);
+    GC gc = XCreateGC(dpy, root, 0, nullptr);
+    XSetForeground(dpy, gc, pixel);
+    XFillRectangle(dpy, root, gc, rect.x(), rect.y(), unsigned(rect.width()), unsigned(rect.height()));
+    XFreeGC(dpy, gc);
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+    return true;
+}
+
+QByteArray Bgr(const Platform::ScreenImage& image, int x, int y)
+{
+    return QByteArray(reinterpret_cast<const char*>(image.pixels + y * image.stride + x * 4), 3);
+}
+
+} // namespace
+
+class TestX11ScreenGrabber : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void grabsTheRoot_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<quint32>("red");
+        QTest::addColumn<quint32>("blue");
+        QTest::newRow("24 bits, shared memory") << QByteArray("320x240x24") << true << 0xFF0000u << 0x0000FFu;
+        QTest::newRow("24 bits, plain reads") << QByteArray("320x240x24") << false << 0xFF0000u << 0x0000FFu;
+        QTest::newRow("16 bits widened") << QByteArray("320x240x16") << true << 0xF800u << 0x001Fu;
+    }
+    void grabsTheRoot()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(bool, shared);
+        QFETCH(quint32, red);
+        QFETCH(quint32, blue);
+        OwnXServer server(screen.constData());
+        QVERIFY(server.IsRunning());
+        QVERIFY(FillRoot(server.Display(), QRect(0, 0, 320, 240), 0));
+        QVERIFY(FillRoot(server.Display(), QRect(10, 20, 30, 40), red));
+        QVERIFY(FillRoot(server.Display(), QRect(100, 100, 5, 5), blue));
+
+        auto grabber = Platform::ScreenGrabber::create(server.Display(), shared);
+        QString error;
+        QVERIFY2(grabber->open(&error), qPrintable(error));
+        QCOMPARE(grabber->rootGeometry(), QRect(0, 0, 320, 240));
+        QCOMPARE(grabber->usesSharedMemory(), shared);
+        Platform::ScreenImage image;
+        QVERIFY2(grabber->grab(QRect(0, 0, 320, 240), &image, &error), qPrintable(error));
+        QCOMPARE(QSize(image.width, image.height), QSize(320, 240));
+        QCOMPARE(Bgr(image, 10, 20), QByteArray::fromHex("0000ff"));
+        QCOMPARE(Bgr(image, 39, 59), QByteArray::fromHex("0000ff"));
+        QCOMPARE(Bgr(image, 40, 60), QByteArray::fromHex("000000"));
+        QCOMPARE(Bgr(image, 102, 102), QByteArray::fromHex("ff0000"));
+
+        // Areas past the screen are clipped; a second grab of another size works as well.
+        QVERIFY(grabber->grab(QRect(-10, -10, 30, 40), &image, &error));
+        QCOMPARE(QSize(image.width, image.height), QSize(20, 30));
+        QCOMPARE(Bgr(image, 10, 20), QByteArray::fromHex("0000ff"));
+        QVERIFY(!grabber->grab(QRect(400, 0, 10, 10), &image, &error));
+        QVERIFY(!error.isEmpty());
+        grabber->close();
+        QVERIFY(!grabber->grab(QRect(0, 0, 10, 10), &image, &error));
+    }
+
+    void unreachableDisplay()
+    {
+        auto grabber = Platform::ScreenGrabber::create(":65001");
+        QString error;
+        QVERIFY(!grabber->open(&error));
+        QVERIFY2(error.contains(QStringLiteral(":65001")), qPrintable(error));
+        QVERIFY(!grabber->isOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11ScreenGrabber)
+#include "tst_x11screengrabber.moc"
