@@ -1,0 +1,41 @@
+#include "whiteboard/document/shapecommands.h"
+
+#include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/items/item.h"
+
+namespace KX {
+
+AddShapeCommand::AddShapeCommand(GraphicsScene* scene, Item* item, bool send, int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 1, stackPosition, parent)
+{
+    setItemText("Add %1");
+    pushAndSend(send);
+}
+
+AddShapeCommand::~AddShapeCommand()
+{
+    // Deleting the item takes it off the slide when it is still there.
+    delete m_item;
+}
+
+void AddShapeCommand::undo() { m_scene->removeShape(m_item); }
+void AddShapeCommand::redo() { m_scene->addShape(m_item); }
+
+QVariantMap AddShapeCommand::buildMap()
+{
+    QVariantMap map = m_item ? m_item->toMap() : QVariantMap();
+    map.insert(QStringLiteral("commandId"), 1);
+    return map;
+}
+
+RemoveShapeCommand::RemoveShapeCommand(GraphicsScene* scene, Item* item, bool send, int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 2, stackPosition, parent)
+{
+    setItemText("Remove %1");
+    pushAndSend(send);
+}
+
+void RemoveShapeCommand::undo() { m_scene->addShape(m_item); }
+void RemoveShapeCommand::redo() { m_scene->removeShape(m_item); }
+
+} // namespace KX

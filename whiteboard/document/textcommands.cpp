@@ -1,0 +1,135 @@
+#include "whiteboard/document/textcommands.h"
+
+#include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/items/text.h"
+
+namespace KX {
+
+template <typename Apply>
+void ItemCommand::addTextImages(QVariantMap* map, Apply apply)
+{
+    Text* text = textItem();
+    if (!text)
+        return;
+    apply(false);
+    map->insert(QStringLiteral("oldTextImage"), text->textImageBytes());
+    apply(true);
+    map->insert(QStringLiteral("newTextImage"), text->textImageBytes());
+}
+
+SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml,
+                                         bool send, int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 3, stackPosition, parent), oldHtml(Text::htmlForStorage(oldHtml)),
+      newHtml(Text::htmlForStorage(newHtml))
+{
+    start(send, false);
+}
+
+SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml,
+                                         const QByteArray& oldTextImage, const QByteArray& newTextImage, bool send,
+                                         int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 3, stackPosition, parent), oldHtml(Text::htmlForStorage(oldHtml)),
+      newHtml(Text::htmlForStorage(newHtml)), oldTextImage(oldTextImage), newTextImage(newTextImage)
+{
+    start(send, true);
+}
+
+void SetShapeTextCommand::start(bool send, bool replayForm)
+{
+    setItemText("Set %1's text");
+    // The replay form sends only for a text item: nothing else has html to send.
+    pushAndSend(send && (!replayForm || textItem()), stackPosition() == -1 && oldHtml == newHtml);
+}
+
+void SetShapeTextCommand::undo()
+{
+    m_scene->setShapeText(m_item, oldHtml);
+    refreshTextImage(oldTextImage);
+}
+
+void SetShapeTextCommand::redo()
+{
+    m_scene->setShapeText(m_item, newHtml);
+    refreshTextImage(newTextImage);
+}
+
+QVariantMap SetShapeTextCommand::buildMap()
+{
+    QVariantMap map = AbstractCommand::buildMap();
+    map.insert(QStringLiteral("oldHtml"), oldHtml);
+    map.insert(QStringLiteral("newHtml"), newHtml);
+    Text* text = textItem();
+    addTextImages(&map, [&](bool toNew) { text->scaleFontSizes(toNew ? newHtml : oldHtml); });
+    map.insert(QStringLiteral("urlLink"), text && text->isUrlLink() ? text->urlLink() : QString());
+    return map;
+}
+
+SetShapeRectCommand::SetShapeRectCommand(GraphicsScene* scene, Item* item, const QRectF& oldRect, const QRectF& newRect,
+                                         bool send, int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 5, stackPosition, parent), oldRect(oldRect), newRect(newRect)
+{
+    setItemText("Set %1's rect");
+    pushAndSend(send, stackPosition == -1 && oldRect == newRect);
+}
+
+void SetShapeRectCommand::undo()
+{
+    m_scene->setShapeRect(m_item, oldRect);
+    refreshTextImage(oldTextImage);
+}
+
+void SetShapeRectCommand::redo()
+{
+    m_scene->setShapeRect(m_item, newRect);
+    refreshTextImage(newTextImage);
+}
+
+QVariantMap SetShapeRectCommand::buildMap()
+{
+    QVariantMap map = AbstractCommand::buildMap();
+    map.insert(QStringLiteral("oldRect"), oldRect);
+    map.insert(QStringLiteral("newRect"), newRect);
+    Text* text = textItem();
+    addTextImages(&map, [&](bool toNew) {
+        text->setRect(toNew ? newRect : oldRect);
+        text->scaleFontSizes(text->toHtml());
+    });
+    return map;
+}
+
+SetShapePenCommand::SetShapePenCommand(GraphicsScene* scene, Item* item, const QPen& oldPen, const QPen& newPen, bool send,
+                                       int stackPosition, QUndoCommand* parent)
+    : ItemCommand(scene, item, 14, stackPosition, parent), oldPen(oldPen), newPen(newPen)
+{
+    setItemText("Set %1's pen");
+    pushAndSend(send, stackPosition == -1 && oldPen == newPen);
+}
+
+void SetShapePenCommand::undo()
+{
+    m_scene->setShapePen(m_item, oldPen);
+    refreshTextImage(oldTextImage);
+}
+
+void SetShapePenCommand::redo()
+{
+    m_scene->setShapePen(m_item, newPen);
+    refreshTextImage(newTextImage);
+}
+
+QVariantMap SetShapePenCommand::buildMap()
+{
+    QVariantMap map = AbstractCommand::buildMap();
+    map.insert(QStringLiteral("oldWidth"), oldPen.width());
+    map.insert(QStringLiteral("newWidth"), newPen.width());
+    map.insert(QStringLiteral("oldColor"), oldPen.color());
+    map.insert(QStringLiteral("newColor"), newPen.color());
+    Text* text = textItem();
+    addTextImages(&map, [&](bool toNew) {
+        text->setPen(toNew ? newPen : oldPen);
+        text->scaleFontSizes(text->toHtml());
+    });
+    return map;
+}
+
+} // namespace KX

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <memory>
+#include <vector>
+
+class QUndoGroup;
+
+namespace KX {
+
+class GraphicsScene;
+
+// One slide's undo stack: a QUndoStack in the process-wide undo group, plus the stack positions
+// that command messages carry.
+class UndoStack : public QObject
+{
+    Q_OBJECT
+
+public:
+    UndoStack();
+    ~UndoStack() override;
+
+    static void setUndoGroup(QUndoGroup* group);
+
+    void setScene(GraphicsScene* scene) { m_scene = scene; }
+    GraphicsScene* scene() const { return m_scene; }
+    QUndoStack* stack() { return &m_stack; }
+
+    // Takes the command. A command of position -1 gets index() + 1; the push runs its redo().
+    void push(QUndoCommand* command);
+    // Takes a command that turned out to change nothing: it is neither run nor listed, and it is
+    // deleted later (its constructor may still be running).
+    void discard(QUndoCommand* command);
+
+    int index() const { return m_stack.index(); }
+    int count() const { return m_stack.count(); }
+    const QUndoCommand* command(int index) const { return m_stack.command(index); }
+    void setIndex(int index) { m_stack.setIndex(index); }
+    void setHiddenIndex(int index) { m_hiddenIndex = index; }
+    int hiddenIndex() const { return m_hiddenIndex; }
+    bool isPushing() const { return m_pushing; }
+    void clear();
+
+signals:
+    void SignalAddedCommandToStack(int position);
+
+private:
+    QUndoStack m_stack;
+    GraphicsScene* m_scene = nullptr;
+    int m_hiddenIndex = -1;
+    bool m_pushing = false;
+    std::vector<std::unique_ptr<QUndoCommand>> m_discarded;
+};
+
+} // namespace KX
