@@ -1,0 +1,472 @@
+// Undo commands and command maps: every command travels as a map to a second slide and lands the
+// same; the map reader refuses what it cannot trust; ids stay unique on a slide.
+#include "wbtestsupport.h"
+
+#include "whiteboard/document/commandmapreader.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/slidecommands.h"
+#include "whiteboard/document/slidemaps.h"
+#include "whiteboard/document/textcommands.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/arrowline.h"
+#include "whiteboard/items/brush.h"
+#include "whiteboard/items/ellipse.h"
+#include "whiteboard/items/highlighter.h"
+#include "whiteboard/items/image.h"
+#include "whiteboard/items/line.h"
+#include "whiteboard/items/polygon.h"
+#include "whiteboard/items/text.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace KX;
+using KxTest::FakeWorkbook;
+using KxTest::RecordingHost;
+
+using CommandMaker = std::function<void(Document*)>;
+Q_DECLARE_METATYPE(CommandMaker)
+
+namespace {
+
+constexpr int kPictureId = 7;
+
+// One slide with its window and workbook.
+struct Slide
+{
+    RecordingHost host;
+    FakeWorkbook workbook;
+    std::unique_ptr<Document> doc;
+
+    Slide()
+    {
+        workbook.images.insert(kPictureId, FakeWorkbook::png(QSize(40, 30), Qt::darkCyan));
+        doc.reset(new Document(&host, &workbook, 1));
+        doc->setSceneRect(0, 0, 800, 600);
+    }
+    UndoStack* stack() const { return doc->getUndoStack(); }
+};
+
+template <typename T>
+T* first(Document* doc, int type)
+{
+    for (QGraphicsItem* graphics : doc->items()) {
+        Item* item = doc->toItem(graphics);
+        if (item && item->itemType() == type)
+            return static_cast<T*>(item);
+    }
+    return nullptr;
+}
+
+// What a slide shows: every item's map (text by its words and colour), and the slide's own state.
+QVariantMap describe(Document* doc)
+{
+    QVariantMap all;
+    for (QGraphicsItem* graphics : doc->items()) {
+        Item* item = doc->toItem(graphics);
+        if (!item)
+            continue;
+        QVariantMap map = item->toMap();
+        map.remove("newTextImage");
+        if (item->itemType() == Item::TextItem) {
+            map.insert("h", static_cast<Text*>(item)->toPlainText());
+            map.insert("pen", item->pen().color());
+        }
+        all.insert(QString::number(item->itemId), map);
+    }
+    all.insert("backgroundImageId", doc->backgroundImageId);
+    all.insert("backgroundStyle", doc->backgroundStyle);
+    all.insert("sceneRect", doc->sceneRect());
+    all.insert("backgroundLink", doc->backgroundLink);
+    all.insert("undoIndex", doc->getUndoStack()->index());
+    return all;
+}
+
+// Every kind of shape, each added through its command with sending on.
+void populate(Document* doc)
+{
+    QPen pen(QBrush(Qt::darkBlue), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    new AddShapeCommand(doc, doc->createEllipse(QRectF(0, 0, 120, 60), QBrush(Qt::yellow), pen, 1.0), true);
+    auto* polygon = doc->createPolygon(QPolygonF(QVector<QPointF>{{200, 20}, {300, 40}, {260, 120}}), QBrush(Qt::green), pen, 1.0);
+    new AddShapeCommand(doc, polygon, true);
+    new AddShapeCommand(doc, doc->createLine(QLineF(10, 200, 200, 260), pen, 1.0), true);
+    new AddShapeCommand(doc, doc->createArrowLine(QLineF(300, 200, 420, 260), pen, 1.0), true);
+    auto* text = doc->createText(QStringLiteral("<html><head></head><body><p>Plan <b>B</b></p></body></html>"), 1.0);
+    text->setTextWidth(150);
+    text->setPos(QPointF(450, 20));
+    new AddShapeCommand(doc, text, true);
+    QPainterPath stroke(QPointF(20, 400));
+    stroke.lineTo(80, 420);
+    stroke.lineTo(140, 380);
+    new AddShapeCommand(doc, doc->createBrush(stroke, QBrush(Qt::NoBrush), pen, 1.0), true);
+    QPainterPath area;
+    area.addRect(200, 380, 100, 40);
+    new AddShapeCommand(doc, doc->createHighlighter(area, QPen(QBrush(Qt::yellow), 15), 0.5), true);
+    auto* image = doc->createImage(QPixmap(), kPictureId);
+    image->setPos(QPointF(500, 300));
+    new AddShapeCommand(doc, image, true);
+}
+
+void replayAll(const QList<RecordingHost::Sent>& sent, Document* into)
+{
+    for (const auto& message : sent) {
+        QString reason;
+        QVERIFY2(CommandMapReader::replay(into, message.itemId, message.stackPosition, message.map, false, &reason),
+                 qPrintable(reason));
+    }
+}
+
+} // namespace
+
+class TestWbCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCommandTravels_data();
+    void everyCommandTravels();
+    void stackPositions_data();
+    void stackPositions();
+    void idsStayUnique();
+    void closedCommandKeepsRealOldState();
+    void clearedBackgroundLinkComesBackOnUndo();
+    void noOpCommandsNotPushed();
+    void badMapsRefused_data();
+    void badMapsRefused();
+    void replayedTextPenShowsCarriedImages();
+    void ownerIsDisplayName();
+};
+
+void TestWbCommands::everyCommandTravels_data()
+{
+    QTest::addColumn<CommandMaker>("make");
+    auto row = [](const char* name, CommandMaker make) { QTest::newRow(name) << make; };
+    row("1 add", [](Document* d) { new AddShapeCommand(d, d->createEllipse(QRectF(5, 5, 30, 30), QBrush(Qt::red), QPen(Qt::black), 0.7), true); });
+    row("2 remove", [](Document* d) { new RemoveShapeCommand(d, first<Ellipse>(d, Item::EllipseItem), true); });
+    row("3 text", [](Document* d) {
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapeTextCommand(d, t, t->toHtml(), QStringLiteral("<html><head></head><body><p>Plan C</p></body></html>"), true);
+    });
+    row("4 line", [](Document* d) {
+        Line* l = first<Line>(d, Item::LineItem);
+        new SetShapeLineCommand(d, l, l->line(), QLineF(0, 0, 50, 50), true);
+    });
+    row("5 rect", [](Document* d) {
+        Ellipse* e = first<Ellipse>(d, Item::EllipseItem);
+        new SetShapeRectCommand(d, e, e->rect(), QRectF(10, 10, 200, 90), true);
+    });
+    row("5 rect of a text", [](Document* d) {
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapeRectCommand(d, t, t->rect(), QRectF(0, 0, 90, 40), true);
+    });
+    row("6 opacity", [](Document* d) { new SetShapeOpacityCommand(d, first<Ellipse>(d, Item::EllipseItem), 1.0, 0.25, true); });
+    row("7 polygon", [](Document* d) {
+        Polygon* p = first<Polygon>(d, Item::PolygonItem);
+        new SetShapePolygonCommand(d, p, p->polygon(), Polygon::makeRegularPolygon(QRectF(200, 20, 100, 100), 6), true);
+    });
+    row("8 background image", [](Document* d) { new SetBackgroundImageCommand(d, kPictureId, true); });
+    row("9 background style", [](Document* d) { new SetBackgroundImageStyleCommand(d, GraphicsScene::Tiled, true); });
+    row("10 rotation", [](Document* d) {
+        Polygon* p = first<Polygon>(d, Item::PolygonItem);
+        new SetShapeRotateAngleCommand(d, p, 0, 30, p->pos(), p->pos() + QPointF(5, 5), true);
+    });
+    row("11 z order", [](Document* d) { new SetShapeZOrderCommand(d, first<Line>(d, Item::LineItem), first<Line>(d, Item::LineItem)->zValue(), 42, true); });
+    row("12 move", [](Document* d) {
+        ArrowLine* a = first<ArrowLine>(d, Item::ArrowLineItem);
+        new MoveShapeCommand(d, a, a->pos(), QPointF(-30, 17), true);
+    });
+    row("13 closed", [](Document* d) { new SetShapeClosedCommand(d, first<Polygon>(d, Item::PolygonItem), true, true); });
+    row("14 pen", [](Document* d) {
+        Ellipse* e = first<Ellipse>(d, Item::EllipseItem);
+        new SetShapePenCommand(d, e, e->pen(), QPen(QBrush(Qt::magenta), 6), true);
+    });
+    row("14 pen of a text", [](Document* d) {
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapePenCommand(d, t, t->pen(), QPen(QBrush(Qt::red), 1), true);
+    });
+    row("15 brush", [](Document* d) {
+        Ellipse* e = first<Ellipse>(d, Item::EllipseItem);
+        new SetShapeBrushCommand(d, e, e->brush(), QBrush(Qt::cyan, Qt::Dense3Pattern), true);
+    });
+    row("16 mirror horizontally", [](Document* d) { new MirrorShapeHorizontalCommand(d, first<Polygon>(d, Item::PolygonItem), true); });
+    row("17 mirror vertically", [](Document* d) { new MirrorShapeVerticalCommand(d, first<Brush>(d, Item::BrushItem), true); });
+    row("18 slide rect", [](Document* d) { new SetBackgroundRectCommand(d, d->sceneRect(), QRectF(0, 0, 1024, 768), true); });
+    row("19 style", [](Document* d) { new SetShapeStyleCommand(d, first<Ellipse>(d, Item::EllipseItem), first<Ellipse>(d, Item::EllipseItem)->itemStyle(), Item::SolidStyle, true); });
+    row("unknown 42", [](Document* d) { new UnknownCommand(d, 3, true, -1, QVariantMap{{"commandId", 42}, {"extra", "kept"}}); });
+}
+
+void TestWbCommands::everyCommandTravels()
+{
+    QFETCH(CommandMaker, make);
+    Slide presenter, viewer;
+    populate(presenter.doc.get());
+    replayAll(presenter.host.sent, viewer.doc.get());
+    const QVariantMap start = describe(presenter.doc.get());
+    QCOMPARE(describe(viewer.doc.get()), start);
+
+    presenter.host.sent.clear();
+    make(presenter.doc.get());
+    QCOMPARE(presenter.host.sent.size(), 1);
+    const auto message = presenter.host.sent.first();
+    QCOMPARE(message.stackPosition, presenter.stack()->index());
+    QCOMPARE(message.map.value("commandId").toInt(), presenter.stack()->command(presenter.stack()->index() - 1)->id());
+    QVERIFY(describe(presenter.doc.get()) != start || message.map.value("commandId").toInt() == 42);
+
+    QString reason;
+    QVERIFY2(CommandMapReader::replay(viewer.doc.get(), message.itemId, message.stackPosition, message.map, false, &reason),
+             qPrintable(reason));
+    QVERIFY(viewer.host.sent.isEmpty()); // a replay without sending sends nothing
+    QCOMPARE(describe(viewer.doc.get()), describe(presenter.doc.get()));
+    const auto* top = static_cast<const AbstractCommand*>(viewer.stack()->command(viewer.stack()->index() - 1));
+    QCOMPARE(top->id(), message.map.value("commandId").toInt());
+    if (top->id() == 42)
+        QCOMPARE(top->commandMap(), message.map);
+
+    presenter.stack()->stack()->undo();
+    viewer.stack()->stack()->undo();
+    QCOMPARE(describe(presenter.doc.get()), start);
+    QCOMPARE(describe(viewer.doc.get()), start);
+}
+
+void TestWbCommands::stackPositions_data()
+{
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<int>("undone");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("clearAbove");
+    QTest::newRow("three done") << 3 << 0 << 4 << false;
+    QTest::newRow("five, three undone") << 5 << 3 << 3 << true;
+    QTest::newRow("three, one undone") << 3 << 1 << 3 << false;
+}
+
+void TestWbCommands::stackPositions()
+{
+    QFETCH(int, commands);
+    QFETCH(int, undone);
+    QFETCH(int, position);
+    QFETCH(bool, clearAbove);
+    Slide slide;
+    for (int i = 0; i < commands; ++i)
+        new AddShapeCommand(slide.doc.get(), slide.doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1), false);
+    QVERIFY(slide.host.sent.isEmpty());
+    slide.stack()->setIndex(commands - undone);
+    new AddShapeCommand(slide.doc.get(), slide.doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1), true);
+    QCOMPARE(slide.host.sent.size(), 1);
+    QCOMPARE(slide.host.sent.first().stackPosition, position);
+    QCOMPARE(slide.host.sent.first().clearAbove, clearAbove);
+    QCOMPARE(slide.stack()->count(), position);
+}
+
+void TestWbCommands::idsStayUnique()
+{
+    // Random adds, removals, undos and redos against a model of the stack: the items on the slide
+    // are those the model expects, and no two items alive anywhere on the stack share an id.
+    Slide slide;
+    Document* doc = slide.doc.get();
+    struct Op { bool add; Item* item; };
+    QVector<Op> model;
+    int index = 0;
+    QRandomGenerator random(20261216);
+    for (int step = 0; step < 1000; ++step) {
+        const int choice = random.bounded(4);
+        if (choice == 0 || index == 0) {
+            Ellipse* item = doc->createEllipse(QRectF(0, 0, 5, 5), QBrush(), QPen(), 1);
+            model.resize(index);
+            new AddShapeCommand(doc, item, false);
+            model.append({true, item});
+            ++index;
+        } else if (choice == 1) {
+            QList<Item*> present;
+            for (QGraphicsItem* graphics : doc->items())
+                if (Item* item = doc->toItem(graphics))
+                    present.append(item);
+            if (present.isEmpty())
+                continue;
+            Item* item = present.at(random.bounded(present.size()));
+            model.resize(index);
+            new RemoveShapeCommand(doc, item, false);
+            model.append({false, item});
+            ++index;
+        } else if (choice == 2 && index > 0) {
+            slide.stack()->stack()->undo();
+            --index;
+        } else if (choice == 3 && index < model.size()) {
+            slide.stack()->stack()->redo();
+            ++index;
+        }
+        QCOMPARE(slide.stack()->index(), index);
+        std::set<Item*> expected;
+        for (int i = 0; i < index; ++i) {
+            if (model.at(i).add)
+                expected.insert(model.at(i).item);
+            else
+                expected.erase(model.at(i).item);
+        }
+        std::set<Item*> onSlide;
+        for (QGraphicsItem* graphics : doc->items())
+            if (Item* item = doc->toItem(graphics))
+                onSlide.insert(item);
+        QVERIFY2(onSlide == expected, qPrintable(QString::number(step)));
+        std::set<int> ids;
+        for (const Op& op : model)
+            if (op.add)
+                QVERIFY2(ids.insert(op.item->itemId).second, qPrintable(QStringLiteral("duplicate id at step %1").arg(step)));
+    }
+}
+
+void TestWbCommands::closedCommandKeepsRealOldState()
+{
+    Slide slide;
+    auto* polygon = slide.doc->createPolygon(Polygon::makeRegularPolygon(QRectF(0, 0, 50, 50), 3), QBrush(), QPen(), 1);
+    polygon->setClosed(true);
+    new AddShapeCommand(slide.doc.get(), polygon, false);
+    // Asking for the state it already has changes nothing: nothing is listed.
+    new SetShapeClosedCommand(slide.doc.get(), polygon, true, false);
+    QCOMPARE(slide.stack()->count(), 1);
+    new SetShapeClosedCommand(slide.doc.get(), polygon, false, false);
+    QVERIFY(!polygon->isClosed());
+    slide.stack()->stack()->undo();
+    QVERIFY(polygon->isClosed());
+    // A replayed one keeps its place and still restores the real old state.
+    new SetShapeClosedCommand(slide.doc.get(), polygon, true, false, 2);
+    slide.stack()->stack()->undo();
+    QVERIFY(polygon->isClosed());
+}
+
+void TestWbCommands::clearedBackgroundLinkComesBackOnUndo()
+{
+    Slide slide;
+    new SetBackgroundImageCommand(slide.doc.get(), kPictureId, false);
+    slide.doc->backgroundLink = QStringLiteral("https://storage.example.net/bg.png");
+    slide.doc->backgroundLinkExpiry = QStringLiteral("2030-01-01 00:00:00");
+    QVERIFY(!slide.doc->backgroundPixmap.isNull());
+
+    new SetBackgroundImageCommand(slide.doc.get(), -1, false);
+    QVERIFY(slide.doc->backgroundLink.isEmpty());
+    QVERIFY(slide.doc->backgroundPixmap.isNull());
+    slide.stack()->stack()->undo();
+    QCOMPARE(slide.doc->backgroundImageId, kPictureId);
+    QCOMPARE(slide.doc->backgroundLink, QStringLiteral("https://storage.example.net/bg.png"));
+    QCOMPARE(slide.doc->backgroundLinkExpiry, QStringLiteral("2030-01-01 00:00:00"));
+    QVERIFY(!slide.doc->backgroundPixmap.isNull());
+    slide.stack()->stack()->redo();
+    QVERIFY(slide.doc->backgroundLink.isEmpty());
+}
+
+void TestWbCommands::noOpCommandsNotPushed()
+{
+    Slide slide;
+    Document* doc = slide.doc.get();
+    Ellipse* e = doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1);
+    new AddShapeCommand(doc, e, true);
+    slide.host.sent.clear();
+    new SetShapeStyleCommand(doc, e, e->itemStyle(), e->itemStyle(), true);
+    new SetShapeZOrderCommand(doc, e, e->zValue(), e->zValue(), true);
+    new MoveShapeCommand(doc, e, e->pos(), e->pos(), true);
+    new SetShapeOpacityCommand(doc, e, 1, 1, true);
+    new SetShapePenCommand(doc, e, e->pen(), e->pen(), true);
+    new SetBackgroundImageStyleCommand(doc, doc->backgroundStyle, true);
+    QCOMPARE(slide.stack()->count(), 1);
+    QVERIFY(slide.host.sent.isEmpty());
+    // Replayed commands keep their stack position even when they change nothing.
+    new SetShapeZOrderCommand(doc, e, e->zValue(), e->zValue(), false, 2);
+    QCOMPARE(slide.stack()->count(), 2);
+}
+
+void TestWbCommands::badMapsRefused_data()
+{
+    QTest::addColumn<int>("itemId");
+    QTest::addColumn<QVariantMap>("map");
+    const QVariantMap ellipse{{"commandId", 1}, {"type", 1}, {"o", 1.0}, {"r", QRectF(0, 0, 10, 10)}};
+    auto with = [](QVariantMap map, const QString& key, const QVariant& value) {
+        map.insert(key, value);
+        return map;
+    };
+    QVariantList manyPoints;
+    for (int i = 0; i < CommandMapReader::kMaxListEntries + 1; ++i)
+        manyPoints.append(QPointF(i, i));
+    QVariantMap manyKeys = ellipse;
+    for (int i = 0; i < CommandMapReader::kMaxKeys; ++i)
+        manyKeys.insert(QStringLiteral("k%1").arg(i), i);
+    QTest::newRow("no command id") << 50 << QVariantMap{{"type", 1}};
+    QTest::newRow("command id 0") << 50 << QVariantMap{{"commandId", 0}};
+    QTest::newRow("command id text") << 50 << QVariantMap{{"commandId", "one"}};
+    QTest::newRow("unknown item type") << 50 << with(ellipse, "type", 99);
+    QTest::newRow("item id taken") << 0 << ellipse;
+    QTest::newRow("negative item id") << -4 << ellipse;
+    QTest::newRow("rect as text") << 50 << with(ellipse, "r", "0,0,10,10");
+    QTest::newRow("rect not finite") << 50 << with(ellipse, "r", QRectF(0, 0, qInf(), 10));
+    QTest::newRow("huge coordinates") << 50 << with(ellipse, "p", QPointF(1e12, 0));
+    QTest::newRow("pen width") << 50 << with(ellipse, "w", 1000000);
+    QTest::newRow("colour as text") << 50 << with(ellipse, "c", "red");
+    QTest::newRow("points as text") << 50 << with(with(ellipse, "type", 7), "ph", QVariantList{"1", "2"});
+    QTest::newRow("too many points") << 50 << with(with(ellipse, "type", 7), "ph", manyPoints);
+    QTest::newRow("html too long") << 50 << with(with(ellipse, "type", 4), "h", QString(CommandMapReader::kMaxStringChars + 1, 'x'));
+    QTest::newRow("too many keys") << 50 << manyKeys;
+    QTest::newRow("image link over http") << 50 << with(with(ellipse, "type", 3), "iurl", "http://storage.example.net/a.png");
+    QTest::newRow("move of a missing item") << 77 << QVariantMap{{"commandId", 12}, {"newPos", QPointF(1, 1)}};
+    QTest::newRow("polygon of ints") << 0 << QVariantMap{{"commandId", 7}, {"newPoly", QVariantList{1, 2, 3}}};
+    QTest::newRow("pen width in pen command") << 0 << QVariantMap{{"commandId", 14}, {"newWidth", -3}};
+    QTest::newRow("background link to a file") << -1 << QVariantMap{{"commandId", 20}, {"iurl", "file:///etc/passwd"}};
+}
+
+void TestWbCommands::badMapsRefused()
+{
+    QFETCH(int, itemId);
+    QFETCH(QVariantMap, map);
+    Slide slide;
+    new AddShapeCommand(slide.doc.get(), slide.doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1), false);
+    const QVariantMap before = describe(slide.doc.get());
+    QString reason;
+    QVERIFY(!CommandMapReader::replay(slide.doc.get(), itemId, -1, map, false, &reason));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(slide.stack()->count(), 1);
+    QCOMPARE(describe(slide.doc.get()), before);
+}
+
+void TestWbCommands::replayedTextPenShowsCarriedImages()
+{
+    Slide presenter, viewer;
+    auto* text = presenter.doc->createText(QStringLiteral("<p>carried</p>"), 1);
+    new AddShapeCommand(presenter.doc.get(), text, true);
+    new SetShapePenCommand(presenter.doc.get(), text, text->pen(), QPen(Qt::red), true);
+    const QVariantMap penMap = presenter.host.sent.last().map;
+    QVERIFY(!penMap.value("oldTextImage").toByteArray().isEmpty());
+    QVERIFY(penMap.value("newTextImage").toByteArray() != penMap.value("oldTextImage").toByteArray());
+
+    // The viewer's copy renders differently (a marker image); replay must show what was carried.
+    replayAll({presenter.host.sent.first()}, viewer.doc.get());
+    viewer.host.loading = true; // nothing may be rendered locally while a file loads
+    QVERIFY(CommandMapReader::replay(viewer.doc.get(), text->itemId, 2, penMap, false));
+    Text* copy = first<Text>(viewer.doc.get(), Item::TextItem);
+    QImage carriedNew;
+    carriedNew.loadFromData(penMap.value("newTextImage").toByteArray(), "PNG");
+    QCOMPARE(copy->textImage().toImage().convertToFormat(QImage::Format_ARGB32), carriedNew.convertToFormat(QImage::Format_ARGB32));
+    viewer.stack()->stack()->undo();
+    QImage carriedOld;
+    carriedOld.loadFromData(penMap.value("oldTextImage").toByteArray(), "PNG");
+    QCOMPARE(copy->textImage().toImage().convertToFormat(QImage::Format_ARGB32), carriedOld.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestWbCommands::ownerIsDisplayName()
+{
+    qputenv("USER", "loginname");
+    qputenv("USERNAME", "loginname");
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 5, 7));
+    QVariantMap map = SlideMaps::workbookDescription("plan.kxd", 4, "client", QStringLiteral("Ada Example"), now);
+    QCOMPARE(map.value("owner").toString(), QStringLiteral("Ada Example"));
+    QCOMPARE(map.value("dateCreated").toString(), QStringLiteral("2026-12-16 09:05:07"));
+    map = SlideMaps::workbookDescription("plan.kxd", 4, "client", QString(), now);
+    QVERIFY(!map.contains("owner"));
+    for (const QVariant& value : map)
+        QVERIFY(!value.toString().contains("loginname"));
+}
+
+QTEST_MAIN(TestWbCommands)
+#include "tst_wbcommands.moc"
