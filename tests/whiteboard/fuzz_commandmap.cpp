@@ -12,7 +12,12 @@
 #include "whiteboard/document/textcommands.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/arrowline.h"
+#include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
+#include "whiteboard/items/highlighter.h"
+#include "whiteboard/items/image.h"
+#include "whiteboard/items/line.h"
 #include "whiteboard/items/polygon.h"
 #include "whiteboard/items/text.h"
 
