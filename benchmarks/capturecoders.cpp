@@ -7,8 +7,10 @@
 #include "engine/capture/fullframezipdecoder.h"
 #include "engine/capture/iframesender.h"
 #include "engine/capture/tilebuffer.h"
+#include "engine/capture/tilecodingpool.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/net/packetallocator.h"
+#include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
 #include <QElapsedTimer>
@@ -109,6 +111,11 @@ public:
     std::vector<IPacket*> packets;
 };
 
+std::uint64_t PlainJpeg(const std::uint8_t* pixels, int bpp, int width, int height, int stride, int quality)
+{
+    return Test::PlainJpegEncode(pixels, bpp, width, height, stride, quality).size();
+}
+
 // One coded tile kept for the decode pass.
 struct Coded
 {
@@ -122,6 +129,15 @@ int main(int argc, char** argv)
 {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto encoder = std::make_unique<TileEncoder>();
+    TileCodingPool pool;
+    struct Goal
+    {
+        QByteArray frame;
+        int bpp;
+        double timeRatio;
+        double bytesRatio;
+    };
+    std::vector<Goal> goals;
     auto* packets = new PacketAllocator(QStringLiteral("PacketAllocator"));
     packets->AddRef();
     FullFrameZipDecoder frameDecoder(nullptr, nullptr, QStringLiteral("FullFrameZipDecoder"));
@@ -178,10 +194,33 @@ int main(int argc, char** argv)
                 Print(label.constData(), coderName, bpp, megapixels, raw, r);
             };
 
+            // zlib itself at level 9 per tile: the reference for the deflate coder's speed and size.
+            std::vector<std::uint8_t> zscratch(compressBound(uLong(frame.context.LargestTileBytes())));
+            Print(label.constData(), "zlib 9 tiles (zlib)", bpp, megapixels, raw, Measure([&] {
+                      std::uint64_t bytes = 0;
+                      for (const auto& t : frame.tiles) {
+                          uLongf length = uLongf(zscratch.size());
+                          compress2(zscratch.data(), &length, t->GetBuffer(), uLong(t->GetLength()), 9);
+                          bytes += length;
+                      }
+                      return bytes;
+                  }));
+            const Result plainTiles = Measure([&] {
+                std::uint64_t bytes = 0;
+                for (const auto& t : frame.tiles)
+                    bytes += PlainJpeg(t->GetBuffer(), bpp, t->GetWidth(), t->GetHeight(), t->GetStride(),
+                                       kJpegQuality);
+                return bytes;
+            });
+            Print(label.constData(), "jpeg tiles q75 (plain)", bpp, megapixels, raw, plainTiles);
+
             tileCoder("zlib tiles", TileEncoder::kZlib,
                       [&](TileBuffer& t) { return encoder->Zlib().EncodeFrom(&t); }, encoder->Zlib());
             tileCoder("jpeg tiles q75", TileEncoder::kJpeg,
                       [&](TileBuffer& t) { return encoder->Jpeg().CompressTile(&t, kJpegQuality); }, encoder->Jpeg());
+            std::uint64_t jpegTileBytes = 0;
+            for (const Coded& c : coded)
+                jpegTileBytes += c.bytes.size();
             CaptureConfig pevConfig;
             pevConfig.SetUsePev(true);
             for (int quality : {4, 8}) {
@@ -192,7 +231,13 @@ int main(int argc, char** argv)
                           [&](TileBuffer& t) { return encoder->EncodePev(t, coding); }, encoder->Pev());
             }
 
-            // The engine's choice with its default settings (quality 4: no PEV), and with PEV on.
+            // The engine's choice with its default settings (quality 4: no PEV), and with PEV on,
+            // first on the capture thread alone, then spread over the coding pool.
+            std::vector<const ICoderTile*> tileList;
+            for (const auto& t : frame.tiles)
+                tileList.push_back(t.get());
+            std::vector<TileCodingPool::Coded> pooled;
+            double defaultPoolSeconds = 0;
             for (bool usePev : {false, true}) {
                 CaptureConfig config;
                 config.SetUsePev(usePev);
@@ -219,6 +264,20 @@ int main(int argc, char** argv)
                 const QByteArray coderName = QByteArray(usePev ? "choice, PEV on" : "choice, default")
                     + (unsent ? " (" + QByteArray::number(qulonglong(unsent)) + " unsent)" : QByteArray());
                 Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
+
+                Result p = Measure([&] {
+                    pool.EncodeTiles(tileList.data(), tileList.size(), frame.context.LargestTileBytes(), budget,
+                                     config, pooled);
+                    std::uint64_t bytes = 0;
+                    for (const TileCodingPool::Coded& c : pooled)
+                        bytes += Succeeded(c.result) ? c.bytes.size() : 0;
+                    return bytes;
+                });
+                const QByteArray poolName = QByteArray(usePev ? "choice, PEV on" : "choice, default") + ", "
+                    + QByteArray::number(pool.Workers() + 1) + " thr";
+                Print(label.constData(), poolName.constData(), bpp, megapixels, raw, p);
+                if (!usePev)
+                    defaultPoolSeconds = p.seconds;
             }
 
             const std::vector<std::uint8_t> pixels(frame.context.FrameBuffer(), frame.context.FrameBuffer() + raw);
@@ -228,18 +287,21 @@ int main(int argc, char** argv)
                       compress2(zbuffer.data(), &length, pixels.data(), uLong(raw), 9);
                       return std::uint64_t(length);
                   }));
-            if (bpp == 24 || bpp == 16) {
-                JpegEncoder whole;
-                whole.Reserve(std::uint32_t(raw));
-                Print(label.constData(), "jpeg q75, whole frame", bpp, megapixels, raw, Measure([&] {
-                          std::uint32_t length = whole.GetCapacity();
-                          whole.CompressPixels(pixels.data(), bpp, image.width(), image.height(),
-                                               image.width() * bpp / 8, whole.GetBuffer(), length, kJpegQuality);
-                          return std::uint64_t(length);
-                      }));
-            }
+            const Result wholeJpeg = Measure([&] {
+                return PlainJpeg(pixels.data(), bpp, image.width(), image.height(), image.width() * bpp / 8,
+                                 kJpegQuality);
+            });
+            Print(label.constData(), "jpeg q75, whole frame", bpp, megapixels, raw, wholeJpeg);
+            goals.push_back({label, bpp, defaultPoolSeconds / wholeJpeg.seconds,
+                             double(jpegTileBytes) / double(std::max<std::uint64_t>(plainTiles.bytes, 1))});
         }
     }
+
+    std::printf("\ngoals, one run (default choice on the pool / whole-frame libjpeg-turbo q75, goal <= 3;\n"
+                "jpeg tile bytes / plain libjpeg tile bytes, goal <= 0.70)\n");
+    for (const Goal& g : goals)
+        std::printf("%-9s %2d  time %5.2fx  jpeg bytes %4.2f\n", g.frame.constData(), g.bpp, g.timeRatio,
+                    g.bytesRatio);
     packets->Release();
     return 0;
 }

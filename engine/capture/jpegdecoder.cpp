@@ -6,6 +6,8 @@ namespace {
 constexpr int kRgbBytes = 3;
 // A tile is small; a stream that asks the library for more working memory than this is hostile.
 constexpr long kMaxLibraryMemory = 8L * 1024 * 1024;
+// Rows taken from the library per call.
+constexpr int kRowBatch = 16;
 } // namespace
 
 JpegDecoder::JpegDecoder()
@@ -16,6 +18,19 @@ JpegDecoder::JpegDecoder()
     m_source.library.resync_to_restart = &jpeg_resync_to_restart;
     m_source.library.term_source = &JpegDecoder::EndSource;
     m_source.decoder = this;
+    m_info.err = &m_errors.library;
+    if (setjmp(m_errors.escape) == 0) {
+        jpeg_create_decompress(&m_info);
+        m_info.mem->max_memory_to_use = kMaxLibraryMemory;
+        m_info.src = &m_source.library;
+        m_initialised = true;
+    }
+}
+
+JpegDecoder::~JpegDecoder()
+{
+    if (m_initialised)
+        jpeg_destroy_decompress(&m_info);
 }
 
 HRESULT JpegDecoder::Reset()
@@ -38,14 +53,16 @@ HRESULT JpegDecoder::DecompressTile(const std::uint8_t* data, std::uint32_t data
         return E_NOTIMPL;
     if (!data || dataLength == 0 || stride < width * bitsPerPixel / 8)
         return E_FAIL;
+    if (!m_initialised)
+        return E_OUTOFMEMORY;
     if (Failed(m_row.Reserve(std::uint32_t(width) * kRgbBytes)))
         return E_OUTOFMEMORY;
     m_data = data;
     m_dataLength = dataLength;
     m_status = S_OK;
-    jpeg_decompress_struct info{};
-    const HRESULT hr = RunDecompression(&info, bitsPerPixel, width, height, stride, output.GetBuffer());
-    jpeg_destroy_decompress(&info);
+    const HRESULT hr = RunDecompression(bitsPerPixel, width, height, stride, output.GetBuffer());
+    // Back to the start state whatever happened, ready for the next tile.
+    jpeg_abort_decompress(&m_info);
     m_data = nullptr;
     m_dataLength = 0;
     output.Reset();
@@ -54,61 +71,53 @@ HRESULT JpegDecoder::DecompressTile(const std::uint8_t* data, std::uint32_t data
     return output.SetLength(std::uint32_t(size));
 }
 
-HRESULT JpegDecoder::RunDecompression(jpeg_decompress_struct* info, int bitsPerPixel, int width, int height,
-                                      int stride, std::uint8_t* output)
+HRESULT JpegDecoder::RunDecompression(int bitsPerPixel, int width, int height, int stride, std::uint8_t* output)
 {
-    info->err = &m_errors.library;
+    jpeg_decompress_struct* info = &m_info;
     if (setjmp(m_errors.escape) != 0)
         return m_status < 0 ? m_status : E_ABORT;
-    jpeg_create_decompress(info);
-    info->mem->max_memory_to_use = kMaxLibraryMemory;
-    info->src = &m_source.library;
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK)
         return E_ABORT;
     // Checked before decompression starts, so a forged header cannot make the library allocate.
     if (info->image_width != JDIMENSION(width) || info->image_height != JDIMENSION(height))
         return E_FAIL;
-    info->out_color_space = JCS_RGB;
+    // 24- and 32-bit tiles are written by the library straight into the tile (blue, green, red and
+    // an opaque fourth byte); 16-bit words go through a row of RGB.
+    const bool direct = bitsPerPixel != 16;
+    info->out_color_space = !direct ? JCS_RGB : bitsPerPixel == 24 ? JCS_EXT_BGR : JCS_EXT_BGRA;
     jpeg_start_decompress(info);
-    if (info->output_width != JDIMENSION(width) || info->output_components != kRgbBytes)
+    if (info->output_width != JDIMENSION(width) || info->output_height != JDIMENSION(height)
+        || info->output_components != (direct ? bitsPerPixel / 8 : kRgbBytes))
         return E_FAIL;
-    JSAMPROW row = m_row.GetBuffer();
-    for (int y = 0; y < height && m_status >= 0; ++y) {
-        if (jpeg_read_scanlines(info, &row, 1) != 1)
-            return E_ABORT;
-        ConvertRow(output + std::size_t(y) * std::size_t(stride), bitsPerPixel, width);
+    if (direct) {
+        JSAMPROW rows[kRowBatch];
+        while (info->output_scanline < info->output_height && m_status >= 0) {
+            const int y = int(info->output_scanline);
+            const int count = height - y < kRowBatch ? height - y : kRowBatch;
+            for (int i = 0; i < count; ++i)
+                rows[i] = output + std::size_t(y + i) * std::size_t(stride);
+            if (jpeg_read_scanlines(info, rows, JDIMENSION(count)) == 0)
+                return E_ABORT;
+        }
+    } else {
+        JSAMPROW row = m_row.GetBuffer();
+        for (int y = 0; y < height && m_status >= 0; ++y) {
+            if (jpeg_read_scanlines(info, &row, 1) != 1)
+                return E_ABORT;
+            ConvertRow(output + std::size_t(y) * std::size_t(stride), bitsPerPixel, width);
+        }
     }
     jpeg_finish_decompress(info);
     return m_status < 0 ? m_status : S_OK;
 }
 
-void JpegDecoder::ConvertRow(std::uint8_t* out, int bitsPerPixel, int width) const
+void JpegDecoder::ConvertRow(std::uint8_t* out, int, int width) const
 {
     const std::uint8_t* rgb = m_row.GetBuffer();
-    switch (bitsPerPixel) {
-    case 16:
-        for (int x = 0; x < width; ++x, rgb += 3, out += 2) {
-            const unsigned w = unsigned(rgb[0] >> 3) << 10 | unsigned(rgb[1] >> 3) << 5 | unsigned(rgb[2] >> 3);
-            out[0] = std::uint8_t(w);
-            out[1] = std::uint8_t(w >> 8);
-        }
-        break;
-    case 24:
-        for (int x = 0; x < width; ++x, rgb += 3, out += 3) {
-            out[0] = rgb[2];
-            out[1] = rgb[1];
-            out[2] = rgb[0];
-        }
-        break;
-    default:
-        // The inverse of what the encoder reads: blue, green, red, then an opaque fourth byte.
-        for (int x = 0; x < width; ++x, rgb += 3, out += 4) {
-            out[0] = rgb[2];
-            out[1] = rgb[1];
-            out[2] = rgb[0];
-            out[3] = 0xFF;
-        }
-        break;
+    for (int x = 0; x < width; ++x, rgb += 3, out += 2) {
+        const unsigned w = unsigned(rgb[0] >> 3) << 10 | unsigned(rgb[1] >> 3) << 5 | unsigned(rgb[2] >> 3);
+        out[0] = std::uint8_t(w);
+        out[1] = std::uint8_t(w >> 8);
     }
 }
 

@@ -9,6 +9,9 @@ class JpegDecoder : public JpegCoder
 {
 public:
     JpegDecoder();
+    ~JpegDecoder() override;
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
     HRESULT Reset() override;
 
     // The image must have exactly the tile's size; output holds height x stride bytes afterwards.
@@ -23,8 +26,7 @@ private:
     };
 
     // The library part, kept free of C++ objects because it may be left by longjmp.
-    HRESULT RunDecompression(jpeg_decompress_struct* info, int bitsPerPixel, int width, int height, int stride,
-                             std::uint8_t* output);
+    HRESULT RunDecompression(int bitsPerPixel, int width, int height, int stride, std::uint8_t* output);
     void ConvertRow(std::uint8_t* out, int bitsPerPixel, int width) const;
 
     static void StartSource(j_decompress_ptr info);
@@ -36,6 +38,9 @@ private:
     std::uint32_t m_dataLength = 0;
     CoderBuffer m_row;
     Source m_source{};
+    // One decompressor for every tile: creating one per tile cost more than decoding a small tile.
+    jpeg_decompress_struct m_info{};
+    bool m_initialised = false;
 };
 
 } // namespace KX

@@ -1,9 +1,13 @@
 #include "engine/capture/jpegencoder.h"
 
+#include "engine/capture/jpegscreentables.h"
+
 namespace KX {
 
 namespace {
 constexpr int kRgbBytes = 3;
+// Rows handed to the library per call.
+constexpr int kRowBatch = 16;
 } // namespace
 
 JpegEncoder::JpegEncoder()
@@ -83,40 +87,49 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
         jpeg_abort_compress(&m_compressor);
         return m_status < 0 ? m_status : E_ABORT;
     }
+    // 24- and 32-bit screen pixels are blue, green, red in memory: the library reads them as they
+    // are; only 16-bit words need a converted row.
+    const bool direct = bitsPerPixel != 16;
     m_compressor.image_width = JDIMENSION(width);
     m_compressor.image_height = JDIMENSION(height);
-    m_compressor.input_components = kRgbBytes;
-    m_compressor.in_color_space = JCS_RGB;
+    m_compressor.input_components = direct ? bitsPerPixel / 8 : kRgbBytes;
+    m_compressor.in_color_space = !direct ? JCS_RGB : bitsPerPixel == 24 ? JCS_EXT_BGR : JCS_EXT_BGRX;
     jpeg_set_defaults(&m_compressor);
     jpeg_set_quality(&m_compressor, quality, TRUE);
+    // Every tile is a complete baseline stream that any decoder reads alone. The standard tables
+    // would be most of a small tile's bytes; one pair made for screens is half their size and codes
+    // the data shorter. A tile has no use for the JFIF marker. The decoded pixels are the same.
+    UseScreenHuffmanTables(m_compressor);
+    m_compressor.write_JFIF_header = FALSE;
     jpeg_start_compress(&m_compressor, TRUE);
-    JSAMPROW row = m_row.GetBuffer();
-    for (int y = 0; y < height && m_status >= 0; ++y) {
-        ConvertRow(pixels + std::size_t(y) * std::size_t(stride), bitsPerPixel, width);
-        jpeg_write_scanlines(&m_compressor, &row, 1);
+    if (direct) {
+        JSAMPROW rows[kRowBatch];
+        for (int y = 0; y < height && m_status >= 0;) {
+            const int count = height - y < kRowBatch ? height - y : kRowBatch;
+            for (int i = 0; i < count; ++i)
+                rows[i] = const_cast<JSAMPROW>(pixels + std::size_t(y + i) * std::size_t(stride));
+            y += int(jpeg_write_scanlines(&m_compressor, rows, JDIMENSION(count)));
+        }
+    } else {
+        JSAMPROW row = m_row.GetBuffer();
+        for (int y = 0; y < height && m_status >= 0; ++y) {
+            ConvertRow(pixels + std::size_t(y) * std::size_t(stride), bitsPerPixel, width);
+            jpeg_write_scanlines(&m_compressor, &row, 1);
+        }
     }
     jpeg_finish_compress(&m_compressor);
     return m_status < 0 ? m_status : S_OK;
 }
 
-void JpegEncoder::ConvertRow(const std::uint8_t* source, int bitsPerPixel, int width)
+void JpegEncoder::ConvertRow(const std::uint8_t* source, int, int width)
 {
+    // Screen pixels of 16 bits are little-endian 0rrrrrgg gggbbbbb words.
     std::uint8_t* out = m_row.GetBuffer();
-    if (bitsPerPixel == 16) {
-        // Screen pixels of 16 bits are little-endian 0rrrrrgg gggbbbbb words.
-        for (int x = 0; x < width; ++x, source += 2, out += 3) {
-            const unsigned w = unsigned(source[0]) | unsigned(source[1]) << 8;
-            out[0] = std::uint8_t(((w >> 10) & 31) << 3);
-            out[1] = std::uint8_t(((w >> 5) & 31) << 3);
-            out[2] = std::uint8_t((w & 31) << 3);
-        }
-        return;
-    }
-    const int step = bitsPerPixel / 8;
-    for (int x = 0; x < width; ++x, source += step, out += 3) {
-        out[0] = source[2];
-        out[1] = source[1];
-        out[2] = source[0];
+    for (int x = 0; x < width; ++x, source += 2, out += 3) {
+        const unsigned w = unsigned(source[0]) | unsigned(source[1]) << 8;
+        out[0] = std::uint8_t(((w >> 10) & 31) << 3);
+        out[1] = std::uint8_t(((w >> 5) & 31) << 3);
+        out[2] = std::uint8_t((w & 31) << 3);
     }
 }
 

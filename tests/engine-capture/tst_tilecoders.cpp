@@ -2,8 +2,10 @@
 #include "engine/capture/jpegdecoder.h"
 #include "engine/capture/pevdecoder.h"
 #include "engine/capture/tilebuffer.h"
+#include "engine/capture/tilecodingpool.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/capture/zlibdecoder.h"
+#include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
 #include <QtTest>
@@ -79,6 +81,11 @@ private slots:
     void corpusRoundTrip_data();
     void corpusRoundTrip();
     void coderChoice();
+    void jpegTilesAreCompactAndDecodeAlike_data();
+    void jpegTilesAreCompactAndDecodeAlike();
+    void jpegDecoderSurvivesBadTiles();
+    void poolCodesLikeOneThread_data();
+    void poolCodesLikeOneThread();
 
 private:
     std::unique_ptr<TileEncoder> m_encoder;
@@ -448,6 +455,149 @@ void TestTileCoders::coderChoice()
     // A budget nothing meets: the tile is not sent.
     QCOMPARE(m_encoder->EncodeTile(m_tile, 8, config, coder, bytes, length), E_OUTOFMEMORY);
     QCOMPARE(coder, 0);
+}
+
+void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bitsPerPixel");
+    for (const QString& name : Test::ScreenCorpusNames()) {
+        for (int bits : {24, 16})
+            QTest::newRow(qPrintable(name + QLatin1Char(' ') + QString::number(bits))) << name << bits;
+    }
+}
+
+// Tiles carry tables made for them and no JFIF marker, yet stay baseline streams that a plain
+// decoder reads, decoding to exactly the pixels of the library's standard-table stream.
+void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bitsPerPixel);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    JpegDecoder ours;
+    CoderBuffer plainPixels;
+    std::uint64_t ourBytes = 0;
+    std::uint64_t plainBytes = 0;
+    // A sample of tiles across the screen is enough for the stream's form and the pixels.
+    for (std::uint32_t row = 0; row < frame.TilesDown(); row += 5) {
+        for (std::uint32_t column = row % 3; column < frame.TilesAcross(); column += 4) {
+            QVERIFY(Test::LoadTile(frame, column, row, m_tile));
+            const int w = m_tile.GetWidth();
+            const int h = m_tile.GetHeight();
+            const int stride = m_tile.GetStride();
+            QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 75), S_OK);
+            const std::uint8_t* coded = m_encoder->Jpeg().GetBuffer();
+            const std::uint32_t length = m_encoder->Jpeg().GetLength();
+            QVERIFY(length > 4 && coded[0] == 0xFF && coded[1] == 0xD8);
+            QVERIFY2(!(coded[2] == 0xFF && coded[3] == 0xE0), "JFIF marker written");
+            const std::vector<std::uint8_t> plain
+                = Test::PlainJpegEncode(m_tile.GetBuffer(), bitsPerPixel, w, h, stride, 75);
+            ourBytes += length;
+            plainBytes += plain.size();
+
+            int pw = 0, ph = 0, qw = 0, qh = 0;
+            const std::vector<std::uint8_t> a = Test::PlainJpegDecode(coded, length, pw, ph);
+            const std::vector<std::uint8_t> b = Test::PlainJpegDecode(plain.data(), plain.size(), qw, qh);
+            QVERIFY(!a.empty() && pw == w && ph == h);
+            QVERIFY(a == b);
+
+            QCOMPARE(ours.DecompressTile(coded, length, bitsPerPixel, w, h, stride, m_output), S_OK);
+            QCOMPARE(ours.DecompressTile(plain.data(), std::uint32_t(plain.size()), bitsPerPixel, w, h, stride,
+                                         plainPixels),
+                     S_OK);
+            QVERIFY(std::memcmp(m_output.GetBuffer(), plainPixels.GetBuffer(), std::size_t(h) * stride) == 0);
+        }
+    }
+    QVERIFY2(ourBytes < plainBytes, qPrintable(QStringLiteral("%1 vs %2").arg(ourBytes).arg(plainBytes)));
+}
+
+// The decoder keeps one library object for every tile: a broken tile must leave it ready for the
+// next one.
+void TestTileCoders::jpegDecoderSurvivesBadTiles()
+{
+    const QImage image = Test::LoadScreenCorpus(QStringLiteral("photo"));
+    QVERIFY(!image.isNull());
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, 32), 32, image.width(), image.height());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    QVERIFY(Test::LoadTile(frame, 5, 5, m_tile));
+    QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 75), S_OK);
+    const QByteArray good = Bytes(m_encoder->Jpeg());
+    const auto* g = reinterpret_cast<const std::uint8_t*>(good.constData());
+    const int w = m_tile.GetWidth(), h = m_tile.GetHeight(), stride = m_tile.GetStride();
+    JpegDecoder decoder;
+    QCOMPARE(decoder.DecompressTile(g, std::uint32_t(good.size()), 32, w, h, stride, m_output), S_OK);
+    const QByteArray first(reinterpret_cast<const char*>(m_output.GetBuffer()), h * stride);
+    QByteArray garbage = good;
+    for (int i = 20; i < garbage.size(); i += 7)
+        garbage[i] = char(garbage[i] ^ 0x5A);
+    const auto* bad = reinterpret_cast<const std::uint8_t*>(garbage.constData());
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(Failed(decoder.DecompressTile(g, std::uint32_t(good.size() / 2), 32, w, h, stride, m_output)));
+        decoder.DecompressTile(bad, std::uint32_t(garbage.size()), 32, w, h, stride, m_output);
+        QCOMPARE(decoder.DecompressTile(g, std::uint32_t(good.size()), 32, w + 1, h, stride + 4, m_output), E_FAIL);
+        QCOMPARE(decoder.DecompressTile(g, std::uint32_t(good.size()), 32, w, h, stride, m_output), S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m_output.GetBuffer()), h * stride), first);
+    }
+}
+
+void TestTileCoders::poolCodesLikeOneThread_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<bool>("usePev");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::newRow("no workers, default, 16") << 0 << false << 16;
+    QTest::newRow("3 workers, default, 16") << 3 << false << 16;
+    QTest::newRow("3 workers, PEV, 24") << 3 << true << 24;
+}
+
+// Coding on several threads gives each tile exactly the bytes and coder of the one-thread path.
+void TestTileCoders::poolCodesLikeOneThread()
+{
+    QFETCH(int, workers);
+    QFETCH(bool, usePev);
+    QFETCH(int, bitsPerPixel);
+    CaptureConfig config;
+    config.SetUsePev(usePev);
+    TileCodingPool pool(workers);
+    QCOMPARE(pool.Workers(), workers);
+    std::vector<TileCodingPool::Coded> results;
+    for (const QString& name : {QStringLiteral("code"), QStringLiteral("photo")}) {
+        const QImage image = Test::LoadScreenCorpus(name).copy(0, 0, 1920, 270);
+        QVERIFY(!image.isNull());
+        DisplayContext frame;
+        Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+        std::vector<std::unique_ptr<TileBuffer>> tiles;
+        std::vector<const ICoderTile*> list;
+        for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
+            for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
+                tiles.push_back(std::make_unique<TileBuffer>());
+                QVERIFY(Test::LoadTile(frame, column, row, *tiles.back()));
+                list.push_back(tiles.back().get());
+            }
+        }
+        list.push_back(nullptr); // a missing tile fails alone
+        const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
+        pool.EncodeTiles(list.data(), list.size(), frame.LargestTileBytes(), budget, config, results);
+        QVERIFY(results.size() >= list.size());
+        QCOMPARE(results[list.size() - 1].result, E_INVALIDARG);
+        m_encoder->PrepareFrame(frame.LargestTileBytes());
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            std::int32_t coder = 0;
+            const std::uint8_t* bytes = nullptr;
+            std::uint32_t length = 0;
+            const HRESULT hr = m_encoder->EncodeTile(*list[i], budget, config, coder, bytes, length);
+            QCOMPARE(results[i].result, hr);
+            if (Failed(hr))
+                continue;
+            QCOMPARE(results[i].coder, coder);
+            QVERIFY(results[i].bytes == std::vector<std::uint8_t>(bytes, bytes + length));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTileCoders)

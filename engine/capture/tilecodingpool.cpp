@@ -1,0 +1,103 @@
+#include "engine/capture/tilecodingpool.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace KX {
+
+namespace {
+// Beyond a few threads the frame's tiles are too few to keep more busy, and the presenter's
+// machine has other work to do.
+constexpr int kMaxThreads = 4;
+} // namespace
+
+int TileCodingPool::DefaultWorkers()
+{
+    return std::max(0, std::min(QThread::idealThreadCount(), kMaxThreads) - 1);
+}
+
+TileCodingPool::TileCodingPool(int workers)
+{
+    workers = std::max(0, workers);
+    for (int i = 0; i <= workers; ++i)
+        m_encoders.push_back(std::make_unique<TileEncoder>());
+    for (int i = 1; i <= workers; ++i)
+        m_threads.emplace_back(&TileCodingPool::WorkerLoop, this, std::size_t(i));
+}
+
+TileCodingPool::~TileCodingPool()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+void TileCodingPool::EncodeTiles(const ICoderTile* const* tiles, std::size_t count, std::uint32_t largestTileBytes,
+                                 std::uint32_t budget, const CaptureConfig& config, std::vector<Coded>& results)
+{
+    if (results.size() < count)
+        results.resize(count);
+    if (count == 0)
+        return;
+    Job job{tiles, count, largestTileBytes, budget, &config, results.data()};
+    m_next.store(0, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_job = job;
+        m_busy = m_threads.size();
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    Drain(*m_encoders[0], job);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_busy == 0; });
+}
+
+void TileCodingPool::WorkerLoop(std::size_t index)
+{
+    std::uint64_t seen = 0;
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stopping || m_generation != seen; });
+            if (m_stopping)
+                return;
+            seen = m_generation;
+            job = m_job;
+        }
+        Drain(*m_encoders[index], job);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_busy;
+        }
+        m_done.notify_one();
+    }
+}
+
+void TileCodingPool::Drain(TileEncoder& encoder, const Job& job)
+{
+    encoder.PrepareFrame(job.largestTileBytes);
+    for (;;) {
+        const std::size_t i = m_next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= job.count)
+            return;
+        Coded& out = job.results[i];
+        const std::uint8_t* bytes = nullptr;
+        std::uint32_t length = 0;
+        out.coder = 0;
+        out.result = job.tiles[i] ? encoder.EncodeTile(*job.tiles[i], job.budget, *job.config, out.coder, bytes, length)
+                                  : E_INVALIDARG;
+        if (Succeeded(out.result))
+            out.bytes.assign(bytes, bytes + length);
+        else
+            out.bytes.clear();
+    }
+}
+
+} // namespace KX
