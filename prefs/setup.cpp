@@ -1,8 +1,14 @@
 #include "prefs/setup.h"
 
+#include "ui_setup.h"
+
+#include "prefs/kxcombobox.h"
+#include "prefs/pref.h"
+#include "prefs/prefcallback.h"
+#include "prefs/skin.h"
+
 #include "net/kxconnection.h"
 #include "net/kxproxylist.h"
-#include "net/proxylogindialog.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
@@ -17,20 +23,84 @@ Setup* g_setup = nullptr;
 
 const QString kProxyConfigKey = QStringLiteral("pref_proxyConfig");
 constexpr int kNeverConfigured = -1;
+constexpr int kFontPixelSize = 11;
+constexpr int kMinimumHeight = 570;
+constexpr int kDefaultOutLatencyMs = 300;
+
+const char* const kDeviceKeys[] = {"pref_voiceInputdevice", "pref_voiceInputdeviceSP", "pref_voiceOutputdevice",
+                                   "pref_voiceOutputdeviceSP", "pref_voiceRingdevice"};
 
 } // namespace
 
-Setup::Setup(QWidget* mainWindow) : m_mainWindow(mainWindow)
+Setup::Setup(QWidget* parent, const SetupLinks& links) : QDialog(parent), ui(new Ui_SetupClass), m_links(links)
 {
     g_setup = this;
-    if (settingsGetInt(kProxyConfigKey, kNeverConfigured, false) == kNeverConfigured)
-        settingsSetValue(kProxyConfigKey, kNeverConfigured);
+    const SetupDataServer automatic{0, QStringLiteral("Automatic"), tr("Automatic")};
+    m_servers.insert(0, automatic);
+    m_serverNames.insert(0, automatic.name);
+    m_uploadSpeed = settingsGetInt(QStringLiteral("pref_networkUploadSpeed"), 0, false);
+
+    setWindowModality(Qt::NonModal);
+    ui->setupUi(this);
+    // The form was laid out for 11-point type at 72 dots per inch: 11 pixels keeps its texts inside
+    // the fixed width on a 96 dpi X display.
+    QFont f = font();
+    f.setPixelSize(kFontPixelSize);
+    setFont(f);
+    setMinimumHeight(kMinimumHeight);
+
+    // The account record that would show this button is not part of the stored preferences.
+    ui->btnManageOnline->hide();
+
+    for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Apply, QDialogButtonBox::Cancel})
+        setDialogButtonText(ui->buttonBox, which);
+
+    ui->btnSystemInfo->hide();
+    ui->groupStartup->hide();
+    ui->groupShortcuts->hide();
+    ui->groupShutdown->hide();
+
+    RegisterPreferences();
+
+    ui->chkSIPTCP->setChecked(Pref::GetBool(QStringLiteral("pref_voipTcp")));
+    const SetupDataServer chosen{Pref::GetInt(QStringLiteral("pref_locationId")),
+                                 Pref::GetString(QStringLiteral("pref_location")),
+                                 Pref::GetString(QStringLiteral("pref_locationDesc"))};
+
+    connect(ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
+    ui->sliderCaptureDelay->setValue(Pref::GetInt(QStringLiteral("pref_captureDelay")));
+    SlotCaptureDelayChanged(ui->sliderCaptureDelay->value());
+    connect(ui->cmbLogLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SlotLogLevelChanged(ui->cmbLogLevel->itemText(index)); });
+    if (m_links.setDataServer)
+        m_links.setDataServer(chosen);
+
+    m_accountPageAside = ui->tabAccount;
+    if (Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf"))) {
+        ui->cbEnableProfiles->hide();
+        ui->widgetProfiles->hide();
+        ui->groupboxLoginDetails->hide();
+        ui->groupboxAccountInfo->setTitle(QString());
+        SetAccountSetupMode(false);
+    } else {
+        SetAccountSetupMode(true);
+        ui->cbEnableProfiles->show();
+        ui->widgetProfiles->show();
+        ui->groupboxLoginDetails->show();
+    }
+
+    ui->setupTabWidget->setCurrentIndex(0);
+    hide();
     KxConnection::SetPreferences(this);
 }
 
 Setup::~Setup()
 {
     KxConnection::SetPreferences(nullptr);
+    // The registry outlives the dialog: no handler may call into it afterwards.
+    for (const char* key : kDeviceKeys)
+        Pref::SetCallback(QLatin1String(key), nullptr);
+    Pref::SetCallback(QStringLiteral("pref_voipPort"), nullptr);
     if (g_setup == this)
         g_setup = nullptr;
     delete m_loginDialog;
@@ -43,16 +113,173 @@ Setup* Setup::Instance()
 
 void Setup::InitGeneralPreferences()
 {
-    const int mode = settingsGetInt(kProxyConfigKey, KxProxyList::NoProxies, false);
+    if (Pref::GetInt(QStringLiteral("pref_closeOption")) == 1)
+        ui->radioCloseExit->setChecked(true);
+    else
+        ui->radioCloseHide->setChecked(true);
+
+    const bool shortcuts = Skin::IsHost() || (Skin::Instance() && Skin::Instance()->Flag(CSkinInfo::guestShortcuts));
+    Pref::RegisterWidget(QStringLiteral("pref_link_autoStart"), false, ui->chkLinkStart, Pref::NoGroup);
+    Pref::RegisterWidget(QStringLiteral("pref_link_autoDesktop2"), shortcuts, ui->chkLinkDesktop, Pref::NoGroup);
+    Pref::RegisterWidget(QStringLiteral("pref_link_autoPrograms"), shortcuts, ui->chkLinkPrograms, Pref::NoGroup);
+
+    const int mode = Pref::GetInt(kProxyConfigKey, true);
     if (mode == kNeverConfigured) {
+        // Shown as "No Proxies"; the store keeps "never configured" until the dialog is applied.
         setWaitCursor(true);
         KxProxyList::Load(KxProxyList::NoProxies);
+        Pref::SetValue(kProxyConfigKey, int(KxProxyList::NoProxies), false);
         setWaitCursor(false);
-        settingsSetValue(kProxyConfigKey, KxProxyList::NoProxies);
-        return;
+    } else {
+        KxProxyList::Load(mode);
     }
-    KxProxyList::Load(mode);
+    on_cmbProxyType_currentIndexChanged(Pref::GetInt(kProxyConfigKey));
+
+    m_authServerTip = tr("Do not change the Authentication Server unless directed to by your service provider.");
+    ui->editAuthenticationServer->setToolTip(m_authServerTip);
+    ui->editAuthenticationServer->setText(
+        settingsGetString(QStringLiteral("custom_webserver_url"), DefaultWebServerUrl(), false));
+    ui->editAuthenticationServer->setEnabled(false);
+
+    SlotSslAvailable(m_sslAvailable);
+    ui->sliderInlatency->hide();
+    ui->lblInlatency->hide();
 }
+
+void Setup::InitVoicePreferences()
+{
+    SetEnablePhone(settingsGetBool(QStringLiteral("pref_enablePhone"), true, false), true);
+    if (m_links.reinitialisePhone)
+        m_links.reinitialisePhone(false);
+    const QStringList mics = m_links.micNames ? m_links.micNames() : QStringList();
+    const QStringList speakers = m_links.speakerNames ? m_links.speakerNames() : QStringList();
+    const QStringList ringers = m_links.ringerNames ? m_links.ringerNames() : QStringList();
+    m_defaultMic = mics.value(0);
+    m_defaultSpeaker = speakers.value(0);
+    ShowSpeakerPhoneDevices(false);
+
+    auto attach = [this](const char* key, TCallback<Setup>::Member member) -> Pref* {
+        auto* handler = new TCallback<Setup>(this, member);
+        Pref* entry = Pref::SetCallback(QLatin1String(key), handler);
+        if (!entry)
+            delete handler;
+        return entry;
+    };
+    if (Pref* port = attach("pref_voipPort", &Setup::OnVoipPortPref))
+        port->ShowValue();
+
+    const QList<QPair<const char*, const QStringList*>> devices = {{"pref_voiceInputdevice", &mics},
+                                                                   {"pref_voiceOutputdevice", &speakers},
+                                                                   {"pref_voiceInputdeviceSP", &mics},
+                                                                   {"pref_voiceOutputdeviceSP", &speakers},
+                                                                   {"pref_voiceRingdevice", &ringers}};
+    for (const auto& device : devices) {
+        if (Pref* entry = attach(device.first, &Setup::OnAudioDevicePref))
+            entry->FillCombo(*device.second);
+    }
+
+    if (Pref* latency = Pref::RegisterWidget(QStringLiteral("pref_audioOutlatency"), kDefaultOutLatencyMs,
+                                             ui->sliderOutlatency, Pref::NoGroup))
+        latency->Save();
+    ui->lblOutlatency->setText(tr("Audio Output (%1ms jitter buffer)")
+                                   .arg(settingsGetInt(QStringLiteral("pref_audioOutlatency"), kDefaultOutLatencyMs, false)));
+    m_voiceReady = true;
+    emit SignalSetupChanged();
+}
+
+void Setup::ShowSpeakerPhoneDevices(bool speakerPhone)
+{
+    ui->lblInput->setVisible(!speakerPhone);
+    ui->cmbMic->setVisible(!speakerPhone);
+    ui->lblOutput->setVisible(!speakerPhone);
+    ui->cmbSpeaker->setVisible(!speakerPhone);
+    ui->lblInputSP->setVisible(speakerPhone);
+    ui->cmbMicSP->setVisible(speakerPhone);
+    ui->lblOutputSP->setVisible(speakerPhone);
+    ui->cmbSpeakerSP->setVisible(speakerPhone);
+}
+
+void Setup::Retranslate()
+{
+    ui->retranslateUi(this);
+    Pref::RefreshComboIndexes();
+    RetranslateButtonBox();
+}
+
+void Setup::RetranslateButtonBox()
+{
+    for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Apply, QDialogButtonBox::Cancel})
+        setDialogButtonText(ui->buttonBox, which);
+}
+
+void Setup::SetAccountSetupMode(bool show)
+{
+    QTabWidget* tabs = ui->setupTabWidget;
+    if (show && m_accountPageAside) {
+        // The page may still be in its place (as built by the form): it is never listed twice.
+        if (tabs->indexOf(m_accountPageAside) < 0)
+            tabs->insertTab(1, m_accountPageAside, tr("Account Setup"));
+        else
+            tabs->setTabText(tabs->indexOf(m_accountPageAside), tr("Account Setup"));
+        m_accountPageAside = nullptr;
+    } else if (!show && !m_accountPageAside) {
+        m_accountPageAside = ui->tabAccount;
+        tabs->removeTab(1);
+        tabs->setCurrentIndex(0);
+    }
+}
+
+void Setup::SlotSslAvailable(bool available)
+{
+    m_sslAvailable = available;
+    if (!available && ui->chkEncrypt->isChecked())
+        ui->chkEncrypt->click();
+    ui->chkEncrypt->setEnabled(available);
+}
+
+void Setup::SlotCaptureDelayChanged(int ms)
+{
+    Pref::SetValue(QStringLiteral("pref_captureDelay"), ms, false);
+    ui->lblDelay->setText(QStringLiteral("(%1ms)").arg(ms));
+}
+
+void Setup::SlotLogLevelChanged(const QString& text)
+{
+    const bool all = text == tr("All");
+    if (all != Pref::GetBool(QStringLiteral("custom_debug_to_log"), true) && isVisible())
+        ui->lblLogDetails->setText(tr("Log Details (Restart Required)"));
+    SetDebugLogging(all);
+}
+
+void Setup::SetDebugLogging(bool on)
+{
+    Pref::SetValue(QStringLiteral("custom_debug"), on, true);
+    Pref::SetValue(QStringLiteral("custom_debug_to_log"), on, true);
+    if (m_links.setPhoneDebug)
+        m_links.setPhoneDebug(on);
+}
+
+void Setup::on_cmbProxyType_currentIndexChanged(int index)
+{
+    const bool specified = index == KxProxyList::SpecifyWebProxies;
+    for (QWidget* field :
+         {ui->editProxyHttpAddress, ui->editProxyHttpPort, ui->editProxyHttpsAddress, ui->editProxyHttpsPort})
+        field->setEnabled(specified);
+}
+
+void Setup::on_radioCloseExit_toggled(bool checked)
+{
+    if (checked)
+        Pref::SetValue(QStringLiteral("pref_closeOption"), 1, false);
+}
+
+void Setup::on_radioCloseHide_toggled(bool checked)
+{
+    if (checked)
+        Pref::SetValue(QStringLiteral("pref_closeOption"), 0, false);
+}
+
+// Proxies ------------------------------------------------------------------------------------------
 
 void Setup::NormaliseProxyAddress(const QString& text, QString* address, quint16* port)
 {
@@ -91,13 +318,13 @@ void Setup::SlotPromptForCredentials(const QString& proxyAddress, quint16 proxyP
     if (QApplication::overrideCursor())
         setWaitCursor(false);
     if (!m_loginDialog)
-        m_loginDialog = new ProxyLoginDialog(m_mainWindow);
+        m_loginDialog = new ProxyLoginDialog(parentWidget());
     if (m_loginDialog->Prompt(QString(), QString()) == 1) {
         const QString userName = m_loginDialog->UserName();
         const QString password = m_loginDialog->Password();
         QString error;
         if (KX::Failed(KxProxyList::SetCredentials(proxyAddress, proxyPort, userName, password, &error)))
-            showErrorDialog(tr("The proxy credentials could not be saved: %1").arg(error), m_mainWindow);
+            showErrorDialog(tr("The proxy credentials could not be saved: %1").arg(error), parentWidget());
         emit SignalPromptHasNewCredentials(proxyAddress, proxyPort, userName, password);
         QTimer::singleShot(kRetestDelayMs, this, &Setup::SlotHasNewCredentials);
     } else {

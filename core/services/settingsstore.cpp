@@ -205,6 +205,28 @@ QString settingsGetEncoded(const QString& key, const QVariant& defaultValue)
     return value;
 }
 
+HRESULT settingsRemoveEncoded(const QString& key, QString* error)
+{
+    const QString k = key.trimmed();
+    {
+        QMutexLocker locker(&g_mutex);
+        if (!g_store) {
+            if (error)
+                *error = QStringLiteral("The settings store is not open.");
+            return E_FAIL;
+        }
+        if (g_store->contains(k))
+            removeLocked(k);
+    }
+    const SecretStore::Answer answer = SecretStore::Remove(secretService(), k);
+    if (answer.status == SecretStore::Status::Failed) {
+        if (error)
+            *error = answer.error;
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
 QString settingsEncodeText(const QString& text)
 {
     const QString t = text.trimmed();

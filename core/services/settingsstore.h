@@ -28,6 +28,8 @@ KX::HRESULT settingsSetOrRemoveString(const QString& key, const QString& value);
 KX::HRESULT settingsSetEncoded(const QString& key, const QString& value, QString* error = nullptr);
 // A value still held in the store's old encoded form moves to the Secret Service on first read.
 QString settingsGetEncoded(const QString& key, const QVariant& defaultValue);
+// Removes a protected value from the Secret Service and any old encoded entry from the store.
+KX::HRESULT settingsRemoveEncoded(const QString& key, QString* error = nullptr);
 
 // The old encoded form, read for migration only.
 QString settingsEncodeText(const QString& text);

@@ -137,7 +137,7 @@ void TestLogWindow::initTestCase()
         links.statusReport = [this](const QString& separator) {
             return QString(m_report).replace(QStringLiteral("\r\n"), separator);
         };
-        links.preferenceBool = &Pref::GetBool;
+        links.preferenceBool = &Pref::ReadBool;
     });
 }
 
