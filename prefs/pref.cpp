@@ -14,11 +14,18 @@
 
 namespace {
 
-// Ordered by Qt's string comparison, so every walk runs in key order.
+// Ordered by Qt's string comparison, so every walk runs in key order. Owns its entries; what is
+// left at process exit is freed then.
+struct Registry
+{
+    QMap<QString, Pref*> entries;
+    ~Registry() { qDeleteAll(entries); }
+};
+
 QMap<QString, Pref*>& registry()
 {
-    static QMap<QString, Pref*> entries;
-    return entries;
+    static Registry registry;
+    return registry.entries;
 }
 
 bool isNumber(const QVariant& v)
