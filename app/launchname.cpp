@@ -1,0 +1,261 @@
+#include "app/launchname.h"
+
+#include "prefs/options.h"
+#include "prefs/skin.h"
+
+#include "core/services/appversion.h"
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+#include "core/services/platformutils.h"
+#include "core/services/settingsstore.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+QString g_launchText;
+QString g_executablePath;
+QString g_appDirectory;
+QString g_executableName;
+
+const QString kScheme = QStringLiteral("panoptix:");
+const QString kTestDataServer = QStringLiteral("testdata.panoptix.example");
+// The letters a link may carry, with their "+" and "-".
+const QRegularExpression kLinkOptions(QStringLiteral("^[vsmdrcn+\\-]*$"));
+const QRegularExpression kAccessCode(QStringLiteral("^[0-9]+$"));
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KxState", text);
+}
+
+QString slashes(QString* stored, bool forward)
+{
+    if (forward)
+        stored->replace(QLatin1Char('\\'), QLatin1Char('/'));
+    else
+        stored->replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return *stored;
+}
+
+bool setOrClear(const QString& key, const QString& value, const char* setText, const char* clearText)
+{
+    const QString v = value.trimmed();
+    ShowEarlyMessage(v.isEmpty() ? tr(clearText) : tr(setText).arg(v));
+    settingsSetOrRemoveString(key, v);
+    return false;
+}
+
+void refuse(const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Launch: refused from outside (only an access code may arrive this way): %1")
+                       .arg(text.left(200)),
+                   0);
+}
+
+} // namespace
+
+StartupFlags& startupFlags()
+{
+    static StartupFlags flags;
+    return flags;
+}
+
+bool CommandLineCommand(const QString& word)
+{
+    auto is = [&word](const char* w) { return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; };
+    auto starts = [&word](const char* w) { return word.startsWith(QLatin1String(w), Qt::CaseInsensitive); };
+    StartupFlags& flags = startupFlags();
+    if (is("open"))
+        return true;
+    if (is("upgrade"))
+        return flags.upgrade = true;
+    if (is("installdriver"))
+        return flags.presenterModule = true;
+    if (is("runAsAdmin")) {
+        flags.runAsUser = false;
+        return flags.runAsAdmin = true;
+    }
+    if (is("runAsUser")) {
+        flags.runAsAdmin = false;
+        return flags.runAsUser = true;
+    }
+    if (is("version")) {
+        ShowEarlyHtmlMessage(QCoreApplication::translate("pz4", "PZ%1 on %2").arg(GetAppVersion(), getOsName()));
+        return false;
+    }
+    if (is("dump") || is("install") || is("uninstall"))
+        return false;
+    if (starts("testsvr") || starts("testserver")) {
+        settingsSetValue(QStringLiteral("custom_dataIp"), kTestDataServer);
+        settingsSetValue(QStringLiteral("custom_dataGuid"), QStringLiteral("2"));
+        return false;
+    }
+    if (starts("dataip|"))
+        return setOrClear(QStringLiteral("custom_dataIp"), word.mid(7), "Forcing all data calls to: %1",
+                          "Clearing forced data server");
+    if (starts("dataguid|"))
+        return setOrClear(QStringLiteral("custom_dataGuid"), word.mid(9), "Forcing all data calls to session guid: %1",
+                          "Clearing forced data guid");
+    if (is("help")) {
+        ShowEarlyHtmlMessage(
+            tr("panoptix:<number>|<options><br />\r\n<br />\r\nWhere options are:<br />\r\n%1").arg(Options::HelpText()));
+        return false;
+    }
+    return false;
+}
+
+bool DottedQuadToNumber(const QString& text, quint64* number)
+{
+    static const QRegularExpression quad(QStringLiteral("^\\s*(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch m = quad.match(text);
+    if (!m.hasMatch())
+        return false;
+    quint64 value = 0;
+    for (int i = 1; i <= 4; ++i) {
+        bool ok = false;
+        const uint part = m.captured(i).toUInt(&ok);
+        if (!ok || part > 255)
+            return false;
+        value = value * 256 + part;
+    }
+    *number = value;
+    return true;
+}
+
+QString ParseLaunchName(const QString& text, bool store, LaunchSource source)
+{
+    g_launchText.clear();
+    QString code = text;
+    if (code.startsWith(kScheme, Qt::CaseInsensitive))
+        code.remove(0, kScheme.size());
+    code.remove(QLatin1Char('/'));
+
+    static const QRegularExpression separator(QStringLiteral("[:|?]"));
+    const int cut = code.indexOf(separator);
+    if (cut >= 0) {
+        const QString options = code.mid(cut + 1);
+        code = code.left(cut);
+        if (source == LaunchSource::CommandLine) {
+            Options::SetOptions(options, Options::Source::CommandLine);
+        } else if (kLinkOptions.match(options.toLower()).hasMatch()) {
+            Options::SetOptions(options, Options::Source::Link);
+        } else {
+            refuse(text);
+            return g_launchText;
+        }
+    }
+    if (code.isEmpty())
+        return g_launchText;
+
+    if (code.startsWith(QLatin1String("user-"), Qt::CaseInsensitive)) {
+        if (source != LaunchSource::CommandLine) {
+            refuse(text);
+            return g_launchText;
+        }
+        const QStringList parts = code.split(QLatin1Char('-'));
+        QString profile = parts.value(1).trimmed();
+        if (profile.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
+            profile.clear();
+        settingsOpenApplication(profile.isEmpty() ? QStringLiteral("Panoptix")
+                                                  : QStringLiteral("Panoptix-%1").arg(profile));
+        settingsSetValue(QStringLiteral("file__module"), QStringLiteral("pz4"));
+        if (parts.size() >= 3)
+            settingsSetValue(QStringLiteral("file__host"),
+                             parts[2].trimmed().compare(QLatin1String("host"), Qt::CaseInsensitive) == 0);
+        if (parts.size() >= 4) {
+            const QString skin = parts[3].trimmed().toLower();
+            settingsSetValue(QStringLiteral("file__skin"), skin.isEmpty() ? QStringLiteral("pz") : skin);
+        }
+        if (Skin* skin = Skin::Instance()) {
+            skin->SelectSkin(settingsGetString(QStringLiteral("file__skin"), QStringLiteral("pz"), false));
+            settingsSetValue(QStringLiteral("file__xps"), skin->Current().webHost);
+        }
+        return g_launchText;
+    }
+
+    quint64 number = 0;
+    static const QRegularExpression looksDotted(QStringLiteral("^\\s*\\d+\\.\\d+\\.\\d+\\.\\d+"));
+    if (looksDotted.match(code).hasMatch()) {
+        if (!DottedQuadToNumber(code, &number)) {
+            LogWindow::Log(QStringLiteral("Launch: %1 is not an access code (a part is above 255)").arg(code), 0);
+            return g_launchText;
+        }
+        code = QString::number(number);
+    }
+    if (source != LaunchSource::CommandLine && !kAccessCode.match(code).hasMatch()) {
+        refuse(text);
+        return g_launchText;
+    }
+    g_launchText = store ? kScheme + code : code;
+    return g_launchText;
+}
+
+QString GetLaunchText()
+{
+    return g_launchText;
+}
+
+void SetLaunchText(const QString& text)
+{
+    g_launchText = text;
+}
+
+void SetProgramPaths(const QString& executablePath)
+{
+    QString path = QFileInfo(executablePath).absoluteFilePath();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo info(path);
+    g_executablePath = info.absoluteFilePath();
+    g_appDirectory = info.absolutePath() + QLatin1Char('/');
+    g_executableName = info.fileName();
+}
+
+QString GetExecutablePath(bool forward)
+{
+    return slashes(&g_executablePath, forward);
+}
+
+QString GetAppDirectory(bool forward)
+{
+    return slashes(&g_appDirectory, forward);
+}
+
+QString GetExecutableName()
+{
+    return g_executableName;
+}
+
+QString GetInstallDirectory(bool forward)
+{
+    QString directory = g_appDirectory;
+    const int token = directory.indexOf(QLatin1String("kluv"));
+    if (token >= 0)
+        directory.truncate(token);
+    return slashes(&directory, forward);
+}
+
+void ShowEarlyMessage(const QString& text)
+{
+    std::unique_ptr<QApplication> temporary;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "panoptix";
+        static char* argv[] = {name, nullptr};
+        temporary = std::make_unique<QApplication>(argc, argv);
+    }
+    showInfoDialogDefaultTitle(text, nullptr);
+}
+
+void ShowEarlyHtmlMessage(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("<br />\r\n"), QLatin1String("\r\n"));
+    t.replace(QLatin1String("<br/>\r\n"), QLatin1String("\r\n"));
+    ShowEarlyMessage(t);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Start-up command words, launch texts and the program's own paths.
+
+// Where a launch text came from. Only the local user's command line may configure anything; a
+// link or a text handed over by another process may only name an access code (with allowed option
+// letters) or a whiteboard document.
+enum class LaunchSource { CommandLine, Outside };
+
+// Flags that start-up words set.
+struct StartupFlags
+{
+    bool upgrade = false;
+    bool presenterModule = false;
+    bool runAsAdmin = false;
+    bool runAsUser = false;
+};
+StartupFlags& startupFlags();
+
+// One start-up word (without its "-"); false when the word ends start-up.
+bool CommandLineCommand(const QString& word);
+
+// Takes a launch text apart (access code, option letters, "user-" profile names) and returns the
+// launch text it leaves: "panoptix:<code>" with store, the code alone without. A text from outside
+// that is not an access code leaves an empty launch text and a line in the log.
+QString ParseLaunchName(const QString& text, bool store, LaunchSource source = LaunchSource::Outside);
+QString GetLaunchText();
+void SetLaunchText(const QString& text);
+
+// "a.b.c.d" as the number a·16777216 + b·65536 + c·256 + d; false for parts outside 0–255 or a text
+// that is not four dotted numbers.
+bool DottedQuadToNumber(const QString& text, quint64* number);
+
+void SetProgramPaths(const QString& executablePath);
+QString GetExecutablePath(bool forward);
+QString GetAppDirectory(bool forward);
+QString GetExecutableName();
+QString GetInstallDirectory(bool forward);
+
+void ShowEarlyMessage(const QString& text);
+void ShowEarlyHtmlMessage(const QString& text);

@@ -1,0 +1,175 @@
+#include "app/pzapp.h"
+
+#include "app/launchname.h"
+
+#include "platform/audiodevicewatch.h"
+
+#include "core/desktop/hotkeymgr.h"
+#include "core/services/dialoghelpers.h"
+#include "core/services/settingsstore.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+QString g_language = QStringLiteral("en");
+const QString kPlaceholder = QStringLiteral("kluv");
+
+} // namespace
+
+pzApp::pzApp(int& argc, char** argv, std::unique_ptr<Platform::AudioDeviceWatch> devices)
+    : QApplication(argc, argv), m_instance(QStringLiteral("Panoptix Client")), m_devices(std::move(devices))
+{
+    m_deviceTimer.setSingleShot(true);
+    m_deviceTimer.setInterval(kDeviceSettleMs);
+    connect(&m_deviceTimer, &QTimer::timeout, this, &pzApp::MediaDeviceChangedFire);
+    connect(&m_instance, &SingleInstance::messageReceived, this, &pzApp::OnInstanceMessage);
+    LoadTranslation(QString());
+    installEventFilter(this);
+    if (!m_devices)
+        m_devices = Platform::AudioDeviceWatch::create();
+    // The watcher calls from its own thread: only a queued call crosses over.
+    m_devices->Start([this] { QMetaObject::invokeMethod(this, &pzApp::MediaDeviceChanged, Qt::QueuedConnection); });
+}
+
+pzApp::~pzApp()
+{
+    m_hotKeys.reset();
+    m_devices.reset();
+}
+
+SingleInstance::Send pzApp::sendMessage(const QString& message, int timeoutMs)
+{
+    return m_instance.SendMessage(message, timeoutMs);
+}
+
+bool pzApp::isRunning()
+{
+    return m_instance.IsRunning();
+}
+
+void pzApp::OnInstanceMessage(const QString& message)
+{
+    // Another process's text is no more trusted than a link.
+    if (message == kPlaceholder || message.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
+        emit messageReceived(message);
+        return;
+    }
+    const QString code = ParseLaunchName(message, true, LaunchSource::Outside);
+    if (!code.isEmpty())
+        emit messageReceived(code);
+}
+
+KX::HRESULT pzApp::SetMainWindow(QWidget* window)
+{
+    KX::HRESULT result = KX::E_FAIL;
+    if (window) {
+        m_mainWindow = window;
+        if (IsPrimaryInstance() && !m_hotKeys) {
+            m_hotKeys = std::make_unique<HotKeyMgr>();
+            connect(m_hotKeys.get(), &HotKeyMgr::SignalHotKey, this, &pzApp::SlotHotKey, Qt::QueuedConnection);
+        }
+        result = KX::S_OK;
+    }
+    setStyleSheet(QStringLiteral("QLineEdit:disabled { background: lightgray; }"));
+    emit SignalPz4Initialized();
+    return result;
+}
+
+KX::HRESULT pzApp::ClearMainWindow()
+{
+    if (!m_mainWindow)
+        return KX::S_FALSE;
+    m_mainWindow = nullptr;
+    return KX::S_OK;
+}
+
+KX::HRESULT pzApp::DockAppBar(QWidget* window, int edge, QRect rect)
+{
+    const KX::HRESULT hr = SetWindow(window);
+    if (KX::Failed(hr))
+        return hr;
+    return Dock(edge, &rect);
+}
+
+KX::HRESULT pzApp::UndockAppBar()
+{
+    return Undock();
+}
+
+KX::HRESULT pzApp::OnDockPosition(const QRect& rect)
+{
+    emit SignalDockPosition(rect);
+    return KX::S_OK;
+}
+
+void pzApp::SlotHotKey(int id)
+{
+    emit SignalHotKey(id);
+}
+
+void pzApp::MediaDeviceChanged()
+{
+    m_deviceTimer.start();
+}
+
+void pzApp::MediaDeviceChangedFire()
+{
+    emit SignalMediaDeviceChanged();
+}
+
+bool pzApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this)
+        return QApplication::eventFilter(watched, event);
+    if (event->type() == QEvent::Close) {
+        // Quitting is the main window's decision.
+        event->ignore();
+        emit SignalPz4Exit();
+        return true;
+    }
+    return false;
+}
+
+QString pzApp::GetLanguage()
+{
+    return g_language;
+}
+
+bool pzApp::LoadTranslation(QString language)
+{
+    if (!language.isEmpty())
+        settingsSetValue(QStringLiteral("pref_translation"), language);
+    else
+        language = settingsGetString(QStringLiteral("pref_translation"), QLocale::system().name(), false);
+    if (language == g_language)
+        return true;
+    removeTranslator(&m_translator);
+    g_language = language;
+    QString appDirectory = GetAppDirectory(true);
+    if (appDirectory.isEmpty())
+        appDirectory = applicationDirPath() + QLatin1Char('/');
+    // The folder above the program's: ".../Contents/MacOS/" gives ".../Contents/Translations/".
+    const QString folder = appDirectory.section(QLatin1Char('/'), 0, -3) + QStringLiteral("/Translations/");
+    const QString file = language == QLatin1String("new") ? folder + QStringLiteral("lang_new.qm")
+                                                          : QStringLiteral(":/lang_%1.qm").arg(language);
+    bool loaded = m_translator.load(file);
+    if (!loaded) {
+        loaded = m_translator.load(QStringLiteral("lang_%1").arg(language), folder);
+        QDir dir(folder);
+        if (dir.exists()) {
+            if (!loaded && !dir.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty())
+                showErrorDialog(QStringLiteral("E1010003: ") + QCoreApplication::translate("pz4", "Error Loading Locale")
+                                    + QLatin1Char(' ') + language + QStringLiteral("\n")
+                                    + QCoreApplication::translate("pz4", "Could not load the language file.\nPlease make sure the lang_*.qm is in the correct folder."),
+                                m_mainWindow);
+        } else {
+            QDir().mkpath(folder);
+        }
+    }
+    installTranslator(&m_translator);
+    return loaded;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+// One running instance per user. The first process holds a lock file and listens on a local socket
+// in the user's runtime folder (only the user may connect); later processes hand their launch text
+// to it. A process becomes the primary one only when no live process holds the lock — never
+// because the running one is slow to answer. A crashed primary leaves a lock whose process is
+// gone and a stale socket: the next start takes both over.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Send { Delivered, NoInstance, NoAnswer };
+
+    static constexpr int kMaxMessageBytes = 64 * 1024;
+
+    explicit SingleInstance(const QString& id, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Delivered: the running instance took the text. NoInstance: none runs and this process now
+    // listens. NoAnswer: one runs but did not take the text within the time.
+    Send SendMessage(const QString& message, int timeoutMs);
+    // True when another process is the listening instance; otherwise makes this one listen.
+    bool IsRunning();
+    bool IsListening() const;
+    QString SocketPath() const { return m_socketPath; }
+
+signals:
+    void messageReceived(const QString& message);
+
+private:
+    bool TakeOver();
+    void OnNewConnection();
+
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+// Whether this process is the primary instance (the hand-over decides it at start-up).
+bool DecidePrimaryInstance(bool notDelivered);
+bool IsPrimaryInstance();

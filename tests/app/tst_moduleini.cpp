@@ -1,0 +1,150 @@
+#include "app/launchname.h"
+#include "app/moduleini.h"
+
+#include "prefs/skin.h"
+
+#include "core/services/settingsstore.h"
+
+#include "tests/support/isolatedhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KX;
+
+namespace {
+
+QString stored(const char* key)
+{
+    return settingsGetString(QLatin1String(key), QStringLiteral("<none>"), false);
+}
+
+} // namespace
+
+class TestModuleIni : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestModuleIni")), S_OK); }
+    void init();
+    void cleanup();
+
+    void path();
+    void records();
+    void appliedOnceWhenTheFileCannotBeMoved();
+    void keepAppliesEveryTime();
+    void arguments_data();
+    void arguments();
+
+private:
+    void write(const QByteArray& content);
+    bool start(const QStringList& more = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_resources;
+};
+
+void TestModuleIni::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir(m_dir->path()).mkpath(QStringLiteral("Panoptix.app/Contents/MacOS"));
+    QDir(m_dir->path()).mkpath(QStringLiteral("Panoptix.app/Contents/Resources"));
+    m_program = m_dir->filePath(QStringLiteral("Panoptix.app/Contents/MacOS/Panoptix"));
+    m_resources = m_dir->filePath(QStringLiteral("Panoptix.app/Contents/Resources"));
+}
+
+void TestModuleIni::cleanup()
+{
+    m_dir.reset();
+    for (const QString& key : QSettings(settingsFileName(), QSettings::IniFormat).allKeys())
+        settingsRemove(key);
+}
+
+void TestModuleIni::write(const QByteArray& content)
+{
+    QFile file(m_resources + QStringLiteral("/mod.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+bool TestModuleIni::start(const QStringList& more)
+{
+    return ReadModuleIni(QStringList{m_program} + more);
+}
+
+void TestModuleIni::path()
+{
+    QCOMPARE(ModuleIniPath(QStringLiteral("/a/Panoptix.app/Contents/MacOS/")),
+             QStringLiteral("/a/Panoptix.app/Contents/Resources/mod.ini"));
+}
+
+void TestModuleIni::records()
+{
+    Skin skin;
+    write("_module=pz4\r\n_skin=marlo\n_host=true\n_preview=TRUE\n_xps= portal.example \n"
+          "custom =x\nplain line\nmulti=a=b\n; note=c\n");
+    QVERIFY(start());
+    QCOMPARE(stored("file__skin"), QStringLiteral("marlo"));
+    QCOMPARE(skin.CurrentKey(), QStringLiteral("marlo"));
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("2"));
+    QCOMPARE(stored("custom_webserver_url"), QStringLiteral("portal.example"));
+    QCOMPARE(stored("file_multi"), QStringLiteral("a=b"));
+    QCOMPARE(stored("file_; note"), QStringLiteral("c"));
+    QVERIFY(QFile::exists(m_resources + QStringLiteral("/mod.ini.done")));
+}
+
+void TestModuleIni::appliedOnceWhenTheFileCannotBeMoved()
+{
+    write("_module=pz4\n_preview=false\n");
+    // The rename fails as in a read-only install folder (the tests may run as root, whom permissions
+    // do not stop): a folder already holds the ".done" name.
+    QVERIFY(QDir(m_resources).mkdir(QStringLiteral("mod.ini.done")));
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("1"));
+    QVERIFY(QFile::exists(m_resources + QStringLiteral("/mod.ini"))); // the rename failed
+    // The user changes the setting; the next start leaves it alone.
+    settingsSetValue(QStringLiteral("pref_miscUpdateLevel2"), 0);
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("0"));
+    // A new file is applied.
+    write("_module=pz4\n_preview=true\n");
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("2"));
+}
+
+void TestModuleIni::keepAppliesEveryTime()
+{
+    write("_module=pz4\n_keep=true\n_preview=true\n");
+    QVERIFY(start());
+    QVERIFY(QFile::exists(m_resources + QStringLiteral("/mod.ini")));
+    settingsSetValue(QStringLiteral("pref_miscUpdateLevel2"), 0);
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("2"));
+}
+
+void TestModuleIni::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QString>("launch");
+    QTest::newRow("nothing") << QStringList{} << true << "";
+    QTest::newRow("open and dump") << QStringList{"-open", "-dump"} << true << "";
+    QTest::newRow("dump alone") << QStringList{"-dump"} << false << "";
+    QTest::newRow("last candidate") << QStringList{"111", "222"} << true << "panoptix:222";
+    QTest::newRow("document") << QStringList{"/home/u/Board.KXD"} << true << "/home/u/Board.KXD";
+    QTest::newRow("link") << QStringList{"panoptix://333?m"} << true << "panoptix:333";
+}
+
+void TestModuleIni::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(start(arguments), "goOn");
+    QTEST(GetLaunchText(), "launch");
+}
+
+KX_TEST_MAIN_ISOLATED(TestModuleIni)
+#include "tst_moduleini.moc"
