@@ -1,6 +1,7 @@
 #include "app/launchname.h"
 
 #include "prefs/options.h"
+#include "prefs/pref.h"
 #include "prefs/skin.h"
 
 #include "core/services/appversion.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+AccountLinks g_accountLinks;
 QString g_launchText;
 QString g_executablePath;
 QString g_appDirectory;
@@ -238,6 +240,27 @@ QString GetInstallDirectory(bool forward)
     if (token >= 0)
         directory.truncate(token);
     return slashes(&directory, forward);
+}
+
+void SetAccountLinks(const AccountLinks& links)
+{
+    g_accountLinks = links;
+}
+
+void SetAccountEmail(const QString& email)
+{
+    const QString e = email.trimmed();
+    const QString held = g_accountLinks.setEmailIfEmpty ? g_accountLinks.setEmailIfEmpty(e) : e;
+    Pref::SetValue(QStringLiteral("pref_acctEMail"), held, true, Pref::LeaveEnabled, true);
+}
+
+void SetAccountAlias(const QString& alias)
+{
+    const QString a = alias.trimmed();
+    QString held = a.isEmpty() ? QStringLiteral("Guest") : a;
+    if (g_accountLinks.setAliasIfNotFixed)
+        held = g_accountLinks.setAliasIfNotFixed(a);
+    Pref::SetValue(QStringLiteral("pref_acctAlias"), held, true, Pref::LeaveEnabled, true);
 }
 
 void ShowEarlyMessage(const QString& text)

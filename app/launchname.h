@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Start-up command words, launch texts and the program's own paths.
 
 // Where a launch text came from. Only the local user's command line may configure anything; a
@@ -38,6 +40,18 @@ QString GetExecutablePath(bool forward);
 QString GetAppDirectory(bool forward);
 QString GetExecutableName();
 QString GetInstallDirectory(bool forward);
+
+// The joining views' account e-mail and display alias, handed to the server command client (which
+// keeps an e-mail it has and a fixed voice alias) and stored from what it then holds. The owner of
+// that client installs these; unset, the text itself is stored.
+struct AccountLinks
+{
+    std::function<QString(const QString& email)> setEmailIfEmpty;
+    std::function<QString(const QString& alias)> setAliasIfNotFixed;
+};
+void SetAccountLinks(const AccountLinks& links);
+void SetAccountEmail(const QString& email);
+void SetAccountAlias(const QString& alias);
 
 void ShowEarlyMessage(const QString& text);
 void ShowEarlyHtmlMessage(const QString& text);

@@ -161,11 +161,18 @@ bool pzApp::LoadTranslation(QString language)
         loaded = m_translator.load(QStringLiteral("lang_%1").arg(language), folder);
         QDir dir(folder);
         if (dir.exists()) {
-            if (!loaded && !dir.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty())
-                showErrorDialog(QStringLiteral("E1010003: ") + QCoreApplication::translate("pz4", "Error Loading Locale")
-                                    + QLatin1Char(' ') + language + QStringLiteral("\n")
-                                    + QCoreApplication::translate("pz4", "Could not load the language file.\nPlease make sure the lang_*.qm is in the correct folder."),
-                                m_mainWindow);
+            if (!loaded && !dir.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty()) {
+                const QString title = QStringLiteral("E1010003: ")
+                                      + QCoreApplication::translate("pz4", "Error Loading Locale") + QLatin1Char(' ')
+                                      + language;
+                QMessageBox* box = showMessageBoxWithLogo(
+                    title,
+                    QCoreApplication::translate(
+                        "pz4", "Could not load the language file.\nPlease make sure the lang_*.qm is in the correct folder."),
+                    m_mainWindow, true, QMessageBox::Warning, QMessageBox::Ok, true);
+                box->exec();
+                dialogParentRemove(box);
+            }
         } else {
             QDir().mkpath(folder);
         }

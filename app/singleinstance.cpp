@@ -1,5 +1,8 @@
 #include "app/singleinstance.h"
 
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -138,4 +141,30 @@ void SingleInstance::OnNewConnection()
             emit messageReceived(message);
         });
     }
+}
+
+bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
+                        int timeoutMs)
+{
+    if (restarted) {
+        DecidePrimaryInstance(true);
+        instance.IsRunning();
+        return true;
+    }
+    QString message = launchText->isEmpty() ? QStringLiteral("kluv") : *launchText;
+    if (!launchText->isEmpty() && !options.isEmpty())
+        message += QLatin1Char(':') + options;
+    const SingleInstance::Send sent = instance.SendMessage(message, timeoutMs);
+    if (sent == SingleInstance::Send::NoAnswer)
+        LogWindow::Log(QStringLiteral("Start-up: the running instance did not answer; this start ends"), 0);
+    if (!DecidePrimaryInstance(sent == SingleInstance::Send::NoInstance)) {
+        static const QString testPrefix = QStringLiteral("testpanoptix:\t");
+        const bool test = launchText->startsWith(testPrefix, Qt::CaseInsensitive);
+        if (!test && settingsGetBool(QStringLiteral("custom_singleInstanceRunning"), true, false))
+            return false;
+        if (test)
+            launchText->remove(0, 4);
+    }
+    instance.IsRunning();
+    return true;
 }

@@ -48,3 +48,12 @@ private:
 // Whether this process is the primary instance (the hand-over decides it at start-up).
 bool DecidePrimaryInstance(bool notDelivered);
 bool IsPrimaryInstance();
+
+// The sending side of start-up: offers the launch text (with ":" and the option letters, or "kluv"
+// when there is none) to a running instance and decides this process's part. True: this process
+// goes on (as the primary instance, or beside it when allowed); false: it ends with status 0. A
+// process relaunched with changed rights never hands over. When the running instance does not
+// answer, this process does not become a second primary: it ends and says so in the log.
+// A test launch text ("testpanoptix:" and a TAB) always goes on, with its first four characters dropped.
+bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
+                        int timeoutMs = 5000);

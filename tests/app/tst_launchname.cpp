@@ -30,6 +30,7 @@ private slots:
     void commandWords_data();
     void commandWords();
     void paths();
+    void accountEmailAndAlias();
 };
 
 void TestLaunchName::initTestCase()
@@ -183,6 +184,27 @@ void TestLaunchName::paths()
     QCOMPARE(GetExecutablePath(false), QStringLiteral("\\opt\\kluvx\\Panoptix.app\\Contents\\MacOS\\Panoptix"));
     SetProgramPaths(QStringLiteral("/usr/lib/panoptix/panoptix"));
     QCOMPARE(GetInstallDirectory(true), QStringLiteral("/usr/lib/panoptix/"));
+}
+
+void TestLaunchName::accountEmailAndAlias()
+{
+    QStringList handed;
+    AccountLinks links;
+    links.setEmailIfEmpty = [&handed](const QString& email) {
+        handed << email;
+        return QStringLiteral("kept@example.org");
+    };
+    SetAccountLinks(links);
+    SetAccountEmail(QStringLiteral("  new@example.org "));
+    QCOMPARE(handed, QStringList{QStringLiteral("new@example.org")});
+    // What the client holds is stored, as a protected value.
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctEMail"), QString()), QStringLiteral("kept@example.org"));
+    QVERIFY(!settingsGetValue(QStringLiteral("pref_acctEMail"), QVariant(), false).isValid());
+    SetAccountAlias(QStringLiteral("   "));
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Guest"));
+    SetAccountLinks(AccountLinks());
+    settingsRemoveEncoded(QStringLiteral("pref_acctEMail"));
+    settingsRemoveEncoded(QStringLiteral("pref_acctAlias"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestLaunchName)

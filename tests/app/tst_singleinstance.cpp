@@ -1,6 +1,13 @@
 #include "app/singleinstance.h"
 
+#include "core/services/settingsstore.h"
+
+#include "tests/support/isolatedhome.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QProcess>
@@ -27,6 +34,15 @@ int runChild(int argc, char** argv)
     QCoreApplication app(argc, argv);
     SingleInstance instance(instanceId());
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("handover")) {
+        settingsOpen();
+        settingsSetValue(QStringLiteral("custom_singleInstanceRunning"), args.value(4) != QLatin1String("0"));
+        QString launch = args.value(2);
+        const bool goOn = HandOverLaunchText(instance, &launch, args.value(3), false, 5000);
+        std::printf("%d %s\n", IsPrimaryInstance() ? 1 : 0, qPrintable(launch));
+        std::fflush(stdout);
+        return goOn ? 1 : 0;
+    }
     if (args.value(1) == QLatin1String("hold")) {
         if (instance.IsRunning())
             return 4;
@@ -57,6 +73,9 @@ private slots:
     void slowPrimaryKeepsBeingPrimary();
     void killedPrimaryIsReplaced();
     void oversizedMessageIsDropped();
+    void handOver_data();
+    void handOver();
+    void desktopLinkHandlerReachesTheRunningInstance();
 
 private:
     QProcess* child(const QStringList& args);
@@ -64,7 +83,7 @@ private:
 
 void TestSingleInstance::initTestCase()
 {
-    qputenv("KX_SINGLE_ID", QByteArrayLiteral("Panoptix Client Test ") + QByteArray::number(QCoreApplication::applicationPid()));
+    qputenv("KX_SINGLE_ID", QByteArrayLiteral("panoptix-client-test-") + QByteArray::number(QCoreApplication::applicationPid()));
 }
 
 QProcess* TestSingleInstance::child(const QStringList& args)
@@ -135,10 +154,75 @@ void TestSingleInstance::oversizedMessageIsDropped()
     QCOMPARE(received.count(), 0);
 }
 
+void TestSingleInstance::handOver_data()
+{
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("goOn");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("code and options") << "panoptix:123" << "v-" << "1" << "panoptix:123:v-" << 0
+                                      << QByteArray("0 panoptix:123");
+    QTest::newRow("nothing to open") << "" << "v-" << "1" << "kluv" << 0 << QByteArray("0");
+    QTest::newRow("may run beside") << "panoptix:5" << "" << "0" << "panoptix:5" << 1 << QByteArray("0 panoptix:5");
+    QTest::newRow("test prefix") << "testpanoptix:\t7" << "" << "1" << "testpanoptix:\t7" << 1
+                                 << QByteArray("0 panoptix:\t7");
+}
+
+void TestSingleInstance::handOver()
+{
+    QFETCH(QString, launch);
+    QFETCH(QString, options);
+    QFETCH(QString, running);
+    SingleInstance first(instanceId());
+    QVERIFY(!first.IsRunning());
+    QSignalSpy received(&first, &SingleInstance::messageReceived);
+    QProcess* second = child({QStringLiteral("handover"), launch, options, running});
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+    QTEST(received.first().first().toString(), "message");
+    QVERIFY(second->waitForFinished(10000));
+    QTEST(second->exitCode(), "goOn");
+    QTEST(second->readAllStandardOutput().trimmed(), "output");
+}
+
+void TestSingleInstance::desktopLinkHandlerReachesTheRunningInstance()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs xdg-utils and an X display");
+    // The installed entry, with this test's second start as the program it runs.
+    QFile installed(QStringLiteral(KX_SOURCE_DIR "/app/panoptix.desktop"));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    QByteArray entry = installed.readAll();
+    QVERIFY(entry.contains("x-scheme-handler/panoptix;"));
+    const QByteArray exec = "Exec=env " + QByteArray(kChildVariable) + "=1 KX_SINGLE_ID=" + instanceId().toUtf8() + " "
+                            + QCoreApplication::applicationFilePath().toUtf8() + " send %u 5000";
+    entry.replace(QByteArray("Exec=panoptix %u"), exec);
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QVERIFY(QDir().mkpath(applications));
+    QFile copy(applications + QStringLiteral("/panoptix.desktop"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(entry);
+    copy.close();
+    QCOMPARE(QProcess::execute(QStringLiteral("xdg-mime"),
+                               {"default", "panoptix.desktop", "x-scheme-handler/panoptix"}),
+             0);
+
+    SingleInstance first(instanceId());
+    QVERIFY(!first.IsRunning());
+    QSignalSpy received(&first, &SingleInstance::messageReceived);
+    QProcess open;
+    open.start(QStringLiteral("xdg-open"), {QStringLiteral("panoptix:123")});
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 15000);
+    QCOMPARE(received.first().first().toString(), QStringLiteral("panoptix:123"));
+    open.waitForFinished(10000);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         return runChild(argc, argv);
+    KxTest::isolateHome(); // the children inherit it
     QCoreApplication app(argc, argv);
     TestSingleInstance test;
     return QTest::qExec(&test, argc, argv);
