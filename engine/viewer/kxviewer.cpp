@@ -356,6 +356,8 @@ void KxViewer::paintEvent(QPaintEvent*)
                                   double(height()) / std::max(1, m_region.height()));
         m_zoom = int(s * 100);
         painter.scale(s, s);
+        // Text on a shared screen stays readable when shrunk.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     } else {
         pan = PanOffset();
         if (m_zoom != 100)

@@ -3,6 +3,7 @@
 #include "engine/viewer/customframe.h"
 #include "engine/viewer/iviewercommands.h"
 #include "engine/viewer/kxviewer.h"
+#include "engine/viewer/resourceicon.h"
 #include "engine/viewer/titlebar.h"
 
 #include <QHBoxLayout>
@@ -62,15 +63,16 @@ void KxViewer::BuildPlaybackBar(QHBoxLayout* buttons, int* index)
     {
         QString tip;
         const char* icon;
+        QStyle::StandardPixmap fallback;
         void (KxViewer::*slot)();
     };
     const Entry entries[] = {
-        {tr("Play From Beginning"), ":/Images/Resources/media_beginning.png", &KxViewer::SlotBtnPlayGotoBegin},
-        {tr("Step Back"), ":/Images/Resources/media_step_back.png", &KxViewer::SlotBtnPlayStepBack},
-        {tr("Play"), ":/Images/Resources/media_play.png", &KxViewer::SlotBtnPlayStart},
-        {tr("Stop"), ":/Images/Resources/media_stop.png", &KxViewer::SlotBtnPlayStop},
-        {tr("Step Forward"), ":/Images/Resources/media_step_forward.png", &KxViewer::SlotBtnPlayStepForward},
-        {tr("Goto End"), ":/Images/Resources/media_end.png", &KxViewer::SlotBtnPlayGotoEnd},
+        {tr("Play From Beginning"), ":/Images/Resources/media_beginning.png", QStyle::SP_MediaSkipBackward, &KxViewer::SlotBtnPlayGotoBegin},
+        {tr("Step Back"), ":/Images/Resources/media_step_back.png", QStyle::SP_MediaSeekBackward, &KxViewer::SlotBtnPlayStepBack},
+        {tr("Play"), ":/Images/Resources/media_play.png", QStyle::SP_MediaPlay, &KxViewer::SlotBtnPlayStart},
+        {tr("Stop"), ":/Images/Resources/media_stop.png", QStyle::SP_MediaStop, &KxViewer::SlotBtnPlayStop},
+        {tr("Step Forward"), ":/Images/Resources/media_step_forward.png", QStyle::SP_MediaSeekForward, &KxViewer::SlotBtnPlayStepForward},
+        {tr("Goto End"), ":/Images/Resources/media_end.png", QStyle::SP_MediaSkipForward, &KxViewer::SlotBtnPlayGotoEnd},
     };
     for (std::size_t i = 0; i < m_playButtons.size(); ++i) {
         auto* button = new QPushButton(bar);
@@ -78,7 +80,7 @@ void KxViewer::BuildPlaybackBar(QHBoxLayout* buttons, int* index)
         button->setMaximumHeight(kButtonHeight);
         button->setIconSize(QSize(kIconSide, kIconSide));
         button->setToolTip(entries[i].tip);
-        button->setIcon(QIcon(QString::fromLatin1(entries[i].icon)));
+        button->setIcon(ResourceIcon(QString::fromLatin1(entries[i].icon), entries[i].fallback));
         connect(button, &QPushButton::clicked, this, entries[i].slot, Qt::QueuedConnection);
         m_playbackLayout->addWidget(button);
         m_playButtons[i] = button;
@@ -141,10 +143,10 @@ void KxViewer::SlotPlayTimer()
             QMutexLocker lock(&m_playLock);
             text = tr("Paused") + QStringLiteral(" [%1 - %2]").arg(TimeText(m_position), TimeText(m_duration));
         }
-        m_playButtons[2]->setIcon(QIcon(m_ticks % 2 ? kPlayGreenIcon : kPlayIcon));
+        m_playButtons[2]->setIcon(m_ticks % 2 ? ResourceIcon(kPlayGreenIcon, QStyle::SP_MediaPlay) : ResourceIcon(kPlayIcon, QStyle::SP_MediaPlay));
     } else {
         if (m_ticks == 0)
-            m_playButtons[2]->setIcon(QIcon(kPauseIcon));
+            m_playButtons[2]->setIcon(ResourceIcon(kPauseIcon, QStyle::SP_MediaPause));
         QStringList positions;
         {
             QMutexLocker lock(&m_playLock);
@@ -177,7 +179,7 @@ void KxViewer::SlotBtnPlayStart()
     m_ticks = 0;
     m_paused = !m_paused;
     m_playButtons[2]->setToolTip(m_paused ? tr("Resume Play") : tr("Pause Play"));
-    m_playButtons[2]->setIcon(QIcon(m_paused ? kPlayGreenIcon : kPauseIcon));
+    m_playButtons[2]->setIcon(m_paused ? ResourceIcon(kPlayGreenIcon, QStyle::SP_MediaPlay) : ResourceIcon(kPauseIcon, QStyle::SP_MediaPause));
     if (m_engine)
         m_engine->Pause(m_paused);
 }

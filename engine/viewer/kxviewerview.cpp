@@ -2,6 +2,7 @@
 #include "engine/viewer/customframe.h"
 #include "engine/viewer/iviewerinput.h"
 #include "engine/viewer/kxviewer.h"
+#include "engine/viewer/resourceicon.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -58,7 +59,7 @@ HRESULT KxViewer::SetScaled(bool scaled, bool force)
     m_scaled = scaled;
     if (scaled) {
         m_scaleButton->setText(tr("Scaled"));
-        m_scaleButton->setIcon(QIcon(QStringLiteral(":/Images/Resources/window_view.png")));
+        m_scaleButton->setIcon(ResourceIcon(QStringLiteral(":/Images/Resources/window_view.png"), QStyle::SP_TitleBarNormalButton));
         m_panButton->setEnabled(false);
         m_panButton->setText(tr("View Locked"));
         if (m_panTimer) {
@@ -69,7 +70,7 @@ HRESULT KxViewer::SetScaled(bool scaled, bool force)
         }
     } else {
         m_scaleButton->setText(tr("Normal"));
-        m_scaleButton->setIcon(QIcon(QStringLiteral(":/Images/Resources/fit_to_size.png")));
+        m_scaleButton->setIcon(ResourceIcon(QStringLiteral(":/Images/Resources/fit_to_size.png"), QStyle::SP_TitleBarMaxButton));
         m_panButton->setEnabled(true);
         SetPanEnabled(m_panEnabled, true);
         if (!m_panTimer) {

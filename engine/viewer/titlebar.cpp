@@ -1,6 +1,7 @@
 #include "engine/viewer/titlebar.h"
 
 #include "engine/viewer/customframe.h"
+#include "engine/viewer/resourceicon.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -20,7 +21,7 @@ constexpr int kFontPoints = 10;
 
 titlebar::titlebar(customframe* frame, int firstSize, int buttonHeight)
     : QWidget(frame), m_frame(frame), m_restoreSize(frame->size()), m_firstSize(firstSize),
-      m_buttonHeight(buttonHeight), m_logo(QStringLiteral(":/Images/Resources/kestrix-new-logo.png"))
+      m_buttonHeight(buttonHeight), m_logo(ResourceIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png"), QStyle::SP_TitleBarMenuButton))
 {
     QFont small = font();
     small.setPointSize(kFontPoints);
