@@ -47,9 +47,13 @@ void CopyRect(const QImage& from, QImage& to, const QRect& rect)
     const QRect r = rect & from.rect() & to.rect();
     if (r.isEmpty())
         return;
+    // bits() once: scanLine() checks for sharing on every row.
     const std::size_t bytes = std::size_t(r.width()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + 4 * r.left(), from.constScanLine(y) + 4 * r.left(), bytes);
+    const qsizetype toStride = to.bytesPerLine(), fromStride = from.bytesPerLine();
+    uchar* out = to.bits() + r.top() * toStride + 4 * r.left();
+    const uchar* in = from.constBits() + r.top() * fromStride + 4 * r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y, out += toStride, in += fromStride)
+        std::memcpy(out, in, bytes);
 }
 } // namespace
 
@@ -77,6 +81,7 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     m_frame->move(m_availableRect.topLeft());
 
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     installEventFilter(this);
 
@@ -307,11 +312,14 @@ HRESULT KxViewer::EventRemoteTile(uint, const QRect& rect, bool last, const QIma
     const QRect drawn = place & m_remoteImage.rect();
     if (!drawn.isEmpty()) {
         const std::size_t bytes = std::size_t(drawn.width()) * 4;
-        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
-            std::memcpy(m_remoteImage.scanLine(y) + 4 * drawn.left(),
-                        pixels.constScanLine(y - place.top()) + 4 * (drawn.left() - place.left()), bytes);
+        const qsizetype stride = m_remoteImage.bytesPerLine(), tileStride = pixels.bytesPerLine();
+        uchar* out = m_remoteImage.bits() + drawn.top() * stride + 4 * drawn.left();
+        const uchar* in = pixels.constBits() + (drawn.top() - place.top()) * tileStride
+            + 4 * (drawn.left() - place.left());
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y, out += stride, in += tileStride)
+            std::memcpy(out, in, bytes);
     }
-    m_dirty |= drawn;
+    m_dirty += drawn;
     HRESULT result = S_FALSE;
     if (last) {
         ApplyViewerVisible();
@@ -320,10 +328,14 @@ HRESULT KxViewer::EventRemoteTile(uint, const QRect& rect, bool last, const QIma
             m_copyAll = false;
             RequestRepaint(QWidget::rect());
         } else {
-            CopyRect(m_remoteImage, m_readyImage, m_dirty);
-            RequestRepaint(ImageToWidget(m_dirty));
+            QRegion repaint;
+            for (const QRect& changed : m_dirty) {
+                CopyRect(m_remoteImage, m_readyImage, changed);
+                repaint += ImageToWidget(changed);
+            }
+            RequestRepaint(repaint);
         }
-        m_dirty = QRect();
+        m_dirty = QRegion();
         result = S_OK;
     }
     if (!m_gotTileTimer.isActive())
@@ -337,13 +349,13 @@ void KxViewer::SlotGotTileTimerTimeout()
     m_gotTileTimer.stop();
 }
 
-void KxViewer::RequestRepaint(const QRect& rect)
+void KxViewer::RequestRepaint(const QRegion& region)
 {
-    update(rect);
+    update(region);
     emit SignalRepaintQml();
 }
 
-void KxViewer::paintEvent(QPaintEvent*)
+void KxViewer::paintEvent(QPaintEvent* event)
 {
     QMutexLocker lock(&m_drawLock);
     QPainter painter(this);
@@ -363,9 +375,21 @@ void KxViewer::paintEvent(QPaintEvent*)
         if (m_zoom != 100)
             painter.scale(m_zoom / 100.0, m_zoom / 100.0);
     }
+    // The widget paints all of itself (it is opaque, so a repaint of a few tiles does not repaint
+    // the frame behind it): what the picture does not cover gets the window colour.
+    QRect covered;
     if (!m_readyImage.isNull()) {
         const QRect from(source, m_readyImage.rect().bottomRight());
+        covered = painter.transform().mapRect(QRectF(pan, QSizeF(from.size()))).toRect();
         painter.drawImage(pan, m_readyImage, from);
+    }
+    const QRegion uncovered = event->region() - covered;
+    if (!uncovered.isEmpty()) {
+        painter.save();
+        painter.resetTransform();
+        for (const QRect& r : uncovered)
+            painter.fillRect(r, palette().window());
+        painter.restore();
     }
     if (m_drawCursor && m_cursorRect.left() != kNoCursor && m_cursorIndex >= 0 && m_cursorIndex < kCursorCount) {
         painter.setClipRect(m_cursorRect);

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -193,7 +194,8 @@ protected:
 
 private:
     void Log(const QString& text);
-    void RequestRepaint(const QRect& rect);
+    void RequestRepaint(const QRect& rect) { RequestRepaint(QRegion(rect)); }
+    void RequestRepaint(const QRegion& region);
     void RequestRepaint() { RequestRepaint(m_updateRect); }
     QRect ImageToWidget(const QRect& rect) const;
     QSize ContentSize() const;
@@ -227,7 +229,8 @@ private:
     // frame end, refreshed only where tiles changed.
     QImage m_readyImage;
     QImage m_remoteImage;
-    QRect m_dirty;
+    // The tiles drawn since the last frame end, kept apart so scattered changes repaint only themselves.
+    QRegion m_dirty;
     bool m_copyAll = false; // the next frame end refreshes the whole ready image
     KxScaler m_scaler;
     QRect m_screenRect;

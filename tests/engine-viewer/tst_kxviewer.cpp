@@ -143,15 +143,21 @@ void TestKxViewer::tilesRepaintOnlyTheDirtyAreaAtFrameEnd()
 void TestKxViewer::desktopLargerThanTheOldLimitIsNotCut()
 {
     ViewerFixture f;
-    QCOMPARE(f.Announce(QSize(9000, 5000)), S_OK);
-    const QRect corner(8950, 4950, 50, 50);
-    QCOMPARE(f.viewer->EventRemoteTile(1023, corner, true, f.Solid(corner.size(), qRgb(0, 255, 0)), 10), S_OK);
-    QCOMPARE(f.viewer->ReadyImage().pixel(8999, 4999), qRgb(0, 255, 0));
+    // Wider than 8000 and taller than 4000, but kept small in area.
+    QCOMPARE(f.Announce(QSize(8100, 300)), S_OK);
+    const QRect right(8050, 250, 50, 50);
+    QCOMPARE(f.viewer->EventRemoteTile(1023, right, true, f.Solid(right.size(), qRgb(0, 255, 0)), 10), S_OK);
+    QCOMPARE(f.viewer->ReadyImage().pixel(8099, 299), qRgb(0, 255, 0));
+    QCOMPARE(f.Announce(QSize(300, 4100)), S_OK);
+    const QRect low(250, 4050, 50, 50);
+    QCOMPARE(f.viewer->EventRemoteTile(1023, low, true, f.Solid(low.size(), qRgb(0, 0, 255)), 10), S_OK);
+    QCOMPARE(f.viewer->ReadyImage().pixel(299, 4099), qRgb(0, 0, 255));
     // A tile beyond the announced format grows the picture instead of vanishing.
-    const QRect beyond(9000, 0, 40, 40);
+    const QRect beyond(300, 0, 40, 40);
     QCOMPARE(f.viewer->EventRemoteTile(1, beyond, true, f.Solid(beyond.size(), qRgb(1, 2, 3)), 10), S_OK);
-    QCOMPARE(f.viewer->RemoteImage().size(), QSize(9040, 5000));
-    QCOMPARE(f.viewer->RemoteImage().pixel(8999, 4999), qRgb(0, 255, 0));
+    QCOMPARE(f.viewer->RemoteImage().size(), QSize(340, 4100));
+    QCOMPARE(f.viewer->RemoteImage().pixel(299, 4099), qRgb(0, 0, 255));
+    QCOMPARE(f.viewer->ReadyImage().pixel(339, 39), qRgb(1, 2, 3));
 }
 
 void TestKxViewer::disconnectBlackensUnlessForced()
