@@ -16,10 +16,12 @@ namespace {
 const QString kNoticePrefix = QStringLiteral("E2010505: ");
 constexpr int kCodeDigits = 3;
 
+// Redirects are not followed, so only a 2xx reply is the server's answer.
 bool IsHttpError(int status)
 {
-    constexpr int kFirstHttpError = 400;
-    return status >= kFirstHttpError;
+    constexpr int kFirstSuccess = 200;
+    constexpr int kFirstRedirect = 300;
+    return status < kFirstSuccess || status >= kFirstRedirect;
 }
 
 } // namespace

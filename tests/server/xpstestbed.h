@@ -137,7 +137,7 @@ public:
     void SignIn(const QString& user = QStringLiteral("ann@example.com"))
     {
         XpsReceiver receiver;
-        QCOMPARE(xps->ValidateLogin(user, QStringLiteral("s3cret"), &receiver, QString()), KX::S_OK);
+        QVERIFY(KX::Succeeded(xps->ValidateLogin(user, QStringLiteral("s3cret"), &receiver, QString())));
         QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 1, kWaitMs);
         QCOMPARE(receiver.serverStatus, 0);
     }
