@@ -154,7 +154,7 @@ void TestXpsAccount::refusedAndTimedOut()
     m_bed->SignIn();
     QCOMPARE(m_bed->xps->GetAccount().username, QStringLiteral("ann@example.com"));
 
-    KxConnection::SetTimeouts(400, 400);
+    KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     StandInControlApi::Behaviour silent;
     silent.silent = true;
     m_bed->api.Set(QStringLiteral("validateLogin"), silent);

@@ -256,7 +256,7 @@ void TestXpsCommands::replyCodes()
     QFETCH(int, code);
     QFETCH(int, validations);
 
-    KxConnection::SetTimeouts(400, 400);
+    KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     StandInControlApi::Behaviour behaviour;
     behaviour.variant = variant;
     behaviour.failStatus = failStatus;
@@ -308,7 +308,7 @@ void TestXpsCommands::noticesAreShownAsPlainText()
     XpsReceiver receiver;
     Ping(receiver);
     QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 1, XpsTestBed::kWaitMs);
-    QCOMPARE(shown, QStringLiteral("E2010505: Read <b>this</b> & that"));
+    QTRY_COMPARE(shown, QStringLiteral("E2010505: Read <b>this</b> & that"));
     QVERIFY(receiver.success);
 }
 

@@ -161,7 +161,7 @@ void TestXpsServers::failures()
     QFETCH(bool, silent);
     QFETCH(QString, error);
     AskForServers();
-    KxConnection::SetTimeouts(300, 300);
+    KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     StandInControlApi::Behaviour behaviour;
     behaviour.variant = variant;
     behaviour.silent = silent;
@@ -210,7 +210,7 @@ void TestXpsServers::connectivity()
         m_bed->api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(closed.serverPort()));
     }
     AskForServers();
-    KxConnection::SetTimeouts(300, 300);
+    KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     XpsReceiver receiver;
     QVERIFY(Succeeded(m_bed->xps->TestNetwork(QStringLiteral("check 1"), &receiver)));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 1, XpsTestBed::kWaitMs);

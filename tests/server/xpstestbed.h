@@ -80,6 +80,8 @@ class XpsTestBed
 {
 public:
     static constexpr int kWaitMs = 10000;
+    // How long a silent peer is waited for once the request is out (connecting keeps kWaitMs).
+    static constexpr int kSilenceMs = 400;
 
     // Once per test program: the CA every client trusts and a settings store of its own.
     static void InitOnce(const TestCa& ca, const QString& application)
