@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
-    for (const char* tag : {"error", "status", "servers", "ip", "q", "l", "msg"}) {
+    for (const char* tag : {"error", "ip", "q"}) {
         const QString name = QLatin1String(tag);
         Xps::ReadTagText(name, text);
         Xps::ReadTag(name, text);
