@@ -36,6 +36,14 @@ public:
         kValidateLoginId = 1,
         kSetMyInfoId = 4,
         kGetNearestServerId = 7,
+        kAddModeratorId = 12,
+        kRemoveModeratorId = 13,
+        kMuteId = 14,
+        kMuteAllId = 15,
+        kZapId = 16,
+        kLockId = 17,
+        kUnlockId = 18,
+        kCloseSessionId = 19,
         kGetId = 26,
         kDownloadId = 28,
         kUploadCommandId = 29,
@@ -147,6 +155,17 @@ public:
     QString GetFileServerHost() const { return m_fileServerHost; }
     quint16 GetFileServerPort() const { return m_fileServerPort; }
 
+    // Moderation
+    KX::HRESULT AddModerator(const QString& clientGuid, const QString& sessionGuid, QObject* requester);
+    KX::HRESULT RemoveModerator(const QString& clientGuid, const QString& sessionGuid, QObject* requester);
+    KX::HRESULT Mute(const QString& session, const QString& participantId, bool mute, QObject* requester);
+    KX::HRESULT MuteAll(const QString& session, bool mute, bool alsoModerators, const QStringList& excluded,
+                        QObject* requester);
+    KX::HRESULT Zap(const QString& participantId, QObject* requester);
+    KX::HRESULT LockSession(QObject* requester);
+    KX::HRESULT UnlockSession(QObject* requester);
+    KX::HRESULT CloseSession(QObject* requester);
+
     // Transfers
     KX::HRESULT UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                      const QString& text, IProgressUpdate* sink);
@@ -163,6 +182,13 @@ signals:
     void SignalXpsValidateAccount(int httpStatus, int serverStatus, const CAccountInfo& account,
                                   const QString& context);
     void SignalXpsGet(bool success, const QString& reply);
+    void SignalXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool bModerator);
+    void SignalXpsMute(bool bSuccess, bool bMute);
+    void SignalXpsMuteAll(bool bSuccess, bool bMuteAll);
+    void SignalXpsZap(bool bSuccess, const QString& strClientGuid);
+    void SignalXpsLock(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsUnLock(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsEndSession(bool bSuccess, const QString& strAccessCode);
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
     void SignalXPSRecorderCommandTimeOut();
 
@@ -204,6 +230,8 @@ private:
     void ParseVoiceQueueList(const QString& text, CVoipQueueList& queues);
     void HandleNearestServerReply(const Reply& reply);
     void ReadServerAddresses(const QString& body);
+    void HandleModerationReply(int requestId, const Reply& reply);
+    KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
     void HandleUploadCommandReply(const Reply& reply);
     void HandleUploadTransferReply(const Reply& reply);
     void ReportNetworkTest(KxConnection* connection, const QVariant& context);

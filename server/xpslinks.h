@@ -30,6 +30,10 @@ struct XpsLinks
     std::function<void(const QString&, const QString&)> setVersionLimits;
     // The user interface language code; fallback "en".
     std::function<QString()> language;
+    // The session client's current session GUID and dialled access code; fallback: none, and the
+    // access code of the client's own session record.
+    std::function<QString()> currentSessionGuid;
+    std::function<QString()> currentAccessCode;
 };
 
 XpsLinks xpsLinks();

@@ -152,6 +152,16 @@ void Xps::RunBranch(int requestId, const Reply& reply)
         Deliver(reply.requester, SIGNAL(SignalXpsGet(bool, QString)),
                 [&] { emit SignalXpsGet(reply.success, reply.body); });
         break;
+    case kAddModeratorId:
+    case kRemoveModeratorId:
+    case kMuteId:
+    case kMuteAllId:
+    case kZapId:
+    case kLockId:
+    case kUnlockId:
+    case kCloseSessionId:
+        HandleModerationReply(requestId, reply);
+        break;
     case kUploadCommandId:
         HandleUploadCommandReply(reply);
         break;
