@@ -27,6 +27,8 @@ void RegisterTypes()
     qRegisterMetaType<CActiveSession>("CActiveSession");
     qRegisterMetaType<CClientLoginInfo>("CClientLoginInfo");
     qRegisterMetaType<CCredentials>("CCredentials");
+    qRegisterMetaType<CPlannedSession>("CPlannedSession");
+    qRegisterMetaType<CPlannedSessionVector>("CPlannedSessionVector");
     qRegisterMetaType<CProgressInfo>("CProgressInfo");
     qRegisterMetaType<CServer>("CServer");
     qRegisterMetaType<CServerList>("CServerList");
@@ -86,6 +88,11 @@ Xps::~Xps()
         serviceLinks.webServerBase = nullptr;
         serviceLinks.accountUserName = nullptr;
     });
+}
+
+Xps* Xps::Instance()
+{
+    return g_linked;
 }
 
 void Xps::Init()

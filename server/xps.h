@@ -2,6 +2,7 @@
 
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
+#include "server/cplannedsession.h"
 #include "net/cprogressinfo.h"
 #include "server/cserver.h"
 #include "server/cvoipqueue.h"
@@ -70,6 +71,9 @@ public:
     // tests); the client never owns it.
     explicit Xps(IXpsTransport* transport = nullptr, QObject* parent = nullptr);
     ~Xps() override;
+
+    // The client the process services reach (the newest one), or null.
+    static Xps* Instance();
 
     // Configuration and state
     void Init();

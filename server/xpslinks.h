@@ -5,7 +5,7 @@
 
 #include <functional>
 
-struct CAccountInfo;
+#include "server/caccountinfo.h"
 
 // What the command client needs of the layers above it: the preferences, the editions, the main
 // window, the updater and the application. Each owner installs its entries when its process-wide
@@ -34,6 +34,8 @@ struct XpsLinks
     // access code of the client's own session record.
     std::function<QString()> currentSessionGuid;
     std::function<QString()> currentAccessCode;
+    // The account record the preferences keep for the signed-in account.
+    std::function<CAccountInfo()> signedInAccount;
 };
 
 XpsLinks xpsLinks();
