@@ -1,66 +1,118 @@
 #include "server/xps.h"
 
+#include "server/xpslinks.h"
+
 #include "core/services/dialoghelpers.h"
-#include "core/services/iprogressupdate.h"
 #include "core/services/logwindow.h"
 #include "core/services/servicelinks.h"
-#include "net/cprogressinfo.h"
-#include "server/ixpstransport.h"
+#include "net/kxconnection.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSslSocket>
 
 using namespace KX;
 
 namespace {
+
 constexpr int kHttpPort = 80;
 constexpr int kHttpsPort = 443;
-const QString kSupportUploadCommand = QStringLiteral("file.uploadForSupport");
+// The service's own web hosts; a support capture filters on them.
+const char* const kOwnHosts[] = {"www.kestrix.com", "kestrix.com"};
+
 // The one client the process services reach; a second one (tests) takes over the links.
 Xps* g_linked = nullptr;
 
-QString encoded(const QString& value)
+void RegisterTypes()
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    qRegisterMetaType<CAccountInfo>("CAccountInfo");
+    qRegisterMetaType<CActiveSession>("CActiveSession");
+    qRegisterMetaType<CClientLoginInfo>("CClientLoginInfo");
+    qRegisterMetaType<CCredentials>("CCredentials");
+    qRegisterMetaType<CPlannedSession>("CPlannedSession");
+    qRegisterMetaType<CPlannedSessionVector>("CPlannedSessionVector");
+    qRegisterMetaType<CProgressInfo>("CProgressInfo");
+    qRegisterMetaType<CServer>("CServer");
+    qRegisterMetaType<CServerList>("CServerList");
+    qRegisterMetaType<CServerMap>("CServerMap");
+    qRegisterMetaType<CVoipQueue>("CVoipQueue");
+    qRegisterMetaType<CVoipQueueList>("CVoipQueueList");
+    qRegisterMetaType<EAccountType>("EAccountType");
 }
+
 } // namespace
 
 Xps::Xps(IXpsTransport* transport, QObject* parent)
     : QObject(parent)
     , m_transport(transport)
 {
+    const XpsLinks links = xpsLinks();
+    m_webServerUrl = links.webServerUrl ? links.webServerUrl() : XpsSettings::webServerUrl();
+    m_fileServerHost = XpsSettings::fileServerDns();
+    m_fileServerIp = XpsSettings::fileServerIp();
+    m_fileServerPort = quint16(XpsSettings::fileServerPort());
+    m_testServerHost = XpsSettings::testServerDns();
+    m_testServerIp = XpsSettings::testServerIp();
+    m_testServerPort = quint16(XpsSettings::testServerPort());
+    m_sslAvailable = QSslSocket::supportsSsl();
+    RegisterTypes();
+    Init();
+    for (const char* host : kOwnHosts)
+        m_ownHosts.append(QLatin1String(host));
+    m_supportOptions.insert(0, tr("Please respond to me by email."));
+
     g_linked = this;
-    updateServiceLinks([this](ServiceLinks& links) {
-        links.uploadTextForSupport = [this](const QString& fileName, const QString& name, const QString& description,
-                                            const QString& text, IProgressUpdate* sink) {
+    updateServiceLinks([this](ServiceLinks& serviceLinks) {
+        serviceLinks.uploadTextForSupport = [this](const QString& fileName, const QString& name,
+                                                   const QString& description, const QString& text,
+                                                   IProgressUpdate* sink) {
             return UploadTextForSupport(fileName, name, description, text, sink);
         };
-        links.webServerBase = [this] {
+        serviceLinks.webServerBase = [this] {
             QString base;
             GetWebServerBase(base);
             return base;
         };
+        serviceLinks.accountUserName = [this] { return m_account.username; };
     });
 }
 
 Xps::~Xps()
 {
+    // No reply can reach a destroyed client.
+    KxConnection::DestroyAll();
+    KxConnection::PurgeFinished();
     if (g_linked != this)
         return;
     g_linked = nullptr;
-    updateServiceLinks([](ServiceLinks& links) {
-        links.uploadTextForSupport = nullptr;
-        links.webServerBase = nullptr;
+    updateServiceLinks([](ServiceLinks& serviceLinks) {
+        serviceLinks.uploadTextForSupport = nullptr;
+        serviceLinks.webServerBase = nullptr;
+        serviceLinks.accountUserName = nullptr;
     });
+}
+
+Xps* Xps::Instance()
+{
+    return g_linked;
+}
+
+void Xps::Init()
+{
+    const XpsLinks links = xpsLinks();
+    if (links.loadAccountInfo)
+        links.loadAccountInfo(m_account);
+    else
+        XpsSettings::loadAccountInfo(m_account);
+    m_lastMyInfoParams.clear();
 }
 
 int Xps::SetWebServerQUrl(const QUrl& url)
 {
     if (url == m_webServerUrl)
-        return 1;
+        return S_FALSE;
     m_webServerUrl = url;
-    return 0;
+    // The sequence numbers the commands to one server.
+    m_commandSequence = 0;
+    return S_OK;
 }
 
 HRESULT Xps::GetWebServerBase(QString& base) const
@@ -76,40 +128,70 @@ HRESULT Xps::GetWebServerBase(QString& base) const
     return S_OK;
 }
 
-HRESULT Xps::UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
-                                  const QString& text, IProgressUpdate* sink)
+HRESULT Xps::SetLocationKey(const QString& key)
 {
-    QTemporaryFile file;
-    file.setAutoRemove(false); // the upload reads it later and removes it when done
-    if (file.open())
-        file.write(text.toUtf8());
-    file.close();
-    const QString path = file.fileName();
-    const qint64 size = QFileInfo(path).size();
-    if (size <= 0) {
-        QFile::remove(path);
-        if (sink)
-            sink->ProgressFinished(-1);
-        showErrorDialog(QStringLiteral("E1010203: ")
-                            + tr("Invalid or empty file cannot be uploaded: '%1'").arg(path),
-                        nullptr);
-        return S_OK;
-    }
+    m_locationKey = key;
+    return S_OK;
+}
 
-    CProgressInfo info;
-    info.localFile = path;
-    info.name = name;
-    info.description = description;
-    info.size = size;
-    info.progressSink = sink;
-    info.deleteAfterUpload = true;
-    const QString parameters = QStringLiteral("&n=%1&fn=%2&s=%3&desc=%4")
-                                   .arg(encoded(name), encoded(fileName), QString::number(size), encoded(description));
-    LogWindow::Log(QStringLiteral("Xps::UploadTextForSupport '%1' %2 bytes").arg(fileName).arg(size), 1);
-    const HRESULT status = m_transport
-        ? m_transport->SendCommand(kSupportUploadCommand, parameters, kUploadReplyId, QVariant::fromValue(info))
-        : E_FAIL;
-    if (Failed(status))
-        QFile::remove(path);
-    return status;
+HRESULT Xps::SetLoginKey(int key)
+{
+    m_loginKey = key;
+    return S_OK;
+}
+
+HRESULT Xps::SetInSession(bool inSession)
+{
+    if (inSession == m_inSession)
+        return S_FALSE;
+    m_inSession = inSession;
+    return S_OK;
+}
+
+QString Xps::SetAccountEMailIfEmpty(const QString& eMail)
+{
+    if (m_account.eMail.trimmed().isEmpty())
+        m_account.eMail = eMail.trimmed();
+    return m_account.eMail;
+}
+
+HRESULT Xps::ClearAccount()
+{
+    m_account.Clear();
+    SaveAccountSettings();
+    return S_OK;
+}
+
+HRESULT Xps::SignalValidateAccountNow(const QString& message, QObject* requester)
+{
+    ClearAccount();
+    const CAccountInfo account = m_account;
+    Deliver(requester, SIGNAL(SignalXpsValidateAccount(int, int, CAccountInfo, QString)),
+            [&] { emit SignalXpsValidateAccount(0, 0, account, message); });
+    emit SignalXpsAccountInfo(account);
+    return S_OK;
+}
+
+bool Xps::ResetAccountNotice()
+{
+    if (m_accountNoticeShown) {
+        m_accountNoticeShown = false;
+        return false;
+    }
+    return true;
+}
+
+void Xps::Log(const QString& text)
+{
+    LogWindow::Log(text, 0);
+}
+
+void Xps::SlotSslAvailable(bool available)
+{
+    m_sslAvailable = available;
+}
+
+void Xps::SlotSslEnabled(bool enabled)
+{
+    m_sslEnabled = enabled;
 }

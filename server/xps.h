@@ -1,35 +1,278 @@
 #pragma once
 
+#include "server/caccountinfo.h"
+#include "server/cactivesession.h"
+#include "server/cplannedsession.h"
+#include "net/cprogressinfo.h"
+#include "server/cserver.h"
+#include "server/cvoipqueue.h"
+#include "net/iconnectionnotify.h"
+
 #include "core/result.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <QUrl>
+#include <QVariant>
+
+#include <functional>
 
 class IProgressUpdate;
 class IXpsTransport;
+class KxConnection;
 
-// The client of the web server's command API. One per process: while it exists, the process
-// services reach its support upload and web server base.
-class Xps : public QObject
+// The client of the web server's command API. One per process, on the main thread: every command
+// goes out as a request to "/Control" through KxConnection, and every reply comes back through
+// SlotConnectionResponse, which hands the outcome to the object that asked as one of the signals
+// below. While it exists, the process services reach its support upload and web server base.
+class Xps : public QObject, public IConnectionNotify
 {
     Q_OBJECT
 
 public:
-    // Request ids of the replies that drive transfers.
-    static constexpr int kUploadReplyId = 29;
+    enum RequestId {
+        kValidateLoginId = 1,
+        kSetMyInfoId = 4,
+        kGetNearestServerId = 7,
+        kAddModeratorId = 12,
+        kRemoveModeratorId = 13,
+        kMuteId = 14,
+        kMuteAllId = 15,
+        kZapId = 16,
+        kLockId = 17,
+        kUnlockId = 18,
+        kCloseSessionId = 19,
+        kGetId = 26,
+        kDownloadId = 28,
+        kUploadCommandId = 29,
+        kUploadTransferId = 30,
+        kUploadSuccessId = 31,
+        kStartRecordingId = 40,
+        kStopRecordingId = 41,
+    };
+    // Kept for the log window's callers.
+    static constexpr int kUploadReplyId = kUploadCommandId;
 
-    explicit Xps(IXpsTransport* transport, QObject* parent = nullptr);
+    // The codes a command answers when it cannot go out safely.
+    static constexpr KX::HRESULT kErrorTlsUnavailable = static_cast<KX::HRESULT>(0x80090302u);
+    static constexpr KX::HRESULT kErrorPlainServer = static_cast<KX::HRESULT>(0x80070005u);
+
+    // Codes of the replies (lastErrorCode).
+    static constexpr int kCodeNoReply = -1;
+    static constexpr int kCodeOther = 99;
+    static constexpr int kCodeNotLoggedIn = 421;
+    static constexpr int kCodeAccountNotActive = 412;
+    static constexpr int kCodeNoDataServers = 410;
+
+    // `transport`, when given, carries the commands instead of the web server (the log window's
+    // tests); the client never owns it.
+    explicit Xps(IXpsTransport* transport = nullptr, QObject* parent = nullptr);
     ~Xps() override;
 
-    // 1 when the URL is already the configured one, else 0.
+    // The client the process services reach (the newest one), or null.
+    static Xps* Instance();
+
+    // Configuration and state
+    void Init();
     int SetWebServerQUrl(const QUrl& url);
     QUrl webServerUrl() const { return m_webServerUrl; }
     KX::HRESULT GetWebServerBase(QString& base) const;
+    KX::HRESULT SetLocationKey(const QString& key);
+    QString GetLocationKey() const { return m_locationKey; }
+    KX::HRESULT SetLoginKey(int key);
+    KX::HRESULT SetInSession(bool inSession);
+    bool HasAccount() const { return !m_account.username.isEmpty(); }
+    QString GetPublicIp() const { return m_natIp; }
+    QStringList GetOwnHostList() const { return m_ownHosts; }
+    QString SetAccountEMailIfEmpty(const QString& eMail);
+    KX::HRESULT ClearAccount();
+    KX::HRESULT SignalValidateAccountNow(const QString& message, QObject* requester);
+    bool ResetAccountNotice();
+    bool ShowAccountNotActive(bool force);
+    int GetLastErrorCode() const { return m_lastErrorCode; }
+    const CAccountInfo& GetAccount() const { return m_account; }
+    const CActiveSession& GetActiveSession() const { return m_activeSession; }
+    void SetActiveSession(const CActiveSession& session) { m_activeSession = session; }
+    quint64 GetCommandSequence() const { return m_commandSequence; }
+    QHash<int, QString> GetSupportOptions() const { return m_supportOptions; }
+    QString GetMinVersion() const { return m_minVersion; }
+    QString GetRecommendedVersion() const { return m_recVersion; }
+    QString GetSessionUrl() const { return m_sesUrl; }
 
+    static void Log(const QString& text);
+
+    // Requests
+    static QString PercentEncode(const QString& text);
+    static QString& AppendParam(QString& text, const char* prefix);
+    KX::HRESULT BuildCommandPath(QString& path, const QString& command, const QString& version);
+    KX::HRESULT BuildRequest(QString& path, const QString& eMail, const QString& command, const QString& parameters,
+                             const QString& version);
+    KX::HRESULT BuildAccountRequest(QString& path, const QString& command, const QString& parameters,
+                                    const QString& version = QString());
+    KX::HRESULT ConnectWebServer(KxConnection** connection);
+    KX::HRESULT ConnectFileServer(KxConnection** connection);
+    void GetCredentials(QString& identity, QString& password) const;
+    KX::HRESULT SendWithCredentials(const QString& path, const QString& eMail, const QString& password, int requestId,
+                                    QObject* requester, const QVariant& userData);
+    KX::HRESULT Send(const QString& path, int requestId, QObject* requester, const QVariant& userData);
+    KX::HRESULT DownloadFile(const QString& path, int requestId, const QString& localFile, IProgressUpdate* progress,
+                             QObject* requester, const QVariant& userData);
+    KX::HRESULT Get(const QString& path, QObject* requester);
+
+    // Replies
+    static int MapServerStatus(int code);
+    static QString ReadTagText(const QString& tag, const QString& text, const QString& defaultValue = QString());
+    static QString ReadTag(const QString& tag, const QString& text, const QString& defaultValue = QString());
+    static QString TakeTag(const QString& tag, QString& text);
+    static QString ReadTagDom(const QString& tag, const QString& text, const QString& defaultValue = QString());
+    static int ReadTagInt(const QString& tag, const QString& text, int defaultValue);
+    static bool ReadTagBool(const QString& tag, const QString& text, bool defaultValue);
+
+    // Connectivity test
+    KX::HRESULT TestNetwork(const QString& context, QObject* requester);
+    KX::HRESULT ConnectTestServer(const QString& context, KxConnection** connection);
+    int OnReadyRead(KxConnection* connection, QVariant* context) override;
+    int OnConnected(KxConnection* connection, QVariant* context) override;
+    int OnFinished(KxConnection* connection, QVariant* context) override;
+
+    // Account
+    KX::HRESULT ValidateLogin(const QString& user, const QString& password, QObject* requester,
+                              const QString& context);
+    KX::HRESULT SaveAccountSettings();
+    KX::HRESULT SetMyInfo(const QString& firstName, const QString& lastName, const QString& alias,
+                          const QString& company, const QString& phone, const QString& title, qint64 uploadSpeed,
+                          bool guestPublicChat, bool guestPrivateChat, bool guestSeeParticipantList, int locationId,
+                          bool forceLocation, QObject* requester);
+    QString AliasOrGuest(const QString& alias);
+    KX::HRESULT OpenAccountPage();
+    KX::HRESULT ParseVoiceQueues(const QString& text);
+
+    // Data servers
+    KX::HRESULT GetNearestServer(const QString& server, const QString& context);
+    int SetDataServer(const CServer& server);
+    CServer GetDataServer() const { return m_dataServer; }
+    CServerList GetDataServers() const { return m_dataServers; }
+    QString GetTestServerHost() const { return m_testServerHost; }
+    QString GetFileServerHost() const { return m_fileServerHost; }
+    quint16 GetFileServerPort() const { return m_fileServerPort; }
+
+    // Moderation
+    KX::HRESULT AddModerator(const QString& clientGuid, const QString& sessionGuid, QObject* requester);
+    KX::HRESULT RemoveModerator(const QString& clientGuid, const QString& sessionGuid, QObject* requester);
+    KX::HRESULT Mute(const QString& session, const QString& participantId, bool mute, QObject* requester);
+    KX::HRESULT MuteAll(const QString& session, bool mute, bool alsoModerators, const QStringList& excluded,
+                        QObject* requester);
+    KX::HRESULT Zap(const QString& participantId, QObject* requester);
+    KX::HRESULT LockSession(QObject* requester);
+    KX::HRESULT UnlockSession(QObject* requester);
+    KX::HRESULT CloseSession(QObject* requester);
+
+    // Transfers
     KX::HRESULT UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                      const QString& text, IProgressUpdate* sink);
+    KX::HRESULT FileUploadSuccess(const QString& handle, bool ok, QObject* requester);
+
+signals:
+    void SignalXpsUploadFile(bool success, const CProgressInfo& info);
+    void SignalXpsUploadFileSuccess(bool success, const CProgressInfo& info);
+    void SignalXpsGetClosestServers(bool success, const CServerList& servers, const QString& context,
+                                    const QString& error);
+    void SignalXpsSetMyInfo(bool success);
+    void SignalXpsVoiceQueues(const CAccountInfo& account, const CVoipQueueList& queues);
+    void SignalXpsAccountInfo(const CAccountInfo& account);
+    void SignalXpsValidateAccount(int httpStatus, int serverStatus, const CAccountInfo& account,
+                                  const QString& context);
+    void SignalXpsGet(bool success, const QString& reply);
+    void SignalXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool bModerator);
+    void SignalXpsMute(bool bSuccess, bool bMute);
+    void SignalXpsMuteAll(bool bSuccess, bool bMuteAll);
+    void SignalXpsZap(bool bSuccess, const QString& strClientGuid);
+    void SignalXpsLock(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsUnLock(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsEndSession(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
+    void SignalXPSRecorderCommandTimeOut();
+
+public slots:
+    void SlotSslAvailable(bool available);
+    void SlotSslEnabled(bool enabled);
+    void SlotConnectionResponse(const KxConnection* connection, const QString& urlText, int status,
+                                const QString& body, int requestId, QObject* requester, const QVariant& userData);
 
 private:
-    IXpsTransport* m_transport;
+    // What every reply branch is given.
+    struct Reply
+    {
+        bool success = false;
+        int code = 0;
+        QString errorText;
+        QString body;
+        int status = 0;
+        QString urlText;
+        QObject* requester = nullptr;
+        QVariant userData;
+    };
+
+    // Runs `emitSignal` with `signal` bound to the requester's slot of the matching name.
+    void Deliver(QObject* requester, const char* signal, const std::function<void()>& emitSignal);
+    KX::HRESULT SendCommand(const QString& command, const QString& parameters, int requestId, QObject* requester,
+                            const QVariant& userData);
+    // `withServer` false: the command names a data server of its own.
+    KX::HRESULT BuildPath(QString& path, const QString& command, const QString& version, bool withServer);
+    KX::HRESULT ConnectTo(const QUrl& server, KxConnection** connection, bool* secure);
+    KX::HRESULT SendTo(const QUrl& server, const QString& path, const QString& eMail, const QString& password,
+                       int requestId, QObject* requester, const QVariant& userData);
+    void ShowServerNotice(const QString& text, bool once);
+    void RunBranch(int requestId, const Reply& reply);
+
+    void HandleAccountReply(const Reply& reply);
+    bool CheckAuthenticationServer(const Reply& reply, const CCredentials& credentials);
+    void ReadAccount(const QString& body);
+    void ParseVoiceQueueList(const QString& text, CVoipQueueList& queues);
+    void HandleNearestServerReply(const Reply& reply);
+    void ReadServerAddresses(const QString& body);
+    void HandleModerationReply(int requestId, const Reply& reply);
+    KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
+    void HandleUploadCommandReply(const Reply& reply);
+    void HandleUploadTransferReply(const Reply& reply);
+    void ReportNetworkTest(KxConnection* connection, const QVariant& context);
+
+    int m_lastErrorCode = -1;
     QUrl m_webServerUrl;
+    QString m_fileServerHost;
+    QString m_fileServerIp;
+    quint16 m_fileServerPort = 80;
+    QString m_testServerHost;
+    QString m_testServerIp;
+    quint16 m_testServerPort = 443;
+    QHash<int, QString> m_supportOptions;
+    CServer m_dataServer;
+    CServerList m_dataServers;
+    CAccountInfo m_account;
+    CVoipQueueList m_voiceQueues;
+    CActiveSession m_activeSession;
+    QString m_locationKey;
+    QString m_natIp;
+    QString m_sesUrl;
+    QString m_hvUrl;
+    QString m_minVersion;
+    QString m_recVersion;
+    bool m_accountNoticeShown = false;
+    bool m_inSession = false;
+    bool m_networkTestPassed = false;
+    QByteArray m_networkTestBytes;
+    KxConnection* m_networkTestConnection = nullptr;
+    QPointer<QObject> m_networkTestRequester;
+    bool m_sslAvailable = true;
+    bool m_sslEnabled = true;
+    QStringList m_ownHosts;
+    QString m_lastMyInfoParams;
+    quint64 m_commandSequence = 0;
+    QString m_newMeetingName;
+    int m_loginKey = 0;
+    QUrl m_plainWarnedFor;
+    IXpsTransport* m_transport = nullptr;
 };

@@ -6,10 +6,10 @@ namespace {
 
 const QString kHidden = QStringLiteral("<hidden>");
 
-// Names of values that must not be logged: anything spelled like a password, secret or token, and
-// PINs ("pin", "voip_pin", "voipPin", but not "spin").
+// Names of values that must not be logged: anything spelled like a password, secret or token, PINs
+// ("pin", "voip_pin", "voipPin", but not "spin") and one-time passwords ("otp").
 const QString kSecretName = QStringLiteral(
-    R"((?:[\w.-]*(?i:password|passwd|secret|token)[\w.-]*|(?i:pwd|pin)|[\w.-]*(?i:_pin)|[\w.-]*[a-z]Pin))");
+    R"((?:[\w.-]*(?i:password|passwd|secret|token)[\w.-]*|(?i:pwd|pin|otp)|[\w.-]*(?i:_pin)|[\w.-]*[a-z]Pin))");
 
 const QRegularExpression& headerPattern()
 {
@@ -34,7 +34,7 @@ const QRegularExpression& elementPattern()
 
 bool mayHoldSecret(const QString& text)
 {
-    static const char* const kHints[] = {"pass", "pwd", "pin", "secret", "token", "auth"};
+    static const char* const kHints[] = {"pass", "pwd", "pin", "secret", "token", "auth", "otp"};
     for (const char* hint : kHints) {
         if (text.contains(QLatin1String(hint), Qt::CaseInsensitive))
             return true;

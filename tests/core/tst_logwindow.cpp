@@ -424,6 +424,9 @@ void TestLogWindow::redaction_data()
                                          << QStringLiteral("proxy-authorization: <hidden>");
     QTest::newRow("xml") << QStringLiteral("<login><user>bob</user><password>pw</password></login>")
                          << QStringLiteral("<login><user>bob</user><password><hidden></password></login>");
+    QTest::newRow("one-time password in a query")
+        << QStringLiteral("Xps: Timeout(-1) Sending 'https://h:443/Control?cmdseq=4&otp=918273&pin2=1'")
+        << QStringLiteral("Xps: Timeout(-1) Sending 'https://h:443/Control?cmdseq=4&otp=<hidden>&pin2=1'");
     QTest::newRow("token") << QStringLiteral("authToken=abc.def") << QStringLiteral("authToken=<hidden>");
 }
 

@@ -1,4 +1,6 @@
-#include "server/xps.h"
+#include "xpstestbed.h"
+
+#include "core/services/logwindow.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/iprogressupdate.h"
@@ -18,12 +20,31 @@ namespace {
 class RecordingSink : public IProgressUpdate
 {
 public:
-    void ProgressStart(qint64, const QString&, const QString&) override {}
+    void ProgressStart(qint64 size, const QString& file, const QString& remote) override
+    {
+        started = size;
+        localFile = file;
+        remotePath = remote;
+    }
     void ProgressSize(qint64) override {}
-    void ProgressFinished(int result) override { finished = result; }
-    bool ProgressUpdate(qint64) override { return true; }
-    void ProgressMessage(const QString&) override {}
+    void ProgressFinished(int result) override
+    {
+        finished = result;
+        ++finishes;
+    }
+    bool ProgressUpdate(qint64 bytes) override
+    {
+        moved += bytes;
+        return true;
+    }
+    void ProgressMessage(const QString& text) override { message = text; }
     int finished = 1000;
+    int finishes = 0;
+    qint64 started = -1;
+    qint64 moved = 0;
+    QString localFile;
+    QString remotePath;
+    QString message;
 };
 
 } // namespace
@@ -33,12 +54,21 @@ class TestXps : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { XpsTestBed::InitOnce(m_ca, QStringLiteral("PanoptixTestXps")); }
     void webServerBase_data();
     void webServerBase();
     void uploadSendsTheCommand();
     void emptyTextIsRefused();
     void unsentUploadLeavesNoFile();
     void linksFollowTheClient();
+    void supportUploadReachesTheFileServer_data();
+    void supportUploadReachesTheFileServer();
+    void logWindowUpload();
+    void failedUploadTellsTheSinkOnce_data();
+    void failedUploadTellsTheSinkOnce();
+
+private:
+    TestCa m_ca;
 };
 
 void TestXps::webServerBase_data()
@@ -133,6 +163,96 @@ void TestXps::linksFollowTheClient()
     }
     QVERIFY(!serviceLinks().uploadTextForSupport);
     QVERIFY(!serviceLinks().webServerBase);
+}
+
+void TestXps::supportUploadReachesTheFileServer_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("about a megabyte") << 20000;
+}
+
+void TestXps::supportUploadReachesTheFileServer()
+{
+    QFETCH(int, lines);
+    XpsTestBed bed(m_ca);
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("%1 line ü € & + # \r\n").arg(i, 6);
+    RecordingSink sink;
+    QCOMPARE(serviceLinks().uploadTextForSupport(QStringLiteral("logs.txt"), QStringLiteral("LogWindow"), QString(),
+                                                 text, &sink),
+             S_FALSE);
+    QTRY_VERIFY_WITH_TIMEOUT(!sink.message.isEmpty(), XpsTestBed::kWaitMs);
+    const QByteArray bytes = text.toUtf8();
+    QCOMPARE(bed.api.Uploads().value("/upload/h+1"), bytes);
+    QCOMPARE(sink.started, qint64(bytes.size()));
+    QCOMPARE(sink.moved, qint64(bytes.size()));
+    QCOMPARE(sink.remotePath, QStringLiteral("/upload/h+1"));
+    QVERIFY(sink.message.contains(QStringLiteral("<status>ok</status>")));
+    QCOMPARE(sink.finishes, 0);
+    QTRY_VERIFY(!QFile::exists(sink.localFile));
+    QCOMPARE(StandInControlApi::Value(bed.Commands().first(), QStringLiteral("s")), QString::number(bytes.size()));
+
+    // The progress window then confirms the upload.
+    XpsReceiver receiver;
+    QVERIFY(Succeeded(bed.xps->FileUploadSuccess(QStringLiteral("/upload/h 1"), true, &receiver)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 1, XpsTestBed::kWaitMs);
+    QVERIFY(receiver.success);
+    QCOMPARE(receiver.info.handle, QStringLiteral("/upload/h 1"));
+    QVERIFY(QString::fromLatin1(bed.Commands().last().target).endsWith(QStringLiteral("&l=0&h=%2Fupload%2Fh%201&b=1")));
+}
+
+void TestXps::logWindowUpload()
+{
+    XpsTestBed bed(m_ca);
+    LogWindow window;
+    window.SlotRefreshInfo();
+    LogWindow::Log(QStringLiteral("a line for support"), 0);
+    QTest::qWait(50);
+    QCOMPARE(window.UploadOwnLogs(QStringLiteral("logs.txt"), QStringLiteral("Support Request: help")), S_FALSE);
+    QTRY_VERIFY_WITH_TIMEOUT(bed.api.Uploads().contains("/upload/h+1"), XpsTestBed::kWaitMs);
+    const QByteArray uploaded = bed.api.Uploads().value("/upload/h+1");
+    QVERIFY(uploaded.contains("a line for support\r\n"));
+    const RecordedRequest command = bed.Commands().first();
+    QCOMPARE(StandInControlApi::Value(command, QStringLiteral("command")), QStringLiteral("file.uploadForSupport"));
+    QCOMPARE(StandInControlApi::Value(command, QStringLiteral("desc")), QStringLiteral("Support Request: help"));
+    QCOMPARE(StandInControlApi::Value(command, QStringLiteral("s")), QString::number(uploaded.size()));
+}
+
+void TestXps::failedUploadTellsTheSinkOnce_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<bool>("closedFileServer");
+    QTest::newRow("command refused") << "refused" << false;
+    QTest::newRow("file server closed") << "ok" << true;
+}
+
+void TestXps::failedUploadTellsTheSinkOnce()
+{
+    QFETCH(QString, variant);
+    QFETCH(bool, closedFileServer);
+    XpsTestBed bed(m_ca);
+    bed.api.SetVariant(QStringLiteral("file.uploadForSupport"), variant);
+    if (closedFileServer) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(closed.serverPort()));
+    }
+    RecordingSink sink;
+    QSignalSpy uploads(bed.xps.get(), &Xps::SignalXpsUploadFile);
+    QVERIFY(Succeeded(bed.xps->UploadTextForSupport(QStringLiteral("logs.txt"), QStringLiteral("n"), QString(),
+                                                   QStringLiteral("text"), &sink)));
+    QVERIFY(uploads.wait(XpsTestBed::kWaitMs));
+    QTest::qWait(100);
+    QCOMPARE(uploads.size(), 1);
+    QVERIFY(!uploads.first().at(0).toBool());
+    QCOMPARE(sink.finishes, 1);
+    QVERIFY(sink.finished >= 1);
+    const QString local = uploads.first().at(1).value<CProgressInfo>().localFile;
+    QVERIFY(!local.isEmpty());
+    QVERIFY(!QFile::exists(local));
+    QVERIFY(bed.api.Uploads().isEmpty());
 }
 
 KX_TEST_MAIN_ISOLATED(TestXps)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+#include "server/caccountinfo.h"
+
+// What the command client needs of the layers above it: the preferences, the editions, the main
+// window, the updater and the application. Each owner installs its entries when its process-wide
+// object comes up and clears them when it goes, so server/ never links upwards. An empty entry
+// falls back to the settings store (same keys) or to a neutral answer.
+struct XpsLinks
+{
+    // The web server's address; fallback: "custom_webserver_url" as a full URL.
+    std::function<QUrl()> webServerUrl;
+    // Fills the account from the stored preferences; fallback: the stored values, same keys.
+    std::function<void(CAccountInfo&)> loadAccountInfo;
+    // Stores a new web server (as typed or as the server named it).
+    std::function<void(const QString&)> setWebServer;
+    std::function<bool()> isPhoneEnabled;
+    std::function<QString()> currentSkinKey;
+    // The display name of an edition key; fallback: the key.
+    std::function<QString(const QString&)> skinFromServer;
+    // The main window's pending start-up dial and room list.
+    std::function<bool()> scheduleInitialDial;
+    std::function<void()> hideRoomList;
+    // The updater's version limits (minimum, recommended).
+    std::function<void(const QString&, const QString&)> setVersionLimits;
+    // The user interface language code; fallback "en".
+    std::function<QString()> language;
+    // The session client's current session GUID and dialled access code; fallback: none, and the
+    // access code of the client's own session record.
+    std::function<QString()> currentSessionGuid;
+    std::function<QString()> currentAccessCode;
+    // The account record the preferences keep for the signed-in account.
+    std::function<CAccountInfo()> signedInAccount;
+};
+
+XpsLinks xpsLinks();
+void updateXpsLinks(const std::function<void(XpsLinks&)>& change);
+
+// The fallbacks, also what the preferences read and write under the same keys.
+namespace XpsSettings {
+QUrl webServerUrl();
+void loadAccountInfo(CAccountInfo& account);
+QString currentSkinKey();
+
+QString fileServerDns();
+QString fileServerIp();
+int fileServerPort();
+QString testServerDns();
+QString testServerIp();
+int testServerPort();
+// 1 when the stored value is the same (nothing written); an empty text removes the key.
+int setFileServerDns(const QString& host);
+int setFileServerIp(const QString& address);
+int setFileServerPort(int port);
+int setTestServerDns(const QString& host);
+int setTestServerIp(const QString& address);
+int setTestServerPort(int port);
+
+// A web server reached by plain http may receive the account's password only when this is on
+// (tests, or a user who runs the service without TLS).
+bool plainWebServerAllowed();
+} // namespace XpsSettings

@@ -1,0 +1,148 @@
+#include "tests/support/standincontrolapi.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray Path(const RecordedRequest& request)
+{
+    QByteArray target = request.target.split('?').value(0);
+    // Through a plain proxy the target is absolute.
+    if (target.startsWith("http://") || target.startsWith("https://")) {
+        const int slash = target.indexOf('/', target.indexOf("//") + 2);
+        target = slash < 0 ? QByteArray("/") : target.mid(slash);
+    }
+    return target;
+}
+
+// The file part of the client's multipart body.
+QByteArray FilePart(const QByteArray& body)
+{
+    const int start = body.indexOf("\r\n\r\n");
+    const int end = body.lastIndexOf("\r\n--");
+    if (start < 0 || end < start + 4)
+        return QByteArray();
+    return body.mid(start + 4, end - start - 4);
+}
+
+StandInReply Xml(const QByteArray& body, int status = 200)
+{
+    StandInReply reply;
+    reply.status = status;
+    reply.body = body;
+    return reply;
+}
+
+} // namespace
+
+bool StandInControlApi::IsCommand(const RecordedRequest& request)
+{
+    return Path(request).endsWith("/Control");
+}
+
+QString StandInControlApi::Command(const RecordedRequest& request)
+{
+    return IsCommand(request) ? Value(request, QStringLiteral("command")) : QString();
+}
+
+QList<QPair<QString, QString>> StandInControlApi::Query(const RecordedRequest& request)
+{
+    QList<QPair<QString, QString>> items;
+    const int question = request.target.indexOf('?');
+    if (question < 0)
+        return items;
+    for (const QByteArray& pair : request.target.mid(question + 1).split('&')) {
+        const int equals = pair.indexOf('=');
+        QByteArray name = equals < 0 ? pair : pair.left(equals);
+        QByteArray value = equals < 0 ? QByteArray() : pair.mid(equals + 1);
+        // The client sends blanks as "+" only where it did not encode them.
+        value.replace('+', ' ');
+        items.append({QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
+                      QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
+    }
+    return items;
+}
+
+QString StandInControlApi::Value(const RecordedRequest& request, const QString& name)
+{
+    for (const auto& item : Query(request)) {
+        if (item.first == name)
+            return item.second;
+    }
+    return QString();
+}
+
+QByteArray StandInControlApi::FixtureBytes(const QString& command, const QString& variant)
+{
+    QFile file(qEnvironmentVariable("KX_TEST_DATA") + QStringLiteral("/control/%1/%2.xml").arg(command, variant));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void StandInControlApi::SetVariant(const QString& command, const QString& variant)
+{
+    Behaviour behaviour = m_behaviours.value(command);
+    behaviour.variant = variant;
+    m_behaviours.insert(command, behaviour);
+}
+
+StandInWebServer::Handler StandInControlApi::Handler()
+{
+    return [this](const RecordedRequest& request) { return Answer(request); };
+}
+
+StandInReply StandInControlApi::Answer(const RecordedRequest& request)
+{
+    const QByteArray path = Path(request);
+    if (!IsCommand(request)) {
+        if (request.method == "POST") {
+            m_uploads.insert(path, FilePart(request.body));
+            return Xml("<kestrix><status>ok</status></kestrix>");
+        }
+        if (path.startsWith("/file/")) {
+            const QByteArray handle = QByteArray::fromPercentEncoding(path.mid(6));
+            for (auto it = m_uploads.cbegin(); it != m_uploads.cend(); ++it) {
+                if (QByteArray::fromPercentEncoding(it.key()).endsWith(handle))
+                    return Xml(it.value());
+            }
+        }
+        StandInReply missing = Xml("<html><body>Not Found</body></html>", 404);
+        missing.reason = "Not Found";
+        return missing;
+    }
+
+    const QString command = Command(request);
+    const Behaviour behaviour = m_behaviours.value(command);
+    StandInReply reply;
+    if (behaviour.silent) {
+        reply.silent = true;
+        return reply;
+    }
+    if (!behaviour.redirectTo.isEmpty()) {
+        reply.status = 302;
+        reply.reason = "Found";
+        reply.extraHeaders.append("Location: " + behaviour.redirectTo);
+    } else if (behaviour.failStatus > 0) {
+        reply.status = behaviour.failStatus;
+        reply.reason = "Internal Server Error";
+        reply.body = "<html><head><title>Error</title></head><body><p>Internal Server Error</p></body></html>";
+    } else {
+        QByteArray body = FixtureBytes(command, behaviour.variant);
+        if (body.isEmpty()) {
+            reply.status = 404;
+            reply.reason = "Not Found";
+            return reply;
+        }
+        for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it)
+            body.replace("${" + it.key().toUtf8() + "}", it.value().toUtf8());
+        reply.body = body;
+        if (behaviour.cutAt >= 0) {
+            reply.body.truncate(behaviour.cutAt);
+            reply.contentLength = false;
+        }
+    }
+    if (behaviour.delayMs > 0) {
+        reply.cuts = {0};
+        reply.pauseMs = behaviour.delayMs;
+    }
+    return reply;
+}
