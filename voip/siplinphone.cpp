@@ -18,12 +18,11 @@ void callStateChanged(LinphoneCore* core, LinphoneCall* call, LinphoneCallState 
         self->OnCallState(call, state);
 }
 
-void authenticationRequested(LinphoneCore*, LinphoneAuthInfo* info, LinphoneAuthMethod)
+void authenticationRequested(LinphoneCore* core, LinphoneAuthInfo* info, LinphoneAuthMethod)
 {
-    // The credential is bound to one realm (see AccAdd); a challenge from any other realm finds
-    // nothing to answer with and the request fails.
     const char* realm = linphone_auth_info_get_realm(info);
-    SipVoiceLog::Write(3, QStringLiteral("sipx: no credential for realm %1").arg(QString::fromUtf8(realm ? realm : "")));
+    if (SipStack::Impl* self = implOf(core))
+        self->OnAuthenticationRequested(QString::fromUtf8(realm ? realm : ""));
 }
 
 QByteArray utf8(const QString& text)
@@ -144,11 +143,12 @@ void SipStack::Impl::Destroy()
     if (!core)
         return;
     linphone_core_terminate_all_calls(core);
-    for (const Account& a : qAsConst(accounts)) {
+    for (const Account& a : qAsConst(accounts))
         linphone_proxy_config_unref(a.proxy);
-        linphone_auth_info_unref(a.auth);
-    }
     accounts.clear();
+    for (const Credential& c : qAsConst(credentials))
+        linphone_auth_info_unref(c.auth);
+    credentials.clear();
     FreeDevices();
     linphone_core_stop(core);
     for (const Call& c : qAsConst(calls))
@@ -200,12 +200,21 @@ int SipStack::Impl::AccAdd(const SipAccountConfig& acc, int* accId)
     }
     // Only the digest of user, realm and password is handed over, tied to the one realm: the
     // library then has nothing to answer a challenge of another realm with.
-    LinphoneAuthInfo* auth = linphone_factory_create_auth_info_2(factory, utf8(acc.user).constData(), nullptr,
-                                                                  nullptr, utf8(acc.ha1).constData(),
-                                                                  utf8(acc.realm).constData(), nullptr, "MD5");
-    linphone_core_add_auth_info(core, auth);
+    // The library refuses to choose between two credentials of one user and realm: one is kept
+    // per pair, the newest digest replacing an older one.
+    const QString key = acc.user + QLatin1Char('\n') + acc.realm;
+    Credential& cred = credentials[key];
+    if (cred.auth) {
+        linphone_core_remove_auth_info(core, cred.auth);
+        linphone_auth_info_unref(cred.auth);
+    }
+    cred.auth = linphone_factory_create_auth_info_2(factory, utf8(acc.user).constData(), nullptr, nullptr,
+                                                    utf8(acc.ha1).constData(), utf8(acc.realm).constData(), nullptr,
+                                                    "MD5");
+    linphone_core_add_auth_info(core, cred.auth);
+    ++cred.users;
     const int id = nextAccId++;
-    accounts.insert(id, Account{proxy, auth});
+    accounts.insert(id, Account{proxy, key});
     if (accId)
         *accId = id;
     return 0;
@@ -218,8 +227,12 @@ int SipStack::Impl::AccDel(int accId)
     const Account a = accounts.take(accId);
     linphone_core_remove_proxy_config(core, a.proxy);
     linphone_proxy_config_unref(a.proxy);
-    linphone_core_remove_auth_info(core, a.auth);
-    linphone_auth_info_unref(a.auth);
+    auto it = credentials.find(a.authKey);
+    if (it != credentials.end() && --it->users <= 0) {
+        linphone_core_remove_auth_info(core, it->auth);
+        linphone_auth_info_unref(it->auth);
+        credentials.erase(it);
+    }
     return 0;
 }
 
@@ -356,7 +369,11 @@ SipCallInfo SipStack::Impl::InfoOf(int callId, LinphoneCall* call, int inviteSta
     info.stateText = QString::fromLatin1(stateText(inviteState));
     info.outgoing = linphone_call_get_dir(call) == LinphoneCallOutgoing;
     info.lastStatus = 200;
-    if (inviteState == SipInviteDisconnected) {
+    const int forced = calls.value(callId).endStatus;
+    if (inviteState == SipInviteDisconnected && forced > 0) {
+        info.lastStatus = forced;
+        info.lastStatusText = QStringLiteral("Unauthorized");
+    } else if (inviteState == SipInviteDisconnected) {
         const LinphoneErrorInfo* ei = linphone_call_get_error_info(call);
         const int code = ei ? linphone_error_info_get_protocol_code(ei) : 0;
         if (code > 0) {
@@ -406,6 +423,22 @@ bool SipStack::Impl::PeerAllowed(LinphoneCall* call)
             return true;
     }
     return false;
+}
+
+void SipStack::Impl::OnAuthenticationRequested(const QString& realm)
+{
+    // The credential is bound to one realm (see AccAdd), so the library asks only for a challenge
+    // of another realm. Nothing will answer it: the call being set up ends as unauthorised
+    // instead of waiting for a credential forever.
+    SipVoiceLog::Write(3, QStringLiteral("sipx: no credential for realm %1").arg(realm));
+    for (auto it = calls.begin(); it != calls.end(); ++it) {
+        const LinphoneCallState s = linphone_call_get_state(it->call);
+        if (s == LinphoneCallStateOutgoingInit || s == LinphoneCallStateOutgoingProgress
+            || s == LinphoneCallStateOutgoingRinging || s == LinphoneCallStateOutgoingEarlyMedia) {
+            it->endStatus = 401;
+            linphone_call_terminate(it->call);
+        }
+    }
 }
 
 void SipStack::Impl::OnCallState(LinphoneCall* call, LinphoneCallState state)

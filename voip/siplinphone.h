@@ -19,9 +19,15 @@ struct SipStack::Impl
     struct Account
     {
         LinphoneProxyConfig* proxy = nullptr;
-        LinphoneAuthInfo* auth = nullptr;
+        QString authKey; // user and realm: accounts of one user share one credential
     };
     QHash<int, Account> accounts;
+    struct Credential
+    {
+        LinphoneAuthInfo* auth = nullptr;
+        int users = 0;
+    };
+    QHash<QString, Credential> credentials;
     int nextAccId = 0;
 
     struct Call
@@ -31,6 +37,7 @@ struct SipStack::Impl
         bool reportedCalling = false;
         bool confirmed = false;
         bool disconnected = false;
+        int endStatus = 0; // set when the call is ended here for a reason the library does not report
     };
     QHash<int, Call> calls;
     int nextCallId = 0;
@@ -75,6 +82,7 @@ struct SipStack::Impl
 
     // library callbacks
     void OnCallState(LinphoneCall* call, LinphoneCallState state);
+    void OnAuthenticationRequested(const QString& realm);
     int IdOf(LinphoneCall* call);
     LinphoneCall* CallOf(int callId);
     SipCallInfo InfoOf(int callId, LinphoneCall* call, int inviteState);

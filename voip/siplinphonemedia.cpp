@@ -172,8 +172,8 @@ void SipStack::Impl::RefreshDevices()
 
 int SipStack::Impl::DeviceCount()
 {
-    // Without sound hardware the stack plays and records files: one device stands for both.
-    return config.useFiles ? 1 : devices.size();
+    // Without sound hardware the stack plays and records files: two devices stand for them.
+    return config.useFiles ? 2 : devices.size();
 }
 
 int SipStack::Impl::DeviceInfo(int index, SipAudioDevInfo* info)
@@ -181,7 +181,12 @@ int SipStack::Impl::DeviceInfo(int index, SipAudioDevInfo* info)
     if (!info || index < 0 || index >= DeviceCount())
         return -1;
     if (config.useFiles) {
-        *info = SipAudioDevInfo{QStringLiteral("Audio file"), QStringLiteral("file"), 1, 1, 8 | 16};
+        const bool in = index == 0;
+        info->name = in ? QStringLiteral("Audio file input") : QStringLiteral("Audio file output");
+        info->driver = QStringLiteral("file");
+        info->inputCount = in ? 1 : 0;
+        info->outputCount = in ? 0 : 1;
+        info->caps = in ? 8u : 16u;
         return 0;
     }
     LinphoneAudioDevice* d = devices.at(index);

@@ -56,6 +56,7 @@ struct SipAudioDevInfo
     int inputCount = 0;
     int outputCount = 0;
     unsigned caps = 0; // 8 input volume, 16 output volume
+    int stackIndex = -1;
 };
 
 struct SipStackCallbacks

@@ -16,16 +16,13 @@
 
 namespace {
 
-QMutex g_instanceLock;
+QRecursiveMutex g_instanceLock; // callbacks holding it post events, which take it again
 sipx* g_instance = nullptr; // the agent the stack's callbacks reach
 bool g_initialising = false;
 QString g_playFile, g_recordFile;
 bool g_useFiles = false;
+int g_sipPort = 0;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("sipx", text);
-}
 
 } // namespace
 
@@ -41,6 +38,11 @@ void sipx::ClearAudioFiles()
     g_useFiles = false;
     g_playFile.clear();
     g_recordFile.clear();
+}
+
+void sipx::SetLocalSipPort(int port)
+{
+    g_sipPort = port;
 }
 
 QString sipx::VoiceLogPath()
@@ -115,6 +117,7 @@ KX::HRESULT sipx::InitVoiceStack()
         cfg.stunServers = SipxRules::StunServers(
             settingsGetString(QStringLiteral("pref_stunServer"), QStringLiteral("stun.l.google.com:19302"), false));
     }
+    cfg.sipPort = g_sipPort;
     cfg.rtpPort = m_sourcePort;
     cfg.useFiles = g_useFiles;
     cfg.playFile = g_playFile;
@@ -339,52 +342,19 @@ KX::HRESULT sipx::RescanDevices(bool refresh)
     const KX::HRESULT r = EnsureInitialized();
     if (r < 0)
         return r;
-    QVector<VoipDevice> devices;
     if (refresh) {
         m_inputDeviceInfos = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
         m_outputDeviceInfos = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
         m_stack->AudDevRefresh();
     }
-    int mic = -1, speaker = -1;
+    QVector<SipAudioDevInfo> found;
     const int n = m_stack->AudDevCount();
     for (int j = 0; j < n; ++j) {
         SipAudioDevInfo info;
-        if (m_stack->AudDevGetInfo(j, &info) != 0)
-            continue;
-        if (info.inputCount == 0 && info.outputCount == 0)
-            continue;
-        if (info.name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
-            || info.name.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
-            continue;
-        VoipDevice d{info.name, info.driver, (info.inputCount ? 1 : 0) | (info.outputCount ? 6 : 0), info.caps, j};
-        const int i = devices.size();
-        if ((d.kind & 1) && mic < 0)
-            mic = i;
-        else if ((d.kind & 2) && speaker < 0)
-            speaker = i;
-        devices.append(d);
+        info.stackIndex = j;
+        if (m_stack->AudDevGetInfo(j, &info) == 0)
+            found.append(info);
     }
-    {
-        QMutexLocker lock(&m_deviceLock);
-        m_devices = devices;
-        m_deviceCount = devices.size();
-    }
-    m_mic.index = mic;
-    m_speaker.index = m_ringer.index = speaker;
-    // A device the user chose that is back after a short absence is taken again; the choice
-    // itself (the requested name) is never replaced by whatever stood in for it meanwhile.
-    const VoipDeviceChoice* roles[] = {&m_mic, &m_speaker, &m_ringer};
-    for (int role = 0; role < 3; ++role) {
-        const QString wanted = roles[role]->requestedName;
-        for (int i = 0; i < devices.size() && !wanted.isEmpty(); ++i) {
-            if (devices[i].name == wanted && (devices[i].kind & (role == 0 ? 1 : 2))) {
-                VoipDeviceChoice& c = Choice(role);
-                c.index = i;
-                c.name = wanted;
-                break;
-            }
-        }
-    }
-    emit SignalVoipDeviceListsChanged();
+    StoreDeviceList(SipxRules::DeviceList(found));
     return r;
 }

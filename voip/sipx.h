@@ -56,6 +56,8 @@ public:
     // the next stack set-up.
     static void SetAudioFiles(const QString& playFile, const QString& recordFile);
     static void ClearAudioFiles();
+    // A fixed local SIP port (for firewalls that open one); 0: any free port. Read at set-up.
+    static void SetLocalSipPort(int port);
 
     explicit sipx(QObject* parent = nullptr);
     ~sipx() override;

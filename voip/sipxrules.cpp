@@ -151,6 +151,21 @@ int PercentToGain(int percent, bool* inRange)
     return ok ? int(percent / 100.0 * 99.0) : 69;
 }
 
+QVector<VoipDevice> DeviceList(const QVector<SipAudioDevInfo>& stackDevices)
+{
+    QVector<VoipDevice> devices;
+    for (const SipAudioDevInfo& info : stackDevices) {
+        if (info.inputCount == 0 && info.outputCount == 0)
+            continue;
+        if (info.name.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0
+            || info.name.compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
+            continue;
+        devices.append(VoipDevice{info.name, info.driver, (info.inputCount ? 1 : 0) | (info.outputCount ? 6 : 0),
+                                  info.caps, info.stackIndex});
+    }
+    return devices;
+}
+
 int LevelFromDb(float db)
 {
     if (!std::isfinite(db) || db <= -60.0f)

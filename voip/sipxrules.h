@@ -1,5 +1,6 @@
 #pragma once
 
+#include "voip/sipstack.h"
 #include "voip/voiptypes.h"
 
 #include <QPair>
@@ -50,6 +51,10 @@ QString DigestHa1(const QString& user, const QString& realm, const QString& pass
 // Gains are 0..99, stack volumes are percent; out-of-range values give the default gain 69 (70 %).
 int GainToPercent(int gain, int* reportedGain);
 int PercentToGain(int percent, bool* inRange);
+
+// The stack's devices as the agent lists them: without "None" and "Default" (any letter case) and
+// without devices that have neither input nor output, in the stack's order.
+QVector<VoipDevice> DeviceList(const QVector<SipAudioDevInfo>& stackDevices);
 
 // A measured level in dB (0 = full scale) as 0..99 for the meters.
 int LevelFromDb(float db);

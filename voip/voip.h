@@ -169,6 +169,10 @@ public slots:
 
 protected:
     static bool SessionConnected();
+    // Replaces the device list; the microphone becomes the first capture device, speaker and
+    // ringer the first playback device that is not already the microphone, unless the device the
+    // user asked for (the requested name) is listed. Announces the new list.
+    void StoreDeviceList(const QVector<VoipDevice>& devices);
     KX::HRESULT SelectByName(int role, const QString& name, bool approximate);
     KX::HRESULT SelectByIndex(int role, int position);
     VoipDeviceChoice& Choice(int role);

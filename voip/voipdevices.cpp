@@ -27,6 +27,43 @@ VoipDeviceChoice& voip::Choice(int role)
     return role == RoleMic ? m_mic : role == RoleSpeaker ? m_speaker : m_ringer;
 }
 
+void voip::StoreDeviceList(const QVector<VoipDevice>& devices)
+{
+    int mic = -1, speaker = -1;
+    for (int i = 0; i < devices.size(); ++i) {
+        if ((devices[i].kind & 1) && mic < 0)
+            mic = i;
+        else if ((devices[i].kind & 2) && speaker < 0)
+            speaker = i;
+    }
+    // One duplex device (a sound server's single entry) serves as both: without this there
+    // would be no speaker at all.
+    for (int i = 0; i < devices.size() && speaker < 0; ++i) {
+        if (devices[i].kind & 2)
+            speaker = i;
+    }
+    {
+        QMutexLocker lock(&m_deviceLock);
+        m_devices = devices;
+        m_deviceCount = devices.size();
+    }
+    m_mic.index = mic;
+    m_speaker.index = m_ringer.index = speaker;
+    // A device the user chose that is back after a short absence is taken again; the choice
+    // itself (the requested name) is never replaced by whatever stood in for it meanwhile.
+    for (int role = RoleMic; role <= RoleRinger; ++role) {
+        VoipDeviceChoice& c = Choice(role);
+        for (int i = 0; i < devices.size() && !c.requestedName.isEmpty(); ++i) {
+            if (devices[i].name == c.requestedName && matches(devices[i], role == RoleMic ? 1 : 2)) {
+                c.index = i;
+                c.name = c.requestedName;
+                break;
+            }
+        }
+    }
+    emit SignalVoipDeviceListsChanged();
+}
+
 KX::HRESULT voip::EnsureDeviceList()
 {
     int count;

@@ -32,7 +32,8 @@ bool SippPeer::Start(const QStringList& args)
     const QString dir = qEnvironmentVariable("KX_TEST_DATA") + QStringLiteral("/voip/");
     m_errors = QStringLiteral("%1/sipp-%2-errors.log").arg(QDir::tempPath()).arg(m_port);
     QStringList all = args;
-    all[1] = dir + all[1];
+    if (QDir::isRelativePath(all[1]))
+        all[1] = dir + all[1];
     all << QStringLiteral("-i") << m_host << QStringLiteral("-p") << QString::number(m_port)
         << QStringLiteral("-m") << QStringLiteral("1") << QStringLiteral("-nostdin")
         << QStringLiteral("-timeout") << QStringLiteral("20s") << QStringLiteral("-timeout_error")
