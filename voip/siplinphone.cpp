@@ -127,6 +127,8 @@ int SipStack::Impl::Start()
     const LinphoneStatus s = linphone_core_start(core);
     if (s != 0)
         return -1;
+    if (LocalPort() <= 0)
+        return -2; // no transport could be opened
     ApplyCodecs();
     RefreshDevices();
     return 0;
@@ -161,6 +163,7 @@ void SipStack::Impl::Destroy()
     linphone_core_unref(core);
     core = nullptr;
     codecPriorities.clear();
+    defaultCodecOrder.clear();
 }
 
 int SipStack::Impl::LocalPort() const

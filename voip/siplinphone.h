@@ -43,6 +43,7 @@ struct SipStack::Impl
     int nextCallId = 0;
 
     QVector<QPair<QString, int>> codecPriorities; // in the order they were set
+    QStringList defaultCodecOrder;                 // the library's own order: ties keep it
     QVector<LinphoneAudioDevice*> devices;
 
     int Init(const SipStackConfig& config);

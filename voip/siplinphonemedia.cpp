@@ -1,6 +1,7 @@
 // Codecs, DTMF, in-dialog requests and sound devices of the liblinphone stack.
 #include "voip/siplinphone.h"
 
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -39,21 +40,24 @@ void SipStack::Impl::ApplyCodecs()
         int position;
     };
     std::vector<Entry> entries;
-    int position = 0;
+    const bool first = defaultCodecOrder.isEmpty();
     for (bctbx_list_t* it = all; it; it = bctbx_list_next(it)) {
         auto* pt = static_cast<LinphonePayloadType*>(bctbx_list_get_data(it));
         const QString name = codecName(pt);
+        if (first)
+            defaultCodecOrder << name;
+        const int position = defaultCodecOrder.indexOf(name);
         // Telephone events carry DTMF and are no voice codec: always offered.
         int priority = name.startsWith(QLatin1String("telephone-event"), Qt::CaseInsensitive) ? 1 : 0;
         for (const auto& p : qAsConst(codecPriorities)) {
             if (name.startsWith(p.first, Qt::CaseInsensitive))
                 priority = p.second;
         }
-        entries.push_back({pt, priority, position++});
+        entries.push_back({pt, priority, position});
     }
     if (!codecPriorities.isEmpty()) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.priority > b.priority;
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.priority != b.priority ? a.priority > b.priority : a.position < b.position;
         });
         bctbx_list_t* ordered = nullptr;
         for (const Entry& e : entries) {
@@ -83,17 +87,20 @@ QStringList SipStack::Impl::EnabledCodecs()
 
 bool SipStack::Impl::PeerOffersTelephoneEvents(LinphoneCall* call)
 {
-    // The library sends key presses in the audio itself when the peer has no telephone events;
-    // the agent wants to know, so that it can use SIP INFO instead.
+    // The library sends key presses inside the audio when the peer has no telephone events; the
+    // agent then uses SIP INFO instead, so it must know. The library shows the first value of each
+    // media attribute of the peer's description: telephone events are seen when that rtpmap names
+    // them, or when that fmtp is an event list ("101 0-16") rather than codec settings (which
+    // always hold "="). A peer whose description shows neither gets INFO.
     const LinphoneCallParams* remote = linphone_call_get_remote_params(call);
     if (!remote)
         return false;
-    for (const char* name : {"rtpmap", "fmtp"}) {
-        const char* value = linphone_call_params_get_custom_sdp_media_attribute(remote, LinphoneStreamTypeAudio, name);
-        if (value && QString::fromUtf8(value).contains(QLatin1String("telephone-event"), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    const char* rtpmap = linphone_call_params_get_custom_sdp_media_attribute(remote, LinphoneStreamTypeAudio, "rtpmap");
+    if (rtpmap && QString::fromUtf8(rtpmap).contains(QLatin1String("telephone-event"), Qt::CaseInsensitive))
+        return true;
+    const char* fmtp = linphone_call_params_get_custom_sdp_media_attribute(remote, LinphoneStreamTypeAudio, "fmtp");
+    static const QRegularExpression events(QStringLiteral(R"(^\s*\d+\s+\d+(-\d+)?(,\d+(-\d+)?)*\s*$)"));
+    return fmtp && events.match(QString::fromUtf8(fmtp)).hasMatch();
 }
 
 int SipStack::Impl::DialDtmf(int callId, const QString& digits)
@@ -126,6 +133,9 @@ int SipStack::Impl::SetCapture(int callId, bool connected)
     LinphoneCall* call = CallOf(callId);
     if (!call)
         return -1;
+    // The library's microphone switch needs a sound card to act on; file input stays as it is.
+    if (config.useFiles)
+        return 0;
     linphone_call_set_microphone_muted(call, connected ? FALSE : TRUE);
     return 0;
 }

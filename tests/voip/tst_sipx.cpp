@@ -6,6 +6,8 @@
 #include "voip/sipx.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -138,6 +140,204 @@ private slots:
         QCOMPARE(disconnected.size(), 1);
         QCOMPARE(disconnected.at(0).at(1).toBool(), true);
         QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+    }
+
+    void dtmfAsTelephoneEvents()
+    {
+        // The peer's media go to a socket of the test, which looks for the event of the key 5.
+        QUdpSocket rtp;
+        QVERIFY(rtp.bind(QHostAddress::LocalHost, 0));
+        SippPeer sipp;
+        QVERIFY(sipp.StartServer(QStringLiteral("uas_answer_hold.xml"), vars({{"rtpport", QString::number(rtp.localPort())}})));
+        auto agent = makeAgent(sipp.Address());
+        QVERIFY(agent);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QCOMPARE(agent->SlotVoipSendTone(-1, ToneDtmf5), KX::E_FAIL); // no call yet
+        QVERIFY(agent->SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+        QVERIFY(agent->SlotVoipSendToneDontPlayLocal(-1, ToneDtmf5) >= 0);
+        bool sawEvent = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!sawEvent && clock.elapsed() < 5000) {
+            rtp.waitForReadyRead(100);
+            while (rtp.hasPendingDatagrams()) {
+                QByteArray packet(int(rtp.pendingDatagramSize()), 0);
+                rtp.readDatagram(packet.data(), packet.size());
+                // RTP header, then the event: a dynamic payload type and four bytes starting with 5.
+                const int type = quint8(packet[1]) & 0x7f;
+                if (packet.size() == 16 && type >= 96 && packet[12] == 5)
+                    sawEvent = true;
+            }
+        }
+        QVERIFY(sawEvent);
+        agent->SlotVoipHangUp(-1);
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+    }
+
+    void dtmfAsInfoWithoutTelephoneEvents()
+    {
+        SippPeer sipp;
+        QVERIFY(sipp.StartServer(QStringLiteral("uas_answer_info.xml"), vars({{"rtpport", QString::number(SippPeer::FreeUdpPort())}})));
+        auto agent = makeAgent(sipp.Address());
+        QVERIFY(agent);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QVERIFY(agent->SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+        // The key tone has no sound card to play on here; the digit goes out all the same.
+        agent->SlotVoipSendTone(-1, ToneDtmf5);
+        QTest::qWait(300);
+        agent->SlotVoipHangUp(-1);
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+    }
+
+    void incomingCall_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void incomingCall()
+    {
+        QFETCH(bool, accept);
+        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        QVERIFY(agent);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
+        SippPeer sipp;
+        QVERIFY(sipp.StartClient(accept ? QStringLiteral("uac_answered.xml") : QStringLiteral("uac_refused.xml"),
+                                 QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                 vars({{"viahost", QStringLiteral("127.0.0.1")}})));
+        QTRY_COMPARE_WITH_TIMEOUT(ringing.size(), 1, 10000);
+        QCOMPARE(ringing.at(0).at(1).toBool(), true);
+        QCOMPARE(ringing.at(0).at(3).toString(), QStringLiteral("5551234"));
+        const int call = ringing.at(0).at(0).toInt();
+        if (accept) {
+            QCOMPARE(agent->SlotVoipAccept(call, SpeedNormal, QString()), KX::S_OK);
+            QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+            QCOMPARE(connected.at(0).at(1).toBool(), false);
+        } else {
+            QCOMPARE(agent->SlotVoipReject(call), KX::S_OK);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+        QTest::qWait(200);
+        QCOMPARE(disconnected.size(), 1);
+        QCOMPARE(ringing.last().at(1).toBool(), false);
+    }
+
+    void secondCallIsRefusedAndTheFirstSurvives()
+    {
+        SippPeer server;
+        QVERIFY(server.StartServer(QStringLiteral("uas_answer_hold.xml"), vars({{"rtpport", QString::number(SippPeer::FreeUdpPort())}})));
+        auto agent = makeAgent(server.Address());
+        QVERIFY(agent);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        QVERIFY(agent->SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+        SippPeer second;
+        QVERIFY(second.StartClient(QStringLiteral("uac_busy.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                   vars({{"viahost", QStringLiteral("127.0.0.1")}})));
+        QVERIFY2(second.WaitSucceeded(), qPrintable(second.Output()));
+        QTest::qWait(300); // the refused call's end reaches the agent
+        QCOMPARE(disconnected.size(), 0);
+        QCOMPARE(ringing.size(), 0);
+        QVERIFY(agent->IsCallActive(-1));
+        agent->SlotVoipHangUp(-1);
+        QCOMPARE(disconnected.size(), 1);
+        QVERIFY2(server.WaitSucceeded(), qPrintable(server.Output()));
+    }
+
+    void inviteFromAnotherHostIsForbidden_data()
+    {
+        QTest::addColumn<QString>("viaHost");
+        QTest::newRow("its own address") << "127.0.0.2";
+        QTest::newRow("posing as the voice server") << "127.0.0.1";
+    }
+
+    void inviteFromAnotherHostIsForbidden()
+    {
+        QFETCH(QString, viaHost);
+        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        QVERIFY(agent);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        SippPeer sipp(QStringLiteral("127.0.0.2"));
+        QVERIFY(sipp.StartClient(QStringLiteral("uac_forbidden.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                 vars({{"viahost", viaHost}})));
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+        QTest::qWait(200);
+        QCOMPARE(ringing.size(), 0);
+    }
+
+    void refusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("host in the number") << "1234@elsewhere.example" << "" << kUser;
+        QTest::newRow("parameter") << "1234;transport=tcp" << "" << kUser;
+        QTest::newRow("header") << "1234?Subject=x" << "" << kUser;
+        QTest::newRow("letters") << "support" << "" << kUser;
+        QTest::newRow("empty") << "" << "" << kUser;
+        QTest::newRow("other server") << "1234" << "127.0.0.1:9" << kUser;
+        QTest::newRow("no credential") << "1234" << "" << "";
+    }
+
+    void refusedBeforeAnythingIsSent()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, server);
+        QFETCH(QString, user);
+        QUdpSocket voiceServer;
+        QVERIFY(voiceServer.bind(QHostAddress::LocalHost, 0));
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(voiceServer.localPort());
+        auto agent = makeAgent(address, user, user.isEmpty() ? QString() : kPassword);
+        QVERIFY(agent);
+        QSignalSpy errors(agent.get(), &voip::SignalVoipErrorEvent);
+        QVERIFY(agent->SlotVoipDial(QString(), number, server, 0, SpeedNormal, false) < 0);
+        QVERIFY(!errors.isEmpty());
+        QVERIFY(!voiceServer.waitForReadyRead(300));
+    }
+
+    void failedSetUpIsAFailure()
+    {
+        QUdpSocket taken;
+        QVERIFY(taken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        sipx::SetLocalSipPort(taken.localPort());
+        sipx agent;
+        QSignalSpy errors(&agent, &voip::SignalVoipErrorEvent);
+        KxTest::answerWith(QMessageBox::Ok);
+        const KX::HRESULT r = agent.Initialize();
+        sipx::SetLocalSipPort(0);
+        QVERIFY(r < 0);
+        QVERIFY(!agent.IsInitialized());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("failed_to_init"));
+    }
+
+    void codecsPerSpeed_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QStringList>("codecs");
+        // iLBC is not in this stack; the rest as the speed class asks.
+        QTest::newRow("low") << int(SpeedLow) << QStringList{"speex/8000"};
+        QTest::newRow("normal") << int(SpeedNormal) << QStringList{"PCMU/8000", "PCMA/8000"};
+        QTest::newRow("high") << int(SpeedHigh) << QStringList{"speex/16000", "G722/8000", "PCMU/8000", "PCMA/8000"};
+        QTest::newRow("unknown") << 5 << QStringList{};
+    }
+
+    void codecsPerSpeed()
+    {
+        QFETCH(int, speed);
+        QFETCH(QStringList, codecs);
+        sipx agent;
+        QVERIFY(agent.Initialize() >= 0);
+        QCOMPARE(agent.SlotVoipSetNetSpeed(0, ESpeed(speed), 0, true), KX::S_OK);
+        QCOMPARE(agent.OfferedCodecs(), codecs);
     }
 };
 
