@@ -1,55 +1,12 @@
-// The SIP agent against sipp on loopback, with the stack on file audio (no sound card).
-#include "../support/boxanswerer.h"
-#include "../support/isolatedhome.h"
-#include "core/services/settingsstore.h"
-#include "sipppeer.h"
-#include "voip/sipx.h"
+// The SIP agent places calls to sipp: challenge, statuses, DTMF, refused dial strings.
+#include "sipxtest.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QFile>
-#include <QSignalSpy>
-#include <QUdpSocket>
-#include <QtTest>
-
-namespace {
-
-const QString kUser = QStringLiteral("ann");
-const QString kPassword = QStringLiteral("Qx7-secret-pw");
-
-QStringList vars(std::initializer_list<std::pair<const char*, QString>> list)
-{
-    QStringList args;
-    for (const auto& v : list)
-        args << QStringLiteral("-set") << QString::fromLatin1(v.first) << v.second;
-    return args;
-}
-
-// A started agent whose voice server is `server`.
-std::unique_ptr<sipx> makeAgent(const QString& server, const QString& user = kUser, const QString& password = kPassword)
-{
-    auto agent = std::make_unique<sipx>();
-    if (agent->Initialize() != KX::S_OK)
-        return nullptr;
-    agent->SetAccount(false, user, password, QStringLiteral("Ann"), QString(), QStringLiteral("127.0.0.1"), server);
-    return agent;
-}
-
-} // namespace
-
-class TestSipx : public QObject
+class TestSipxCalls : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(settingsOpen(), KX::S_OK);
-        settingsSetValue(QStringLiteral("pref_voipTcp"), false);
-        settingsSetValue(QStringLiteral("custom_debug"), true);
-        sipx::SetAudioFiles(QString(), QString());
-    }
+    void initTestCase() { prepare(); }
 
     void dialWithDigestChallengeAndRemoteHangUp()
     {
@@ -69,7 +26,7 @@ private slots:
         QCOMPARE(agent->GetLastDialedUri(), QStringLiteral("sip:1234@%1").arg(sipp.Address()));
         QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
         QCOMPARE(connected.at(0).at(1).toBool(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(disconnected.size() == 1, qPrintable(sipp.Output()), 10000);
         QCOMPARE(disconnected.at(0).at(0).toInt(), connected.at(0).at(0).toInt());
         QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
         QTest::qWait(300); // a second end signal would come now
@@ -191,88 +148,6 @@ private slots:
         QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
     }
 
-    void incomingCall_data()
-    {
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("accepted") << true;
-        QTest::newRow("refused") << false;
-    }
-
-    void incomingCall()
-    {
-        QFETCH(bool, accept);
-        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
-        QVERIFY(agent);
-        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
-        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
-        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
-        SippPeer sipp;
-        QVERIFY(sipp.StartClient(accept ? QStringLiteral("uac_answered.xml") : QStringLiteral("uac_refused.xml"),
-                                 QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
-                                 vars({{"viahost", QStringLiteral("127.0.0.1")}})));
-        QTRY_COMPARE_WITH_TIMEOUT(ringing.size(), 1, 10000);
-        QCOMPARE(ringing.at(0).at(1).toBool(), true);
-        QCOMPARE(ringing.at(0).at(3).toString(), QStringLiteral("5551234"));
-        const int call = ringing.at(0).at(0).toInt();
-        if (accept) {
-            QCOMPARE(agent->SlotVoipAccept(call, SpeedNormal, QString()), KX::S_OK);
-            QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
-            QCOMPARE(connected.at(0).at(1).toBool(), false);
-        } else {
-            QCOMPARE(agent->SlotVoipReject(call), KX::S_OK);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
-        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
-        QTest::qWait(200);
-        QCOMPARE(disconnected.size(), 1);
-        QCOMPARE(ringing.last().at(1).toBool(), false);
-    }
-
-    void secondCallIsRefusedAndTheFirstSurvives()
-    {
-        SippPeer server;
-        QVERIFY(server.StartServer(QStringLiteral("uas_answer_hold.xml"), vars({{"rtpport", QString::number(SippPeer::FreeUdpPort())}})));
-        auto agent = makeAgent(server.Address());
-        QVERIFY(agent);
-        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
-        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
-        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
-        QVERIFY(agent->SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
-        SippPeer second;
-        QVERIFY(second.StartClient(QStringLiteral("uac_busy.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
-                                   vars({{"viahost", QStringLiteral("127.0.0.1")}})));
-        QVERIFY2(second.WaitSucceeded(), qPrintable(second.Output()));
-        QTest::qWait(300); // the refused call's end reaches the agent
-        QCOMPARE(disconnected.size(), 0);
-        QCOMPARE(ringing.size(), 0);
-        QVERIFY(agent->IsCallActive(-1));
-        agent->SlotVoipHangUp(-1);
-        QCOMPARE(disconnected.size(), 1);
-        QVERIFY2(server.WaitSucceeded(), qPrintable(server.Output()));
-    }
-
-    void inviteFromAnotherHostIsForbidden_data()
-    {
-        QTest::addColumn<QString>("viaHost");
-        QTest::newRow("its own address") << "127.0.0.2";
-        QTest::newRow("posing as the voice server") << "127.0.0.1";
-    }
-
-    void inviteFromAnotherHostIsForbidden()
-    {
-        QFETCH(QString, viaHost);
-        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
-        QVERIFY(agent);
-        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
-        SippPeer sipp(QStringLiteral("127.0.0.2"));
-        QVERIFY(sipp.StartClient(QStringLiteral("uac_forbidden.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
-                                 vars({{"viahost", viaHost}})));
-        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
-        QTest::qWait(200);
-        QCOMPARE(ringing.size(), 0);
-    }
-
     void refusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QString>("number");
@@ -302,44 +177,7 @@ private slots:
         QVERIFY(!errors.isEmpty());
         QVERIFY(!voiceServer.waitForReadyRead(300));
     }
-
-    void failedSetUpIsAFailure()
-    {
-        QUdpSocket taken;
-        QVERIFY(taken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
-        sipx::SetLocalSipPort(taken.localPort());
-        sipx agent;
-        QSignalSpy errors(&agent, &voip::SignalVoipErrorEvent);
-        KxTest::answerWith(QMessageBox::Ok);
-        const KX::HRESULT r = agent.Initialize();
-        sipx::SetLocalSipPort(0);
-        QVERIFY(r < 0);
-        QVERIFY(!agent.IsInitialized());
-        QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("failed_to_init"));
-    }
-
-    void codecsPerSpeed_data()
-    {
-        QTest::addColumn<int>("speed");
-        QTest::addColumn<QStringList>("codecs");
-        // iLBC is not in this stack; the rest as the speed class asks.
-        QTest::newRow("low") << int(SpeedLow) << QStringList{"speex/8000"};
-        QTest::newRow("normal") << int(SpeedNormal) << QStringList{"PCMU/8000", "PCMA/8000"};
-        QTest::newRow("high") << int(SpeedHigh) << QStringList{"speex/16000", "G722/8000", "PCMU/8000", "PCMA/8000"};
-        QTest::newRow("unknown") << 5 << QStringList{};
-    }
-
-    void codecsPerSpeed()
-    {
-        QFETCH(int, speed);
-        QFETCH(QStringList, codecs);
-        sipx agent;
-        QVERIFY(agent.Initialize() >= 0);
-        QCOMPARE(agent.SlotVoipSetNetSpeed(0, ESpeed(speed), 0, true), KX::S_OK);
-        QCOMPARE(agent.OfferedCodecs(), codecs);
-    }
 };
 
-KX_TEST_MAIN_ISOLATED(TestSipx)
-#include "tst_sipx.moc"
+KX_TEST_MAIN_ISOLATED(TestSipxCalls)
+#include "tst_sipxcalls.moc"
