@@ -7,6 +7,7 @@ class TestSipxCalls : public QObject
 
 private slots:
     void initTestCase() { prepare(); }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void dialWithDigestChallengeAndRemoteHangUp()
     {
@@ -170,13 +171,21 @@ private slots:
         QUdpSocket voiceServer;
         QVERIFY(voiceServer.bind(QHostAddress::LocalHost, 0));
         const QString address = QStringLiteral("127.0.0.1:%1").arg(voiceServer.localPort());
-        auto agent = makeAgent(address, user, user.isEmpty() ? QString() : kPassword);
+        // One agent serves every row: only its account changes.
+        if (!m_shared)
+            m_shared = makeAgent(address);
+        sipx* agent = m_shared.get();
         QVERIFY(agent);
-        QSignalSpy errors(agent.get(), &voip::SignalVoipErrorEvent);
+        agent->SetAccount(false, user, user.isEmpty() ? QString() : kPassword, QStringLiteral("Ann"), QString(),
+                          QStringLiteral("127.0.0.1"), address);
+        QSignalSpy errors(agent, &voip::SignalVoipErrorEvent);
         QVERIFY(agent->SlotVoipDial(QString(), number, server, 0, SpeedNormal, false) < 0);
         QVERIFY(!errors.isEmpty());
         QVERIFY(!voiceServer.waitForReadyRead(300));
     }
+
+private:
+    std::unique_ptr<sipx> m_shared;
 };
 
 KX_TEST_MAIN_ISOLATED(TestSipxCalls)

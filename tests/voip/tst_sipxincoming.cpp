@@ -7,6 +7,7 @@ class TestSipxIncoming : public QObject
 
 private slots:
     void initTestCase() { prepare(); }
+    void cleanupTestCase() { m_shared.reset(); }
 
     void incomingCall_data()
     {
@@ -121,11 +122,15 @@ private slots:
     {
         QFETCH(int, speed);
         QFETCH(QStringList, codecs);
-        sipx agent;
-        QVERIFY(agent.Initialize() >= 0);
-        QCOMPARE(agent.SlotVoipSetNetSpeed(0, ESpeed(speed), 0, true), KX::S_OK);
-        QCOMPARE(agent.OfferedCodecs(), codecs);
+        if (!m_shared)
+            m_shared = std::make_unique<sipx>();
+        QVERIFY(m_shared->Initialize() >= 0);
+        QCOMPARE(m_shared->SlotVoipSetNetSpeed(0, ESpeed(speed), 0, true), KX::S_OK);
+        QCOMPARE(m_shared->OfferedCodecs(), codecs);
     }
+
+private:
+    std::unique_ptr<sipx> m_shared;
 };
 
 KX_TEST_MAIN_ISOLATED(TestSipxIncoming)
