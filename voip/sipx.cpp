@@ -92,6 +92,11 @@ KX::HRESULT sipx::Initialize()
 {
     if (g_initialising || m_initialized)
         return KX::S_FALSE;
+    // A failed set-up is not tried again (with its dialogs) by every later operation; a
+    // requested restart tries again.
+    if (m_setupFailed && !m_restartRequested)
+        return KX::E_FAIL;
+    m_setupFailed = false;
     g_initialising = true;
     if (m_restartRequested) {
         m_restartRequested = false;
@@ -99,6 +104,7 @@ KX::HRESULT sipx::Initialize()
     }
     const KX::HRESULT r = InitVoiceStack();
     m_initialized = r >= 0;
+    m_setupFailed = r < 0;
     g_initialising = false;
     return r;
 }

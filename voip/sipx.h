@@ -157,6 +157,7 @@ private:
     bool m_hangUpAllPending = false;
     bool m_initialized = false;
     bool m_restartRequested = false;
+    bool m_setupFailed = false; // until a restart is requested, later operations fail at once
     bool m_micMuted = true;
     bool m_speakerMuted = true;
     bool m_useTcp = true;

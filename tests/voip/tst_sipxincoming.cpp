@@ -105,6 +105,14 @@ private slots:
         QVERIFY(!agent.IsInitialized());
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("failed_to_init"));
+        // Later operations answer the failure without a stack (and without asking again).
+        QVERIFY(agent.SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) < 0);
+        QVERIFY(agent.SlotVoipSetMicGain(50) < 0);
+        QCOMPARE(errors.size(), 1);
+        // A requested restart tries again, now with the port free.
+        QCOMPARE(agent.RequestRestart(), KX::S_OK);
+        QCOMPARE(agent.Initialize(), KX::S_OK);
+        QVERIFY(agent.IsInitialized());
     }
 
     void codecsPerSpeed_data()
