@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A sipp process playing one scenario from tests/data/voip on 127.0.0.1 (or another loopback
+// address), on a port picked at run time.
+class SippPeer
+{
+public:
+    explicit SippPeer(const QString& host = QStringLiteral("127.0.0.1"));
+    ~SippPeer();
+
+    // A UDP port that was free a moment ago on the host.
+    static int FreeUdpPort(const QString& host = QStringLiteral("127.0.0.1"));
+
+    // Server side: sipp waits for calls on Port().
+    bool StartServer(const QString& scenario, const QStringList& extra = {});
+    // Client side: sipp calls target (host:port) once.
+    bool StartClient(const QString& scenario, const QString& target, const QStringList& extra = {});
+    // True when the scenario ran to its end without a failed call.
+    bool WaitSucceeded(int timeoutMs = 15000);
+
+    int Port() const { return m_port; }
+    QString Host() const { return m_host; }
+    QString Address() const { return QStringLiteral("%1:%2").arg(m_host).arg(m_port); }
+    QString Output() const;
+
+private:
+    bool Start(const QStringList& args);
+
+    QString m_host;
+    int m_port = 0;
+    QProcess m_process;
+    QString m_errors;
+};

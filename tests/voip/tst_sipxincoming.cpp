@@ -1,0 +1,145 @@
+// The SIP agent takes calls from sipp, refuses a second one and strangers; set-up and codecs.
+#include "sipxtest.h"
+
+class TestSipxIncoming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepare(); }
+    void cleanupTestCase() { m_shared.reset(); }
+
+    void incomingCall_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void incomingCall()
+    {
+        QFETCH(bool, accept);
+        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        QVERIFY(agent);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
+        SippPeer sipp;
+        QVERIFY(sipp.StartClient(accept ? QStringLiteral("uac_answered.xml") : QStringLiteral("uac_refused.xml"),
+                                 QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                 vars({{"viahost", QStringLiteral("127.0.0.1")}})));
+        QTRY_COMPARE_WITH_TIMEOUT(ringing.size(), 1, 10000);
+        QCOMPARE(ringing.at(0).at(1).toBool(), true);
+        QCOMPARE(ringing.at(0).at(3).toString(), QStringLiteral("5551234"));
+        const int call = ringing.at(0).at(0).toInt();
+        if (accept) {
+            QCOMPARE(agent->SlotVoipAccept(call, SpeedNormal, QString()), KX::S_OK);
+            QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+            QCOMPARE(connected.at(0).at(1).toBool(), false);
+        } else {
+            QCOMPARE(agent->SlotVoipReject(call), KX::S_OK);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+        QTest::qWait(200);
+        QCOMPARE(disconnected.size(), 1);
+        QCOMPARE(ringing.last().at(1).toBool(), false);
+    }
+
+    void secondCallIsRefusedAndTheFirstSurvives()
+    {
+        SippPeer server;
+        QVERIFY(server.StartServer(QStringLiteral("uas_answer_hold.xml"), vars({{"rtpport", QString::number(SippPeer::FreeUdpPort())}})));
+        auto agent = makeAgent(server.Address());
+        QVERIFY(agent);
+        QSignalSpy connected(agent.get(), &voip::SignalVoipConnected);
+        QSignalSpy disconnected(agent.get(), &voip::SignalVoipDisconnected);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        QVERIFY(agent->SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 10000);
+        SippPeer second;
+        QVERIFY(second.StartClient(QStringLiteral("uac_busy.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                   vars({{"viahost", QStringLiteral("127.0.0.1")}})));
+        QVERIFY2(second.WaitSucceeded(), qPrintable(second.Output()));
+        QTest::qWait(300); // the refused call's end reaches the agent
+        QCOMPARE(disconnected.size(), 0);
+        QCOMPARE(ringing.size(), 0);
+        QVERIFY(agent->IsCallActive(-1));
+        agent->SlotVoipHangUp(-1);
+        QCOMPARE(disconnected.size(), 1);
+        QVERIFY2(server.WaitSucceeded(), qPrintable(server.Output()));
+    }
+
+    void inviteFromAnotherHostIsForbidden_data()
+    {
+        QTest::addColumn<QString>("viaHost");
+        QTest::newRow("its own address") << "127.0.0.2";
+        QTest::newRow("posing as the voice server") << "127.0.0.1";
+    }
+
+    void inviteFromAnotherHostIsForbidden()
+    {
+        QFETCH(QString, viaHost);
+        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        QVERIFY(agent);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        SippPeer sipp(QStringLiteral("127.0.0.2"));
+        QVERIFY(sipp.StartClient(QStringLiteral("uac_forbidden.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                 vars({{"viahost", viaHost}})));
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
+        QTest::qWait(200);
+        QCOMPARE(ringing.size(), 0);
+    }
+
+    void failedSetUpIsAFailure()
+    {
+        QUdpSocket taken;
+        QVERIFY(taken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        sipx::SetLocalSipPort(taken.localPort());
+        sipx agent;
+        QSignalSpy errors(&agent, &voip::SignalVoipErrorEvent);
+        KxTest::answerWith(QMessageBox::Ok);
+        const KX::HRESULT r = agent.Initialize();
+        sipx::SetLocalSipPort(0);
+        QVERIFY(r < 0);
+        QVERIFY(!agent.IsInitialized());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("failed_to_init"));
+        // Later operations answer the failure without a stack (and without asking again).
+        QVERIFY(agent.SlotVoipDial(QString(), QStringLiteral("1234"), QString(), 0, SpeedNormal, false) < 0);
+        QVERIFY(agent.SlotVoipSetMicGain(50) < 0);
+        QCOMPARE(errors.size(), 1);
+        // A requested restart tries again, now with the port free.
+        QCOMPARE(agent.RequestRestart(), KX::S_OK);
+        QCOMPARE(agent.Initialize(), KX::S_OK);
+        QVERIFY(agent.IsInitialized());
+    }
+
+    void codecsPerSpeed_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QStringList>("codecs");
+        // iLBC is not in this stack; the rest as the speed class asks.
+        QTest::newRow("low") << int(SpeedLow) << QStringList{"speex/8000"};
+        QTest::newRow("normal") << int(SpeedNormal) << QStringList{"PCMU/8000", "PCMA/8000"};
+        QTest::newRow("high") << int(SpeedHigh) << QStringList{"speex/16000", "G722/8000", "PCMU/8000", "PCMA/8000"};
+        QTest::newRow("unknown") << 5 << QStringList{};
+    }
+
+    void codecsPerSpeed()
+    {
+        QFETCH(int, speed);
+        QFETCH(QStringList, codecs);
+        if (!m_shared)
+            m_shared = std::make_unique<sipx>();
+        QVERIFY(m_shared->Initialize() >= 0);
+        QCOMPARE(m_shared->SlotVoipSetNetSpeed(0, ESpeed(speed), 0, true), KX::S_OK);
+        QCOMPARE(m_shared->OfferedCodecs(), codecs);
+    }
+
+private:
+    std::unique_ptr<sipx> m_shared;
+};
+
+KX_TEST_MAIN_ISOLATED(TestSipxIncoming)
+#include "tst_sipxincoming.moc"

@@ -1,0 +1,219 @@
+#include "voip/sipstack.h"
+
+#include "voip/siplinphone.h"
+
+#include <QDir>
+
+SipStack::SipStack()
+    : m_thread(std::make_unique<StackThread>(QStringLiteral("sip stack")))
+    , d(std::make_unique<Impl>())
+{
+}
+
+SipStack::~SipStack()
+{
+    Destroy();
+}
+
+int SipStack::Create()
+{
+    int r = 0;
+    m_thread->Call([&] { r = d->created ? 0 : (d->created = true, 0); });
+    return r;
+}
+
+int SipStack::Init(const SipStackConfig& config)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->Init(config); });
+    return r;
+}
+
+int SipStack::Start()
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->Start(); });
+    if (r == 0)
+        m_thread->SetTicker([this] { d->Iterate(); }, 20);
+    return r;
+}
+
+void SipStack::Destroy()
+{
+    m_thread->SetTicker(nullptr, 0);
+    m_thread->Call([&] { d->Destroy(); });
+}
+
+bool SipStack::IsRunning() const
+{
+    bool r = false;
+    m_thread->Call([&] { r = d->core != nullptr; });
+    return r;
+}
+
+int SipStack::LocalSipPort() const
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->LocalPort(); });
+    return r;
+}
+
+int SipStack::AccAdd(const SipAccountConfig& config, int* accId)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->AccAdd(config, accId); });
+    return r;
+}
+
+int SipStack::AccDel(int accId)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->AccDel(accId); });
+    return r;
+}
+
+int SipStack::CallMakeCall(int accId, const QString& uri, int* callId)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->MakeCall(accId, uri, callId); });
+    return r;
+}
+
+int SipStack::CallAnswer(int callId, int code)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->Answer(callId, code); });
+    return r;
+}
+
+void SipStack::CallHangupAll()
+{
+    m_thread->Call([&] { d->HangupAll(); });
+}
+
+bool SipStack::CallIsActive(int callId)
+{
+    bool r = false;
+    m_thread->Call([&] { r = d->IsActive(callId); });
+    return r;
+}
+
+bool SipStack::CallHasMedia(int callId)
+{
+    bool r = false;
+    m_thread->Call([&] { r = d->HasMedia(callId); });
+    return r;
+}
+
+int SipStack::CallGetInfo(int callId, SipCallInfo* info)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->GetInfo(callId, info); });
+    return r;
+}
+
+int SipStack::CallDialDtmf(int callId, const QString& digits)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->DialDtmf(callId, digits); });
+    return r;
+}
+
+int SipStack::CallSendRequest(int callId, const QString& method, const QString& contentType, const QString& body)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SendRequest(callId, method, contentType, body); });
+    return r;
+}
+
+int SipStack::CallSetCaptureConnected(int callId, bool connected)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SetCapture(callId, connected); });
+    return r;
+}
+
+int SipStack::CallSetPlaybackConnected(int callId, bool connected)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SetPlayback(callId, connected); });
+    return r;
+}
+
+int SipStack::CallLevels(int callId, float* captureDb, float* playbackDb)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->Levels(callId, captureDb, playbackDb); });
+    return r;
+}
+
+void SipStack::CodecSetPriority(const QString& prefix, int priority)
+{
+    m_thread->Call([&] { d->SetCodecPriority(prefix, priority); });
+}
+
+QStringList SipStack::EnabledCodecs()
+{
+    QStringList r;
+    m_thread->Call([&] { r = d->EnabledCodecs(); });
+    return r;
+}
+
+void SipStack::AudDevRefresh()
+{
+    m_thread->Call([&] { d->RefreshDevices(); });
+}
+
+int SipStack::AudDevCount()
+{
+    int r = 0;
+    m_thread->Call([&] { r = d->DeviceCount(); });
+    return r;
+}
+
+int SipStack::AudDevGetInfo(int index, SipAudioDevInfo* info)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->DeviceInfo(index, info); });
+    return r;
+}
+
+int SipStack::SetSndDev(int capture, int playback)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SetDevices(capture, playback); });
+    return r;
+}
+
+int SipStack::SetRingerDev(int index)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SetRinger(index); });
+    return r;
+}
+
+int SipStack::SndSetVolume(bool input, int percent)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->SetVolume(input, percent); });
+    return r;
+}
+
+int SipStack::SndGetVolume(bool input, int* percent)
+{
+    int r = -1;
+    m_thread->Call([&] { r = d->GetVolume(input, percent); });
+    return r;
+}
+
+void SipStack::SetAllowedPeers(const QList<QHostAddress>& peers)
+{
+    m_thread->Call([&] { d->config.allowedPeers = peers; });
+}
+
+QString SipStack::BuildUri(const QString& user, const QString& hostPort, const QString& transport)
+{
+    QString r;
+    m_thread->Call([&] { r = d->BuildUri(user, hostPort, transport); });
+    return r;
+}
