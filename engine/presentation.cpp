@@ -1,0 +1,192 @@
+#include "engine/presentation.h"
+
+#include "core/services/settingsstore.h"
+#include "engine/framerenderthread.h"
+#include "engine/net/callpassword.h"
+#include "engine/remotescreenwidget.h"
+
+#include <QSettings>
+#include <QSslConfiguration>
+
+namespace KX {
+
+namespace {
+const QString kInitialDisplayName = QStringLiteral("kestrix client!!!");
+} // namespace
+
+CPresentation::CPresentation(QWidget* parent, const QString& name)
+    : QWidget(parent), RefCountObject(name),
+      m_password(settingsGetString(QLatin1String(CallPassword::kSettingKey), CallPassword::Default(), false)),
+      m_chat(new ChatMgr(QStringLiteral("ChatMgr"))),
+      m_whiteboard(new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))),
+      m_network(new NetworkThread(QStringLiteral("KX PX Network Thread"))),
+      m_render(std::make_unique<FrameRenderThread>(QStringLiteral("KX PX Rendering Thread")))
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    hide();
+    connect(this, &CPresentation::startWBSignal, this, &CPresentation::startWBSlot);
+    auto viewer = std::make_unique<RemoteScreenWidget>();
+    m_viewer = std::move(viewer);
+    m_viewer->Widget()->hide();
+    m_viewer->SetWasRecorded(m_wasRecorded);
+}
+
+CPresentation::~CPresentation()
+{
+    HideViewer();
+    Stop();
+    m_viewer.reset();
+    m_context = nullptr;
+}
+
+HRESULT CPresentation::QueryInterface(const IID& iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (iid == Iid::NetworkNotification)
+        return AnswerInterface(static_cast<INetworkNotification*>(this), out);
+    if (iid == Iid::ChatEvents)
+        return AnswerInterface(static_cast<IChatEvents*>(this), out);
+    if (iid == Iid::WhiteboardEvents)
+        return AnswerInterface(static_cast<IWhiteboardEvents*>(this), out);
+    return BaseQueryInterface(iid, out);
+}
+
+HRESULT CPresentation::Start()
+{
+    const HRESULT hr = m_network->Start();
+    if (Failed(hr))
+        return hr;
+    SetUp();
+    m_render->SetReceivers(this, this);
+    m_render->Start();
+    HideViewer();
+    SetKeepAliveInterval(kKeepAliveIntervalMs);
+    return AdviseAll();
+}
+
+HRESULT CPresentation::SetUp()
+{
+    m_context = m_network->GetNetworkContext();
+    HRESULT hr = m_chat->SetContext(m_context);
+    if (Succeeded(hr))
+        hr = m_whiteboard->SetContext(m_context);
+    if (Failed(hr))
+        return hr;
+    if (NetworkMgr* manager = m_network->Manager()) {
+        manager->SetCallPassword(m_password);
+        // The accepting end presents the process's TLS identity when it has one.
+        const QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (!tls.localCertificate().isNull() && !tls.privateKey().isNull())
+            m_context->SetServerTls(tls);
+    }
+    SetClientId(QUuid());
+    return SetDisplayName(kInitialDisplayName);
+}
+
+HRESULT CPresentation::SetEventSink(IPanoptixEvents* sink)
+{
+    m_sink.store(sink, std::memory_order_release);
+    if (m_viewer)
+        m_viewer->SetEventSink(sink);
+    return S_OK;
+}
+
+HRESULT CPresentation::Stop()
+{
+    SetKeepAliveInterval(0);
+    HangUp();
+    HideViewer();
+    SaveCaptureSettings();
+    m_render->Stop();
+    m_chat->Detach();
+    m_whiteboard->Detach();
+    UnadviseAll();
+    m_network->Stop();
+    m_context = nullptr;
+    return S_OK;
+}
+
+HRESULT CPresentation::SetKeepAliveInterval(int milliseconds)
+{
+    if (milliseconds == m_keepAliveMs)
+        return S_FALSE;
+    m_keepAliveMs = milliseconds;
+    if (milliseconds != 0) {
+        if (!m_keepAlive) {
+            m_keepAlive = new QTimer;
+            connect(m_keepAlive, &QTimer::timeout, this, &CPresentation::SlotTimeOut, Qt::QueuedConnection);
+        }
+        m_keepAlive->start(milliseconds);
+    } else if (m_keepAlive) {
+        m_keepAlive->disconnect();
+        m_keepAlive->stop();
+        delete std::exchange(m_keepAlive, nullptr);
+    }
+    return S_OK;
+}
+
+HRESULT CPresentation::SlotTimeOut()
+{
+    ComPtr<INetworkCall> call;
+    HRESULT hr = m_network->GetCall(call.Out());
+    if (Failed(hr) || !call)
+        return Failed(hr) ? hr : E_FAIL;
+    ComPtr<INetworkCallInternal> internal;
+    hr = call.QueryTo(Iid::NetworkCallInternal, &internal);
+    if (Failed(hr))
+        return hr;
+    hr = internal->SendKeepAlive();
+    if (Failed(hr))
+        return hr;
+    return m_chat->SendControlKeepAlive();
+}
+
+HRESULT CPresentation::AdviseAll()
+{
+    UnadviseAll();
+    HRESULT hr = AdviseTo(m_chat->BaseObject(), static_cast<IChatEvents*>(this), Iid::ChatEvents, &m_chatCookie);
+    if (Succeeded(hr))
+        hr = AdviseTo(m_whiteboard->BaseObject(), static_cast<IWhiteboardEvents*>(this), Iid::WhiteboardEvents,
+                      &m_whiteboardCookie);
+    if (Succeeded(hr)) {
+        NetworkMgr* manager = m_network->Manager();
+        hr = manager ? AdviseTo(manager->BaseObject(), static_cast<INetworkNotification*>(this),
+                                Iid::NetworkNotification, &m_networkCookie)
+                     : E_FAIL;
+    }
+    return hr;
+}
+
+HRESULT CPresentation::UnadviseAll()
+{
+    const bool any = m_chatCookie || m_whiteboardCookie || m_networkCookie;
+    if (m_chatCookie)
+        UnadviseFrom(m_chat->BaseObject(), Iid::ChatEvents, &m_chatCookie);
+    if (m_whiteboardCookie)
+        UnadviseFrom(m_whiteboard->BaseObject(), Iid::WhiteboardEvents, &m_whiteboardCookie);
+    if (m_networkCookie) {
+        NetworkMgr* manager = m_network->Manager();
+        if (manager)
+            UnadviseFrom(manager->BaseObject(), Iid::NetworkNotification, &m_networkCookie);
+        m_networkCookie = 0;
+    }
+    return any ? S_OK : S_FALSE;
+}
+
+void CPresentation::SaveCaptureSettings()
+{
+    QSettings settings(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+    m_config.SaveSettings(settings);
+}
+
+HRESULT CPresentation::HideViewer()
+{
+    if (!m_viewer)
+        return S_FALSE;
+    m_viewer->Widget()->hide();
+    return S_OK;
+}
+
+} // namespace KX
