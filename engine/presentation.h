@@ -229,6 +229,9 @@ private:
     HRESULT SetUp();
     void SaveCaptureSettings();
     HRESULT OnCallConnected(bool encrypted);
+    // The network layer reports the moderating end's first grants before the call counts as
+    // connected; the own id is taken from the call as soon as anything needs it.
+    void LearnOwnCall();
     HRESULT WithModeration(const std::function<HRESULT(INetworkModeration*)>& step);
     bool PeerIsServerEnd();
     HRESULT RouteInput(IPacket* packet);

@@ -143,6 +143,9 @@ HRESULT CPresentation::Connect()
             return E_FAIL;
     }
     m_inCall = true;
+    // Forgotten when a call starts, not when it stands: the moderating end announces its peer
+    // before the call reports itself connected.
+    m_recorderCall = QUuid();
     m_config.SetShareDesktop(true);
     const HRESULT hr = m_network->Connect(m_host, m_port, m_useSsl, m_password);
     if (Succeeded(hr))
@@ -161,6 +164,7 @@ HRESULT CPresentation::AcceptIncoming(bool accept)
     if (m_inCall)
         return E_FAIL;
     m_inCall = true;
+    m_recorderCall = QUuid();
     return m_network->AcceptIncomingCall(accept);
 }
 
@@ -182,6 +186,7 @@ HRESULT CPresentation::HangUp()
     if (m_viewer)
         m_viewer->ShowRemoteCursor(false);
     m_ownCall = QUuid();
+    m_recorderCall = QUuid();
     m_presenter = false;
     m_controlGranted = false;
     SetFullScreen(false);
@@ -218,15 +223,13 @@ HRESULT CPresentation::OnCallState(int state, int)
 
 HRESULT CPresentation::OnCallConnected(bool encrypted)
 {
-    m_recorderCall = QUuid();
     ComPtr<INetworkCall> call;
     HRESULT hr = m_network->GetCall(call.Out());
     if (Failed(hr) || !call)
         return Failed(hr) ? hr : E_FAIL;
-    hr = call->GetId(&m_ownCall);
-    if (Failed(hr))
-        return hr;
-    m_gate.Reset(m_ownCall);
+    LearnOwnCall();
+    if (m_ownCall.isNull())
+        return E_UNEXPECTED;
     if (Succeeded(m_chat->Attach(call.Get())))
         m_whiteboard->Attach(call.Get());
     QString name;
@@ -244,6 +247,18 @@ HRESULT CPresentation::OnCallConnected(bool encrypted)
     m_encrypted = encrypted;
     Raise(&IPanoptixEvents::Connected, m_ownCall, encrypted);
     return S_OK;
+}
+
+void CPresentation::LearnOwnCall()
+{
+    if (!m_ownCall.isNull() || !m_inCall)
+        return;
+    ComPtr<INetworkCall> call;
+    QUuid own;
+    if (Failed(m_network->GetCall(call.Out())) || !call || Failed(call->GetId(&own)) || own.isNull())
+        return;
+    m_ownCall = own;
+    m_gate.Reset(own);
 }
 
 bool CPresentation::PeerIsServerEnd()
@@ -264,6 +279,7 @@ HRESULT CPresentation::OnIncomingCall(const QUuid& call, const QString& name)
 HRESULT CPresentation::OnParticipantEnter(const QUuid& call, const QUuid& client, std::uint16_t terminalType,
                                           const QString& name)
 {
+    LearnOwnCall();
     if (terminalType == kRecorderTerminalType)
         m_recorderCall = call;
     Raise(&IPanoptixEvents::ParticipantEnter, call, client, std::int32_t(terminalType), name);

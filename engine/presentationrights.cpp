@@ -54,6 +54,7 @@ HRESULT CPresentation::IsControlGranted(bool* out) { return out ? (*out = m_cont
 
 HRESULT CPresentation::OnMediaRequested(const QUuid& call, std::uint32_t medium, bool requested)
 {
+    LearnOwnCall();
     if (medium == MediaTag::Presentation) {
         Raise(&IPanoptixEvents::PresentationRequested, call, requested);
     } else if (medium == MediaTag::RemoteInput) {
@@ -70,6 +71,7 @@ HRESULT CPresentation::OnMediaRequested(const QUuid& call, std::uint32_t medium,
 
 HRESULT CPresentation::OnMediaGranted(const QUuid& call, std::uint32_t medium, bool granted)
 {
+    LearnOwnCall();
     const bool own = !m_ownCall.isNull() && call == m_ownCall;
     if (medium == MediaTag::Presentation) {
         if (own) {
