@@ -147,7 +147,10 @@ HRESULT CPresentation::Connect()
     // before the call reports itself connected.
     m_recorderCall = QUuid();
     m_config.SetShareDesktop(true);
-    const HRESULT hr = m_network->Connect(m_host, m_port, m_useSsl, m_password);
+    // No host is refused here: the transport's connector does not survive a lookup that fails
+    // before it returns.
+    const HRESULT hr =
+        m_host.trimmed().isEmpty() ? E_INVALIDARG : m_network->Connect(m_host, m_port, m_useSsl, m_password);
     if (Succeeded(hr))
         return hr;
     Raise(&IPanoptixEvents::ConnectionFailed, kConnectFailed);
