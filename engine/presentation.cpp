@@ -20,6 +20,7 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
       m_chat(new ChatMgr(QStringLiteral("ChatMgr"))),
       m_whiteboard(new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))),
       m_network(new NetworkThread(QStringLiteral("KX PX Network Thread"))),
+      m_capture(new CaptureThread),
       m_render(std::make_unique<FrameRenderThread>(QStringLiteral("KX PX Rendering Thread")))
 {
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -59,6 +60,7 @@ HRESULT CPresentation::Start()
     if (Failed(hr))
         return hr;
     SetUp();
+    m_capture->SetNetwork(m_context);
     m_render->SetReceivers(this, this);
     m_render->Start();
     HideViewer();
@@ -90,6 +92,7 @@ HRESULT CPresentation::SetEventSink(IPanoptixEvents* sink)
     m_sink.store(sink, std::memory_order_release);
     if (m_viewer)
         m_viewer->SetEventSink(sink);
+    m_capture->Initialize(static_cast<ICaptureEvent*>(this));
     return S_OK;
 }
 
@@ -99,6 +102,7 @@ HRESULT CPresentation::Stop()
     HangUp();
     HideViewer();
     SaveCaptureSettings();
+    m_capture->Uninitialize();
     m_render->Stop();
     m_chat->Detach();
     m_whiteboard->Detach();
@@ -113,7 +117,10 @@ HRESULT CPresentation::SetKeepAliveInterval(int milliseconds)
     if (milliseconds == m_keepAliveMs)
         return S_FALSE;
     m_keepAliveMs = milliseconds;
+    m_callKeepAlive.Stop();
     if (milliseconds != 0) {
+        if (NetworkMgr* manager = m_network->Manager())
+            m_callKeepAlive.Start(manager, milliseconds);
         if (!m_keepAlive) {
             m_keepAlive = new QTimer;
             connect(m_keepAlive, &QTimer::timeout, this, &CPresentation::SlotTimeOut, Qt::QueuedConnection);
@@ -130,16 +137,9 @@ HRESULT CPresentation::SetKeepAliveInterval(int milliseconds)
 HRESULT CPresentation::SlotTimeOut()
 {
     ComPtr<INetworkCall> call;
-    HRESULT hr = m_network->GetCall(call.Out());
+    const HRESULT hr = m_network->GetCall(call.Out());
     if (Failed(hr) || !call)
         return Failed(hr) ? hr : E_FAIL;
-    ComPtr<INetworkCallInternal> internal;
-    hr = call.QueryTo(Iid::NetworkCallInternal, &internal);
-    if (Failed(hr))
-        return hr;
-    hr = internal->SendKeepAlive();
-    if (Failed(hr))
-        return hr;
     return m_chat->SendControlKeepAlive();
 }
 
@@ -178,7 +178,7 @@ HRESULT CPresentation::UnadviseAll()
 void CPresentation::SaveCaptureSettings()
 {
     QSettings settings(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
-    m_config.SaveSettings(settings);
+    m_capture->SaveSettings(settings);
 }
 
 HRESULT CPresentation::HideViewer()

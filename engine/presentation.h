@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/refcountobject.h"
-#include "engine/capture/captureconfig.h"
+#include "engine/capture/capturethread.h"
+#include "engine/capture/icaptureevent.h"
 #include "engine/capture/idecodererror.h"
 #include "engine/capture/iremotedrawevent.h"
 #include "engine/ipanoptix.h"
@@ -9,6 +10,7 @@
 #include "engine/net/chatmgr.h"
 #include "engine/net/comptr.h"
 #include "engine/net/inetworkmgr.h"
+#include "engine/net/keepalivetimer.h"
 #include "engine/net/networkthread.h"
 #include "engine/net/whiteboardmgr.h"
 #include "engine/remotecontrolgate.h"
@@ -38,6 +40,7 @@ class CPresentation : public QWidget,
                       public IChatEvents,
                       public IWhiteboardEvents,
                       public IDecoderError,
+                      public ICaptureEvent,
                       public IRemoteDrawEvent
 {
     Q_OBJECT
@@ -186,6 +189,16 @@ public:
     HRESULT OnDecoderError() override;
     HRESULT OnDecoderErrorText(const QString& text) override;
 
+    // ICaptureEvent: the capture thread's notices, on the capture thread.
+    HRESULT OnRebootRequired(const QString& text) override;
+    HRESULT OnDriverDisabled(const QString& text) override;
+    HRESULT OnDriverNotFound(const QString& text) override;
+    HRESULT OnUsingDriver(bool usingDriver) override;
+    HRESULT OnSnapshot(const QImage* image) override;
+    HRESULT OnDisplayFormat(const DisplayContext*) override { return S_FALSE; }
+    HRESULT OnRegion(const QRect&) override { return S_FALSE; }
+    HRESULT OnTile(ITile*) override { return S_FALSE; }
+
     // IRemoteDrawEvent: the decoder draws through here into the viewer.
     HRESULT OnDisplayFormat(const QSize& frame, int bitsPerPixel, int tilesAcross, int tilesDown, int tileWidth,
                             int tileHeight, int lastColumnWidth, int lastRowHeight) override;
@@ -207,7 +220,9 @@ public:
     const RemoteControlGate& ControlGate() const { return m_gate; }
     IEngineViewer* Viewer() const { return m_viewer.get(); }
     NetworkThread* Network() const { return m_network.Get(); }
-    CaptureConfig& LiveConfig() { return m_config; }
+    // The live sharing configuration, which the capture thread carries.
+    CaptureConfig& LiveConfig() { return *m_capture.Get(); }
+    CaptureThread* Capture() const { return m_capture.Get(); }
     // Shortens the end-of-stream wait for tests.
     void SetEndOfStreamWait(int milliseconds) { m_endOfStreamWaitMs = milliseconds; }
 
@@ -273,7 +288,7 @@ private:
     ComPtr<ChatMgr> m_chat;
     ComPtr<WhiteboardMgr> m_whiteboard;
     ComPtr<NetworkThread> m_network;
-    CaptureConfig m_config;
+    ComPtr<CaptureThread> m_capture;
     std::unique_ptr<FrameRenderThread> m_render;
     RemoteControlGate m_gate;
     IRemoteInputHandler* m_inputHandler = nullptr;
@@ -282,6 +297,8 @@ private:
     unsigned m_whiteboardCookie = 0;
     std::unique_ptr<IEngineViewer> m_viewer;
     bool m_fullScreen = false;
+    // The call's keep-alives go out on the transport's timer, the control channel's on this one.
+    KeepAliveTimer m_callKeepAlive;
     QTimer* m_keepAlive = nullptr;
     int m_keepAliveMs = 0;
     bool m_whiteboardPending = false;

@@ -146,7 +146,7 @@ HRESULT CPresentation::Connect()
     // Forgotten when a call starts, not when it stands: the moderating end announces its peer
     // before the call reports itself connected.
     m_recorderCall = QUuid();
-    m_config.SetShareDesktop(true);
+    LiveConfig().SetShareDesktop(true);
     // No host is refused here: the transport's connector does not survive a lookup that fails
     // before it returns.
     const HRESULT hr =
@@ -299,6 +299,7 @@ HRESULT CPresentation::OnParticipantLeave(const QUuid& call)
 
 HRESULT CPresentation::OnRateControl(std::uint32_t value)
 {
+    m_capture->SetMaxTileRequest(std::int32_t(std::min<std::uint32_t>(value, INT32_MAX)));
     Raise(&IPanoptixEvents::RateControl, value);
     return S_OK;
 }

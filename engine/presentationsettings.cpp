@@ -44,13 +44,13 @@ HRESULT CPresentation::GetReservedValues(int* first, int* second)
     return S_FALSE;
 }
 
-HRESULT CPresentation::GetColorDepth(int* out) { return Copy(out, int(m_config.GetColorDepth())); }
+HRESULT CPresentation::GetColorDepth(int* out) { return Copy(out, int(LiveConfig().GetColorDepth())); }
 
 HRESULT CPresentation::SetColorDepth(int bits)
 {
     if (bits != 8 && bits != 16 && bits != 24)
         return E_INVALIDARG;
-    return m_config.SetColorDepth(bits);
+    return LiveConfig().SetColorDepth(bits);
 }
 
 HRESULT CPresentation::IsScaled(bool* out)
@@ -70,62 +70,62 @@ HRESULT CPresentation::IsDriverPermitted(bool* out) { return Copy(out, false); }
 HRESULT CPresentation::CanPresent(bool* out) { return Copy(out, false); }
 HRESULT CPresentation::IsDriverAvailable(bool* out) { return Copy(out, false); }
 HRESULT CPresentation::IsWhiteboardShared(bool* out) { return Copy(out, m_whiteboardStarted); }
-HRESULT CPresentation::GetClipboard(bool* out) { return Copy(out, m_config.GetClipboard()); }
-HRESULT CPresentation::SetClipboard(bool on) { return CaptureSetter(m_config.SetClipboard(on)); }
-HRESULT CPresentation::GetAutoRecord(bool* out) { return Copy(out, m_config.GetAutoRecord()); }
-HRESULT CPresentation::SetAutoRecord(bool on) { return CaptureSetter(m_config.SetAutoRecord(on)); }
-HRESULT CPresentation::GetAllowRecord(bool* out) { return Copy(out, m_config.GetAllowRecord()); }
-HRESULT CPresentation::SetAllowRecord(bool on) { return CaptureSetter(m_config.SetAllowRecord(on)); }
+HRESULT CPresentation::GetClipboard(bool* out) { return Copy(out, LiveConfig().GetClipboard()); }
+HRESULT CPresentation::SetClipboard(bool on) { return CaptureSetter(LiveConfig().SetClipboard(on)); }
+HRESULT CPresentation::GetAutoRecord(bool* out) { return Copy(out, LiveConfig().GetAutoRecord()); }
+HRESULT CPresentation::SetAutoRecord(bool on) { return CaptureSetter(LiveConfig().SetAutoRecord(on)); }
+HRESULT CPresentation::GetAllowRecord(bool* out) { return Copy(out, LiveConfig().GetAllowRecord()); }
+HRESULT CPresentation::SetAllowRecord(bool on) { return CaptureSetter(LiveConfig().SetAllowRecord(on)); }
 HRESULT CPresentation::GetFullScreen(bool* out) { return Copy(out, m_fullScreen); }
-HRESULT CPresentation::GetUsePev(bool* out) { return Copy(out, m_config.GetUsePev()); }
-HRESULT CPresentation::SetUsePev(bool on) { return CaptureSetter(m_config.SetUsePev(on)); }
-HRESULT CPresentation::GetUseJp2k(bool* out) { return Copy(out, m_config.GetUseJp2k()); }
-HRESULT CPresentation::SetUseJp2k(bool on) { return CaptureSetter(m_config.SetUseJp2k(on)); }
-HRESULT CPresentation::GetUseDriver(bool* out) { return Copy(out, m_config.GetUseDriver()); }
-HRESULT CPresentation::GetPevLevels(int* out) { return Copy(out, int(m_config.GetPevLevels())); }
-HRESULT CPresentation::SetPevLevels(int levels) { return CaptureSetter(m_config.SetPevLevels(levels)); }
-HRESULT CPresentation::GetQualityMask(int* out) { return Copy(out, int(m_config.GetQualityMask())); }
-HRESULT CPresentation::GetEffectiveQuality(int* out) { return Copy(out, int(m_config.GetEffectiveQuality())); }
+HRESULT CPresentation::GetUsePev(bool* out) { return Copy(out, LiveConfig().GetUsePev()); }
+HRESULT CPresentation::SetUsePev(bool on) { return CaptureSetter(LiveConfig().SetUsePev(on)); }
+HRESULT CPresentation::GetUseJp2k(bool* out) { return Copy(out, LiveConfig().GetUseJp2k()); }
+HRESULT CPresentation::SetUseJp2k(bool on) { return CaptureSetter(LiveConfig().SetUseJp2k(on)); }
+HRESULT CPresentation::GetUseDriver(bool* out) { return Copy(out, LiveConfig().GetUseDriver()); }
+HRESULT CPresentation::GetPevLevels(int* out) { return Copy(out, int(LiveConfig().GetPevLevels())); }
+HRESULT CPresentation::SetPevLevels(int levels) { return CaptureSetter(LiveConfig().SetPevLevels(levels)); }
+HRESULT CPresentation::GetQualityMask(int* out) { return Copy(out, int(LiveConfig().GetQualityMask())); }
+HRESULT CPresentation::GetEffectiveQuality(int* out) { return Copy(out, int(LiveConfig().GetEffectiveQuality())); }
 HRESULT CPresentation::GetShowMe(bool* out) { return Copy(out, false); }
-HRESULT CPresentation::HideMe(bool) { return CaptureSetter(m_config.HideMe()); }
+HRESULT CPresentation::HideMe(bool) { return CaptureSetter(LiveConfig().HideMe()); }
 HRESULT CPresentation::GetUserData(int* out) { return Copy(out, m_userData); }
 HRESULT CPresentation::SetUserData(int value) { return m_userData = value, S_OK; }
 
 HRESULT CPresentation::SetForcedLowQuality(int forced)
 {
-    m_config.SetForcedLow(forced != 0);
-    return m_config.UpdateCodingParameters();
+    LiveConfig().SetForcedLow(forced != 0);
+    return LiveConfig().UpdateCodingParameters();
 }
 
 HRESULT CPresentation::SetQuality(int quality)
 {
     if (quality != 1 && quality != 2 && quality != 4 && quality != 8)
         return E_INVALIDARG;
-    return CaptureSetter(m_config.SetQuality(quality));
+    return CaptureSetter(LiveConfig().SetQuality(quality));
 }
 
 HRESULT CPresentation::IsWindowShared(int window, bool* out)
 {
     if (!out)
         return E_POINTER;
-    return m_config.IsWindowShared(std::uint32_t(window), *out);
+    return LiveConfig().IsWindowShared(std::uint32_t(window), *out);
 }
 
 HRESULT CPresentation::SetWindowHidden(int window, bool hidden)
 {
-    return m_config.SetWindowHidden(std::uint32_t(window), hidden);
+    return LiveConfig().SetWindowHidden(std::uint32_t(window), hidden);
 }
 
 HRESULT CPresentation::IsWindowHidden(int window, bool* out)
 {
     if (!out)
         return E_POINTER;
-    return m_config.IsWindowHidden(std::uint32_t(window), *out);
+    return LiveConfig().IsWindowHidden(std::uint32_t(window), *out);
 }
 
 HRESULT CPresentation::SetWindowUnhidden(int window, bool unhidden)
 {
-    return m_config.SetWindowUnhidden(std::uint32_t(window), unhidden);
+    return LiveConfig().SetWindowUnhidden(std::uint32_t(window), unhidden);
 }
 
 HRESULT CPresentation::GetDesktopSize(int* width, int* height)

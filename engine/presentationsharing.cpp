@@ -17,22 +17,25 @@ HRESULT CPresentation::StartPresentation(bool autoShare)
     HRESULT hr = m_network->GetCall(call.Out());
     if (Failed(hr) || !call)
         return Failed(hr) ? hr : E_FAIL;
-    m_config.SetShareDesktop(true);
-    // CAPTURE: hand the call to the capture thread and start it (capturing only with autoShare).
-    hr = S_OK;
+    hr = m_capture->SetCall(call.Get());
+    if (Failed(hr))
+        return hr;
+    m_capture->SetShareDesktop(true);
+    hr = autoShare ? m_capture->StartCapture() : m_capture->StartThread();
     if (Succeeded(hr)) {
         m_presenting = autoShare;
-        Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, m_presenting, m_config.GetShareDesktop());
+        Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, m_presenting, m_capture->GetShareDesktop());
     }
     return hr;
 }
 
 HRESULT CPresentation::StopSharing()
 {
-    // CAPTURE: presenting follows the capture thread's own state.
+    m_presenting = m_capture->IsCapturing();
     if (!m_presenting && !m_presenter)
         return S_OK;
     m_presenting = false;
+    m_capture->Pause();
     Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, false, false);
     return S_OK;
 }
@@ -41,8 +44,8 @@ HRESULT CPresentation::IsSharing(bool* out)
 {
     if (!out)
         return E_POINTER;
-    *out = m_presenting;
-    return m_presenting ? S_OK : S_FALSE;
+    *out = m_capture->IsCapturing();
+    return *out ? S_OK : S_FALSE;
 }
 
 HRESULT CPresentation::RestartCapture()
@@ -53,17 +56,46 @@ HRESULT CPresentation::RestartCapture()
 
 HRESULT CPresentation::RestartCaptureThread()
 {
-    return S_FALSE;
+    return m_capture->Restart();
 }
 
 HRESULT CPresentation::GetCaptureStatus()
 {
-    return E_FAIL;
+    if (!m_capture->Engine())
+        return E_FAIL;
+    return m_capture->IsCapturing() ? S_OK : S_FALSE;
 }
 
 HRESULT CPresentation::SetUseDriver(bool on)
 {
-    return m_config.SetUseDriver(on);
+    return m_capture->SetUseDriver(on);
+}
+
+HRESULT CPresentation::OnRebootRequired(const QString& text)
+{
+    return Raise(&IPanoptixEvents::ReBootRequired, text);
+}
+
+HRESULT CPresentation::OnDriverDisabled(const QString& text)
+{
+    return Raise(&IPanoptixEvents::DriverDisabled, text);
+}
+
+HRESULT CPresentation::OnDriverNotFound(const QString& text)
+{
+    return Raise(&IPanoptixEvents::DriverNotFound, text);
+}
+
+HRESULT CPresentation::OnUsingDriver(bool usingDriver)
+{
+    return Raise(&IPanoptixEvents::UsingDriver, usingDriver);
+}
+
+HRESULT CPresentation::OnSnapshot(const QImage* image)
+{
+    if (!image)
+        return E_POINTER;
+    return Raise(&IPanoptixEvents::LocalBitmap, *image);
 }
 
 HRESULT CPresentation::ShowShareDialog(bool autoShare)
@@ -104,9 +136,9 @@ HRESULT CPresentation::ShareWhiteboardRegion(const QRect& region)
     }
     if (screen < 0)
         screen = std::max(0, int(screens.indexOf(QGuiApplication::screenAt(pos()))));
-    m_config.SetScreenID(screen);
-    m_config.ClearRegionsAndMasks();
-    const HRESULT hr = m_config.AddRegion(region);
+    LiveConfig().SetScreenID(screen);
+    LiveConfig().ClearRegionsAndMasks();
+    const HRESULT hr = LiveConfig().AddRegion(region);
     SaveCaptureSettings();
     if (m_presenter)
         startWBSlot();
