@@ -213,6 +213,10 @@ public:
             hr = engine->StartPresentation(true);
         else if (c == "stopshare")
             hr = engine->StopSharing();
+        else if (c == "pev")
+            hr = engine->SetUsePev(flag(1));
+        else if (c == "quality")
+            hr = engine->SetQuality(arg(1).toInt());
         else if (c == "hangup")
             hr = engine->HangUp();
         else if (c == "grab")

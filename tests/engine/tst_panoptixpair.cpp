@@ -1,9 +1,14 @@
 #include "tests/engine/hostprocess.h"
+#include "tests/support/ownxserver.h"
 #include "tests/support/testca.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QPainter>
+#include <QScreen>
 #include <QTcpServer>
 #include <QtTest>
+#include <QWidget>
 
 namespace {
 
@@ -23,6 +28,46 @@ QString BlockDigest(int size)
     return QString::fromLatin1(QCryptographicHash::hash(block, QCryptographicHash::Sha1).toHex().left(12));
 }
 
+// Solid blocks and one-pixel lines: few colours a tile, which the palette coder carries exactly.
+class Pattern : public QWidget
+{
+public:
+    Pattern()
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(240, 240, 230));
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, QColor(30, 140, 200)};
+        for (int i = 0; i < 5; ++i)
+            p.fillRect(QRect(i * width() / 5, height() / 2, width() / 5, height() / 2), colours[i]);
+        p.setPen(Qt::black);
+        for (int x = 0; x < width(); x += 7)
+            p.drawLine(x, 0, x, height() / 2 - 1);
+    }
+};
+
+int MaxChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return worst;
+}
+
 } // namespace
 
 class TestPanoptixPair : public QObject
@@ -31,8 +76,12 @@ class TestPanoptixPair : public QObject
 private slots:
     void initTestCase();
     void sessionBetweenTwoProcesses();
+    void presenterScreenReachesTheViewer();
 
 private:
+    // A listens with the test CA's identity, B calls it over TLS; both report Connected.
+    bool Connect(HostProcess& a, HostProcess& b);
+
     std::unique_ptr<TestCa> m_ca;
 };
 
@@ -128,5 +177,73 @@ void TestPanoptixPair::sessionBetweenTwoProcesses()
     QCOMPARE(b.Finish(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestPanoptixPair)
+bool TestPanoptixPair::Connect(HostProcess& a, HostProcess& b)
+{
+    const QString program = QStringLiteral(PANOPTIX_HOST_PATH);
+    const QString port = QString::number(FreePort());
+    return a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}) && b.Start(program, {m_ca->Directory()})
+        && a.Run("port " + port) >= 0 && a.Run("listen") >= 0 && b.Run("port " + port) >= 0 && b.Run("ssl 1") >= 0
+        && b.Run("connect") >= 0 && a.WaitForEvent("Incoming kestrix client!!!") && a.Run("accept") >= 0
+        && a.WaitForEvent("Connected 1") && b.WaitForEvent("Connected 1");
+}
+
+// The listening end is given the presentation and shares its screen (this test's own X server)
+// with the palette coder; the other end's viewer shows the same picture.
+void TestPanoptixPair::presenterScreenReachesTheViewer()
+{
+    Pattern pattern;
+    pattern.setGeometry(40, 30, 300, 200);
+    pattern.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pattern));
+    QTest::qWait(200);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage expected = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(640, 480));
+
+    HostProcess a;
+    HostProcess b;
+    QVERIFY(Connect(a, b));
+    QVERIFY(a.WaitForEvent("ControlGranted peer 1"));
+    QVERIFY(b.Run("grantpresentation peer 1") >= 0);
+    QVERIFY(a.WaitForEvent("PresentationGranted own 1"));
+    QCOMPARE(a.Run("pev 1"), 0);
+    QVERIFY(a.Run("quality 8") >= 0);
+    QCOMPARE(a.Run("share"), 0);
+    QVERIFY(a.WaitForEvent("MyStatusPresenter 1 1 1"));
+    QVERIFY(b.WaitForEvent("DisplayChanged 640 480 24"));
+
+    const QString path = QDir(m_ca->Directory()).filePath(QStringLiteral("viewer.png"));
+    QImage got;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(250);
+        QVERIFY(b.Run("grab " + path + " 640 480") >= 0);
+        got = QImage(path).convertToFormat(QImage::Format_RGB32);
+    } while (MaxChannelDifference(got, expected) != 0 && clock.elapsed() < HostProcess::kTimeoutMs);
+    if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        got.save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QStringLiteral("/panoptixpair-viewer.png"));
+    QCOMPARE(MaxChannelDifference(got, expected), 0);
+
+    // Stopping with the share running and frames on their way ends both cleanly.
+    QCOMPARE(a.Run("quit"), 0);
+    QVERIFY(b.WaitForEvent("Disconnected"));
+    QCOMPARE(b.Run("quit"), 0);
+    QCOMPARE(a.Finish(), 0);
+    QCOMPARE(b.Finish(), 0);
+    QCOMPARE(b.Events().count("Disconnected"), 1);
+}
+
+// The hosts and this test share an X server of their own, so what parallel tests draw never
+// reaches the shared picture.
+int main(int argc, char** argv)
+{
+    OwnXServer display("640x480x24");
+    if (!display.IsRunning())
+        return 1;
+    QApplication app(argc, argv);
+    TestPanoptixPair test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_panoptixpair.moc"
