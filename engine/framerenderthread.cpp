@@ -54,11 +54,11 @@ HRESULT FrameRenderThread::Stop()
 
 void FrameRenderThread::DropQueued()
 {
+    // Released after the lock is given back: a packet's last release returns it to its pool.
     std::deque<ComPtr<IPacket>> dropped;
     QMutexLocker lock(&m_lock);
     dropped.swap(m_queue);
     m_drainPosted = false;
-    lock.unlock();
 }
 
 HRESULT FrameRenderThread::QueuePacket(IPacket* packet)
