@@ -166,9 +166,13 @@ HRESULT CPresentation::AcceptIncoming(bool accept)
 {
     if (m_inCall)
         return E_FAIL;
+    // A refused caller never becomes a call here, so no call state would end it: marking it would
+    // refuse every later caller.
+    if (!accept)
+        return m_network->AcceptIncomingCall(false);
     m_inCall = true;
     m_recorderCall = QUuid();
-    return m_network->AcceptIncomingCall(accept);
+    return m_network->AcceptIncomingCall(true);
 }
 
 HRESULT CPresentation::HangUp()

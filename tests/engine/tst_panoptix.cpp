@@ -107,6 +107,7 @@ private slots:
     void callPasswordComesFromTheSetting();
     void sessionRules();
     void stopWithCallUpAndFramesQueued();
+    void refusedCallerThenAccepted();
 
 private:
     // A listens, B (announcing itself as the recorder) calls; both are connected on return.
@@ -347,6 +348,32 @@ void TestPanoptix::stopWithCallUpAndFramesQueued()
     QTest::qWait(50);
     QVERIFY(a.sink.lines.isEmpty());
     QVERIFY(!heard.contains("CorruptMedia"));
+}
+
+// Refusing one caller leaves the listening end free to accept the next.
+void TestPanoptix::refusedCallerThenAccepted()
+{
+    End a;
+    End b;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    a.engine->SetPort(port);
+    QCOMPARE(a.engine->Listen(true), S_OK);
+    b.engine->SetHost("127.0.0.1");
+    b.engine->SetPort(port);
+    b.engine->SetUseSsl(true);
+    QVERIFY(Succeeded(b.engine->Connect()));
+    QTRY_COMPARE_WITH_TIMEOUT(a.sink.Count("Incoming"), 1, kTimeoutMs);
+    QVERIFY(Succeeded(a.engine->AcceptIncoming(false)));
+    QTRY_COMPARE_WITH_TIMEOUT(b.sink.Count("ConnectionFailed"), 1, kTimeoutMs);
+    QCOMPARE(a.sink.Count("Disconnected"), 0);
+
+    QVERIFY(Succeeded(b.engine->Connect()));
+    QTRY_COMPARE_WITH_TIMEOUT(a.sink.Count("Incoming"), 2, kTimeoutMs);
+    QVERIFY(Succeeded(a.engine->AcceptIncoming(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.Count("Connected") && b.sink.Count("Connected"), kTimeoutMs);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPanoptix)
