@@ -26,8 +26,7 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();
     connect(this, &CPresentation::startWBSignal, this, &CPresentation::startWBSlot);
-    auto viewer = std::make_unique<RemoteScreenWidget>();
-    m_viewer = std::move(viewer);
+    m_viewer = std::make_unique<RemoteScreenWidget>();
     m_viewer->Widget()->hide();
     m_viewer->SetWasRecorded(m_wasRecorded);
 }

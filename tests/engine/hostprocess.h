@@ -66,7 +66,8 @@ public:
     int Finish()
     {
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(kTimeoutMs))
+        // waitForFinished answers false for a process that has already ended.
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kTimeoutMs))
             return -1;
         ReadLines();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
