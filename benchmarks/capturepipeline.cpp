@@ -11,7 +11,7 @@
 #include "engine/capture/iframesender.h"
 #include "engine/capture/iscreensource.h"
 #include "engine/capture/itile.h"
-#include "engine/capture/tilechecksum.h"
+#include "engine/capture/tilechangedetector.h"
 #include "engine/net/ipacket.h"
 #include "engine/net/packetallocator.h"
 #include "platform/screengrabber.h"
@@ -132,40 +132,47 @@ void ShowOnRoot(const QByteArray& display, const QImage& image)
 
 void ChangeDetection(const QImage& image)
 {
-    std::printf("\nchange detection, 1920 x 1080 at 24 bits (XXH3 per tile, changed tiles copied out)\n");
+    std::printf("\nchange detection, 1920 x 1080 at 24 bits (compare with the sent tiles, changed ones copied out)\n");
     const std::vector<std::uint8_t> base = Test::ScreenPixels(image, 24);
-    DisplayContext frame;
-    Test::LoadFrame(frame, base, 24, kWidth, kHeight);
-    std::array<std::uint64_t, 1024> stored{};
-    for (std::uint32_t n = 0; n < 1024; ++n)
-        TileChecksum(frame, n % 32, n / 32, stored[n]);
-    std::vector<std::uint8_t> raw(frame.LargestTileBytes());
     const std::vector<std::uint8_t> same(base);
     const double memcmpMs = MedianMs([&] {
         volatile int r = std::memcmp(base.data(), same.data(), base.size());
         (void)r;
     });
+    DisplayContext sent;
+    Test::LoadFrame(sent, base, 24, kWidth, kHeight);
+    std::vector<std::uint8_t> raw(sent.LargestTileBytes());
     for (int changed : {0, 10, 1024}) {
         std::vector<std::uint8_t> pixels(base);
         for (int i = 0; i < changed; ++i) {
             const int n = changed == 1024 ? i : i * 97 % 1024;
-            const QRect tile = frame.GetTileRect(std::uint32_t(n % 32), std::uint32_t(n / 32));
-            pixels[std::size_t(tile.top()) * kWidth * 3 + std::size_t(tile.left()) * 3] ^= 0x5A;
+            const QRect tile = sent.GetTileRect(std::uint32_t(n % 32), std::uint32_t(n / 32));
+            // The last byte of the tile: a change found only after reading all of it.
+            const std::size_t at = std::size_t(tile.bottom()) * kWidth * 3 + std::size_t(tile.right()) * 3 + 2;
+            pixels[at] ^= 0x5A;
         }
         DisplayContext next;
         Test::LoadFrame(next, pixels, 24, kWidth, kHeight);
         int found = 0;
-        const double ms = MedianMs([&] {
+        std::vector<double> times;
+        for (int run = 0; run < kRuns; ++run) {
+            TileChangeDetector detector;
+            for (std::uint32_t n = 0; n < 1024; ++n)
+                detector.Store(sent, n);
+            QElapsedTimer timer;
+            timer.start();
             found = 0;
+            detector.Scan(next);
             for (std::uint32_t n = 0; n < 1024; ++n) {
-                std::uint64_t sum = 0;
-                TileChecksum(next, n % 32, n / 32, sum);
-                if (sum != stored[n]) {
+                if (detector.Changed(n)) {
                     next.CopyTileOut(raw.data(), n % 32, n / 32);
                     ++found;
                 }
             }
-        });
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        const double ms = times[kRuns / 2];
         std::printf("  %4d changed tiles: %6.2f ms (found %4d)   memcmp whole frame %6.2f ms   ratio %.2f\n", changed,
                     ms, found, memcmpMs, ms / memcmpMs);
     }

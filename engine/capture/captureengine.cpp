@@ -118,9 +118,9 @@ HRESULT CaptureEngine::EnsureInitialized()
     return m_backEnd ? S_OK : Initialize(0, 0, 0, 0);
 }
 
-void CaptureEngine::ClearChecksums()
+void CaptureEngine::ForgetSentTiles()
 {
-    m_checksumValid.fill(0);
+    m_detector.Invalidate();
 }
 
 HRESULT CaptureEngine::Start()
@@ -128,7 +128,7 @@ HRESULT CaptureEngine::Start()
     if (!m_backEnd)
         return E_UNEXPECTED;
     m_forceFull = true;
-    ClearChecksums();
+    ForgetSentTiles();
     const HRESULT hr = m_backEnd->Start();
     if (Succeeded(hr))
         m_started = true;

@@ -3,6 +3,7 @@
 #include "core/refcountobject.h"
 #include "engine/capture/icapture.h"
 #include "engine/capture/tilebuffer.h"
+#include "engine/capture/tilechangedetector.h"
 
 #include <QEvent>
 #include <QObject>
@@ -110,7 +111,7 @@ private:
     };
     qint64 Now() const;
     void RunCommand(const Queued& command);
-    void ClearChecksums();
+    void ForgetSentTiles();
 
     CaptureConfig* m_config;
     ICaptureEvent* m_sink;
@@ -129,8 +130,7 @@ private:
     QTimer* m_timer = nullptr;
     int m_tickMs = kTickMs;
     std::vector<Queued> m_queue;
-    std::array<std::uint64_t, 1024> m_checksums{};
-    std::array<std::uint8_t, 1024> m_checksumValid{};
+    TileChangeDetector m_detector;
     std::array<std::uint32_t, 1024> m_codedSizes{};
     std::unique_ptr<TileEncoder> m_encoder;
     TileBuffer m_raw;

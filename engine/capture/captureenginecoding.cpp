@@ -5,7 +5,6 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/icaptureevent.h"
 #include "engine/capture/tileallocator.h"
-#include "engine/capture/tilechecksum.h"
 #include "engine/capture/tileencoder.h"
 
 namespace KX {
@@ -30,7 +29,7 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
     bool examineAll = false;
     if (m_forceFull || m_resendAll.exchange(false)) {
         m_forceFull = false;
-        ClearChecksums();
+        ForgetSentTiles();
         dirty = frame->TileCount();
         examineAll = true;
     }
@@ -40,6 +39,9 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
     const std::uint32_t largest = frame->LargestTileBytes();
     const std::uint32_t budget = TileEncoder::SizeBudget(largest);
     if (Failed(m_encoder->PrepareFrame(largest)) || Failed(m_raw.Reserve(largest)))
+        return E_OUTOFMEMORY;
+
+    if (!m_detector.Scan(*frame))
         return E_OUTOFMEMORY;
 
     // The first failure is the frame's answer: a later success must not hide it.
@@ -60,12 +62,7 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
             continue;
         const std::uint32_t column = n % across;
         const std::uint32_t row = n / across;
-        std::uint64_t hash = 0;
-        if (!TileChecksum(*frame, column, row, hash)) {
-            fail(E_OUTOFMEMORY);
-            continue;
-        }
-        const bool unchanged = m_checksumValid[n] && m_checksums[n] == hash;
+        const bool unchanged = !m_detector.Changed(n);
         if (!failed)
             result = S_OK;
         if (unchanged && !forceAll)
@@ -79,7 +76,7 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
         ITile* tile = nullptr;
         HRESULT hr = m_tiles->GetTile(&tile);
         if (Failed(hr) || !tile) {
-            // The checksum stays as it was, so the tile goes out with a later frame.
+            // What was last sent of the tile stays the reference, so it goes out with a later frame.
             fail(Failed(hr) ? hr : E_OUTOFMEMORY);
             continue;
         }
@@ -101,8 +98,7 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
             fail(hr);
             continue;
         }
-        m_checksums[n] = hash;
-        m_checksumValid[n] = 1;
+        m_detector.Store(*frame, n);
         m_codedSizes[n] = length;
         ++coded;
         pending = tile;

@@ -8,6 +8,10 @@
 #include "engine/capture/monitors.h"
 #include "platform/screengrabber.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
 #include <cstring>
 
 namespace KX {
@@ -184,6 +188,26 @@ HRESULT CaptureX11::GetApplications(Applications** inOut)
     *inOut = nullptr;
     // Applications are not listed on this platform: the share chooser keeps the configured ones.
     return E_NOTIMPL;
+}
+
+HRESULT CaptureX11::GrabScreen(int screen, QPixmap* out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = QPixmap();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return E_FAIL;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* chosen = screen >= 0 && screen < screens.size() ? screens[screen] : QGuiApplication::primaryScreen();
+    if (!chosen)
+        return E_FAIL;
+    const QRect rect = chosen->geometry();
+    // The root window holds every screen; grabbing it at the screen's rectangle gives that screen.
+    *out = chosen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height());
+    if (!out->isNull())
+        return S_OK;
+    *out = chosen->grabWindow(0);
+    return S_FALSE;
 }
 
 HRESULT CreatePlatformCapture(CaptureConfig* config, ICaptureEvent* sink, ICapture** capture, bool* usesDriver,

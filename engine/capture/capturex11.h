@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QPixmap;
+
 #include <memory>
 
 namespace Platform {
@@ -39,6 +41,11 @@ public:
     virtual HRESULT HideDesktopPicture(int colourDepth);
     virtual HRESULT RestoreDesktopPicture();
     virtual HRESULT Grab(QRect* outChanged);
+
+    // One screen as a picture, for the annotation overlay and the whiteboard's region grab; an
+    // unknown screen number means the primary one. Without a picture of the screen, the whole
+    // desktop is grabbed and the answer is S_FALSE. Needs the GUI thread.
+    static HRESULT GrabScreen(int screen, QPixmap* out);
 
     bool PictureHidden() const { return m_pictureHidden; }
     bool UsesSharedMemory() const;

@@ -3,12 +3,15 @@
 #include "engine/capture/capturex11.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/monitors.h"
+#include "engine/capture/tilechangedetector.h"
 #include "tests/engine-capture/capturesinkrecorder.h"
 #include "tests/engine-capture/fakegrabber.h"
 #include "tests/engine-capture/fakescreens.h"
 #include "tests/engine-capture/recordingpicture.h"
 
 #include <QtTest>
+
+#include <cstring>
 
 using namespace KX;
 
@@ -268,6 +271,45 @@ private slots:
         QCOMPARE(rig.Frame(), S_OK);
         QVERIFY(sink.Notes().contains(QStringLiteral("format:256x128x16")));
         QCOMPARE(sink.Tiles().value(0).coder, 2);
+    }
+
+    // A grid whose last column and row are wider and taller than the rest, at 16 bits.
+    void detectorOnAnUnevenGrid_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::newRow("last pixel") << QPoint(249, 129) << QVector<int>{1023};
+        QTest::newRow("inside the wide last column") << QPoint(190, 10) << QVector<int>{2 * 32 + 31};
+        QTest::newRow("first pixel") << QPoint(0, 0) << QVector<int>{0};
+        QTest::newRow("tall last row") << QPoint(7, 125) << QVector<int>{31 * 32 + 1};
+    }
+    void detectorOnAnUnevenGrid()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(QVector<int>, expected);
+        DisplayContext frame;
+        frame.Init(16, 250, 130, 0, 0);
+        QCOMPARE(frame.TileWidth(), 6u);
+        QCOMPARE(frame.LastColumnWidth(), 64u);
+        QVERIFY(Succeeded(frame.AllocateFrameBuffer()));
+        frame.SetBufferSize(frame.OwnedSize());
+        std::memset(frame.FrameBuffer(), 0x33, frame.OwnedSize());
+        TileChangeDetector detector;
+        QVERIFY(detector.Scan(frame));
+        QVERIFY(detector.Changed(0) && detector.Changed(1023));
+        for (std::uint32_t n = 0; n < 1024; ++n)
+            detector.Store(frame, n);
+        QVERIFY(detector.Scan(frame));
+        frame.FrameBuffer()[pixel.y() * frame.RowStride() + pixel.x() * 2 + 1] ^= 0x40;
+        QVERIFY(detector.Scan(frame));
+        QVector<int> changed;
+        for (int n = 0; n < 1024; ++n)
+            if (detector.Changed(std::uint32_t(n)))
+                changed << n;
+        QCOMPARE(changed, expected);
+        detector.Invalidate();
+        detector.Scan(frame);
+        QVERIFY(detector.Changed(500));
     }
 
     void desktopPicture()

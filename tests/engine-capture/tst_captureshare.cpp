@@ -1,6 +1,7 @@
 // The whole presenter's road on a real X server of the test's own: a window is drawn, grabbed,
 // coded, packed and sent through a real call over loopback, and rebuilt by the receiver's decoder.
 #include "engine/capture/capturethread.h"
+#include "engine/capture/capturex11.h"
 #include "engine/capture/fullframezipdecoder.h"
 #include "platform/screengrabber.h"
 #include "tests/engine-capture/capturesinkrecorder.h"
@@ -204,6 +205,17 @@ private slots:
         QVERIFY2(MaxChannelDifference(got, expected) <= worstChannel,
                  qPrintable(QString::number(MaxChannelDifference(got, expected))));
         QVERIFY(Psnr(got, expected) >= minimumPsnr);
+    }
+
+    void grabScreen()
+    {
+        Pattern window(QColor(240, 240, 230));
+        QVERIFY(ShowAt(window, QRect(40, 30, 300, 200)));
+        QPixmap picture;
+        QCOMPARE(CaptureX11::GrabScreen(7, &picture), S_OK); // no screen 7: the primary one
+        QCOMPARE(picture.size(), QSize(640, 480));
+        QCOMPARE(picture.toImage().pixel(42, 228), QColor(Qt::red).rgb());
+        QCOMPARE(CaptureX11::GrabScreen(0, nullptr), E_POINTER);
     }
 
     void movingWindowSendsOnlyItsTiles()
