@@ -41,11 +41,13 @@ function(kx_add_test name)
   endif()
 endfunction()
 
-# kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n] [SEEDS file ...])
+# kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
 # Built only in the clang fuzzing configuration; each run is brief and bounded. SEEDS are sample
-# inputs the run starts from (read, never written).
+# inputs the run starts from (read, never written). SEED_DIRS: folders of real samples (what our own
+# encoders and writers produce, possibly made at build time), also only read; what the fuzzer finds
+# goes to corpus/<name> in the build folder.
 function(kx_add_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;SEEDS" ${ARGN})
+  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;SEEDS;SEED_DIRS" ${ARGN})
   if(NOT KX_FUZZ)
     return()
   endif()
@@ -62,6 +64,12 @@ function(kx_add_fuzzer name)
     string(REPLACE ";" "," seed_list "${A_SEEDS}")
     set(seeds "-seed_inputs=${seed_list}")
   endif()
-  add_test(NAME ${name} COMMAND ${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048 -timeout=10 ${seeds})
+  set(corpus)
+  if(A_SEED_DIRS)
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+    file(MAKE_DIRECTORY ${corpus})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048 -timeout=10 ${seeds}
+    ${corpus} ${A_SEED_DIRS})
   set_tests_properties(${name} PROPERTIES LABELS "fuzz" TIMEOUT 300)
 endfunction()

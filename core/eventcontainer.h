@@ -37,6 +37,14 @@ protected:
     {
         return FireEvent(static_cast<RefCountObject*>(this), dispatcher, iid, method, std::forward<Args>(args)...);
     }
+    // The same, but the first sink that answers a failure ends the firing with that failure.
+    template <typename Interface, typename... Params, typename... Args>
+    HRESULT FireUntilFailure(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
+                             Args&&... args)
+    {
+        return FireEventWith<SinkResults::StopAtFailure>(static_cast<RefCountObject*>(this), dispatcher, iid, method,
+                                                         std::forward<Args>(args)...);
+    }
 
 private:
     struct UuidLess {

@@ -103,9 +103,9 @@ HRESULT KxSocket::StartEncryption(const QString& peerName)
 
 void KxSocket::ApplyTlsConfiguration(const QString& peerName)
 {
-    // Old servers were pinned to TLS 1.0; the platform's OpenSSL refuses it, so take what it offers.
+    // Our own floor: the platform's OpenSSL policy may still admit TLS 1.0 and 1.1.
     QSslConfiguration config = m_device->sslConfiguration();
-    config.setProtocol(QSsl::SecureProtocols);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_device->setSslConfiguration(config);
     m_device->setPeerVerifyName(peerName);

@@ -123,7 +123,7 @@ QNetworkRequest webCommandRequest(const QString& command, const QString& extra)
     QNetworkRequest request(QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode));
     if (request.url().scheme() == QLatin1String("https")) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setProtocol(QSsl::SecureProtocols);
+        tls.setProtocol(QSsl::TlsV1_2OrLater);
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
         request.setSslConfiguration(tls);
     }

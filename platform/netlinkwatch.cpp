@@ -176,13 +176,20 @@ bool NetlinkWatch::waitForChange(int timeoutMs)
     }
     NetlinkParser parser;
     QByteArray buffer(kReceiveBytes, Qt::Uninitialized);
+    bool overflowed = false;
     for (;;) {
         const ssize_t got = ::recv(m_events, buffer.data(), size_t(buffer.size()), MSG_DONTWAIT);
+        // A burst overflowed the socket and events were lost: what is left tells nothing sure,
+        // so the caller must read the whole state again.
+        if (got < 0 && errno == ENOBUFS) {
+            overflowed = true;
+            continue;
+        }
         if (got <= 0)
             break;
         parser.feed(buffer.left(int(got)));
     }
-    return parser.changed();
+    return overflowed || parser.changed();
 }
 
 void NetlinkWatch::interrupt()

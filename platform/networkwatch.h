@@ -16,7 +16,8 @@ public:
     virtual bool open(QString* error) = 0;
     // An interface other than loopback is up, has its carrier and an IPv4 address of global scope.
     virtual bool available() = 0;
-    // Up to `timeoutMs` (-1: no limit) for a change; false on time-out or interrupt.
+    // Up to `timeoutMs` (-1: no limit) for a change; false on time-out or interrupt. True also when
+    // events were lost (the socket overflowed): the state must then be read again.
     virtual bool waitForChange(int timeoutMs) = 0;
     // Ends a wait from any thread.
     virtual void interrupt() = 0;

@@ -266,6 +266,13 @@ HRESULT FullFrameZipDecoder::InflateTile()
 HRESULT FullFrameZipDecoder::DecodeTile()
 {
     const int bpp = int(m_grid.BitsPerPixel());
+    // A display format that arrived while the tile's data was still coming changed the grid: the
+    // tile no longer fits its place, so it is dropped instead of drawn at the wrong size.
+    if (m_rowBytes != m_width * std::uint32_t(bpp) / 8
+        || m_grid.GetTileRect(m_column, m_row).size() != QSize(int(m_width), int(m_height))) {
+        OnDecoderErrorText(QString());
+        return E_FAIL;
+    }
     HRESULT hr;
     switch (m_coder) {
     case ZlibTile:

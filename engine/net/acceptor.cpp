@@ -73,7 +73,7 @@ void Acceptor::SlotNewConnection()
             continue;
         }
         socket->setParent(nullptr);
-        socket->setProtocol(QSsl::SecureProtocols);
+        socket->setProtocol(QSsl::TlsV1_2OrLater);
         m_socket = socket;
         SetState(ConnectorState::Connected);
         // A sink that neither took nor turned away the socket leaves it held.

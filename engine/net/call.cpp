@@ -118,8 +118,7 @@ HRESULT Call::AttachIncomingControl(IConnection* connection)
     if (Succeeded(hr))
         hr = m_controlSink->Attach(connection);
     m_incoming = true;
-    if (connection->IsEncrypted())
-        m_encrypted = m_controlEncrypted = true;
+    m_controlEncrypted = connection->IsEncrypted();
     m_setupTimer.start(m_setupTimeoutMs);
     return hr;
 }
@@ -135,8 +134,7 @@ HRESULT Call::AttachIncomingData(IConnection* connection)
     HRESULT hr = m_data.QueryTo(Iid::NetworkStreamStatistics, &m_dataStatistics);
     if (Succeeded(hr))
         hr = m_dataSink->Attach(connection);
-    if (connection->IsEncrypted())
-        m_encrypted = m_dataEncrypted = true;
+    m_dataEncrypted = connection->IsEncrypted();
     return hr;
 }
 
@@ -194,7 +192,7 @@ HRESULT Call::Connect()
     m_controlSink->Detach();
     m_dataSink->Detach();
     ReleaseConnections();
-    m_encrypted = m_controlEncrypted = m_dataEncrypted = false;
+    m_controlEncrypted = m_dataEncrypted = false;
     m_controlTlsStarted = m_dataTlsStarted = m_passwordSent = false;
 
     ComPtr<ClientConnection> links[2];
@@ -238,7 +236,7 @@ HRESULT Call::HangUp()
     ReleaseModeration();
     ReleasePending();
     m_outgoing = false;
-    m_encrypted = false;
+    m_controlEncrypted = m_dataEncrypted = false;
     m_setupTimer.stop();
     m_silenceTimer.stop();
     return S_OK;
@@ -402,7 +400,7 @@ HRESULT Call::OnControlState(int state, int code)
         SetState(CallState::Handshaking);
         return m_incoming ? S_OK : SendConnectRequest(false);
     case ConnectionState::Encrypted:
-        m_encrypted = m_controlEncrypted = true;
+        m_controlEncrypted = true;
         return m_incoming ? S_OK : SendConnectRequest(false);
     default:
         return OnLinkLost(state, code);
@@ -416,7 +414,7 @@ HRESULT Call::OnDataState(int state, int code)
         SetState(CallState::OpeningChannel);
         return m_incoming ? S_OK : SendChannelRequest();
     case ConnectionState::Encrypted:
-        m_encrypted = m_dataEncrypted = true;
+        m_dataEncrypted = true;
         return m_incoming ? S_OK : SendChannelRequest();
     case ConnectionState::Disconnected:
     case ConnectionState::Failed:
@@ -517,7 +515,9 @@ HRESULT Call::EstablishChannel()
     m_setupTimer.stop();
     m_lastHeard.start();
     m_silenceTimer.start(std::max(1, m_silenceLimitMs / kSilentKeepAlivePeriods));
-    hr = SetState(m_encrypted ? CallState::ConnectedEncrypted : CallState::Connected);
+    // Encrypted means both links: chat, moderation and screen data must not travel in the clear
+    // while the user is told otherwise.
+    hr = SetState(m_controlEncrypted && m_dataEncrypted ? CallState::ConnectedEncrypted : CallState::Connected);
     // What came early is handed on now, not only when something else arrives.
     DeliverPending();
     return hr;
@@ -563,6 +563,13 @@ HRESULT Call::FirePacket(std::uint16_t channel, IPacket* packet)
     return Fire(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnPacket, channel, packet);
 }
 
+// A wrong or short reply during set-up ends the call at once instead of at the set-up time-out.
+void Call::EndSetupOnFailure(HRESULT hr, int waitingIn)
+{
+    if (Failed(hr) && m_state == waitingIn)
+        SetState(CallState::Failed);
+}
+
 // While set-up waits for a reply, any other packet is a protocol error.
 HRESULT Call::ExpectType(IPacket* packet, int expected)
 {
@@ -578,8 +585,11 @@ HRESULT Call::OnControlPacket(IPacket* packet)
     ComPtr<Call> self(this);
     m_lastHeard.restart();
     if (m_state == CallState::Handshaking && !m_incoming) {
-        const HRESULT hr = ExpectType(packet, PacketType::ConnectReply);
-        return Failed(hr) ? hr : HandleConnectReply(packet);
+        HRESULT hr = ExpectType(packet, PacketType::ConnectReply);
+        if (Succeeded(hr))
+            hr = HandleConnectReply(packet);
+        EndSetupOnFailure(hr, CallState::Handshaking);
+        return hr;
     }
     if (Stands()) {
         DeliverPending();
@@ -597,8 +607,11 @@ HRESULT Call::OnDataPacket(IPacket* packet)
     ComPtr<Call> self(this);
     m_lastHeard.restart();
     if (m_state == CallState::OpeningChannel && !m_incoming) {
-        const HRESULT hr = ExpectType(packet, PacketType::ChannelReply);
-        return Failed(hr) ? hr : HandleChannelReply(packet);
+        HRESULT hr = ExpectType(packet, PacketType::ChannelReply);
+        if (Succeeded(hr))
+            hr = HandleChannelReply(packet);
+        EndSetupOnFailure(hr, CallState::OpeningChannel);
+        return hr;
     }
     if (Stands()) {
         DeliverPending();

@@ -113,6 +113,7 @@ public:
 
 private:
     HRESULT SetState(int state, int code = -2);
+    void EndSetupOnFailure(HRESULT hr, int waitingIn);
     HRESULT OnLinkLost(int connectionState, int code);
     HRESULT SendConnectRequest(bool withPassword);
     HRESULT SendChannelRequest();
@@ -140,7 +141,6 @@ private:
     QString m_address;
     quint16 m_port = kDefaultPort;
     bool m_sslWanted = false;
-    bool m_encrypted = false;
     bool m_controlEncrypted = false;
     bool m_dataEncrypted = false;
     bool m_controlTlsStarted = false;

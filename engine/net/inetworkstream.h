@@ -12,6 +12,8 @@ constexpr int Encrypted = 1;
 constexpr int FramingError = 2;
 // A packet could not be handed to the socket and was lost.
 constexpr int WriteFailed = 3;
+// A listener refused a packet (a bad opening, say); the stream was closed at once.
+constexpr int Refused = 4;
 constexpr int NoEncryption = -2;
 } // namespace StreamState
 

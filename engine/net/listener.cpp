@@ -8,20 +8,39 @@
 #include "engine/net/pooledpacket.h"
 #include "engine/net/serverconnection.h"
 
+#include <algorithm>
+
 namespace KX {
+
+namespace {
+enum Phase {
+    Opening,   // connected; no request the host may be asked about yet
+    Waiting,   // a checked request, queued for the host
+    Announced, // the host has been asked
+    Accepted,  // the control link of an accepted call whose data channel has not opened
+};
+} // namespace
+
+struct Listener::Link {
+    ComPtr<ServerConnection> connection;
+    ComPtr<ListenerConnectionWatch> watch;
+    QTimer* deadline = nullptr; // owned; deleted later, as it may be the one firing
+    int phase = Opening;
+    ConnectRequest request;
+    bool passwordAsked = false;
+    ComPtr<Call> call;
+    bool controlEncrypted = false;
+};
 
 Listener::Listener(const QString& name) : EventContainer(name)
 {
     CreateEventSource(Iid::ListenerEvents, &m_sinks, QStringLiteral("Listener.m_pListenerMap"));
-    m_handshakeTimer.setSingleShot(true);
-    connect(&m_handshakeTimer, &QTimer::timeout, this, [this] { DropPending(); });
 }
 
 Listener::~Listener()
 {
     StopListening();
-    DropPending();
-    DropCall();
+    DropAll();
     RemoveEventSource(Iid::ListenerEvents, &m_sinks);
 }
 
@@ -72,8 +91,15 @@ HRESULT Listener::StopListening()
     ComPtr<Acceptor> acceptor = std::move(m_acceptor);
     UnadviseFrom(acceptor->BaseObject(), Iid::ConnectorEvents, &m_acceptorCookie);
     acceptor->Stop();
-    DropCall();
-    return DropPending();
+    return DropAll();
+}
+
+int Listener::Undecided() const
+{
+    int n = 0;
+    for (const auto& link : m_links)
+        n += link->phase != Accepted ? 1 : 0;
+    return n;
 }
 
 HRESULT Listener::OnConnectorState(int state, int code)
@@ -81,27 +107,69 @@ HRESULT Listener::OnConnectorState(int state, int code)
     Q_UNUSED(code);
     if (state != ConnectorState::Connected || !m_acceptor)
         return S_FALSE;
-    if (m_pending) {
+    if (Undecided() >= kMaxOpenings) {
         m_acceptor->Reject();
         return E_FAIL;
     }
     ComPtr<ServerConnection> connection(new ServerConnection(QStringLiteral("ServerConnection")));
     connection->SetContext(m_context);
     connection->SetHandshakeTimeout(m_handshakeTimeoutMs);
-    m_pending = connection;
-    m_watch = new ListenerConnectionWatch(this, connection.Get());
-    HRESULT hr = m_watch->Watch();
+    auto owned = std::make_unique<Link>();
+    Link* link = owned.get();
+    link->connection = connection;
+    link->watch = new ListenerConnectionWatch(this, connection.Get());
+    link->deadline = new QTimer(this);
+    link->deadline->setSingleShot(true);
+    connect(link->deadline, &QTimer::timeout, this, [this, connection] {
+        if (Link* late = Find(connection.Get()))
+            DropLink(late, true);
+    });
+    m_links.push_back(std::move(owned));
+    HRESULT hr = link->watch->Watch();
     if (Succeeded(hr))
         hr = connection->SetInitiator(static_cast<IConnector*>(m_acceptor.Get()));
     if (Succeeded(hr))
         hr = connection->SetType(true);
     if (Failed(hr)) {
-        m_acceptor->Reject();
-        DropPending();
+        if (m_acceptor)
+            m_acceptor->Reject();
+        if (Link* failed = Find(connection.Get()))
+            DropLink(failed, true);
         return hr;
     }
-    m_handshakeTimer.start(m_handshakeTimeoutMs);
+    if (Link* opened = Find(connection.Get()))
+        opened->deadline->start(m_handshakeTimeoutMs);
     return S_OK;
+}
+
+Listener::Link* Listener::Find(ServerConnection* connection) const
+{
+    for (const auto& link : m_links)
+        if (link->connection.Get() == connection)
+            return link.get();
+    return nullptr;
+}
+
+Listener::Link* Listener::FindPhase(int phase) const
+{
+    for (const auto& link : m_links)
+        if (link->phase == phase)
+            return link.get();
+    return nullptr;
+}
+
+Listener::Link* Listener::FindAcceptedCall(const QUuid& call) const
+{
+    for (const auto& link : m_links) {
+        if (link->phase != Accepted || !link->call || link->request.call != call)
+            continue;
+        int state = 0;
+        int code = 0;
+        link->call->GetState(&state, &code);
+        if (state < CallState::Connected)
+            return link.get();
+    }
+    return nullptr;
 }
 
 bool Listener::PasswordMatches(const QByteArray& offered) const
@@ -118,103 +186,146 @@ bool Listener::PasswordMatches(const QByteArray& offered) const
 
 HRESULT Listener::OnWatchedRequest(ServerConnection* from, const ConnectRequest& request)
 {
-    if (from != m_pending.Get() || m_callerAnnounced)
+    Link* link = Find(from);
+    if (!link || link->phase != Opening)
         return S_FALSE;
-    ComPtr<ServerConnection> pending = m_pending;
+    ComPtr<ServerConnection> connection = link->connection;
+    IConnection* asConnection = static_cast<IConnection*>(connection.Get());
     const EndpointDescriptor nobody;
-    if (request.sslWanted && !pending->IsEncrypted() && m_context && m_context->CanServeTls()) {
-        pending->ExpectHandshake();
-        const HRESULT hr = SendConnectReply(ReplyStatus::StartEncryption, nobody);
-        return Succeeded(hr) ? pending->StartServerEncryption() : hr;
+    if (request.sslWanted && !connection->IsEncrypted() && m_context && m_context->CanServeTls()) {
+        connection->ExpectHandshake();
+        const HRESULT hr = SendConnectReply(asConnection, ReplyStatus::StartEncryption, nobody);
+        return Succeeded(hr) ? connection->StartServerEncryption() : hr;
     }
     if (!m_password.isEmpty()) {
-        if (request.password.isEmpty() && !m_passwordAsked) {
-            m_passwordAsked = true;
-            pending->ExpectHandshake();
-            return SendConnectReply(ReplyStatus::PasswordRequired, nobody);
+        if (request.password.isEmpty() && !link->passwordAsked) {
+            link->passwordAsked = true;
+            connection->ExpectHandshake();
+            return SendConnectReply(asConnection, ReplyStatus::PasswordRequired, nobody);
         }
         if (!PasswordMatches(request.password)) {
-            const HRESULT hr = SendConnectReply(ReplyStatus::InvalidPassword, nobody);
-            DropPending();
+            const HRESULT hr = SendConnectReply(asConnection, ReplyStatus::InvalidPassword, nobody);
+            DropLink(link, true);
             return hr;
         }
     }
-    m_caller.SetCallGuid(request.call);
-    m_caller.SetClientGuid(request.client);
-    m_caller.SetSessionGuid(request.session);
-    m_caller.SetClientType(request.terminalType);
-    m_caller.SetName(request.name);
-    m_callerAnnounced = true;
-    m_handshakeTimer.stop();
-    ComPtr<Listener> self(this);
-    Fire(m_sinks, Iid::ListenerEvents, &IListenerEvents::OnIncomingCall, request.call, request.name);
+    link->request = request;
+    link->phase = Waiting;
+    link->deadline->stop();
+    AnnounceNext();
     return S_OK;
+}
+
+void Listener::AnnounceNext()
+{
+    if (FindPhase(Announced))
+        return;
+    Link* next = FindPhase(Waiting);
+    if (!next)
+        return;
+    next->phase = Announced;
+    const QUuid call = next->request.call;
+    const QString name = next->request.name;
+    ComPtr<Listener> self(this);
+    // The host may decide inside this call; nothing of `next` is used after it.
+    Fire(m_sinks, Iid::ListenerEvents, &IListenerEvents::OnIncomingCall, call, name);
+}
+
+void Listener::AnnounceLater()
+{
+    // After a decision the next caller is put to the host from the event loop, not from inside
+    // the host's own call.
+    if (m_announceQueued)
+        return;
+    m_announceQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announceQueued = false;
+            AnnounceNext();
+        },
+        Qt::QueuedConnection);
 }
 
 HRESULT Listener::AcceptIncomingCall(INetworkCall** out)
 {
     *out = nullptr;
-    if (!m_pending || !m_callerAnnounced || !m_context)
+    Link* link = FindPhase(Announced);
+    if (!link || !m_context)
         return E_UNEXPECTED;
-    DropCall();
-    m_call = new Call(QStringLiteral("Call"));
-    m_call->SetNetworkContext(m_context);
-    m_call->AttachIncomingControl(static_cast<IConnection*>(m_pending.Get()));
-    m_call->SetRemoteDescriptor(m_caller);
-    m_call->SetProxy(m_proxy);
-    m_callControlEncrypted = m_pending->IsEncrypted();
+    ComPtr<ServerConnection> connection = link->connection;
+    EndpointDescriptor caller;
+    caller.SetCallGuid(link->request.call);
+    caller.SetClientGuid(link->request.client);
+    caller.SetSessionGuid(link->request.session);
+    caller.SetClientType(link->request.terminalType);
+    caller.SetName(link->request.name);
+
+    ComPtr<Call> call(new Call(QStringLiteral("Call")));
+    call->SetNetworkContext(m_context);
+    call->AttachIncomingControl(static_cast<IConnection*>(connection.Get()));
+    call->SetRemoteDescriptor(caller);
+    call->SetProxy(m_proxy);
 
     EndpointDescriptor* own = m_context->GetEndpointDescriptor();
-    own->SetSessionGuid(m_caller.SessionGuid());
+    own->SetSessionGuid(caller.SessionGuid());
     // A type 2 end joins the caller's call under the caller's id, so both ends share it.
     if (own->ClientType() == 2)
-        own->SetCallGuid(m_caller.CallGuid());
-    m_call->SetLocalDescriptor(*own);
+        own->SetCallGuid(caller.CallGuid());
+    call->SetLocalDescriptor(*own);
 
-    const HRESULT hr = SendConnectReply(ReplyStatus::Accepted, m_call->LocalDescriptor());
-    ForgetPending();
-    *out = static_cast<INetworkCall*>(m_call.Get());
+    // Held, and its control link still watched, until the data channel opens: a call whose link
+    // closes first is let go at once.
+    link->phase = Accepted;
+    link->call = call;
+    link->controlEncrypted = connection->IsEncrypted();
+    const HRESULT hr = SendConnectReply(static_cast<IConnection*>(connection.Get()), ReplyStatus::Accepted,
+                                        call->LocalDescriptor());
+    *out = static_cast<INetworkCall*>(call.Get());
     (*out)->AddRef();
+    AnnounceLater();
     return hr;
 }
 
 HRESULT Listener::RefuseIncomingCall()
 {
-    if (!m_pending)
+    Link* link = FindPhase(Announced);
+    if (!link)
         return E_UNEXPECTED;
-    const HRESULT hr = SendConnectReply(ReplyStatus::Rejected, EndpointDescriptor());
-    DropPending();
+    const HRESULT hr =
+        SendConnectReply(static_cast<IConnection*>(link->connection.Get()), ReplyStatus::Rejected, EndpointDescriptor());
+    DropLink(link, true);
+    AnnounceLater();
     return hr;
 }
 
 HRESULT Listener::OnWatchedChannel(ServerConnection* from, const QUuid& call, int channel)
 {
     Q_UNUSED(channel);
-    if (from != m_pending.Get())
+    Link* link = Find(from);
+    if (!link || link->phase != Opening)
         return S_FALSE;
-    ComPtr<ServerConnection> pending = m_pending;
-    int callState = 0;
-    int code = 0;
-    if (m_call)
-        m_call->GetState(&callState, &code);
-    const bool ours = m_call && call == m_caller.CallGuid() && callState < CallState::Connected;
-    if (!ours) {
-        const HRESULT hr = SendChannelReply(pending.Get(), ChannelStatus::Refused);
-        DropPending();
-        DropCall();
+    ComPtr<ServerConnection> connection = link->connection;
+    IConnection* asConnection = static_cast<IConnection*>(connection.Get());
+    Link* owner = FindAcceptedCall(call);
+    if (!owner) {
+        const HRESULT hr = SendChannelReply(asConnection, ChannelStatus::Refused);
+        DropLink(link, true);
         return hr;
     }
     // The data of an encrypted call is encrypted too.
-    if (m_callControlEncrypted && !pending->IsEncrypted() && m_context->CanServeTls()) {
-        pending->ExpectHandshake();
-        const HRESULT hr = SendChannelReply(pending.Get(), ChannelStatus::StartEncryption);
-        return Succeeded(hr) ? pending->StartServerEncryption() : hr;
+    if (owner->controlEncrypted && !connection->IsEncrypted() && m_context->CanServeTls()) {
+        connection->ExpectHandshake();
+        const HRESULT hr = SendChannelReply(asConnection, ChannelStatus::StartEncryption);
+        return Succeeded(hr) ? connection->StartServerEncryption() : hr;
     }
-    ComPtr<Call> accepted = std::move(m_call);
-    accepted->AttachIncomingData(static_cast<IConnection*>(pending.Get()));
-    const HRESULT hr = SendChannelReply(pending.Get(), ChannelStatus::Accepted);
-    ForgetPending();
-    m_caller.Clear();
+    ComPtr<Call> accepted = owner->call;
+    accepted->AttachIncomingData(asConnection);
+    const HRESULT hr = SendChannelReply(asConnection, ChannelStatus::Accepted);
+    // Both links belong to the call now.
+    DropLink(owner, false);
+    if (Link* data = Find(connection.Get()))
+        DropLink(data, false);
     accepted->EstablishChannel();
     return hr;
 }
@@ -222,9 +333,16 @@ HRESULT Listener::OnWatchedChannel(ServerConnection* from, const QUuid& call, in
 HRESULT Listener::OnWatchedState(ServerConnection* from, int state, int code)
 {
     Q_UNUSED(code);
-    if (state <= ConnectionState::Streaming || from != m_pending.Get())
+    if (state <= ConnectionState::Streaming)
         return S_FALSE;
-    return DropPending();
+    Link* link = Find(from);
+    if (!link)
+        return S_FALSE;
+    const bool wasAnnounced = link->phase == Announced;
+    DropLink(link, true);
+    if (wasAnnounced)
+        AnnounceLater();
+    return S_OK;
 }
 
 template <typename Build>
@@ -239,9 +357,9 @@ HRESULT Listener::SendReply(IConnection* connection, Build build)
     return PooledPacket::Send(pool.Get(), build, [connection](IPacket* packet) { return connection->Send(packet); });
 }
 
-HRESULT Listener::SendConnectReply(int status, const EndpointDescriptor& identity)
+HRESULT Listener::SendConnectReply(IConnection* connection, int status, const EndpointDescriptor& identity)
 {
-    return SendReply(static_cast<IConnection*>(m_pending.Get()), [&](std::uint8_t* buffer, std::uint32_t) {
+    return SendReply(connection, [&](std::uint8_t* buffer, std::uint32_t) {
         CallMessages::WriteConnectReply(buffer, status, identity);
     });
 }
@@ -253,33 +371,29 @@ HRESULT Listener::SendChannelReply(IConnection* connection, int status)
     });
 }
 
-void Listener::ForgetPending()
+void Listener::DropLink(Link* link, bool close)
 {
-    m_handshakeTimer.stop();
-    if (m_watch) {
-        m_watch->Unwatch();
-        m_watch.Reset();
-    }
-    m_pending.Reset();
-    m_callerAnnounced = false;
-    m_passwordAsked = false;
+    auto it = std::find_if(m_links.begin(), m_links.end(), [link](const auto& held) { return held.get() == link; });
+    if (it == m_links.end())
+        return;
+    std::unique_ptr<Link> owned = std::move(*it);
+    m_links.erase(it);
+    owned->deadline->stop();
+    owned->deadline->deleteLater();
+    if (owned->watch)
+        owned->watch->Unwatch();
+    // An accepted call's link belongs to the call, which closes it itself.
+    if (close && owned->phase != Accepted)
+        owned->connection->Close();
 }
 
-HRESULT Listener::DropPending()
+HRESULT Listener::DropAll()
 {
-    ComPtr<ServerConnection> pending = m_pending;
-    ForgetPending();
-    m_caller.Clear();
-    if (!pending)
+    if (m_links.empty())
         return S_FALSE;
-    pending->Close();
+    while (!m_links.empty())
+        DropLink(m_links.back().get(), true);
     return S_OK;
-}
-
-void Listener::DropCall()
-{
-    m_call.Reset();
-    m_callControlEncrypted = false;
 }
 
 } // namespace KX

@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 namespace KX {
 
 class Acceptor;
@@ -21,8 +24,10 @@ class NetworkContext;
 class ServerConnection;
 struct ConnectRequest;
 
-// The callee's side of the set-up: one incoming connection at a time, checked (TLS on request,
-// the call password) before the host is asked, then the call and its data channel.
+// The callee's side of the set-up. A few incoming connections may open at once, each with its own
+// time-out, so a silent or invalid opener cannot lock real callers out; their requests are checked
+// (TLS on request, the call password) and put to the host one at a time, in order of arrival. An
+// accepted call is held until its data channel opens or its control link goes.
 class Listener : public QObject, public EventContainer, public IListener, public IConnectorEvents
 {
     Q_OBJECT
@@ -30,6 +35,8 @@ public:
     static constexpr quint16 kDefaultPort = 443;
     // A caller has this long from its connect to a request the host may be asked about.
     static constexpr int kDefaultHandshakeTimeoutMs = 10000;
+    // Connections that may be opening or waiting for the host at once; more are turned away.
+    static constexpr int kMaxOpenings = 16;
 
     explicit Listener(const QString& name);
     ~Listener() override;
@@ -52,21 +59,31 @@ public:
     void SetListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     void SetHandshakeTimeout(int milliseconds) { m_handshakeTimeoutMs = milliseconds; }
     quint16 ListeningPort() const;
+    // Links the listener holds: opening, waiting for the host, or an accepted call's control link.
+    int LinkCount() const { return int(m_links.size()); }
 
-    // From the watch on the pending connection.
+    // From the watch on each link.
     HRESULT OnWatchedRequest(ServerConnection* from, const ConnectRequest& request);
     HRESULT OnWatchedChannel(ServerConnection* from, const QUuid& call, int channel);
     HRESULT OnWatchedState(ServerConnection* from, int state, int code);
 
 private:
+    struct Link;
+
     template <typename Build>
     HRESULT SendReply(IConnection* connection, Build build);
-    HRESULT SendConnectReply(int status, const EndpointDescriptor& identity);
+    HRESULT SendConnectReply(IConnection* connection, int status, const EndpointDescriptor& identity);
     HRESULT SendChannelReply(IConnection* connection, int status);
     bool PasswordMatches(const QByteArray& offered) const;
-    void ForgetPending();
-    HRESULT DropPending();
-    void DropCall();
+    Link* Find(ServerConnection* connection) const;
+    Link* FindPhase(int phase) const;
+    Link* FindAcceptedCall(const QUuid& call) const;
+    int Undecided() const;
+    void AnnounceNext();
+    void AnnounceLater();
+    // Forget a link: its watch goes; `close` also closes its connection.
+    void DropLink(Link* link, bool close);
+    HRESULT DropAll();
 
     NetworkContext* m_context = nullptr;
     ComPtr<Acceptor> m_acceptor;
@@ -74,16 +91,10 @@ private:
     quint16 m_port = kDefaultPort;
     QHostAddress m_listenAddress{QHostAddress::AnyIPv4};
     unsigned m_acceptorCookie = 0;
-    ComPtr<ServerConnection> m_pending;
-    ComPtr<ListenerConnectionWatch> m_watch;
-    ComPtr<Call> m_call;
-    bool m_callControlEncrypted = false;
-    EndpointDescriptor m_caller;
-    bool m_callerAnnounced = false;
-    bool m_passwordAsked = false;
+    std::vector<std::unique_ptr<Link>> m_links;
+    bool m_announceQueued = false;
     QString m_password;
     int m_handshakeTimeoutMs = kDefaultHandshakeTimeoutMs;
-    QTimer m_handshakeTimer;
     Dispatcher* m_sinks = nullptr;
 };
 

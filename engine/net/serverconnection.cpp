@@ -64,13 +64,16 @@ HRESULT ServerConnection::OnStreamPacket(IPacket* packet)
         return FirePacket(packet);
     ComPtr<IConnection> self(this);
     const HRESULT hr = OnHandshakePacket(packet);
-    if (Succeeded(hr)) {
+    if (Failed(hr)) {
+        // The stream ends at once on a refused opening; waiting for the time-out gains nothing.
         m_handshakeTimer.stop();
-        if (m_rehandshake)
-            m_rehandshake = false;
-        else
-            SetState(ConnectionState::Streaming);
+        return hr;
     }
+    m_handshakeTimer.stop();
+    if (m_rehandshake)
+        m_rehandshake = false;
+    else
+        SetState(ConnectionState::Streaming);
     return hr;
 }
 
@@ -93,9 +96,11 @@ HRESULT ServerConnection::OnHandshakePacket(IPacket* packet)
         if (Failed(hr))
             return hr;
         SetState(ConnectionState::HandshakeReceived);
-        return Fire(m_serverSinks, Iid::ServerConnectionNotification, &IServerConnectionNotification::OnConnectRequest,
-                    request.call, request.client, request.session, request.terminalType, request.name,
-                    request.sslWanted, request.password);
+        // The first sink that refuses the caller ends the exchange; the link is not "streaming".
+        return FireUntilFailure(m_serverSinks, Iid::ServerConnectionNotification,
+                                &IServerConnectionNotification::OnConnectRequest, request.call, request.client,
+                                request.session, request.terminalType, request.name, request.sslWanted,
+                                request.password);
     }
     QUuid call;
     int channel = 0;
@@ -103,8 +108,8 @@ HRESULT ServerConnection::OnHandshakePacket(IPacket* packet)
     if (Failed(hr))
         return E_FAIL;
     SetState(ConnectionState::HandshakeReceived);
-    return Fire(m_serverSinks, Iid::ServerConnectionNotification, &IServerConnectionNotification::OnChannelOpen, call,
-                channel);
+    return FireUntilFailure(m_serverSinks, Iid::ServerConnectionNotification,
+                            &IServerConnectionNotification::OnChannelOpen, call, channel);
 }
 
 } // namespace KX

@@ -45,7 +45,8 @@ HRESULT Streamer::SetContext(NetworkContext* context)
 
 HRESULT Streamer::SetSocket(QSslSocket* socket, bool control)
 {
-    if (!socket)
+    // The socket held already must not be deleted under the caller.
+    if (!socket || socket == m_socket)
         return E_POINTER;
     delete m_socket;
     m_socket = socket;
@@ -271,12 +272,16 @@ HRESULT Streamer::Receive()
     CAutoLock lock(&m_readLock);
     return m_framer.Pass([this](char* into, qint64 max) { return RawRead(into, max); },
                          [this](IPacket* packet) {
-                             const HRESULT hr = Fire(m_sinks, Iid::NetworkStreamNotification,
-                                                     &INetworkStreamNotification::OnStreamPacket, packet);
+                             // A listener that refuses the packet ends the stream: after a bad
+                             // opening nothing good can follow on it.
+                             const HRESULT hr = FireUntilFailure(m_sinks, Iid::NetworkStreamNotification,
+                                                                 &INetworkStreamNotification::OnStreamPacket, packet);
                              CAutoLock stateLock(&m_stateLock);
                              // A listener that closed the stream ends the pass quietly.
                              if (!m_open)
                                  return E_ABORT;
+                             if (Failed(hr))
+                                 m_refused = true;
                              return Failed(hr) ? E_UNEXPECTED : S_OK;
                          });
 }
@@ -293,8 +298,9 @@ void Streamer::SlotSocketReadyRead()
     ComPtr<Streamer> self(this);
     if (Receive() == E_FAIL && m_open) {
         // TCP has no sync marker: after a bad header every later "packet" would be garbage.
+        const bool refused = std::exchange(m_refused, false);
         Close();
-        FireState(StreamState::FramingError);
+        FireState(refused ? StreamState::Refused : StreamState::FramingError);
     }
 }
 
@@ -335,8 +341,9 @@ void Streamer::SlotSocketDisconnected()
         return;
     disconnect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose);
     disconnect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected);
-    // A refused certificate ends the link; say why, so no caller mistakes it for a hang-up.
-    FireState(m_tlsFailed ? StreamState::NoEncryption : StreamState::Disconnected);
+    // A link that ends while or because TLS failed to start did not simply hang up: say why.
+    const bool tlsFailed = m_tlsFailed || (m_tlsStarted && !m_socket->isEncrypted());
+    FireState(tlsFailed ? StreamState::NoEncryption : StreamState::Disconnected);
 }
 
 void Streamer::SlotSocketModeChanged(QSslSocket::SslMode mode)
@@ -347,6 +354,12 @@ void Streamer::SlotSocketModeChanged(QSslSocket::SslMode mode)
 void Streamer::SlotSocketSslErrors(const QList<QSslError>& errors)
 {
     if (!errors.isEmpty())
+        m_tlsFailed = true;
+}
+
+void Streamer::SlotSocketError(QAbstractSocket::SocketError error)
+{
+    if (m_tlsStarted && (error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError))
         m_tlsFailed = true;
 }
 
@@ -365,8 +378,11 @@ HRESULT Streamer::StartClientEncryption()
     }
     connect(m_socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
+    m_tlsStarted = true;
     QSslConfiguration config = m_socket->sslConfiguration();
-    config.setProtocol(QSsl::SecureProtocols);
+    // Our own floor: the platform's OpenSSL policy may still admit TLS 1.0 and 1.1.
+    config.setProtocol(QSsl::TlsV1_2OrLater);
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket->setSslConfiguration(config);
     m_socket->startClientEncryption();
@@ -381,8 +397,10 @@ HRESULT Streamer::StartServerEncryption()
         return E_FAIL;
     }
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
+    m_tlsStarted = true;
     QSslConfiguration config = m_context->ServerTls();
-    config.setProtocol(QSsl::SecureProtocols);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
     m_socket->setSslConfiguration(config);
     m_socket->startServerEncryption();
     return S_OK;

@@ -61,6 +61,7 @@ private slots:
     void SlotSocketModeChanged(QSslSocket::SslMode mode);
     void SlotSocketSslErrors(const QList<QSslError>& errors);
     void SlotSocketPeerVerifyError(const QSslError& error);
+    void SlotSocketError(QAbstractSocket::SocketError error);
 
 private:
     struct RateWindow {
@@ -87,6 +88,8 @@ private:
     bool m_open = false;
     bool m_readSuspended = false;
     bool m_tlsFailed = false;
+    bool m_tlsStarted = false;
+    bool m_refused = false; // a listener refused a packet; read and written on the socket's thread
     qint64 m_unconfirmed = 0;
 
     SimpleLock m_writeLock;

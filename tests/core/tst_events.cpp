@@ -28,6 +28,10 @@ public:
     ~Raiser() override { RemoveEventSource(Iid::ChatEvents, &m_dispatcher); }
 
     HRESULT Ping(int value) { return Fire(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value); }
+    HRESULT PingUntilFailure(int value)
+    {
+        return FireUntilFailure(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value);
+    }
 
 private:
     Dispatcher* m_dispatcher = nullptr;
@@ -55,10 +59,11 @@ public:
         m_log->append(QStringLiteral("%1:%2").arg(m_name).arg(value));
         if (onPing)
             onPing();
-        return S_OK;
+        return answer;
     }
 
     std::function<void()> onPing;
+    HRESULT answer = S_OK;
 
 private:
     QStringList* m_log;
@@ -93,6 +98,7 @@ private slots:
     void adviseToAndUnadviseFrom();
     void fireInCookieOrder();
     void fireWithNoSinks();
+    void failingSinkEndsOnlyAStoppingFiring();
     void sinkDisconnectsItselfDuringFiring();
     void sinkConnectsDuringFiring();
     void sinkWithoutInterfaceEndsFiring();
@@ -236,6 +242,21 @@ void TestEvents::fireInCookieOrder()
     f.add("c");
     QCOMPARE(f.raiser->Ping(1), S_OK);
     QCOMPARE(f.log, (QStringList{"a:1", "b:1", "c:1"}));
+}
+
+void TestEvents::failingSinkEndsOnlyAStoppingFiring()
+{
+    Fixture f;
+    f.add("a");
+    f.add("b")->answer = E_UNEXPECTED;
+    f.add("c");
+    // An ordinary firing does not look at what the sinks answer.
+    QCOMPARE(f.raiser->Ping(1), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1", "c:1"}));
+    // A stopping one ends at the refusing sink and passes its code on.
+    f.log.clear();
+    QCOMPARE(f.raiser->PingUntilFailure(2), E_UNEXPECTED);
+    QCOMPARE(f.log, (QStringList{"a:2", "b:2"}));
 }
 
 void TestEvents::fireWithNoSinks()

@@ -55,12 +55,12 @@ public:
                                  const QString& name, bool sslWanted, const QByteArray& password) override
     {
         requests.append({call, client, session, type, name, sslWanted, password});
-        return KX::S_OK;
+        return handshakeAnswer;
     }
     KX::HRESULT OnChannelOpen(const QUuid& call, int channel) override
     {
         channels.append({call, channel});
-        return KX::S_OK;
+        return handshakeAnswer;
     }
     KX::HRESULT OnConnectorState(int state, int code) override
     {
@@ -96,6 +96,8 @@ public:
     QList<QPair<int, int>> connectorStates;
     QList<QByteArray> packets;
     QList<Request> requests;
+    // What this recorder answers to a connect request or channel open.
+    KX::HRESULT handshakeAnswer = KX::S_OK;
     QList<QPair<QUuid, int>> channels;
     QStringList events;
     std::function<void(int)> onConnectorState;

@@ -1,5 +1,6 @@
 #include "engine/net/call.h"
 #include "engine/net/keepalivetimer.h"
+#include "engine/net/listener.h"
 #include "engine/net/networkthread.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
@@ -8,6 +9,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace KX;
@@ -15,6 +17,53 @@ using namespace KX;
 namespace {
 constexpr int kTimeoutMs = 15000;
 const QString kPassword = QStringLiteral("bluefern");
+
+// The host of a bare listener: accepts every announced caller at once and keeps the call.
+class AcceptingHost : public RefCountObject, public IListenerEvents
+{
+public:
+    explicit AcceptingHost(Listener* listener) : RefCountObject(QStringLiteral("AcceptingHost")), m_listener(listener) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid == Iid::ListenerEvents)
+            return AnswerInterface(static_cast<IListenerEvents*>(this), out);
+        return BaseQueryInterface(iid, out);
+    }
+    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
+    std::int32_t Release() override { return RefCountObject::Release(); }
+    HRESULT OnIncomingCall(const QUuid&, const QString&) override
+    {
+        calls.append(ComPtr<INetworkCall>());
+        return m_listener->AcceptIncomingCall(calls.last().Out());
+    }
+    QList<ComPtr<INetworkCall>> calls;
+
+private:
+    Listener* m_listener;
+};
+
+QByteArray ConnectRequestBytes(const QUuid& call)
+{
+    EndpointDescriptor caller;
+    caller.SetName(QStringLiteral("Raw"));
+    caller.SetClientGuid(QUuid::createUuid());
+    QByteArray bytes(PacketHeader::kMaxReceived, '\0');
+    const int n = CallMessages::WriteConnectRequest(reinterpret_cast<std::uint8_t*>(bytes.data()), call, caller, false,
+                                                    nullptr);
+    return bytes.left(n);
+}
+
+// Answered: the callee accepted (5 and on) or refused (101 and on); a link turned away is not.
+bool Answered(const CallPeer& caller)
+{
+    for (int state : caller.facade->StateList())
+        if ((state >= CallState::Accepted && state <= CallState::ConnectedEncrypted) || state >= CallState::Rejected)
+            return true;
+    return false;
+}
 } // namespace
 
 class TestCall : public QObject
@@ -38,7 +87,9 @@ private slots:
     void managerRules();
     void bareCallRules();
     void foreignChannelRequestIsRefused();
-    void secondCallerWaitsForNoOne();
+    void callersAreAskedAboutInTurn();
+    void silentReopenerLocksNoCallerOut();
+    void acceptedCallWhoseLinkClosesIsDropped();
     void networkThreadForwards();
 
 private:
@@ -335,7 +386,7 @@ void TestCall::foreignChannelRequestIsRefused()
     QCOMPARE(callee.manager->GetCall(none.Out()), E_UNEXPECTED);
 }
 
-void TestCall::secondCallerWaitsForNoOne()
+void TestCall::callersAreAskedAboutInTurn()
 {
     CallPeer callee(QStringLiteral("Callee"));
     callee.manager->SetListenAddress(QHostAddress::LocalHost);
@@ -345,13 +396,63 @@ void TestCall::secondCallerWaitsForNoOne()
     CallPeer first(QStringLiteral("First"));
     first.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
     QTRY_COMPARE_WITH_TIMEOUT(callee.facade->incoming.size(), 1, kTimeoutMs);
-    // While the host decides on the first, another link is turned away at once.
-    QTcpSocket second;
-    second.connectToHost(QHostAddress::LocalHost, port);
-    QVERIFY(second.waitForConnected(kTimeoutMs));
-    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+    // While the host decides on the first, a second caller is heard but waits its turn.
+    CallPeer second(QStringLiteral("Second"));
+    second.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTest::qWait(300);
+    QCOMPARE(callee.facade->incoming.size(), 1);
+    QVERIFY(Succeeded(callee.manager->AcceptIncomingCall(false)));
+    QTRY_COMPARE_WITH_TIMEOUT(first.facade->LastState(), int(CallState::Rejected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->incoming.size(), 2, kTimeoutMs);
+    QCOMPARE(callee.facade->incoming.last().second, QStringLiteral("Second"));
     QCOMPARE(callee.manager->AcceptIncomingCall(true), S_OK);
-    QTRY_COMPARE_WITH_TIMEOUT(first.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(second.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+}
+
+void TestCall::silentReopenerLocksNoCallerOut()
+{
+    CallPeer callee(QStringLiteral("Callee"));  // the real 10 s handshake time-out
+    const quint16 port = callee.ListenAndAccept();
+    // A client that opens a connection, says nothing, and opens the next as soon as one ends.
+    QTcpSocket silent;
+    QObject::connect(&silent, &QAbstractSocket::disconnected, &silent,
+                     [&silent, port] { silent.connectToHost(QHostAddress::LocalHost, port); });
+    silent.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(silent.waitForConnected(kTimeoutMs));
+
+    std::vector<std::unique_ptr<CallPeer>> callers;
+    for (int i = 0; i < 10; ++i) {
+        callers.push_back(std::make_unique<CallPeer>(QStringLiteral("Caller %1").arg(i)));
+        callers.back()->manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(callers.begin(), callers.end(), [](const auto& c) { return Answered(*c); }),
+                             2000);
+    QObject::disconnect(&silent, nullptr, nullptr, nullptr);
+}
+
+void TestCall::acceptedCallWhoseLinkClosesIsDropped()
+{
+    NetworkContext context;
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    context.SetPacketAllocator(pool.Get());
+    ComPtr<Listener> listener(new Listener(QStringLiteral("Listener")));
+    listener->SetNetworkContext(&context);
+    listener->SetListenAddress(QHostAddress::LocalHost);
+    ComPtr<AcceptingHost> host(new AcceptingHost(listener.Get()));
+    ScopedAdvice advice(listener->BaseObject(), host.Get(), Iid::ListenerEvents);
+    QCOMPARE(listener->StartListening(0), S_OK);
+
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, listener->ListeningPort());
+    QVERIFY(raw.waitForConnected(kTimeoutMs));
+    raw.write(ConnectRequestBytes(QUuid::createUuid()));
+    QTRY_VERIFY_WITH_TIMEOUT(raw.bytesAvailable() >= 60, kTimeoutMs);
+    QCOMPARE(host->calls.size(), 1);
+    QCOMPARE(listener->LinkCount(), 1);  // the accepted call waits for its data channel
+    // The caller goes before opening it: the listener lets the call go at once.
+    raw.abort();
+    QTRY_COMPARE_WITH_TIMEOUT(listener->LinkCount(), 0, kTimeoutMs);
+    listener->StopListening();
 }
 
 void TestCall::networkThreadForwards()

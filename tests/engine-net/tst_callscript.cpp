@@ -11,6 +11,8 @@ constexpr int kTimeoutMs = 15000;
 constexpr int kShortSetupMs = 400;
 // Script entries that are not statuses.
 constexpr int kShortReply = -1;  // a 59-byte connect reply, or a 25-byte channel reply
+constexpr int kWrongType = -2;   // a channel reply where a connect reply belongs
+constexpr int kBrokenTls = -3;   // "start TLS", then a handshake the client cannot agree to (TLS 1.1 only)
 
 QByteArray Reply(int status)
 {
@@ -36,6 +38,13 @@ QByteArray Request(const QUuid& call, const EndpointDescriptor& local, bool ssl,
     const int n = CallMessages::WriteConnectRequest(reinterpret_cast<std::uint8_t*>(bytes.data()), call, local, ssl,
                                                     password);
     return bytes.left(n);
+}
+QString StateText(const QList<QPair<int, int>>& states)
+{
+    QStringList parts;
+    for (const auto& state : states)
+        parts << QStringLiteral("%1/%2").arg(state.first).arg(state.second);
+    return parts.join(QLatin1Char(' '));
 }
 } // namespace
 
@@ -85,7 +94,9 @@ void TestCallScript::replies_data()
     QTest::newRow("unassigned 12") << false << pw << QList<int>{12} << QList<int>{} << 200 << 1 << -1 << 0;
     QTest::newRow("start TLS, then accept") << true << pw << QList<int>{11, 0} << QList<int>{2, 0} << 8 << 2 << -1 << 2;
     QTest::newRow("TLS, password, accept") << true << pw << QList<int>{11, 4, 0} << QList<int>{2, 0} << 8 << 3 << 2 << 2;
-    QTest::newRow("data TLS only") << false << pw << QList<int>{0} << QList<int>{2, 0} << 8 << 1 << -1 << 2;
+    // Encrypted means both links.
+    QTest::newRow("data TLS only") << false << pw << QList<int>{0} << QList<int>{2, 0} << 7 << 1 << -1 << 2;
+    QTest::newRow("control TLS only") << false << pw << QList<int>{11, 0} << QList<int>{0} << 7 << 2 << -1 << 1;
     QTest::newRow("accepted in the clear") << false << pw << QList<int>{0} << QList<int>{0} << 7 << 1 << -1 << 1;
     QTest::newRow("channel refused") << false << pw << QList<int>{0} << QList<int>{1} << 200 << 1 << -1 << 1;
     QTest::newRow("TLS wanted, accepted in the clear") << true << pw << QList<int>{0} << QList<int>{} << 110 << 1 << -1 << 0;
@@ -93,9 +104,13 @@ void TestCallScript::replies_data()
         << true << pw << QList<int>{4} << QList<int>{} << 110 << 1 << -1 << 0;
     QTest::newRow("TLS wanted, data in the clear") << true << pw << QList<int>{11, 0} << QList<int>{0} << 110 << 2 << -1 << 1;
     QTest::newRow("silent server") << false << pw << QList<int>{} << QList<int>{} << 200 << 1 << -1 << 0;
-    QTest::newRow("59-byte reply dropped") << false << pw << QList<int>{kShortReply} << QList<int>{} << 200 << 1 << -1 << 0;
-    QTest::newRow("25-byte channel reply dropped")
+    // A bad reply ends the set-up at once, not at the set-up time-out.
+    QTest::newRow("59-byte reply") << false << pw << QList<int>{kShortReply} << QList<int>{} << 200 << 1 << -1 << 0;
+    QTest::newRow("wrong reply type") << false << pw << QList<int>{kWrongType} << QList<int>{} << 200 << 1 << -1 << 0;
+    QTest::newRow("25-byte channel reply")
         << false << pw << QList<int>{0} << QList<int>{kShortReply} << 200 << 1 << -1 << 1;
+    // A TLS handshake that fails is "encryption not available", not a hang-up.
+    QTest::newRow("TLS handshake fails") << false << pw << QList<int>{kBrokenTls} << QList<int>{} << 110 << 1 << -1 << 0;
 }
 
 void TestCallScript::replies()
@@ -118,6 +133,17 @@ void TestCallScript::replies()
         const int type = std::uint8_t(packet[2]);
         if (type == PacketType::ConnectRequest && connectStep < connectScript.size()) {
             const int status = connectScript[connectStep++];
+            if (status == kWrongType) {
+                server.Send(link, ChannelReply(0));
+                return;
+            }
+            if (status == kBrokenTls) {
+                server.Send(link, Reply(ReplyStatus::StartEncryption));
+                QSslConfiguration old = tls;
+                old.setProtocol(QSsl::TlsV1_1);
+                server.StartTls(link, old);
+                return;
+            }
             server.Send(link, Reply(status));
             if (status == ReplyStatus::StartEncryption)
                 server.StartTls(link, tls);
@@ -132,15 +158,15 @@ void TestCallScript::replies()
     };
 
     CallPeer caller(QStringLiteral("Caller"));
-    const bool silentEnd = finalState == CallState::Failed && (connectScript.isEmpty() || connectScript.contains(kShortReply)
-                                                              || channelScript.contains(kShortReply));
+    const bool silentEnd = finalState == CallState::Failed && connectScript.isEmpty();
     caller.manager->SetSetupTimeout(silentEnd ? kShortSetupMs : kTimeoutMs);
     QCOMPARE(caller.manager->Connect(QStringLiteral("127.0.0.1"), server.serverPort(), ssl, password), S_OK);
-    QTRY_VERIFY_WITH_TIMEOUT(caller.facade->LastState() == finalState, kTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(caller.facade->LastState() == finalState, qPrintable(StateText(caller.facade->states)),
+                              kTimeoutMs);
     QTest::qWait(50);  // nothing more may follow
     QCOMPARE(caller.facade->LastState(), finalState);
-    if (silentEnd)
-        QCOMPARE(caller.facade->states.last().second, int(QAbstractSocket::SocketTimeoutError));
+    // Only a silent server ends the set-up by its time-out.
+    QCOMPARE(caller.facade->states.last().second == int(QAbstractSocket::SocketTimeoutError), silentEnd);
     if (finalState == CallState::Connected || finalState == CallState::ConnectedEncrypted) {
         QTRY_COMPARE_WITH_TIMEOUT(caller.facade->packets.size(), 1, kTimeoutMs);
         QVERIFY(caller.facade->packets.first().second.endsWith("TAHC"));

@@ -120,7 +120,8 @@ private slots:
     void clientReachesAcceptor();
     void refusedConnectGivesFailedState();
     void silentClientTimesOut();
-    void firstPacketMustBeAHandshake();
+    void badOpeningEndsTheLinkAtOnce_data();
+    void badOpeningEndsTheLinkAtOnce();
     void acceptorCyclesPerConnection();
     void connectorRules();
 };
@@ -243,24 +244,47 @@ void TestConnections::silentClientTimesOut()
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
 }
 
-void TestConnections::firstPacketMustBeAHandshake()
+void TestConnections::badOpeningEndsTheLinkAtOnce_data()
 {
-    Fixture f;
-    AcceptingEnd server(f.context);
-    QCOMPARE(server.acceptor->Start(), S_OK);
-    QTcpSocket raw;
-    raw.connectToHost(QHostAddress::LocalHost, server.acceptor->ListeningPort());
-    QVERIFY(raw.waitForConnected(kTimeoutMs));
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<bool>("refusedBySink");
     QByteArray media(30, '\0');
     PacketHeader::Write(reinterpret_cast<std::uint8_t*>(media.data()), PacketType::MediaData, 0x0C, 30);
     QByteArray channel(24, '\0');
     CallMessages::WriteChannelRequest(reinterpret_cast<std::uint8_t*>(channel.data()), 1);
     PacketHeader::PutGuid(reinterpret_cast<std::uint8_t*>(channel.data()) + 6, kCall);
-    raw.write(media + channel);
-    QTRY_COMPARE_WITH_TIMEOUT(server.serverEvents->channels.size(), 1, kTimeoutMs);
-    QCOMPARE(server.serverEvents->channels.first(), qMakePair(kCall, 1));
+    QByteArray longName(58 + 985, 'n');
+    PacketHeader::Write(reinterpret_cast<std::uint8_t*>(longName.data()), PacketType::ConnectRequest, 0x0C,
+                        std::uint16_t(longName.size()));
+    PacketHeader::PutU16(reinterpret_cast<std::uint8_t*>(longName.data()) + 56, 985);
+    QTest::newRow("not a handshake") << media << false;
+    QTest::newRow("name length 985") << longName << false;
+    QTest::newRow("refused by its listener") << channel << true;
+}
+
+void TestConnections::badOpeningEndsTheLinkAtOnce()
+{
+    QFETCH(QByteArray, opening);
+    QFETCH(bool, refusedBySink);
+    Fixture f;
+    AcceptingEnd server(f.context);
+    server.serverEvents->handshakeAnswer = refusedBySink ? E_FAIL : S_OK;
+    QCOMPARE(server.acceptor->Start(), S_OK);
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, server.acceptor->ListeningPort());
+    QVERIFY(raw.waitForConnected(kTimeoutMs));
+    // A valid request follows at once; after a bad opening it must not be read.
+    QByteArray channel(24, '\0');
+    CallMessages::WriteChannelRequest(reinterpret_cast<std::uint8_t*>(channel.data()), 1);
+    PacketHeader::PutGuid(reinterpret_cast<std::uint8_t*>(channel.data()) + 6, kCall);
+    raw.write(opening + channel);
+    // Well before the 10 s handshake time-out, and not as a time-out.
+    QTRY_COMPARE_WITH_TIMEOUT(raw.state(), QAbstractSocket::UnconnectedState, 3000);
+    QCOMPARE(server.serverEvents->states.last(), qMakePair(int(ConnectionState::Failed), -2));
+    QCOMPARE(server.serverEvents->channels.size(), refusedBySink ? 1 : 0);
     QVERIFY(server.serverEvents->packets.isEmpty());
-    QCOMPARE(server.serverEvents->states.last().first, ConnectionState::Streaming);
+    for (const auto& state : server.serverEvents->states)
+        QVERIFY(state.first != ConnectionState::Streaming);
 }
 
 void TestConnections::acceptorCyclesPerConnection()

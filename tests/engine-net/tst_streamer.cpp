@@ -83,6 +83,7 @@ private slots:
     void pendingBytesAndEmptyPackets();
     void sendFromAnotherThread();
     void sendOnClosedStreamFails();
+    void setSocketKeepsTheSocketItHolds();
     void untrustedServerEndsWithoutEncryption();
 
 private:
@@ -314,6 +315,21 @@ void TestStreamer::sendOnClosedStreamFails()
     sender.streamer->Close();
     QRandomGenerator random(1);
     QCOMPARE(sender.Send(RandomPacket(&random, 40)), E_FAIL);
+}
+
+void TestStreamer::setSocketKeepsTheSocketItHolds()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> peer(pair.server);
+    End sender(pair.client);
+    QCOMPARE(sender.streamer->SetSocket(pair.client, true), E_POINTER);
+    QCOMPARE(sender.streamer->SetSocket(nullptr, true), E_POINTER);
+    // Still the live socket (ASan reports a use after free otherwise).
+    QCOMPARE(sender.streamer->Open(), S_OK);
+    QRandomGenerator random(2);
+    QVERIFY(Succeeded(sender.Send(RandomPacket(&random, 40))));
+    QTRY_COMPARE_WITH_TIMEOUT(peer->bytesAvailable(), qint64(40), kTimeoutMs);
 }
 
 void TestStreamer::untrustedServerEndsWithoutEncryption()
