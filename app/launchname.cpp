@@ -28,8 +28,8 @@ QString g_executableName;
 const QString kScheme = QStringLiteral("panoptix:");
 const QString kTestDataServer = QStringLiteral("testdata.panoptix.example");
 // The letters a link may carry, with their "+" and "-".
-const QRegularExpression kLinkOptions(QStringLiteral("^[vsmdrcn+\\-]*$"));
-const QRegularExpression kAccessCode(QStringLiteral("^[0-9]+$"));
+const QRegularExpression kLinkOptions(QStringLiteral("\\A[vsmdrcn+\\-]*\\z"));
+const QRegularExpression kAccessCode(QStringLiteral("\\A[0-9]+\\z"));
 
 QString tr(const char* text)
 {

@@ -67,6 +67,8 @@ void TestLaunchName::parse_data()
     QTest::newRow("link config word") << "panoptix:config12345" << true << false << "" << "";
     QTest::newRow("link profile") << "panoptix:user-foo-host-wrf" << true << false << "" << "";
     QTest::newRow("link foreign letters") << "panoptix:123?x" << true << false << "" << "";
+    QTest::newRow("link code with line end") << "panoptix:123\n" << true << false << "" << "";
+    QTest::newRow("link letters with line end") << "panoptix:123?v\n" << true << false << "" << "";
     QTest::newRow("command line config") << "config12345" << false << true << "config12345" << "";
 }
 
