@@ -36,6 +36,8 @@ void RegisterTypes()
     qRegisterMetaType<CVoipQueue>("CVoipQueue");
     qRegisterMetaType<CVoipQueueList>("CVoipQueueList");
     qRegisterMetaType<EAccountType>("EAccountType");
+    qRegisterMetaType<Xps::EXpsRsp>("EXpsRsp");
+    qRegisterMetaType<Xps::EXpsRsp>("Xps::EXpsRsp");
 }
 
 } // namespace

@@ -53,6 +53,19 @@ public:
         kStartRecordingId = 40,
         kStopRecordingId = 41,
     };
+    // The session lookup and the commands of a running session.
+    enum SessionRequestId {
+        kSessionGuidId = 10,
+    };
+    // The reply status of a session lookup: 0 found, -1 no reply, 99 an error without a number,
+    // 100 a voice-only conference, else the server's own status number.
+    enum EXpsRsp : qint32 {
+        kRspOk = 0,
+        kRspNoReply = -1,
+        kRspOther = 99,
+        kRspVoiceOnly = 100,
+    };
+    Q_ENUM(EXpsRsp)
     // Kept for the log window's callers.
     static constexpr int kUploadReplyId = kUploadCommandId;
 
@@ -170,6 +183,11 @@ public:
     KX::HRESULT UnlockSession(QObject* requester);
     KX::HRESULT CloseSession(QObject* requester);
 
+    // Session lookup
+    KX::HRESULT GetSessionGuid(const QString& accessCode, const QString& oneTimePassword, QObject* requester);
+    // The session record a successful lookup reply describes (without the settings it takes).
+    static void ReadActiveSession(const QString& body, CActiveSession& session);
+
     // Transfers
     KX::HRESULT UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                      const QString& text, IProgressUpdate* sink);
@@ -193,12 +211,15 @@ signals:
     void SignalXpsLock(bool bSuccess, const QString& strAccessCode);
     void SignalXpsUnLock(bool bSuccess, const QString& strAccessCode);
     void SignalXpsEndSession(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason, const CActiveSession& rSession);
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
     void SignalXPSRecorderCommandTimeOut();
 
 public slots:
     void SlotSslAvailable(bool available);
     void SlotSslEnabled(bool enabled);
+    // Ends the quiet that a session notice imposed on connection-failure messages.
+    void SlotDisableSuppressingErrorMessaged();
     void SlotConnectionResponse(const KxConnection* connection, const QString& urlText, int status,
                                 const QString& body, int requestId, QObject* requester, const QVariant& userData);
 
@@ -236,6 +257,8 @@ private:
     void ReadServerAddresses(const QString& body);
     void HandleModerationReply(int requestId, const Reply& reply);
     KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
+    void HandleSessionGuidReply(const Reply& reply);
+    void ShowSessionNotice(const QString& text);
     void HandleUploadCommandReply(const Reply& reply);
     void HandleUploadTransferReply(const Reply& reply);
     void ReportNetworkTest(KxConnection* connection, const QVariant& context);
@@ -254,6 +277,8 @@ private:
     CAccountInfo m_account;
     CVoipQueueList m_voiceQueues;
     CActiveSession m_activeSession;
+    // Numbers the session lookups: only the reply to the newest one counts.
+    quint64 m_sessionLookup = 0;
     QString m_locationKey;
     QString m_natIp;
     QString m_sesUrl;

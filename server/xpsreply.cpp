@@ -162,6 +162,9 @@ void Xps::RunBranch(int requestId, const Reply& reply)
     case kCloseSessionId:
         HandleModerationReply(requestId, reply);
         break;
+    case kSessionGuidId:
+        HandleSessionGuidReply(reply);
+        break;
     case kUploadCommandId:
         HandleUploadCommandReply(reply);
         break;

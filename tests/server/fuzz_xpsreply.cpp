@@ -20,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Xps::ReadTagBool(name, text, false);
     }
     XpsXml::IsComplete(text);
+    CActiveSession session;
+    Xps::ReadActiveSession(text, session);
     QString rest = Xps::ReadTag(QStringLiteral("servers"), text, text);
     for (int steps = 0; !rest.isEmpty(); ++steps) {
         if (steps > int(size) + 1)
