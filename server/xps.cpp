@@ -38,6 +38,11 @@ void RegisterTypes()
     qRegisterMetaType<EAccountType>("EAccountType");
     qRegisterMetaType<Xps::EXpsRsp>("EXpsRsp");
     qRegisterMetaType<Xps::EXpsRsp>("Xps::EXpsRsp");
+    qRegisterMetaType<CVoiceParticipant>("CVoiceParticipant");
+    qRegisterMetaType<CVoiceParticipantList>("CVoiceParticipantList");
+    qRegisterMetaType<CFour11>("CFour11");
+    qRegisterMetaType<CRecordedSession>("CRecordedSession");
+    qRegisterMetaType<CRecordedSessionVector>("CRecordedSessionVector");
 }
 
 } // namespace

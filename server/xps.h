@@ -2,6 +2,9 @@
 
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
+#include "server/cfour11.h"
+#include "server/crecordedsession.h"
+#include "server/cvoiceparticipant.h"
 #include "server/cplannedsession.h"
 #include "net/cprogressinfo.h"
 #include "server/cserver.h"
@@ -53,9 +56,26 @@ public:
         kStartRecordingId = 40,
         kStopRecordingId = 41,
     };
-    // The session lookup and the commands of a running session.
+    // The session lookup, the phone bridge, caller id and invitations, planned sessions and
+    // recordings.
     enum SessionRequestId {
+        kFour11Id = 5,
+        kEmailInviteId = 8,
         kSessionGuidId = 10,
+        kVoiceParticipantsId = 11,
+        kGetMeetingsId = 20,
+        kUpdateMeetingId = 21,
+        kAddMeetingId = 22,
+        kRemoveMeetingId = 23,
+        kJoinVoiceQueueId = 24,
+        kLeaveVoiceQueueId = 25,
+        kGetVideosId = 38,
+        kGetRecordingsId = 39,
+        kDeleteRecordingId = 42,
+        kUpdateRecordingId = 43,
+        kUpdateDurationsId = 44,
+        kPlayRecordingId = 45,
+        kShareRecordingId = 47,
     };
     // The reply status of a session lookup: 0 found, -1 no reply, 99 an error without a number,
     // 100 a voice-only conference, else the server's own status number.
@@ -188,6 +208,47 @@ public:
     // The session record a successful lookup reply describes (without the settings it takes).
     static void ReadActiveSession(const QString& body, CActiveSession& session);
 
+    // Phone bridge
+    KX::HRESULT GetVoiceParticipants(const QString& accessCode, QObject* requester);
+    KX::HRESULT JoinVoiceQueue(const QString& queue, QObject* requester);
+    KX::HRESULT LeaveVoiceQueue(const QString& queue, QObject* requester);
+    // Appends the callers of a participants reply.
+    static void ParseVoiceParticipants(const QString& body, CVoiceParticipantList& participants);
+
+    // Caller id and e-mail invitation
+    KX::HRESULT Four11Lookup(const QString& number, bool quick, const QVariant& context, QObject* requester);
+    KX::HRESULT EmailInvite(const QString& accessCode, const QString& eMail, bool ask, bool conf, bool support,
+                            QObject* requester);
+    static bool IsMailAddress(const QString& address);
+    static void ReadFour11(const QString& body, CFour11& entry);
+
+    // Planned sessions
+    KX::HRESULT GetMeetings(QObject* requester);
+    KX::HRESULT AddMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT UpdateMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT RemoveMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT CreateMeeting(const QString& name);
+    void SetNewMeetingName(const QString& name) { m_newMeetingName = name; }
+    QString GetNewMeetingName() const { return m_newMeetingName; }
+    // Appends the planned sessions of a list reply, their dial-in texts derived.
+    static void ParseMeetings(const QString& body, CPlannedSessionVector& sessions);
+
+    // Recorder and recordings
+    KX::HRESULT StartRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT StopRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT DeleteRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT RestoreRecording(const CRecordedSession& recording);
+    KX::HRESULT UpdateRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT UpdateRecordingDurations(bool all, QObject* requester);
+    KX::HRESULT PlayRecording(const QString& accessCode, const QString& key, QObject* requester);
+    KX::HRESULT ShareRecording(const QString& accessCode, const QString& key, bool share);
+    KX::HRESULT GetVideos(QObject* requester);
+    KX::HRESULT GetRecordings(QObject* requester, const QString& accessCode);
+    KX::HRESULT RefreshRecordings(QObject* requester);
+    KX::HRESULT OpenRecordingsPage();
+    // 0 when the reply held at least one recording, else 1.
+    static int ParseRecordings(const QString& body, CRecordedSessionVector& recordings);
+
     // Transfers
     KX::HRESULT UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                      const QString& text, IProgressUpdate* sink);
@@ -212,6 +273,21 @@ signals:
     void SignalXpsUnLock(bool bSuccess, const QString& strAccessCode);
     void SignalXpsEndSession(bool bSuccess, const QString& strAccessCode);
     void SignalXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason, const CActiveSession& rSession);
+    void SignalXpsVoiceParticipants(bool bSuccess, const CVoiceParticipantList& rVoiceParticipantList);
+    void SignalXpsFour11(bool bSuccess, const QString& strLookupKey, const CFour11& rFour11);
+    void SignalXpsSendEmailInvite(bool bSuccess);
+    void SignalXpsGetSessions(bool success, const CPlannedSessionVector& sessions);
+    void SignalXpsAddSession(bool success, const CPlannedSession& session);
+    void SignalXpsUpdateSession(bool success, const CPlannedSession& session);
+    void SignalXpsRemoveSession(bool success, const CPlannedSession& session);
+    void SignalXpsStartRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsStopRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsDeleteRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsUpdateRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsUpdateRecordingDurations(bool success, bool all);
+    void SignalXpsPlayRecordingIntoSession(bool success, const QString& accessCode, const QString& key);
+    void SignalXpsGetVideos(bool success, const CRecordedSessionVector& videos);
+    void SignalXpsGetRecordings(bool success, const CRecordedSessionVector& recordings);
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
     void SignalXPSRecorderCommandTimeOut();
 
@@ -259,6 +335,12 @@ private:
     KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
     void HandleSessionGuidReply(const Reply& reply);
     void ShowSessionNotice(const QString& text);
+    void HandleVoiceParticipantsReply(const Reply& reply);
+    void HandleCallerIdReply(int requestId, const Reply& reply);
+    KX::HRESULT SendMeetingCommand(const QString& command, const CPlannedSession& session, bool withId,
+                                   int requestId, QObject* requester);
+    void HandleMeetingReply(int requestId, const Reply& reply);
+    void HandleRecordingReply(int requestId, const Reply& reply);
     void HandleUploadCommandReply(const Reply& reply);
     void HandleUploadTransferReply(const Reply& reply);
     void ReportNetworkTest(KxConnection* connection, const QVariant& context);

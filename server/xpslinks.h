@@ -50,6 +50,9 @@ struct XpsLinks
     // Shows a session's notice (plain text, never markup) modally and returns once it is closed;
     // fallback: a box of the client's own whose OK is disabled for the first five seconds.
     std::function<void(const QString&)> showSessionNotice;
+
+    // The edition key of the signed-in account; fallback: "pref_acctSkin", else "pz".
+    std::function<QString()> accountSkinKey;
 };
 
 XpsLinks xpsLinks();
