@@ -36,6 +36,13 @@ void RegisterTypes()
     qRegisterMetaType<CVoipQueue>("CVoipQueue");
     qRegisterMetaType<CVoipQueueList>("CVoipQueueList");
     qRegisterMetaType<EAccountType>("EAccountType");
+    qRegisterMetaType<Xps::EXpsRsp>("EXpsRsp");
+    qRegisterMetaType<Xps::EXpsRsp>("Xps::EXpsRsp");
+    qRegisterMetaType<CVoiceParticipant>("CVoiceParticipant");
+    qRegisterMetaType<CVoiceParticipantList>("CVoiceParticipantList");
+    qRegisterMetaType<CFour11>("CFour11");
+    qRegisterMetaType<CRecordedSession>("CRecordedSession");
+    qRegisterMetaType<CRecordedSessionVector>("CRecordedSessionVector");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
+#include "server/cfour11.h"
+#include "server/crecordedsession.h"
+#include "server/cvoiceparticipant.h"
 #include "server/cplannedsession.h"
 #include "net/cprogressinfo.h"
 #include "server/cserver.h"
@@ -53,6 +56,36 @@ public:
         kStartRecordingId = 40,
         kStopRecordingId = 41,
     };
+    // The session lookup, the phone bridge, caller id and invitations, planned sessions and
+    // recordings.
+    enum SessionRequestId {
+        kFour11Id = 5,
+        kEmailInviteId = 8,
+        kSessionGuidId = 10,
+        kVoiceParticipantsId = 11,
+        kGetMeetingsId = 20,
+        kUpdateMeetingId = 21,
+        kAddMeetingId = 22,
+        kRemoveMeetingId = 23,
+        kJoinVoiceQueueId = 24,
+        kLeaveVoiceQueueId = 25,
+        kGetVideosId = 38,
+        kGetRecordingsId = 39,
+        kDeleteRecordingId = 42,
+        kUpdateRecordingId = 43,
+        kUpdateDurationsId = 44,
+        kPlayRecordingId = 45,
+        kShareRecordingId = 47,
+    };
+    // The reply status of a session lookup: 0 found, -1 no reply, 99 an error without a number,
+    // 100 a voice-only conference, else the server's own status number.
+    enum EXpsRsp : qint32 {
+        kRspOk = 0,
+        kRspNoReply = -1,
+        kRspOther = 99,
+        kRspVoiceOnly = 100,
+    };
+    Q_ENUM(EXpsRsp)
     // Kept for the log window's callers.
     static constexpr int kUploadReplyId = kUploadCommandId;
 
@@ -170,6 +203,52 @@ public:
     KX::HRESULT UnlockSession(QObject* requester);
     KX::HRESULT CloseSession(QObject* requester);
 
+    // Session lookup
+    KX::HRESULT GetSessionGuid(const QString& accessCode, const QString& oneTimePassword, QObject* requester);
+    // The session record a successful lookup reply describes (without the settings it takes).
+    static void ReadActiveSession(const QString& body, CActiveSession& session);
+
+    // Phone bridge
+    KX::HRESULT GetVoiceParticipants(const QString& accessCode, QObject* requester);
+    KX::HRESULT JoinVoiceQueue(const QString& queue, QObject* requester);
+    KX::HRESULT LeaveVoiceQueue(const QString& queue, QObject* requester);
+    // Appends the callers of a participants reply.
+    static void ParseVoiceParticipants(const QString& body, CVoiceParticipantList& participants);
+
+    // Caller id and e-mail invitation
+    KX::HRESULT Four11Lookup(const QString& number, bool quick, const QVariant& context, QObject* requester);
+    KX::HRESULT EmailInvite(const QString& accessCode, const QString& eMail, bool ask, bool conf, bool support,
+                            QObject* requester);
+    static bool IsMailAddress(const QString& address);
+    static void ReadFour11(const QString& body, CFour11& entry);
+
+    // Planned sessions
+    KX::HRESULT GetMeetings(QObject* requester);
+    KX::HRESULT AddMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT UpdateMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT RemoveMeeting(const CPlannedSession& session, QObject* requester);
+    KX::HRESULT CreateMeeting(const QString& name);
+    void SetNewMeetingName(const QString& name) { m_newMeetingName = name; }
+    QString GetNewMeetingName() const { return m_newMeetingName; }
+    // Appends the planned sessions of a list reply, their dial-in texts derived.
+    static void ParseMeetings(const QString& body, CPlannedSessionVector& sessions);
+
+    // Recorder and recordings
+    KX::HRESULT StartRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT StopRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT DeleteRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT RestoreRecording(const CRecordedSession& recording);
+    KX::HRESULT UpdateRecording(const CRecordedSession& recording, QObject* requester);
+    KX::HRESULT UpdateRecordingDurations(bool all, QObject* requester);
+    KX::HRESULT PlayRecording(const QString& accessCode, const QString& key, QObject* requester);
+    KX::HRESULT ShareRecording(const QString& accessCode, const QString& key, bool share);
+    KX::HRESULT GetVideos(QObject* requester);
+    KX::HRESULT GetRecordings(QObject* requester, const QString& accessCode);
+    KX::HRESULT RefreshRecordings(QObject* requester);
+    KX::HRESULT OpenRecordingsPage();
+    // 0 when the reply held at least one recording, else 1.
+    static int ParseRecordings(const QString& body, CRecordedSessionVector& recordings);
+
     // Transfers
     KX::HRESULT UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                      const QString& text, IProgressUpdate* sink);
@@ -193,12 +272,30 @@ signals:
     void SignalXpsLock(bool bSuccess, const QString& strAccessCode);
     void SignalXpsUnLock(bool bSuccess, const QString& strAccessCode);
     void SignalXpsEndSession(bool bSuccess, const QString& strAccessCode);
+    void SignalXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason, const CActiveSession& rSession);
+    void SignalXpsVoiceParticipants(bool bSuccess, const CVoiceParticipantList& rVoiceParticipantList);
+    void SignalXpsFour11(bool bSuccess, const QString& strLookupKey, const CFour11& rFour11);
+    void SignalXpsSendEmailInvite(bool bSuccess);
+    void SignalXpsGetSessions(bool success, const CPlannedSessionVector& sessions);
+    void SignalXpsAddSession(bool success, const CPlannedSession& session);
+    void SignalXpsUpdateSession(bool success, const CPlannedSession& session);
+    void SignalXpsRemoveSession(bool success, const CPlannedSession& session);
+    void SignalXpsStartRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsStopRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsDeleteRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsUpdateRecording(bool success, const CRecordedSession& recording);
+    void SignalXpsUpdateRecordingDurations(bool success, bool all);
+    void SignalXpsPlayRecordingIntoSession(bool success, const QString& accessCode, const QString& key);
+    void SignalXpsGetVideos(bool success, const CRecordedSessionVector& videos);
+    void SignalXpsGetRecordings(bool success, const CRecordedSessionVector& recordings);
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
     void SignalXPSRecorderCommandTimeOut();
 
 public slots:
     void SlotSslAvailable(bool available);
     void SlotSslEnabled(bool enabled);
+    // Ends the quiet that a session notice imposed on connection-failure messages.
+    void SlotDisableSuppressingErrorMessaged();
     void SlotConnectionResponse(const KxConnection* connection, const QString& urlText, int status,
                                 const QString& body, int requestId, QObject* requester, const QVariant& userData);
 
@@ -236,6 +333,14 @@ private:
     void ReadServerAddresses(const QString& body);
     void HandleModerationReply(int requestId, const Reply& reply);
     KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
+    void HandleSessionGuidReply(const Reply& reply);
+    void ShowSessionNotice(const QString& text);
+    void HandleVoiceParticipantsReply(const Reply& reply);
+    void HandleCallerIdReply(int requestId, const Reply& reply);
+    KX::HRESULT SendMeetingCommand(const QString& command, const CPlannedSession& session, bool withId,
+                                   int requestId, QObject* requester);
+    void HandleMeetingReply(int requestId, const Reply& reply);
+    void HandleRecordingReply(int requestId, const Reply& reply);
     void HandleUploadCommandReply(const Reply& reply);
     void HandleUploadTransferReply(const Reply& reply);
     void ReportNetworkTest(KxConnection* connection, const QVariant& context);
@@ -254,6 +359,8 @@ private:
     CAccountInfo m_account;
     CVoipQueueList m_voiceQueues;
     CActiveSession m_activeSession;
+    // Numbers the session lookups: only the reply to the newest one counts.
+    quint64 m_sessionLookup = 0;
     QString m_locationKey;
     QString m_natIp;
     QString m_sesUrl;

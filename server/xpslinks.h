@@ -36,6 +36,23 @@ struct XpsLinks
     std::function<QString()> currentAccessCode;
     // The account record the preferences keep for the signed-in account.
     std::function<CAccountInfo()> signedInAccount;
+
+    // What the session lookup needs of the main window and the phone controller; fallback: off,
+    // empty, nothing told.
+    // The automatic remote-support mode flag.
+    std::function<bool()> autoRemoteMode;
+    std::function<QString()> micDeviceName;
+    std::function<QString()> speakerDeviceName;
+    // The feedback page and after-session survey addresses of the session just found.
+    std::function<void(const QString& feedback, const QString& survey)> setSessionUrls;
+    // While set, the main window shows no message for a failed connection.
+    std::function<void(bool)> suppressConnectionFailures;
+    // Shows a session's notice (plain text, never markup) modally and returns once it is closed;
+    // fallback: a box of the client's own whose OK is disabled for the first five seconds.
+    std::function<void(const QString&)> showSessionNotice;
+
+    // The edition key of the signed-in account; fallback: "pref_acctSkin", else "pz".
+    std::function<QString()> accountSkinKey;
 };
 
 XpsLinks xpsLinks();

@@ -162,6 +162,32 @@ void Xps::RunBranch(int requestId, const Reply& reply)
     case kCloseSessionId:
         HandleModerationReply(requestId, reply);
         break;
+    case kSessionGuidId:
+        HandleSessionGuidReply(reply);
+        break;
+    case kVoiceParticipantsId:
+        HandleVoiceParticipantsReply(reply);
+        break;
+    case kFour11Id:
+    case kEmailInviteId:
+        HandleCallerIdReply(requestId, reply);
+        break;
+    case kGetMeetingsId:
+    case kAddMeetingId:
+    case kUpdateMeetingId:
+    case kRemoveMeetingId:
+        HandleMeetingReply(requestId, reply);
+        break;
+    case kGetVideosId:
+    case kGetRecordingsId:
+    case kStartRecordingId:
+    case kStopRecordingId:
+    case kDeleteRecordingId:
+    case kUpdateRecordingId:
+    case kUpdateDurationsId:
+    case kPlayRecordingId:
+        HandleRecordingReply(requestId, reply);
+        break;
     case kUploadCommandId:
         HandleUploadCommandReply(reply);
         break;

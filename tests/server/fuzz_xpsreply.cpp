@@ -20,6 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Xps::ReadTagBool(name, text, false);
     }
     XpsXml::IsComplete(text);
+    CActiveSession session;
+    Xps::ReadActiveSession(text, session);
+    CVoiceParticipantList participants;
+    Xps::ParseVoiceParticipants(text, participants);
+    CFour11 entry;
+    Xps::ReadFour11(text, entry);
+    CPlannedSessionVector sessions;
+    Xps::ParseMeetings(text, sessions);
+    CRecordedSessionVector recordings;
+    Xps::ParseRecordings(text, recordings);
     QString rest = Xps::ReadTag(QStringLiteral("servers"), text, text);
     for (int steps = 0; !rest.isEmpty(); ++steps) {
         if (steps > int(size) + 1)

@@ -111,7 +111,12 @@ StandInReply StandInControlApi::Answer(const RecordedRequest& request)
     }
 
     const QString command = Command(request);
-    const Behaviour behaviour = m_behaviours.value(command);
+    Behaviour behaviour = m_behaviours.value(command);
+    for (const auto& item : Query(request)) {
+        const QString key = command + QLatin1Char('&') + item.first + QLatin1Char('=') + item.second;
+        if (m_selected.contains(key))
+            behaviour = m_selected.value(key);
+    }
     StandInReply reply;
     if (behaviour.silent) {
         reply.silent = true;

@@ -31,8 +31,17 @@ public:
 
     void Set(const QString& command, const Behaviour& behaviour) { m_behaviours.insert(command, behaviour); }
     void SetVariant(const QString& command, const QString& variant);
+    // Only for the requests of `command` whose `parameter` has `value`; wins over Set().
+    void SetFor(const QString& command, const QString& parameter, const QString& value, const Behaviour& behaviour)
+    {
+        m_selected.insert(command + QLatin1Char('&') + parameter + QLatin1Char('=') + value, behaviour);
+    }
     void SetVariable(const QString& name, const QString& value) { m_variables.insert(name, value); }
-    void Reset() { m_behaviours.clear(); }
+    void Reset()
+    {
+        m_behaviours.clear();
+        m_selected.clear();
+    }
 
     // The uploads the file server kept, by request path.
     QMap<QByteArray, QByteArray> Uploads() const { return m_uploads; }
@@ -49,6 +58,7 @@ private:
     StandInReply Answer(const RecordedRequest& request);
 
     QHash<QString, Behaviour> m_behaviours;
+    QHash<QString, Behaviour> m_selected;
     QHash<QString, QString> m_variables;
     QMap<QByteArray, QByteArray> m_uploads;
 };
