@@ -185,9 +185,10 @@ void ConnectorShape::updatePosition()
     const QLineF centreLine(s.centre, e.centre);
     const QPointF b = crossing(centreLine, e.outline);
     const QPointF a = crossing(centreLine, s.outline);
-    const int ay = int(a.y());
-    const qreal offBottom = ay == int(s.bottom) ? 0 : kStub;
-    const qreal offTop = ay == int(s.top) ? 0 : kStub;
+    // Whole-number parts compared; truncated as reals, as a far-off point has no int value.
+    const qreal ay = std::trunc(a.y());
+    const qreal offBottom = ay == std::trunc(s.bottom) ? 0 : kStub;
+    const qreal offTop = ay == std::trunc(s.top) ? 0 : kStub;
 
     QPolygonF points;
     points << a;
