@@ -2,9 +2,11 @@
 // that holds one item of every kind; then the whole stack is undone and redone.
 //
 // Byte form of one map: command id, item id, then entries of (key index, value tag, value bytes).
+// A command byte with its top bit set addresses a diagram slide (its items and connectors) instead.
 // The start corpus is made at start-up from the maps our own commands send.
 #include "wbtestsupport.h"
 
+#include "whiteboard/document/bpmnscene.h"
 #include "whiteboard/document/commandmapreader.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
@@ -13,6 +15,11 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/arrowline.h"
+#include "whiteboard/items/bpmn/activityrect.h"
+#include "whiteboard/items/bpmn/artefact.h"
+#include "whiteboard/items/bpmn/connectorshape.h"
+#include "whiteboard/items/bpmn/eventcircle.h"
+#include "whiteboard/items/bpmn/gatewaydiamond.h"
 #include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/highlighter.h"
@@ -40,7 +47,8 @@ const char* const kKeys[] = {
     "newTextImage", "isUrlLink", "urlLink", "tabspacing", "tdh", "tdw", "ck", "iurl", "iex", "isize", "oldHtml",
     "newHtml", "oldTextImage", "oldLine", "newLine", "oldRect", "newRect", "oldOpacity", "newOpacity", "oldPoly",
     "newPoly", "newStyle", "oldStyle", "oldAngle", "newAngle", "oldPos", "newPos", "oldZValue", "newZValue",
-    "newClosed", "oldWidth", "newWidth", "oldColor", "newColor", "undoIndex", "extra"};
+    "newClosed", "oldWidth", "newWidth", "oldColor", "newColor", "undoIndex", "extra", "si", "ei", "lt"};
+constexpr int kDiagramSlide = 0x80;
 constexpr int kKeyCount = int(sizeof(kKeys) / sizeof(kKeys[0]));
 
 enum Tag : quint8 { TInt, TReal, TBool, TString, TBytes, TRect, TLine, TPoint, TColor, TPoints, TInts, TagCount };
@@ -138,10 +146,10 @@ void writeValue(QByteArray& out, const QVariant& v)
     }
 }
 
-QByteArray encode(int itemId, const QVariantMap& map)
+QByteArray encode(int itemId, const QVariantMap& map, bool diagram = false)
 {
     QByteArray out;
-    out.append(char(map.value("commandId").toInt()));
+    out.append(char(map.value("commandId").toInt() | (diagram ? kDiagramSlide : 0)));
     out.append(char(itemId));
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         for (int k = 1; k < kKeyCount; ++k) {
@@ -177,6 +185,36 @@ void populate(Document* doc)
     new AddShapeCommand(doc, doc->createImage(QPixmap(8, 8), 1), true);
 }
 
+// Every diagram kind, and connectors between them.
+void populate(BpmnScene* scene)
+{
+    auto* event = new EventCircle(scene->nextItemId(), Item::EndEventStyle, scene, QRectF(0, 0, 40, 40));
+    new AddShapeCommand(scene, event, true);
+    auto* task = new ActivityRect(scene->nextItemId(), Item::SubProcessActivityStyle, scene, QRectF(80, 0, 60, 40));
+    new AddShapeCommand(scene, task, true);
+    auto* gateway = new GatewayDiamond(scene->nextItemId(), -1, scene, QRectF(0, 80, 40, 40));
+    new AddShapeCommand(scene, gateway, true);
+    auto* data = new Artefact(scene->nextItemId(), Item::DataObjectStyle, scene, QRectF(80, 80, 30, 40));
+    new AddShapeCommand(scene, data, true);
+    new AddShapeCommand(scene, new ConnectorShape(scene->nextItemId(), Item::MessageFlowStyle, event, task, scene), true);
+    new AddShapeCommand(scene, new ConnectorShape(scene->nextItemId(), Item::SequenceFlowStyle, gateway, gateway, scene), true);
+}
+
+std::vector<QByteArray> diagramSeeds()
+{
+    Fixture fixture;
+    BpmnScene scene(&fixture.host, &fixture.workbook, 1, QRectF(0, 0, 200, 200), nullptr);
+    populate(&scene);
+    Item* task = scene.itemById(2);
+    new SetShapeRectCommand(&scene, task, task->rect(), QRectF(70, 0, 90, 50), true);
+    new MoveShapeCommand(&scene, task, task->pos(), QPointF(5, 30), true);
+    new RemoveShapeCommand(&scene, scene.itemById(0), true);
+    std::vector<QByteArray> out;
+    for (const auto& sent : fixture.host.sent)
+        out.push_back(encode(sent.itemId, sent.map, true));
+    return out;
+}
+
 std::vector<QByteArray> seeds()
 {
     Fixture fixture;
@@ -198,7 +236,7 @@ std::vector<QByteArray> seeds()
     new SetBackgroundImageCommand(&doc, 1, true);
     new SetBackgroundRectCommand(&doc, doc.sceneRect(), QRectF(0, 0, 300, 200), true);
     new RemoveShapeCommand(&doc, e, true);
-    std::vector<QByteArray> out;
+    std::vector<QByteArray> out = diagramSeeds();
     for (const auto& sent : fixture.host.sent)
         out.push_back(encode(sent.itemId, sent.map));
     return out;
@@ -239,13 +277,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         return 0;
     Reader in(data, size);
     QVariantMap map;
-    map.insert(QStringLiteral("commandId"), int(in.byte()));
+    const int command = in.byte();
+    map.insert(QStringLiteral("commandId"), command & ~kDiagramSlide);
     const int itemId = qint8(in.byte());
     while (!in.atEnd()) {
         const char* key = kKeys[in.byte() % kKeyCount];
         map.insert(QLatin1String(key), readValue(in));
     }
     Fixture fixture;
+    if (command & kDiagramSlide) {
+        BpmnScene scene(&fixture.host, &fixture.workbook, 1, QRectF(0, 0, 200, 200), nullptr);
+        populate(&scene);
+        CommandMapReader::replay(&scene, itemId, -1, map, false);
+        UndoStack* stack = scene.getUndoStack();
+        stack->setIndex(0);
+        stack->setIndex(stack->count());
+        scene.renderToPixmap();
+        return 0;
+    }
     fixture.workbook.images.insert(1, KxTest::FakeWorkbook::png(QSize(8, 8), Qt::green));
     Document doc(&fixture.host, &fixture.workbook, 1);
     doc.setSceneRect(0, 0, 200, 200);

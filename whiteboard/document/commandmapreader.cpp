@@ -6,6 +6,7 @@
 #include "whiteboard/document/slidecommands.h"
 #include "whiteboard/document/textcommands.h"
 #include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/bpmn/bpmnitem.h"
 #include "whiteboard/items/itemfactory.h"
 #include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/items/text.h"
@@ -37,7 +38,8 @@ const KeyTable& itemKeys()
         {"cl", Kind::Bool},    {"ph", Kind::PointList},    {"phn", Kind::IntList},  {"tw", Kind::Real},
         {"h", Kind::String},   {"newTextImage", Kind::Bytes}, {"isUrlLink", Kind::Bool}, {"urlLink", Kind::String},
         {"tabspacing", Kind::Int}, {"tdh", Kind::Real},    {"tdw", Kind::Real},     {"ck", Kind::Int},
-        {"iurl", Kind::String}, {"iex", Kind::String},     {"isize", Kind::Int},    {"url", Kind::String}};
+        {"iurl", Kind::String}, {"iex", Kind::String},     {"isize", Kind::Int},    {"url", Kind::String},
+        {"si", Kind::Int},     {"ei", Kind::Int},          {"lt", Kind::String}};
     return table;
 }
 
@@ -164,6 +166,19 @@ bool isKnownItemType(int type)
     switch (type) {
     case Item::EllipseItem: case Item::ImageItem: case Item::TextItem: case Item::LineItem:
     case Item::ArrowLineItem: case Item::BrushItem: case Item::PolygonItem: case Item::HighLighterItem:
+    case Item::EventsItem: case Item::ActivitiesItem: case Item::GatewayItem: case Item::ConnectorsItem:
+    case Item::ArtifactsItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDiagramItemType(int type)
+{
+    switch (type) {
+    case Item::EventsItem: case Item::ActivitiesItem: case Item::GatewayItem: case Item::ConnectorsItem:
+    case Item::ArtifactsItem:
         return true;
     default:
         return false;
@@ -195,8 +210,18 @@ bool CommandMapReader::check(GraphicsScene* scene, int itemId, const QVariantMap
     if (commandId == 1) {
         if (!isInt(map.value(QStringLiteral("type"))) || !isKnownItemType(map.value(QStringLiteral("type")).toInt()))
             return refuse(reason, QStringLiteral("no item class for this type"));
+        const int type = map.value(QStringLiteral("type")).toInt();
+        if (isDiagramItemType(type) != scene->takesDiagramItems())
+            return refuse(reason, QStringLiteral("item type %1 does not belong on this kind of slide").arg(type));
         if (itemId < 0 || scene->itemById(itemId))
             return refuse(reason, QStringLiteral("item id %1 is not free on this slide").arg(itemId));
+        if (type == Item::ConnectorsItem) {
+            for (const char* end : {"si", "ei"}) {
+                const QVariant id = map.value(QLatin1String(end));
+                if (!isInt(id) || !dynamic_cast<BpmnItem*>(scene->itemById(id.toInt())))
+                    return refuse(reason, QStringLiteral("connector end \"%1\" is no diagram item on this slide").arg(QLatin1String(end)));
+            }
+        }
         if (!keysFit(map, itemKeys(), &why) || !penWidthFits(map, "w"))
             return refuse(reason, why.isEmpty() ? QStringLiteral("pen width out of range") : why);
         const QString link = map.value(QStringLiteral("iurl")).toString();

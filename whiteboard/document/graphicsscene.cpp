@@ -51,9 +51,12 @@ GraphicsScene::GraphicsScene(WhiteboardHost* window, SlideWorkbook* workbook, in
 
 GraphicsScene::~GraphicsScene()
 {
-    // The commands go first: add commands delete their items, each once.
+    // The commands go first: add commands delete their items, each once, or hand them over.
     delete m_undoStack;
     m_undoStack = nullptr;
+    for (Item* item : m_adopted)
+        delete item;
+    m_adopted.clear();
 }
 
 int GraphicsScene::nextItemId()

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QVariantMap>
 
+#include <vector>
+
 class QComboBox;
 
 namespace KX {
@@ -57,6 +59,8 @@ public:
     int nextItemId() override;
     int workbookId() const override;
     UndoStack* getUndoStack() const { return m_undoStack; }
+    // Takes an item whose add command was dropped while done; deleted with the slide.
+    void adoptItem(Item* item) { m_adopted.push_back(item); }
     double zoomFactor() const { return zoom; }
     QString zoomText() const { return zoomTextValue; }
     void setZoomText(const QString& text) { zoomTextValue = text; }
@@ -115,6 +119,7 @@ public:
     // ItemSlide: what items ask of their slide.
     int itemSlideId() const override { return slideId; }
     bool takesDocumentItems() const override { return false; }
+    Item* itemOnSlide(int itemId) override { return itemById(itemId); }
     void itemDebugLog(const QString& line) override;
     double uiScale() const override;
     QFont currentTextFont() const override;
@@ -143,6 +148,7 @@ private slots:
 
 private:
     UndoStack* m_undoStack;
+    std::vector<Item*> m_adopted;
     bool m_urlLinksEnabled = false;
 };
 

@@ -14,12 +14,23 @@ AddShapeCommand::AddShapeCommand(GraphicsScene* scene, Item* item, bool send, in
 
 AddShapeCommand::~AddShapeCommand()
 {
-    // Deleting the item takes it off the slide when it is still there.
-    delete m_item;
+    if (m_done && m_item)
+        m_scene->adoptItem(m_item);
+    else
+        delete m_item;
 }
 
-void AddShapeCommand::undo() { m_scene->removeShape(m_item); }
-void AddShapeCommand::redo() { m_scene->addShape(m_item); }
+void AddShapeCommand::undo()
+{
+    m_scene->removeShape(m_item);
+    m_done = false;
+}
+
+void AddShapeCommand::redo()
+{
+    m_scene->addShape(m_item);
+    m_done = true;
+}
 
 QVariantMap AddShapeCommand::buildMap()
 {

@@ -4,7 +4,9 @@
 
 namespace KX {
 
-// Adds an item to its slide. Owns the item from construction on, on the slide or not.
+// Adds an item to its slide. Owns the item from construction on, on the slide or not. A command
+// dropped while done (a limited stack lets go of its oldest commands, later ones may still name the
+// item) hands the item to its slide, which keeps it until the slide goes.
 class AddShapeCommand : public ItemCommand
 {
 public:
@@ -13,6 +15,9 @@ public:
     void undo() override;
     void redo() override;
     QVariantMap buildMap() override;
+
+private:
+    bool m_done = false;
 };
 
 // Takes an item off its slide; the add command below it keeps the item alive.

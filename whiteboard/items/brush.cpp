@@ -47,26 +47,11 @@ void Brush::mirrorVertical()
     setRotation(360 - rotation());
 }
 
-QVariantMap Brush::toMap() const
-{
-    QVariantMap map;
-    map.insert(QStringLiteral("type"), itemType());
-    writeCommonKeys(&map, true, true);
-    writePathPoints(m_path, &map);
-    return map;
-}
+QVariantMap Brush::toMap() const { return strokeMap(m_path); }
 
 void Brush::fromMap(const QVariantMap& map)
 {
-    QAbstractGraphicsShapeItem::setPen(penFromMap(map));
-    QAbstractGraphicsShapeItem::setBrush(brushFromMap(map));
-    QGraphicsItem::setOpacity(map.value(QStringLiteral("o")).toReal());
-    QGraphicsItem::setPos(map.value(QStringLiteral("p")).toPointF());
-    // The path first, so the stroke turns about its own centre as a drawn and rotated one does.
-    setPath(readPathPoints(map));
-    setRotation(map.value(QStringLiteral("ro")).toReal());
-    QGraphicsItem::setZValue(map.value(QStringLiteral("z")).toReal());
-    setItemStyle(map.value(QStringLiteral("st")).toInt());
+    readStrokeMap(map, [this](const QPainterPath& path) { setPath(path); });
 }
 
 QPolygonF Brush::outlinePolygon() const { return m_path.toFillPolygon(QTransform()); }

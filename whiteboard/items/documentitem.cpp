@@ -250,6 +250,15 @@ void DocumentItem::writeCommonKeys(QVariantMap* map, bool withBrush, bool withSt
         map->insert(QStringLiteral("st"), itemStyle());
 }
 
+QVariantMap DocumentItem::strokeMap(const QPainterPath& path) const
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("type"), itemType());
+    writeCommonKeys(&map, true, true);
+    writePathPoints(path, &map);
+    return map;
+}
+
 void DocumentItem::copyPlacementTo(DocumentItem* clone) const
 {
     clone->setPos(pos());

@@ -84,6 +84,22 @@ protected:
     void writeCommonKeys(QVariantMap* map, bool withBrush, bool withStyle) const;
     // Copies what every clone takes over, in the order the shapes use.
     void copyPlacementTo(DocumentItem* clone) const;
+    // The map of a stroke (brush or highlighter): the keys every shape writes and the path's points.
+    QVariantMap strokeMap(const QPainterPath& path) const;
+    // Reads a stroke's map. `setPath` gets the path before the rotation is set, so the stroke turns
+    // about its own centre as a drawn and rotated one does.
+    template <typename SetPath>
+    void readStrokeMap(const QVariantMap& map, SetPath setPath)
+    {
+        QAbstractGraphicsShapeItem::setPen(penFromMap(map));
+        QAbstractGraphicsShapeItem::setBrush(brushFromMap(map));
+        QGraphicsItem::setOpacity(map.value(QStringLiteral("o")).toReal());
+        QGraphicsItem::setPos(map.value(QStringLiteral("p")).toPointF());
+        setPath(readPathPoints(map));
+        setRotation(map.value(QStringLiteral("ro")).toReal());
+        QGraphicsItem::setZValue(map.value(QStringLiteral("z")).toReal());
+        setItemStyle(map.value(QStringLiteral("st")).toInt());
+    }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void timerEvent(QTimerEvent* event) override;

@@ -124,25 +124,11 @@ void HighLighter::mirrorVertical()
     setRotation(360 - rotation());
 }
 
-QVariantMap HighLighter::toMap() const
-{
-    QVariantMap map;
-    map.insert(QStringLiteral("type"), itemType());
-    writeCommonKeys(&map, true, true);
-    writePathPoints(m_path, &map);
-    return map;
-}
+QVariantMap HighLighter::toMap() const { return strokeMap(m_path); }
 
 void HighLighter::fromMap(const QVariantMap& map)
 {
-    QAbstractGraphicsShapeItem::setPen(penFromMap(map));
-    QAbstractGraphicsShapeItem::setBrush(brushFromMap(map));
-    QGraphicsItem::setOpacity(map.value(QStringLiteral("o")).toReal());
-    QGraphicsItem::setPos(map.value(QStringLiteral("p")).toPointF());
-    setPath(readPathPoints(map));
-    setRotation(map.value(QStringLiteral("ro")).toReal());
-    QGraphicsItem::setZValue(map.value(QStringLiteral("z")).toReal());
-    setItemStyle(map.value(QStringLiteral("st")).toInt());
+    readStrokeMap(map, [this](const QPainterPath& path) { setPath(path); });
 }
 
 QRectF HighLighter::selectionRect() const { return grown(m_path.boundingRect(), pen().widthF() / 2); }

@@ -25,14 +25,14 @@ class Item
 {
 public:
     // Item kinds and drawing tools share one numbering; only the values travel.
-    enum EItem {
+    enum EItem : int {
         RectangleTool = 0, EllipseItem = 1, ImageItem = 3, TextItem = 4, LineItem = 5, ArrowLineItem = 6,
         BrushItem = 7, RegularPolygonTool = 8, PolygonItem = 8, FreehandPolygonTool = 9,
         HighLighterItem = 10, HighLighterRectTool = 11, EventsItem = 12, ActivitiesItem = 13,
         GatewayItem = 14, ConnectorsItem = 15, ArtifactsItem = 16, SelectTool = 17,
         ScreenCaptureTool = 18, MovieItem = 19, ImageUrlTool = 20
     };
-    enum EItemStyle {
+    enum EItemStyle : int {
         FilledStyle = 0, SolidStyle = 1, OutlineStyle = 2, HeptagonStyle = 3, HexagonStyle = 4,
         OctagonStyle = 5, PentagonStyle = 6, SquareStyle = 7, TriangleStyle = 8, LineStyle = 9,
         DashedLineStyle = 10, ArrowStyle = 11, HighlightBrushStyle = 12, HighlightRectangleStyle = 13,

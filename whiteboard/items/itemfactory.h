@@ -9,7 +9,9 @@ class Item;
 class ItemSlide;
 
 // Builds the item a property map describes, as replay and paste need it: the class from "type",
-// then the whole map loaded into it. Null for a type that has no item class here.
+// then the whole map loaded into it. A connector ("type" 15) is joined to the diagram items whose
+// ids "si" and "ei" name on `slide`. Null for a type that has no item class here and for a
+// connector whose ends are not on the slide.
 class ItemFactory
 {
 public:

@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QString>
+#include <QtGlobal>
 
 namespace KX {
 
+class Item;
 class Text;
 
 // What an item needs of the slide it lies on. The slide (one layer up) implements it, so the items
@@ -19,6 +21,10 @@ public:
     virtual int workbookId() const = 0;
     // Shapes go only onto a normal slide, not onto a diagram slide.
     virtual bool takesDocumentItems() const = 0;
+    // Diagram items go only onto a diagram slide.
+    virtual bool takesDiagramItems() const { return false; }
+    // The item with that id on this slide, or null; connectors read from maps find their ends so.
+    virtual Item* itemOnSlide(int itemId) { Q_UNUSED(itemId); return nullptr; }
     // One line for the process log at the debug level.
     virtual void itemDebugLog(const QString& line) = 0;
 
