@@ -172,6 +172,7 @@ void TestXpsTransfers::uploadComesBackIdentical()
     QCOMPARE(up.moved, qint64(size));
     QCOMPARE(up.finishes, 0);
     QVERIFY(QFile::exists(source)); // the user's own file stays
+    QCOMPARE(settingsGetInt(QStringLiteral("custom_fileserver_port"), 0, false), int(bed.files.Port()));
 
     RecordingSink down;
     FileReceiver receiver;
