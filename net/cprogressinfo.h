@@ -19,6 +19,7 @@ struct CProgressInfo
     qint64 startTime = 0;                    // seconds since 1970-01-01 UTC
     qint64 endTime = 0;
     bool deleteAfterUpload = false; // localFile is a temporary file
+    qint64 elapsedMs = 0;           // measured transfers: from the first byte out to the answer
 };
 
 Q_DECLARE_METATYPE(CProgressInfo)

@@ -104,7 +104,7 @@ QByteArray KxHttpRequest::Build(const Head& head)
     text += Line(QStringLiteral("Accept: */*"));
     if (json) {
         text += Line(QStringLiteral("Content-Length: %1").arg(head.jsonBody.size()));
-        text += Line(QStringLiteral("Content-Type: application/json"));
+        text += Line(QStringLiteral("Content-Type: application/json; charset=utf-8"));
     } else if (upload) {
         text += Line(QStringLiteral("Content-Length: %1").arg(head.uploadSize + MultipartOverhead()));
         text += Line(QStringLiteral("Content-Type: multipart/form-data; boundary=") + QString::fromLatin1(kBoundary));

@@ -61,6 +61,7 @@ Xps::Xps(IXpsTransport* transport, QObject* parent)
     m_testServerPort = quint16(XpsSettings::testServerPort());
     m_sslAvailable = QSslSocket::supportsSsl();
     RegisterTypes();
+    RegisterFileTypes();
     Init();
     for (const char* host : kOwnHosts)
         m_ownHosts.append(QLatin1String(host));

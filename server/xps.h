@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/caccountinfo.h"
+#include "server/carchive.h"
+#include "server/cfileinfo.h"
 #include "server/cactivesession.h"
 #include "server/cfour11.h"
 #include "server/crecordedsession.h"
@@ -14,6 +16,7 @@
 #include "core/result.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -26,6 +29,8 @@
 class IProgressUpdate;
 class IXpsTransport;
 class KxConnection;
+class QPixmap;
+class XpsSpeedTest;
 
 // The client of the web server's command API. One per process, on the main thread: every command
 // goes out as a request to "/Control" through KxConnection, and every reply comes back through
@@ -86,12 +91,29 @@ public:
         kRspVoiceOnly = 100,
     };
     Q_ENUM(EXpsRsp)
+    // The file-carrying commands (transfers: kDownloadId and the upload ids above).
+    enum FileRequestId {
+        kModuleDetailsId = 6,
+        kGetDownloadKeyId = 27,
+        kFileShareId = 32,
+        kFileUnshareId = 33,
+        kFileListId = 34,
+        kFileDeleteId = 35,
+        kFileArchiveId = 36,
+        kFileEditId = 37,
+        kSupportRequestId = 46,
+        kOnEventId = 48,
+        kS3Id = 49,
+        kImageCheckId = 50,
+    };
     // Kept for the log window's callers.
     static constexpr int kUploadReplyId = kUploadCommandId;
 
     // The codes a command answers when it cannot go out safely.
     static constexpr KX::HRESULT kErrorTlsUnavailable = static_cast<KX::HRESULT>(0x80090302u);
     static constexpr KX::HRESULT kErrorPlainServer = static_cast<KX::HRESULT>(0x80070005u);
+    // A module whose digest did not come over verified TLS, or whose bytes do not match it.
+    static constexpr KX::HRESULT kErrorModuleUnverified = static_cast<KX::HRESULT>(0x80096010u);
 
     // Codes of the replies (lastErrorCode).
     static constexpr int kCodeNoReply = -1;
@@ -254,6 +276,49 @@ public:
                                      const QString& text, IProgressUpdate* sink);
     KX::HRESULT FileUploadSuccess(const QString& handle, bool ok, QObject* requester);
 
+    // File transfers
+    KX::HRESULT FileUpload(const QString& name, const QString& description, const QStringList& meetingIds,
+                           const QString& localFile, IProgressUpdate* sink);
+    KX::HRESULT UploadFileForSupport(const QString& fileName, const QString& name, const QString& description,
+                                     const QString& localFile, IProgressUpdate* sink);
+    KX::HRESULT SupportUpload(const QString& fileName, const QString& name, const QString& description,
+                              const QPixmap& image, IProgressUpdate* sink);
+    KX::HRESULT FileGetDownloadKey(quint64 id, const QString& h, const QString& localFile, IProgressUpdate* sink,
+                                   QObject* requester);
+
+    // File archive
+    KX::HRESULT FileList(int t, int a, const QDate& from, const QDate& to, QObject* requester);
+    KX::HRESULT GuestFileList(QObject* requester);
+    KX::HRESULT FileShare(int t, int a, const QDate& from, const QDate& to, const QStringList& fileIds,
+                          const QStringList& meetingIds, QObject* requester);
+    KX::HRESULT FileUnshare(int t, int a, const QDate& from, const QDate& to, const QStringList& fileIds,
+                            const QStringList& meetingIds, QObject* requester);
+    KX::HRESULT FileDelete(int t, int a, const QDate& from, const QDate& to, const QStringList& fileIds,
+                           QObject* requester);
+    KX::HRESULT FileArchive(int t, int a, const QDate& from, const QDate& to, bool b, const QStringList& fileIds,
+                            QObject* requester);
+    KX::HRESULT FileEdit(quint64 id, const QString& h, const QString& n, const QString& desc, QObject* requester);
+    static CArchiveList ParseArchiveList(const QString& body);
+
+    // Modules
+    KX::HRESULT GetModuleDetails(const QString& module, const QString& skin, QObject* requester,
+                                 const QString& version = QString());
+    KX::HRESULT DownloadModule(const QString& module, const QString& skin, const QString& localFile,
+                               IProgressUpdate* progress, QObject* requester);
+    static CFileInfo ParseModuleDetails(const QString& body);
+
+    // Support request
+    void SupportRequest(int optionId, const QString& eMail, const QString& subject, const QString& details,
+                        bool uploadLogs, bool uploadScreenshot, const QString& logName, const QString& screenName);
+
+    // Image storage, client events, speed test
+    KX::HRESULT S3Upload(const QString& fileName, const QString& mimeType, int size, QObject* requester,
+                         const QVariant& userData, const QString& guid);
+    KX::HRESULT OnEvent(const QString& json);
+    KX::HRESULT SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* requester);
+    // The most the speed test sends and how long it may take; tests shorten them.
+    void SetSpeedTestLimits(qint64 maxBytes, int maxMs);
+
 signals:
     void SignalXpsUploadFile(bool success, const CProgressInfo& info);
     void SignalXpsUploadFileSuccess(bool success, const CProgressInfo& info);
@@ -291,11 +356,26 @@ signals:
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
     void SignalXPSRecorderCommandTimeOut();
 
+    // File-carrying commands
+    void SignalXpsDownloadFile(bool bSuccess, const CProgressInfo& rProgressInfo);
+    void SignalXpsListMyFiles(bool bSuccess, const CArchiveList& files);
+    void SignalXpsFileVisibleTo(bool bSuccess, const CArchiveList& files);
+    void SignalXpsFileHiddenFrom(bool bSuccess, const CArchiveList& files);
+    void SignalXpsFileDelete(bool bSuccess, const CArchiveList& files);
+    void SignalXpsFileArchive(bool bSuccess, const CArchiveList& files);
+    void SignalXpsFileEditInfo(bool bSuccess, const CArchive& file);
+    void SignalXpsModuleInfo(bool bSuccess, const CFileInfo& rFileInfo);
+    void SignalXpsSupportRequest(bool bSuccess, const QString& strResponse);
+    void SignalXpsS3(bool success, const QString& urlUpload, const QString& urlImage, const QString& expire,
+                     const QVariant& userData);
+    void SignalXpsImageCheck(bool success, const QVariantMap& map);
+
 public slots:
     void SlotSslAvailable(bool available);
     void SlotSslEnabled(bool enabled);
     // Ends the quiet that a session notice imposed on connection-failure messages.
     void SlotDisableSuppressingErrorMessaged();
+    void SlotwbImageCheck(const QString& guid, const QVariantMap& map);
     void SlotConnectionResponse(const KxConnection* connection, const QString& urlText, int status,
                                 const QString& body, int requestId, QObject* requester, const QVariant& userData);
 
@@ -311,6 +391,7 @@ private:
         QString urlText;
         QObject* requester = nullptr;
         QVariant userData;
+        bool secure = false; // came over TLS
     };
 
     // Runs `emitSignal` with `signal` bound to the requester's slot of the matching name.
@@ -344,6 +425,38 @@ private:
     void HandleUploadCommandReply(const Reply& reply);
     void HandleUploadTransferReply(const Reply& reply);
     void ReportNetworkTest(KxConnection* connection, const QVariant& context);
+
+    struct ModuleDigest
+    {
+        QString sha256;
+        qint64 size = 0;
+    };
+
+    // File-carrying commands; true when the id was theirs.
+    bool RunFileBranch(int requestId, const Reply& reply);
+    static void RegisterFileTypes();
+    KX::HRESULT StartUpload(const QString& command, CProgressInfo info, const QString& fileName,
+                            const QString& displayName, const QStringList& meetingIds, const QString& shownName,
+                            KX::HRESULT refused);
+    KX::HRESULT SendFileCommand(const QString& command, const QString& parameters, int requestId, QObject* requester,
+                                const QStringList& fileIds, const QStringList& meetingIds);
+    void HandleArchiveReply(int requestId, const Reply& reply);
+    void HandleDownloadKeyReply(const Reply& reply);
+    void HandleDownloadReply(const Reply& reply);
+    void HandleModuleDetailsReply(const Reply& reply);
+    void HandleSupportReply(const Reply& reply);
+    void HandleImageReply(int requestId, const Reply& reply);
+    QString ModuleParameters(const QString& module, const QString& skin) const;
+    static bool VerifyModule(const QString& path, const ModuleDigest& digest);
+    void FinishSpeedTest(CProgressInfo& info);
+    // A new file readable by this user only, holding `bytes`; its path.
+    static QString WriteTemporary(const QByteArray& bytes);
+
+    QHash<QString, ModuleDigest> m_moduleDigests;   // by module, only from replies over TLS
+    QHash<QString, ModuleDigest> m_moduleDownloads; // by private download path
+    XpsSpeedTest* m_speedTest = nullptr;          // a child; one test at a time
+    qint64 m_speedTestMaxBytes = 8 * 1024 * 1024;
+    int m_speedTestMaxMs = 30000;
 
     int m_lastErrorCode = -1;
     QUrl m_webServerUrl;

@@ -60,6 +60,7 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
     reply.urlText = urlText;
     reply.requester = requester;
     reply.userData = userData;
+    reply.secure = connection && connection->Route().startsWith(QLatin1String("https://"));
 
     const QString once = ReadTagText(QStringLiteral("iNbOuNdMsgOnce"), body);
     const QString always = ReadTagText(QStringLiteral("iNbOuNdMsgAlways"), body);
@@ -138,6 +139,8 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
 
 void Xps::RunBranch(int requestId, const Reply& reply)
 {
+    if (RunFileBranch(requestId, reply))
+        return;
     switch (requestId) {
     case kValidateLoginId:
         HandleAccountReply(reply);

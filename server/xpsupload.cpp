@@ -7,8 +7,10 @@
 #include "core/services/logwindow.h"
 #include "net/kxconnection.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QTemporaryFile>
 
 using namespace KX;
@@ -25,43 +27,96 @@ void RemoveTemporary(CProgressInfo& info)
 
 } // namespace
 
+QString Xps::WriteTemporary(const QByteArray& bytes)
+{
+    QTemporaryFile file;
+    file.setAutoRemove(false); // the upload removes it when done
+    if (file.open())
+        file.write(bytes);
+    file.close();
+    return file.fileName();
+}
+
+HRESULT Xps::StartUpload(const QString& command, CProgressInfo info, const QString& fileName,
+                         const QString& displayName, const QStringList& meetingIds, const QString& shownName,
+                         HRESULT refused)
+{
+    const qint64 size = QFileInfo(info.localFile).size();
+    if (size <= 0) {
+        // A temporary copy that cannot be sent is of no further use.
+        if (info.deleteAfterUpload && !info.localFile.isEmpty())
+            QFile::remove(info.localFile);
+        if (info.progressSink)
+            info.progressSink->ProgressFinished(-1);
+        showErrorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName),
+                        nullptr);
+        return refused;
+    }
+    info.size = size;
+    QString parameters = QStringLiteral("&n=%1&fn=%2&s=%3&desc=%4")
+                             .arg(PercentEncode(displayName), PercentEncode(fileName), QString::number(size),
+                                  PercentEncode(info.description));
+    for (const QString& meeting : meetingIds)
+        parameters += QStringLiteral("&mid=") + PercentEncode(meeting);
+    LogWindow::Log(QStringLiteral("Xps: %1 '%2' %3 bytes").arg(command, fileName).arg(size), 1);
+    const HRESULT status = SendCommand(command, parameters, kUploadCommandId, nullptr, QVariant::fromValue(info));
+    // Nothing went out: no reply will remove the temporary copy.
+    if (Failed(status) && info.deleteAfterUpload)
+        QFile::remove(info.localFile);
+    return status;
+}
+
+HRESULT Xps::FileUpload(const QString& name, const QString& description, const QStringList& meetingIds,
+                        const QString& localFile, IProgressUpdate* sink)
+{
+    const QString fileName = QFileInfo(localFile).fileName().isEmpty() ? localFile : QFileInfo(localFile).fileName();
+    CProgressInfo info;
+    info.localFile = localFile;
+    info.name = name;
+    info.description = description;
+    info.progressSink = sink;
+    return StartUpload(QStringLiteral("file.upload"), info, fileName, name.isEmpty() ? fileName : name, meetingIds,
+                       fileName, S_OK);
+}
+
+HRESULT Xps::UploadFileForSupport(const QString& fileName, const QString& name, const QString& description,
+                                  const QString& localFile, IProgressUpdate* sink)
+{
+    CProgressInfo info;
+    info.localFile = localFile;
+    info.name = name;
+    info.description = description;
+    info.progressSink = sink;
+    return StartUpload(QStringLiteral("file.uploadForSupport"), info, fileName, name, {}, localFile, E_FAIL);
+}
+
 HRESULT Xps::UploadTextForSupport(const QString& fileName, const QString& name, const QString& description,
                                   const QString& text, IProgressUpdate* sink)
 {
-    QTemporaryFile file;
-    file.setAutoRemove(false); // the upload reads it later and removes it when done
-    if (file.open())
-        file.write(text.toUtf8());
-    file.close();
-    const QString path = file.fileName();
-    const qint64 size = QFileInfo(path).size();
-    if (size <= 0) {
-        QFile::remove(path);
-        if (sink)
-            sink->ProgressFinished(-1);
-        showErrorDialog(QStringLiteral("E1010203: ")
-                            + tr("Invalid or empty file cannot be uploaded: '%1'").arg(path),
-                        nullptr);
-        return S_OK;
-    }
-
     CProgressInfo info;
-    info.localFile = path;
+    info.localFile = WriteTemporary(text.toUtf8());
     info.name = name;
     info.description = description;
-    info.size = size;
     info.progressSink = sink;
     info.deleteAfterUpload = true;
-    const QString parameters = QStringLiteral("&n=%1&fn=%2&s=%3&desc=%4")
-                                   .arg(PercentEncode(name), PercentEncode(fileName), QString::number(size),
-                                        PercentEncode(description));
-    LogWindow::Log(QStringLiteral("Xps::UploadTextForSupport '%1' %2 bytes").arg(fileName).arg(size), 1);
-    const HRESULT status = SendCommand(QStringLiteral("file.uploadForSupport"), parameters, kUploadCommandId,
-                                       nullptr, QVariant::fromValue(info));
-    // Nothing went out: no reply will remove the copy of the text.
-    if (Failed(status))
-        QFile::remove(path);
-    return status;
+    return StartUpload(QStringLiteral("file.uploadForSupport"), info, fileName, name, {}, info.localFile, S_OK);
+}
+
+HRESULT Xps::SupportUpload(const QString& fileName, const QString& name, const QString& description,
+                           const QPixmap& image, IProgressUpdate* sink)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.isNull())
+        image.save(&buffer, "PNG");
+    CProgressInfo info;
+    info.localFile = WriteTemporary(png);
+    info.name = name;
+    info.description = description;
+    info.progressSink = sink;
+    info.deleteAfterUpload = true;
+    return StartUpload(QStringLiteral("file.uploadForSupport"), info, fileName, name, {}, info.localFile, S_OK);
 }
 
 void Xps::HandleUploadCommandReply(const Reply& reply)
@@ -105,6 +160,11 @@ void Xps::HandleUploadTransferReply(const Reply& reply)
 {
     CProgressInfo info = reply.userData.value<CProgressInfo>();
     RemoveTemporary(info);
+    FinishSpeedTest(info);
+    // The transport tells the sink of a broken exchange (no status); an answer that refused the
+    // file is ours to report.
+    if (!reply.success && reply.status > 0 && info.progressSink)
+        info.progressSink->ProgressFinished(1);
     Deliver(reply.requester, SIGNAL(SignalXpsUploadFile(bool, CProgressInfo)),
             [&] { emit SignalXpsUploadFile(reply.success, info); });
 }

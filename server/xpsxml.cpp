@@ -165,6 +165,18 @@ XpsXml::Element XpsXml::FindFirst(const QString& text, const QString& name)
     return first;
 }
 
+QVector<XpsXml::Element> XpsXml::FindAll(const QString& text, const QString& name)
+{
+    // Outer matches close in document order once the nested ones are left out.
+    QVector<Element> found;
+    Scan(text, name, [&found](const Element& element) {
+        if (!element.insideMatch)
+            found.append(element);
+        return true;
+    });
+    return found;
+}
+
 bool XpsXml::ReadRootChild(const QString& text, const QString& name, QString* value)
 {
     if (text.size() > kMaxChars)

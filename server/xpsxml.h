@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
     static Element FindShallowest(const QString& text, const QString& name);
     // The first element named `name` in document order.
     static Element FindFirst(const QString& text, const QString& name);
+    // The elements named `name` that lie within no other of that name, in document order.
+    static QVector<Element> FindAll(const QString& text, const QString& name);
     // The text of the first child of the root element named `name`, as XML text (no trimming).
     static bool ReadRootChild(const QString& text, const QString& name, QString* value);
     // True when the text is one well-formed document within the bounds.

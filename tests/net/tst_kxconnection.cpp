@@ -462,7 +462,7 @@ void TestKxConnection::jsonBodyAndTransferRecord()
     WaitReply();
     const QByteArray body = json.toUtf8();
     QCOMPARE(m_server->Last().raw, "POST /api HTTP/1.0\r\nAccept: */*\r\nContent-Length: " + QByteArray::number(body.size())
-                                       + "\r\nContent-Type: application/json\r\nConnection: Close\r\nHost: 127.0.0.1\r\n"
+                                       + "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: Close\r\nHost: 127.0.0.1\r\n"
                                          "User-Agent: " + Ua() + "\r\n\r\n" + body + "\r\n\r\n");
 
     const qint64 before = QDateTime::currentSecsSinceEpoch();

@@ -1,3 +1,4 @@
+#include "xpsfilesupport.h"
 #include "xpstestbed.h"
 
 #include "core/services/logwindow.h"
@@ -14,40 +15,6 @@
 
 using namespace KX;
 using KxTest::RecordingTransport;
-
-namespace {
-
-class RecordingSink : public IProgressUpdate
-{
-public:
-    void ProgressStart(qint64 size, const QString& file, const QString& remote) override
-    {
-        started = size;
-        localFile = file;
-        remotePath = remote;
-    }
-    void ProgressSize(qint64) override {}
-    void ProgressFinished(int result) override
-    {
-        finished = result;
-        ++finishes;
-    }
-    bool ProgressUpdate(qint64 bytes) override
-    {
-        moved += bytes;
-        return true;
-    }
-    void ProgressMessage(const QString& text) override { message = text; }
-    int finished = 1000;
-    int finishes = 0;
-    qint64 started = -1;
-    qint64 moved = 0;
-    QString localFile;
-    QString remotePath;
-    QString message;
-};
-
-} // namespace
 
 class TestXps : public QObject
 {

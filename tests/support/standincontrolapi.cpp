@@ -85,6 +85,40 @@ void StandInControlApi::SetVariant(const QString& command, const QString& varian
     m_behaviours.insert(command, behaviour);
 }
 
+StandInReply StandInControlApi::FileServerAnswer(const RecordedRequest& request, const QByteArray& path)
+{
+    StandInReply reply;
+    if (m_fileServer.silent) {
+        reply.silent = true;
+        return reply;
+    }
+    if (m_fileServer.failStatus > 0) {
+        reply = Xml("<html><body>Refused</body></html>", m_fileServer.failStatus);
+        reply.reason = "Refused";
+        return reply;
+    }
+    if (request.method == "POST") {
+        m_uploads.insert(path, FilePart(request.body));
+        reply = Xml("<kestrix><status>ok</status></kestrix>");
+    } else if (path.startsWith("/file/")) {
+        const QByteArray handle = QByteArray::fromPercentEncoding(path.mid(6));
+        reply = Xml("<html><body>Not Found</body></html>", 404);
+        reply.reason = "Not Found";
+        for (auto it = m_uploads.cbegin(); it != m_uploads.cend(); ++it) {
+            if (QByteArray::fromPercentEncoding(it.key()).endsWith(handle))
+                reply = Xml(it.value());
+        }
+    } else {
+        reply = Xml("<html><body>Not Found</body></html>", 404);
+        reply.reason = "Not Found";
+    }
+    if (m_fileServer.cutAt >= 0 && m_fileServer.cutAt < reply.body.size()) {
+        reply.announcedLength = reply.body.size();
+        reply.body.truncate(m_fileServer.cutAt);
+    }
+    return reply;
+}
+
 StandInWebServer::Handler StandInControlApi::Handler()
 {
     return [this](const RecordedRequest& request) { return Answer(request); };
@@ -93,22 +127,8 @@ StandInWebServer::Handler StandInControlApi::Handler()
 StandInReply StandInControlApi::Answer(const RecordedRequest& request)
 {
     const QByteArray path = Path(request);
-    if (!IsCommand(request)) {
-        if (request.method == "POST") {
-            m_uploads.insert(path, FilePart(request.body));
-            return Xml("<kestrix><status>ok</status></kestrix>");
-        }
-        if (path.startsWith("/file/")) {
-            const QByteArray handle = QByteArray::fromPercentEncoding(path.mid(6));
-            for (auto it = m_uploads.cbegin(); it != m_uploads.cend(); ++it) {
-                if (QByteArray::fromPercentEncoding(it.key()).endsWith(handle))
-                    return Xml(it.value());
-            }
-        }
-        StandInReply missing = Xml("<html><body>Not Found</body></html>", 404);
-        missing.reason = "Not Found";
-        return missing;
-    }
+    if (!IsCommand(request))
+        return FileServerAnswer(request, path);
 
     const QString command = Command(request);
     Behaviour behaviour = m_behaviours.value(command);

@@ -43,6 +43,10 @@ public:
         m_selected.clear();
     }
 
+    // How the file server answers uploads and downloads: `silent` stalls, `failStatus` refuses,
+    // `cutAt` ends the body after that many bytes while announcing all of it.
+    void SetFileServer(const Behaviour& behaviour) { m_fileServer = behaviour; }
+
     // The uploads the file server kept, by request path.
     QMap<QByteArray, QByteArray> Uploads() const { return m_uploads; }
 
@@ -56,9 +60,11 @@ public:
 
 private:
     StandInReply Answer(const RecordedRequest& request);
+    StandInReply FileServerAnswer(const RecordedRequest& request, const QByteArray& path);
 
     QHash<QString, Behaviour> m_behaviours;
     QHash<QString, Behaviour> m_selected;
     QHash<QString, QString> m_variables;
     QMap<QByteArray, QByteArray> m_uploads;
+    Behaviour m_fileServer;
 };
