@@ -44,9 +44,7 @@ CPresentation::~CPresentation()
     HideViewer();
     Stop();
     // The chooser is the region overlay's child and goes with it.
-    delete m_regionOverlay;
-    m_regionOverlay = nullptr;
-    m_chooser = nullptr;
+    delete m_regionOverlay.data();
     m_outline.reset();
     m_viewer.reset();
     m_context = nullptr;

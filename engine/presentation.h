@@ -14,6 +14,8 @@
 #include "engine/net/networkthread.h"
 #include "engine/net/whiteboardmgr.h"
 #include "engine/remotecontrolgate.h"
+#include "engine/share/appchooser.h"
+#include "engine/share/screenregionwidget.h"
 
 #include <QNetworkProxy>
 #include <QPointer>
@@ -25,11 +27,9 @@
 
 namespace KX {
 
-class CAppChooser;
 class DesktopOverlay;
 class FrameRenderThread;
 class IEngineViewer;
-class ScreenRegionWidget;
 class ShareLister;
 class IRemoteInputHandler;
 
@@ -229,8 +229,8 @@ public:
     CaptureConfig& LiveConfig() { return *m_capture.Get(); }
     CaptureThread* Capture() const { return m_capture.Get(); }
     // The share chooser, its region overlay and the outline of the shared area; null until first used.
-    CAppChooser* ShareChooser() const { return m_chooser; }
-    ScreenRegionWidget* RegionOverlay() const { return m_regionOverlay; }
+    CAppChooser* ShareChooser() const { return m_chooser.data(); }
+    ScreenRegionWidget* RegionOverlay() const { return m_regionOverlay.data(); }
     DesktopOverlay* Outline() const { return m_outline.get(); }
     // Shortens the end-of-stream wait for tests.
     void SetEndOfStreamWait(int milliseconds) { m_endOfStreamWaitMs = milliseconds; }
@@ -318,8 +318,9 @@ private:
     int m_endOfStreamWaitMs = kEndOfStreamWaitMs;
     std::unique_ptr<DesktopOverlay> m_outline;
     std::unique_ptr<ShareLister> m_lister;
-    ScreenRegionWidget* m_regionOverlay = nullptr;
-    CAppChooser* m_chooser = nullptr;
+    // A host's parent widget may own the region overlay (and the chooser, its child).
+    QPointer<ScreenRegionWidget> m_regionOverlay;
+    QPointer<CAppChooser> m_chooser;
 };
 
 } // namespace KX

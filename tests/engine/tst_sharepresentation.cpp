@@ -7,7 +7,7 @@
 #include "engine/share/desktopoverlay.h"
 #include "engine/share/resizerhandle.h"
 #include "engine/share/screenregionwidget.h"
-#include "tests/engine/eventrecorder.h"
+#include "tests/engine/engineend.h"
 #include "tests/engine/sharefixture.h"
 #include "tests/support/testca.h"
 
@@ -18,40 +18,12 @@
 #include <QToolButton>
 
 using namespace KX;
+using EngineTest::End;
+using EngineTest::MaxChannelDifference;
 
 namespace {
 
 constexpr int kTimeoutMs = 20000;
-
-struct End
-{
-    EventRecorder sink;
-    IPanoptix* engine = nullptr;
-
-    End()
-    {
-        CreatePanoptix(nullptr, &engine, &sink);
-        engine->SetEventSink(&sink);
-        engine->Start();
-    }
-    ~End()
-    {
-        if (engine) {
-            engine->Stop();
-            engine->SetEventSink(nullptr);
-            ReleasePanoptix(&engine);
-        }
-    }
-    CPresentation* Presentation() const { return static_cast<PanoptixLib*>(engine)->Engine(); }
-    QUuid Own() const
-    {
-        ComPtr<INetworkCall> call;
-        QUuid id;
-        if (Succeeded(Presentation()->Network()->GetCall(call.Out())) && call)
-            call->GetId(&id);
-        return id;
-    }
-};
 
 // Something to share: bands of colour and a grid, so a shifted or scaled picture shows.
 class Pattern : public QWidget
@@ -68,22 +40,6 @@ protected:
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("shared area"));
     }
 };
-
-int MaxChannelDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
-}
 
 } // namespace
 
