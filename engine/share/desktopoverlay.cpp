@@ -1,6 +1,7 @@
 #include "engine/share/desktopoverlay.h"
 
 #include "core/services/logwindow.h"
+#include "engine/capture/captureconfig.h"
 #include "engine/share/sharescreens.h"
 #include "platform/windowcompositing.h"
 
@@ -75,11 +76,8 @@ void DesktopOverlay::watchScreen(QScreen* screen)
 
 QRect DesktopOverlay::RectFromText(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return QRect();
-    return QRect(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(),
-                 parts.at(3).trimmed().toInt());
+    // Only a text of exactly four parts is a rectangle; anything else adds nothing.
+    return text.count(QLatin1Char(',')) == 3 ? CaptureConfig::RectFromKey(text) : QRect();
 }
 
 void DesktopOverlay::SetScreenOutline(int left, int top, int right, int bottom, const QSet<QString>& masks)
