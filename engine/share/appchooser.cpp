@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyleFactory>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,7 +47,8 @@ CAppChooser::CAppChooser(ScreenRegionWidget* overlay, CaptureConfig* live, const
       m_live(live),
       m_working(*live),
       m_creatorText(text),
-      m_ownApplicationId(std::uint32_t(reinterpret_cast<quintptr>(QThread::currentThreadId())))
+      // The configuration took the constructing thread's identity as the program's own id.
+      m_ownApplicationId(live->OwnApplicationId())
 {
     setCursor(Qt::ArrowCursor);
     connect(overlay, &ScreenRegionWidget::emptyRegions, this, &CAppChooser::SlotEmptyRegions);
