@@ -4,6 +4,9 @@
 #include "engine/framerenderthread.h"
 #include "engine/net/callpassword.h"
 #include "engine/remotescreenwidget.h"
+#include "engine/share/desktopoverlay.h"
+#include "engine/share/screenregionwidget.h"
+#include "engine/share/sharelister.h"
 
 #include <QSettings>
 #include <QSslConfiguration>
@@ -29,12 +32,20 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
     m_viewer = std::make_unique<RemoteScreenWidget>();
     m_viewer->Widget()->hide();
     m_viewer->SetWasRecorded(m_wasRecorded);
+    m_outline = std::make_unique<DesktopOverlay>();
+    m_outline->hide();
+    m_outline->setPrimary(true);
+    connect(m_outline.get(), &DesktopOverlay::SignalScreenLayoutChanged, this, &CPresentation::SlotScreenLayoutChanged);
+    m_lister = std::make_unique<ShareLister>(m_capture.Get());
 }
 
 CPresentation::~CPresentation()
 {
     HideViewer();
     Stop();
+    // The chooser is the region overlay's child and goes with it.
+    delete m_regionOverlay.data();
+    m_outline.reset();
     m_viewer.reset();
     m_context = nullptr;
 }

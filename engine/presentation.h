@@ -14,6 +14,8 @@
 #include "engine/net/networkthread.h"
 #include "engine/net/whiteboardmgr.h"
 #include "engine/remotecontrolgate.h"
+#include "engine/share/appchooser.h"
+#include "engine/share/screenregionwidget.h"
 
 #include <QNetworkProxy>
 #include <QPointer>
@@ -25,8 +27,10 @@
 
 namespace KX {
 
+class DesktopOverlay;
 class FrameRenderThread;
 class IEngineViewer;
+class ShareLister;
 class IRemoteInputHandler;
 
 // The engine's central object: owns the network stack, the chat and whiteboard relays, the capture
@@ -50,6 +54,7 @@ public:
     // last tiles stay on screen.
     static constexpr int kEndOfStreamWaitMs = 2000;
     static constexpr int kRecorderTerminalType = 3;
+    static constexpr int kAutoShareDelayMs = 1;
 
     CPresentation(QWidget* parent, const QString& name);
     ~CPresentation() override;
@@ -223,6 +228,10 @@ public:
     // The live sharing configuration, which the capture thread carries.
     CaptureConfig& LiveConfig() { return *m_capture.Get(); }
     CaptureThread* Capture() const { return m_capture.Get(); }
+    // The share chooser, its region overlay and the outline of the shared area; null until first used.
+    CAppChooser* ShareChooser() const { return m_chooser.data(); }
+    ScreenRegionWidget* RegionOverlay() const { return m_regionOverlay.data(); }
+    DesktopOverlay* Outline() const { return m_outline.get(); }
     // Shortens the end-of-stream wait for tests.
     void SetEndOfStreamWait(int milliseconds) { m_endOfStreamWaitMs = milliseconds; }
 
@@ -238,11 +247,13 @@ public slots:
 private slots:
     void SlotStartPresentation();
     void SlotAppChooserRejected();
-    void SlotScreenLayoutChanged() {}
+    void SlotScreenLayoutChanged();
 
 private:
     HRESULT SetUp();
     void SaveCaptureSettings();
+    // Outlines the live configuration's regions less its masks, or its whole screen without regions.
+    void ShowOutline();
     HRESULT OnCallConnected(bool encrypted);
     // The network layer reports the moderating end's first grants before the call counts as
     // connected; the own id is taken from the call as soon as anything needs it.
@@ -305,6 +316,11 @@ private:
     bool m_whiteboardStarted = false;
     int m_userData = 0;
     int m_endOfStreamWaitMs = kEndOfStreamWaitMs;
+    std::unique_ptr<DesktopOverlay> m_outline;
+    std::unique_ptr<ShareLister> m_lister;
+    // A host's parent widget may own the region overlay (and the chooser, its child).
+    QPointer<ScreenRegionWidget> m_regionOverlay;
+    QPointer<CAppChooser> m_chooser;
 };
 
 } // namespace KX

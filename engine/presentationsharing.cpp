@@ -3,6 +3,11 @@
 
 #include "core/services/settingsstore.h"
 #include "engine/iengineviewer.h"
+#include "engine/share/appchooser.h"
+#include "engine/share/desktopoverlay.h"
+#include "engine/share/screenregionwidget.h"
+#include "engine/share/sharelister.h"
+#include "engine/share/sharescreens.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,12 +26,39 @@ HRESULT CPresentation::StartPresentation(bool autoShare)
     if (Failed(hr))
         return hr;
     m_capture->SetShareDesktop(true);
-    hr = autoShare ? m_capture->StartCapture() : m_capture->StartThread();
+    if (autoShare) {
+        hr = m_capture->StartCapture();
+        ShowOutline();
+    } else {
+        hr = m_capture->StartThread();
+    }
     if (Succeeded(hr)) {
         m_presenting = autoShare;
         Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, m_presenting, m_capture->GetShareDesktop());
     }
     return hr;
+}
+
+void CPresentation::ShowOutline()
+{
+    CaptureConfig::KeySet regions;
+    CaptureConfig::KeySet masks;
+    LiveConfig().GetRegions(regions);
+    LiveConfig().GetMasks(masks);
+    const QSet<QString> regionSet(regions.begin(), regions.end());
+    const QSet<QString> maskSet(masks.begin(), masks.end());
+    if (regionSet.isEmpty()) {
+        // Outline texts are relative to the desktop's top-left corner, as the configuration keeps them.
+        QRect screen = ShareScreens::Geometry(std::max(0, LiveConfig().GetScreenID()));
+        if (!screen.isValid())
+            screen = ShareScreens::Geometry(ShareScreens::Primary());
+        screen.translate(-std::min(0, ShareScreens::Desktop().left()), -std::min(0, ShareScreens::Desktop().top()));
+        m_outline->SetScreenOutline(screen.left(), screen.top(), screen.right(), screen.bottom(), maskSet);
+    } else {
+        m_outline->SetRegionOutline(regionSet, maskSet);
+    }
+    const bool show = !m_chooser || LiveConfig().GetOutline();
+    m_outline->setVisible(show);
 }
 
 HRESULT CPresentation::StopSharing()
@@ -36,6 +68,7 @@ HRESULT CPresentation::StopSharing()
         return S_OK;
     m_presenting = false;
     m_capture->Pause();
+    m_outline->hide();
     Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, false, false);
     return S_OK;
 }
@@ -100,14 +133,45 @@ HRESULT CPresentation::OnSnapshot(const QImage* image)
 
 HRESULT CPresentation::ShowShareDialog(bool autoShare)
 {
-    Q_UNUSED(autoShare);
-    // The share chooser belongs to share selection, which this engine does not offer yet.
-    return E_NOTIMPL;
+    const HRESULT hr = m_capture->ShareApplicationByName(m_shareTarget);
+    StopSharing();
+    if (!m_regionOverlay) {
+        m_regionOverlay = new ScreenRegionWidget(parentWidget());
+        m_regionOverlay->makePrimary();
+    }
+    if (!m_chooser) {
+        // The chooser lists through a face that outlives the capture thread, which a pause ends.
+        m_chooser = new CAppChooser(m_regionOverlay, &LiveConfig(), m_shareTarget, m_lister.get());
+        m_chooser->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+        connect(m_chooser, &CAppChooser::SignalAccept, this, &CPresentation::SlotStartPresentation);
+        connect(m_chooser, &CAppChooser::SignalReject, this, &CPresentation::SlotAppChooserRejected);
+        m_regionOverlay->setChooser(m_chooser);
+    }
+    m_chooser->SetCapture(m_lister.get());
+    m_chooser->ResetWorkingConfig();
+    if (!autoShare) {
+        m_chooser->show();
+        m_chooser->raise();
+        m_chooser->activateWindow();
+    } else if (!m_whiteboardPending) {
+        QTimer::singleShot(kAutoShareDelayMs, this, &CPresentation::autoShare);
+    }
+    // The capture engine already ran (0x80004005) or could not be started (0x8000FFFF).
+    return hr;
 }
 
 void CPresentation::autoShare()
 {
-    SlotStartPresentation();
+    if (m_chooser)
+        m_chooser->SlotOK();
+    else
+        SlotStartPresentation();
+}
+
+void CPresentation::SlotScreenLayoutChanged()
+{
+    if (m_regionOverlay)
+        m_regionOverlay->screenLayoutChanged();
 }
 
 void CPresentation::SlotStartPresentation()

@@ -3,6 +3,7 @@
 #include "core/debugobject.h"
 #include "core/result.h"
 
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -47,15 +48,28 @@ private:
     QVector<Monitor> m_entries;
 };
 
-// A shareable application; this platform lists none.
+// A shareable application; this platform lists none. The share chooser tells an entry what the
+// presenter chose; what an entry makes of that is its back-end's affair.
 class ApplicationEntry
 {
 public:
+    virtual QString name() const { return QString(); }
     virtual std::uint32_t id() const = 0;
+    virtual QIcon icon() const { return QIcon(); }
+    virtual void setShared(bool) {}
+    virtual bool isShownSelf() const { return false; }
+    virtual void setDesktopShared(bool) {}
+    virtual bool isSharedSelf() const { return false; }
+    virtual void setChooserWindow(quintptr, bool) {}
+    virtual void setItem(void* item) { m_item = item; }
+    virtual void* item() const { return m_item; }
     virtual void release() = 0;
 
 protected:
     virtual ~ApplicationEntry() = default;
+
+private:
+    void* m_item = nullptr;
 };
 
 class Applications : public DebugObject
@@ -70,6 +84,7 @@ public:
 
     CaptureConfig* Owner() const { return m_owner; }
     int Count() const { return m_entries.size(); }
+    ApplicationEntry* At(int index) const { return m_entries.at(index); }
     void Append(ApplicationEntry* entry) { m_entries.append(entry); }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/net/packetheader.h"
 #include "engine/panoptixlib.h"
 #include "engine/presentation.h"
+#include "tests/engine/engineend.h"
 #include "tests/engine/eventrecorder.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/testca.h"
@@ -15,53 +16,11 @@
 #include <cstring>
 
 using namespace KX;
+using EngineTest::End;
 
 namespace {
 
 constexpr int kTimeoutMs = 15000;
-
-// One engine with its recording host, as the session client holds it.
-struct End {
-    EventRecorder sink;
-    IPanoptix* engine = nullptr;
-
-    End()
-    {
-        CreatePanoptix(nullptr, &engine, &sink);
-        engine->SetEventSink(&sink);
-        engine->Start();
-    }
-    ~End()
-    {
-        if (engine) {
-            engine->Stop();
-            engine->SetEventSink(nullptr);
-            ReleasePanoptix(&engine);
-        }
-    }
-    CPresentation* Presentation() const { return static_cast<PanoptixLib*>(engine)->Engine(); }
-    QUuid Own() const
-    {
-        ComPtr<INetworkCall> call;
-        QUuid id;
-        if (Succeeded(Presentation()->Network()->GetCall(call.Out())) && call)
-            call->GetId(&id);
-        return id;
-    }
-    // A packet from this end's pool holding `bytes` as if it had just been received.
-    ComPtr<IPacket> Packet(const QByteArray& bytes) const
-    {
-        ComPtr<IPacketAllocator> pool;
-        ComPtr<IPacket> packet;
-        Presentation()->Network()->GetNetworkContext()->GetPacketAllocator(pool.Out());
-        pool->GetPacket(packet.Out());
-        std::uint8_t* buffer = nullptr;
-        std::uint32_t size = 0;
-        packet->GetSendBuffer(&buffer, &size);
-        std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
-        return packet;
-    }
-};
 
 QByteArray Header(std::uint8_t type, std::uint8_t flags, int length, const QUuid& sender)
 {

@@ -1,3 +1,4 @@
+#include "tests/engine/engineend.h"
 #include "tests/engine/hostprocess.h"
 #include "tests/support/ownxserver.h"
 #include "tests/support/testca.h"
@@ -9,6 +10,8 @@
 #include <QTcpServer>
 #include <QtTest>
 #include <QWidget>
+
+using EngineTest::MaxChannelDifference;
 
 namespace {
 
@@ -51,22 +54,6 @@ protected:
             p.drawLine(x, 0, x, height() / 2 - 1);
     }
 };
-
-int MaxChannelDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
-}
 
 } // namespace
 
@@ -197,7 +184,7 @@ void TestPanoptixPair::presenterScreenReachesTheViewer()
     QVERIFY(QTest::qWaitForWindowExposed(&pattern));
     QTest::qWait(200);
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage expected = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(expected.size(), QSize(640, 480));
 
     HostProcess a;
@@ -216,8 +203,11 @@ void TestPanoptixPair::presenterScreenReachesTheViewer()
     QImage got;
     QElapsedTimer clock;
     clock.start();
+    // The presenter outlines the shared screen at its edges; the outline is on the screen and so in
+    // the picture too.
     do {
         QTest::qWait(250);
+        expected = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(b.Run("grab " + path + " 640 480") >= 0);
         got = QImage(path).convertToFormat(QImage::Format_RGB32);
     } while (MaxChannelDifference(got, expected) != 0 && clock.elapsed() < HostProcess::kTimeoutMs);
