@@ -2,7 +2,9 @@
 #include "engine/presentation.h"
 
 #include "core/services/settingsstore.h"
-#include "engine/iengineviewer.h"
+#include "engine/inputmgr.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,6 +26,8 @@ HRESULT CPresentation::StartPresentation(bool autoShare)
     hr = autoShare ? m_capture->StartCapture() : m_capture->StartThread();
     if (Succeeded(hr)) {
         m_presenting = autoShare;
+        if (m_viewer)
+            m_viewer->Viewer()->SetCursorTracking(true);
         Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, m_presenting, m_capture->GetShareDesktop());
     }
     return hr;
@@ -36,6 +40,8 @@ HRESULT CPresentation::StopSharing()
         return S_OK;
     m_presenting = false;
     m_capture->Pause();
+    if (m_viewer)
+        m_viewer->Viewer()->SetCursorTracking(false);
     Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, false, false);
     return S_OK;
 }
