@@ -246,8 +246,11 @@ HRESULT KxViewer::OnRemoteKey(int action, int character, int flags, int keyCode)
         local = KeyDef{0, Qt::ShiftModifier, std::uint32_t(character), 0, character};
     } else {
         KeyDef network;
+        // The exact row first: the loose lookup drops Control, Alt and Meta, which would leave
+        // those keys themselves without a row, so a held Control never reached the desktop.
         if (!m_winKeys.FindByNetworkKey(character, flags, keyCode, &network)
-            || !m_localKeys.FindByQtKeyLoose(network.qtKey, network.qtModifiers, &local))
+            || !(m_localKeys.FindByQtKey(network.qtKey, network.qtModifiers, &local)
+                 || m_localKeys.FindByQtKeyLoose(network.qtKey, network.qtModifiers, &local)))
             return E_UNEXPECTED;
     }
     Platform::InputInjector* injector = Injector();
