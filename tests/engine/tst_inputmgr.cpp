@@ -3,6 +3,7 @@
 #include "engine/net/packetallocator.h"
 #include "engine/remotecontrolgate.h"
 #include "tests/engine/inputfixture.h"
+#include "tests/engine/inputpeers.h"
 #include "tests/support/ownxserver.h"
 
 #include <QApplication>
@@ -13,8 +14,8 @@ using namespace KX;
 
 namespace {
 
-const QUuid kOwn("{11111111-1111-1111-1111-111111111111}");
-const QUuid kPeer("{22222222-2222-2222-2222-222222222222}");
+using InputPeers::kOwn;
+using InputPeers::kPeer;
 const QUuid kThird("{33333333-3333-3333-3333-333333333333}");
 
 enum Side { Presenter, Controller, PresenterNoGrant };
