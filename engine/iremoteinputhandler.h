@@ -13,8 +13,8 @@ class IRemoteInputHandler
 {
 public:
     virtual HRESULT OnInputPacket(IPacket* packet, const RemoteControlGate& gate) = 0;
-    // The call ended: forget what the last one sent.
-    virtual void Reset() = 0;
+    // The call ended: forget what the last one sent. S_FALSE when there was nothing to forget.
+    virtual HRESULT Reset() = 0;
 
 protected:
     ~IRemoteInputHandler() = default;

@@ -2,11 +2,13 @@
 
 #include "core/services/settingsstore.h"
 #include "engine/framerenderthread.h"
+#include "engine/inputmgr.h"
 #include "engine/net/callpassword.h"
-#include "engine/remotescreenwidget.h"
 #include "engine/share/desktopoverlay.h"
 #include "engine/share/screenregionwidget.h"
 #include "engine/share/sharelister.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 
 #include <QSettings>
 #include <QSslConfiguration>
@@ -29,7 +31,10 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();
     connect(this, &CPresentation::startWBSignal, this, &CPresentation::startWBSlot);
-    m_viewer = std::make_unique<RemoteScreenWidget>();
+    m_inputMgr = std::make_unique<InputMgr>(m_capture.Get(), &m_gate);
+    m_inputHandler = m_inputMgr.get();
+    m_viewer = std::make_unique<ViewerAdapter>(m_inputMgr.get(), this);
+    m_inputMgr->SetInputSink(m_viewer->Viewer());
     m_viewer->Widget()->hide();
     m_viewer->SetWasRecorded(m_wasRecorded);
     m_outline = std::make_unique<DesktopOverlay>();
@@ -46,6 +51,7 @@ CPresentation::~CPresentation()
     // The chooser is the region overlay's child and goes with it.
     delete m_regionOverlay.data();
     m_outline.reset();
+    m_inputMgr->SetInputSink(nullptr);
     m_viewer.reset();
     m_context = nullptr;
 }
@@ -70,6 +76,7 @@ HRESULT CPresentation::Start()
     if (Failed(hr))
         return hr;
     SetUp();
+    m_inputMgr->SetEngine(m_context);
     m_capture->SetNetwork(m_context);
     m_render->SetReceivers(this, this);
     m_render->Start();
@@ -102,6 +109,8 @@ HRESULT CPresentation::SetEventSink(IPanoptixEvents* sink)
     m_sink.store(sink, std::memory_order_release);
     if (m_viewer)
         m_viewer->SetEventSink(sink);
+    if (sink)
+        m_inputMgr->SetEventSink(sink);
     m_capture->Initialize(static_cast<ICaptureEvent*>(this));
     return S_OK;
 }
@@ -190,6 +199,8 @@ void CPresentation::SaveCaptureSettings()
     QSettings settings(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
     m_capture->SaveSettings(settings);
 }
+
+IEngineViewer* CPresentation::Viewer() const { return m_viewer.get(); }
 
 HRESULT CPresentation::HideViewer()
 {

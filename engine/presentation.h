@@ -16,6 +16,7 @@
 #include "engine/remotecontrolgate.h"
 #include "engine/share/appchooser.h"
 #include "engine/share/screenregionwidget.h"
+#include "engine/viewer/iviewercommands.h"
 
 #include <QNetworkProxy>
 #include <QPointer>
@@ -32,6 +33,8 @@ class FrameRenderThread;
 class IEngineViewer;
 class ShareLister;
 class IRemoteInputHandler;
+class InputMgr;
+class ViewerAdapter;
 
 // The engine's central object: owns the network stack, the chat and whiteboard relays, the capture
 // and rendering threads and the viewer; carries out every IPanoptix operation and raises the
@@ -45,7 +48,8 @@ class CPresentation : public QWidget,
                       public IWhiteboardEvents,
                       public IDecoderError,
                       public ICaptureEvent,
-                      public IRemoteDrawEvent
+                      public IRemoteDrawEvent,
+                      public IViewerCommands
 {
     Q_OBJECT
 public:
@@ -223,7 +227,8 @@ public:
     // Where received remote-input packets go once remote control is built; they pass the gate first.
     void SetRemoteInputHandler(IRemoteInputHandler* handler) { m_inputHandler = handler; }
     const RemoteControlGate& ControlGate() const { return m_gate; }
-    IEngineViewer* Viewer() const { return m_viewer.get(); }
+    InputMgr* Input() const { return m_inputMgr.get(); }
+    IEngineViewer* Viewer() const;
     NetworkThread* Network() const { return m_network.Get(); }
     // The live sharing configuration, which the capture thread carries.
     CaptureConfig& LiveConfig() { return *m_capture.Get(); }
@@ -261,6 +266,8 @@ private:
     HRESULT WithModeration(const std::function<HRESULT(INetworkModeration*)>& step);
     bool PeerIsServerEnd();
     HRESULT RouteInput(IPacket* packet);
+    // A grant change ends the control this end let in: nothing the controller held stays down.
+    void ReleaseIfControlEnded(bool couldInject);
     HRESULT SendText(const QUuid& call, const QString& text);
     HRESULT CaptureSetter(HRESULT result) { return Failed(result) ? result : S_OK; }
     template <typename Method, typename... Args>
@@ -302,11 +309,12 @@ private:
     ComPtr<CaptureThread> m_capture;
     std::unique_ptr<FrameRenderThread> m_render;
     RemoteControlGate m_gate;
+    std::unique_ptr<InputMgr> m_inputMgr;
     IRemoteInputHandler* m_inputHandler = nullptr;
     unsigned m_networkCookie = 0;
     unsigned m_chatCookie = 0;
     unsigned m_whiteboardCookie = 0;
-    std::unique_ptr<IEngineViewer> m_viewer;
+    std::unique_ptr<ViewerAdapter> m_viewer;
     bool m_fullScreen = false;
     // The call's keep-alives go out on the transport's timer, the control channel's on this one.
     KeepAliveTimer m_callKeepAlive;

@@ -1,7 +1,9 @@
 // Calls: the local endpoint's identity, connect, listen, incoming calls, hang-up and call state.
 #include "engine/presentation.h"
 
-#include "engine/iengineviewer.h"
+#include "engine/inputmgr.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 #include "engine/iremoteinputhandler.h"
 #include "engine/net/call.h"
 #include "engine/net/callmessages.h"
@@ -186,6 +188,10 @@ HRESULT CPresentation::HangUp()
     StopSharing();
     m_chat->Detach();
     m_whiteboard->Detach();
+    DisableRemoteControl();
+    m_inputMgr->ReleaseHeld();
+    if (m_viewer)
+        m_viewer->Viewer()->SetCursorTracking(false);
     if (m_inputHandler)
         m_inputHandler->Reset();
     m_gate.Reset();
@@ -252,6 +258,7 @@ HRESULT CPresentation::OnCallConnected(bool encrypted)
         return hr;
     m_inCall = true;
     m_encrypted = encrypted;
+    m_inputMgr->Start(call.Get());
     Raise(&IPanoptixEvents::Connected, m_ownCall, encrypted);
     return S_OK;
 }

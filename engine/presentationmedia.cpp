@@ -2,7 +2,7 @@
 #include "engine/presentation.h"
 
 #include "engine/framerenderthread.h"
-#include "engine/iengineviewer.h"
+#include "engine/vieweradapter.h"
 #include "engine/iremoteinputhandler.h"
 #include "engine/packetroute.h"
 
@@ -43,7 +43,6 @@ HRESULT CPresentation::OnPacket(std::uint16_t channel, IPacket* packet)
 
 HRESULT CPresentation::RouteInput(IPacket* packet)
 {
-    // Until remote control is built there is nobody to perform the input: it is dropped.
     if (!m_inputHandler)
         return S_FALSE;
     return m_inputHandler->OnInputPacket(packet, m_gate);

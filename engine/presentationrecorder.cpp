@@ -1,7 +1,7 @@
 // Recorder commands and the playback state.
 #include "engine/presentation.h"
 
-#include "engine/iengineviewer.h"
+#include "engine/vieweradapter.h"
 
 namespace KX {
 

@@ -1,7 +1,9 @@
 // Presenter, control and media rights.
 #include "engine/presentation.h"
 
-#include "engine/iengineviewer.h"
+#include "engine/inputmgr.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 #include "engine/net/packetheader.h"
 
 namespace KX {
@@ -36,6 +38,12 @@ HRESULT CPresentation::RequestControl(bool request)
 
 HRESULT CPresentation::GrantControl(const QUuid& call, bool grant)
 {
+    // Taking control back holds here at once, before the moderating end has heard of it.
+    if (!grant) {
+        const bool could = m_gate.MayInject(m_gate.Controller());
+        m_gate.OnControlGranted(call, false);
+        ReleaseIfControlEnded(could);
+    }
     return WithModeration([&](INetworkModeration* m) { return m->GrantControl(call, grant); });
 }
 
@@ -85,7 +93,9 @@ HRESULT CPresentation::OnMediaGranted(const QUuid& call, std::uint32_t medium, b
             StopSharing();
             DisableRemoteControl();
         }
+        const bool could = m_gate.MayInject(m_gate.Controller());
         m_gate.OnPresentationGranted(call, granted);
+        ReleaseIfControlEnded(could);
         Raise(&IPanoptixEvents::PresentationGranted, call, granted);
         m_whiteboardPending = false;
     } else if (medium == MediaTag::RemoteInput) {
@@ -93,7 +103,9 @@ HRESULT CPresentation::OnMediaGranted(const QUuid& call, std::uint32_t medium, b
         m_controlGranted = own && granted;
         if (wasGranted && !m_controlGranted)
             DisableRemoteControl();
+        const bool could = m_gate.MayInject(m_gate.Controller());
         m_gate.OnControlGranted(call, granted);
+        ReleaseIfControlEnded(could);
         Raise(&IPanoptixEvents::ControlGranted, call, granted);
     } else {
         Raise(&IPanoptixEvents::MediaGranted, call, medium, granted);
@@ -107,6 +119,7 @@ HRESULT CPresentation::EnableRemoteControl()
         return E_UNEXPECTED;
     if (m_viewer)
         m_viewer->SetRemoteControlEnabled(true);
+    m_inputMgr->SetRemoteControlActive(true);
     return S_OK;
 }
 
@@ -114,7 +127,14 @@ HRESULT CPresentation::DisableRemoteControl()
 {
     if (m_viewer)
         m_viewer->SetRemoteControlEnabled(false);
+    m_inputMgr->SetRemoteControlActive(false);
     return S_OK;
+}
+
+void CPresentation::ReleaseIfControlEnded(bool couldInject)
+{
+    if (couldInject && !m_gate.MayInject(m_gate.Controller()))
+        m_inputMgr->ReleaseHeld();
 }
 
 HRESULT CPresentation::SetAutoRemote(bool on)

@@ -2,7 +2,9 @@
 #include "engine/presentation.h"
 
 #include "engine/capture/displaycontext.h"
-#include "engine/iengineviewer.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/customframe.h"
+#include "engine/viewer/kxviewer.h"
 
 namespace KX {
 
@@ -147,7 +149,15 @@ HRESULT CPresentation::ResizeViewer(int width, int height)
         return E_UNEXPECTED;
     if (m_fullScreen)
         return S_FALSE;
-    m_viewer->Widget()->resize(width, height);
+    // The viewer sits in its window frame's layout: the frame grows by what the viewer lacks.
+    KxViewer* viewer = m_viewer->Viewer();
+    QWidget* frame = viewer->Frame();
+    if (QLayout* layout = frame->layout())
+        layout->activate();
+    frame->resize(frame->size() + QSize(width, height) - viewer->size());
+    if (QLayout* layout = frame->layout())
+        layout->activate();
+    viewer->resize(width, height);
     return S_OK;
 }
 

@@ -3,11 +3,14 @@
 
 #include "core/services/settingsstore.h"
 #include "engine/iengineviewer.h"
+#include "engine/inputmgr.h"
 #include "engine/share/appchooser.h"
 #include "engine/share/desktopoverlay.h"
 #include "engine/share/screenregionwidget.h"
 #include "engine/share/sharelister.h"
 #include "engine/share/sharescreens.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,6 +37,8 @@ HRESULT CPresentation::StartPresentation(bool autoShare)
     }
     if (Succeeded(hr)) {
         m_presenting = autoShare;
+        if (m_viewer)
+            m_viewer->Viewer()->SetCursorTracking(true);
         Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, m_presenting, m_capture->GetShareDesktop());
     }
     return hr;
@@ -69,6 +74,8 @@ HRESULT CPresentation::StopSharing()
     m_presenting = false;
     m_capture->Pause();
     m_outline->hide();
+    if (m_viewer)
+        m_viewer->Viewer()->SetCursorTracking(false);
     Raise(&IPanoptixEvents::MyStatusPresenter, m_presenter, false, false);
     return S_OK;
 }

@@ -27,6 +27,8 @@ public:
     // This end holds the presentation right.
     bool OwnPresenter() const { return !m_own.isNull() && m_presenter == m_own; }
     const QUuid& Controller() const { return m_controller; }
+    const QUuid& Presenter() const { return m_presenter; }
+    const QUuid& Own() const { return m_own; }
 
 private:
     QUuid m_own;

@@ -61,6 +61,10 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     : QWidget(nullptr), m_flags(flags), m_input(input), m_engine(engine), m_clock(SteadyMs)
 {
     m_frame = new customframe(kFrameValue, kButtonHeight);
+    m_localKeys.GetShiftKey(&m_shiftKey);
+    m_localKeys.GetControlKey(&m_controlKey);
+    m_localKeys.GetAltKey(&m_altKey);
+    m_localKeys.GetMetaKey(&m_metaKey);
     m_gotTileTimer.setInterval(kGotTileMs);
     connect(&m_gotTileTimer, &QTimer::timeout, this, &KxViewer::SlotGotTileTimerTimeout);
 
@@ -128,6 +132,8 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
 KxViewer::~KxViewer()
 {
     SetConnected(false, false);
+    SetTrackingInterval(0);
+    m_injector.reset();
     for (QImage& image : m_cursorImages)
         image = QImage();
     removeEventFilter(this);
@@ -430,6 +436,8 @@ void KxViewer::ClearRemoteViewImage()
 HRESULT KxViewer::SetConnected(bool connected, bool force)
 {
     Log(QStringLiteral("In KxViewer SetConnected=%1").arg(connected ? 1 : 0));
+    m_buttons[0] = m_buttons[1] = m_buttons[2] = false;
+    m_injectReset = true;
     HRESULT result = S_FALSE;
     if (connected != m_connected || force) {
         {
@@ -556,8 +564,8 @@ bool KxViewer::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    // Remote-control capture of local input is the input manager's business; it is not wired here.
-    return LocalEvent(event);
+    const bool local = LocalEvent(event);
+    return m_remoteControl ? CaptureInput(event) : local;
 }
 
 void KxViewer::SlotAddMenuAction(QMenu* menu)

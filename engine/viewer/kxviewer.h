@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/capture/iremotedrawevent.h"
+#include "engine/viewer/ipanoptixinternalevents.h"
 #include "engine/viewer/kxscaler.h"
+#include "platform/inputinjector.h"
+#include "platform/keydefmap.h"
 
 #include <QCursor>
 #include <QImage>
@@ -15,9 +18,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -36,7 +41,7 @@ class IViewerInput;
 // whose title bar carries the scale and pan buttons and the playback bar of recordings.
 // Everything here runs on the GUI thread; the draw calls arrive there from the render thread's
 // queue.
-class KxViewer : public QWidget, public IRemoteDrawEvent
+class KxViewer : public QWidget, public IRemoteDrawEvent, public IPanoptixInternalEvents
 {
     Q_OBJECT
 public:
@@ -55,6 +60,7 @@ public:
     static constexpr int kLargeStep = 20;
     static constexpr int kSmallStep = 5;
     static constexpr int kEdgeDwellMs = 1000;
+    static constexpr int kTrackingIntervalMs = 250;
     // Direction flags of a pan step.
     enum Direction { Up = 1, Right = 2, Down = 4, Left = 8, Large = 0x40, ToEdge = 0x80 };
 
@@ -93,6 +99,21 @@ public:
     // Where the presenter's cursor is drawn, in the painter's coordinates before its scale, and
     // which picture it uses; a left of kNoCursor hides it.
     HRESULT SetRemoteCursor(int index, const QRect& rect);
+
+    // Presenter side: sends the local cursor position every 250 ms while on.
+    HRESULT SetCursorTracking(bool on);
+    HRESULT SetTrackingInterval(int milliseconds);
+    bool IsCursorTracking() const { return m_cursorTracking; }
+    // Where received input goes (an X11 injector on this display unless a test gives another).
+    void SetInjector(std::unique_ptr<Platform::InputInjector> injector);
+
+    // IPanoptixInternalEvents: received input performed on this desktop.
+    HRESULT OnRemotePointer(int code, int x, int y) override;
+    HRESULT OnRemoteMouse(int event, int x, int y, int extra) override;
+    HRESULT OnRemoteClipboard(const QString& text) override;
+    HRESULT OnRemoteKey(int action, int character, int flags, int keyCode) override;
+    HRESULT ReleaseRemoteInput() override;
+    int ModifierState() const { return m_modifierState; }
 
     // Pan steps and the edge dwell run on this clock (milliseconds); tests give their own.
     void SetClock(std::function<qint64()> clock);
@@ -167,6 +188,7 @@ public slots:
     void SlotParentResized(QSize oldSize, QSize newSize);
     void SlotDesktopResize(int screen);
     void SlotPanTimeOut();
+    void SlotTimeOut();
 
     void SlotBtnPlayGotoBegin();
     void SlotBtnPlayStepBack();
@@ -203,6 +225,10 @@ private:
     bool AllocateImages(const QSize& size);
     void ClampPanOffset();
     bool LocalEvent(QEvent* event);
+    // Remote control: local input turned into records for the presenter; true when consumed.
+    bool CaptureInput(QEvent* event);
+    bool CaptureKey(QKeyEvent* event);
+    Platform::InputInjector* Injector();
     void BuildPlaybackBar(QHBoxLayout* buttons, int* index);
     void ResumeAfterStep();
     void SetLabelText(const QString& text);
@@ -287,6 +313,24 @@ private:
     QString m_labelText;
 
     QTimer m_gotTileTimer;
+
+    // Remote control, both directions.
+    WinKeyDefMap m_winKeys;
+    X11KeyDefMap m_localKeys;
+    KeyDef m_shiftKey;
+    KeyDef m_controlKey;
+    KeyDef m_altKey;
+    KeyDef m_metaKey;
+    int m_modifierState = 0;
+    bool m_modifierExchange = true;
+    bool m_cursorTracking = false;
+    int m_trackingInterval = 0;
+    QTimer* m_trackingTimer = nullptr;
+    QPoint m_lastSentPointer{kNoCursor, kNoCursor};
+    bool m_buttons[3] = {false, false, false};  // left, middle, right
+    int m_lastInjected[4] = {0, 0, 0, 0};
+    bool m_injectReset = true;
+    std::unique_ptr<Platform::InputInjector> m_injector;
 };
 
 } // namespace KX

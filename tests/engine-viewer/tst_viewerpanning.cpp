@@ -127,8 +127,9 @@ void TestViewerPanning::keysGoToTheInputWhileInControl()
     PanFixture f;
     f.viewer->SetRemoteControlEnabled(true);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QVERIFY(!static_cast<QObject*>(f.viewer.get())->eventFilter(f.viewer.get(), &press));
+    QVERIFY(static_cast<QObject*>(f.viewer.get())->eventFilter(f.viewer.get(), &press));
     QCOMPARE(f.viewer->PanOffset(), QPoint(0, 0));
+    QCOMPARE(f.host.keys, QStringList{"1 0 0x0005 40"});  // down, the grey arrow
     f.viewer->SetRemoteControlEnabled(false);
     QVERIFY(static_cast<QObject*>(f.viewer.get())->eventFilter(f.viewer.get(), &press)); // every key is taken locally
 }
@@ -213,6 +214,8 @@ void TestViewerPanning::edgePanAfterRestingASecond()
     f.viewer->SetRemoteControlEnabled(true);
     QSignalSpy cursors(f.viewer.get(), &KxViewer::SignalSetCursor);
     f.Move(QPoint(320, distance));
+    QCOMPARE(f.host.mouse, QStringList{QStringLiteral("1 320,%1 0").arg(distance + 50)});  // the move itself
+    f.host.mouse.clear();
     f.Tick(); // the dwell starts
     f.Tick(KxViewer::kEdgeDwellMs); // one second: not yet
     QCOMPARE(f.viewer->PanOffset(), QPoint(0, -50));

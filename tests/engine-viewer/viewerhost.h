@@ -34,7 +34,20 @@ public:
         return KX::S_OK;
     }
 
+    KX::HRESULT SendKeyEvent(int action, int character, int flags, int keyCode) override
+    {
+        keys << QStringLiteral("%1 %2 0x%3 %4").arg(action).arg(character).arg(flags, 4, 16, QLatin1Char('0')).arg(keyCode);
+        return KX::S_OK;
+    }
+    KX::HRESULT SendPointer(int code, int x, int y) override
+    {
+        pointer << QStringLiteral("%1 %2,%3").arg(code).arg(x).arg(y);
+        return KX::S_OK;
+    }
+
     QStringList logs;
+    QStringList keys;
+    QStringList pointer;
     QStringList visibility;
     QStringList commands;
     QStringList mouse;

@@ -12,6 +12,8 @@ class EventRecorder : public IPanoptixEvents
 {
 public:
     QStringList lines;
+    // The viewer's diagnostic lines, kept apart from the events.
+    QStringList logs;
     int viewerInitialized = 0;
     QWidget* viewer = nullptr;
     std::function<QString(const QUuid&)> name = [](const QUuid& id) { return id.isNull() ? "-" : "id"; };
@@ -95,7 +97,11 @@ public:
     H LocalBitmap(const QImage&) override { return Add("LocalBitmap"); }
     H TryCloseWindow() override { return Add("TryCloseWindow"); }
     H ChatReset() override { return Add("ChatReset"); }
-    H Log(const QString& t) override { return Add("Log " + t); }
+    H Log(const QString& t) override
+    {
+        logs.append(t);
+        return KX::S_OK;
+    }
     H ViewerInitialized(QWidget* widget) override
     {
         ++viewerInitialized;

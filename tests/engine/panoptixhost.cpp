@@ -5,6 +5,7 @@
 #include "engine/ipanoptix.h"
 #include "engine/ipanoptixevents.h"
 #include "engine/net/packetheader.h"
+#include "tests/engine/hostinput.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -181,7 +182,9 @@ public:
         const auto flag = [&w](int i) { return w.value(i) == QLatin1String("1"); };
         const auto rest = [&w](int from) { return w.mid(from).join(QLatin1Char(' ')); };
         KX::HRESULT hr = KX::E_NOTIMPL;
-        if (c == "port")
+        if (m_input.Run(w, engine, viewer, [this](const QString& line) { Event(line); }, &hr))
+            ;
+        else if (c == "port")
             hr = engine->SetPort(quint16(arg(1).toUInt()));
         else if (c == "host")
             hr = engine->SetHost(arg(1));
@@ -227,6 +230,8 @@ public:
     }
 
 private:
+    HostInput m_input;
+
     KX::HRESULT Grab(const QString& path, int width, int height)
     {
         if (!viewer)

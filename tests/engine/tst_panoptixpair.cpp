@@ -64,13 +64,61 @@ private slots:
     void initTestCase();
     void sessionBetweenTwoProcesses();
     void presenterScreenReachesTheViewer();
+    void controllerMovesAndTypes();
+    void specialKeys_data();
+    void specialKeys();
+    void clipboardAndRevoke();
+    void cleanupTestCase();
 
 private:
     // A listens with the test CA's identity, B calls it over TLS; both report Connected.
-    bool Connect(HostProcess& a, HostProcess& b);
+    bool Connect(HostProcess& a, HostProcess& b, const QProcessEnvironment& envA = QProcessEnvironment::systemEnvironment(),
+                 const QProcessEnvironment& envB = QProcessEnvironment::systemEnvironment());
+    // Presenter A and controller B, each on an X server of its own, with control granted by A and
+    // switched on at B, and a test window on A's display that has the keyboard.
+    bool RemoteSession();
 
     std::unique_ptr<TestCa> m_ca;
+    struct Remote;
+    std::unique_ptr<Remote> m_remote;
 };
+
+struct TestPanoptixPair::Remote
+{
+    OwnXServer presenterX{"640x480x24"};
+    OwnXServer controllerX{"800x600x24"};
+    HostProcess a;
+    HostProcess b;
+};
+
+namespace {
+
+QProcessEnvironment OnDisplay(const QByteArray& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    return env;
+}
+
+// Asks `host` with `command` until the event it prints is `expected`.
+bool Poll(HostProcess& host, const QString& command, const QString& expected, int ms = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString last;
+    do {
+        if (host.Run(command) < 0)
+            return false;
+        last = host.Events().isEmpty() ? QString() : host.Events().last();
+        if (last == expected)
+            return true;
+        QTest::qWait(50);
+    } while (clock.elapsed() < ms);
+    qWarning("%s: expected \"%s\", last \"%s\"", qPrintable(command), qPrintable(expected), qPrintable(last));
+    return false;
+}
+
+} // namespace
 
 void TestPanoptixPair::initTestCase()
 {
@@ -164,11 +212,12 @@ void TestPanoptixPair::sessionBetweenTwoProcesses()
     QCOMPARE(b.Finish(), 0);
 }
 
-bool TestPanoptixPair::Connect(HostProcess& a, HostProcess& b)
+bool TestPanoptixPair::Connect(HostProcess& a, HostProcess& b, const QProcessEnvironment& envA,
+                               const QProcessEnvironment& envB)
 {
     const QString program = QStringLiteral(PANOPTIX_HOST_PATH);
     const QString port = QString::number(FreePort());
-    return a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}) && b.Start(program, {m_ca->Directory()})
+    return a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}, envA) && b.Start(program, {m_ca->Directory()}, envB)
         && a.Run("port " + port) >= 0 && a.Run("listen") >= 0 && b.Run("port " + port) >= 0 && b.Run("ssl 1") >= 0
         && b.Run("connect") >= 0 && a.WaitForEvent("Incoming kestrix client!!!") && a.Run("accept") >= 0
         && a.WaitForEvent("Connected 1") && b.WaitForEvent("Connected 1");
@@ -222,6 +271,143 @@ void TestPanoptixPair::presenterScreenReachesTheViewer()
     QCOMPARE(a.Finish(), 0);
     QCOMPARE(b.Finish(), 0);
     QCOMPARE(b.Events().count("Disconnected"), 1);
+}
+
+bool TestPanoptixPair::RemoteSession()
+{
+    if (m_remote)
+        return true;
+    const QByteArray own = qgetenv("DISPLAY");
+    auto remote = std::make_unique<Remote>();
+    qputenv("DISPLAY", own);
+    if (!remote->presenterX.IsRunning() || !remote->controllerX.IsRunning())
+        return false;
+    HostProcess& a = remote->a;
+    HostProcess& b = remote->b;
+    const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
+        {"connect", [&] { return Connect(a, b, OnDisplay(remote->presenterX.Display()), OnDisplay(remote->controllerX.Display())); }},
+        {"first grants", [&] { return a.WaitForEvent("ControlGranted peer 1"); }},
+        {"presentation to A", [&] { return b.Run("grantpresentation peer 1") >= 0 && a.WaitForEvent("PresentationGranted own 1"); }},
+        {"share", [&] { return a.Run("share") >= 0; }},
+        {"request control", [&] { return b.Run("requestcontrol 1") >= 0 && a.WaitForEvent("ControlRequested peer 1"); }},
+        {"grant control", [&] { return a.Run("grantcontrol peer 1") >= 0 && b.WaitForEvent("ControlGranted own 1"); }},
+        {"enable control", [&] { return b.Run("enablecontrol") >= 0; }},
+        {"test window", [&] { return a.Run("testwindow") >= 0; }},
+    };
+    for (const auto& [name, step] : steps) {
+        if (!step()) {
+            qWarning("remote session: %s failed; A heard %s; B heard %s", name, qPrintable(a.Events().join(", ")),
+                     qPrintable(b.Events().join(", ")));
+            return false;
+        }
+    }
+    m_remote = std::move(remote);
+    return true;
+}
+
+// The controller's mouse and keys on its viewer reach the presenter's desktop: the pointer moves
+// there and the test window, clicked into focus, gets the text.
+void TestPanoptixPair::controllerMovesAndTypes()
+{
+    QVERIFY(RemoteSession());
+    HostProcess& a = m_remote->a;
+    HostProcess& b = m_remote->b;
+    QVERIFY(b.Run("move 412 333") == 0);
+    QVERIFY(Poll(a, "pointer", "Pointer 412 333"));
+    QVERIFY(b.Run("press 50 30") == 0);
+    QVERIFY(b.Run("release 50 30") == 0);
+    QVERIFY(Poll(a, "pointer", "Pointer 50 30"));
+    QVERIFY(b.Run("type Hello, World! Grüße") == 0);
+    QVERIFY(Poll(a, "typed", "Typed Hello, World! Grüße"));
+}
+
+void TestPanoptixPair::specialKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");   // what the presenter's window sees, when it matters
+    QTest::addColumn<QString>("typed");  // what it then holds
+
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << QString() << "Left" << QString();
+    QTest::newRow("up (not the keypad's)") << int(Qt::Key_Up) << 0 << QString() << "Up" << QString();
+    QTest::newRow("shift right") << int(Qt::Key_Right) << shift << QString() << "Shift+Right" << QString();
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << QString() << "Home" << QString();
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << QString() << "F1" << QString();
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << QString() << "F12" << QString();
+    QTest::newRow("return") << int(Qt::Key_Return) << 0 << "\r" << "Return" << QString();
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << "Backspace" << QString();
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b" << "Esc" << QString();
+    QTest::newRow("control a") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << "Ctrl+A" << QString();
+    QTest::newRow("lower case") << int(Qt::Key_Q) << 0 << "q" << QString() << "q";
+    QTest::newRow("shifted letter") << int(Qt::Key_Q) << shift << "Q" << QString() << "Q";
+    QTest::newRow("shifted digit") << int(Qt::Key_Exclam) << shift << "!" << QString() << "!";
+    QTest::newRow("shifted at") << int(Qt::Key_At) << shift << "@" << QString() << "@";
+    // What AltGr gives on a European layout: the character, with no modifier Qt reports.
+    QTest::newRow("altgr brace") << int(Qt::Key_BraceLeft) << 0 << "{" << QString() << "{";
+    QTest::newRow("altgr bar") << int(Qt::Key_Bar) << 0 << "|" << QString() << "|";
+    QTest::newRow("altgr at") << int(Qt::Key_At) << 0 << "@" << QString() << "@";
+    QTest::newRow("altgr micro") << int(Qt::Key_mu) << 0 << QString::fromUtf8("µ") << QString() << QString::fromUtf8("µ");
+    QTest::newRow("sharp s") << int(Qt::Key_ssharp) << 0 << QString::fromUtf8("ß") << QString() << QString::fromUtf8("ß");
+}
+
+void TestPanoptixPair::specialKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QVERIFY(RemoteSession());
+    HostProcess& a = m_remote->a;
+    HostProcess& b = m_remote->b;
+    QVERIFY(a.Run("clearkeys") == 0);
+    QVERIFY(b.Run(QStringLiteral("key %1 %2 %3").arg(key).arg(modifiers).arg(text)) == 0);
+    if (!keys.isEmpty())
+        QVERIFY(Poll(a, "keys", "Keys " + keys));
+    if (!typed.isEmpty())
+        QVERIFY(Poll(a, "typed", "Typed " + typed));
+}
+
+// Clipboard text goes both ways while control holds. The presenter takes control back: a key the
+// controller held is let go at once, and neither input nor clipboard passes any more.
+void TestPanoptixPair::clipboardAndRevoke()
+{
+    QVERIFY(RemoteSession());
+    HostProcess& a = m_remote->a;
+    HostProcess& b = m_remote->b;
+    QVERIFY(a.Run("setclip from the presenter") == 0);
+    QVERIFY(Poll(b, "getclip", "Clip from the presenter"));
+    QVERIFY(b.Run(QString::fromUtf8("setclip vom Steuernden, Grüße")) == 0);
+    QVERIFY(Poll(a, "getclip", QString::fromUtf8("Clip vom Steuernden, Grüße")));
+
+    QVERIFY(a.Run("clearkeys") == 0);
+    QVERIFY(b.Run(QStringLiteral("keydown %1 %2").arg(int(Qt::Key_Shift)).arg(int(Qt::ShiftModifier))) == 0);
+    QVERIFY(Poll(a, "modifiers", QStringLiteral("Modifiers %1").arg(int(Qt::ShiftModifier))));
+    QVERIFY(a.Run("grantcontrol peer 0") >= 0);
+    QVERIFY(Poll(a, "modifiers", "Modifiers 0"));
+    QVERIFY(b.WaitForEvent("ControlGranted own 0"));
+    QVERIFY(b.Run("type late") == 0);
+    QVERIFY(b.Run("move 7 9") == 0);
+    QVERIFY(a.Run("setclip after the end") == 0);
+    QVERIFY(b.Run("setclip nor this") == 0);
+    QTest::qWait(500);
+    QVERIFY(Poll(a, "typed", "Typed"));
+    QVERIFY(Poll(a, "pointer", "Pointer 50 30"));
+    QVERIFY(Poll(b, "getclip", "Clip nor this"));
+    QVERIFY(Poll(a, "getclip", "Clip after the end"));
+}
+
+void TestPanoptixPair::cleanupTestCase()
+{
+    if (!m_remote)
+        return;
+    QCOMPARE(m_remote->a.Run("quit"), 0);
+    QCOMPARE(m_remote->b.Run("quit"), 0);
+    QCOMPARE(m_remote->a.Finish(), 0);
+    QCOMPARE(m_remote->b.Finish(), 0);
+    m_remote.reset();
 }
 
 // The hosts and this test share an X server of their own, so what parallel tests draw never
