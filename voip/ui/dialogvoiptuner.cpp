@@ -1,6 +1,5 @@
 #include "voip/ui/dialogvoiptuner.h"
 
-#include "app/applescript.h"
 #include "core/services/dialoghelpers.h"
 #include "core/services/textutils.h"
 #include "voip/iphonehost.h"
@@ -28,7 +27,6 @@ DialogVoipTuner::DialogVoipTuner(IPhoneHost* host, QWidget* parent)
     , m_testTimer(new QTimer)
 {
     Q_INIT_RESOURCE(voipui);
-    m_testTimer->setParent(nullptr);
     ui.setupUi(this);
     for (KxSlider* s : {ui.sliderMic, ui.sliderSpeaker}) {
         s->setSingleStep(5);
