@@ -1,50 +1,31 @@
 #pragma once
 
-#include "voip/voiptypes.h"
+#include "voip/cringer.h"
 
 #include <QAtomicPointer>
+#include <QSemaphore>
 #include <QThread>
-#include <QVector>
 
-// One synthesized tone: a single period of its cadence (sound, then silence), 8000 samples/s.
-struct ToneBuffer
-{
-    QVector<qint16> samples;
-    int count() const { return samples.size(); }
-};
+#include <vector>
 
-// Synthesizes the local tones. Buffers are built on the thread that asks for them.
-class CRinger : public QObject
-{
-    Q_OBJECT
-
-public:
-    const ToneBuffer* GetToneBuffer(ETone tone);
-    void Stop() { m_stop = true; }
-    bool StopRequested() const { return m_stop; }
-
-public slots:
-    void SlotRingThreadStart() { m_stop = false; }
-
-private:
-    QVector<ToneBuffer> m_dtmf;
-    ToneBuffer m_ringBack, m_busy, m_fastBusy;
-    bool m_stop = false;
-};
-
-// The ringer's own thread: it only runs an event loop; the ringer is published once it exists.
+// The ringer's own thread. It only runs an event loop; tones are built on the thread that asks for
+// them. The ringer is published once run() has made it and is kept until the thread object goes,
+// so a buffer lent to a playing sound stays valid across stop and restart.
 class CRingerThread : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit CRingerThread(QObject* agent);
+    explicit CRingerThread(QObject* voiceAgent);
     ~CRingerThread() override;
 
     const ToneBuffer* GetToneBuffer(ETone tone);
     void Stop();
+    // Starts the thread and returns once its ringer is published.
     void StartRinger();
+    // Ends the event loop and joins; the loop has nothing long-running, so this is prompt.
     void StopRinger();
+    CRinger* Ringer() const { return m_ringer.loadAcquire(); }
 
 protected:
     void run() override;
@@ -52,4 +33,6 @@ protected:
 private:
     QObject* m_agent;
     QAtomicPointer<CRinger> m_ringer;
+    QSemaphore m_published;
+    std::vector<CRinger*> m_retired; // earlier runs' ringers, freed with the thread object
 };

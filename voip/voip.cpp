@@ -3,8 +3,6 @@
 #include "core/services/platformutils.h"
 #include "core/services/settingsstore.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
 
 namespace {
 
@@ -134,60 +132,4 @@ KX::HRESULT voip::GetUseRingerDevice(bool* out)
     if (out)
         *out = m_useRingerDevice;
     return m_useRingerDevice ? KX::S_OK : KX::S_FALSE;
-}
-
-KX::HRESULT voip::PlaySamples(const qint16* samples, qint64 count, bool speaker, int* result)
-{
-    if (result)
-        *result = 0;
-    if (!samples || count <= 0)
-        return KX::E_INVALIDARG;
-    QMutexLocker lock(&m_soundLock);
-    StopSound();
-    QAudioFormat format;
-    format.setSampleRate(GetSampleRate());
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    const QString wanted = speaker ? m_speaker.name : m_ringer.name;
-    QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    for (const QAudioDeviceInfo& info : qAsConst(m_outputDeviceInfos)) {
-        if (info.deviceName() == wanted)
-            device = info;
-    }
-    if (device.isNull() || !device.isFormatSupported(format))
-        return KX::E_FAIL;
-    m_soundDevice = new QBuffer(this);
-    m_soundDevice->setData(reinterpret_cast<const char*>(samples), int(count * 2));
-    m_soundDevice->open(QIODevice::ReadOnly);
-    m_soundOutput = new QAudioOutput(device, format, this);
-    const int gain = speaker ? m_speaker.gain : m_ringer.gain;
-    m_soundOutput->setVolume(qBound(0, gain, 99) / 99.0);
-    connect(m_soundOutput, &QAudioOutput::stateChanged, this, &voip::SlotFinishedPlaying);
-    m_soundOutput->start(m_soundDevice);
-    return KX::S_OK;
-}
-
-KX::HRESULT voip::StopSound()
-{
-    QMutexLocker lock(&m_soundLock);
-    if (m_soundOutput) {
-        m_soundOutput->disconnect(this);
-        m_soundOutput->stop();
-        m_soundOutput->deleteLater();
-        m_soundOutput = nullptr;
-    }
-    if (m_soundDevice) {
-        m_soundDevice->deleteLater();
-        m_soundDevice = nullptr;
-    }
-    return KX::S_OK;
-}
-
-void voip::SlotFinishedPlaying(QAudio::State state)
-{
-    if (state == QAudio::IdleState || state == QAudio::StoppedState)
-        StopSound();
 }

@@ -16,7 +16,7 @@
 #include <functional>
 
 class QAudioOutput;
-class QBuffer;
+class Kx_SoundIodevice;
 
 // The voice agent: everything the phone controller may ask of a telephony engine, and the state
 // every engine shares (device list and choices, local sound, ringer, stored account values).
@@ -52,8 +52,13 @@ public:
     virtual KX::HRESULT SetUseRingerDevice(bool on);
     virtual KX::HRESULT GetUseRingerDevice(bool* out);
     virtual KX::HRESULT GetRingerVolume(int* out) = 0;
+    // Local sounds, one at a time, on the speaker (speaker true) or the ringer device. flag and
+    // volume2 travel with the call and change nothing.
+    virtual KX::HRESULT PlaySound(QString sound, int volume, bool flag, bool speaker, int volume2, int* result);
     virtual KX::HRESULT PlaySamples(const qint16* samples, qint64 count, bool speaker, int* result);
-    virtual KX::HRESULT StopSound();
+    virtual KX::HRESULT StopSound(int ignored = 0);
+    // Position of the playback device for a chosen device name in Qt's device names, -1 for none.
+    static int FindOutputDevice(const QStringList& deviceNames, const QString& target);
     virtual KX::HRESULT PlayTone(int call, ETone tone, bool speaker, bool repeat, int everyMs, bool playLocal) = 0;
     virtual KX::HRESULT StopTone(int call) = 0;
     virtual bool MicVolumeAdjustable() { return false; }
@@ -176,6 +181,7 @@ protected:
     KX::HRESULT SelectByName(int role, const QString& name, bool approximate);
     KX::HRESULT SelectByIndex(int role, int position);
     VoipDeviceChoice& Choice(int role);
+    KX::HRESULT StartPlayback(bool speaker, int* result, const std::function<Kx_SoundIodevice*()>& makeDevice);
 
     CRingerThread m_ringerThread;
     bool m_initialised = false;
@@ -192,6 +198,7 @@ protected:
     int m_sourcePort = -99;
     QList<QAudioDeviceInfo> m_inputDeviceInfos, m_outputDeviceInfos;
     QAudioOutput* m_soundOutput = nullptr;
-    QBuffer* m_soundDevice = nullptr;
+    Kx_SoundIodevice* m_soundDevice = nullptr;
+    quint64 m_soundGeneration = 0;
     QRecursiveMutex m_soundLock;
 };
