@@ -200,14 +200,14 @@ void TestKxStateEngine::replayOrder()
 
 void TestKxStateEngine::initializeRunsOnHubThread()
 {
-    QThread* ranOn = nullptr;
+    std::atomic<QThread*> ranOn{nullptr};
     connect(m_store->GetEvent(), &KxEvent::SignalSslAvailable, m_store->GetEvent(),
             [&ranOn] { ranOn = QThread::currentThread(); }, Qt::DirectConnection);
     m_store->GetEvent()->Initialize();
     QTRY_COMPARE(m_recorder->lines.size(), 2);
     QVERIFY(m_recorder->lines.at(0).startsWith("RunningAsAdmin "));
     QVERIFY(m_recorder->lines.at(1).startsWith("SslAvailable "));
-    QCOMPARE(ranOn, static_cast<QThread*>(m_store.get()));
+    QTRY_COMPARE(ranOn.load(), static_cast<QThread*>(m_store.get()));
 }
 
 // The pass-through notices carry nothing to store, but they must not overtake a fact that was
