@@ -4,23 +4,13 @@
 #include "session/panoptixclient.h"
 #include "tests/engine/hostprocess.h"
 #include "tests/session/clientrecorder.h"
+#include "tests/session/freeport.h"
 #include "tests/support/testca.h"
 
 #include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-} // namespace
 
 class TestSessionPair : public QObject
 {
