@@ -247,7 +247,9 @@ HRESULT PanoptixClient::ResetSession()
     bPrefVoice = bHasData = bGuestParticipantList = bGuestPrivateChat = bGuestPublicChat = false;
     eSpeed = kDefaultSpeed;
     callTimer.stop();
-    bDnsFailed = bSessionLookupPending = bConnected = bEncrypted = bConnecting = bLocked = bPointToPoint = false;
+    // bDnsFailed outlives the reset: the failure that set it resets the session, and the retry is
+    // what must go by address.
+    bSessionLookupPending = bConnected = bEncrypted = bConnecting = bLocked = bPointToPoint = false;
     bUseAudioIfPossible = true;
     for (QString* text : {&strVoipServer, &strAccessCode, &strOneTimeCode, &strMyCallGuid, &strMyClientGuid,
                           &strSessionGuid, &strPresenterCallGuid, &strControllerCallGuid, &strLastSentStatus})
@@ -312,7 +314,7 @@ HRESULT PanoptixClient::SlotExecAutoShare()
 
 void PanoptixClient::SlotCallTimedOut()
 {
-    emit SEventConnectionFailed(Pz4ResultServerUnreachable, QString());
+    RaiseFailure(Pz4ResultServerUnreachable);
 }
 
 HRESULT PanoptixClient::SlotNetworkProxyUpdated()

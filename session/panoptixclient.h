@@ -6,6 +6,7 @@
 #include "engine/ipanoptixevents.h"
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
+#include "server/xps.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -17,7 +18,6 @@
 
 class KxStateEngine;
 class QWidget;
-class Xps;
 
 // The application's client of the screen-sharing engine and the engine's event sink. The engine
 // calls the sink on whichever thread raised the event; the sink re-emits it as SEvent<name>, and a
@@ -163,6 +163,22 @@ public:
     HRESULT ResetSession();
     HRESULT ShutdownEngine();
 
+    // Joining and leaving.
+    HRESULT ParseSessionAddress(const QString& text, QString& dialText, QString& fullText, bool keepNumberForm);
+    QString buildJoinUrl(bool noGuestMark, bool support, const QString& code);
+    HRESULT StartSessionCalls();
+    HRESULT ConnectDataSession();
+    HRESULT StartVoiceOnlyCall();
+    HRESULT StartConferenceVoiceCall(int speedClass);
+    HRESULT StartPointToPointVoiceCall();
+    bool CanAddVoice() const;
+    HRESULT SetDialedSession(const QString& pin, bool voip);
+    HRESULT SetPresenterTitle(const QString& text);
+    // Joins the fixed local test data session; refused unless built with the test shortcuts.
+    HRESULT DialLocalTest();
+    // The call time-out (30 s); tests shorten it.
+    void SetCallTimeout(int milliseconds);
+
 signals:
     void SignalViewerInit(QWidget* viewer);
     void SignalPlayGo();
@@ -279,10 +295,20 @@ public slots:
     HRESULT SlotGrantPresentation(const QString& strCallGuid, bool bGrant);
     HRESULT SlotExecAutoShare();
     HRESULT SlotNetworkProxyUpdated();
+    HRESULT SlotCallNow(const QString& strAccessCode, bool useAudioIfPossible);
+    int SlotCheckForSessionInformation(const QString& strText);
+    HRESULT SlotXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason, const CActiveSession& rActiveSession);
+    HRESULT SlotAddVoiceToDataCall();
+    HRESULT SlotHangUp();
+    HRESULT SlotXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool bModerator);
 
 private:
     HRESULT Init();
     void InstallServerLinks();
+    void RaiseFailure(EPz4Result code, const QString& reason = QString());
+    void EmitActiveSession();
+    HRESULT ConnectDataSession(bool* reported);
+    void ApplyTestSession();
 
     QWidget* pParentWidget;
     IPanoptix* pEngine = nullptr;
@@ -335,4 +361,5 @@ private:
     QPointer<QWidget> pViewer;
 
     HRESULT m_initResult = KX::S_OK;
+    int m_callTimeoutMs = kCallTimeoutMs;
 };

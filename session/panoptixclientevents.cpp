@@ -92,6 +92,7 @@ void PanoptixClient::QEventConnected(const QString& strCallGuid, bool encrypted)
 {
     callTimer.stop();
     bConnected = true;
+    bDnsFailed = false;
     strMyCallGuid = strCallGuid;
     bEncrypted = encrypted;
     // The engine may grant roles to the own call before it reports the call connected; those
@@ -136,6 +137,10 @@ void PanoptixClient::QEventConnectionFailed(EPz4Result eResult, const QString& s
 {
     callTimer.stop();
     bConnecting = bConnected = bEncrypted = false;
+    // The next attempt goes to the data server's address instead of its name, whether or not the
+    // window asks for this failure's text.
+    if (eResult == Pz4ResultDnsFailed)
+        bDnsFailed = true;
     emit SignalConnectionFailed(eResult, strReason);
     if (pXps)
         pXps->SetInSession(false);
