@@ -1,0 +1,365 @@
+#pragma once
+
+#include "session/sessiontypes.h"
+
+#include "engine/ipanoptix.h"
+#include "engine/ipanoptixevents.h"
+#include "server/caccountinfo.h"
+#include "server/cactivesession.h"
+#include "server/xps.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class KxStateEngine;
+class QWidget;
+
+// The application's client of the screen-sharing engine and the engine's event sink. The engine
+// calls the sink on whichever thread raised the event; the sink re-emits it as SEvent<name>, and a
+// queued connection hands it to QEvent<name> on the main thread, which updates the client and
+// emits Signal<name> for the rest of the application. The media and driver notices go straight to
+// the session state store, which signals them itself.
+class PanoptixClient : public QObject, public IPanoptixEvents
+{
+    Q_OBJECT
+
+public:
+    using HRESULT = KX::HRESULT;
+    // How the client obtains its engine: KX::CreatePanoptix unless a test installs another.
+    using EngineFactory = std::function<HRESULT(QWidget* parent, IPanoptix** out, IPanoptixEvents* sink)>;
+
+    static constexpr int kDefaultSpeed = 2;
+    static constexpr int kCallTimeoutMs = 30000;
+    static const QString kTestClientGuid;
+
+    explicit PanoptixClient(QWidget* parent);
+    ~PanoptixClient() override;
+
+    static PanoptixClient* Instance();
+    static void SetEngineFactory(EngineFactory factory);
+    // The call id text of the engine's UUIDs: upper-case braced form.
+    static QString CallIdText(const QUuid& id);
+    // The UUID of a call id text; the null UUID (everybody) for an empty or malformed text.
+    static QUuid CallIdFromText(const QString& text);
+
+    HRESULT InitResult() const { return m_initResult; }
+    IPanoptix* Engine() const { return pEngine; }
+    QWidget* Viewer() const { return pViewer; }
+
+    // Read accessors of the session facts; only the client writes them, on the main thread.
+    const CActiveSession& ActiveSession() const { return rActiveSession; }
+    bool PrefVoice() const { return bPrefVoice; }
+    bool HasData() const { return bHasData; }
+    bool GuestParticipantList() const { return bGuestParticipantList; }
+    bool GuestPrivateChat() const { return bGuestPrivateChat; }
+    bool GuestPublicChat() const { return bGuestPublicChat; }
+    int Speed() const { return eSpeed; }
+    bool DnsFailed() const { return bDnsFailed; }
+    bool SessionLookupPending() const { return bSessionLookupPending; }
+    bool IsConnected() const { return bConnected; }
+    bool OutGoing() const { return bOutGoing; }
+    bool Encrypted() const { return bEncrypted; }
+    bool IsConnecting() const { return bConnecting; }
+    bool Locked() const { return bLocked; }
+    bool PointToPoint() const { return bPointToPoint; }
+    bool UseAudioIfPossible() const { return bUseAudioIfPossible; }
+    bool DriverInstalled() const { return bDriverInstalled; }
+    const QString& VoipServer() const { return strVoipServer; }
+    const QString& AccessCode() const { return strAccessCode; }
+    const QString& OneTimeCode() const { return strOneTimeCode; }
+    const QString& MyCallGuid() const { return strMyCallGuid; }
+    const QString& MyClientGuid() const { return strMyClientGuid; }
+    const QString& SessionGuid() const { return strSessionGuid; }
+    const QString& PresenterCallGuid() const { return strPresenterCallGuid; }
+    const QString& ControllerCallGuid() const { return strControllerCallGuid; }
+    EAccountType AccountType() const { return eAccountType; }
+    bool Host() const { return bHost; }
+    bool Moderator() const { return bModerator; }
+    bool IHaveControl() const { return bIHaveControl; }
+    bool IAmPresenter() const { return bIAmPresenter; }
+    bool IAmPresenting() const { return bIAmPresenting; }
+    bool IAmPresentingDesktop() const { return bIAmPresentingDesktop; }
+    bool ControlGranted() const { return bControlGranted; }
+    bool HasPresenter() const { return bHasPresenter; }
+    bool PresentationStarted() const { return bPresentationStarted; }
+    bool PresentationVisible() const { return bPresentationVisible; }
+    bool PresentationMinimized() const { return bPresentationMinimized; }
+    quint32 DisplayWidth() const { return ulDisplayWidth; }
+    quint32 DisplayHeight() const { return ulDisplayHeight; }
+    quint32 DisplayBpp() const { return ulDisplayBpp; }
+
+    // The event sink. Runs on the engine's threads: re-emits, or hands the notice to the store.
+    HRESULT DisplayChanged(std::uint32_t x, std::uint32_t y, std::uint32_t ulBpp) override;
+    HRESULT ROIChanged(std::int32_t lLeft, std::int32_t lTop, std::int32_t lRight, std::int32_t lBottom) override;
+    HRESULT Incoming(const QUuid& call, const QString& name) override;
+    HRESULT Resolving() override;
+    HRESULT Connecting() override;
+    HRESULT Connected(const QUuid& call, bool bEncrypted) override;
+    HRESULT Disconnected() override;
+    HRESULT SharingSettingsClosed() override;
+    HRESULT StopPresentation() override;
+    HRESULT ConnectionFailed(std::int32_t code) override;
+    HRESULT PresentationRequested(const QUuid& call, bool bRequested) override;
+    HRESULT ControlRequested(const QUuid& call, bool bRequested) override;
+    HRESULT MediaRequested(const QUuid& call, std::uint32_t ulFourCC, bool bRequested) override;
+    HRESULT MyStatusPresenter(bool bIAmPresenter, bool bIAmPresenting, bool bIAmPresentingDesktop) override;
+    HRESULT PresentationVisible(bool bPresentationVisible, bool bPresentationMinimized) override;
+    HRESULT PresentationGranted(const QUuid& call, bool bGranted) override;
+    HRESULT ControlGranted(const QUuid& call, bool bGranted) override;
+    HRESULT MediaGranted(const QUuid& call, std::uint32_t ulFourCC, bool bGranted) override;
+    HRESULT RateControl(std::uint32_t uSendRate) override;
+    HRESULT ParticipantEnter(const QUuid& call, const QUuid& client, std::int32_t eTerminalType,
+                             const QString& strUserName) override;
+    HRESULT ParticipantLeave(const QUuid& call) override;
+    HRESULT ServerCommandReceived(const QString& strCommand, bool bPrivate) override;
+    HRESULT ChatReceived(const QUuid& call, const QString& strMessage, bool bPrivate) override;
+    HRESULT WhiteboardDataReceived(const QUuid& call, std::uint32_t channel, const QByteArray& buf,
+                                   bool bPrivate) override;
+    HRESULT ClientCommandReceived(const QUuid& call, const QString& strCommand, bool bPrivate) override;
+    HRESULT EndOfPresentation() override;
+    HRESULT PausePresentation() override;
+    HRESULT QueryOption(std::uint32_t* value) override;
+    HRESULT UnrecognizedMedia() override;
+    HRESULT CorruptMedia(const QString& text) override;
+    HRESULT ReBootRequired(const QString& text) override;
+    HRESULT DriverDisabled(const QString& text) override;
+    HRESULT DriverNotFound(const QString& text) override;
+    HRESULT UsingDriver(bool b) override;
+    HRESULT LocalBitmap(const QImage& image) override;
+    HRESULT TryCloseWindow() override;
+    HRESULT ChatReset() override;
+    HRESULT Log(const QString& text) override;
+    HRESULT ViewerInitialized(QWidget* viewer) override;
+    void SEventLog(const QString& text);
+
+    // Failure code to its standard message; code 800 also marks the data server's name as not
+    // resolving, so the next data connection goes by address.
+    QString ConnectionFailureText(EPz4Result code);
+    // The engine's connection-failed number as the code and reason the client reports.
+    static EPz4Result MapEngineFailure(std::int32_t code, QString* reason);
+
+    HRESULT EmitPresentationInformation();
+    HRESULT RequestPresentation();
+    HRESULT ResizeViewer(quint32 width, quint32 height);
+
+    // The engine queries the presenter-driver check asks; false without an engine.
+    bool CanPresent();
+    bool IsDriverPermitted();
+    bool IsDriverAvailable();
+
+    void EmitPlayGo() { emit SignalPlayGo(); }
+    void EmitPauseGo() { emit SignalPauseGo(); }
+    void EmitBtnPlayGotoBegin() { emit SignalBtnPlayGotoBegin(); }
+    void EmitBtnPlayStepBack() { emit SignalBtnPlayStepBack(); }
+    void EmitBtnPlayStepForward() { emit SignalBtnPlayStepForward(); }
+    void EmitSetViewerConnected(bool a, bool b) { emit SignalSetViewerConnected(a, b); }
+    void EmitSetViewerWasRecorded(bool a, bool b) { emit SignalSetViewerWasRecorded(a, b); }
+
+    HRESULT ResetSession();
+    HRESULT ShutdownEngine();
+
+    // Joining and leaving.
+    HRESULT ParseSessionAddress(const QString& text, QString& dialText, QString& fullText, bool keepNumberForm);
+    QString buildJoinUrl(bool noGuestMark, bool support, const QString& code);
+    HRESULT StartSessionCalls();
+    HRESULT ConnectDataSession();
+    HRESULT StartVoiceOnlyCall();
+    HRESULT StartConferenceVoiceCall(int speedClass);
+    HRESULT StartPointToPointVoiceCall();
+    bool CanAddVoice() const;
+    HRESULT SetDialedSession(const QString& pin, bool voip);
+    HRESULT SetPresenterTitle(const QString& text);
+    // Joins the fixed local test data session; refused unless built with the test shortcuts.
+    HRESULT DialLocalTest();
+    // The call time-out (30 s); tests shorten it.
+    void SetCallTimeout(int milliseconds);
+
+signals:
+    void SignalViewerInit(QWidget* viewer);
+    void SignalPlayGo();
+    void SignalPauseGo();
+    void SignalBtnPlayGotoBegin();
+    void SignalBtnPlayStepBack();
+    void SignalBtnPlayStepForward();
+    void SignalSetViewerConnected(bool, bool);
+    void SignalSetViewerWasRecorded(bool, bool);
+    void SignalLocalIsModeratorChanged();
+    void SignalHideAllPz4Windows();
+    void SignalPXReady();
+    void SignalPresentationInformation(bool bInSession, bool bHasPresenter, bool bIAmPresenter, bool bIAmPresenting);
+    void SignalLockStatus(bool bLocked);
+    void SignalActiveSession(EAccountType eAccountType, bool bHost, bool bModerator, bool bPointToPoint,
+                             bool bPrefVoice, bool bHasData, bool bGuestParticipantList, bool bGuestPrivateChat,
+                             bool bGuestPublicChat, int eSpeed);
+
+    void SEventDisplayChanged(quint32 x, quint32 y, quint32 ulBpp);
+    void SEventROIChanged(qint32 lLeft, qint32 lTop, qint32 lRight, qint32 lBottom);
+    void SEventIncoming(const QString& strCallGuid, const QString& strName);
+    void SEventResolving();
+    void SEventConnecting();
+    void SEventConnected(const QString& strCallGuid, bool bEncrypted);
+    void SEventDisconnected();
+    void SEventSharingSettingsClosed();
+    void SEventStopPresentation();
+    void SEventConnectionFailed(EPz4Result eResult, const QString& strReason);
+    void SEventPresentationRequested(const QString& strCallGuid, bool bRequested);
+    void SEventControlRequested(const QString& strCallGuid, bool bRequested);
+    void SEventMediaRequested(const QString& strCallGuid, quint32 ulFourCC, bool bRequested);
+    void SEventMyStatusPresenter(bool bIAmPresenter, bool bIAmPresenting, bool bIAmPresentingDesktop);
+    void SEventPresentationVisible(bool bPresentationVisible, bool bPresentationMinimized);
+    void SEventPresentationGranted(const QString& strCallGuid, bool bGranted);
+    void SEventControlGranted(const QString& strCallGuid, bool bGranted);
+    void SEventMediaGranted(const QString& strCallGuid, quint32 ulFourCC, bool bGranted);
+    void SEventRateControl(quint32 uSendRate);
+    void SEventParticipantEnter(const QString& strCallGuid, const QString& strClientGuid, ETerminalType eTerminalType,
+                                const QString& strUserName);
+    void SEventParticipantLeave(const QString& strCallGuid);
+    void SEventServerCommandReceived(const QString& strCommand, bool bPrivate);
+    void SEventChatReceived(const QString& strCallGuid, const QString& strMessage, bool bPrivate);
+    void SEventWhiteboardDataReceived(const QString& strCallGuid, quint32 channel, const QByteArray& buf,
+                                      bool bPrivate);
+    void SEventClientCommandReceived(const QString& strCallGuid, const QString& strCommand, bool bPrivate);
+    void SEventEndOfPresentation();
+    void SEventPausePresentation();
+
+    void SignalDisplayChanged(quint32 x, quint32 y, quint32 ulBpp);
+    void SignalROIChanged(qint32 lLeft, qint32 lTop, qint32 lRight, qint32 lBottom);
+    void SignalIncoming(const QString& strCallGuid, const QString& name);
+    void SignalResolving();
+    void SignalConnecting();
+    void SignalConnected(const QString& strCallGuid, bool bEncrypted);
+    void SignalDisconnected();
+    void SignalConnectionFailed(EPz4Result eResult, const QString& strReason);
+    void SignalPresentationRequested(const QString& strCallGuid, bool bRequested);
+    void SignalControlRequested(const QString& strCallGuid, bool bRequested);
+    void SignalMediaRequested(const QString& strCallGuid, quint32 ulFourCC, bool bRequested);
+    void SignalMyStatusPresenter(bool bIAmPresenter, bool bIAmPresenting, bool bIAmPresentingDesktop);
+    void SignalPresentationVisible(bool bPresentationVisible, bool bPresentationMinimized);
+    void SignalPresentationGranted(const QString& strCallGuid, bool bGranted);
+    void SignalControlGranted(const QString& strCallGuid, bool bGranted);
+    void SignalMediaGranted(const QString& strCallGuid, quint32 ulFourCC, bool bGranted);
+    void SignalRateControl(quint32 uSendRate);
+    void SignalParticipantEnter(const QString& strCallGuid, const QString& strClientGuid, ETerminalType eTerminalType,
+                                const QString& strUserName);
+    void SignalParticipantLeave(const QString& strCallGuid);
+    void SignalServerCommandReceived(const QString& strCommand, bool bPrivate);
+    void SignalChatReceived(const QString& strCallGuid, const QString& strMessage, bool bPrivate);
+    void SignalWhiteboardDataReceived(const QString& strCallGuid, quint32 channel, const QByteArray& buf,
+                                      bool bPrivate);
+    void SignalClientCommandReceived(const QString& strCallGuid, const QString& strCommand, bool bPrivate);
+    void SignalPausePresentation();
+    void SignalSharingSettingsClosed();
+
+public slots:
+    void QEventDisplayChanged(quint32 x, quint32 y, quint32 ulBpp);
+    void QEventROIChanged(qint32 lLeft, qint32 lTop, qint32 lRight, qint32 lBottom);
+    void QEventIncoming(const QString& strCallGuid, const QString& strName);
+    void QEventResolving();
+    void QEventConnecting();
+    void QEventConnected(const QString& strCallGuid, bool bEncrypted);
+    void QEventDisconnected();
+    void QEventSharingSettingsClosed();
+    void QEventStopPresentation();
+    void QEventConnectionFailed(EPz4Result eResult, const QString& strReason);
+    void QEventPresentationRequested(const QString& strCallGuid, bool bRequested);
+    void QEventControlRequested(const QString& strCallGuid, bool bRequested);
+    void QEventMediaRequested(const QString& strCallGuid, quint32 ulFourCC, bool bRequested);
+    void QEventMyStatusPresenter(bool bIAmPresenter, bool bIAmPresenting, bool bIAmPresentingDesktop);
+    void QEventPresentationVisible(bool bPresentationVisible, bool bPresentationMinimized);
+    void QEventPresentationGranted(const QString& strCallGuid, bool bGranted);
+    void QEventControlGranted(const QString& strCallGuid, bool bGranted);
+    void QEventMediaGranted(const QString& strCallGuid, quint32 ulFourCC, bool bGranted);
+    void QEventRateControl(quint32 uSendRate);
+    void QEventParticipantEnter(const QString& strCallGuid, const QString& strClientGuid, ETerminalType eTerminalType,
+                                const QString& strUserName);
+    void QEventParticipantLeave(const QString& strCallGuid);
+    void QEventServerCommandReceived(const QString& strCommand, bool bPrivate);
+    void QEventChatReceived(const QString& strCallGuid, const QString& strMessage, bool bPrivate);
+    void QEventWhiteboardDataReceived(const QString& strCallGuid, quint32 channel, const QByteArray& buf,
+                                      bool bPrivate);
+    void QEventClientCommandReceived(const QString& strCallGuid, const QString& strCommand, bool bPrivate);
+    void QEventEndOfPresentation();
+    void QEventPausePresentation();
+
+    void SlotSetViewerInitialized(QWidget* viewer);
+    void SlotPXReady();
+    void SlotPantraPresenterInstallerCompleted(const bool bSuccess);
+    void SlotScreensChanged(int screen);
+    void SlotCallTimedOut();
+    HRESULT SlotShowPresentation(bool show);
+    HRESULT SlotGrantPresentation(const QString& strCallGuid, bool bGrant);
+    HRESULT SlotExecAutoShare();
+    HRESULT SlotNetworkProxyUpdated();
+    HRESULT SlotCallNow(const QString& strAccessCode, bool useAudioIfPossible);
+    int SlotCheckForSessionInformation(const QString& strText);
+    HRESULT SlotXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason, const CActiveSession& rActiveSession);
+    HRESULT SlotAddVoiceToDataCall();
+    HRESULT SlotHangUp();
+    HRESULT SlotXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool bModerator);
+
+private:
+    HRESULT Init();
+    void InstallServerLinks();
+    void RaiseFailure(EPz4Result code, const QString& reason = QString());
+    void EmitActiveSession();
+    HRESULT ConnectDataSession(bool* reported);
+    void ApplyTestSession();
+
+    QWidget* pParentWidget;
+    IPanoptix* pEngine = nullptr;
+    Xps* pXps;
+    CAccountInfo rAccountInfo;
+    KxStateEngine* pStateEngine;
+    CActiveSession rActiveSession;
+    bool bPrefVoice = false;
+    bool bHasData = false;
+    bool bGuestParticipantList = false;
+    bool bGuestPrivateChat = false;
+    bool bGuestPublicChat = false;
+    int eSpeed = kDefaultSpeed;
+    QTimer callTimer;
+    bool bDnsFailed = false;
+    bool bSessionLookupPending = false;
+    bool bConnected = false;
+    bool bOutGoing = true;
+    bool bEncrypted = false;
+    bool bConnecting = false;
+    bool bLocked = false;
+    bool bPointToPoint = false;
+    bool bUseAudioIfPossible = true;
+    bool bDriverInstalled = false;
+    bool bScreensChangedNotified = false;
+    QString strVoipServer;
+    QString strAccessCode;
+    QString strOneTimeCode;
+    QString strMyCallGuid;
+    QString strMyClientGuid;
+    QString strSessionGuid;
+    QString strPresenterCallGuid;
+    QString strControllerCallGuid;
+    QString strLastSentStatus;
+    EAccountType eAccountType{};
+    bool bHost = false;
+    bool bModerator = false;
+    bool bIHaveControl = false;
+    bool bIAmPresenter = false;
+    bool bIAmPresenting = false;
+    bool bIAmPresentingDesktop = false;
+    bool bControlGranted = false;
+    bool bHasPresenter = false;
+    bool bPresentationStarted = false;
+    bool bPresentationVisible = false;
+    bool bPresentationMinimized = false;
+    quint32 ulDisplayWidth = 0;
+    quint32 ulDisplayHeight = 0;
+    quint32 ulDisplayBpp = 0;
+    QPointer<QWidget> pViewer;
+
+    HRESULT m_initResult = KX::S_OK;
+    int m_callTimeoutMs = kCallTimeoutMs;
+};
