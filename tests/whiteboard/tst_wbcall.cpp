@@ -22,6 +22,7 @@ class RelayToWhiteboard : public RefCountObject, public IWhiteboardEvents
 {
 public:
     WbNetworking* live = nullptr;
+    bool offGuiThread = false;
     RelayToWhiteboard() : RefCountObject(QStringLiteral("RelayToWhiteboard")) {}
     HRESULT QueryInterface(const IID& iid, void** out) override
     {
@@ -36,6 +37,7 @@ public:
     std::int32_t Release() override { return RefCountObject::Release(); }
     HRESULT OnWhiteboardData(const QUuid& call, std::uint32_t channel, const QByteArray& data, bool) override
     {
+        offGuiThread |= QThread::currentThread() != qApp->thread();
         live->receive(call, channel, data);
         return S_OK;
     }
@@ -190,6 +192,7 @@ void TestWbCall::twoWhiteboardsInOneCall()
     QTRY_COMPARE_WITH_TIMEOUT(presenter.receiver.refusedMessages(), 1, kTimeoutMs);
     QCOMPARE(countItems(presenterCopy), 0);
     QCOMPARE(countItems(drawn), 2);
+    QVERIFY(!presenter.toWhiteboard->offGuiThread && !viewer.toWhiteboard->offGuiThread);
 }
 
 QTEST_MAIN(TestWbCall)

@@ -85,7 +85,6 @@ public slots:
     void ReadFromSocket() {}
 
 private:
-    QObject* m_socket = nullptr;
     bool m_connected = false;
 };
 
