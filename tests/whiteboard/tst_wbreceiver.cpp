@@ -7,6 +7,7 @@
 #include "whiteboard/stream/replayhold.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/wbsave2array.h"
+#include "whiteboard/stream/wbslidehistory.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QtTest>
@@ -253,6 +254,17 @@ void TestWbReceiver::replayRules()
         QCOMPARE(stack->count(), 5);
         file.commandReceived(9, 5, 9, 6, ellipse(9)); // no such slide
         QCOMPARE(stack->count(), 5);
+        // Keys the command does not read are kept for the next time the history is written.
+        QVariantMap extra = move(QPointF(10, 10), QPointF(15, 15));
+        extra.insert("newerKey", "kept");
+        file.commandReceived(9, 4, 7, 6, extra);
+        QCOMPARE(doc->itemById(7)->pos(), QPointF(15, 15));
+        WbSave2Array history(nullptr);
+        QVERIFY(WbSlideHistory::write(&history, doc, 0));
+        KxTest::CallLog written;
+        history.startReading(&written);
+        history.readArray();
+        QVERIFY2(written.calls.last().contains("newerKey=QVariant(QString, \"kept\")"), qPrintable(written.calls.last()));
         QVERIFY(window.host.sent.isEmpty());
         window.loading = false;
     }

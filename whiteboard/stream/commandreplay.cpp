@@ -7,6 +7,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/slidecommands.h"
+#include "whiteboard/document/undostack.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/itemfactory.h"
 #include "whiteboard/items/text.h"
@@ -17,6 +18,7 @@
 #include "core/services/logwindow.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -119,11 +121,42 @@ void WhiteboardNetworkCallback::replayOnItem(Document* doc, int commandId, int i
     const bool slideLevel = commandId == 8 || commandId == 9 || commandId == 18;
     if (!slideLevel && itemId == -1)
         return;
+    UndoStack* stack = doc->getUndoStack();
+    const int countBefore = stack->count();
     QString why;
     if (!CommandMapReader::replay(doc, itemId, stackPosition, map, send, &why))
         return;
     if (commandId == 9)
         doc->update(QRectF());
+    if (stack->count() > countBefore)
+        keepReceivedMap(stack, commandId, map);
+}
+
+void WhiteboardNetworkCallback::keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map)
+{
+    // A map that lacks a key the command needs, or carries more than it reads, is written out again
+    // as it came, so keys a newer peer added survive a save or a re-send.
+    static const QHash<int, QStringList> required{
+        {3, {"oldHtml", "newHtml"}}, {4, {"oldLine", "newLine"}}, {5, {"oldRect", "newRect"}},
+        {6, {"oldOpacity", "newOpacity"}}, {7, {"oldPoly", "newPoly"}}, {8, {"ck"}}, {9, {"newStyle"}},
+        {10, {"oldAngle", "oldPos", "newAngle", "newPos"}}, {11, {"oldZValue", "newZValue"}},
+        {12, {"oldPos", "newPos"}}, {13, {"newClosed"}}, {14, {"oldWidth", "oldColor", "newWidth", "newColor"}},
+        {15, {"oldStyle", "oldColor", "newStyle", "newColor"}}, {18, {"oldRect", "newRect"}},
+        {19, {"oldStyle", "newStyle"}}};
+    static const QHash<int, int> limit{{3, 4}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 1}, {9, 1}, {10, 4}, {11, 2},
+                                       {12, 2}, {13, 1}, {14, 4}, {15, 4}, {18, 2}, {19, 2}};
+    const auto keys = required.constFind(commandId);
+    if (keys == required.constEnd())
+        return;
+    bool complete = true;
+    for (const QString& key : keys.value())
+        complete = complete && map.contains(key);
+    if (complete && map.size() <= limit.value(commandId))
+        return;
+    // The pushed command is the newest one on the stack.
+    auto* command = dynamic_cast<AbstractCommand*>(const_cast<QUndoCommand*>(stack->command(stack->count() - 1)));
+    if (command)
+        command->setCommandMap(map);
 }
 
 void WhiteboardNetworkCallback::createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send)

@@ -9,6 +9,7 @@ namespace KX {
 
 class Document;
 class GraphicsScene;
+class UndoStack;
 class WbSessionRoles;
 class WhiteboardStreamHost;
 
@@ -66,6 +67,7 @@ private:
     void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send);
     void linkedImage(Document* slide, int itemId, const QVariantMap& map);
     void replayOnItem(Document* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
+    static void keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map);
 
     bool m_live;
     int m_targetWorkbookId;
