@@ -209,7 +209,7 @@ public:
         return p;
     }
     void updateImagesFromCache(int) override {}
-    void requestLinkedImage(KX::Document*, int itemId, const QString& url, const QString&) override
+    void requestLinkedImage(KX::GraphicsScene*, int itemId, const QString& url, const QString&) override
     {
         events << QStringLiteral("download %1 %2").arg(itemId).arg(url);
     }

@@ -30,11 +30,6 @@ namespace {
 constexpr int kAddShape = 1;
 constexpr int kLinkedImage = CommandMapReader::kLinkedBackgroundCommand;
 
-bool isDiagramType(int type)
-{
-    return type >= Item::EventsItem && type <= Item::ArtifactsItem;
-}
-
 enum class FitAnswer { ResizeSlide, ScaleContents, Closed };
 
 FitAnswer askSlideNotLargeEnough(QWidget* parent)
@@ -91,7 +86,10 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
     if (targeted && wb == -1 && slide == -1 && itemId == -1 && stackPosition == -1)
         map.insert(QStringLiteral("p"), map.value(QStringLiteral("p")).toPointF() + m_window->pasteOffset());
 
-    Document* doc = m_window->document(lookupWorkbook, lookupSlide);
+    // Diagram slides are not whiteboard documents; their items are replayed all the same.
+    GraphicsScene* doc = m_window->document(lookupWorkbook, lookupSlide);
+    if (!doc)
+        doc = m_window->scene(lookupWorkbook, lookupSlide);
     if (!doc || commandId == 0)
         return;
     if (commandId == kAddShape) {
@@ -115,7 +113,7 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
     replayOnItem(doc, commandId, itemId, stackPosition, map, send);
 }
 
-void WhiteboardNetworkCallback::replayOnItem(Document* doc, int commandId, int itemId, int stackPosition,
+void WhiteboardNetworkCallback::replayOnItem(GraphicsScene* doc, int commandId, int itemId, int stackPosition,
                                              const QVariantMap& map, bool send)
 {
     const bool slideLevel = commandId == 8 || commandId == 9 || commandId == 18;
@@ -159,9 +157,8 @@ void WhiteboardNetworkCallback::keepReceivedMap(UndoStack* stack, int commandId,
         command->setCommandMap(map);
 }
 
-void WhiteboardNetworkCallback::createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send)
+void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int stackPosition, const QVariantMap& map, bool send)
 {
-    auto* doc = static_cast<Document*>(slide);
     const int type = map.value(QStringLiteral("type")).toInt();
     if (itemId < -1)
         return;
@@ -171,11 +168,8 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* slide, int itemId, int
         return;
     }
     const int id = itemId == -1 ? doc->nextItemId() : itemId;
-    // Diagram items share the shapes' common keys; they are checked like a shape and built by the
-    // item factory, which knows their classes.
+    // The slide's own rules decide which kinds it takes (diagram items only on a diagram slide).
     QVariantMap checked = map;
-    if (isDiagramType(type))
-        checked.insert(QStringLiteral("type"), int(Item::EllipseItem));
     checked.remove(QStringLiteral("_tempDataCopyPaste"));
     QString why;
     if (!CommandMapReader::check(doc, id, checked, &why)) {
@@ -231,7 +225,7 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* slide, int itemId, int
     new AddShapeCommand(doc, item, send, stackPosition);
 }
 
-void WhiteboardNetworkCallback::linkedImage(Document* doc, int itemId, const QVariantMap& map)
+void WhiteboardNetworkCallback::linkedImage(GraphicsScene* doc, int itemId, const QVariantMap& map)
 {
     if (!map.contains(QStringLiteral("iurl")))
         return;

@@ -65,8 +65,8 @@ private:
     void videoCommand(const QVariantMap& map);
     // Command replay: item creation, images and the commands that change existing items.
     void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send);
-    void linkedImage(Document* slide, int itemId, const QVariantMap& map);
-    void replayOnItem(Document* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
+    void linkedImage(GraphicsScene* slide, int itemId, const QVariantMap& map);
+    void replayOnItem(GraphicsScene* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
     static void keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map);
 
     bool m_live;

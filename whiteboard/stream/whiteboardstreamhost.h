@@ -49,7 +49,7 @@ public:
     virtual QPixmap pixmapFromCache(int workbookId, int imageId) = 0;
     virtual void updateImagesFromCache(int workbookId) = 0;
     // Starts the download of a linked picture for an image item, or for the background (item -1).
-    virtual void requestLinkedImage(Document* slide, int itemId, const QString& url, const QString& expiry) = 0;
+    virtual void requestLinkedImage(GraphicsScene* slide, int itemId, const QString& url, const QString& expiry) = 0;
 
     // Window state.
     virtual bool isLoading() const = 0;
