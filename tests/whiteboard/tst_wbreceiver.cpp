@@ -103,6 +103,7 @@ private slots:
     void pastedImageFit();
     void liveMessagesWaitForTheQuestion();
     void receivedImages();
+    void diagramItemsReplay();
     void sessionWideMessages();
 };
 
@@ -405,6 +406,24 @@ void TestWbReceiver::sessionWideMessages()
              (QStringList{"removeViewerWorkbooks", "presentationStarted 1", "showViewerWorkbook 268435460", "slideName S",
                           "addSlide 268435460 1 0", "current 268435460 1", "presentationStarted 1", "presenterChanged 1"}));
     QCOMPARE(s.window.document(0x10000004, 1)->sceneRect(), QRectF(0, 0, 300, 200));
+}
+
+void TestWbReceiver::diagramItemsReplay()
+{
+    Session s;
+    BpmnScene* diagram = s.window.makeDiagramSlide(kViewerBook, 5);
+    const QVariantMap event{{"commandId", 1}, {"type", int(Item::EventsItem)}, {"st", int(Item::StartEventStyle)},
+                            {"r", QRectF(0, 0, 40, 40)}, {"p", QPointF(100, 80)}, {"o", 1.0}, {"w", 2},
+                            {"c", QColor(Qt::black)}, {"bc", QColor(Qt::white)}, {"bs", 1}};
+    s.from(s.presenter, [&](WbNetworkImpl& out) {
+        out.sendCommand(3, 5, 4, 1, event);
+        out.sendCommand(3, 2, 4, 1, event); // not on a normal slide
+    });
+    QVERIFY(diagram->itemById(4));
+    QCOMPARE(diagram->itemById(4)->itemType(), int(Item::EventsItem));
+    QCOMPARE(diagram->itemById(4)->pos(), QPointF(100, 80));
+    QCOMPARE(diagram->getUndoStack()->count(), 1);
+    QCOMPARE(s.slide->getUndoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestWbReceiver)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/whiteboard/wbtestsupport.h"
+#include "whiteboard/document/bpmnscene.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/stream/iwhiteboardnetworkcallback.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
@@ -104,6 +105,7 @@ public:
         FakeWorkbook workbook;
         QString name;
         std::map<int, std::unique_ptr<KX::Document>> slides;
+        std::map<int, std::unique_ptr<KX::BpmnScene>> diagrams;
         QHash<int, QPair<QByteArray, QString>> images;
     };
     RecordingHost host;
@@ -148,7 +150,26 @@ public:
         auto it = b->slides.find(slide);
         return it == b->slides.end() ? nullptr : it->second.get();
     }
-    KX::GraphicsScene* scene(int wb, int slide) override { return document(wb, slide); }
+    KX::BpmnScene* makeDiagramSlide(int workbookId, int slideId)
+    {
+        Book* b = book(workbookId);
+        if (!b)
+            b = &makeBook(workbookId);
+        auto scene = std::make_unique<KX::BpmnScene>(&host, &b->workbook, slideId, QRectF(0, 0, 1024, 768), nullptr);
+        KX::BpmnScene* raw = scene.get();
+        b->diagrams[slideId] = std::move(scene);
+        return raw;
+    }
+    KX::GraphicsScene* scene(int wb, int slide) override
+    {
+        if (KX::Document* doc = document(wb, slide))
+            return doc;
+        Book* b = book(wb);
+        if (!b)
+            return nullptr;
+        auto it = b->diagrams.find(slide);
+        return it == b->diagrams.end() ? nullptr : it->second.get();
+    }
     bool hasWorkbook(int wb) const override { return books.count(wb) != 0; }
     int newWorkbook(const QString& name) override
     {
