@@ -23,6 +23,8 @@ public:
     int itemId() const { return m_itemId; }
     int commandId() const { return m_commandId; }
     QVariantMap commandMap() const { return m_commandMap; }
+    // The map a slide's history starts from when it writes this command out again.
+    void setCommandMap(const QVariantMap& map) { m_commandMap = map; }
     int stackPosition() const { return m_stackPosition; }
     void setStackPosition(int position) { m_stackPosition = position; }
     int slideId() const;

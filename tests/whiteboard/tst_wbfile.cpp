@@ -1,0 +1,260 @@
+#include "tests/whiteboard/wbstreamsupport.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/ellipse.h"
+#include "whiteboard/items/image.h"
+#include "whiteboard/stream/wbdocumentfile.h"
+#include "whiteboard/stream/wbsave2file.h"
+#include "whiteboard/stream/whiteboardnetworkcallback.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace KX;
+using KxTest::CallLog;
+using KxTest::FakeWindow;
+
+namespace {
+
+const QDateTime kCreated(QDate(2026, 12, 16), QTime(10, 30, 0));
+
+// A workbook of two slides: shapes, a move, a picture, and on slide 2 one step undone.
+void drawWorkbook(FakeWindow& window)
+{
+    Document* one = window.makeSlide(0, 1);
+    Document* two = window.makeSlide(0, 2);
+    window.book(0)->workbook.images.insert(5, KxTest::FakeWorkbook::png(QSize(16, 12), Qt::darkGreen));
+    auto* e = new Ellipse(-1, Item::SolidStyle, one, QRectF(0, 0, 40, 30));
+    e->setPos(QPointF(5, 6));
+    new AddShapeCommand(one, e, false);
+    new MoveShapeCommand(one, e, QPointF(5, 6), QPointF(70, 80), false);
+    auto* picture = new Image(-1, QPixmap(), 5, one);
+    picture->setRect(QRectF(0, 0, 16, 12));
+    new AddShapeCommand(one, picture, false);
+    for (int i = 0; i < 3; ++i) {
+        auto* shape = new Ellipse(-1, Item::FilledStyle, two, QRectF(0, 0, 10 + i, 10));
+        shape->setPos(QPointF(20 * i, 5));
+        new AddShapeCommand(two, shape, false);
+    }
+    two->getUndoStack()->setIndex(2);
+}
+
+WbDocumentContent contentOf(FakeWindow& window)
+{
+    WbDocumentContent content;
+    content.fileName = "plan.kxd";
+    content.clientInfo = "5.0";
+    content.ownerDisplayName = "Ann Example";
+    content.currentSlideId = 1;
+    content.created = kCreated;
+    content.slides = {{window.document(0, 1), "First"}, {window.document(0, 2), "Second"}};
+    content.pictures = {{5, "png", window.book(0)->workbook.images.value(5)}};
+    return content;
+}
+
+// What a slide shows and where its history stands.
+QVariantMap describe(GraphicsScene* slide)
+{
+    QVariantMap out;
+    for (QGraphicsItem* g : slide->items())
+        if (Item* item = slide->toItem(g))
+            out.insert(QString::number(item->itemId), item->toMap());
+    out.insert("index", slide->getUndoStack()->index());
+    out.insert("count", slide->getUndoStack()->count());
+    out.insert("rect", slide->sceneRect());
+    return out;
+}
+
+// Opens a file as the window does: a receiver that is not live, then the slides take their maps.
+WbDocumentFile::ReadResult reopen(const QString& path, FakeWindow& window)
+{
+    window.loading = true;
+    WhiteboardNetworkCallback receiver(&window, false, -1, -1);
+    const auto result = WbDocumentFile::open(path, &receiver);
+    window.loading = false;
+    if (receiver.targetWorkbookId() >= 0)
+        for (auto& slide : window.book(receiver.targetWorkbookId())->slides)
+            slide.second->applySlideInfo(receiver.targetWorkbookId());
+    return result;
+}
+
+QStringList kindsIn(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    file.read(WbDocumentFile::kSignatureBytes);
+    CallLog log;
+    WbSave2File sink(nullptr, &file);
+    sink.startReading(&log);
+    sink.readDevice(&file);
+    QStringList out;
+    for (const QString& call : log.calls)
+        out << call.section(' ', 0, 2);
+    return out;
+}
+
+} // namespace
+
+class TestWbFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signature_data();
+    void signature();
+    void saveAndReopen();
+    void truncatedFileIsReported();
+    void fullDiskKeepsTheEarlierFile();
+};
+
+void TestWbFile::signature_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::newRow("signature only") << QByteArray("KXWBV1:") << int(WbDocumentFile::ReadResult::Loaded);
+    QTest::newRow("zero byte inside") << QByteArray("KXWBV1\0", 7) << int(WbDocumentFile::ReadResult::NotDocument);
+    QTest::newRow("shorter than the signature") << QByteArray("KXW") << int(WbDocumentFile::ReadResult::NotDocument);
+    QTest::newRow("another version") << QByteArray("KXWBV2:") << int(WbDocumentFile::ReadResult::NotDocument);
+}
+
+void TestWbFile::signature()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.kxd"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    FakeWindow window;
+    QCOMPARE(int(reopen(file.fileName(), window)), result);
+    QVERIFY(window.books.empty());
+    QVERIFY(window.events.isEmpty());
+    if (result == int(WbDocumentFile::ReadResult::NotDocument))
+        QCOMPARE(WbDocumentFile::errorText(WbDocumentFile::ReadResult::NotDocument),
+                 QStringLiteral("E1010006: The target file isn't in the correct format"));
+}
+
+void TestWbFile::saveAndReopen()
+{
+    FakeWindow original;
+    drawWorkbook(original);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.kxd");
+    QString error;
+    QVERIFY2(WbDocumentFile::save(path, contentOf(original), &error), qPrintable(error));
+
+    // The layout: signature, document map, slide maps, control, histories, control, current slide, pictures.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.left(7), QByteArray("KXWBV1:"));
+    const QByteArray documentMap = QByteArray::fromHex(
+        "00000000000000e5 06 0000 ffff 0008"
+        "0000000000000007 63616e45646974 03 01"
+        "0000000000000008 63616e5072696e74 03 01"
+        "0000000000000007 63616e53617665 03 01"
+        "000000000000000a 636c69656e74496e666f 05 0000000000000003 352e30"
+        "000000000000000b 6461746543726561746564 05 0000000000000013 323032362d31322d31362031303a33303a3030"
+        "0000000000000008 66696c654e616d65 05 0000000000000008 706c616e2e6b7864"
+        "0000000000000005 6f776e6572 05 000000000000000b 416e6e204578616d706c65"
+        "000000000000000a 736c696465496e646578 01 0000000000000001");
+    QCOMPARE(bytes.mid(7, documentMap.size()).toHex(' '), documentMap.toHex(' '));
+    QCOMPARE(kindsIn(path), (QStringList{"slide 0 -1", "slide 0 1", "slide 0 2", "control {}", "command 0 1",
+                                         "command 0 1", "link 0 1", "command 0 1", "command 0 2", "command 0 2",
+                                         "command 0 2", "control {}", "current 0 1", "image 0 5"}));
+
+    FakeWindow reopened;
+    QCOMPARE(reopen(path, reopened), WbDocumentFile::ReadResult::Loaded);
+    QCOMPARE(reopened.events.first(), QStringLiteral("newWorkbook 0 workbook"));
+    for (int slide : {1, 2}) {
+        QVERIFY(reopened.document(0, slide));
+        QCOMPARE(describe(reopened.document(0, slide)), describe(original.document(0, slide)));
+        QCOMPARE(reopened.document(0, slide)->slideInfo.value("name"), QVariant(slide == 1 ? "First" : "Second"));
+    }
+    QCOMPARE(reopened.book(0)->images.value(5).first, original.book(0)->workbook.images.value(5));
+    QCOMPARE(reopened.events.filter("linkImage").join(";"), QStringLiteral("linkImage 0 5 1 0;linkImage 0 5 1 1"));
+}
+
+void TestWbFile::truncatedFileIsReported()
+{
+    FakeWindow original;
+    drawWorkbook(original);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.kxd");
+    QVERIFY(WbDocumentFile::save(path, contentOf(original)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (int cut : {12, 100, bytes.size() / 2, bytes.size() - 1}) {
+        QFile part(dir.filePath("part.kxd"));
+        QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        part.write(bytes.left(cut));
+        part.close();
+        FakeWindow window;
+        QCOMPARE(reopen(part.fileName(), window), WbDocumentFile::ReadResult::Truncated);
+        QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult::Truncated).startsWith("E1010006: "));
+    }
+}
+
+void TestWbFile::fullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.kxd");
+    {
+        FakeWindow original;
+        drawWorkbook(original);
+        QVERIFY(WbDocumentFile::save(path, contentOf(original)));
+    }
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+
+    // The child may write at most 64 KiB per file; its document is far larger.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start("/bin/sh", {"-c", "ulimit -f 128; exec \"$0\" --save-big \"$1\"", QCoreApplication::applicationFilePath(), path});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 3); // the save reported its failure
+
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.kxd"});
+}
+
+// The child of fullDiskKeepsTheEarlierFile: saves a workbook with a large picture under a file
+// size limit; exit code 3 when the save reported failure, 0 when it claimed success.
+static int saveBig(const QString& path)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of ending us
+    FakeWindow window;
+    drawWorkbook(window);
+    WbDocumentContent content = contentOf(window);
+    QByteArray big(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char(quint32(i) * 7919u >> 3);
+    content.pictures.append({6, "png", big});
+    QString error;
+    return WbDocumentFile::save(path, content, &error) ? 0 : 3;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--save-big") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return saveBig(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    TestWbFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wbfile.moc"

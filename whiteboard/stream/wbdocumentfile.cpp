@@ -1,0 +1,115 @@
+#include "whiteboard/stream/wbdocumentfile.h"
+
+#include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/document/slidemaps.h"
+#include "whiteboard/stream/wbsave2file.h"
+#include "whiteboard/stream/wbslidehistory.h"
+
+#include "core/services/logwindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace KX {
+
+namespace {
+
+void step(const char* text)
+{
+    LogWindow::Log(QStringLiteral("--saveDocument: WbSave2File %1").arg(QLatin1String(text)), 99);
+}
+
+} // namespace
+
+bool WbDocumentFile::write(QIODevice* device, const WbDocumentContent& content)
+{
+    step("creation start");
+    WbSave2File sink(nullptr, device);
+    if (device->write(kSignature, kSignatureBytes) != kSignatureBytes)
+        return false;
+    step("saveSlidesInfo");
+    sink.sendSlideMap(0, -1,
+                      SlideMaps::workbookDescription(content.fileName, content.currentSlideId, content.clientInfo,
+                                                     content.ownerDisplayName, content.created));
+    for (int i = 0; i < content.slides.size(); ++i) {
+        const WbDocumentContent::Slide& slide = content.slides.at(i);
+        sink.sendSlideMap(0, slide.scene->slideId, SlideMaps::slideForFile(slide.scene, slide.name, i));
+    }
+    step("saveMiscInfo");
+    sink.sendControlMap(QVariantMap());
+    step("saveCurrentWorkbook");
+    for (const WbDocumentContent::Slide& slide : content.slides) {
+        if (!WbSlideHistory::write(&sink, slide.scene, 0))
+            LogWindow::Log(QStringLiteral("E3010005: Failed to save the slide %1").arg(slide.scene->slideId), 0);
+    }
+    step("saveMiscInfo 2");
+    sink.sendControlMap(QVariantMap());
+    step("setAccess");
+    sink.sendCurrentSlide(0, content.currentSlideId, false);
+    step("saveAllImages");
+    for (const WbDocumentContent::Picture& picture : content.pictures)
+        sink.sendImageData(0, picture.imageId, picture.format, picture.bytes);
+    return !sink.writeFailed();
+}
+
+bool WbDocumentFile::save(const QString& path, const WbDocumentContent& content, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!write(&file, content)) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // The commit flushes what is still buffered; a short write there fails it too.
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+WbDocumentFile::ReadResult WbDocumentFile::read(QIODevice* device, IKX_WhiteboardNetworkCallback* receiver)
+{
+    const QByteArray head = device->read(kSignatureBytes);
+    if (QString::fromLatin1(head.constData(), int(qstrnlen(head.constData(), uint(head.size())))) !=
+        QLatin1String(kSignature))
+        return ReadResult::NotDocument;
+    WbSave2File sink(nullptr, device);
+    sink.startReading(receiver);
+    sink.readDevice(device);
+    return sink.endedInsidePacket() ? ReadResult::Truncated : ReadResult::Loaded;
+}
+
+WbDocumentFile::ReadResult WbDocumentFile::open(const QString& path, IKX_WhiteboardNetworkCallback* receiver)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Unreadable;
+    return read(&file, receiver);
+}
+
+QString WbDocumentFile::errorText(ReadResult result)
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("KX::WbDocumentFile", text); };
+    switch (result) {
+    case ReadResult::Loaded:
+        return QString();
+    case ReadResult::NotDocument:
+        return QStringLiteral("E1010006: ") + tr("The target file isn't in the correct format");
+    case ReadResult::Truncated:
+        return QStringLiteral("E1010006: ") + tr("The file ends in the middle of its contents; it is incomplete");
+    case ReadResult::Unreadable:
+        return tr("The file could not be read");
+    }
+    return QString();
+}
+
+} // namespace KX

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "whiteboard/stream/iwhiteboardnetworkcallback.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUuid>
+#include <QVariantMap>
+
+class WbPacketStream;
+
+namespace KX {
+
+class WhiteboardStreamHost;
+
+// Base of every message sink: one writer per message kind encodes the message as one packet,
+// holds it back while a batch of its slide is open and hands it to `send`; on the reading side a
+// loaded body becomes one call of the receiver.
+class WbNetworkImpl
+{
+public:
+    explicit WbNetworkImpl(WhiteboardStreamHost* window);
+    virtual ~WbNetworkImpl();
+
+    virtual bool startSending(IKX_WhiteboardNetworkCallback* receiver);
+    virtual bool isConnected() const { return false; }
+    virtual bool startReading(IKX_WhiteboardNetworkCallback* receiver);
+    virtual bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& command);
+    virtual void sendHello(const QString& text) { Q_UNUSED(text) }
+    virtual bool sendParticipantMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
+    virtual bool sendPointerMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
+    virtual bool sendCurrentSlide(int workbookId, int slideId, bool flag);
+    virtual bool sendRemove(int workbookId, int slideId);
+    virtual bool sendUndoIndex(int workbookId, int slideId, int index, bool clear);
+    virtual bool sendImageData(int workbookId, int imageId, const QString& format, const QByteArray& data);
+    virtual bool sendImageLink(int workbookId, int slideId, int imageId, bool linked);
+    virtual bool sendSlideMap(int workbookId, int slideId, const QVariantMap& map);
+    virtual bool sendControlMap(const QVariantMap& map);
+    virtual bool sendBatchMarker(int workbookId, int slideId, bool begin);
+    virtual bool openForSending() { return true; }
+    virtual bool openForReading() { return true; }
+    virtual bool send(const QByteArray& packets) = 0;
+
+    static QString batchKey(int workbookId, int slideId);
+    void sendOrBuffer(int workbookId, int slideId, const QByteArray& packet);
+    // Reads the loaded body of `reader` and calls the receiver; false for an unknown kind or when
+    // there is no receiver.
+    bool dispatchWhiteboardMessage(WbPacketStream& reader, const QUuid& sender = QUuid());
+
+    // Pointer numbers travel as one signed byte, where 0 is the presenter's hand pointer and -1
+    // marks no pointer. Every other number maps into the 254 remaining values, so no
+    // participant's pointer ever reads as one of those two.
+    static qint8 wirePointerNumber(int number);
+
+    IKX_WhiteboardNetworkCallback* receiver() const { return m_receiver; }
+    WhiteboardStreamHost* window() const { return m_window; }
+
+protected:
+    IKX_WhiteboardNetworkCallback* m_receiver = nullptr;
+    WhiteboardStreamHost* m_window;
+    QHash<QString, QByteArray> m_batches;
+};
+
+} // namespace KX

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "whiteboard/stream/iwhiteboardnetworkcallback.h"
+
+#include <QPointF>
+#include <QUuid>
+
+namespace KX {
+
+class Document;
+class GraphicsScene;
+class UndoStack;
+class WbSessionRoles;
+class WhiteboardStreamHost;
+
+// Acts on every message a sink reads: replays commands into slides and hands session-wide
+// messages to the window. One class serves the session (live), opening a file, duplicating a
+// slide and (as WbPasteCallback) paste, set apart by the construction arguments.
+class WhiteboardNetworkCallback : public IKX_WhiteboardNetworkCallback
+{
+public:
+    static constexpr int kRemoteWorkbookBit = 0x10000000;
+
+    WhiteboardNetworkCallback(WhiteboardStreamHost* window, bool live, int targetWorkbookId, int targetSlideId);
+    ~WhiteboardNetworkCallback() override;
+
+    // The session's view of who presents and moderates; needed by a live receiver, which applies
+    // slide content only from the presenter and presenter rights only from presenter or moderator.
+    void setSessionRoles(const WbSessionRoles* roles) { m_roles = roles; }
+    void setStopPosition(int position) { m_stopPosition = position; }
+    int stopPosition() const { return m_stopPosition; }
+    int targetWorkbookId() const { return m_targetWorkbookId; }
+    int targetSlideId() const { return m_targetSlideId; }
+    int lastLinkedImageId() const { return m_lastLinkedImageId; }
+    bool isLive() const { return m_live; }
+    // Messages a live receiver refused because their sender does not present.
+    int refusedMessages() const { return m_refused; }
+
+    void callStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
+    void capabilityMapReceived(const QVariantMap& map) override;
+    void commandReceived(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& command) override;
+    void participantMapReceived(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map) override;
+    void pointerMapReceived(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map) override;
+    void currentSlideReceived(int workbookId, int slideId, bool flag) override;
+    void removeReceived(int workbookId, int slideId) override;
+    void undoIndexReceived(int workbookId, int slideId, int index, bool clear) override;
+    void imageDataReceived(int workbookId, int imageId, const QString& format, const QByteArray& data) override;
+    void slideMapReceived(int workbookId, int slideId, const QVariantMap& map) override;
+    void controlMapReceived(const QVariantMap& map) override;
+    void imageLinkReceived(int workbookId, int slideId, int imageId, bool linked) override;
+    void batchMarkerReceived(int workbookId, int slideId, bool begin) override;
+    void setMessageSender(const QUuid& sender) override { m_sender = sender; }
+
+    static int remoteId(int workbookId) { return qint16(workbookId) ^ kRemoteWorkbookBit; }
+
+protected:
+    WhiteboardStreamHost* m_window;
+
+private:
+    // Live slide content is applied only when it comes from the presenter.
+    bool fromPresenter();
+    bool fromPresenterOrModerator() const;
+    void openUrl(const QString& url);
+    void duplicateSharedSlide(const QVariantMap& map);
+    void videoCommand(const QVariantMap& map);
+    // Command replay: item creation, images and the commands that change existing items.
+    void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send);
+    void linkedImage(GraphicsScene* slide, int itemId, const QVariantMap& map);
+    void replayOnItem(GraphicsScene* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
+    static void keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map);
+
+    bool m_live;
+    int m_targetWorkbookId;
+    int m_targetSlideId;
+    int m_stopPosition = -1;
+    int m_lastLinkedImageId = 0;
+    int m_refused = 0;
+    QUuid m_sender;
+    const WbSessionRoles* m_roles = nullptr;
+};
+
+// The receiver paste uses; it differs from its base by its type only.
+class WbPasteCallback : public WhiteboardNetworkCallback
+{
+public:
+    using WhiteboardNetworkCallback::WhiteboardNetworkCallback;
+};
+
+} // namespace KX
