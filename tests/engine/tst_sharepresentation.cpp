@@ -2,11 +2,12 @@
 #include "engine/capture/captureconfig.h"
 #include "engine/panoptixlib.h"
 #include "engine/presentation.h"
-#include "engine/remotescreenwidget.h"
 #include "engine/share/appchooser.h"
 #include "engine/share/desktopoverlay.h"
 #include "engine/share/resizerhandle.h"
 #include "engine/share/screenregionwidget.h"
+#include "engine/vieweradapter.h"
+#include "engine/viewer/kxviewer.h"
 #include "tests/engine/engineend.h"
 #include "tests/engine/sharefixture.h"
 #include "tests/support/testca.h"
@@ -148,8 +149,9 @@ void TestSharePresentation::chosenRegionReachesTheViewer()
     a.sink.Take();
 
     const QImage expected = before.copy(region);
-    auto* viewer = dynamic_cast<RemoteScreenWidget*>(b.Presentation()->Viewer());
-    QVERIFY(viewer);
+    auto* adapter = dynamic_cast<ViewerAdapter*>(b.Presentation()->Viewer());
+    QVERIFY(adapter);
+    KxViewer* viewer = adapter->Viewer();
     QImage got;
     QTest::qWaitFor(
         [&] { return MaxChannelDifference(got = viewer->RemoteImage().convertToFormat(QImage::Format_RGB32), expected) == 0; },
