@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMutex>
+#include <QPushButton>
 #include <QStringList>
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <cstdio>
+
 #include <jpeglib.h>
 
 namespace KX {

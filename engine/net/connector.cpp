@@ -2,6 +2,8 @@
 
 #include "engine/net/networkaddress.h"
 
+#include <QAuthenticator>
+
 #include <sys/socket.h>
 
 namespace KX {
