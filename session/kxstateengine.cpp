@@ -95,14 +95,14 @@ void KxStateEngine::Queue(Emission emission)
 {
     if (!pEvent.load())
         return;
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.append(std::move(emission));
 }
 
 void KxStateEngine::Deliver()
 {
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_delivering || m_queue.isEmpty())
             return;
         m_delivering = true;
@@ -110,7 +110,7 @@ void KxStateEngine::Deliver()
     for (;;) {
         Emission next;
         {
-            QMutexLocker lock(&m_queueMutex);
+            std::lock_guard<std::mutex> lock(m_queueMutex);
             if (m_queue.isEmpty()) {
                 m_delivering = false;
                 return;

@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QMutex>
-#include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QString>
 #include <QThread>
@@ -11,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 class KxEvent;
 
@@ -130,7 +129,8 @@ private:
     bool bVoipConnecting = false;
     bool bVoipConnected = false;
     bool bVoipEncrypted = false;
-    QRecursiveMutex mutex;
+    // Standard mutexes rather than Qt's: their locking is visible to ThreadSanitizer.
+    std::recursive_mutex mutex;
     QString strAccessCode;
     QString strTitle;
     QString strDialInNumber1;
@@ -143,7 +143,7 @@ private:
     std::atomic<KxEvent*> pEvent{nullptr};
 
     int m_lockDepth = 0; // guarded by `mutex`
-    QMutex m_queueMutex; // guards the two below, never held while emitting
+    std::mutex m_queueMutex; // guards the two below, never held while emitting
     QList<Emission> m_queue;
     bool m_delivering = false;
     QSemaphore m_hubReady;
