@@ -6,8 +6,10 @@
 #include "platform/windowcompositing.h"
 
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace KX {
