@@ -6,6 +6,8 @@
 #include "engine/viewer/customframe.h"
 #include "engine/viewer/kxviewer.h"
 
+#include <QLayout>
+
 namespace KX {
 
 namespace {
