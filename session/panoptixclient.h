@@ -13,11 +13,11 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
 class KxStateEngine;
-class QWidget;
 
 // The application's client of the screen-sharing engine and the engine's event sink. The engine
 // calls the sink on whichever thread raised the event; the sink re-emits it as SEvent<name>, and a
