@@ -1,7 +1,7 @@
 #include "engine/presentation.h"
 
 #include "core/services/settingsstore.h"
-#include "engine/framerenderthread.h"
+#include "engine/viewer/renderthread.h"
 #include "engine/inputmgr.h"
 #include "engine/net/callpassword.h"
 #include "engine/share/desktopoverlay.h"
@@ -26,7 +26,7 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
       m_whiteboard(new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))),
       m_network(new NetworkThread(QStringLiteral("KX PX Network Thread"))),
       m_capture(new CaptureThread),
-      m_render(std::make_unique<FrameRenderThread>(QStringLiteral("KX PX Rendering Thread")))
+      m_render(std::make_unique<RenderThread>(QStringLiteral("KX PX Rendering Thread")))
 {
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();
@@ -78,7 +78,7 @@ HRESULT CPresentation::Start()
     SetUp();
     m_inputMgr->SetEngine(m_context);
     m_capture->SetNetwork(m_context);
-    m_render->SetReceivers(this, this);
+    m_render->SetPresentation(this, this);
     m_render->Start();
     HideViewer();
     SetKeepAliveInterval(kKeepAliveIntervalMs);

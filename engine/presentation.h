@@ -29,7 +29,7 @@
 namespace KX {
 
 class DesktopOverlay;
-class FrameRenderThread;
+class RenderThread;
 class IEngineViewer;
 class ShareLister;
 class IRemoteInputHandler;
@@ -307,7 +307,7 @@ private:
     ComPtr<WhiteboardMgr> m_whiteboard;
     ComPtr<NetworkThread> m_network;
     ComPtr<CaptureThread> m_capture;
-    std::unique_ptr<FrameRenderThread> m_render;
+    std::unique_ptr<RenderThread> m_render;
     RemoteControlGate m_gate;
     std::unique_ptr<InputMgr> m_inputMgr;
     IRemoteInputHandler* m_inputHandler = nullptr;

@@ -1,7 +1,7 @@
 // Received media, text and data, and the engine events relayed to the host.
 #include "engine/presentation.h"
 
-#include "engine/framerenderthread.h"
+#include "engine/viewer/renderthread.h"
 #include "engine/vieweradapter.h"
 #include "engine/iremoteinputhandler.h"
 #include "engine/packetroute.h"

@@ -60,7 +60,8 @@ void TestSessionPair::connectGrantHangUp()
     QVERIFY(far.Run("accept") >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(client.IsConnected(), 20000);
     QVERIFY(far.WaitForEvent("Connected 1"));
-    QVERIFY(recorder.lines.contains("Connected " + client.MyCallGuid() + " 1"));
+    // The recorder hears the client's signals queued, like the main window.
+    QTRY_VERIFY(recorder.lines.contains("Connected " + client.MyCallGuid() + " 1"));
     recorder.own = PanoptixClient::CallIdFromText(client.MyCallGuid());
     QVERIFY(!recorder.own.isNull());
     for (const QString& line : recorder.lines)
