@@ -218,7 +218,7 @@ public:
     HRESULT SetQuality(qint32 level);
     bool GetShowMe();
     HRESULT HideMe(bool on);
-    // Leaving the automatic mode also takes back control that it granted.
+    // Leaving the automatic mode takes back control that another participant holds.
     HRESULT SetAutoRemote(bool on);
     bool GetCaptureStatus();
     bool IsWindowShared(qint32 window, bool* shared);
