@@ -97,6 +97,8 @@ void TestSessionPeerPair::init()
     QVERIFY(m_far->WaitForEvent("Connected 1"));
     // The far end addresses this client once it has seen it enter.
     QTRY_VERIFY(!m_far->Events().filter(QRegularExpression("^ParticipantEnter peer ")).isEmpty());
+    // The recorder hears the client's signals queued; the grants come before the connected signal.
+    QTRY_VERIFY(m_recorder->lines.contains("Connected " + m_client->MyCallGuid() + " 1"));
     m_recorder->own = PanoptixClient::CallIdFromText(m_client->MyCallGuid());
     for (const QString& line : m_recorder->lines)
         if (line.startsWith("ParticipantEnter "))
