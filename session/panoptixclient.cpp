@@ -275,10 +275,6 @@ HRESULT PanoptixClient::ShutdownEngine()
     return S_OK;
 }
 
-// The engine is ready for its options; the forwarders that set them come with the option
-// handling, so there is nothing more to hand over yet.
-void PanoptixClient::SlotPXReady() {}
-
 // Presenting needs no driver on this platform; the outcome is kept for the share dialog.
 void PanoptixClient::SlotPantraPresenterInstallerCompleted(const bool bSuccess)
 {

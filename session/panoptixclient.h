@@ -18,6 +18,7 @@
 #include <functional>
 
 class KxStateEngine;
+class KxProxyInfo;
 
 // The application's client of the screen-sharing engine and the engine's event sink. The engine
 // calls the sink on whichever thread raised the event; the sink re-emits it as SEvent<name>, and a
@@ -178,6 +179,87 @@ public:
     HRESULT DialLocalTest();
     // The call time-out (30 s); tests shorten it.
     void SetCallTimeout(int milliseconds);
+
+    // Peer text commands, chat and whiteboard data; engine option and playback forwarders.
+    static const QString kClientVersion;
+    // "c:" + key + ":" + value to the call (every participant for an empty or malformed id).
+    HRESULT SendClientStatus(const QString& strCallGuid, const QString& strKey, const QString& strValue);
+    HRESULT SendClientStatusNumber(const QString& strCallGuid, const QString& strKey, qint32 value);
+    // 1 when the same text already went to everybody since the last reset.
+    HRESULT SendStatusText(const QString& strCallGuid, const QString& strStatus);
+    HRESULT SendVersion(const QString& strCallGuid);
+    HRESULT Disconnect();
+    HRESULT HangUp();
+    HRESULT GetViewerState(bool* visible, bool* hidden);
+    bool IsDriverInstalled();
+    HRESULT IsWhiteboardAreaShared(bool* shared);
+    void ShareWhiteboardArea(const QRect& area);
+    bool IsFullScreen();
+    HRESULT SetFullScreen(bool on);
+    bool GetScale();
+    HRESULT SetScale(bool on);
+    bool GetShareClipboard();
+    HRESULT SetShareClipboard(bool on);
+    bool GetAutoRecord();
+    HRESULT SetAutoRecord(bool on);
+    bool GetAllowRecord();
+    HRESULT SetAllowRecord(bool on);
+    bool GetUsePev2();
+    HRESULT SetUsePev2(bool on);
+    bool GetUseJp2k();
+    HRESULT SetUseJp2k(bool on);
+    bool GetUseGdiCapture2();
+    HRESULT SetUseGdiCapture2(bool on);
+    qint32 GetPevLevels();
+    HRESULT SetPevLevels(qint32 tolerance);
+    qint32 GetQualityMask();
+    HRESULT SetQualityMask(qint32 mask);
+    qint32 GetEffectiveQuality();
+    HRESULT SetQuality(qint32 level);
+    bool GetShowMe();
+    HRESULT HideMe(bool on);
+    // Leaving the automatic mode takes back control that another participant holds.
+    HRESULT SetAutoRemote(bool on);
+    bool GetCaptureStatus();
+    bool IsWindowShared(qint32 window, bool* shared);
+    bool SetWindowHidden(qint32 window, bool hidden);
+    bool IsWindowHidden(qint32 window, bool* hidden);
+    bool SetWindowUnhidden(qint32 window, bool unhidden);
+    qint32 GetUserData();
+    HRESULT SetUserData(qint32 value);
+    // A new proxy record the caller owns, or null.
+    HRESULT GetProxy(KxProxyInfo** proxy);
+    HRESULT SetWasRecorded(bool on);
+    HRESULT SetPlayDuration(qint64 length);
+    HRESULT SetDedicatedRecorder(bool on);
+    HRESULT RecorderStopPlayback(bool play);
+    HRESULT RecorderPausePlayback(bool pause);
+    HRESULT RecorderPlayFast(bool fast);
+    HRESULT RecorderSeekPlayback(qint32 position);
+    HRESULT RecorderStepPlayback(bool forward);
+    HRESULT RecorderGetDuration();
+    HRESULT RecorderPlayChat(bool on);
+    void SetPresenterTitleAndCode(const QString& title, const QString& accessCode);
+    // Disconnects after a pause without holding up the caller; SignalDisconnectedForRestart
+    // reports the outcome. False without engine.
+    bool DisconnectForRestart();
+    // The pause before the restart's disconnect (2 s); tests shorten it.
+    void SetRestartDelay(int milliseconds);
+    // The quality levels the preferences allow (8 high, 4 good, 2 medium, 1 low).
+    static qint32 PreferredQualityMask();
+
+public slots:
+    HRESULT SlotSendCommand(const QString& strCallGuid, const QString& strCommand);
+    HRESULT SlotSendChat(const QString& strCallGuid, const QString& strMessage);
+    HRESULT SlotSendWhiteboardData(const QUuid& guidCall, const QByteArray& buf, bool bHelloPacket);
+
+signals:
+    void SignalDisconnectedForRestart(bool bDisconnected);
+
+private:
+    void RestartDisconnect();
+    QTimer restartTimer;
+    int m_restartDelayMs = 2000;
 
 signals:
     void SignalViewerInit(QWidget* viewer);
