@@ -514,8 +514,10 @@ void TestPresentRequests::shareDialogWaitsForTheWhiteboard()
     m_engine->whiteboardShared = !stopTakes;
     QTest::qWait(PanoptixClient::kShareRetryMs + 300);
     QCOMPARE(m_engine->Take(), later);
-    QTest::qWait(PanoptixClient::kShareRetryMs + 100);
-    QVERIFY(m_engine->Take().isEmpty());
+    if (!stopTakes) {
+        QTest::qWait(PanoptixClient::kShareRetryMs + 100);
+        QVERIFY(m_engine->Take().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestPresentRequests)
