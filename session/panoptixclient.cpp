@@ -44,6 +44,7 @@ PanoptixClient::PanoptixClient(QWidget* parent)
     registerSessionMetaTypes();
     g_client.store(this);
     InstallServerLinks();
+    InstallScreensChangedHandler();
     m_initResult = Init();
 }
 
@@ -52,6 +53,7 @@ PanoptixClient::~PanoptixClient()
     if (pEngine)
         pEngine->SetEventSink(nullptr);
     ShutdownEngine();
+    DeletePresenterPanels();
     PanoptixClient* self = this;
     if (g_client.compare_exchange_strong(self, nullptr))
         updateXpsLinks([](XpsLinks& links) {
@@ -279,33 +281,6 @@ HRESULT PanoptixClient::ShutdownEngine()
 void PanoptixClient::SlotPantraPresenterInstallerCompleted(const bool bSuccess)
 {
     bDriverInstalled = bSuccess;
-}
-
-// A changed screen layout matters only while the caller presents; the presenter side reacts to it
-// with the presentation requests.
-void PanoptixClient::SlotScreensChanged(int) {}
-
-// The engine offers no separate viewer switch; the received presentation is its viewer widget.
-HRESULT PanoptixClient::SlotShowPresentation(bool show)
-{
-    if (!pEngine)
-        return E_FAIL;
-    if (pViewer)
-        pViewer->setVisible(show);
-    return S_OK;
-}
-
-HRESULT PanoptixClient::SlotGrantPresentation(const QString& strCallGuid, bool bGrant)
-{
-    return pEngine ? pEngine->GrantPresentation(CallIdFromText(strCallGuid), bGrant) : E_FAIL;
-}
-
-// A host who joins with automatic sharing on takes the free presenter role.
-HRESULT PanoptixClient::SlotExecAutoShare()
-{
-    if (strPresenterCallGuid.isEmpty())
-        SlotGrantPresentation(strMyCallGuid, true);
-    return E_FAIL;
 }
 
 void PanoptixClient::SlotCallTimedOut()

@@ -4,6 +4,7 @@
 
 #include "engine/ipanoptix.h"
 #include "engine/ipanoptixevents.h"
+#include "engine/share/presentationoptionswidget.h"
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
 #include "server/xps.h"
@@ -444,4 +445,44 @@ private:
 
     HRESULT m_initResult = KX::S_OK;
     int m_callTimeoutMs = kCallTimeoutMs;
+
+    // Presentation, control and media requests; the presenter options panels.
+public:
+    static constexpr quint32 kMediaHand = 0x444E4148;
+    static constexpr quint32 kMediaSupport = 0x54505553;
+    static constexpr quint32 kMediaWhiteboard = 0x4B585742;
+    static constexpr int kShareRetryMs = 1000;
+    using PresenterPanel = QPointer<KX::PresentationOptionsWidget>;
+    const QList<PresenterPanel>& PresenterPanels() const { return presenterPanels; }
+    void SetPresenterPanelsText(const QString& text);
+    HRESULT WithdrawPresentation();
+    HRESULT HideReceivedPresentation();
+    HRESULT GrantControl(const QString& strCallGuid, bool bGrant);
+    HRESULT RequestControl(bool bRequest);
+    HRESULT GrantMedia(const QString& strCallGuid, quint32 ulFourCC, bool bGrant);
+    HRESULT RequestMedia(quint32 ulFourCC, bool bRequest);
+    HRESULT AddModerator(const QString& strClientGuid);
+    HRESULT RemoveModerator(const QString& strClientGuid);
+
+public slots:
+    HRESULT SlotStartPresentation(bool bAutoShare);
+    HRESULT JustStartPresentation();
+    HRESULT SlotStopPresentation();
+    HRESULT SlotShowShareDialog();
+    HRESULT JustShowShareDialog(bool clean = false);
+    HRESULT StartControl();
+    HRESULT StopControl();
+
+private slots:
+    void SlotSharingOptionsPinned(bool pinned);
+
+private:
+    void DeletePresenterPanels();
+    void CreatePresenterPanels();
+    // The own moderator mark as the session record or the server's answer gives it.
+    void ApplyOwnModerator(bool moderator);
+    // The share dialog once the whiteboard's area is no longer presented; gives up after one retry.
+    HRESULT ShowShareDialogAfterWhiteboard(bool clean, bool retried);
+    void InstallScreensChangedHandler();
+    QList<PresenterPanel> presenterPanels;
 };

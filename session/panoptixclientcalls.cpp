@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kDataChannel = 1;
 constexpr int kVoiceMark = 0;
-constexpr int kModeratorMark = 4;
 const QChar kRawMark(0x60);
 // Dialled texts this short that hold a digit are access codes, not phone numbers.
 constexpr int kMaxShortCode = 7;
@@ -142,21 +141,6 @@ HRESULT PanoptixClient::SlotHangUp()
     return hr;
 }
 
-HRESULT PanoptixClient::SlotXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool moderator)
-{
-    if (!bSuccess)
-        return E_FAIL;
-    if (!strClientGuid.isEmpty() && strClientGuid != strMyClientGuid) {
-        // Another participant's mark belongs to the participant list and the peer status texts.
-        return KX::E_NOTIMPL;
-    }
-    bModerator = moderator;
-    SessionServices::setParticipantState(strMyCallGuid, kModeratorMark, moderator);
-    emit SignalLocalIsModeratorChanged();
-    EmitPresentationInformation();
-    return S_OK;
-}
-
 #ifdef KX_SESSION_TEST_SHORTCUTS
 // A one-character "custom_dataGuid" joins the fixed test data session as the test client.
 void PanoptixClient::ApplyTestSession()
@@ -186,7 +170,7 @@ HRESULT PanoptixClient::DialLocalTest()
     bHost = bModerator = true;
     bPrefVoice = false;
     bGuestParticipantList = bGuestPrivateChat = bGuestPublicChat = true;
-    SlotXpsModeratorStatus(true, strMyClientGuid, true);
+    ApplyOwnModerator(true);
     bool reported = false;
     const HRESULT hr = ConnectDataSession(&reported);
     if (KX::Failed(hr) && !reported)

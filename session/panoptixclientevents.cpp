@@ -131,6 +131,7 @@ void PanoptixClient::QEventDisconnected()
     emit SignalDisconnected();
     EmitPresentationInformation();
     ResetSession();
+    DeletePresenterPanels();
 }
 
 void PanoptixClient::QEventConnectionFailed(EPz4Result eResult, const QString& strReason)
@@ -173,6 +174,9 @@ void PanoptixClient::QEventMyStatusPresenter(bool presenter, bool presenting, bo
         return;
     bIAmPresenting = presenting;
     bIAmPresentingDesktop = desktop;
+    DeletePresenterPanels();
+    if (bIAmPresenting || bIAmPresentingDesktop)
+        CreatePresenterPanels();
     emit SignalMyStatusPresenter(presenter, presenting, desktop);
 }
 
@@ -192,9 +196,11 @@ void PanoptixClient::QEventPresentationGranted(const QString& strCallGuid, bool 
     bHasPresenter = bGranted;
     if (bGranted && isOwn) {
         bIAmPresenter = true;
+        SlotSharingOptionsPinned(true);
     } else {
         bIAmPresenter = false;
         bIAmPresenting = false;
+        DeletePresenterPanels();
     }
     SessionServices::setParticipantState(strCallGuid, kPresenterMark, bGranted);
     emit SignalPresentationGranted(strCallGuid, bGranted);

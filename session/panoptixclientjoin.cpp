@@ -206,7 +206,7 @@ HRESULT PanoptixClient::StartSessionCalls()
         if (strMyClientGuid != kTestClientGuid)
             strMyClientGuid = r.clientGuid;
         if (bHost || bModerator)
-            SlotXpsModeratorStatus(true, strMyClientGuid, true);
+            ApplyOwnModerator(true);
     }
 
     HRESULT hr = S_OK;

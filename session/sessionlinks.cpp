@@ -69,4 +69,31 @@ void setParticipantState(const QString& callGuid, int kind, bool on)
         link(callGuid, kind, on);
 }
 
+QString participantNameByCall(const QString& callGuid)
+{
+    const auto link = sessionLinks().participantNameByCall;
+    return link ? link(callGuid) : QString();
+}
+
+KX::HRESULT participantCallByClient(const QString& clientGuid, QString* callGuid)
+{
+    const auto link = sessionLinks().participantCallByClient;
+    return link ? link(clientGuid, callGuid) : KX::E_FAIL;
+}
+
+// False when nobody installed the action, so the caller stops sharing itself.
+bool stopPresentationAction()
+{
+    const auto link = sessionLinks().stopPresentationAction;
+    if (link)
+        link();
+    return bool(link);
+}
+
+void switchToMiniToolbar()
+{
+    if (const auto link = sessionLinks().switchToMiniToolbar)
+        link();
+}
+
 } // namespace SessionServices

@@ -26,6 +26,14 @@ struct SessionLinks
         dial;
     std::function<bool()> isCallActive;
     std::function<bool()> isIncomingCall;
+
+    // Presenting: the participant list's name of a call (none: empty, "Someone else" is shown)
+    // and call of a client (none: 0x80004005); the main window's stop-presentation action (none:
+    // the client stops sharing itself); the window manager's mini toolbar (none: nothing).
+    std::function<QString(const QString& callGuid)> participantNameByCall;
+    std::function<KX::HRESULT(const QString& clientGuid, QString* callGuid)> participantCallByClient;
+    std::function<void()> stopPresentationAction;
+    std::function<void()> switchToMiniToolbar;
 };
 
 SessionLinks sessionLinks();
@@ -40,4 +48,8 @@ KX::HRESULT dial(const QString& callerId, const QString& number, const QString& 
 bool isCallActive();
 bool isIncomingCall();
 void setParticipantState(const QString& callGuid, int kind, bool on);
+QString participantNameByCall(const QString& callGuid);
+KX::HRESULT participantCallByClient(const QString& clientGuid, QString* callGuid);
+bool stopPresentationAction();
+void switchToMiniToolbar();
 } // namespace SessionServices

@@ -212,6 +212,10 @@ public:
             hr = engine->RequestControl(flag(1));
         else if (c == "grantcontrol")
             hr = engine->GrantControl(IdOf(arg(1)), flag(2));
+        else if (c == "requestmedia")
+            hr = engine->RequestMedia(arg(1).toUInt(nullptr, 16), flag(2));
+        else if (c == "grantmedia")
+            hr = engine->GrantMedia(IdOf(arg(1)), arg(2).toUInt(nullptr, 16), flag(3));
         else if (c == "share")
             hr = engine->StartPresentation(true);
         else if (c == "stopshare")

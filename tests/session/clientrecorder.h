@@ -60,6 +60,8 @@ public:
                 [=](const QString& id, bool g) { add("PresentationGranted " + Id(id) + ' ' + b(g)); }, q);
         connect(client, &C::SignalControlGranted, this,
                 [=](const QString& id, bool g) { add("ControlGranted " + Id(id) + ' ' + b(g)); }, q);
+        connect(client, &C::SignalMediaRequested, this,
+                [=](const QString& id, quint32 m, bool r) { add(QStringLiteral("MediaRequested %1 %2 %3").arg(Id(id)).arg(m, 0, 16).arg(b(r))); }, q);
         connect(client, &C::SignalMediaGranted, this,
                 [=](const QString& id, quint32 m, bool g) { add(QStringLiteral("MediaGranted %1 %2 %3").arg(Id(id)).arg(m, 0, 16).arg(b(g))); }, q);
         connect(client, &C::SignalPresentationInformation, this,

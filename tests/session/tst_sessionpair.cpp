@@ -7,6 +7,9 @@
 #include "tests/session/freeport.h"
 #include "tests/support/testca.h"
 
+#include "engine/share/sharescreens.h"
+
+#include <QScreen>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -19,8 +22,10 @@ class TestSessionPair : public QObject
 private slots:
     void initTestCase();
     void connectGrantHangUp();
+    void requestsBothWays();
 
 private:
+    void Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder);
     std::unique_ptr<TestCa> m_ca;
 };
 
@@ -31,18 +36,11 @@ void TestSessionPair::initTestCase()
     m_ca->TrustOnlyThisCa();
 }
 
-void TestSessionPair::connectGrantHangUp()
+// The client calls the far end, which accepts; both ends know the other's call.
+void TestSessionPair::Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder)
 {
-    KxStateEngine store;
-    QVERIFY(store.StartHub());
-    KxStateEngine::SetInstance(&store);
-    PanoptixClient client(nullptr);
-    QCOMPARE(client.InitResult(), KX::S_OK);
     IPanoptix* engine = client.Engine();
     QVERIFY(engine);
-    ClientRecorder recorder(&client, store.GetEvent());
-
-    HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
     const quint16 port = freePort();
     QVERIFY(far.Run("name Listener") >= 0);
@@ -68,6 +66,21 @@ void TestSessionPair::connectGrantHangUp()
         if (line.startsWith("ParticipantEnter "))
             recorder.peer = PanoptixClient::CallIdFromText(line.section(' ', 1, 1));
     QVERIFY(!recorder.peer.isNull());
+}
+
+void TestSessionPair::connectGrantHangUp()
+{
+    KxStateEngine store;
+    QVERIFY(store.StartHub());
+    KxStateEngine::SetInstance(&store);
+    PanoptixClient client(nullptr);
+    QCOMPARE(client.InitResult(), KX::S_OK);
+    IPanoptix* engine = client.Engine();
+    ClientRecorder recorder(&client, store.GetEvent());
+    HostProcess far;
+    Join(store, client, far, recorder);
+    if (QTest::currentTestFailed())
+        return;
 
     // The calling end moderates: the engine hands it the presentation and control before it
     // reports the call connected, and the client still knows the roles are its own.
@@ -107,6 +120,101 @@ void TestSessionPair::connectGrantHangUp()
     QCOMPARE(end.mid(end.size() - last.size()), last);
     QVERIFY(!store.IsConnectedOrConnecting());
     QCOMPARE(store.GetSessionAccessCode(), QStringLiteral("N/A"));
+    QVERIFY(far.Run("quit") >= 0);
+    QCOMPARE(far.Finish(), 0);
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// Presentation, control and media asked for, given and taken back from both ends; a participant's
+// "moderator" text changes nothing; the presenter panels come and go with the role.
+void TestSessionPair::requestsBothWays()
+{
+    KxStateEngine store;
+    QVERIFY(store.StartHub());
+    KxStateEngine::SetInstance(&store);
+    PanoptixClient client(nullptr);
+    QCOMPARE(client.InitResult(), KX::S_OK);
+    ClientRecorder recorder(&client, store.GetEvent());
+    HostProcess far;
+    Join(store, client, far, recorder);
+    if (QTest::currentTestFailed())
+        return;
+    const QString peer = PanoptixClient::CallIdText(recorder.peer);
+    recorder.Take();
+    far.TakeEvents();
+    const auto settle = [&far](const QString& event) {
+        QVERIFY2(far.WaitForEvent(event), qPrintable(far.Events().join(" | ")));
+        QTest::qWait(100);
+    };
+
+    // Presenting: one panel per screen while the own screen is shared.
+    QVERIFY(client.IAmPresenter());
+    QVERIFY(KX::Succeeded(client.SlotStartPresentation(true)));
+    QTRY_COMPARE(client.PresenterPanels().size(), KX::ShareScreens::Count());
+    QVERIFY(client.IAmPresenting());
+    const auto panels = client.PresenterPanels();
+    QTRY_VERIFY(panels.at(0)->isVisible());
+    if (const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTest::qWait(300);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/sessionpair-presenterpanels.png"));
+    }
+    QCOMPARE(recorder.Take().join(" | "), QStringList({"UsingDriver 1", "PresentationInformation 0111", "MyStatusPresenter 111"}).join(" | "));
+
+    // Control: the far end asks, the presenter grants and takes it back.
+    QVERIFY(far.Run("requestcontrol 1") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("ControlRequested " + peer + " 1"));
+    QVERIFY(KX::Succeeded(client.GrantControl(peer, true)));
+    settle("ControlGranted own 1");
+    QCOMPARE(client.ControllerCallGuid(), peer);
+    QVERIFY(KX::Succeeded(client.GrantControl(peer, false)));
+    settle("ControlGranted own 0");
+    // Control taken from a participant returns to the presenter.
+    QCOMPARE(client.ControllerCallGuid(), client.MyCallGuid());
+    QCOMPARE(recorder.Take().join(" | "), QStringList({"ControlRequested peer 1",
+                                           // the presenter's own control goes first, and comes back
+                                           "ControlGranted own 0", "ControlGranted own 1", "ControlGranted own 0",
+                                           "ControlGranted peer 1", "ControlRequested peer 0", "ControlGranted peer 0",
+                                           "ControlGranted own 1"}).join(" | "));
+
+    // Media: the calling end's engine carries only the presenter role and control between two
+    // ends; it accepts other media and sends nothing. Clearing the own hand still updates at once.
+    QCOMPARE(client.RequestMedia(PanoptixClient::kMediaHand, true), KX::S_OK);
+    QCOMPARE(client.GrantMedia(peer, PanoptixClient::kMediaHand, true), KX::S_OK);
+    QCOMPARE(client.GrantMedia(client.MyCallGuid(), PanoptixClient::kMediaHand, false), KX::S_OK);
+    QTest::qWait(100);
+    QCOMPARE(recorder.Take().join(" | "), QStringLiteral("MediaGranted own 444e4148 0"));
+
+    // The far end asks for the presentation and gets it: the panels go with the role.
+    QVERIFY(far.Run("requestpresentation 1") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("PresentationRequested " + peer + " 1"));
+    QVERIFY(KX::Succeeded(client.SlotGrantPresentation(peer, true)));
+    settle("PresentationGranted own 1");
+    QVERIFY(client.PresenterPanels().isEmpty());
+    QVERIFY(panels.at(0).isNull());
+    QVERIFY(!client.IAmPresenter());
+    QCOMPARE(client.PresenterCallGuid(), peer);
+    const QStringList handed = recorder.Take();
+    QVERIFY2(handed.contains("MyStatusPresenter 000"), qPrintable(handed.join(" | ")));
+    QCOMPARE(handed.count("PresentationGranted peer 1"), 2);
+
+    // ... and is taken back.
+    QVERIFY(KX::Succeeded(client.SlotGrantPresentation(peer, false)));
+    settle("PresentationGranted own 0");
+    QVERIFY(!client.HasPresenter());
+    QVERIFY(recorder.Take().contains("PresentationGranted peer 0"));
+
+    // A participant's text claiming moderator rights reaches the window unparsed and changes
+    // nothing here, nor when the window hands it on.
+    QSignalSpy moderator(&client, &PanoptixClient::SignalLocalIsModeratorChanged);
+    QVERIFY(far.Run("command peer c:moderator:true") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("ClientCommand " + peer + " 1 c:moderator:true"));
+    QVERIFY(KX::Failed(client.SlotXpsModeratorStatus(true, client.MyClientGuid(), true)));
+    QVERIFY(!client.Moderator());
+    QCOMPARE(moderator.count(), 0);
+
+    QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY(!client.IsConnected());
     QVERIFY(far.Run("quit") >= 0);
     QCOMPARE(far.Finish(), 0);
     KxStateEngine::SetInstance(nullptr);
