@@ -260,7 +260,9 @@ void PanoptixClient::SlotPXReady()
     SetShareClipboard(settingsGetBool(QStringLiteral("pref_shareClipboard"), true, false));
     SetAutoRecord(settingsGetBool(QStringLiteral("pref_autoRecord"), false, false));
     SetAllowRecord(account.premium);
-    SetUseGdiCapture2(settingsGetBool(QStringLiteral("pref_useGdiCapture2"), false, false));
+    // The preference asks for capture without the driver; the engine's option is "use the driver",
+    // as the preferences dialog passes it when it applies.
+    SetUseGdiCapture2(!settingsGetBool(QStringLiteral("pref_useGdiCapture2"), false, false));
     SetUsePev2(settingsGetBool(QStringLiteral("pref_usePev2"), true, false));
     SetUseJp2k(settingsGetBool(QStringLiteral("pref_useJp2k"), false, false));
     SetPevLevels(settingsGetInt(QStringLiteral("custom_colorTolerance"), 0, false));

@@ -431,10 +431,12 @@ void TestPanoptixPeer::preferencesPushedWhenReady()
 
     MakeClient();
     const QString f = flags ? "1" : "0";
+    const QString notF = flags ? "0" : "1";
     const QStringList log = m_engine->Log();
-    // The account record of a client without a signed-in account is not premium.
+    // The account record of a client without a signed-in account is not premium. The stored
+    // preference says "capture without the driver", the engine's option "use the driver".
     const QStringList pushed{"SetClipboard " + f, "SetAutoRecord " + f, "SetAllowRecord 0",
-                             "SetUseDriver " + f, "SetUsePev " + f, "SetUseJp2k " + f,
+                             "SetUseDriver " + notF, "SetUsePev " + f, "SetUseJp2k " + f,
                              QStringLiteral("SetPevLevels %1").arg(flags ? 12 : 0),
                              QStringLiteral("SetForcedLowQuality %1").arg(int(lowOnly))};
     QCOMPARE(log.mid(log.indexOf("Start") + 1), pushed);
