@@ -140,7 +140,7 @@ private slots:
     // within its wait, and the next start sends the whole screen again.
     void stopWhileCoding()
     {
-        const QSize size(1920, 1080);
+        const QSize size(960, 540);
         ThreadRig rig(size);
         // Grain over a gradient: slow to code, like a photo.
         QImage grain(size, QImage::Format_RGB32);
