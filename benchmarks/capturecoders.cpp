@@ -15,10 +15,12 @@
 
 #include <QElapsedTimer>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,22 +37,35 @@ struct Result
     double seconds = 0;
     std::uint64_t bytes = 0;
     double decodeSeconds = 0;
+    double cpuSeconds = 0; // of the whole process, every thread
 };
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // Median over kRuns of one coding pass; the pass returns its output size.
 template <typename Pass>
 Result Measure(Pass pass)
 {
     std::vector<double> times;
+    std::vector<double> cpu;
     Result result;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
+        const double cpuStart = ProcessCpuSeconds();
         timer.start();
         result.bytes = pass();
         times.push_back(double(timer.nsecsElapsed()) / 1e9);
+        cpu.push_back(ProcessCpuSeconds() - cpuStart);
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
     result.seconds = times[kRuns / 2];
+    result.cpuSeconds = cpu[kRuns / 2];
     return result;
 }
 
@@ -135,6 +150,8 @@ int main(int argc, char** argv)
         QByteArray frame;
         int bpp;
         double timeRatio;
+        double oneThreadRatio;
+        double quietRatio;
         double bytesRatio;
     };
     std::vector<Goal> goals;
@@ -205,6 +222,20 @@ int main(int argc, char** argv)
                       }
                       return bytes;
                   }));
+            // libdeflate writes the same zlib streams; at the levels where it is faster it writes more
+            // bytes than zlib 9 on these tiles, and where it writes fewer it is slower.
+            for (int level : {6, 7, 9, 10}) {
+                libdeflate_compressor* deflater = libdeflate_alloc_compressor(level);
+                const QByteArray coderName = "libdeflate " + QByteArray::number(level) + " tiles";
+                Print(label.constData(), coderName.constData(), bpp, megapixels, raw, Measure([&] {
+                          std::uint64_t bytes = 0;
+                          for (const auto& t : frame.tiles)
+                              bytes += libdeflate_zlib_compress(deflater, t->GetBuffer(), t->GetLength(),
+                                                                zscratch.data(), zscratch.size());
+                          return bytes;
+                      }));
+                libdeflate_free_compressor(deflater);
+            }
             const Result plainTiles = Measure([&] {
                 std::uint64_t bytes = 0;
                 for (const auto& t : frame.tiles)
@@ -238,6 +269,8 @@ int main(int argc, char** argv)
                 tileList.push_back(t.get());
             std::vector<TileCodingPool::Coded> pooled;
             double defaultPoolSeconds = 0;
+            double defaultPoolCpuSeconds = 0;
+            double defaultSeconds = 0;
             for (bool usePev : {false, true}) {
                 CaptureConfig config;
                 config.SetUsePev(usePev);
@@ -264,6 +297,8 @@ int main(int argc, char** argv)
                 const QByteArray coderName = QByteArray(usePev ? "choice, PEV on" : "choice, default")
                     + (unsent ? " (" + QByteArray::number(qulonglong(unsent)) + " unsent)" : QByteArray());
                 Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
+                if (!usePev)
+                    defaultSeconds = r.seconds;
 
                 Result p = Measure([&] {
                     pool.EncodeTiles(tileList.data(), tileList.size(), frame.context.LargestTileBytes(), budget,
@@ -276,8 +311,10 @@ int main(int argc, char** argv)
                 const QByteArray poolName = QByteArray(usePev ? "choice, PEV on" : "choice, default") + ", "
                     + QByteArray::number(pool.Workers() + 1) + " thr";
                 Print(label.constData(), poolName.constData(), bpp, megapixels, raw, p);
-                if (!usePev)
+                if (!usePev) {
                     defaultPoolSeconds = p.seconds;
+                    defaultPoolCpuSeconds = p.cpuSeconds;
+                }
             }
 
             const std::vector<std::uint8_t> pixels(frame.context.FrameBuffer(), frame.context.FrameBuffer() + raw);
@@ -292,16 +329,22 @@ int main(int argc, char** argv)
                                  kJpegQuality);
             });
             Print(label.constData(), "jpeg q75, whole frame", bpp, megapixels, raw, wholeJpeg);
-            goals.push_back({label, bpp, defaultPoolSeconds / wholeJpeg.seconds,
+            // On a loaded machine the workers wait for a core; the pool's processor time spread evenly
+            // over its threads is what the wall time would be with a free core each.
+            const double quietSeconds = defaultPoolCpuSeconds / (pool.Workers() + 1);
+            goals.push_back({label, bpp, defaultPoolSeconds / wholeJpeg.seconds, defaultSeconds / wholeJpeg.seconds,
+                             quietSeconds / wholeJpeg.cpuSeconds,
                              double(jpegTileBytes) / double(std::max<std::uint64_t>(plainTiles.bytes, 1))});
         }
     }
 
-    std::printf("\ngoals, one run (default choice on the pool / whole-frame libjpeg-turbo q75, goal <= 3;\n"
-                "jpeg tile bytes / plain libjpeg tile bytes, goal <= 0.70)\n");
+    std::printf("\ngoals, one run (default choice on the pool of %d threads / whole-frame libjpeg-turbo q75,\n"
+                "goal <= 3; the shipped default grabs 16 bits; 'free cores': processor time over the threads,\n"
+                "the ratio with a free core per thread; jpeg tile bytes / plain libjpeg tile bytes, goal <= 0.70)\n",
+                pool.Workers() + 1);
     for (const Goal& g : goals)
-        std::printf("%-9s %2d  time %5.2fx  jpeg bytes %4.2f\n", g.frame.constData(), g.bpp, g.timeRatio,
-                    g.bytesRatio);
+        std::printf("%-9s %2d  time %5.2fx (1 thread %5.2fx, free cores %5.2fx)  jpeg bytes %4.2f\n",
+                    g.frame.constData(), g.bpp, g.timeRatio, g.oneThreadRatio, g.quietRatio, g.bytesRatio);
     packets->Release();
     return 0;
 }

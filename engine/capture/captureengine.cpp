@@ -5,7 +5,6 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/icaptureevent.h"
 #include "engine/capture/tileallocator.h"
-#include "engine/capture/tileencoder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,8 +30,7 @@ CaptureEngine::CaptureEngine(CaptureConfig* config, ICaptureEvent* sink, BackEnd
     : RefCountObject(QStringLiteral("CaptureEngine")),
       m_config(config),
       m_sink(sink),
-      m_factory(factory ? std::move(factory) : BackEndFactory(CreatePlatformCapture)),
-      m_encoder(std::make_unique<TileEncoder>())
+      m_factory(factory ? std::move(factory) : BackEndFactory(CreatePlatformCapture))
 {
     setObjectName(QStringLiteral("CaptureEngine"));
 }
@@ -95,7 +93,8 @@ HRESULT CaptureEngine::Uninitialize()
     if (m_timer)
         m_timer->stop();
     Stop();
-    m_raw.Free();
+    m_rawTiles.clear();
+    m_coded.clear();
     HRESULT hr = E_UNEXPECTED;
     if (m_grabber) {
         m_grabber->Release();
@@ -129,6 +128,9 @@ HRESULT CaptureEngine::Start()
         return E_UNEXPECTED;
     m_forceFull = true;
     ForgetSentTiles();
+    m_abortCoding = false;
+    if (!m_pool)
+        m_pool = std::make_unique<TileCodingPool>(m_codingWorkers);
     const HRESULT hr = m_backEnd->Start();
     if (Succeeded(hr))
         m_started = true;
@@ -146,6 +148,8 @@ HRESULT CaptureEngine::Pause()
 HRESULT CaptureEngine::Stop()
 {
     m_started = false;
+    // Joins the workers; none is busy, since frames are coded on this thread.
+    m_pool.reset();
     if (!m_backEnd)
         return E_UNEXPECTED;
     const HRESULT hr = m_backEnd->Stop();

@@ -4,6 +4,7 @@
 #include "engine/capture/icapture.h"
 #include "engine/capture/tilebuffer.h"
 #include "engine/capture/tilechangedetector.h"
+#include "engine/capture/tilecodingpool.h"
 
 #include <QEvent>
 #include <QObject>
@@ -23,7 +24,6 @@ class DisplayContext;
 class ICaptureEvent;
 class ICaptureInternal;
 class TileAllocator;
-class TileEncoder;
 
 // Turns the presenter's screen into coded tiles. Lives on the capture thread: a queue of timed
 // commands, worked off by its own timer, grabs one frame per request through the platform
@@ -85,6 +85,12 @@ public:
     std::uint32_t FramesGrabbed() const { return m_framesGrabbed.load(); }
     // The next frame resends every tile (the packer lost some); any thread.
     void ForceFullFrame() { m_resendAll = true; }
+    // The frame being coded gives up its tiles not yet started, so the thread can end; any
+    // thread. The next Start codes again.
+    void AbortCoding() { m_abortCoding = true; }
+    // Threads that code tiles besides the capture thread, from the next Start on.
+    void SetCodingWorkers(int workers) { m_codingWorkers = workers; }
+    int CodingWorkers() const { return m_pool ? m_pool->Workers() : -1; }
 
     // Change detection and coding of one grabbed frame.
     HRESULT CompressAndSend(DisplayContext* frame, std::uint32_t* tilesCoded);
@@ -132,8 +138,15 @@ private:
     std::vector<Queued> m_queue;
     TileChangeDetector m_detector;
     std::array<std::uint32_t, 1024> m_codedSizes{};
-    std::unique_ptr<TileEncoder> m_encoder;
-    TileBuffer m_raw;
+    // Coding: the changed tiles of a frame are copied out, coded on the pool, then handed on in
+    // tile order. The pool's threads live from Start to Stop.
+    int m_codingWorkers = TileCodingPool::DefaultWorkers();
+    std::unique_ptr<TileCodingPool> m_pool;
+    std::atomic<bool> m_abortCoding{false};
+    std::vector<std::unique_ptr<TileBuffer>> m_rawTiles;
+    std::vector<const ICoderTile*> m_jobTiles;
+    std::vector<std::uint32_t> m_jobNumbers;
+    std::vector<TileCodingPool::Coded> m_coded;
 };
 
 } // namespace KX

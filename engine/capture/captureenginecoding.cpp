@@ -16,6 +16,8 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
         *tilesCoded = 0;
     if (!m_sink || !m_tiles || !frame || !m_config)
         return E_UNEXPECTED;
+    if (!m_pool)
+        m_pool = std::make_unique<TileCodingPool>(m_codingWorkers);
 
     std::uint32_t dirty = frame->CountDirtyTiles();
     bool forceAll = false;
@@ -36,16 +38,45 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
     if (dirty == 0)
         return S_FALSE;
 
-    const std::uint32_t largest = frame->LargestTileBytes();
-    const std::uint32_t budget = TileEncoder::SizeBudget(largest);
-    if (Failed(m_encoder->PrepareFrame(largest)) || Failed(m_raw.Reserve(largest)))
-        return E_OUTOFMEMORY;
-
     if (!m_detector.Scan(*frame))
         return E_OUTOFMEMORY;
 
-    // The first failure is the frame's answer: a later success must not hide it.
-    HRESULT result = E_UNEXPECTED;
+    // The tiles to code, in tile order, each copied out of the frame into a buffer of its own.
+    const std::uint32_t largest = frame->LargestTileBytes();
+    const std::uint32_t budget = TileEncoder::SizeBudget(largest);
+    const std::uint32_t across = frame->TilesAcross();
+    const std::uint32_t down = frame->TilesDown();
+    const std::uint32_t count = std::min<std::uint32_t>(across * down, DisplayContext::kMaxTiles);
+    bool examined = false;
+    m_jobTiles.clear();
+    m_jobNumbers.clear();
+    for (std::uint32_t n = 0; n < count; ++n) {
+        if (!examineAll && !frame->IsTileDirty(n))
+            continue;
+        examined = true;
+        if (!m_detector.Changed(n) && !forceAll)
+            continue;
+        const std::size_t slot = m_jobTiles.size();
+        if (m_rawTiles.size() <= slot)
+            m_rawTiles.push_back(std::make_unique<TileBuffer>());
+        TileBuffer& raw = *m_rawTiles[slot];
+        if (Failed(raw.Reserve(largest)))
+            return E_OUTOFMEMORY;
+        std::uint32_t width = 0, height = 0;
+        frame->GetTileSize(n % across, n / across, width, height);
+        raw.SetLength(frame->CopyTileOut(raw.GetBuffer(), n % across, n / across));
+        raw.SetFormat(std::int32_t(frame->BitsPerPixel()), std::int32_t(width), std::int32_t(height));
+        // An empty copy fails the tile below, where its turn comes.
+        m_jobTiles.push_back(raw.GetLength() ? &raw : nullptr);
+        m_jobNumbers.push_back(n);
+    }
+    if (!examined)
+        return E_UNEXPECTED;
+    m_pool->EncodeTiles(m_jobTiles.data(), m_jobTiles.size(), largest, budget, *m_config, m_coded, &m_abortCoding);
+
+    // Handed on in tile order; the first failure is the frame's answer, a later success must
+    // not hide it.
+    HRESULT result = S_OK;
     bool failed = false;
     auto fail = [&](HRESULT hr) {
         if (!failed)
@@ -54,20 +85,8 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
     };
     std::uint32_t coded = 0;
     ITile* pending = nullptr;
-    const std::uint32_t across = frame->TilesAcross();
-    const std::uint32_t down = frame->TilesDown();
-    const std::uint32_t count = std::min<std::uint32_t>(across * down, DisplayContext::kMaxTiles);
-    for (std::uint32_t n = 0; n < count; ++n) {
-        if (!examineAll && !frame->IsTileDirty(n))
-            continue;
-        const std::uint32_t column = n % across;
-        const std::uint32_t row = n / across;
-        const bool unchanged = !m_detector.Changed(n);
-        if (!failed)
-            result = S_OK;
-        if (unchanged && !forceAll)
-            continue;
-
+    for (std::size_t i = 0; i < m_jobNumbers.size(); ++i) {
+        const std::uint32_t n = m_jobNumbers[i];
         if (pending) {
             m_sink->OnTile(pending);
             pending->Release();
@@ -80,26 +99,20 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
             fail(Failed(hr) ? hr : E_OUTOFMEMORY);
             continue;
         }
-        std::uint32_t width = 0, height = 0;
-        frame->GetTileSize(column, row, width, height);
-        const std::uint32_t rawBytes = frame->CopyTileOut(m_raw.GetBuffer(), column, row);
-        m_raw.SetLength(rawBytes);
-        m_raw.SetFormat(std::int32_t(frame->BitsPerPixel()), std::int32_t(width), std::int32_t(height));
-        std::int32_t coder = 0;
-        const std::uint8_t* bytes = nullptr;
-        std::uint32_t length = 0;
-        hr = rawBytes ? tile->Prepare(budget) : E_OUTOFMEMORY;
+        const TileCodingPool::Coded& out = m_coded[i];
+        hr = m_jobTiles[i] ? tile->Prepare(budget) : E_OUTOFMEMORY;
         if (Succeeded(hr))
-            hr = m_encoder->EncodeTile(m_raw, budget, *m_config, coder, bytes, length);
+            hr = out.result;
         if (Succeeded(hr))
-            hr = tile->SetData(std::int32_t(n), coder, bytes, length, coded == 0, 0);
+            hr = tile->SetData(std::int32_t(n), out.coder, out.bytes.data(), std::uint32_t(out.bytes.size()),
+                               coded == 0, 0);
         if (Failed(hr)) {
             tile->Release();
             fail(hr);
             continue;
         }
         m_detector.Store(*frame, n);
-        m_codedSizes[n] = length;
+        m_codedSizes[n] = std::uint32_t(out.bytes.size());
         ++coded;
         pending = tile;
     }

@@ -285,8 +285,11 @@ HRESULT CaptureThread::StopThread()
     if (!m_running)
         return S_FALSE;
     m_running = false;
-    if (ComPtr<CaptureEngine> engine = Engine())
+    if (ComPtr<CaptureEngine> engine = Engine()) {
         engine->PostCommand(CaptureEngine::kEnd, 0);
+        // A frame being coded gives up the rest of its tiles: nothing of it is sent any more.
+        engine->AbortCoding();
+    }
     quit();
     const bool ended = wait(m_stopWaitMs);
     if (m_writer)

@@ -38,13 +38,14 @@ TileCodingPool::~TileCodingPool()
 }
 
 void TileCodingPool::EncodeTiles(const ICoderTile* const* tiles, std::size_t count, std::uint32_t largestTileBytes,
-                                 std::uint32_t budget, const CaptureConfig& config, std::vector<Coded>& results)
+                                 std::uint32_t budget, const CaptureConfig& config, std::vector<Coded>& results,
+                                 const std::atomic<bool>* cancel)
 {
     if (results.size() < count)
         results.resize(count);
     if (count == 0)
         return;
-    Job job{tiles, count, largestTileBytes, budget, &config, results.data()};
+    Job job{tiles, count, largestTileBytes, budget, &config, results.data(), cancel};
     m_next.store(0, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -91,6 +92,11 @@ void TileCodingPool::Drain(TileEncoder& encoder, const Job& job)
         const std::uint8_t* bytes = nullptr;
         std::uint32_t length = 0;
         out.coder = 0;
+        if (job.cancel && job.cancel->load(std::memory_order_relaxed)) {
+            out.result = E_ABORT;
+            out.bytes.clear();
+            continue;
+        }
         out.result = job.tiles[i] ? encoder.EncodeTile(*job.tiles[i], job.budget, *job.config, out.coder, bytes, length)
                                   : E_INVALIDARG;
         if (Succeeded(out.result))

@@ -36,9 +36,11 @@ public:
     int Workers() const { return int(m_threads.size()); }
 
     // Codes tiles[0..count) with the coder choice of TileEncoder::EncodeTile; returns once every
-    // tile is done. results grows to count; result[i].result is the tile's own outcome.
+    // tile is done. results grows to count; result[i].result is the tile's own outcome. Once
+    // *cancel turns true (any thread), the tiles not yet started end with E_ABORT.
     void EncodeTiles(const ICoderTile* const* tiles, std::size_t count, std::uint32_t largestTileBytes,
-                     std::uint32_t budget, const CaptureConfig& config, std::vector<Coded>& results);
+                     std::uint32_t budget, const CaptureConfig& config, std::vector<Coded>& results,
+                     const std::atomic<bool>* cancel = nullptr);
 
 private:
     struct Job
@@ -49,6 +51,7 @@ private:
         std::uint32_t budget = 0;
         const CaptureConfig* config = nullptr;
         Coded* results = nullptr;
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     void WorkerLoop(std::size_t index);

@@ -9,6 +9,8 @@
 #include "tests/engine-capture/fakescreens.h"
 #include "tests/engine-capture/recordingpicture.h"
 
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cstring>
@@ -48,9 +50,12 @@ struct EngineRig
     CaptureEngine* engine = nullptr;
     qint64 now = 1000;
 
-    explicit EngineRig(CaptureSinkRecorder& sink)
+    QSize size;
+
+    explicit EngineRig(CaptureSinkRecorder& sink, QSize screenSize = kScreen)
+        : screen(std::make_shared<FakeScreen>(screenSize)), size(screenSize)
     {
-        screens.screens = {{QRect(QPoint(0, 0), kScreen)}};
+        screens.screens = {{QRect(QPoint(0, 0), screenSize)}};
         DisplayContext::SetScreenSource(&screens);
         DisplayContext::UpdateDesktopBounds(-1, nullptr);
         config.SetShareDesktop(true);
@@ -78,7 +83,7 @@ struct EngineRig
     }
     HRESULT Begin()
     {
-        const HRESULT hr = engine->Initialize(0, 0, kScreen.width(), kScreen.height());
+        const HRESULT hr = engine->Initialize(0, 0, size.width(), size.height());
         return Failed(hr) ? hr : engine->Start();
     }
     HRESULT Frame(std::uint32_t* coded = nullptr)
@@ -89,6 +94,26 @@ struct EngineRig
         return hr;
     }
 };
+
+// Noise, smooth gradients and flat text areas, so tiles go to every coder.
+QImage MixedPicture(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            line[x] = x < size.width() / 3 ? QRgb(random.generate())
+                                           : qRgb(x * 255 / size.width(), y * 255 / size.height(), 128);
+        }
+    }
+    QPainter painter(&image);
+    painter.fillRect(QRect(size.width() * 2 / 3, 0, size.width() / 3, size.height()), Qt::white);
+    painter.setPen(Qt::black);
+    for (int y = 12; y < size.height(); y += 14)
+        painter.drawText(QPoint(size.width() * 2 / 3 + 4, y), QStringLiteral("int main() { return %1; }").arg(y));
+    return image;
+}
 
 QVector<int> Numbers(const QVector<CaptureSinkRecorder::TileRecord>& tiles)
 {
@@ -188,6 +213,85 @@ private slots:
         QCOMPARE(rig.Frame(&coded), S_OK);
         sink.ReleaseAll();
         QCOMPARE(Numbers(sink.Tiles()), QVector<int>{5});
+    }
+
+    // Tiles coded on the engine's worker threads come out exactly as the capture thread alone
+    // codes them: same tiles, order, coders, bytes and frame marks, frame after frame.
+    void workersCodeLikeOneThread_data()
+    {
+        QTest::addColumn<bool>("usePev");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("default: 16 bits, zlib first") << false << 16 << int(CaptureConfig::kQualityGood);
+        QTest::newRow("palette coder, 24 bits") << true << 24 << int(CaptureConfig::kQualityHigh);
+        QTest::newRow("jpeg first, 24 bits") << false << 24 << int(CaptureConfig::kQualityGood);
+    }
+    void workersCodeLikeOneThread()
+    {
+        QFETCH(bool, usePev);
+        QFETCH(int, depth);
+        QFETCH(int, quality);
+        const QSize size(640, 360);
+        QVector<QVector<CaptureSinkRecorder::TileRecord>> frames[2];
+        for (int workers : {0, 3}) {
+            CaptureSinkRecorder sink;
+            EngineRig rig(sink, size);
+            rig.config.SetUsePev(usePev);
+            rig.config.SetScreenDepth(std::uint32_t(depth));
+            rig.config.SetQuality(quality);
+            rig.config.UpdateCodingParameters();
+            rig.engine->SetCodingWorkers(workers);
+            QCOMPARE(rig.Begin(), S_OK);
+            QCOMPARE(rig.engine->CodingWorkers(), workers);
+            rig.screen->Draw(MixedPicture(size, 7), QPoint(0, 0));
+            for (int frame = 0; frame < 3; ++frame) {
+                if (frame == 1)
+                    rig.screen->Draw(MixedPicture(QSize(300, 200), 8), QPoint(37, 41)); // part of the screen
+                if (frame == 2)
+                    rig.screen->Draw(MixedPicture(size, 9), QPoint(0, 3)); // all of it, scrolled
+                sink.ClearTiles();
+                QCOMPARE(rig.Frame(), S_OK);
+                frames[workers ? 1 : 0].append(sink.Tiles());
+            }
+        }
+        QCOMPARE(frames[1].size(), 3);
+        QCOMPARE(frames[1][0].size(), 1024);
+        QVERIFY(frames[1][1].size() > 0 && frames[1][1].size() < 1024);
+        QSet<int> coders;
+        for (int frame = 0; frame < 3; ++frame) {
+            QCOMPARE(frames[1][frame].size(), frames[0][frame].size());
+            for (int i = 0; i < frames[0][frame].size(); ++i) {
+                const auto& alone = frames[0][frame][i];
+                const auto& pooled = frames[1][frame][i];
+                QCOMPARE(pooled.number, alone.number);
+                QCOMPARE(pooled.coder, alone.coder);
+                QCOMPARE(pooled.first, alone.first);
+                QCOMPARE(pooled.last, alone.last);
+                QVERIFY2(pooled.data == alone.data, qPrintable(QStringLiteral("frame %1 tile %2").arg(frame).arg(i)));
+                coders.insert(pooled.coder);
+            }
+        }
+        QVERIFY(coders.size() >= 2); // more than one coder was really exercised
+    }
+
+    // A stop while a frame is coded: the tiles not yet coded are given up, none is half sent,
+    // and what was not sent goes out after the next start.
+    void abortedFrameResendsAfterStart()
+    {
+        CaptureSinkRecorder sink;
+        EngineRig rig(sink);
+        rig.engine->SetCodingWorkers(2);
+        QCOMPARE(rig.Begin(), S_OK);
+        rig.engine->AbortCoding();
+        std::uint32_t coded = 1;
+        QCOMPARE(rig.Frame(&coded), E_ABORT);
+        QCOMPARE(coded, 0u);
+        QVERIFY(sink.Tiles().isEmpty());
+        QCOMPARE(rig.engine->Stop(), S_OK);
+        QCOMPARE(rig.engine->CodingWorkers(), -1); // the workers ended with the engine's stop
+        QCOMPARE(rig.engine->Start(), S_OK);
+        QCOMPARE(rig.Frame(&coded), S_OK);
+        QCOMPARE(coded, 1024u);
     }
 
     void commandQueue()

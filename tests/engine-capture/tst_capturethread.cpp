@@ -21,7 +21,7 @@ constexpr int kWaitMs = 10000;
 struct ThreadRig
 {
     FakeScreens screens;
-    std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>(kScreen);
+    std::shared_ptr<FakeScreen> screen;
     CaptureSinkRecorder facade;
     NetworkContext network;
     PacketAllocator* pool = new PacketAllocator(QStringLiteral("PacketAllocator"));
@@ -29,9 +29,9 @@ struct ThreadRig
     CaptureThread* thread = new CaptureThread;
     qint64 now = 0;
 
-    ThreadRig()
+    explicit ThreadRig(QSize size = kScreen) : screen(std::make_shared<FakeScreen>(size))
     {
-        screens.screens = {{QRect(QPoint(0, 0), kScreen)}};
+        screens.screens = {{QRect(QPoint(0, 0), size)}};
         DisplayContext::SetScreenSource(&screens);
         pool->AddRef();
         call->AddRef();
@@ -134,6 +134,43 @@ private slots:
         QVERIFY(!rig.thread->IsRunning());
         QCOMPARE(rig.call->remote.ends, 1);
         QCOMPARE(rig.call->remote.errors, 0);
+    }
+
+    // Stopping while a large frame is being coded on the worker threads: the thread ends well
+    // within its wait, and the next start sends the whole screen again.
+    void stopWhileCoding()
+    {
+        const QSize size(960, 540);
+        ThreadRig rig(size);
+        // Grain over a gradient: slow to code, like a photo.
+        QImage grain(size, QImage::Format_RGB32);
+        QRandomGenerator random(3);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grain.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int g = int(random.bounded(32u));
+                line[x] = qRgb(x * 200 / size.width() + g, y * 200 / size.height() + g, 100 + g);
+            }
+        }
+        rig.screen->Draw(grain, QPoint(0, 0));
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(rig.thread->StartCapture(), S_OK);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    QMutexLocker lock(&rig.screen->mutex);
+                    return rig.screen->grabs > round;
+                }(),
+                kWaitMs);
+            QCOMPARE(rig.thread->Pause(), S_OK);
+            QVERIFY(!rig.thread->IsRunning());
+        }
+        rig.call->remote.tiles.clear();
+        const int frames = rig.call->remote.frames;
+        QCOMPARE(rig.thread->StartCapture(), S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.call->remote.frames, frames + 1, 4 * kWaitMs);
+        QCOMPARE(rig.call->remote.tiles.size(), 1024);
+        const double psnr = Psnr(rig.call->remote.picture, rig.Screen());
+        QVERIFY2(psnr > 30, qPrintable(QString::number(psnr)));
     }
 
     void startWhileCapturingRestartsLater()
