@@ -94,10 +94,7 @@ HRESULT Streamer::Open()
     connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
             &Streamer::SlotSocketSslErrors, Qt::DirectConnection);
     connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
-    {
-        CAutoLock lock(&m_readLock);
-        m_framer.SetPool(pool.Get());
-    }
+    m_framer.SetPool(pool.Get());
     {
         CAutoLock lock(&m_stateLock);
         m_sendWindow = RateWindow();
@@ -125,10 +122,9 @@ HRESULT Streamer::Close()
         CAutoLock lock(&m_writeLock);
         DropCurrent();
     }
-    {
-        CAutoLock lock(&m_readLock);
-        m_framer.SetPool(nullptr);
-    }
+    // A listener that closes the stream while a pass hands it a packet ends that pass (the
+    // pass sees the stream closed), so the framer may be reset under it.
+    m_framer.SetPool(nullptr);
     {
         CAutoLock lock(&m_queueLock);
         for (IPacket* packet : m_queue)
@@ -335,7 +331,8 @@ HRESULT Streamer::Receive()
     // A suspended stream delivers nothing, not even what was read before it was suspended.
     if (!m_open || m_readSuspended)
         return S_FALSE;
-    CAutoLock lock(&m_readLock);
+    // No lock is held while listeners run: they lock their own objects, and those lock this
+    // stream when they close it.
     qint64 received = 0;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {

@@ -104,7 +104,7 @@ private:
     std::uint8_t m_currentFlush = 0;
     bool m_pumping = false;
 
-    SimpleLock m_readLock;
+    // Used on the socket's thread only, like the socket.
     PacketFramer m_framer;
 
     // Packets from other threads wait here; one posted pump writes all that came meanwhile.
