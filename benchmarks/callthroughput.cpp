@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace KX;
@@ -58,6 +59,14 @@ double CallRun(bool tls, const TestCa& ca)
         return 0;
     ComPtr<INetworkCallStatistics> statistics;
     caller.Call().QueryTo(Iid::NetworkCallStatistics, &statistics);
+    // A sender holds its call and pool, as the screen-sharing engine does; the packet is taken,
+    // filled and sent per packet.
+    ComPtr<INetworkCallDelivery> delivery;
+    caller.Call().QueryTo(Iid::NetworkCallDelivery, &delivery);
+    ComPtr<IPacketAllocator> pool;
+    caller.manager->GetNetworkContext()->GetPacketAllocator(pool.Out());
+    if (!statistics || !delivery || !pool)
+        return 0;
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
     callee.facade->packets.clear();
     QElapsedTimer timer;
@@ -67,7 +76,16 @@ double CallRun(bool tls, const TestCa& ca)
         int pending = 0;
         while (statistics->GetDataQueue(&count, &pending), pending > kWindowBytes)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        caller.Send(1, PacketType::MediaData, payload);
+        ComPtr<IPacket> packet;
+        if (Failed(pool->GetPacket(packet.Out())))
+            return 0;
+        std::uint8_t* buffer = nullptr;
+        std::uint32_t size = 0;
+        packet->GetSendBuffer(&buffer, &size);
+        PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
+        std::memcpy(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
+        if (Failed(delivery->Send(1, packet.Get())))
+            return 0;
     }
     if (!WaitFor([&] { return received >= kTotalBytes; }))
         return 0;
@@ -118,11 +136,12 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Optional: megabytes per run, number of runs.
+    // Optional: megabytes per run, number of runs, "plain" or "tls" alone.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
         kRuns = std::max(1, atoi(argv[2]));
+    const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     TestCa ca;
     if (!ca.IsValid()) {
         std::fprintf(stderr, "test CA: %s\n", qPrintable(ca.Error()));
@@ -130,7 +149,10 @@ int main(int argc, char** argv)
     }
     ca.TrustOnlyThisCa();
     std::printf("%lld MB in %d-byte packets, median of %d runs\n", kTotalBytes / (1024 * 1024), kPacketBytes, kRuns);
+    double ratios[2] = {};
     for (bool tls : {false, true}) {
+        if (!only.isEmpty() && only != (tls ? "tls" : "plain"))
+            continue;
         std::vector<double> call;
         std::vector<double> socket;
         for (int i = 0; i < kRuns; ++i) {
@@ -139,8 +161,14 @@ int main(int argc, char** argv)
         }
         const double c = Median(call);
         const double s = Median(socket);
+        ratios[tls] = s > 0 ? c / s : 0.0;
         std::printf("%-5s call %8.1f MB/s   QSslSocket pair %8.1f MB/s   ratio %.2f\n", tls ? "tls" : "plain", c, s,
-                    s > 0 ? c / s : 0.0);
+                    ratios[tls]);
+    }
+    std::printf("\ngoals, one run (call / bare QSslSocket pair, %d-byte packets, goal >= 0.80)\n", kPacketBytes);
+    for (bool tls : {false, true}) {
+        if (only.isEmpty() || only == (tls ? "tls" : "plain"))
+            std::printf("%-5s %4.2f  %s\n", tls ? "tls" : "plain", ratios[tls], ratios[tls] >= 0.8 ? "met" : "missed");
     }
     return 0;
 }

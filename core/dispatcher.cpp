@@ -17,6 +17,7 @@ HRESULT Dispatcher::Insert(unsigned cookie, IBaseObject* sink)
     CAutoLock lock(this);
     sink->AddRef();
     m_sinks[cookie] = sink;
+    m_generation.fetch_add(1, std::memory_order_release);
     return S_OK;
 }
 
@@ -29,6 +30,7 @@ HRESULT Dispatcher::Remove(unsigned cookie)
     if (it->second)
         it->second->Release();
     m_sinks.erase(it);
+    m_generation.fetch_add(1, std::memory_order_release);
     return S_OK;
 }
 
@@ -47,6 +49,24 @@ IBaseObject* Dispatcher::TakeSinkAt(int index)
     if (sink)
         sink->AddRef();
     return sink;
+}
+
+int Dispatcher::TakeFirstTargets(const IID& iid, void** targets, HRESULT* results, int max, int* count,
+                                 unsigned* generation)
+{
+    CAutoLock lock(this);
+    *count = static_cast<int>(m_sinks.size());
+    *generation = m_generation.load(std::memory_order_relaxed);
+    int taken = 0;
+    for (auto it = m_sinks.begin(); it != m_sinks.end() && taken < max; ++it) {
+        IBaseObject* sink = it->second;
+        if (!sink)
+            break;
+        targets[taken] = nullptr;
+        results[taken] = sink->QueryInterface(iid, &targets[taken]);
+        ++taken;
+    }
+    return taken;
 }
 
 } // namespace KX

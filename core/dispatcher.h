@@ -2,7 +2,9 @@
 
 #include "core/refcountobject.h"
 
+#include <atomic>
 #include <map>
+#include <utility>
 
 namespace KX {
 
@@ -20,9 +22,17 @@ public:
 
     // The sink at `index` in cookie order with one reference taken, or null past the end.
     IBaseObject* TakeSinkAt(int index);
+    // Under one lock: the table's size, its generation, and the interface `iid` of its first sinks
+    // (up to `max`), looked up with one reference taken, each lookup's result beside it; answers
+    // how many were looked up. A firing then needs no further lock while the generation stands.
+    // Lookups run under the lock, so they must take no lock of their own (none does).
+    int TakeFirstTargets(const IID& iid, void** targets, HRESULT* results, int max, int* count, unsigned* generation);
+    // Whether the table changed since `generation` was read.
+    bool ChangedSince(unsigned generation) const { return m_generation.load(std::memory_order_acquire) != generation; }
 
 private:
     std::map<unsigned, IBaseObject*> m_sinks;
+    std::atomic<unsigned> m_generation{0};
 };
 
 // What a firing does with the sinks' own results.
@@ -46,26 +56,43 @@ HRESULT FireEventWith(IBaseObject* raiser, Dispatcher* dispatcher, const IID& ii
     if (!dispatcher) {
         result = E_FAIL;
     } else {
-        const int n = dispatcher->Count();
+        // Most sources have one or two sinks: they are looked up in one go, and taken again one
+        // by one only if the table changes during the firing, so the rules above hold unchanged.
+        constexpr int kFirst = 4;
+        void* first[kFirst] = {};
+        HRESULT found[kFirst] = {};
+        int n = 0;
+        unsigned generation = 0;
+        const int taken = dispatcher->TakeFirstTargets(iid, first, found, kFirst, &n, &generation);
         for (int i = 0; i < n; ++i) {
-            IBaseObject* sink = dispatcher->TakeSinkAt(i);
-            if (!sink) {
-                result = E_FAIL;
-                break;
-            }
             Interface* target = nullptr;
-            result = sink->QueryInterface(iid, reinterpret_cast<void**>(&target));
-            if (Failed(result) || !target) {
+            if (i < taken && !dispatcher->ChangedSince(generation)) {
+                target = static_cast<Interface*>(std::exchange(first[i], nullptr));
+                result = found[i];
+            } else {
+                IBaseObject* sink = dispatcher->TakeSinkAt(i);
+                if (!sink) {
+                    result = E_FAIL;
+                    break;
+                }
+                result = sink->QueryInterface(iid, reinterpret_cast<void**>(&target));
                 sink->Release();
+            }
+            if (Failed(result) || !target) {
+                if (target)
+                    target->Release();
                 break;
             }
             const HRESULT answer = (target->*method)(args...);
             target->Release();
-            sink->Release();
             if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
                 result = answer;
                 break;
             }
+        }
+        for (int i = 0; i < taken; ++i) {
+            if (first[i])
+                static_cast<Interface*>(first[i])->Release();
         }
     }
     raiser->Release();

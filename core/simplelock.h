@@ -2,7 +2,7 @@
 
 #include "core/result.h"
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 namespace KX {
 
@@ -16,7 +16,9 @@ protected:
     ~ILock() = default;
 };
 
-// Recursive so that an object's operation may call another of the same object while locked.
+// Recursive so that an object's operation may call another of the same object while locked. A
+// standard mutex rather than Qt's: its uncontended pair is cheaper, and ThreadSanitizer sees the
+// ordering it makes (Qt's recursive mutex synchronises inside an uninstrumented library).
 class SimpleLock : public ILock
 {
 public:
@@ -37,7 +39,7 @@ public:
     }
 
 private:
-    QRecursiveMutex m_mutex;
+    std::recursive_mutex m_mutex;
 };
 
 // Holds a lock for one scope, so every return path gives it back.

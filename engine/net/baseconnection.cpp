@@ -206,7 +206,7 @@ HRESULT BaseConnection::OnStreamState(int state)
 
 HRESULT BaseConnection::FirePacket(IPacket* packet)
 {
-    ComPtr<IConnection> self(this);
+    // The firing holds this connection itself.
     return Fire(m_connectionSinks, Iid::ConnectionEvents, &IConnectionEvents::OnConnectionPacket, packet);
 }
 

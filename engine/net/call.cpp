@@ -559,7 +559,7 @@ void Call::ReleasePending()
 
 HRESULT Call::FirePacket(std::uint16_t channel, IPacket* packet)
 {
-    ComPtr<Call> self(this);
+    // The firing holds this call itself.
     return Fire(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnPacket, channel, packet);
 }
 

@@ -52,7 +52,8 @@ HRESULT Call::CallConnectionStateSink::OnConnectionState(int state, int code)
 
 HRESULT Call::CallConnectionStateSink::OnConnectionPacket(IPacket* packet)
 {
-    ComPtr<Call> call = m_call;
+    // Both handlers hold the call first thing; this sink is detached on the call's own thread.
+    Call* call = m_call.Get();
     if (!call)
         return E_UNEXPECTED;
     return m_controlKind ? call->OnControlPacket(packet) : call->OnDataPacket(packet);

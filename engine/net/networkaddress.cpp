@@ -74,9 +74,13 @@ HRESULT NetworkAddress::SetState(int state, int code)
 
 HRESULT NetworkAddress::Resolve()
 {
-    CAutoLock lock(this);
-    if (m_state != AddressState::Idle)
-        return E_UNEXPECTED;
+    {
+        CAutoLock lock(this);
+        if (m_state != AddressState::Idle)
+            return E_UNEXPECTED;
+    }
+    // Listeners run without this address's lock held: they lock their own objects, and those
+    // come back here to disconnect (a literal address answers before Resolve returns).
     SetState(AddressState::Resolving, -2);
     if (m_name.isEmpty()) {
         SetState(AddressState::Failed, -2);
@@ -111,8 +115,8 @@ void NetworkAddress::SlotHostInfo(const QHostInfo& info)
         CAutoLock lock(this);
         m_lookupId = -1;
         m_info = info;
-        SetState(info.error() != QHostInfo::NoError ? AddressState::Failed : AddressState::Resolved, -2);
     }
+    SetState(info.error() != QHostInfo::NoError ? AddressState::Failed : AddressState::Resolved, -2);
     Release();
 }
 

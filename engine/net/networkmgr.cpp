@@ -216,7 +216,7 @@ HRESULT NetworkMgr::GetCall(INetworkCall** out)
 template <typename... Params, typename... Args>
 HRESULT NetworkMgr::Notify(HRESULT (INetworkNotification::*method)(Params...), Args&&... args)
 {
-    ComPtr<NetworkMgr> self(this);
+    // The firing holds this manager itself.
     return Fire(m_sinks, Iid::NetworkNotification, method, std::forward<Args>(args)...);
 }
 

@@ -46,7 +46,7 @@ std::int32_t Packet::Release()
     if (before == 1) {
         if (m_buffer && m_used)
             std::memset(m_buffer, 0, std::min(m_used, m_capacity));
-        m_used = 0;
+        m_used = m_declared = 0;
         m_flush = 0;
         PacketAllocator* pool = m_pool;
         pool->ReturnPacket(this);
@@ -78,8 +78,8 @@ HRESULT Packet::HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_
         return E_UNEXPECTED;
     *buffer = m_buffer;
     *size = std::min(m_capacity, limit);
-    // Whoever fills the buffer may leave bytes past the length field: clear all of it on return
-    // unless GetData narrows it.
+    // Whoever fills the buffer may write anywhere in it: clear all of it on return unless GetData
+    // narrows it.
     m_used = std::max(m_used, *size);
     return S_OK;
 }
@@ -102,7 +102,10 @@ HRESULT Packet::GetData(std::uint8_t** buffer, std::uint32_t* length)
     *length = PacketHeader::TotalLength(m_buffer);
     if (*length > m_capacity)
         return E_UNEXPECTED;
-    m_used = std::max(m_used, *length);
+    // What the packet declares is what was sent or received; a writer stays inside it. A length
+    // declared earlier and then shortened still counts, so nothing it covered survives.
+    m_declared = std::max(m_declared, *length);
+    m_used = m_declared;
     return S_OK;
 }
 

@@ -36,8 +36,11 @@ private:
     std::atomic<std::int32_t> m_refCount{0};
     std::uint8_t* m_buffer = nullptr;
     std::uint32_t m_capacity = 0;
-    // Bytes that may be non-zero; they are cleared when the packet goes back to the pool.
+    // Bytes that may be non-zero; they are cleared when the packet goes back to the pool. A
+    // hand-out widens it to the whole buffer; reading the data narrows it to the longest length
+    // the packet declared since it left the pool.
     std::uint32_t m_used = 0;
+    std::uint32_t m_declared = 0;
     std::uint8_t m_flush = 0;
 };
 

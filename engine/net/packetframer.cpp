@@ -2,7 +2,14 @@
 
 #include "engine/net/packetheader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace KX {
+
+PacketFramer::PacketFramer() = default;
+
+PacketFramer::~PacketFramer() = default;
 
 void PacketFramer::SetPool(IPacketAllocator* pool)
 {
@@ -12,6 +19,12 @@ void PacketFramer::SetPool(IPacketAllocator* pool)
 
 void PacketFramer::Reset()
 {
+    DropPacket();
+    m_chunkBegin = m_chunkEnd = 0;
+}
+
+void PacketFramer::DropPacket()
+{
     m_packet.Reset();
     m_buffer = nullptr;
     m_capacity = 0;
@@ -20,7 +33,7 @@ void PacketFramer::Reset()
 
 HRESULT PacketFramer::PrepareNext()
 {
-    Reset();
+    DropPacket();
     if (!m_pool)
         return E_FAIL;
     HRESULT hr = m_pool->GetPacket(m_packet.Out());
@@ -28,49 +41,66 @@ HRESULT PacketFramer::PrepareNext()
         return hr;
     hr = m_packet->GetReceiveBuffer(&m_buffer, &m_capacity);
     if (Failed(hr))
-        Reset();
+        DropPacket();
     return hr;
+}
+
+HRESULT PacketFramer::Fill()
+{
+    if (m_headerRead < PacketHeader::kSize) {
+        const int n = std::min(PacketHeader::kSize - m_headerRead, m_chunkEnd - m_chunkBegin);
+        std::memcpy(m_buffer + m_headerRead, m_chunk.get() + m_chunkBegin, size_t(n));
+        m_chunkBegin += n;
+        m_headerRead += n;
+        if (m_headerRead < PacketHeader::kSize)
+            return S_FALSE;
+        const int total = PacketHeader::TotalLength(m_buffer);
+        if (!PacketHeader::HasMagic(m_buffer) || total > int(m_capacity) || total < PacketHeader::kSize)
+            return E_FAIL;
+        m_bodyExpected = total - PacketHeader::kSize;
+        m_bodyRead = 0;
+    }
+    const int n = std::min(m_bodyExpected - m_bodyRead, m_chunkEnd - m_chunkBegin);
+    if (n > 0) {
+        std::memcpy(m_buffer + PacketHeader::kSize + m_bodyRead, m_chunk.get() + m_chunkBegin, size_t(n));
+        m_chunkBegin += n;
+        m_bodyRead += n;
+    }
+    return m_bodyRead < m_bodyExpected ? S_FALSE : S_OK;
 }
 
 HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
 {
+    if (!m_chunk)
+        m_chunk.reset(new char[kReadChunk]);
     for (;;) {
-        if (!m_packet) {
-            const HRESULT hr = PrepareNext();
+        while (m_chunkBegin < m_chunkEnd) {
+            if (!m_packet) {
+                const HRESULT hr = PrepareNext();
+                if (Failed(hr))
+                    return hr;
+            }
+            const HRESULT filled = Fill();
+            if (Failed(filled))
+                return E_FAIL;
+            if (filled != S_OK)
+                continue;
+            // The listener takes its own reference if it keeps the packet; this one goes here.
+            ComPtr<IPacket> complete = std::move(m_packet);
+            DropPacket();
+            const HRESULT hr = deliver(complete.Get());
             if (Failed(hr))
-                return hr;
-        }
-        if (m_headerRead < PacketHeader::kSize) {
-            const qint64 n = read(reinterpret_cast<char*>(m_buffer) + m_headerRead, PacketHeader::kSize - m_headerRead);
-            if (n < 0)
                 return E_FAIL;
-            if (n == 0)
+            if (hr == S_FALSE)
                 return S_FALSE;
-            m_headerRead += int(n);
-            if (m_headerRead < PacketHeader::kSize)
-                continue;
-            const int total = PacketHeader::TotalLength(m_buffer);
-            if (!PacketHeader::HasMagic(m_buffer) || total > int(m_capacity) || total < PacketHeader::kSize)
-                return E_FAIL;
-            m_bodyExpected = total - PacketHeader::kSize;
-            m_bodyRead = 0;
         }
-        if (m_bodyRead < m_bodyExpected) {
-            const qint64 n = read(reinterpret_cast<char*>(m_buffer) + PacketHeader::kSize + m_bodyRead,
-                                  m_bodyExpected - m_bodyRead);
-            if (n < 0)
-                return E_FAIL;
-            if (n == 0)
-                return S_FALSE;
-            m_bodyRead += int(n);
-            if (m_bodyRead < m_bodyExpected)
-                continue;
-        }
-        // The listener takes its own reference if it keeps the packet; this one goes with Reset.
-        ComPtr<IPacket> complete = m_packet;
-        Reset();
-        if (Failed(deliver(complete.Get())))
+        m_chunkBegin = m_chunkEnd = 0;
+        const qint64 n = read(m_chunk.get(), kReadChunk);
+        if (n < 0)
             return E_FAIL;
+        if (n == 0)
+            return S_FALSE;
+        m_chunkEnd = int(std::min<qint64>(n, kReadChunk));
     }
 }
 

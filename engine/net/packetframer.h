@@ -4,28 +4,43 @@
 #include "engine/net/ipacket.h"
 
 #include <functional>
+#include <memory>
 
 namespace KX {
 
-// Cuts a byte stream into whole packets, reading straight into pooled buffers. The reader reads
-// at most n bytes and answers the count, 0 when nothing is there now, or a negative value on error.
+// Cuts a byte stream into whole packets. It reads as much as the reader has in one go (up to
+// kReadChunk) and cuts every packet in it, so a read serves many small packets; bytes read but
+// not yet cut wait for the next pass. The reader reads at most n bytes and answers the count, 0
+// when nothing is there now, or a negative value on error.
 class PacketFramer
 {
 public:
+    static constexpr int kReadChunk = 65536;
+
     using Reader = std::function<qint64(char* into, qint64 max)>;
-    // Answers a failure to stop the pass.
+    // Answers a failure to stop the pass, S_FALSE to pause it: the packet is taken, and what is
+    // read but not cut yet waits for the next pass.
     using Deliver = std::function<HRESULT(IPacket* packet)>;
 
+    PacketFramer();
+    ~PacketFramer();
+    PacketFramer(const PacketFramer&) = delete;
+    PacketFramer& operator=(const PacketFramer&) = delete;
+
     void SetPool(IPacketAllocator* pool);
-    // Drops the packet being received and the counters.
+    // Drops the packet being received and the bytes read but not cut.
     void Reset();
 
-    // Reads until the reader runs dry. S_FALSE: waiting for more bytes; E_FAIL: a framing or read
-    // error (the stream cannot find the next packet boundary after one); a pool failure as it is.
+    // Cuts what was read before, then reads until the reader runs dry. S_FALSE: waiting for more
+    // bytes, or paused by the listener; E_FAIL: a framing or read error (the stream cannot find
+    // the next packet boundary after one); a pool failure as it is.
     HRESULT Pass(const Reader& read, const Deliver& deliver);
 
 private:
     HRESULT PrepareNext();
+    void DropPacket();
+    // Moves read bytes into the packet being received; S_OK once it is whole.
+    HRESULT Fill();
 
     ComPtr<IPacketAllocator> m_pool;
     ComPtr<IPacket> m_packet;
@@ -34,6 +49,10 @@ private:
     int m_headerRead = 0;
     int m_bodyExpected = 0;
     int m_bodyRead = 0;
+
+    std::unique_ptr<char[]> m_chunk;
+    int m_chunkBegin = 0;
+    int m_chunkEnd = 0;
 };
 
 } // namespace KX

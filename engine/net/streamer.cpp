@@ -2,10 +2,24 @@
 
 #include "engine/net/networkcontext.h"
 
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
 namespace KX {
+
+namespace {
+// Socket signals that are handled while the socket emits them. A socket closed during one of them
+// must outlive the emission, so it is deleted later instead of at once.
+thread_local int t_socketSignalDepth = 0;
+
+struct SocketSignalScope {
+    SocketSignalScope() { ++t_socketSignalDepth; }
+    ~SocketSignalScope() { --t_socketSignalDepth; }
+    SocketSignalScope(const SocketSignalScope&) = delete;
+    SocketSignalScope& operator=(const SocketSignalScope&) = delete;
+};
+} // namespace
 
 Streamer::Streamer(const QString& name) : EventContainer(name)
 {
@@ -52,6 +66,10 @@ HRESULT Streamer::SetSocket(QSslSocket* socket, bool control)
     m_socket = socket;
     m_control = control;
     m_socket->setReadBufferSize(kReadBufferBytes);
+    // Packets leave as the socket writes them, in chunks of several: with Nagle's rule the tail
+    // of every burst (the last tiles of a frame) waited for the peer's delayed acknowledgement,
+    // 40 ms on Linux.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return S_OK;
 }
 
@@ -67,19 +85,20 @@ HRESULT Streamer::Open()
         Close();
         return hr;
     }
-    connect(m_socket, &QAbstractSocket::bytesWritten, this, &Streamer::SlotSocketBytesWritten, Qt::QueuedConnection);
-    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
+    // Handled as they are emitted (the socket lives on this thread): a posted event per signal
+    // costs more than the work it carries.
+    connect(m_socket, &QAbstractSocket::bytesWritten, this, &Streamer::SlotSocketBytesWritten);
+    connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead);
     connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
     connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
             &Streamer::SlotSocketSslErrors, Qt::DirectConnection);
     connect(m_socket, &QSslSocket::peerVerifyError, this, &Streamer::SlotSocketPeerVerifyError, Qt::DirectConnection);
+    m_framer.SetPool(pool.Get());
     {
-        CAutoLock lock(&m_readLock);
-        m_framer.SetPool(pool.Get());
+        CAutoLock lock(&m_stateLock);
+        m_sendWindow = RateWindow();
     }
-    CAutoLock lock(&m_stateLock);
-    m_sendWindow = RateWindow();
     m_unconfirmed = 0;
     m_open = true;
     // Bytes that came before the stream opened raise no new readyRead.
@@ -95,18 +114,17 @@ HRESULT Streamer::Close()
     {
         CAutoLock lock(&m_stateLock);
         m_sendWindow = RateWindow();
-        m_unconfirmed = 0;
-        m_open = false;
     }
+    m_unconfirmed = 0;
+    m_open = false;
     QSslSocket* socket = std::exchange(m_socket, nullptr);
     {
         CAutoLock lock(&m_writeLock);
         DropCurrent();
     }
-    {
-        CAutoLock lock(&m_readLock);
-        m_framer.SetPool(nullptr);
-    }
+    // A listener that closes the stream while a pass hands it a packet ends that pass (the
+    // pass sees the stream closed), so the framer may be reset under it.
+    m_framer.SetPool(nullptr);
     {
         CAutoLock lock(&m_queueLock);
         for (IPacket* packet : m_queue)
@@ -127,7 +145,10 @@ void Streamer::Linger(QSslSocket* socket)
     socket->flush();
     if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() == 0) {
         socket->abort();
-        delete socket;
+        if (t_socketSignalDepth > 0)
+            socket->deleteLater();
+        else
+            delete socket;
         return;
     }
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
@@ -140,9 +161,7 @@ void Streamer::Linger(QSslSocket* socket)
 
 HRESULT Streamer::SetReadSuspended(bool suspended)
 {
-    CAutoLock lock(&m_stateLock);
-    const bool resumed = m_readSuspended && !suspended;
-    m_readSuspended = suspended;
+    const bool resumed = m_readSuspended.exchange(suspended) && !suspended;
     // What arrived while suspended raised its readyRead already.
     if (resumed && m_open)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
@@ -155,7 +174,17 @@ HRESULT Streamer::Send(IPacket* packet)
         return E_POINTER;
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
-    packet->GetData(&data, &length);
+    const HRESULT hr = packet->GetData(&data, &length);
+    const bool own = QThread::currentThread() == thread();
+    if (own) {
+        // Nothing waiting ahead of it: straight into the socket, without the queue.
+        CAutoLock lock(&m_writeLock);
+        if (!m_current && m_queuedPackets.load(std::memory_order_acquire) == 0) {
+            if (Failed(hr) || !data || length == 0)
+                return S_FALSE;
+            return WriteNow(packet, data, length);
+        }
+    }
     {
         CAutoLock lock(&m_queueLock);
         packet->AddRef();
@@ -164,8 +193,16 @@ HRESULT Streamer::Send(IPacket* packet)
         m_queuedBytes += length;
     }
     // The socket belongs to its thread; another thread only queues and lets that thread write.
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { Pump(); }, Qt::QueuedConnection);
+    // One pump at a time is posted: it writes whatever queued up before it runs.
+    if (!own) {
+        if (!m_pumpPosted.exchange(true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_pumpPosted = false;
+                    Pump();
+                },
+                Qt::QueuedConnection);
         return S_FALSE;
     }
     return Pump();
@@ -179,16 +216,61 @@ void Streamer::DropCurrent()
     m_currentFlush = 0;
 }
 
+// Called with the write lock held and nothing queued or half written.
+HRESULT Streamer::WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length)
+{
+    const qint64 written = RawWrite(data, length);
+    // The packet is lost and the peer's framing with it: a failure, never a success.
+    if (written <= 0)
+        return E_FAIL;
+    std::uint8_t flush = 0;
+    packet->GetFlush(&flush);
+    if (written < qint64(length)) {
+        m_current = packet;
+        m_currentData = const_cast<std::uint8_t*>(data);
+        m_currentLength = length;
+        m_currentWritten = std::uint32_t(written);
+        m_currentFlush = flush;
+        m_queuedBytes += length - written;
+        return Pump();
+    }
+    if (flush && m_socket)
+        m_socket->flush();
+    return S_FALSE;
+}
+
+// Puts what a pump took but did not write back at the front of the queue.
+void Streamer::GiveBack(std::deque<IPacket*>* batch)
+{
+    if (batch->empty())
+        return;
+    CAutoLock lock(&m_queueLock);
+    m_queue.insert(m_queue.begin(), batch->begin(), batch->end());
+    batch->clear();
+}
+
 HRESULT Streamer::Pump()
 {
     CAutoLock lock(&m_writeLock);
+    // A flush inside the loop confirms bytes at once, and that calls back in here: the outer pass
+    // writes on, in order.
+    if (m_pumping)
+        return S_FALSE;
+    const QScopedValueRollback<bool> pumping(m_pumping, true);
+    // Taken from the queue in one go, so its lock is held once per batch, not per packet.
+    std::deque<IPacket*> batch;
     for (;;) {
         if (!m_current) {
-            CAutoLock queueLock(&m_queueLock);
-            if (m_queue.empty())
-                return S_FALSE;
-            ComPtr<IPacket> next = ComPtr<IPacket>::Adopt(m_queue.front());
-            m_queue.pop_front();
+            if (batch.empty()) {
+                if (m_queuedPackets.load(std::memory_order_acquire) == 0)
+                    return S_FALSE;
+                CAutoLock queueLock(&m_queueLock);
+                if (m_queue.empty())
+                    return S_FALSE;
+                batch.swap(m_queue);
+            }
+            ComPtr<IPacket> next = ComPtr<IPacket>::Adopt(batch.front());
+            batch.pop_front();
             --m_queuedPackets;
             std::uint8_t* data = nullptr;
             std::uint32_t length = 0;
@@ -205,15 +287,12 @@ HRESULT Streamer::Pump()
         const qint64 written = RawWrite(m_currentData + m_currentWritten, m_currentLength - m_currentWritten);
         if (written <= 0) {
             // The packet is lost and the peer's framing with it: a failure, never a success.
-            CAutoLock queueLock(&m_queueLock);
             m_queuedBytes -= m_currentLength - m_currentWritten;
             DropCurrent();
+            GiveBack(&batch);
             return E_FAIL;
         }
-        {
-            CAutoLock queueLock(&m_queueLock);
-            m_queuedBytes -= written;
-        }
+        m_queuedBytes -= written;
         m_currentWritten += std::uint32_t(written);
         if (m_currentWritten == m_currentLength) {
             const bool flush = m_currentFlush != 0;
@@ -242,59 +321,58 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
     if (!m_socket || !data || length < 1)
         return -1;
     const qint64 n = m_socket->write(reinterpret_cast<const char*>(data), length);
-    if (n <= 0)
-        return n;
-    CAutoLock lock(&m_stateLock);
-    m_unconfirmed += n;
-    CountRate(&m_sendWindow, n, kRateMinimumBytes);
-    return n;
-}
-
-qint64 Streamer::RawRead(char* into, qint64 max)
-{
-    {
-        CAutoLock lock(&m_stateLock);
-        if (!m_open || m_readSuspended)
-            return 0;
-    }
-    if (!m_socket || !into || max < 1)
-        return -1;
-    const qint64 n = m_socket->read(into, max);
-    if (n > 0) {
-        CAutoLock lock(&m_stateLock);
-        CountRate(&m_receiveWindow, n, 0);
-    }
+    if (n > 0)
+        m_unconfirmed += n;
     return n;
 }
 
 HRESULT Streamer::Receive()
 {
-    CAutoLock lock(&m_readLock);
-    return m_framer.Pass([this](char* into, qint64 max) { return RawRead(into, max); },
-                         [this](IPacket* packet) {
-                             // A listener that refuses the packet ends the stream: after a bad
-                             // opening nothing good can follow on it.
-                             const HRESULT hr = FireUntilFailure(m_sinks, Iid::NetworkStreamNotification,
-                                                                 &INetworkStreamNotification::OnStreamPacket, packet);
-                             CAutoLock stateLock(&m_stateLock);
-                             // A listener that closed the stream ends the pass quietly.
-                             if (!m_open)
-                                 return E_ABORT;
-                             if (Failed(hr))
-                                 m_refused = true;
-                             return Failed(hr) ? E_UNEXPECTED : S_OK;
-                         });
+    // A suspended stream delivers nothing, not even what was read before it was suspended.
+    if (!m_open || m_readSuspended)
+        return S_FALSE;
+    // No lock is held while listeners run: they lock their own objects, and those lock this
+    // stream when they close it.
+    qint64 received = 0;
+    const HRESULT hr = m_framer.Pass(
+        [this, &received](char* into, qint64 max) -> qint64 {
+            if (!m_open || m_readSuspended)
+                return 0;
+            if (!m_socket || !into || max < 1)
+                return -1;
+            const qint64 n = m_socket->read(into, max);
+            if (n > 0)
+                received += n;
+            return n;
+        },
+        [this](IPacket* packet) {
+            // A listener that refuses the packet ends the stream: after a bad opening nothing
+            // good can follow on it.
+            const HRESULT hr = FireUntilFailure(m_sinks, Iid::NetworkStreamNotification,
+                                                &INetworkStreamNotification::OnStreamPacket, packet);
+            // A listener that closed the stream ends the pass quietly.
+            if (!m_open)
+                return E_ABORT;
+            if (Failed(hr)) {
+                m_refused = true;
+                return E_UNEXPECTED;
+            }
+            // One that suspended reading holds back what was read after this packet as well.
+            return m_readSuspended ? S_FALSE : S_OK;
+        });
+    // One clock reading per pass, not per packet.
+    if (received > 0) {
+        CAutoLock stateLock(&m_stateLock);
+        CountRate(&m_receiveWindow, received, 0);
+    }
+    return hr;
 }
 
 void Streamer::SlotSocketReadyRead()
 {
-    if (!m_socket)
+    if (!m_socket || !m_open)
         return;
-    {
-        CAutoLock lock(&m_stateLock);
-        if (!m_open)
-            return;
-    }
+    const SocketSignalScope scope;
     ComPtr<Streamer> self(this);
     if (Receive() == E_FAIL && m_open) {
         // TCP has no sync marker: after a bad header every later "packet" would be garbage.
@@ -306,12 +384,17 @@ void Streamer::SlotSocketReadyRead()
 
 void Streamer::SlotSocketBytesWritten(qint64 bytes)
 {
-    {
-        CAutoLock lock(&m_stateLock);
-        m_unconfirmed = std::max<qint64>(0, m_unconfirmed - bytes);
-        if (!m_open)
-            return;
+    qint64 unconfirmed = m_unconfirmed.load();
+    while (!m_unconfirmed.compare_exchange_weak(unconfirmed, std::max<qint64>(0, unconfirmed - bytes))) {
     }
+    {
+        // Counted as the socket confirms, once per write it makes, not per packet.
+        CAutoLock lock(&m_stateLock);
+        CountRate(&m_sendWindow, bytes, kRateMinimumBytes);
+    }
+    if (!m_open)
+        return;
+    const SocketSignalScope scope;
     Pump();
 }
 
@@ -323,8 +406,10 @@ void Streamer::FireState(int state)
 
 void Streamer::SlotSocketEncrypted()
 {
-    if (m_socket)
-        FireState(StreamState::Encrypted);
+    if (!m_socket)
+        return;
+    const SocketSignalScope scope;
+    FireState(StreamState::Encrypted);
 }
 
 void Streamer::SlotSocketAboutToClose()
@@ -377,7 +462,8 @@ HRESULT Streamer::StartClientEncryption()
         return E_FAIL;
     }
     connect(m_socket, &QSslSocket::modeChanged, this, &Streamer::SlotSocketModeChanged, Qt::QueuedConnection);
-    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    // As it is emitted, like readyRead: the first packet read over TLS must find the link encrypted.
+    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
     QSslConfiguration config = m_socket->sslConfiguration();
@@ -396,7 +482,8 @@ HRESULT Streamer::StartServerEncryption()
             FireState(StreamState::NoEncryption);
         return E_FAIL;
     }
-    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted, Qt::QueuedConnection);
+    // As it is emitted, like readyRead: the first packet read over TLS must find the link encrypted.
+    connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
     QSslConfiguration config = m_context->ServerTls();
@@ -408,20 +495,14 @@ HRESULT Streamer::StartServerEncryption()
 
 HRESULT Streamer::GetQueuedPackets(int* out)
 {
-    CAutoLock lock(&m_queueLock);
-    *out = m_queuedPackets;
+    *out = m_queuedPackets.load(std::memory_order_relaxed);
     return S_OK;
 }
 
 HRESULT Streamer::GetPendingBytes(int* out)
 {
-    qint64 unconfirmed = 0;
-    {
-        CAutoLock lock(&m_stateLock);
-        unconfirmed = m_unconfirmed;
-    }
-    CAutoLock lock(&m_queueLock);
-    *out = int(m_queuedBytes + std::uint32_t(unconfirmed));
+    const qint64 unconfirmed = m_unconfirmed.load(std::memory_order_relaxed);
+    *out = int(m_queuedBytes.load(std::memory_order_relaxed) + std::uint32_t(unconfirmed));
     return S_OK;
 }
 

@@ -10,6 +10,7 @@
 #include <QSslError>
 #include <QSslSocket>
 
+#include <atomic>
 #include <deque>
 
 namespace KX {
@@ -22,9 +23,11 @@ class Streamer : public QObject, public EventContainer, public INetworkStream, p
 {
     Q_OBJECT
 public:
-    // Small enough to keep back-pressure on the peer, large enough for four TLS records: a buffer
-    // smaller than one record stalls decryption.
-    static constexpr qint64 kReadBufferBytes = 65536;
+    // What the socket takes in ahead of the framer: it drains all of it on every read signal, so
+    // this bounds only a suspended stream, keeping back-pressure on the peer. Large enough that one
+    // event-loop round moves what the kernel holds; never smaller than a TLS record, which would
+    // stall decryption.
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
     static constexpr qint64 kRateWindowMs = 1000;
     static constexpr qint64 kRateMinimumBytes = 1000;
     static constexpr int kLingerMs = 5000;
@@ -72,8 +75,9 @@ private:
 
     HRESULT Receive();
     HRESULT Pump();
+    HRESULT WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length);
+    void GiveBack(std::deque<IPacket*>* batch);
     qint64 RawWrite(const std::uint8_t* data, qint64 length);
-    qint64 RawRead(char* into, qint64 max);
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
@@ -84,13 +88,13 @@ private:
     bool m_control = false;
     Dispatcher* m_sinks = nullptr;
 
-    SimpleLock m_stateLock;
-    bool m_open = false;
-    bool m_readSuspended = false;
+    // Read on every packet from any thread, so lock-free.
+    std::atomic<bool> m_open{false};
+    std::atomic<bool> m_readSuspended{false};
     bool m_tlsFailed = false;
     bool m_tlsStarted = false;
     bool m_refused = false; // a listener refused a packet; read and written on the socket's thread
-    qint64 m_unconfirmed = 0;
+    std::atomic<qint64> m_unconfirmed{0};
 
     SimpleLock m_writeLock;
     ComPtr<IPacket> m_current;
@@ -98,15 +102,20 @@ private:
     std::uint32_t m_currentLength = 0;
     std::uint32_t m_currentWritten = 0;
     std::uint8_t m_currentFlush = 0;
+    bool m_pumping = false;
 
-    SimpleLock m_readLock;
+    // Used on the socket's thread only, like the socket.
     PacketFramer m_framer;
 
+    // Packets from other threads wait here; one posted pump writes all that came meanwhile.
     SimpleLock m_queueLock;
     std::deque<IPacket*> m_queue;
-    int m_queuedPackets = 0;
-    qint64 m_queuedBytes = 0;
+    std::atomic<bool> m_pumpPosted{false};
+    std::atomic<int> m_queuedPackets{0};
+    std::atomic<qint64> m_queuedBytes{0};
 
+    // The rate windows; the counters above need no lock.
+    SimpleLock m_stateLock;
     RateWindow m_receiveWindow;
     RateWindow m_sendWindow;
 };

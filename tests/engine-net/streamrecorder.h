@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 // Listens to a stream and keeps a copy of every packet and state it reports.
 class StreamRecorder : public KX::RefCountObject, public KX::INetworkStreamNotification
 {
@@ -35,9 +37,12 @@ public:
         std::uint32_t length = 0;
         packet->GetData(&data, &length);
         packets.append(QByteArray(reinterpret_cast<const char*>(data), int(length)));
+        if (onPacket)
+            onPacket();
         return KX::S_OK;
     }
 
     QList<int> states;
     QList<QByteArray> packets;
+    std::function<void()> onPacket; // runs after each packet is kept
 };

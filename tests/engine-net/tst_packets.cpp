@@ -17,6 +17,8 @@ private slots:
     void freshPoolIsFullyAvailable();
     void growsByBatchesUpToTheBudget();
     void releasedPacketsAreReusedInOrderAndCleared();
+    void reusedPacketHoldsNoStaleBytes_data();
+    void reusedPacketHoldsNoStaleBytes();
     void getData_data();
     void getData();
     void flushMarkAndLookup();
@@ -91,6 +93,56 @@ void TestPackets::releasedPacketsAreReusedInOrderAndCleared()
     for (int i = 0; i < PacketAllocator::kBatch; ++i)
         if (i != 1 && i != 3)
             all[i]->Release();
+}
+
+using Steps = QVector<QPair<int, int>>;
+
+void TestPackets::reusedPacketHoldsNoStaleBytes_data()
+{
+    // Each step fills the first n bytes of a fresh hand-out, then declares length L and reads the
+    // data (L < 0: never read). A released packet clears only what it used; nothing of it may
+    // reach the next user.
+    QTest::addColumn<Steps>("steps");
+    QTest::newRow("declared and read") << Steps{{300, 300}};
+    QTest::newRow("grown after a read") << Steps{{100, 100}, {3000, 3000}};
+    QTest::newRow("shortened after a read") << Steps{{3000, 3000}, {100, 100}};
+    QTest::newRow("filled, never read") << Steps{{PacketHeader::kMaxReceived, -1}};
+    QTest::newRow("declared past the buffer") << Steps{{PacketHeader::kMaxReceived, 6000}};
+    QTest::newRow("filled again after a read") << Steps{{100, 100}, {PacketHeader::kMaxBuilt, -1}};
+}
+
+void TestPackets::reusedPacketHoldsNoStaleBytes()
+{
+    QFETCH(Steps, steps);
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    // Every packet of the pool is held, so the one given back is the one handed out next.
+    std::vector<ComPtr<IPacket>> held(PacketAllocator::kBatch);
+    for (auto& packet : held)
+        QCOMPARE(pool->GetPacket(packet.Out()), S_OK);
+    IPacket* used = held.front().Get();
+    for (const auto& step : steps) {
+        std::uint8_t* buffer = nullptr;
+        std::uint32_t size = 0;
+        QCOMPARE(used->GetReceiveBuffer(&buffer, &size), S_OK);
+        std::memset(buffer, 0xAB, size_t(step.first));
+        if (step.second < 0)
+            continue;
+        PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(step.second));
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        used->GetData(&data, &length);
+    }
+    held.front().Reset();
+    ComPtr<IPacket> again;
+    QCOMPARE(pool->GetPacket(again.Out()), S_OK);
+    QCOMPARE(again.Get(), used);
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t size = 0;
+    again->GetReceiveBuffer(&buffer, &size);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        if (buffer[i] != 0)
+            QFAIL(qPrintable(QStringLiteral("stale byte at %1").arg(i)));
+    }
 }
 
 void TestPackets::getData_data()

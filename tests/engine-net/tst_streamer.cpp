@@ -74,6 +74,7 @@ private slots:
     void initTestCase();
     void framerReassemblesAnySplit_data();
     void framerReassemblesAnySplit();
+    void framerPauseKeepsTheRest();
     void randomPacketsArriveInOrder_data();
     void randomPacketsArriveInOrder();
     void rawChunksReassemble_data();
@@ -82,6 +83,8 @@ private slots:
     void framingErrorsCloseTheStream();
     void pendingBytesAndEmptyPackets();
     void sendFromAnotherThread();
+    void listenerActsMidBurst_data();
+    void listenerActsMidBurst();
     void sendOnClosedStreamFails();
     void setSocketKeepsTheSocketItHolds();
     void untrustedServerEndsWithoutEncryption();
@@ -141,6 +144,48 @@ void TestStreamer::framerReassemblesAnySplit()
     }
     QCOMPARE(got.size(), sent.size());
     QVERIFY(got == sent);
+}
+
+void TestStreamer::framerPauseKeepsTheRest()
+{
+    // Five packets in one read; the listener pauses after the second.
+    QRandomGenerator random(3);
+    QList<QByteArray> sent;
+    QByteArray stream;
+    for (int i = 0; i < 5; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(300)));
+        stream += sent.last();
+    }
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    PacketFramer framer;
+    framer.SetPool(pool.Get());
+    QList<QByteArray> got;
+    auto keep = [&](IPacket* packet) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        packet->GetData(&data, &length);
+        got.append(QByteArray(reinterpret_cast<char*>(data), int(length)));
+        return got.size() == 2 ? S_FALSE : S_OK;
+    };
+    bool offered = false;
+    auto once = [&](char* into, qint64 max) -> qint64 {
+        if (std::exchange(offered, true))
+            return 0;
+        std::memcpy(into, stream.constData(), size_t(std::min<qint64>(max, stream.size())));
+        return stream.size();
+    };
+    QCOMPARE(framer.Pass(once, keep), S_FALSE);
+    QCOMPARE(got.size(), 2);
+    // The rest was read already: the next pass hands it on before it asks for more.
+    QCOMPARE(framer.Pass([](char*, qint64) -> qint64 { return 0; }, keep), S_FALSE);
+    QCOMPARE(got, sent);
+    // Reset drops what was read but not cut.
+    offered = false;
+    got.clear();
+    QCOMPARE(framer.Pass(once, keep), S_FALSE);
+    framer.Reset();
+    QCOMPARE(framer.Pass([](char*, qint64) -> qint64 { return 0; }, keep), S_FALSE);
+    QCOMPARE(got.size(), 2);
 }
 
 void TestStreamer::randomPacketsArriveInOrder_data()
@@ -303,6 +348,54 @@ void TestStreamer::sendFromAnotherThread()
     worker.join();
     QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
     QVERIFY(receiver.recorder->packets == sent);
+}
+
+void TestStreamer::listenerActsMidBurst_data()
+{
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("suspends reading") << false;
+    QTest::newRow("closes the stream") << true;
+}
+
+void TestStreamer::listenerActsMidBurst()
+{
+    // The burst goes out as one write, so the receiver reads it in one go; the listener acts on
+    // the first packet, while the socket is still handing it over.
+    QFETCH(bool, closes);
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> raw(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    QRandomGenerator random(13);
+    QList<QByteArray> sent;
+    QByteArray burst;
+    for (int i = 0; i < 50; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(1000)));
+        burst += sent.last();
+    }
+    receiver.recorder->onPacket = [&] {
+        if (receiver.recorder->packets.size() != 1)
+            return;
+        if (closes)
+            receiver.streamer->Close();
+        else
+            receiver.streamer->SetReadSuspended(true);
+    };
+    raw->write(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), 1, kTimeoutMs);
+    QTest::qWait(50);
+    QCOMPARE(receiver.recorder->packets.size(), 1);
+    if (closes) {
+        // Closed by its listener: no framing error, and the peer sees the link end.
+        QCOMPARE(receiver.recorder->states, QList<int>{});
+        QTRY_COMPARE_WITH_TIMEOUT(raw->state(), QAbstractSocket::UnconnectedState, kTimeoutMs);
+        return;
+    }
+    // What was read with the first packet is held back too, and follows in order on resuming.
+    receiver.streamer->SetReadSuspended(false);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
+    QCOMPARE(receiver.recorder->packets, sent);
 }
 
 void TestStreamer::sendOnClosedStreamFails()
