@@ -28,6 +28,7 @@ private slots:
     void connectGrantHangUp();
     void requestsBothWays();
     void mediaThroughTheServersEnd();
+    void rolesFromTheServersEnd();
 
 private:
     // A far end of terminal type 0 keeps the product's own type (a client).
@@ -188,8 +189,8 @@ void TestSessionPair::requestsBothWays()
                                            "ControlGranted peer 1", "ControlRequested peer 0", "ControlGranted peer 0",
                                            "ControlGranted own 1"}).join(" | "));
 
-    // Media: the calling end's engine carries only the presenter role and control between two
-    // ends; it accepts other media and sends nothing. Clearing the own hand still updates at once.
+    // Media: the moderating end's engine carries only the presenter role and control between two
+    // ends; it accepts other media and sends nothing (against the server's end they travel, below). Clearing the own hand still updates at once.
     QCOMPARE(client.RequestMedia(PanoptixClient::kMediaHand, true), KX::S_OK);
     QCOMPARE(client.GrantMedia(peer, PanoptixClient::kMediaHand, true), KX::S_OK);
     QCOMPARE(client.GrantMedia(client.MyCallGuid(), PanoptixClient::kMediaHand, false), KX::S_OK);
@@ -256,7 +257,8 @@ void TestSessionPair::mediaThroughTheServersEnd()
     const QString support = QStringLiteral("54505553");
     const QString whiteboard = QStringLiteral("4B585742");
 
-    // The hand goes up and down; the client hears nothing back.
+    // The hand goes up and down; the client hears nothing back. (The far end prints a medium as its
+    // four bytes on the wire, so the hand reads "DNAH".)
     QVERIFY(KX::Succeeded(client.RequestMedia(PanoptixClient::kMediaHand, true)));
     QVERIFY(far.WaitForEvent("MediaRequested peer DNAH 1"));
     QVERIFY(KX::Succeeded(client.RequestMedia(PanoptixClient::kMediaHand, false)));
@@ -299,6 +301,47 @@ void TestSessionPair::mediaThroughTheServersEnd()
              QStringList({"MediaRequested peer DNAH 1", "MediaRequested peer DNAH 0", "ChatReceived peer 1 after the grant",
                           "MediaRequested peer KXWB 0"})
                  .join(" | "));
+
+    QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY(!client.IsConnected());
+    QVERIFY(far.Run("quit") >= 0);
+    QCOMPARE(far.Finish(), 0);
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// The presentation as a real session hands it: the far end holds the authority and grants the role
+// the client asks for, with control of the client's own screen, and takes it back.
+void TestSessionPair::rolesFromTheServersEnd()
+{
+    KxStateEngine store;
+    QVERIFY(store.StartHub());
+    KxStateEngine::SetInstance(&store);
+    PanoptixClient client(nullptr);
+    QCOMPARE(client.InitResult(), KX::S_OK);
+    ClientRecorder recorder(&client, store.GetEvent());
+    HostProcess far;
+    Join(store, client, far, recorder, kServerLikeTerminalType);
+    if (QTest::currentTestFailed())
+        return;
+    recorder.Take();
+    far.TakeEvents();
+
+    QVERIFY(KX::Succeeded(client.RequestPresentation()));
+    QVERIFY(far.WaitForEvent("PresentationRequested peer 1"));
+    QVERIFY(far.Run("grantpresentation peer 1") >= 0);
+    QTRY_VERIFY(client.IAmPresenter());
+    QTRY_VERIFY(client.IHaveControl());
+
+    QVERIFY(far.Run("grantpresentation peer 0") >= 0);
+    QTRY_VERIFY(!client.IAmPresenter());
+    QTest::qWait(100);
+    QCOMPARE(recorder.Take().join(" | "),
+             QStringList({"PresentationInformation 0000", "PresentationGranted own 1", "PresentationInformation 0110",
+                          "ControlGranted own 1", "PresentationGranted own 0", "PresentationInformation 0000",
+                          "ControlGranted own 0"})
+                 .join(" | "));
+    // The granting end's own view does not change with its grant: only the client's does.
+    QCOMPARE(far.TakeEvents(), QStringList{"PresentationRequested peer 1"});
 
     QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
     QTRY_VERIFY(!client.IsConnected());
