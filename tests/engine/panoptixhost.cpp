@@ -4,7 +4,10 @@
 //   panoptixhost <directory with ca.pem, server.pem, server.key> [serve]
 #include "engine/ipanoptix.h"
 #include "engine/ipanoptixevents.h"
+#include "engine/net/networkcontext.h"
 #include "engine/net/packetheader.h"
+#include "engine/panoptixlib.h"
+#include "engine/presentation.h"
 #include "tests/engine/hostinput.h"
 
 #include <QApplication>
@@ -93,7 +96,13 @@ public:
     {
         return Event(QStringLiteral("ROIChanged %1 %2 %3 %4").arg(l).arg(t).arg(r).arg(b));
     }
-    KX::HRESULT Incoming(const QUuid&, const QString& name) override { return Event("Incoming " + name); }
+    KX::HRESULT Incoming(const QUuid& c, const QString& name) override
+    {
+        // Between two ends that both follow the server's grants nobody introduces the caller, so
+        // the incoming call is where this end learns its id.
+        peer = c;
+        return Event("Incoming " + name);
+    }
     KX::HRESULT Resolving() override { return Event("Resolving"); }
     KX::HRESULT Connecting() override { return Event("Connecting"); }
     KX::HRESULT Connected(const QUuid& call, bool encrypted) override
@@ -192,6 +201,8 @@ public:
             hr = engine->SetUseSsl(flag(1));
         else if (c == "name")
             hr = engine->SetDisplayName(rest(1));
+        else if (c == "terminal")
+            hr = SetTerminalType(arg(1).toInt());
         else if (c == "listen")
             hr = engine->Listen(true);
         else if (c == "connect")
@@ -235,6 +246,18 @@ public:
 
 private:
     HostInput m_input;
+
+    // The product always presents itself as a client (type 1), so a call to it makes the caller the
+    // moderating end. Any other type makes this end stand where the data server stands: the caller
+    // follows its grants, and the media other than presentation and control travel both ways.
+    KX::HRESULT SetTerminalType(int type)
+    {
+        auto* presentation = static_cast<KX::PanoptixLib*>(engine)->Engine();
+        KX::NetworkContext* context = presentation && presentation->Network()
+                                          ? presentation->Network()->GetNetworkContext()
+                                          : nullptr;
+        return context ? context->GetEndpointDescriptor()->SetClientType(type) : KX::E_UNEXPECTED;
+    }
 
     KX::HRESULT Grab(const QString& path, int width, int height)
     {

@@ -15,6 +15,10 @@
 
 #include <memory>
 
+// Any type but a client's (1) puts the far end where the data server stands; 2 is left out because
+// such an end would take the caller's call id for its own.
+constexpr int kServerLikeTerminalType = 5;
+
 class TestSessionPair : public QObject
 {
     Q_OBJECT
@@ -23,9 +27,13 @@ private slots:
     void initTestCase();
     void connectGrantHangUp();
     void requestsBothWays();
+    void mediaThroughTheServersEnd();
+    void rolesFromTheServersEnd();
 
 private:
-    void Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder);
+    // A far end of terminal type 0 keeps the product's own type (a client).
+    void Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder,
+              int farTerminalType = 0);
     std::unique_ptr<TestCa> m_ca;
 };
 
@@ -36,14 +44,18 @@ void TestSessionPair::initTestCase()
     m_ca->TrustOnlyThisCa();
 }
 
-// The client calls the far end, which accepts; both ends know the other's call.
-void TestSessionPair::Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder)
+// The client calls the far end, which accepts; both ends know the other's call once one end
+// introduces itself (the moderating end does so at once).
+void TestSessionPair::Join(KxStateEngine& store, PanoptixClient& client, HostProcess& far, ClientRecorder& recorder,
+                           int farTerminalType)
 {
     IPanoptix* engine = client.Engine();
     QVERIFY(engine);
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
     const quint16 port = freePort();
     QVERIFY(far.Run("name Listener") >= 0);
+    if (farTerminalType)
+        QCOMPARE(far.Run(QStringLiteral("terminal %1").arg(farTerminalType)), qint64(KX::S_OK));
     QVERIFY(far.Run(QStringLiteral("port %1").arg(port)) >= 0);
     QVERIFY(far.Run("listen") >= 0);
 
@@ -65,7 +77,7 @@ void TestSessionPair::Join(KxStateEngine& store, PanoptixClient& client, HostPro
     for (const QString& line : recorder.lines)
         if (line.startsWith("ParticipantEnter "))
             recorder.peer = PanoptixClient::CallIdFromText(line.section(' ', 1, 1));
-    QVERIFY(!recorder.peer.isNull());
+    QVERIFY(farTerminalType || !recorder.peer.isNull());
 }
 
 void TestSessionPair::connectGrantHangUp()
@@ -177,8 +189,8 @@ void TestSessionPair::requestsBothWays()
                                            "ControlGranted peer 1", "ControlRequested peer 0", "ControlGranted peer 0",
                                            "ControlGranted own 1"}).join(" | "));
 
-    // Media: the calling end's engine carries only the presenter role and control between two
-    // ends; it accepts other media and sends nothing. Clearing the own hand still updates at once.
+    // Media: the moderating end's engine carries only the presenter role and control between two
+    // ends; it accepts other media and sends nothing (against the server's end they travel, below). Clearing the own hand still updates at once.
     QCOMPARE(client.RequestMedia(PanoptixClient::kMediaHand, true), KX::S_OK);
     QCOMPARE(client.GrantMedia(peer, PanoptixClient::kMediaHand, true), KX::S_OK);
     QCOMPARE(client.GrantMedia(client.MyCallGuid(), PanoptixClient::kMediaHand, false), KX::S_OK);
@@ -212,6 +224,124 @@ void TestSessionPair::requestsBothWays()
     QVERIFY(KX::Failed(client.SlotXpsModeratorStatus(true, client.MyClientGuid(), true)));
     QVERIFY(!client.Moderator());
     QCOMPARE(moderator.count(), 0);
+
+    QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY(!client.IsConnected());
+    QVERIFY(far.Run("quit") >= 0);
+    QCOMPARE(far.Finish(), 0);
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// With the far end standing where the data server stands (a terminal type other than a client's),
+// the client follows its grants, and media other than presentation and control travel both ways:
+// the hand goes up and down, the far end asks for a medium, grants and revokes one, and sees the
+// client give up what it held.
+void TestSessionPair::mediaThroughTheServersEnd()
+{
+    KxStateEngine store;
+    QVERIFY(store.StartHub());
+    KxStateEngine::SetInstance(&store);
+    PanoptixClient client(nullptr);
+    QCOMPARE(client.InitResult(), KX::S_OK);
+    ClientRecorder recorder(&client, store.GetEvent());
+    HostProcess far;
+    Join(store, client, far, recorder, kServerLikeTerminalType);
+    if (QTest::currentTestFailed())
+        return;
+    // Nobody moderates at the client's end: no roles are handed out, nobody is introduced.
+    QCOMPARE(recorder.Take(), (QStringList{"AccessCode 123456789", "Title Loopback", "Resolving", "Connecting",
+                                           "Data 111", "Call 1", "Connected own 1"}));
+    QVERIFY(!client.IAmPresenter());
+    QVERIFY(!client.HasPresenter());
+    far.TakeEvents();
+    const QString support = QStringLiteral("54505553");
+    const QString whiteboard = QStringLiteral("4B585742");
+
+    // The hand goes up and down; the client hears nothing back. (The far end prints a medium as its
+    // four bytes on the wire, so the hand reads "DNAH".)
+    QVERIFY(KX::Succeeded(client.RequestMedia(PanoptixClient::kMediaHand, true)));
+    QVERIFY(far.WaitForEvent("MediaRequested peer DNAH 1"));
+    QVERIFY(KX::Succeeded(client.RequestMedia(PanoptixClient::kMediaHand, false)));
+    QVERIFY(far.WaitForEvent("MediaRequested peer DNAH 0"));
+
+    // The far end asks for the whiteboard role: the request names the far end's call.
+    QVERIFY(far.Run("requestmedia " + whiteboard + " 1") >= 0);
+    QTRY_VERIFY(!recorder.lines.isEmpty());
+    QVERIFY2(recorder.lines.first().startsWith("MediaRequested "), qPrintable(recorder.lines.join(" | ")));
+    recorder.peer = PanoptixClient::CallIdFromText(recorder.lines.first().section(' ', 1, 1));
+    QVERIFY(!recorder.peer.isNull());
+    QVERIFY(recorder.peer != recorder.own);
+    const QString peer = PanoptixClient::CallIdText(recorder.peer);
+
+    // The client hands the role on: the grant leaves, but the far end holds the authority here and
+    // takes no grant from the client (a chat sent after it arrives with nothing before it).
+    QVERIFY(KX::Succeeded(client.GrantMedia(peer, PanoptixClient::kMediaWhiteboard, true)));
+    QVERIFY(KX::Succeeded(client.Engine()->SendChat(recorder.peer, QStringLiteral("after the grant"))));
+    QVERIFY(far.WaitForEvent("ChatReceived peer 1 after the grant"));
+
+    // The far end grants support to the client and revokes it.
+    QVERIFY(far.Run("grantmedia peer " + support + " 1") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("MediaGranted " + client.MyCallGuid() + " 54505553 1"));
+    QVERIFY(far.Run("grantmedia peer " + support + " 0") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("MediaGranted " + client.MyCallGuid() + " 54505553 0"));
+
+    // The far end grants the whiteboard role; the client gives it up itself: the far end sees the
+    // request withdrawn, and the client's own view changes at once.
+    QVERIFY(far.Run("grantmedia peer " + whiteboard + " 1") >= 0);
+    QTRY_VERIFY(recorder.lines.contains("MediaGranted " + client.MyCallGuid() + " 4b585742 1"));
+    QVERIFY(KX::Succeeded(client.GrantMedia(client.MyCallGuid(), PanoptixClient::kMediaWhiteboard, false)));
+    QVERIFY(far.WaitForEvent("MediaRequested peer KXWB 0"));
+    QTest::qWait(100);
+
+    QCOMPARE(recorder.Take().join(" | "), QStringList({"MediaRequested peer 4b585742 1",
+                                                       "MediaGranted own 54505553 1", "MediaGranted own 54505553 0",
+                                                       "MediaGranted own 4b585742 1", "MediaGranted own 4b585742 0"})
+                                              .join(" | "));
+    QCOMPARE(far.TakeEvents().join(" | "),
+             QStringList({"MediaRequested peer DNAH 1", "MediaRequested peer DNAH 0", "ChatReceived peer 1 after the grant",
+                          "MediaRequested peer KXWB 0"})
+                 .join(" | "));
+
+    QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY(!client.IsConnected());
+    QVERIFY(far.Run("quit") >= 0);
+    QCOMPARE(far.Finish(), 0);
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// The presentation as a real session hands it: the far end holds the authority and grants the role
+// the client asks for, with control of the client's own screen, and takes it back.
+void TestSessionPair::rolesFromTheServersEnd()
+{
+    KxStateEngine store;
+    QVERIFY(store.StartHub());
+    KxStateEngine::SetInstance(&store);
+    PanoptixClient client(nullptr);
+    QCOMPARE(client.InitResult(), KX::S_OK);
+    ClientRecorder recorder(&client, store.GetEvent());
+    HostProcess far;
+    Join(store, client, far, recorder, kServerLikeTerminalType);
+    if (QTest::currentTestFailed())
+        return;
+    recorder.Take();
+    far.TakeEvents();
+
+    QVERIFY(KX::Succeeded(client.RequestPresentation()));
+    QVERIFY(far.WaitForEvent("PresentationRequested peer 1"));
+    QVERIFY(far.Run("grantpresentation peer 1") >= 0);
+    QTRY_VERIFY(client.IAmPresenter());
+    QTRY_VERIFY(client.IHaveControl());
+
+    QVERIFY(far.Run("grantpresentation peer 0") >= 0);
+    QTRY_VERIFY(!client.IAmPresenter());
+    QTest::qWait(100);
+    QCOMPARE(recorder.Take().join(" | "),
+             QStringList({"PresentationInformation 0000", "PresentationGranted own 1", "PresentationInformation 0110",
+                          "ControlGranted own 1", "PresentationGranted own 0", "PresentationInformation 0000",
+                          "ControlGranted own 0"})
+                 .join(" | "));
+    // The granting end's own view does not change with its grant: only the client's does.
+    QCOMPARE(far.TakeEvents(), QStringList{"PresentationRequested peer 1"});
 
     QCOMPARE(client.Engine()->HangUp(), KX::S_OK);
     QTRY_VERIFY(!client.IsConnected());
