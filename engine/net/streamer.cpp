@@ -88,6 +88,7 @@ HRESULT Streamer::Open()
     // Handled as they are emitted (the socket lives on this thread): a posted event per signal
     // costs more than the work it carries.
     connect(m_socket, &QAbstractSocket::bytesWritten, this, &Streamer::SlotSocketBytesWritten);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &Streamer::RecountUnconfirmed);
     connect(m_socket, &QIODevice::readyRead, this, &Streamer::SlotSocketReadyRead);
     connect(m_socket, &QIODevice::aboutToClose, this, &Streamer::SlotSocketAboutToClose, Qt::QueuedConnection);
     connect(m_socket, &QAbstractSocket::disconnected, this, &Streamer::SlotSocketDisconnected, Qt::QueuedConnection);
@@ -382,11 +383,18 @@ void Streamer::SlotSocketReadyRead()
     }
 }
 
+// What the socket holds and has not handed to the network yet. A TLS socket confirms plain bytes as
+// soon as it has encrypted them into its own buffer, so the encrypted backlog counts too: without it
+// a stalled peer never looks congested and that buffer grows without bound.
+void Streamer::RecountUnconfirmed()
+{
+    if (m_socket)
+        m_unconfirmed.store(m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite(), std::memory_order_relaxed);
+}
+
 void Streamer::SlotSocketBytesWritten(qint64 bytes)
 {
-    qint64 unconfirmed = m_unconfirmed.load();
-    while (!m_unconfirmed.compare_exchange_weak(unconfirmed, std::max<qint64>(0, unconfirmed - bytes))) {
-    }
+    RecountUnconfirmed();
     {
         // Counted as the socket confirms, once per write it makes, not per packet.
         CAutoLock lock(&m_stateLock);

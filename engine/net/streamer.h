@@ -78,6 +78,7 @@ private:
     HRESULT WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length);
     void GiveBack(std::deque<IPacket*>* batch);
     qint64 RawWrite(const std::uint8_t* data, qint64 length);
+    void RecountUnconfirmed();
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
