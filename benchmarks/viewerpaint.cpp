@@ -125,7 +125,9 @@ int main(int argc, char** argv)
         Decode(drawing, full);
         paint();
 
-        for (const auto& [label, frame] : {std::pair<const char*, const Frame*>{"full", &full}, {"10 tiles", &changed}}) {
+        for (const auto& row : {std::pair<const char*, const Frame*>{"full", &full}, {"10 tiles", &changed}}) {
+            const char* label = row.first;
+            const Frame* frame = row.second;
             const double decoder = FastestMs([&] { Decode(alone, *frame); });
             // Into the viewer's pictures only, the repaint left for later: the share of painting.
             const double drawn = FastestMs([&] { Decode(drawing, *frame); });

@@ -19,7 +19,7 @@ endfunction()
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
 function(kx_add_test name)
   cmake_parse_arguments(A "SERIAL;OWN_DISPLAY" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(KX_FUZZ)
+  if(NOT KX_BUILD_TESTS)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
@@ -41,7 +41,8 @@ function(kx_add_test name)
 endfunction()
 
 # kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
-# Built only in the clang fuzzing configuration; each run is brief and bounded. SEEDS are sample
+# Built only in the clang fuzzing configuration (beside the suites unless KX_BUILD_TESTS is off: one
+# instrumented build serves both); each run is brief and bounded. SEEDS are sample
 # inputs the run starts from (read, never written). SEED_DIRS: folders of real samples (what our own
 # encoders and writers produce, possibly made at build time), also only read; what the fuzzer finds
 # goes to corpus/<name> in the build folder.

@@ -208,7 +208,8 @@ void TestCaptureConfig::assignHidesOwnApplication()
     QVERIFY(!copy.IsApplicationNotHidden(source.OwnApplicationId()));
     QCOMPARE(copy.GetEffectiveQuality(), 8); // forced low is not copied
     QCOMPARE(copy.CheckRegions(), S_OK);
-    copy = copy;
+    const CaptureConfig& self = copy;
+    copy = self;
     QCOMPARE(copy.CheckRegions(), S_OK);
 }
 

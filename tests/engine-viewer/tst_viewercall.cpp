@@ -73,7 +73,6 @@ private:
     std::unique_ptr<Test::ScreenFrameFeed> m_feed;
     FramePackets m_sender;
     ComPtr<IPacketAllocator> m_pool;
-    int m_frames = 0;
 };
 
 void TestViewerCall::initTestCase()

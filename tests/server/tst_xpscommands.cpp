@@ -120,7 +120,9 @@ void TestXpsCommands::goldenRequests()
     m_bed->SignIn();
     Xps& xps = *m_bed->xps;
     if (!session.isEmpty()) {
-        xps.SetActiveSession(CActiveSession{session});
+        CActiveSession active;
+        active.accessCode = session;
+        xps.SetActiveSession(active);
         QCOMPARE(xps.SetInSession(true), S_OK);
         QCOMPARE(xps.SetInSession(true), S_FALSE);
     }

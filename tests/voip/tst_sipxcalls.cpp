@@ -124,7 +124,7 @@ private slots:
                 rtp.readDatagram(packet.data(), packet.size());
                 // RTP header, then the event: a dynamic payload type and four bytes starting with 5.
                 const int type = quint8(packet[1]) & 0x7f;
-                if (packet.size() == 16 && type >= 96 && packet[12] == 5)
+                if (packet.size() == 16 && type >= 96 && packet.at(12) == 5)
                     sawEvent = true;
             }
         }
