@@ -153,7 +153,8 @@ void TestSharePresentation::chosenRegionReachesTheViewer()
     QVERIFY(adapter);
     KxViewer* viewer = adapter->Viewer();
     QImage got;
-    QTest::qWaitFor(
+    // The comparisons below say what differs when the picture never arrives.
+    (void)QTest::qWaitFor(
         [&] { return MaxChannelDifference(got = viewer->RemoteImage().convertToFormat(QImage::Format_RGB32), expected) == 0; },
         kTimeoutMs);
     if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR")) {
