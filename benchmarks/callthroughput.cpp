@@ -99,6 +99,10 @@ double SocketRun(bool tls, const TestCa& ca)
         return 0;
     std::unique_ptr<QSslSocket> sender(pair.client);
     std::unique_ptr<QSslSocket> receiver(pair.server);
+    // Like the call's sockets: without it the reference now and then waits out a delayed
+    // acknowledgement at the end of a burst, and the ratio swings with it.
+    sender->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    receiver->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (tls) {
         receiver->setSslConfiguration(ca.ServerConfiguration());
         receiver->startServerEncryption();
