@@ -79,6 +79,7 @@ private slots:
 
 private:
     QProcess* child(const QStringList& args);
+    static bool finished(QProcess* process);
 };
 
 void TestSingleInstance::initTestCase()
@@ -97,6 +98,14 @@ QProcess* TestSingleInstance::child(const QStringList& args)
     return process;
 }
 
+// The event loop of a QTRY may already have seen the child end, and waitForFinished then answers
+// false.
+bool TestSingleInstance::finished(QProcess* process)
+{
+    return process->state() == QProcess::NotRunning ? process->exitStatus() == QProcess::NormalExit
+                                                     : process->waitForFinished(10000);
+}
+
 void TestSingleInstance::secondStartHandsOver()
 {
     SingleInstance first(instanceId());
@@ -110,7 +119,7 @@ void TestSingleInstance::secondStartHandsOver()
     QProcess* second = child({QStringLiteral("send"), text, QStringLiteral("5000")});
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
     QCOMPARE(received.first().first().toString(), text);
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(finished(second));
     QCOMPARE(second->exitCode(), 0);
 }
 
@@ -181,7 +190,7 @@ void TestSingleInstance::handOver()
     QProcess* second = child({QStringLiteral("handover"), launch, options, running});
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
     QTEST(received.first().first().toString(), "message");
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(finished(second));
     QTEST(second->exitCode(), "goOn");
     QTEST(second->readAllStandardOutput().trimmed(), "output");
 }
