@@ -47,54 +47,63 @@ enum class SinkResults {
 // ends with E_FAIL once it runs past the shortened table. With SinkResults::StopAtFailure a
 // sink that answers a failure ends the firing with that failure, so a handler that refuses
 // what it was handed can end the exchange.
+// The caller must hold the source that owns `dispatcher` for the whole firing: a sink may drop
+// the last other reference to it. FireEventWith takes that hold itself.
+template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
+HRESULT FireHeldEventWith(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
+                          Args&&... args)
+{
+    if (!dispatcher)
+        return E_FAIL;
+    HRESULT result = S_OK;
+    // Most sources have one or two sinks: they are looked up in one go, and taken again one
+    // by one only if the table changes during the firing, so the rules above hold unchanged.
+    constexpr int kFirst = 4;
+    void* first[kFirst] = {};
+    HRESULT found[kFirst] = {};
+    int n = 0;
+    unsigned generation = 0;
+    const int taken = dispatcher->TakeFirstTargets(iid, first, found, kFirst, &n, &generation);
+    for (int i = 0; i < n; ++i) {
+        Interface* target = nullptr;
+        if (i < taken && !dispatcher->ChangedSince(generation)) {
+            target = static_cast<Interface*>(std::exchange(first[i], nullptr));
+            result = found[i];
+        } else {
+            IBaseObject* sink = dispatcher->TakeSinkAt(i);
+            if (!sink) {
+                result = E_FAIL;
+                break;
+            }
+            result = sink->QueryInterface(iid, reinterpret_cast<void**>(&target));
+            sink->Release();
+        }
+        if (Failed(result) || !target) {
+            if (target)
+                target->Release();
+            break;
+        }
+        const HRESULT answer = (target->*method)(args...);
+        target->Release();
+        if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
+            result = answer;
+            break;
+        }
+    }
+    for (int i = 0; i < taken; ++i) {
+        if (first[i])
+            static_cast<Interface*>(first[i])->Release();
+    }
+    return result;
+}
+
+// The same, holding `raiser`, the source that owns `dispatcher`, while the firing runs.
 template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
 HRESULT FireEventWith(IBaseObject* raiser, Dispatcher* dispatcher, const IID& iid,
                       HRESULT (Interface::*method)(Params...), Args&&... args)
 {
     raiser->AddRef();
-    HRESULT result = S_OK;
-    if (!dispatcher) {
-        result = E_FAIL;
-    } else {
-        // Most sources have one or two sinks: they are looked up in one go, and taken again one
-        // by one only if the table changes during the firing, so the rules above hold unchanged.
-        constexpr int kFirst = 4;
-        void* first[kFirst] = {};
-        HRESULT found[kFirst] = {};
-        int n = 0;
-        unsigned generation = 0;
-        const int taken = dispatcher->TakeFirstTargets(iid, first, found, kFirst, &n, &generation);
-        for (int i = 0; i < n; ++i) {
-            Interface* target = nullptr;
-            if (i < taken && !dispatcher->ChangedSince(generation)) {
-                target = static_cast<Interface*>(std::exchange(first[i], nullptr));
-                result = found[i];
-            } else {
-                IBaseObject* sink = dispatcher->TakeSinkAt(i);
-                if (!sink) {
-                    result = E_FAIL;
-                    break;
-                }
-                result = sink->QueryInterface(iid, reinterpret_cast<void**>(&target));
-                sink->Release();
-            }
-            if (Failed(result) || !target) {
-                if (target)
-                    target->Release();
-                break;
-            }
-            const HRESULT answer = (target->*method)(args...);
-            target->Release();
-            if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
-                result = answer;
-                break;
-            }
-        }
-        for (int i = 0; i < taken; ++i) {
-            if (first[i])
-                static_cast<Interface*>(first[i])->Release();
-        }
-    }
+    const HRESULT result = FireHeldEventWith<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
     raiser->Release();
     return result;
 }

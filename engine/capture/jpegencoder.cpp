@@ -1,7 +1,5 @@
 #include "engine/capture/jpegencoder.h"
 
-#include "engine/capture/jpegscreentables.h"
-
 namespace KX {
 
 namespace {
@@ -96,10 +94,15 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
     m_compressor.in_color_space = !direct ? JCS_RGB : bitsPerPixel == 24 ? JCS_EXT_BGR : JCS_EXT_BGRX;
     jpeg_set_defaults(&m_compressor);
     jpeg_set_quality(&m_compressor, quality, TRUE);
-    // Every tile is a complete baseline stream that any decoder reads alone. The standard tables
-    // would be most of a small tile's bytes; one pair made for screens is half their size and codes
-    // the data shorter. A tile has no use for the JFIF marker. The decoded pixels are the same.
-    UseScreenHuffmanTables(m_compressor);
+    // Every tile is a complete baseline stream that any decoder reads alone, so its Huffman tables
+    // travel with it and would be most of a small tile's bytes. One pair made for this tile's own
+    // symbols, shared by the three components, lists only the symbols the tile uses and codes them
+    // shortest. A tile has no use for the JFIF marker. The decoded pixels are the same.
+    for (int c = 0; c < m_compressor.num_components; ++c) {
+        m_compressor.comp_info[c].dc_tbl_no = 0;
+        m_compressor.comp_info[c].ac_tbl_no = 0;
+    }
+    m_compressor.optimize_coding = TRUE;
     m_compressor.write_JFIF_header = FALSE;
     jpeg_start_compress(&m_compressor, TRUE);
     if (direct) {

@@ -7,9 +7,10 @@
 namespace KX {
 
 namespace {
-// Beyond a few threads the frame's tiles are too few to keep more busy, and the presenter's
-// machine has other work to do.
-constexpr int kMaxThreads = 4;
+// A frame costs the same processor time on any number of threads; more threads only bring its tiles
+// to the viewer sooner. Eight code a whole changed 1080p frame in a few milliseconds, and most frames
+// change far fewer tiles.
+constexpr int kMaxThreads = 8;
 } // namespace
 
 int TileCodingPool::DefaultWorkers()

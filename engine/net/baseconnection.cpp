@@ -206,8 +206,8 @@ HRESULT BaseConnection::OnStreamState(int state)
 
 HRESULT BaseConnection::FirePacket(IPacket* packet)
 {
-    // The firing holds this connection itself.
-    return Fire(m_connectionSinks, Iid::ConnectionEvents, &IConnectionEvents::OnConnectionPacket, packet);
+    // Called only by the stream's firing, which holds this connection as its listener.
+    return FireHeld(m_connectionSinks, Iid::ConnectionEvents, &IConnectionEvents::OnConnectionPacket, packet);
 }
 
 HRESULT BaseConnection::OnStreamPacket(IPacket* packet)

@@ -49,6 +49,7 @@ protected:
     HRESULT SetState(int state, int code = -2);
     HRESULT OpenStream();
     void CloseStream();
+    // The caller holds this connection for the firing, as the stream's firing of a packet does.
     HRESULT FirePacket(IPacket* packet);
     template <typename F>
     HRESULT WithStatistics(int* out, F query);

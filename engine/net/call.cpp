@@ -1,5 +1,6 @@
 #include "engine/net/call.h"
 
+#include "core/coarseclock.h"
 #include "engine/net/callconnectionstatesink.h"
 #include "engine/net/callmessages.h"
 #include "engine/net/clientconnection.h"
@@ -371,7 +372,7 @@ void Call::OnSetupTimeout()
 
 void Call::OnSilenceCheck()
 {
-    if (Stands() && m_lastHeard.isValid() && m_lastHeard.elapsed() > m_silenceLimitMs)
+    if (Stands() && m_lastHeardMs >= 0 && CoarseMonotonicMs() - m_lastHeardMs > m_silenceLimitMs)
         SetState(CallState::Failed, kTimeoutCode);
 }
 
@@ -513,7 +514,7 @@ HRESULT Call::EstablishChannel()
     if (ComPtr<IConnection> control = m_control)
         control->SetReadSuspended(false);
     m_setupTimer.stop();
-    m_lastHeard.start();
+    m_lastHeardMs = CoarseMonotonicMs();
     m_silenceTimer.start(std::max(1, m_silenceLimitMs / kSilentKeepAlivePeriods));
     // Encrypted means both links: chat, moderation and screen data must not travel in the clear
     // while the user is told otherwise.
@@ -559,8 +560,8 @@ void Call::ReleasePending()
 
 HRESULT Call::FirePacket(std::uint16_t channel, IPacket* packet)
 {
-    // The firing holds this call itself.
-    return Fire(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnPacket, channel, packet);
+    // Every caller holds this call: the packet handlers hold themselves.
+    return FireHeld(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnPacket, channel, packet);
 }
 
 // A wrong or short reply during set-up ends the call at once instead of at the set-up time-out.
@@ -583,7 +584,7 @@ HRESULT Call::ExpectType(IPacket* packet, int expected)
 HRESULT Call::OnControlPacket(IPacket* packet)
 {
     ComPtr<Call> self(this);
-    m_lastHeard.restart();
+    m_lastHeardMs = CoarseMonotonicMs();
     if (m_state == CallState::Handshaking && !m_incoming) {
         HRESULT hr = ExpectType(packet, PacketType::ConnectReply);
         if (Succeeded(hr))
@@ -605,7 +606,7 @@ HRESULT Call::OnControlPacket(IPacket* packet)
 HRESULT Call::OnDataPacket(IPacket* packet)
 {
     ComPtr<Call> self(this);
-    m_lastHeard.restart();
+    m_lastHeardMs = CoarseMonotonicMs();
     if (m_state == CallState::OpeningChannel && !m_incoming) {
         HRESULT hr = ExpectType(packet, PacketType::ChannelReply);
         if (Succeeded(hr))

@@ -7,7 +7,6 @@
 #include "engine/net/inetworkcall.h"
 #include "engine/net/inetworkstream.h"
 
-#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QObject>
 #include <QTimer>
@@ -121,6 +120,7 @@ private:
     HRESULT HandleChannelReply(IPacket* packet);
     HRESULT DispatchControl(IPacket* packet);
     HRESULT DispatchModeration(int type, IPacket* packet);
+    // The caller holds this call for the firing.
     HRESULT FirePacket(std::uint16_t channel, IPacket* packet);
     HRESULT QueuePending(std::deque<IPacket*>* pending, IPacket* packet);
     void DeliverPending();
@@ -170,7 +170,8 @@ private:
     int m_silenceLimitMs = kSilentKeepAlivePeriods * kKeepAliveIntervalMs;
     QTimer m_setupTimer;
     QTimer m_silenceTimer;
-    QElapsedTimer m_lastHeard;
+    // When the peer was last heard (CoarseMonotonicMs), or -1 before the call stands.
+    qint64 m_lastHeardMs = -1;
 };
 
 } // namespace KX

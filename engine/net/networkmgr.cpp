@@ -232,7 +232,8 @@ HRESULT NetworkMgr::OnCallState(int state, int code)
 
 HRESULT NetworkMgr::OnPacket(std::uint16_t channel, IPacket* packet)
 {
-    return Notify(&INetworkNotification::OnPacket, channel, packet);
+    // The call's firing holds this manager as its listener.
+    return FireHeld(m_sinks, Iid::NetworkNotification, &INetworkNotification::OnPacket, channel, packet);
 }
 
 HRESULT NetworkMgr::OnMediaRequested(const QUuid& call, std::uint32_t medium, bool requested)

@@ -512,7 +512,8 @@ void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
             QVERIFY(std::memcmp(m_output.GetBuffer(), plainPixels.GetBuffer(), std::size_t(h) * stride) == 0);
         }
     }
-    QVERIFY2(ourBytes < plainBytes, qPrintable(QStringLiteral("%1 vs %2").arg(ourBytes).arg(plainBytes)));
+    // Standard tables repeated in every tile cost a third of the bytes.
+    QVERIFY2(ourBytes * 10 <= plainBytes * 7, qPrintable(QStringLiteral("%1 vs %2").arg(ourBytes).arg(plainBytes)));
 }
 
 // The decoder keeps one library object for every tile: a broken tile must leave it ready for the
