@@ -45,13 +45,13 @@ protected:
         return FireEventWith<SinkResults::StopAtFailure>(static_cast<RefCountObject*>(this), dispatcher, iid, method,
                                                          std::forward<Args>(args)...);
     }
-    // Fire for a caller that already holds this container for the whole firing: a sink method
-    // that fires on holds it through the firing that called it. Saves a reference pair on paths
-    // taken for every packet.
-    template <typename Interface, typename... Params, typename... Args>
+    // Either of the above for a caller that already holds this container for the whole firing: a
+    // sink method that fires on is held by the firing that called it. Saves a reference pair on
+    // paths taken for every packet.
+    template <SinkResults Policy = SinkResults::Ignore, typename Interface, typename... Params, typename... Args>
     HRESULT FireHeld(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...), Args&&... args)
     {
-        return FireHeldEventWith<SinkResults::Ignore>(dispatcher, iid, method, std::forward<Args>(args)...);
+        return FireHeldEventWith<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
     }
 
 private:

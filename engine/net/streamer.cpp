@@ -349,8 +349,8 @@ HRESULT Streamer::Receive()
         [this](IPacket* packet) {
             // A listener that refuses the packet ends the stream: after a bad opening nothing
             // good can follow on it.
-            const HRESULT hr = FireUntilFailure(m_sinks, Iid::NetworkStreamNotification,
-                                                &INetworkStreamNotification::OnStreamPacket, packet);
+            const HRESULT hr = FireHeld<SinkResults::StopAtFailure>(
+                m_sinks, Iid::NetworkStreamNotification, &INetworkStreamNotification::OnStreamPacket, packet);
             // A listener that closed the stream ends the pass quietly.
             if (!m_open)
                 return E_ABORT;

@@ -73,6 +73,7 @@ private:
         int rate = 0;  // kbit/s
     };
 
+    // The caller holds this stream: listeners may drop every other reference to it.
     HRESULT Receive();
     HRESULT Pump();
     HRESULT WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length);
