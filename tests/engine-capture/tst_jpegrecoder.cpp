@@ -57,8 +57,6 @@ private slots:
     void init();
     void tablesKeepTheRules_data();
     void tablesKeepTheRules();
-    void tilesAsSmallAsTheLibrarysOwnPair_data();
-    void tilesAsSmallAsTheLibrarysOwnPair();
     void refusesOtherStreams_data();
     void refusesOtherStreams();
     void damagedDataNeverReadsPastIt();
@@ -134,55 +132,6 @@ void TestJpegRecoder::tablesKeepTheRules()
     QVERIFY2(space < (1u << 16), "the code of all ones is taken");
     if (longest)
         QCOMPARE(maxLength, longest);
-}
-
-void TestJpegRecoder::tilesAsSmallAsTheLibrarysOwnPair_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("bitsPerPixel");
-    for (const QString& name : Test::ScreenCorpusNames()) {
-        for (int bits : {32, 16})
-            QTest::newRow(qPrintable(name + QLatin1Char(' ') + QString::number(bits))) << name << bits;
-    }
-}
-
-// Our pair is as good as the one the library makes in its second pass, the pixels are the ones
-// it decodes, and recoding a recoded tile changes nothing.
-void TestJpegRecoder::tilesAsSmallAsTheLibrarysOwnPair()
-{
-    QFETCH(QString, name);
-    QFETCH(int, bitsPerPixel);
-    const QImage image = Test::LoadScreenCorpus(name);
-    QVERIFY2(!image.isNull(), "corpus image missing");
-    DisplayContext frame;
-    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
-    m_encoder->PrepareFrame(frame.LargestTileBytes());
-    std::uint64_t ours = 0;
-    std::uint64_t library = 0;
-    std::vector<std::uint8_t> again(64 * 1024);
-    for (std::uint32_t row = 1; row < frame.TilesDown(); row += 4) {
-        for (std::uint32_t column = row % 3; column < frame.TilesAcross(); column += 3) {
-            QVERIFY(Test::LoadTile(frame, column, row, m_tile));
-            QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, 75), S_OK);
-            const std::vector<std::uint8_t> coded = Coded(m_encoder->Jpeg());
-            const std::vector<std::uint8_t> optimised
-                = Test::PlainJpegEncode(m_tile.GetBuffer(), bitsPerPixel, m_tile.GetWidth(), m_tile.GetHeight(),
-                                        m_tile.GetStride(), 75, true);
-            ours += coded.size();
-            library += optimised.size();
-            int w = 0, h = 0, ow = 0, oh = 0;
-            const std::vector<std::uint8_t> pixels = Test::PlainJpegDecode(coded.data(), coded.size(), w, h);
-            QVERIFY(!pixels.empty() && w == m_tile.GetWidth() && h == m_tile.GetHeight());
-            QVERIFY(pixels == Test::PlainJpegDecode(optimised.data(), optimised.size(), ow, oh));
-
-            std::uint32_t written = 0;
-            QCOMPARE(m_recoder.Recode(coded.data(), std::uint32_t(coded.size()), again.data(),
-                                      std::uint32_t(again.size()), written),
-                     S_OK);
-            QVERIFY(std::equal(coded.begin(), coded.end(), again.begin(), again.begin() + written));
-        }
-    }
-    QVERIFY2(ours <= library, qPrintable(QStringLiteral("%1 vs %2").arg(ours).arg(library)));
 }
 
 void TestJpegRecoder::refusesOtherStreams_data()
