@@ -1,11 +1,16 @@
 #include "engine/capture/jpegencoder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace KX {
 
 namespace {
 constexpr int kRgbBytes = 3;
 // Rows handed to the library per call.
 constexpr int kRowBatch = 16;
+// Room in the scratch stream beyond twice the destination: tables and headers of a tiny tile.
+constexpr std::uint32_t kScratchSlack = 4096;
 } // namespace
 
 JpegEncoder::JpegEncoder()
@@ -68,12 +73,22 @@ HRESULT JpegEncoder::CompressPixels(const std::uint8_t* pixels, int bitsPerPixel
         return E_INVALIDARG;
     if (Failed(m_row.Reserve(std::uint32_t(width) * kRgbBytes)))
         return E_OUTOFMEMORY;
-    m_target = destination;
-    m_targetCapacity = destinationLength;
+    // The library codes into a scratch stream with its standard tables; the recoder then gives it
+    // a pair made for its symbols. The scratch has room for what the standard tables add.
+    const std::uint64_t scratch = std::min<std::uint64_t>(std::uint64_t(destinationLength) * 2 + kScratchSlack,
+                                                          UINT32_MAX);
+    if (m_scratch.GetCapacity() < scratch && Failed(m_scratch.Reserve(std::uint32_t(scratch))))
+        return E_OUTOFMEMORY;
+    m_target = m_scratch.GetBuffer();
+    m_targetCapacity = m_scratch.GetCapacity();
     const HRESULT hr = RunCompression(pixels, bitsPerPixel, width, height, stride, quality);
     if (Failed(hr))
         return hr;
-    destinationLength = m_outputLength;
+    std::uint32_t written = 0;
+    const HRESULT recoded = m_recoder.Recode(m_target, m_outputLength, destination, destinationLength, written);
+    if (Failed(recoded))
+        return recoded;
+    destinationLength = written;
     return S_OK;
 }
 
@@ -95,14 +110,13 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
     jpeg_set_defaults(&m_compressor);
     jpeg_set_quality(&m_compressor, quality, TRUE);
     // Every tile is a complete baseline stream that any decoder reads alone, so its Huffman tables
-    // travel with it and would be most of a small tile's bytes. One pair made for this tile's own
-    // symbols, shared by the three components, lists only the symbols the tile uses and codes them
-    // shortest. A tile has no use for the JFIF marker. The decoded pixels are the same.
+    // travel with it and would be most of a small tile's bytes. The three components share one
+    // pair here, which the recoder then replaces with one made for the tile's own symbols. A tile
+    // has no use for the JFIF marker.
     for (int c = 0; c < m_compressor.num_components; ++c) {
         m_compressor.comp_info[c].dc_tbl_no = 0;
         m_compressor.comp_info[c].ac_tbl_no = 0;
     }
-    m_compressor.optimize_coding = TRUE;
     m_compressor.write_JFIF_header = FALSE;
     jpeg_start_compress(&m_compressor, TRUE);
     if (direct) {

@@ -2,6 +2,7 @@
 
 #include "engine/capture/icodertile.h"
 #include "engine/capture/jpegcoder.h"
+#include "engine/capture/jpeghuffmanrecoder.h"
 
 namespace KX {
 
@@ -35,6 +36,8 @@ private:
 
     std::uint32_t m_outputLength = 0;
     CoderBuffer m_row;
+    CoderBuffer m_scratch;
+    JpegHuffmanRecoder m_recoder;
     jpeg_compress_struct m_compressor{};
     Destination m_destination{};
     std::uint8_t* m_target = nullptr;

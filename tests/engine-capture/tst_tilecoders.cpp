@@ -1,5 +1,6 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/jpegdecoder.h"
+#include "engine/capture/jpeghuffmanrecoder.h"
 #include "engine/capture/pevdecoder.h"
 #include "engine/capture/tilebuffer.h"
 #include "engine/capture/tilecodingpool.h"
@@ -468,7 +469,9 @@ void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()
 }
 
 // Tiles carry tables made for them and no JFIF marker, yet stay baseline streams that a plain
-// decoder reads, decoding to exactly the pixels of the library's standard-table stream.
+// decoder reads, decoding to exactly the pixels of the library's standard-table stream. Their
+// tables are as good as the pair the library makes in a second pass, and recoding a tile again
+// changes nothing.
 void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
 {
     QFETCH(QString, name);
@@ -482,6 +485,9 @@ void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
     CoderBuffer plainPixels;
     std::uint64_t ourBytes = 0;
     std::uint64_t plainBytes = 0;
+    std::uint64_t optimisedBytes = 0;
+    JpegHuffmanRecoder recoder;
+    std::vector<std::uint8_t> again(64 * 1024);
     // A sample of tiles across the screen is enough for the stream's form and the pixels.
     for (std::uint32_t row = 0; row < frame.TilesDown(); row += 5) {
         for (std::uint32_t column = row % 3; column < frame.TilesAcross(); column += 4) {
@@ -498,6 +504,10 @@ void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
                 = Test::PlainJpegEncode(m_tile.GetBuffer(), bitsPerPixel, w, h, stride, 75);
             ourBytes += length;
             plainBytes += plain.size();
+            optimisedBytes += Test::PlainJpegEncode(m_tile.GetBuffer(), bitsPerPixel, w, h, stride, 75, true).size();
+            std::uint32_t written = 0;
+            QCOMPARE(recoder.Recode(coded, length, again.data(), std::uint32_t(again.size()), written), S_OK);
+            QVERIFY(written == length && std::equal(coded, coded + length, again.begin()));
 
             int pw = 0, ph = 0, qw = 0, qh = 0;
             const std::vector<std::uint8_t> a = Test::PlainJpegDecode(coded, length, pw, ph);
@@ -514,6 +524,8 @@ void TestTileCoders::jpegTilesAreCompactAndDecodeAlike()
     }
     // Standard tables repeated in every tile cost a third of the bytes.
     QVERIFY2(ourBytes * 10 <= plainBytes * 7, qPrintable(QStringLiteral("%1 vs %2").arg(ourBytes).arg(plainBytes)));
+    QVERIFY2(ourBytes <= optimisedBytes,
+             qPrintable(QStringLiteral("%1 vs %2").arg(ourBytes).arg(optimisedBytes)));
 }
 
 // The decoder keeps one library object for every tile: a broken tile must leave it ready for the

@@ -24,7 +24,7 @@ void Escape(j_common_ptr info)
 } // namespace
 
 std::vector<std::uint8_t> PlainJpegEncode(const std::uint8_t* pixels, int bitsPerPixel, int width, int height,
-                                          int stride, int quality)
+                                          int stride, int quality, bool optimisedPair)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -46,6 +46,12 @@ std::vector<std::uint8_t> PlainJpegEncode(const std::uint8_t* pixels, int bitsPe
     }
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (optimisedPair) {
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].dc_tbl_no = info.comp_info[c].ac_tbl_no = 0;
+        info.optimize_coding = TRUE;
+        info.write_JFIF_header = FALSE;
+    }
     jpeg_start_compress(&info, TRUE);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* line = pixels + std::size_t(y) * std::size_t(stride);
