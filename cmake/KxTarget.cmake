@@ -11,14 +11,17 @@ function(kx_add_library target)
 endfunction()
 
 # kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL]
-#             [OWN_DISPLAY])
+#             [OWN_DISPLAY] [GL])
 # SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
 # tests share, so it runs while no other test does.
 # OWN_DISPLAY: the test grabs keys or the focus; it gets an X server of its own, so no other suite's
 # window can take them whatever runs beside it.
+# GL: the test needs OpenGL, which the test session leaves off (scripts/in-session). Mesa's software
+# driver is unloaded before LeakSanitizer looks, so its leaks carry no module name; full stacks
+# reach the suppressed GL libraries that called it, and our own leaks are still reported.
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
 function(kx_add_test name)
-  cmake_parse_arguments(A "SERIAL;OWN_DISPLAY" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "SERIAL;OWN_DISPLAY;GL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT KX_BUILD_TESTS)
     return()
   endif()
@@ -37,6 +40,10 @@ function(kx_add_test name)
     ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;${A_ENVIRONMENT}")
   if(A_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  if(A_GL)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+      "QT_XCB_GL_INTEGRATION=set:xcb_glx;LSAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
   endif()
 endfunction()
 

@@ -1,7 +1,5 @@
 #include "core/dispatcher.h"
 
-#include <iterator>
-
 namespace KX {
 
 Dispatcher::Dispatcher(const QString& name) : RefCountObject(name)
@@ -40,33 +38,25 @@ int Dispatcher::Count()
     return static_cast<int>(m_sinks.size());
 }
 
-IBaseObject* Dispatcher::TakeSinkAt(int index)
+unsigned Dispatcher::TakeTargets(const IID& iid, Targets* out)
 {
     CAutoLock lock(this);
-    if (index < 0 || static_cast<size_t>(index) >= m_sinks.size())
-        return nullptr;
-    IBaseObject* sink = std::next(m_sinks.begin(), index)->second;
-    if (sink)
-        sink->AddRef();
-    return sink;
+    out->reserve(static_cast<int>(m_sinks.size()));
+    for (const auto& [cookie, sink] : m_sinks) {
+        Target entry;
+        entry.cookie = cookie;
+        entry.sink = sink;
+        entry.found = sink ? sink->QueryInterface(iid, &entry.target) : E_FAIL;
+        out->append(entry);
+    }
+    return m_generation.load(std::memory_order_relaxed);
 }
 
-int Dispatcher::TakeFirstTargets(const IID& iid, void** targets, HRESULT* results, int max, int* count,
-                                 unsigned* generation)
+bool Dispatcher::Holds(unsigned cookie, IBaseObject* sink)
 {
     CAutoLock lock(this);
-    *count = static_cast<int>(m_sinks.size());
-    *generation = m_generation.load(std::memory_order_relaxed);
-    int taken = 0;
-    for (auto it = m_sinks.begin(); it != m_sinks.end() && taken < max; ++it) {
-        IBaseObject* sink = it->second;
-        if (!sink)
-            break;
-        targets[taken] = nullptr;
-        results[taken] = sink->QueryInterface(iid, &targets[taken]);
-        ++taken;
-    }
-    return taken;
+    const auto it = m_sinks.find(cookie);
+    return it != m_sinks.end() && it->second == sink;
 }
 
 } // namespace KX

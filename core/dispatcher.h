@@ -2,6 +2,8 @@
 
 #include "core/refcountobject.h"
 
+#include <QVarLengthArray>
+
 #include <atomic>
 #include <map>
 #include <utility>
@@ -20,15 +22,24 @@ public:
     HRESULT Remove(unsigned cookie);
     int Count();
 
-    // The sink at `index` in cookie order with one reference taken, or null past the end.
-    IBaseObject* TakeSinkAt(int index);
-    // Under one lock: the table's size, its generation, and the interface `iid` of its first sinks
-    // (up to `max`), looked up with one reference taken, each lookup's result beside it; answers
-    // how many were looked up. A firing then needs no further lock while the generation stands.
-    // Lookups run under the lock, so they must take no lock of their own (none does).
-    int TakeFirstTargets(const IID& iid, void** targets, HRESULT* results, int max, int* count, unsigned* generation);
+    // One sink of a firing, taken when the firing began.
+    struct Target {
+        unsigned cookie = 0;
+        IBaseObject* sink = nullptr; // identity only; `target` holds the reference
+        void* target = nullptr;      // the sink's event interface, one reference taken
+        HRESULT found = S_OK;        // what the interface lookup answered
+    };
+    // Most sources have one or two sinks: a firing's list of them stays on the stack.
+    using Targets = QVarLengthArray<Target, 4>;
+
+    // Under one lock: every sink in cookie order with its interface `iid` looked up, and the
+    // table's generation. Lookups run under the lock, so they must take no lock of their own
+    // (none does).
+    unsigned TakeTargets(const IID& iid, Targets* out);
     // Whether the table changed since `generation` was read.
     bool ChangedSince(unsigned generation) const { return m_generation.load(std::memory_order_acquire) != generation; }
+    // Whether `sink` is still connected under `cookie` (cookies are never reused).
+    bool Holds(unsigned cookie, IBaseObject* sink);
 
 private:
     std::map<unsigned, IBaseObject*> m_sinks;
@@ -37,16 +48,17 @@ private:
 
 // What a firing does with the sinks' own results.
 enum class SinkResults {
-    Ignore,        // every sink is called; only the table walk decides the result
+    Ignore,        // every sink is called; only the interface lookups decide the result
     StopAtFailure, // the first sink that fails ends the firing, and its code is the result
 };
 
 // Calls `method` on every sink of `dispatcher` that implements `iid`, in cookie order, with no
-// lock held while a sink runs. The count is read once, so a sink connected during the firing
-// is not called; a sink disconnected during it shifts the ones behind it down and the firing
-// ends with E_FAIL once it runs past the shortened table. With SinkResults::StopAtFailure a
-// sink that answers a failure ends the firing with that failure, so a handler that refuses
-// what it was handed can end the exchange.
+// lock held while a sink runs. The sinks are the ones connected when the firing began: a sink
+// connected during it is not called, and one disconnected during it (by itself or by another
+// sink) is skipped if its turn had not come, while every other sink still gets its call. A sink
+// without the interface ends the firing with the lookup's failure. With
+// SinkResults::StopAtFailure a sink that answers a failure ends the firing with that failure, so
+// a handler that refuses what it was handed can end the exchange.
 // The caller must hold the source that owns `dispatcher` for the whole firing: a sink may drop
 // the last other reference to it. FireEventWith takes that hold itself.
 template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
@@ -56,43 +68,30 @@ HRESULT FireHeldEventWith(Dispatcher* dispatcher, const IID& iid, HRESULT (Inter
     if (!dispatcher)
         return E_FAIL;
     HRESULT result = S_OK;
-    // Most sources have one or two sinks: they are looked up in one go, and taken again one
-    // by one only if the table changes during the firing, so the rules above hold unchanged.
-    constexpr int kFirst = 4;
-    void* first[kFirst] = {};
-    HRESULT found[kFirst] = {};
-    int n = 0;
-    unsigned generation = 0;
-    const int taken = dispatcher->TakeFirstTargets(iid, first, found, kFirst, &n, &generation);
-    for (int i = 0; i < n; ++i) {
-        Interface* target = nullptr;
-        if (i < taken && !dispatcher->ChangedSince(generation)) {
-            target = static_cast<Interface*>(std::exchange(first[i], nullptr));
-            result = found[i];
-        } else {
-            IBaseObject* sink = dispatcher->TakeSinkAt(i);
-            if (!sink) {
-                result = E_FAIL;
+    Dispatcher::Targets targets;
+    const unsigned generation = dispatcher->TakeTargets(iid, &targets);
+    int next = 0;
+    for (; next < targets.size(); ++next) {
+        Dispatcher::Target& entry = targets[next];
+        if (Failed(entry.found) || !entry.target) {
+            result = Failed(entry.found) ? entry.found : E_FAIL;
+            break;
+        }
+        auto* target = static_cast<Interface*>(std::exchange(entry.target, nullptr));
+        if (!dispatcher->ChangedSince(generation) || dispatcher->Holds(entry.cookie, entry.sink)) {
+            const HRESULT answer = (target->*method)(args...);
+            if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
+                target->Release();
+                result = answer;
+                ++next;
                 break;
             }
-            result = sink->QueryInterface(iid, reinterpret_cast<void**>(&target));
-            sink->Release();
         }
-        if (Failed(result) || !target) {
-            if (target)
-                target->Release();
-            break;
-        }
-        const HRESULT answer = (target->*method)(args...);
         target->Release();
-        if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
-            result = answer;
-            break;
-        }
     }
-    for (int i = 0; i < taken; ++i) {
-        if (first[i])
-            static_cast<Interface*>(first[i])->Release();
+    for (; next < targets.size(); ++next) {
+        if (targets[next].target)
+            static_cast<Interface*>(targets[next].target)->Release();
     }
     return result;
 }

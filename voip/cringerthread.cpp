@@ -20,9 +20,10 @@ void CRingerThread::run()
     auto* ringer = new CRinger;
     if (CRinger* old = m_ringer.fetchAndStoreOrdered(ringer))
         m_retired.push_back(old);
-    m_published.release();
     if (m_agent && m_agent->metaObject()->indexOfSignal("SignalRingThreadStart()") >= 0)
         connect(m_agent, SIGNAL(SignalRingThreadStart()), ringer, SLOT(SlotRingThreadStart()), Qt::QueuedConnection);
+    // Published only once connected: the starter may signal the ringer as soon as it returns.
+    m_published.release();
     setTerminationEnabled(false);
     exec();
     if (m_agent)

@@ -338,10 +338,14 @@ HRESULT Call::SetState(int state, int code)
     const HRESULT hr = Fire(m_callSinks, Iid::NetworkCallNotification, &INetworkCallNotification::OnCallState, state,
                             code);
     // A call that failed or ended keeps no link open; nothing it could still receive counts.
+    // Its links stop holding it too: the sinks' hold on the call is a cycle through the links,
+    // and a host that lets an ended call go without hanging up must free it.
     if (state == CallState::Disconnected || state >= CallState::Rejected) {
         m_setupTimer.stop();
         m_silenceTimer.stop();
         CloseConnections();
+        m_controlSink->Detach();
+        m_dataSink->Detach();
     }
     return hr;
 }

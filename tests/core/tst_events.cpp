@@ -99,7 +99,8 @@ private slots:
     void fireInCookieOrder();
     void fireWithNoSinks();
     void failingSinkEndsOnlyAStoppingFiring();
-    void sinkDisconnectsItselfDuringFiring();
+    void sinkDisconnectsDuringFiring_data();
+    void sinkDisconnectsDuringFiring();
     void sinkConnectsDuringFiring();
     void sinkWithoutInterfaceEndsFiring();
     void sinkReleasesRaiserDuringFiring();
@@ -266,19 +267,40 @@ void TestEvents::fireWithNoSinks()
     QVERIFY(f.log.isEmpty());
 }
 
-void TestEvents::sinkDisconnectsItselfDuringFiring()
+void TestEvents::sinkDisconnectsDuringFiring_data()
 {
+    QTest::addColumn<int>("dropper");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QStringList>("called");
+    QTest::newRow("itself") << 1 << 1 << QStringList{"a:1", "b:1", "c:1", "d:1"};
+    QTest::newRow("first itself") << 0 << 0 << QStringList{"a:1", "b:1", "c:1", "d:1"};
+    QTest::newRow("last itself") << 3 << 3 << QStringList{"a:1", "b:1", "c:1", "d:1"};
+    QTest::newRow("the next one") << 1 << 2 << QStringList{"a:1", "b:1", "d:1"};
+    QTest::newRow("the last one") << 0 << 3 << QStringList{"a:1", "b:1", "c:1"};
+    QTest::newRow("a previous one") << 2 << 0 << QStringList{"a:1", "b:1", "c:1", "d:1"};
+}
+
+void TestEvents::sinkDisconnectsDuringFiring()
+{
+    QFETCH(int, dropper);
+    QFETCH(int, dropped);
+    QFETCH(QStringList, called);
     Fixture f;
-    f.add("a");
-    Sink* b = f.add("b");
-    f.add("c");
-    b->onPing = [&f] { f.drop(1); };
-    QCOMPARE(f.raiser->Ping(1), E_FAIL);
-    QCOMPARE(f.log, (QStringList{"a:1", "b:1"}));
-    // The table is whole again for the next firing.
+    for (const char* name : {"a", "b", "c", "d"})
+        f.add(QString::fromLatin1(name));
+    f.sinks[dropper]->onPing = [&f, dropper, dropped] {
+        f.sinks[dropper]->onPing = nullptr;
+        f.drop(dropped);
+    };
+    // The rest of the firing reaches every sink still connected: one that leaves must not cost
+    // the others behind it their call.
+    QCOMPARE(f.raiser->Ping(1), S_OK);
+    QCOMPARE(f.log, called);
+    QCOMPARE(f.sinks[dropped]->RefCount(), 1);
     f.log.clear();
     QCOMPARE(f.raiser->Ping(2), S_OK);
-    QCOMPARE(f.log, (QStringList{"a:2", "c:2"}));
+    QCOMPARE(f.log.size(), 3);
+    QVERIFY(!f.log.join(' ').contains(QStringLiteral("%1:").arg(QChar('a' + dropped))));
 }
 
 void TestEvents::sinkConnectsDuringFiring()

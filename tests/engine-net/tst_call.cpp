@@ -4,6 +4,7 @@
 #include "engine/net/networkthread.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
+#include "tests/engine-net/rawcaller.h"
 #include "tests/support/testca.h"
 
 #include <QTcpSocket>
@@ -17,44 +18,6 @@ using namespace KX;
 namespace {
 constexpr int kTimeoutMs = 15000;
 const QString kPassword = QStringLiteral("bluefern");
-
-// The host of a bare listener: accepts every announced caller at once and keeps the call.
-class AcceptingHost : public RefCountObject, public IListenerEvents
-{
-public:
-    explicit AcceptingHost(Listener* listener) : RefCountObject(QStringLiteral("AcceptingHost")), m_listener(listener) {}
-    HRESULT QueryInterface(const IID& iid, void** out) override
-    {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        if (iid == Iid::ListenerEvents)
-            return AnswerInterface(static_cast<IListenerEvents*>(this), out);
-        return BaseQueryInterface(iid, out);
-    }
-    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
-    std::int32_t Release() override { return RefCountObject::Release(); }
-    HRESULT OnIncomingCall(const QUuid&, const QString&) override
-    {
-        calls.append(ComPtr<INetworkCall>());
-        return m_listener->AcceptIncomingCall(calls.last().Out());
-    }
-    QList<ComPtr<INetworkCall>> calls;
-
-private:
-    Listener* m_listener;
-};
-
-QByteArray ConnectRequestBytes(const QUuid& call)
-{
-    EndpointDescriptor caller;
-    caller.SetName(QStringLiteral("Raw"));
-    caller.SetClientGuid(QUuid::createUuid());
-    QByteArray bytes(PacketHeader::kMaxReceived, '\0');
-    const int n = CallMessages::WriteConnectRequest(reinterpret_cast<std::uint8_t*>(bytes.data()), call, caller, false,
-                                                    nullptr);
-    return bytes.left(n);
-}
 
 // Answered: the callee accepted (5 and on) or refused (101 and on); a link turned away is not.
 bool Answered(const CallPeer& caller)
@@ -449,9 +412,23 @@ void TestCall::acceptedCallWhoseLinkClosesIsDropped()
     QTRY_VERIFY_WITH_TIMEOUT(raw.bytesAvailable() >= 60, kTimeoutMs);
     QCOMPARE(host->calls.size(), 1);
     QCOMPARE(listener->LinkCount(), 1);  // the accepted call waits for its data channel
-    // The caller goes before opening it: the listener lets the call go at once.
+    // The caller goes before opening it: the listener lets the call go at once, and the call
+    // itself hears that its link closed, so it lets go of the link and nothing holds it but its host.
     raw.abort();
     QTRY_COMPARE_WITH_TIMEOUT(listener->LinkCount(), 0, kTimeoutMs);
+    INetworkCall* call = host->calls.first().Get();
+    const auto callState = [call] {
+        int state = 0;
+        int code = 0;
+        call->GetState(&state, &code);
+        return state;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(callState(), int(CallState::Disconnected), kTimeoutMs);
+    const auto references = [call] {
+        call->AddRef();
+        return call->Release();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(references(), 1, kTimeoutMs);
     listener->StopListening();
 }
 
