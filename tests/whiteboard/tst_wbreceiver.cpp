@@ -244,6 +244,9 @@ void TestWbReceiver::openUrlAsksFirst()
         auto* box = qobject_cast<QMessageBox*>(entries.first().object.data());
         QVERIFY(box && box->isVisible());
         asked = box->text().contains("example.org");
+        const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && opened)
+            QVERIFY(box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/whiteboard-link-question.png")));
         box->button(QMessageBox::StandardButton(answer))->click();
     }
     QCOMPARE(asked, answer != 0);
