@@ -1,9 +1,14 @@
-// Arbitrary bytes into the two readers of whiteboard packets: the first byte picks the live
-// session reader (bytes delivered in two cuts by a participant who presents) or the ".kxd" reader
-// (a file opened into a new workbook). Both replay what they frame into real slides.
-// The start corpus is made at start-up by our own writers: a session stream and a saved document.
+// Arbitrary bytes into the three readers of whiteboard packets: the first byte picks the live
+// session reader (bytes delivered in two cuts by a participant who presents), the ".kxd" reader (a
+// file opened into a new workbook) or paste (clipboard data replayed onto a diagram slide). All of
+// them replay what they frame into real slides.
+// The start corpus is made at start-up by our own writers: a session stream, saved documents with
+// normal and diagram slides, and copied diagram items.
 #include "tests/whiteboard/wbstreamsupport.h"
 #include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/items/bpmn/connectorshape.h"
+#include "whiteboard/items/bpmn/eventcircle.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/text.h"
@@ -58,7 +63,55 @@ QByteArray sessionSeed()
     out.sendParticipantMap(3, 2, 4, true, {{"p", QPointF(3, 4)}, {"name", "Ann"}});
     out.sendPointerMap(3, 2, 4, true, {{"r", QRectF(0, 0, 9, 9)}, {"h", "<p>x</p>"}});
     out.sendControlMap({{"videoCommand", "pause,2500"}, {"workbookId", 3}, {"sceneId", 2}, {"itemId", 1}});
+    out.sendCurrentSlide(-2, -2, true);
+    out.sendParticipantMap(-1, -1, -1, false, {{"lp", true}});
+    out.sendParticipantMap(-1, -1, -1, false, {{"cp", true}});
     out.sendRemove(3, 2);
+    return out.data();
+}
+
+// Two events joined by a connector on a diagram slide.
+struct Flow
+{
+    EventCircle* from;
+    EventCircle* to;
+    ConnectorShape* connector;
+};
+
+Flow drawFlow(BpmnScene* diagram)
+{
+    auto* from = new EventCircle(diagram->nextItemId(), Item::StartEventStyle, diagram, QRectF(0, 0, 40, 40));
+    new AddShapeCommand(diagram, from, false);
+    auto* to = new EventCircle(diagram->nextItemId(), Item::EndEventStyle, diagram, QRectF(200, 0, 40, 40));
+    new AddShapeCommand(diagram, to, false);
+    auto* connector = new ConnectorShape(diagram->nextItemId(), Item::SequenceFlowStyle, from, to, diagram);
+    new AddShapeCommand(diagram, connector, false);
+    return {from, to, connector};
+}
+
+QByteArray diagramDocumentSeed()
+{
+    KxTest::FakeWindow window;
+    BpmnScene* diagram = window.makeDiagramSlide(0, 3);
+    drawFlow(diagram);
+    diagram->getUndoStack()->setIndex(2);
+    WbDocumentContent content;
+    content.fileName = QStringLiteral("diagram.kxd");
+    content.currentSlideId = 3;
+    content.slides = {{diagram, QStringLiteral("Flow")}};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WbDocumentFile::write(&buffer, content);
+    return buffer.data();
+}
+
+QByteArray clipboardSeed()
+{
+    KxTest::FakeWindow window;
+    const Flow flow = drawFlow(window.makeDiagramSlide(0, 1));
+    WbSave2Array out(nullptr);
+    for (Item* item : std::initializer_list<Item*>{flow.from, flow.to, flow.connector})
+        out.sendCommand(-1, -1, -1, -1, WbPasteCallback::clipboardMap(*item));
     return out.data();
 }
 
@@ -102,7 +155,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     answer->start(0);
     g_corpus = new QTemporaryDir;
     // Byte 0 picks the reader, byte 1 where the session delivery is cut.
-    const QList<QByteArray> seeds{QByteArray("\x00\x50", 2) + sessionSeed(), QByteArray("\x01\x00", 2) + documentSeed()};
+    const QList<QByteArray> seeds{QByteArray("\x00\x50", 2) + sessionSeed(), QByteArray("\x01\x00", 2) + documentSeed(),
+                                  QByteArray("\x01\x00", 2) + diagramDocumentSeed(),
+                                  QByteArray("\x02\x00", 2) + clipboardSeed()};
     for (int i = 0; i < seeds.size(); ++i) {
         QFile file(g_corpus->filePath(QStringLiteral("seed-%1").arg(i)));
         if (file.open(QIODevice::WriteOnly))
@@ -124,7 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data + 2), int(size - 2));
     KxTest::FakeWindow window;
     window.makeSlide(0x10000003, 2);
-    if (data[0] % 2 == 0) {
+    const int reader = data[0] % 3;
+    if (reader == 0) {
         KxTest::FixedRoles roles;
         roles.presenter = kPresenter;
         WhiteboardNetworkCallback receiver(&window, true, -1, -1);
@@ -134,6 +190,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         const int cut = bytes.isEmpty() ? 0 : data[1] % (bytes.size() + 1);
         live.receive(kPresenter, 0, bytes.left(cut));
         live.receive(kPresenter, 0, bytes.mid(cut));
+    } else if (reader == 2) {
+        BpmnScene* diagram = window.makeDiagramSlide(0, 1);
+        drawFlow(diagram);
+        window.offset = QPointF(10, 10);
+        WbPasteCallback receiver(&window, false, 0, 1);
+        WbSave2Array clipboard(nullptr, bytes);
+        clipboard.startReading(&receiver);
+        clipboard.readArray();
     } else {
         window.loading = true;
         WhiteboardNetworkCallback receiver(&window, false, -1, -1);

@@ -88,6 +88,7 @@ struct Participant
         QObject::connect(&live, &WbNetworking::SignalWhiteboardPacketSend, &live,
                          [this](const QByteArray& packets, bool hello) { relay->SendData(QUuid(), packets, hello); });
         receiver.setSessionRoles(&roles);
+        live.setSessionRoles(&roles);
         live.setCallState(true, false, true, false);
         host.sink = &live;
     }

@@ -3,8 +3,14 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/ellipse.h"
+#include "whiteboard/items/bpmn/activityrect.h"
+#include "whiteboard/items/bpmn/connectorshape.h"
+#include "whiteboard/items/bpmn/diagramtextitem.h"
+#include "whiteboard/items/bpmn/eventcircle.h"
 #include "whiteboard/items/image.h"
+#include "whiteboard/items/polygon.h"
 #include "whiteboard/stream/wbdocumentfile.h"
+#include "whiteboard/stream/wbpacketstream.h"
 #include "whiteboard/stream/wbsave2file.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
@@ -43,6 +49,23 @@ void drawWorkbook(FakeWindow& window)
     two->getUndoStack()->setIndex(2);
 }
 
+// A diagram slide (id 3): three shapes, two connectors, a move, and the move undone.
+void drawDiagram(FakeWindow& window)
+{
+    BpmnScene* diagram = window.makeDiagramSlide(0, 3);
+    auto* start = new EventCircle(diagram->nextItemId(), Item::StartEventStyle, diagram, QRectF(20, 40, 50, 50));
+    new AddShapeCommand(diagram, start, false);
+    auto* task = new ActivityRect(diagram->nextItemId(), Item::TaskActivityStyle, diagram, QRectF(120, 30, 130, 70));
+    task->label()->setPlainText("Check order");
+    new AddShapeCommand(diagram, task, false);
+    auto* end = new EventCircle(diagram->nextItemId(), Item::EndEventStyle, diagram, QRectF(320, 40, 50, 50));
+    new AddShapeCommand(diagram, end, false);
+    new AddShapeCommand(diagram, new ConnectorShape(diagram->nextItemId(), Item::SequenceFlowStyle, start, task, diagram), false);
+    new AddShapeCommand(diagram, new ConnectorShape(diagram->nextItemId(), Item::MessageFlowStyle, task, end, diagram), false);
+    new MoveShapeCommand(diagram, end, end->pos(), QPointF(40, 200), false);
+    diagram->getUndoStack()->setIndex(5);
+}
+
 WbDocumentContent contentOf(FakeWindow& window)
 {
     WbDocumentContent content;
@@ -51,8 +74,13 @@ WbDocumentContent contentOf(FakeWindow& window)
     content.ownerDisplayName = "Ann Example";
     content.currentSlideId = 1;
     content.created = kCreated;
-    content.slides = {{window.document(0, 1), "First"}, {window.document(0, 2), "Second"}};
-    content.pictures = {{5, "png", window.book(0)->workbook.images.value(5)}};
+    const QStringList names{"First", "Second", "Diagram"};
+    for (int slide = 1; slide <= 3; ++slide)
+        if (GraphicsScene* scene = window.scene(0, slide))
+            content.slides.append({scene, names.at(slide - 1)});
+    const auto& images = window.book(0)->workbook.images;
+    for (auto it = images.constBegin(); it != images.constEnd(); ++it)
+        content.pictures.append({it.key(), "png", it.value()});
     return content;
 }
 
@@ -76,10 +104,19 @@ WbDocumentFile::ReadResult reopen(const QString& path, FakeWindow& window)
     WhiteboardNetworkCallback receiver(&window, false, -1, -1);
     const auto result = WbDocumentFile::open(path, &receiver);
     window.loading = false;
-    if (receiver.targetWorkbookId() >= 0)
-        for (auto& slide : window.book(receiver.targetWorkbookId())->slides)
+    if (FakeWindow::Book* book = window.book(receiver.targetWorkbookId())) {
+        for (auto& slide : book->slides)
             slide.second->applySlideInfo(receiver.targetWorkbookId());
+        for (auto& slide : book->diagrams)
+            slide.second->applySlideInfo(receiver.targetWorkbookId());
+    }
     return result;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList kindsIn(const QString& path)
@@ -107,7 +144,10 @@ private slots:
     void signature_data();
     void signature();
     void saveAndReopen();
+    void secondSaveIsTheSame_data();
+    void secondSaveIsTheSame();
     void truncatedFileIsReported();
+    void unwritableContentFailsTheSave();
     void fullDiskKeepsTheEarlierFile();
 };
 
@@ -180,6 +220,38 @@ void TestWbFile::saveAndReopen()
     QCOMPARE(reopened.events.filter("linkImage").join(";"), QStringLiteral("linkImage 0 5 1 0;linkImage 0 5 1 1"));
 }
 
+void TestWbFile::secondSaveIsTheSame_data()
+{
+    QTest::addColumn<bool>("diagram");
+    QTest::newRow("normal slides") << false;
+    QTest::newRow("with a diagram slide") << true;
+}
+
+void TestWbFile::secondSaveIsTheSame()
+{
+    QFETCH(bool, diagram);
+    FakeWindow original;
+    drawWorkbook(original);
+    if (diagram)
+        drawDiagram(original);
+    QTemporaryDir dir;
+    QVERIFY(WbDocumentFile::save(dir.filePath("first.kxd"), contentOf(original)));
+
+    FakeWindow reopened;
+    QCOMPARE(reopen(dir.filePath("first.kxd"), reopened), WbDocumentFile::ReadResult::Loaded);
+    for (int slide = 1; slide <= 3; ++slide) {
+        GraphicsScene* before = original.scene(0, slide);
+        GraphicsScene* after = reopened.scene(0, slide);
+        QCOMPARE(bool(after), bool(before));
+        if (!before)
+            continue;
+        QCOMPARE(after->slideKind(), before->slideKind());
+        QCOMPARE(describe(after), describe(before));
+    }
+    QVERIFY(WbDocumentFile::save(dir.filePath("second.kxd"), contentOf(reopened)));
+    QCOMPARE(bytesOf(dir.filePath("second.kxd")), bytesOf(dir.filePath("first.kxd")));
+}
+
 void TestWbFile::truncatedFileIsReported()
 {
     FakeWindow original;
@@ -197,8 +269,31 @@ void TestWbFile::truncatedFileIsReported()
         part.close();
         FakeWindow window;
         QCOMPARE(reopen(part.fileName(), window), WbDocumentFile::ReadResult::Truncated);
+        // Nothing of a cut document is applied.
+        QVERIFY(window.books.empty());
+        QVERIFY(window.events.isEmpty());
         QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult::Truncated).startsWith("E1010006: "));
     }
+}
+
+void TestWbFile::unwritableContentFailsTheSave()
+{
+    // A stroke of more points than a list can count: the save fails and the earlier file stays.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.kxd");
+    FakeWindow window;
+    drawWorkbook(window);
+    QVERIFY(WbDocumentFile::save(path, contentOf(window)));
+    const QByteArray earlier = bytesOf(path);
+
+    QPolygonF points;
+    for (int i = 0; i <= WbPacketStream::kMaxEntries; ++i)
+        points << QPointF(i % 500, i / 500);
+    Document* slide = window.document(0, 1);
+    auto* outline = new Polygon(-1, Item::OutlineStyle, slide, points);
+    new AddShapeCommand(slide, outline, false);
+    QVERIFY(!WbDocumentFile::save(path, contentOf(window)));
+    QCOMPARE(bytesOf(path), earlier);
 }
 
 void TestWbFile::fullDiskKeepsTheEarlierFile()

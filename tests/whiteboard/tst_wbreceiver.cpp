@@ -1,11 +1,16 @@
 #include "tests/support/boxanswerer.h"
 #include "tests/whiteboard/wbstreamsupport.h"
+#include "whiteboard/document/abstractcommand.h"
+#include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/undostack.h"
+#include "whiteboard/items/bpmn/connectorshape.h"
+#include "whiteboard/items/bpmn/eventcircle.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/stream/replayhold.h"
 #include "whiteboard/stream/wbnetworking.h"
+#include "whiteboard/stream/wbpacketstream.h"
 #include "whiteboard/stream/wbsave2array.h"
 #include "whiteboard/stream/wbslidehistory.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
@@ -63,6 +68,7 @@ struct Session
     {
         roles.presenter = presenter;
         receiver.setSessionRoles(&roles);
+        live.setSessionRoles(&roles);
         live.setCallState(true, false, true, false);
         slide = window.makeSlide(kViewerBook, 2);
     }
@@ -75,6 +81,14 @@ struct Session
     }
     int items() const { return slide->getUndoStack()->count() ? int(slide->items().size()) : 0; }
 };
+
+// A capability answer (kind 0), as the session relays it.
+QByteArray hello(const QVariantMap& map)
+{
+    WbPacketStream out;
+    out << quint8(WbHello) << map;
+    return out.packet();
+}
 
 int countItems(Document* doc)
 {
@@ -98,12 +112,19 @@ private slots:
     void presenterRights();
     void openUrlAsksFirst_data();
     void openUrlAsksFirst();
+    void oneLinkQuestionPerSender();
+    void nestedLoopInAHandler();
+    void manySenders_data();
+    void manySenders();
+    void pointerSettingsOnlyFromThePresenter_data();
+    void pointerSettingsOnlyFromThePresenter();
     void replayRules();
     void pastedImageFit_data();
     void pastedImageFit();
     void liveMessagesWaitForTheQuestion();
     void receivedImages();
     void diagramItemsReplay();
+    void pastedConnectorsJoinPastedShapes();
     void sessionWideMessages();
 };
 
@@ -216,15 +237,137 @@ void TestWbReceiver::openUrlAsksFirst()
     QFETCH(bool, opened);
     Session s;
     bool asked = false;
-    if (answer)
-        KxTest::whenBoxShown([&](QMessageBox* box) {
-            asked = box->text().contains("example.org");
-            box->button(QMessageBox::StandardButton(answer))->click();
-        });
     s.from(s.other, [&](WbNetworkImpl& out) { out.sendControlMap({{"openUrl", url}, {"videoCommand", "delete"}}); });
+    const auto entries = dialogParentEntries();
+    if (answer) {
+        QCOMPARE(entries.size(), 1);
+        auto* box = qobject_cast<QMessageBox*>(entries.first().object.data());
+        QVERIFY(box && box->isVisible());
+        asked = box->text().contains("example.org");
+        const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && opened)
+            QVERIFY(box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/whiteboard-link-question.png")));
+        box->button(QMessageBox::StandardButton(answer))->click();
+    }
     QCOMPARE(asked, answer != 0);
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
     QCOMPARE(s.window.events.contains("open " + url), opened);
+}
+
+void TestWbReceiver::oneLinkQuestionPerSender()
+{
+    // A participant repeating the link question gets one box; nobody's whiteboard waits for it.
+    {
+        Session s;
+        const QUuid third = QUuid::createUuid();
+        auto link = [](const char* url) { return [url](WbNetworkImpl& out) { out.sendControlMap({{"openUrl", url}}); }; };
+        for (int i = 0; i < 3; ++i)
+            s.from(s.other, link("https://example.org/again"));
+        QCOMPARE(dialogParentEntries().size(), 1);
+        s.from(s.presenter, [](WbNetworkImpl& out) { out.sendCommand(3, 2, 7, 1, ellipse(7)); });
+        QCOMPARE(countItems(s.slide), 1);
+        s.from(third, link("https://example.org/third"));
+        QCOMPARE(dialogParentEntries().size(), 2);
+
+        qobject_cast<QMessageBox*>(dialogParentEntries().first().object.data())->button(QMessageBox::Yes)->click();
+        QTRY_COMPARE(dialogParentEntries().size(), 1);
+        QCOMPARE(s.window.events.filter("open ").join(";"), QStringLiteral("open https://example.org/again"));
+        // Answered: that participant's next link is asked about again.
+        s.from(s.other, link("https://example.org/later"));
+        QCOMPARE(dialogParentEntries().size(), 2);
+    }
+    // Questions still open go with their receiver.
     QVERIFY(dialogParentEntries().isEmpty());
+}
+
+void TestWbReceiver::nestedLoopInAHandler()
+{
+    // The capability check shows its boxes in a nested event loop; the presenter's next bytes and
+    // another participant's arrive while it runs.
+    Session s;
+    int capabilityChecks = 0;
+    s.window.onCapability = [&](const QVariantMap&) {
+        if (++capabilityChecks > 1)
+            return;
+        QEventLoop box;
+        QTimer::singleShot(0, &box, [&] {
+            s.from(s.presenter, [](WbNetworkImpl& out) { out.sendCommand(3, 2, 2, 2, ellipse(2, QPointF(60, 60))); });
+            s.from(s.other, [](WbNetworkImpl& out) { out.sendParticipantMap(3, 2, 5, true, {{"p", QPointF(1, 2)}}); });
+            box.quit();
+        });
+        box.exec();
+    };
+    WbSave2Array first(nullptr);
+    first.sendCommand(3, 2, 1, 1, ellipse(1));
+    s.live.receive(s.presenter, 0, hello({{"rcv", "true"}}) + first.data());
+
+    QCOMPARE(capabilityChecks, 1);
+    QCOMPARE(s.window.events.filter("pointer").size(), 1); // not held up behind the box
+    UndoStack* stack = s.slide->getUndoStack();
+    QCOMPARE(stack->count(), 2); // each command once, in the presenter's order
+    QCOMPARE(static_cast<const AbstractCommand*>(stack->command(0))->itemId(), 1);
+    QCOMPARE(static_cast<const AbstractCommand*>(stack->command(1))->itemId(), 2);
+    QCOMPARE(s.live.readerCount(), 0);
+}
+
+void TestWbReceiver::manySenders_data()
+{
+    QTest::addColumn<int>("guests");
+    QTest::addColumn<bool>("partial");
+    QTest::newRow("31 guests") << 31 << false;
+    QTest::newRow("40 guests") << 40 << false;
+    QTest::newRow("40 guests, each in the middle of a message") << 40 << true;
+}
+
+void TestWbReceiver::manySenders()
+{
+    QFETCH(int, guests);
+    QFETCH(bool, partial);
+    Session s;
+    WbSave2Array pointer(nullptr);
+    pointer.sendParticipantMap(3, 2, 5, true, {{"p", QPointF(1, 2)}});
+    const QByteArray bytes = pointer.data();
+    constexpr int kCut = 12;
+    QList<QUuid> ids;
+    for (int i = 0; i < guests; ++i) {
+        ids << QUuid::createUuid();
+        s.live.receive(ids.last(), 0, partial ? bytes.left(kCut) : bytes);
+    }
+    QVERIFY(s.live.readerCount() <= WbNetworking::kMaxReaders);
+    if (!partial)
+        QCOMPARE(s.live.readerCount(), 0); // a reader holding nothing is let go
+    QCOMPARE(s.window.events.filter("pointer").size(), partial ? 0 : guests);
+
+    s.from(s.presenter, [](WbNetworkImpl& out) { out.sendCommand(3, 2, 7, 1, ellipse(7)); });
+    QCOMPARE(countItems(s.slide), 1);
+    if (partial) {
+        // The guests who sent last kept their place and finish their messages.
+        s.live.receive(ids.last(), 0, bytes.mid(kCut));
+        QCOMPARE(s.window.events.filter("pointer").size(), 1);
+    }
+}
+
+void TestWbReceiver::pointerSettingsOnlyFromThePresenter_data()
+{
+    QTest::addColumn<bool>("fromPresenter");
+    QTest::newRow("presenter") << true;
+    QTest::newRow("another participant") << false;
+}
+
+void TestWbReceiver::pointerSettingsOnlyFromThePresenter()
+{
+    QFETCH(bool, fromPresenter);
+    Session s;
+    s.window.events.clear();
+    s.from(fromPresenter ? s.presenter : s.other, [](WbNetworkImpl& out) {
+        out.sendCurrentSlide(-2, -2, true);
+        out.sendParticipantMap(-1, -1, -1, false, {{"lp", true}});
+        out.sendParticipantMap(-1, -1, -1, false, {{"cp", true}});
+        out.sendParticipantMap(-1, -1, -1, false, {{"pzp", true}}); // anybody may ask for them
+    });
+    const QStringList settings{"guestPointers 1", "locked 1", "refreshPointers 1"};
+    QCOMPARE(s.window.events, fromPresenter ? settings + QStringList{"pointerSettings"} : QStringList{"pointerSettings"});
+    QCOMPARE(s.receiver.refusedMessages(), fromPresenter ? 0 : 3);
 }
 
 void TestWbReceiver::replayRules()
@@ -383,11 +526,54 @@ void TestWbReceiver::receivedImages()
     LinkPolicy::setStorageHosts({});
 }
 
+void TestWbReceiver::pastedConnectorsJoinPastedShapes()
+{
+    FakeWindow window;
+    BpmnScene* diagram = window.makeDiagramSlide(0, 1);
+    auto* from = new EventCircle(diagram->nextItemId(), Item::StartEventStyle, diagram, QRectF(0, 0, 40, 40));
+    new AddShapeCommand(diagram, from, false);
+    auto* to = new EventCircle(diagram->nextItemId(), Item::EndEventStyle, diagram, QRectF(0, 0, 40, 40));
+    to->setPos(QPointF(200, 0));
+    new AddShapeCommand(diagram, to, false);
+    auto* flow = new ConnectorShape(diagram->nextItemId(), Item::SequenceFlowStyle, from, to, diagram);
+    new AddShapeCommand(diagram, flow, false);
+    auto connectors = [&] {
+        QList<ConnectorShape*> out;
+        for (QGraphicsItem* g : diagram->items())
+            if (auto* c = dynamic_cast<ConnectorShape*>(diagram->toItem(g)))
+                out << c;
+        return out;
+    };
+    auto paste = [&](const QList<Item*>& copied) {
+        WbSave2Array clipboard(nullptr);
+        for (Item* item : copied)
+            clipboard.sendCommand(-1, -1, -1, -1, WbPasteCallback::clipboardMap(*item));
+        WbPasteCallback receiver(&window, false, 0, 1);
+        clipboard.startReading(&receiver);
+        clipboard.readArray();
+    };
+
+    window.offset = QPointF(10, 10);
+    paste({from, to, flow});
+    QCOMPARE(connectors().size(), 2);
+    QCOMPARE(diagram->getUndoStack()->count(), 6);
+    ConnectorShape* pasted = connectors().first() == flow ? connectors().last() : connectors().first();
+    QVERIFY(pasted->startItem() != from && pasted->endItem() != to);
+    QCOMPARE(pasted->startItem()->pos(), from->pos() + window.offset);
+    QCOMPARE(pasted->endItem()->pos(), to->pos() + window.offset);
+    QCOMPARE(from->connectors().size(), 1);
+
+    // A connector copied without its ends joins nothing.
+    paste({flow});
+    QCOMPARE(connectors().size(), 2);
+    QCOMPARE(diagram->getUndoStack()->count(), 6);
+}
+
 void TestWbReceiver::sessionWideMessages()
 {
     Session s;
+    s.from(s.presenter, [](WbNetworkImpl& out) { out.sendParticipantMap(-1, -1, 0, false, {{"lp", true}}); });
     s.from(s.other, [](WbNetworkImpl& out) {
-        out.sendParticipantMap(-1, -1, 0, false, {{"lp", true}});
         out.sendParticipantMap(-1, -1, 0, true, {{"lp", true}}); // a pointer on no slide: dropped
         out.sendParticipantMap(3, 2, 5, true, {{"p", QPointF(1, 2)}});
         out.sendParticipantMap(3, 2, 0, true, {{"p", QPointF(1, 2)}});

@@ -1,4 +1,5 @@
 #include "tests/whiteboard/wbstreamsupport.h"
+#include "core/services/logwindow.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/wbpacketstream.h"
 #include "whiteboard/stream/wbsave2array.h"
@@ -45,14 +46,19 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
+// The 8-byte length header of a packet.
+QByteArray header(quint64 length)
+{
+    QByteArray bytes(8, 0);
+    for (int i = 0; i < 8; ++i)
+        bytes[7 - i] = char(length >> (8 * i));
+    return bytes;
+}
+
 // Loads `bodyBytes` into a reader as one packet.
 void load(WbPacketStream& in, const QByteArray& bodyBytes)
 {
-    WbPacketStream framing;
-    QByteArray header(8, 0);
-    for (int i = 0; i < 8; ++i)
-        header[7 - i] = char(quint64(bodyBytes.size()) >> (8 * i));
-    QVERIFY(!in.feed(header) || bodyBytes.isEmpty());
+    QVERIFY(!in.feed(header(quint64(bodyBytes.size()))) || bodyBytes.isEmpty());
     if (!bodyBytes.isEmpty())
         QVERIFY(in.feed(bodyBytes));
 }
@@ -92,6 +98,8 @@ private slots:
     void valueBytes();
     void readerEdges();
     void oversizedBodyIsSkipped();
+    void readerLimitsAreLogged();
+    void tooLargeToWrite();
     void messageBytes_data();
     void messageBytes();
     void unknownAndCutBodies();
@@ -244,11 +252,8 @@ void TestWbStream::oversizedBodyIsSkipped()
     // A peer announces a body above the limit: its bytes are taken and dropped in bounded steps,
     // and the packet after it is read as usual.
     const quint64 announced = WbPacketStream::kMaxBodyBytes + 1;
-    QByteArray header(8, 0);
-    for (int i = 0; i < 8; ++i)
-        header[7 - i] = char(announced >> (8 * i));
     WbPacketStream in;
-    QVERIFY(!in.feed(header));
+    QVERIFY(!in.feed(header(announced)));
     QCOMPARE(in.skippedBodies(), 1);
     const QByteArray chunk(int(WbPacketStream::kSkipChunk), '\x55');
     quint64 left = announced;
@@ -269,6 +274,75 @@ void TestWbStream::oversizedBodyIsSkipped()
     sink.startReading(&log);
     QVERIFY(sink.dispatchWhiteboardMessage(in));
     QCOMPARE(log.calls, QStringList{"control {k=QVariant(qlonglong, 1)}"});
+}
+
+void TestWbStream::readerLimitsAreLogged()
+{
+    LogWindow logWindow;
+    QSignalSpy lines(&logWindow, &LogWindow::SignalAddMessage);
+    auto logged = [&](const char* what) {
+        int n = 0;
+        for (const QList<QVariant>& line : lines)
+            n += line.first().toString().contains(QLatin1String(what)) ? 1 : 0;
+        return n;
+    };
+    QByteArray deep = hex("07 0001 0000000000000001 6b");
+    for (int i = 0; i <= WbPacketStream::kMaxListDepth; ++i)
+        deep += hex("0a 0001");
+    deep += hex("03 01");
+    const QByteArray deepPacket = header(quint64(deep.size())) + deep;
+    const QByteArray oversized = header(WbPacketStream::kMaxBodyBytes + 1);
+
+    CallLog log;
+    WbNetworking live(nullptr, &log);
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    live.receive(a, 0, deepPacket + deepPacket);
+    live.receive(b, 0, deepPacket);
+    QCOMPARE(log.calls.size(), 3);
+    QCOMPARE(logged("nests lists deeper than 32"), 2); // once per sender
+    live.receive(a, 0, oversized);
+    live.forgetSender(a);
+    live.receive(a, 0, oversized);
+    live.receive(b, 1, oversized);
+    QCOMPARE(logged("is larger than"), 2);
+
+    // Read from a document or the clipboard, such a body is logged as well.
+    WbSave2Array clipboard(nullptr, deepPacket);
+    clipboard.startReading(&log);
+    clipboard.readArray();
+    QCOMPARE(logged("nests lists deeper than 32"), 3);
+}
+
+void TestWbStream::tooLargeToWrite()
+{
+    // Counts are 16 bits: a longer list or map cannot be written without misstating the message.
+    QVariantList points;
+    for (int i = 0; i <= WbPacketStream::kMaxEntries; ++i)
+        points << QPointF(i, 1);
+    QVariantMap keys;
+    for (int i = 0; i <= WbPacketStream::kMaxEntries; ++i)
+        keys.insert(QString::number(i), i);
+    ArraySink sink;
+    QVERIFY(!sink.sendCommand(1, 1, 1, 1, {{"commandId", 7}, {"newPoly", points}}));
+    QVERIFY(!sink.sendSlideMap(1, -1, keys));
+    QVERIFY(!sink.sendPointerMap(1, 1, 2, true, {{"ph", points}}));
+    QVERIFY(sink.sends.isEmpty());
+    QCOMPARE(sink.refusedWrites(), 3);
+
+    // At the limit the message is whole.
+    points.removeLast();
+    QVERIFY(sink.sendCommand(1, 1, 1, 1, {{"commandId", 7}, {"newPoly", points}}));
+    CallLog log;
+    WbSave2Array reader(nullptr, sink.all());
+    reader.startReading(&log);
+    reader.readArray();
+    QCOMPARE(log.calls.size(), 1);
+
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    WbSave2File file(nullptr, &device);
+    file.sendControlMap(keys);
+    QVERIFY(file.writeFailed());
 }
 
 void TestWbStream::messageBytes_data()

@@ -3,12 +3,14 @@
 #include "tests/whiteboard/wbtestsupport.h"
 #include "whiteboard/document/bpmnscene.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/items/image.h"
 #include "whiteboard/stream/iwhiteboardnetworkcallback.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 
 #include <QDebug>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -115,6 +117,8 @@ public:
     bool loading = false, presenting = false, cloud = false;
     QPointF offset;
     QString participantId;
+    // What the refusal boxes of the capability check would do (they run a nested event loop).
+    std::function<void(const QVariantMap&)> onCapability;
 
     Book* book(int id)
     {
@@ -183,6 +187,8 @@ public:
         events << QStringLiteral("addSlide %1 %2 %3").arg(wb).arg(slide).arg(type);
         if (!book(wb))
             return nullptr;
+        if (type == 1)
+            return makeDiagramSlide(wb, slide);
         return makeSlide(wb, slide);
     }
     void showViewerWorkbook(int wb) override
@@ -229,7 +235,18 @@ public:
             p.loadFromData(b->images.value(id).first);
         return p;
     }
-    void updateImagesFromCache(int) override {}
+    // As the workbook does: every image item of its slides takes its picture from the cache.
+    void updateImagesFromCache(int wb) override
+    {
+        Book* b = book(wb);
+        if (!b)
+            return;
+        for (auto& slide : b->slides)
+            for (QGraphicsItem* g : slide.second->items())
+                if (auto* image = dynamic_cast<KX::Image*>(slide.second->toItem(g)))
+                    if (b->images.contains(image->imageId()))
+                        image->setImageData(pixmapFromCache(wb, image->imageId()));
+    }
     void requestLinkedImage(KX::GraphicsScene*, int itemId, const QString& url, const QString&) override
     {
         events << QStringLiteral("download %1 %2").arg(itemId).arg(url);
@@ -244,13 +261,18 @@ public:
     {
         events << QStringLiteral("callState %1 %2 %3 %4").arg(c).arg(m).arg(h).arg(p);
     }
-    void checkClientCompatibility(const QVariantMap&) override {}
+    void checkClientCompatibility(const QVariantMap& map) override
+    {
+        events << QStringLiteral("capability");
+        if (onCapability)
+            onCapability(map);
+    }
     void sendPointerSettings() override { events << QStringLiteral("pointerSettings"); }
-    void refreshPointers(bool) override {}
+    void refreshPointers(bool all) override { events << QStringLiteral("refreshPointers %1").arg(all); }
     void stopPointer() override {}
     void setPointersLocked(bool l) override { events << QStringLiteral("locked %1").arg(l); }
     void setPointerNamesShown(bool) override {}
-    void setGuestPointersAllowed(bool) override {}
+    void setGuestPointersAllowed(bool allowed) override { events << QStringLiteral("guestPointers %1").arg(allowed); }
     void setHandPointer(KX::Document*, const QPointF&) override {}
     void updatePointer(int wb, int slide, int n, const QPointF&, const QString&, bool, const QString&, bool) override
     {

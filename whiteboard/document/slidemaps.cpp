@@ -30,6 +30,9 @@ QVariantMap SlideMaps::slideForFile(GraphicsScene* scene, const QString& name, i
     map.insert(QStringLiteral("undoIndexLimit"), scene->getUndoStack()->hiddenIndex());
     map.insert(QStringLiteral("position"), position);
     map.insert(QStringLiteral("slideRect"), scene->sceneRect());
+    // The reader builds a slide of this kind; a normal slide leaves it out, as files always have.
+    if (scene->slideKind() != 0)
+        map.insert(QStringLiteral("type"), scene->slideKind());
     return map;
 }
 

@@ -16,6 +16,7 @@ public:
     // when the display name is empty.
     static QVariantMap workbookDescription(const QString& fileName, int slideIndex, const QString& clientInfo,
                                            const QString& ownerDisplayName, const QDateTime& now);
+    // "type" carries the slide's kind (1 for a diagram slide); absent for a normal slide.
     static QVariantMap slideForFile(GraphicsScene* scene, const QString& name, int position);
 };
 

@@ -84,7 +84,8 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
         }
     }
     QVariantMap map = received;
-    if (targeted && wb == -1 && slide == -1 && itemId == -1 && stackPosition == -1)
+    const bool pasted = targeted && wb == -1 && slide == -1 && itemId == -1 && stackPosition == -1;
+    if (pasted)
         map.insert(QStringLiteral("p"), map.value(QStringLiteral("p")).toPointF() + m_window->pasteOffset());
 
     // Diagram slides are not whiteboard documents; their items are replayed all the same.
@@ -94,7 +95,7 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
     if (!doc || commandId == 0)
         return;
     if (commandId == kAddShape) {
-        createItem(doc, itemId, stackPosition, map, send);
+        createItem(doc, itemId, stackPosition, map, send, pasted);
         return;
     }
     if (commandId == kLinkedImage) {
@@ -158,11 +159,41 @@ void WhiteboardNetworkCallback::keepReceivedMap(UndoStack* stack, int commandId,
         command->setCommandMap(map);
 }
 
-void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int stackPosition, const QVariantMap& map, bool send)
+QVariantMap WbPasteCallback::clipboardMap(const Item& item)
 {
+    QVariantMap map = item.toMap();
+    map.insert(QStringLiteral("commandId"), kAddShape);
+    map.insert(QLatin1String(kCopiedIdKey), item.itemId);
+    return map;
+}
+
+bool WhiteboardNetworkCallback::joinPastedEnds(QVariantMap& connector) const
+{
+    for (const char* key : {"si", "ei"}) {
+        bool ok = false;
+        const int copied = connector.value(QLatin1String(key)).toInt(&ok);
+        const auto pasted = m_pastedIds.constFind(copied);
+        if (!ok || pasted == m_pastedIds.constEnd())
+            return false;
+        connector.insert(QLatin1String(key), pasted.value());
+    }
+    return true;
+}
+
+void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int stackPosition, const QVariantMap& received,
+                                           bool send, bool pasted)
+{
+    QVariantMap map = received;
+    const QVariant copiedId = map.take(QLatin1String(WbPasteCallback::kCopiedIdKey));
     const int type = map.value(QStringLiteral("type")).toInt();
     if (itemId < -1)
         return;
+    // A pasted connector's ends name the shapes it joined where it was copied; it joins their
+    // pasted copies, never the originals.
+    if (pasted && type == Item::ConnectorsItem && !joinPastedEnds(map)) {
+        LogWindow::Log(QStringLiteral("WB: pasted connector refused: its ends were not pasted with it"), 3);
+        return;
+    }
     if (itemId != -1 && doc->itemById(itemId)) {
         // Two items with one id would make every later command for that id ambiguous.
         LogWindow::Log(QStringLiteral("WB: item %1 exists on slide %2; a second one is refused").arg(itemId).arg(doc->slideId), 3);
@@ -224,6 +255,8 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
                                  .arg(doc->slideId));
     }
     new AddShapeCommand(doc, item, send, stackPosition);
+    if (pasted && copiedId.isValid())
+        m_pastedIds.insert(copiedId.toInt(), id);
 }
 
 void WhiteboardNetworkCallback::linkedImage(GraphicsScene* doc, int itemId, const QVariantMap& map)

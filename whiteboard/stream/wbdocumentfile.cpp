@@ -7,6 +7,7 @@
 
 #include "core/services/logwindow.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -18,6 +19,30 @@ namespace {
 void step(const char* text)
 {
     LogWindow::Log(QStringLiteral("--saveDocument: WbSave2File %1").arg(QLatin1String(text)), 99);
+}
+
+// True when the packets from the device's position to its end are all whole. Only the length
+// headers are read; the position is left where it was.
+bool packetsWhole(QIODevice* device)
+{
+    constexpr qint64 kHeaderBytes = 8;
+    const qint64 start = device->pos();
+    const qint64 size = device->size();
+    qint64 at = start;
+    while (at < size) {
+        if (size - at < kHeaderBytes || !device->seek(at))
+            break;
+        const QByteArray header = device->read(kHeaderBytes);
+        if (header.size() != kHeaderBytes)
+            break;
+        quint64 length = 0;
+        for (char byte : header)
+            length = length << 8 | quint8(byte);
+        if (length > quint64(size - at - kHeaderBytes))
+            break;
+        at += kHeaderBytes + qint64(length);
+    }
+    return device->seek(start) && at == size;
 }
 
 } // namespace
@@ -82,6 +107,15 @@ WbDocumentFile::ReadResult WbDocumentFile::read(QIODevice* device, IKX_Whiteboar
     if (QString::fromLatin1(head.constData(), int(qstrnlen(head.constData(), uint(head.size())))) !=
         QLatin1String(kSignature))
         return ReadResult::NotDocument;
+    // A document loads whole or not at all: a cut file is found before anything is applied.
+    QBuffer copy;
+    if (device->isSequential()) {
+        copy.setData(device->readAll());
+        copy.open(QIODevice::ReadOnly);
+        device = &copy;
+    }
+    if (!packetsWhole(device))
+        return ReadResult::Truncated;
     WbSave2File sink(nullptr, device);
     sink.startReading(receiver);
     sink.readDevice(device);

@@ -52,7 +52,7 @@ public:
     static bool save(const QString& path, const WbDocumentContent& content, QString* error = nullptr);
 
     // Checks the signature, then replays every packet into `receiver` (which must be ready to
-    // read). Truncated: the file ended inside a packet, so the document is incomplete.
+    // read). Truncated: the file ends inside a packet; nothing of it was replayed.
     static ReadResult read(QIODevice* device, IKX_WhiteboardNetworkCallback* receiver);
     static ReadResult open(const QString& path, IKX_WhiteboardNetworkCallback* receiver);
     // The error box text for a result other than Loaded.

@@ -2,6 +2,8 @@
 
 #include "whiteboard/stream/wbpacketstream.h"
 
+#include "core/services/logwindow.h"
+
 namespace KX {
 
 namespace {
@@ -47,6 +49,42 @@ void WbNetworkImpl::sendOrBuffer(int workbookId, int slideId, const QByteArray& 
         send(packet);
 }
 
+bool WbNetworkImpl::writable(const WbPacketStream& out, WbMessageKind kind)
+{
+    if (!out.tooLarge())
+        return true;
+    ++m_refusedWrites;
+    LogWindow::Log(QStringLiteral("WB: a message of kind %1 holds a list or map of more than %2 entries, which the "
+                                  "format cannot carry; not sent")
+                       .arg(int(kind))
+                       .arg(WbPacketStream::kMaxEntries),
+                   0);
+    return false;
+}
+
+void WbNetworkImpl::logOncePerSender(QSet<QUuid>& logged, const QUuid& sender, const QString& what)
+{
+    if (logged.contains(sender))
+        return;
+    logged.insert(sender);
+    const QString from = sender.isNull() ? QStringLiteral("a document or the clipboard") : sender.toString();
+    LogWindow::Log(QStringLiteral("WB: a whiteboard message from %1 %2").arg(from, what), 3);
+}
+
+void WbNetworkImpl::feedAndDispatch(WbPacketStream& reader, const QByteArray& bytes, const QUuid& sender)
+{
+    const int skipped = reader.skippedBodies();
+    const int cut = reader.cutBodies();
+    if (reader.feed(bytes))
+        dispatchWhiteboardMessage(reader, sender);
+    if (reader.skippedBodies() != skipped)
+        logOncePerSender(m_loggedSkipped, sender,
+                         QStringLiteral("is larger than %1 bytes; skipped").arg(WbPacketStream::kMaxBodyBytes));
+    if (reader.cutBodies() != cut)
+        logOncePerSender(m_loggedCut, sender,
+                         QStringLiteral("nests lists deeper than %1; read only that far").arg(WbPacketStream::kMaxListDepth));
+}
+
 qint8 WbNetworkImpl::wirePointerNumber(int number)
 {
     if (number == 0 || number == -1)
@@ -61,6 +99,8 @@ bool WbNetworkImpl::sendCommand(int workbookId, int slideId, int itemId, int sta
 {
     WbPacketStream out = start(WbCommand);
     out << qint16(workbookId) << qint16(slideId) << qint32(itemId) << qint32(stackPosition) << command;
+    if (!writable(out, WbCommand))
+        return false;
     sendOrBuffer(workbookId, slideId, out.packet());
     return true;
 }
@@ -69,6 +109,8 @@ bool WbNetworkImpl::sendParticipantMap(int workbookId, int slideId, int pointerN
 {
     WbPacketStream out = start(WbParticipantMap);
     out << qint16(workbookId) << qint16(slideId) << wirePointerNumber(pointerNumber) << visible << map;
+    if (!writable(out, WbParticipantMap))
+        return false;
     send(out.packet());
     return true;
 }
@@ -77,6 +119,8 @@ bool WbNetworkImpl::sendPointerMap(int workbookId, int slideId, int pointerNumbe
 {
     WbPacketStream out = start(WbPointerMap);
     out << qint16(workbookId) << qint16(slideId) << wirePointerNumber(pointerNumber) << visible << map;
+    if (!writable(out, WbPointerMap))
+        return false;
     send(out.packet());
     return true;
 }
@@ -125,6 +169,8 @@ bool WbNetworkImpl::sendSlideMap(int workbookId, int slideId, const QVariantMap&
 {
     WbPacketStream out = start(WbSlideMap);
     out << qint16(workbookId) << qint16(slideId) << map;
+    if (!writable(out, WbSlideMap))
+        return false;
     sendOrBuffer(workbookId, slideId, out.packet());
     return true;
 }
@@ -133,6 +179,8 @@ bool WbNetworkImpl::sendControlMap(const QVariantMap& map)
 {
     WbPacketStream out = start(WbControlMap);
     out << map;
+    if (!writable(out, WbControlMap))
+        return false;
     send(out.packet());
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 #include <QVariantMap>
@@ -26,6 +27,8 @@ public:
     virtual bool startSending(IKX_WhiteboardNetworkCallback* receiver);
     virtual bool isConnected() const { return false; }
     virtual bool startReading(IKX_WhiteboardNetworkCallback* receiver);
+    // The writers report true whatever the transport did with the packet, and false only for a
+    // message the format cannot carry, which is not sent.
     virtual bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& command);
     virtual void sendHello(const QString& text) { Q_UNUSED(text) }
     virtual bool sendParticipantMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
@@ -47,6 +50,11 @@ public:
     // Reads the loaded body of `reader` and calls the receiver; false for an unknown kind or when
     // there is no receiver.
     bool dispatchWhiteboardMessage(WbPacketStream& reader, const QUuid& sender = QUuid());
+    // One step of framing: feeds `bytes` to the reader and dispatches the body they complete. A
+    // body skipped for its size or cut for its nesting is logged, once per sender.
+    void feedAndDispatch(WbPacketStream& reader, const QByteArray& bytes, const QUuid& sender = QUuid());
+    // Messages not sent because they held a list or map too large for the format.
+    int refusedWrites() const { return m_refusedWrites; }
 
     // Pointer numbers travel as one signed byte, where 0 is the presenter's hand pointer and -1
     // marks no pointer. Every other number maps into the 254 remaining values, so no
@@ -57,9 +65,19 @@ public:
     WhiteboardStreamHost* window() const { return m_window; }
 
 protected:
+    // False, and the message counts as refused, when the packet cannot carry what was written.
+    bool writable(const WbPacketStream& out, WbMessageKind kind);
+
     IKX_WhiteboardNetworkCallback* m_receiver = nullptr;
     WhiteboardStreamHost* m_window;
     QHash<QString, QByteArray> m_batches;
+
+private:
+    void logOncePerSender(QSet<QUuid>& logged, const QUuid& sender, const QString& what);
+
+    int m_refusedWrites = 0;
+    QSet<QUuid> m_loggedSkipped;
+    QSet<QUuid> m_loggedCut;
 };
 
 } // namespace KX

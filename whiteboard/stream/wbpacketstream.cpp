@@ -134,7 +134,8 @@ WbPacketStream& WbPacketStream::operator<<(const QVariant& v)
 
 WbPacketStream& WbPacketStream::operator<<(const QVariantList& v)
 {
-    const int count = std::min(v.size(), 0xFFFF);
+    m_tooLarge |= v.size() > kMaxEntries;
+    const int count = std::min(v.size(), kMaxEntries);
     *this << quint16(count);
     for (int i = 0; i < count; ++i)
         *this << v.at(i);
@@ -143,7 +144,8 @@ WbPacketStream& WbPacketStream::operator<<(const QVariantList& v)
 
 WbPacketStream& WbPacketStream::operator<<(const QVariantMap& v)
 {
-    const int count = std::min(v.size(), 0xFFFF);
+    m_tooLarge |= v.size() > kMaxEntries;
+    const int count = std::min(v.size(), kMaxEntries);
     *this << quint16(count);
     int written = 0;
     for (auto it = v.constBegin(); it != v.constEnd() && written < count; ++it, ++written)
@@ -310,6 +312,8 @@ WbPacketStream& WbPacketStream::operator>>(QVariantList& v)
     v.clear();
     const quint16 count = quint16(getInt(2));
     if (++m_depth > kMaxListDepth) {
+        if (m_end != 0)
+            ++m_cut;
         exhaust();
         --m_depth;
         return *this;

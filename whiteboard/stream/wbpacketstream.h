@@ -27,6 +27,8 @@ public:
     static constexpr quint64 kMaxBodyBytes = kMaxArrayBytes + 0x10000;
     // Deeper lists end the body (the rest reads as zeros), so no input recurses without bound.
     static constexpr int kMaxListDepth = 32;
+    // A list or map counts its entries in 16 bits.
+    static constexpr int kMaxEntries = 0xFFFF;
     // Bytes of a skipped body taken per `need` at most.
     static constexpr quint64 kSkipChunk = 0x10000;
 
@@ -57,6 +59,9 @@ public:
     quint64 bodySize() const;
     QByteArray packet() const;
     void addBlock();
+    // A list or map above kMaxEntries was written: its count cannot say how many entries follow,
+    // so the packet misstates its content and must not leave.
+    bool tooLarge() const { return m_tooLarge; }
 
     // Reader side.
     quint64 need() const;
@@ -68,6 +73,8 @@ public:
     quint64 end() const { return m_end; }
     // Bodies announced above the limit and skipped so far.
     int skippedBodies() const { return m_skipped; }
+    // Bodies whose lists nested deeper than kMaxListDepth, so their rest was not read.
+    int cutBodies() const { return m_cut; }
 
     WbPacketStream& operator>>(bool& v);
     WbPacketStream& operator>>(qint8& v) { v = qint8(getInt(1)); return *this; }
@@ -109,4 +116,6 @@ private:
     quint64 m_skip = 0;
     int m_depth = 0;
     int m_skipped = 0;
+    int m_cut = 0;
+    bool m_tooLarge = false;
 };

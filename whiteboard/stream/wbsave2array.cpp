@@ -34,10 +34,9 @@ void WbSave2Array::readArray()
         const quint64 n = m_reader->need();
         if (quint64(bytes.size() - at) < n)
             break;
-        const bool whole = m_reader->feed(bytes.mid(at, int(n)));
+        const QByteArray piece = bytes.mid(at, int(n));
         at += int(n);
-        if (whole)
-            dispatchWhiteboardMessage(*m_reader);
+        feedAndDispatch(*m_reader, piece);
     }
     m_endedInsidePacket = m_reader->isMidPacket() || at < bytes.size();
 }

@@ -30,8 +30,7 @@ void WbSave2File::readDevice(QIODevice* device)
         const QByteArray bytes = device->read(qint64(n));
         if (quint64(bytes.size()) != n)
             break;
-        if (m_reader->feed(bytes))
-            dispatchWhiteboardMessage(*m_reader);
+        feedAndDispatch(*m_reader, bytes);
     }
     m_endedInsidePacket = m_reader->isMidPacket() || device->bytesAvailable() > 0;
 }

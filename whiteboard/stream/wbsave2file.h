@@ -22,7 +22,9 @@ public:
 
     // False (and the sink failed) when the device took fewer bytes than given.
     bool send(const QByteArray& packets) override;
-    bool writeFailed() const { return m_writeFailed; }
+    // The device refused bytes, or a message could not be written at all: what was written is
+    // not the whole content.
+    bool writeFailed() const { return m_writeFailed || refusedWrites() > 0; }
 
     // Reads and dispatches packets until fewer bytes are available than the next step needs.
     void readDevice(QIODevice* device);

@@ -13,6 +13,7 @@ bool WbSlideHistory::write(WbNetworkImpl* sink, GraphicsScene* slide, int workbo
     if (!sink || !slide)
         return false;
     UndoStack* stack = slide->getUndoStack();
+    bool whole = true;
     for (int i = 0; i < stack->count(); ++i) {
         // Every command a slide holds is one of ours; the history writer owns none of them.
         auto* command = const_cast<AbstractCommand*>(dynamic_cast<const AbstractCommand*>(stack->command(i)));
@@ -26,9 +27,9 @@ bool WbSlideHistory::write(WbNetworkImpl* sink, GraphicsScene* slide, int workbo
             sink->sendImageLink(workbookId, slide->slideId, static_cast<Image*>(command->item())->imageId(), true);
         else if (command->commandId() == 8 && map.value(QStringLiteral("ck"), -1).toInt() >= 0)
             sink->sendImageLink(workbookId, slide->slideId, map.value(QStringLiteral("ck")).toInt(), true);
-        sink->sendCommand(workbookId, slide->slideId, command->itemId(), command->stackPosition(), map);
+        whole &= sink->sendCommand(workbookId, slide->slideId, command->itemId(), command->stackPosition(), map);
     }
-    return true;
+    return whole;
 }
 
 } // namespace KX

@@ -2,13 +2,13 @@
 
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/undostack.h"
-#include "whiteboard/stream/replayhold.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace KX {
@@ -28,7 +28,17 @@ WhiteboardNetworkCallback::WhiteboardNetworkCallback(WhiteboardStreamHost* windo
 {
 }
 
-WhiteboardNetworkCallback::~WhiteboardNetworkCallback() = default;
+WhiteboardNetworkCallback::~WhiteboardNetworkCallback()
+{
+    // A question still open would otherwise act for a receiver that is gone.
+    for (const QPointer<QMessageBox>& box : qAsConst(m_linkQuestions)) {
+        if (!box)
+            continue;
+        box->disconnect();
+        dialogParentTake(box);
+        delete box.data();
+    }
+}
 
 bool WhiteboardNetworkCallback::fromPresenter()
 {
@@ -61,9 +71,16 @@ void WhiteboardNetworkCallback::capabilityMapReceived(const QVariantMap& map)
 void WhiteboardNetworkCallback::participantMapReceived(int wb, int slide, int number, bool visible, const QVariantMap& map)
 {
     if (wb == -1 && slide == -1 && !visible) {
-        if (map.contains(QStringLiteral("pzp")))
+        if (map.contains(QStringLiteral("pzp"))) {
             m_window->sendPointerSettings();
-        else if (map.contains(QStringLiteral("cp"))) {
+            return;
+        }
+        // Clearing, locking and naming the pointers are the presenter's to decide.
+        const bool setting = map.contains(QStringLiteral("cp")) || map.contains(QStringLiteral("lp")) ||
+                             map.contains(QStringLiteral("pn"));
+        if (setting && !fromPresenter())
+            return;
+        if (map.contains(QStringLiteral("cp"))) {
             m_window->refreshPointers(map.value(QStringLiteral("cp")).toBool());
             m_window->stopPointer();
         } else if (map.contains(QStringLiteral("lp")))
@@ -111,12 +128,12 @@ void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number
 
 void WhiteboardNetworkCallback::currentSlideReceived(int wb, int slide, bool flag)
 {
+    if (!fromPresenter())
+        return;
     if (wb == -2 && slide == -2) {
         m_window->setGuestPointersAllowed(flag);
         return;
     }
-    if (!fromPresenter())
-        return;
     if (wb == -1 && slide == -1) {
         m_window->removeViewerWorkbooks();
         return;
@@ -264,17 +281,27 @@ void WhiteboardNetworkCallback::openUrl(const QString& text)
         LogWindow::Log(QStringLiteral("WB: a participant's link not opened, not http(s): %1").arg(text.left(200)), 3);
         return;
     }
+    if (m_linkQuestions.value(m_sender)) {
+        LogWindow::Log(QStringLiteral("WB: a participant's link not asked about, their last one is still open"), 3);
+        return;
+    }
     const QString question =
         QCoreApplication::translate("KX::WhiteboardNetworkCallback", "A participant wants to open this address:\n%1\n\nOpen it?")
             .arg(url.toDisplayString());
-    bool agreed = false;
-    {
-        // The question runs its own event loop; the session's messages wait for the answer.
-        ReplayHold::Scope hold;
-        agreed = askYesNo(question, m_window->dialogParent(), true, true);
-    }
-    if (agreed)
-        m_window->openUrlForEveryone(url.toString(QUrl::FullyEncoded), false);
+    // Asked without a nested event loop: the session's messages go on while the question is open.
+    QMessageBox* box = showMessageBoxWithLogo(QString(), question, m_window->dialogParent(), true, QMessageBox::Question,
+                                              QMessageBox::Yes | QMessageBox::No, false);
+    box->setTextFormat(Qt::PlainText);
+    const QUuid sender = m_sender;
+    const QString target = url.toString(QUrl::FullyEncoded);
+    m_linkQuestions.insert(sender, box);
+    QObject::connect(box, &QDialog::finished, box, [this, box, sender, target](int answer) {
+        m_linkQuestions.remove(sender);
+        dialogParentTake(box);
+        box->deleteLater();
+        if (answer == QMessageBox::Yes)
+            m_window->openUrlForEveryone(target, false);
+    });
 }
 
 void WhiteboardNetworkCallback::duplicateSharedSlide(const QVariantMap& map)
@@ -301,12 +328,10 @@ void WhiteboardNetworkCallback::duplicateSharedSlide(const QVariantMap& map)
     } else if (text.contains(QLatin1String("all"))) {
         m_window->copyCurrentSharedSlideForGuest(workbookName, slideName);
     }
-    if (mayGrant) {
-        if (fromPresenterOrModerator())
-            m_window->forceGrantPresentation();
-        else
-            LogWindow::Log(QStringLiteral("WB: presenter rights offered by a participant without them ignored"), 3);
-    }
+    // The sender presents (checked above, before a copy could run a nested event loop in which
+    // other participants' messages are handled).
+    if (mayGrant)
+        m_window->forceGrantPresentation();
 }
 
 void WhiteboardNetworkCallback::videoCommand(const QVariantMap& map)

@@ -2,13 +2,18 @@
 
 #include "whiteboard/stream/iwhiteboardnetworkcallback.h"
 
+#include <QHash>
 #include <QPointF>
+#include <QPointer>
 #include <QUuid>
+
+class QMessageBox;
 
 namespace KX {
 
 class Document;
 class GraphicsScene;
+class Item;
 class UndoStack;
 class WbSessionRoles;
 class WhiteboardStreamHost;
@@ -60,11 +65,15 @@ private:
     // Live slide content is applied only when it comes from the presenter.
     bool fromPresenter();
     bool fromPresenterOrModerator() const;
+    // Asks whether to open a participant's link, one question per sender at a time.
     void openUrl(const QString& url);
     void duplicateSharedSlide(const QVariantMap& map);
     void videoCommand(const QVariantMap& map);
     // Command replay: item creation, images and the commands that change existing items.
-    void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send);
+    // `pasted`: a clipboard message, whose ids are those of the slide it was copied from.
+    void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send, bool pasted);
+    // Points a pasted connector's ends at the shapes pasted for them; false when an end was not pasted.
+    bool joinPastedEnds(QVariantMap& connector) const;
     void linkedImage(GraphicsScene* slide, int itemId, const QVariantMap& map);
     void replayOnItem(GraphicsScene* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
     static void keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map);
@@ -77,13 +86,24 @@ private:
     int m_refused = 0;
     QUuid m_sender;
     const WbSessionRoles* m_roles = nullptr;
+    QHash<QUuid, QPointer<QMessageBox>> m_linkQuestions;
+    // Paste: the id each pasted item had where it was copied from, and the id it has now.
+    QHash<int, int> m_pastedIds;
 };
 
 // The receiver paste uses; it differs from its base by its type only.
 class WbPasteCallback : public WhiteboardNetworkCallback
 {
 public:
+    // Clipboard data names each copied item's id on its slide under this key, so paste can join
+    // pasted connectors to the pasted shapes.
+    static constexpr char kCopiedIdKey[] = "_tempIdCopyPaste";
+
     using WhiteboardNetworkCallback::WhiteboardNetworkCallback;
+
+    // What copy writes for an item: its property map, command id 1 and its id. Copy writes shapes
+    // before the connectors that join them; a connector whose ends were not pasted is refused.
+    static QVariantMap clipboardMap(const Item& item);
 };
 
 } // namespace KX
