@@ -109,7 +109,10 @@ void ParticipantListDockWidget::FillRow(int row, CParticipant* p)
     };
     set(ColumnState, ParticipantIcon(StateIconPath(p)), Qt::DecorationRole);
     set(ColumnState, StateIconPath(p), kIconPathRole);
+    // A new row shows the flags as they stand: states set before it existed included.
+    set(ColumnState, PresenceColour(p), Qt::ForegroundRole);
     set(ColumnName, p->displayName, Qt::DisplayRole);
+    set(ColumnName, NameFont(p), Qt::FontRole);
     if (ShowsRoleDetails()) {
         set(ColumnName, ParticipantIcon(RoleIconPath(p)), Qt::DecorationRole);
         set(ColumnName, RoleIconPath(p), kIconPathRole);
