@@ -39,8 +39,12 @@ void KxDockWidget::RestoreLater()
     QTimer::singleShot(kRestoreDelayMs, this, &KxDockWidget::SlotRestoreGeometry);
 }
 
+// Docking hides the floating window too; by the time this runs the panel may be docked again,
+// hidden on purpose, or waiting for its geometry, and then it is left as it is.
 void KxDockWidget::SlotShow()
 {
+    if (!isFloating() || m_temporarilyHidden || m_restorePending)
+        return;
     setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     showNormal();
     activateWindow();
