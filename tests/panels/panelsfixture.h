@@ -194,6 +194,38 @@ private:
     }
 };
 
+// A registry with its table view, a recording main window and a recording session installed as
+// the process's.
+struct RegistryBed
+{
+    RecordingHost host;
+    RecordingSession session;
+    std::unique_ptr<ParticipantListDockWidget> dock;
+    std::unique_ptr<ParticipantListView> view;
+
+    RegistryBed()
+    {
+        setPanelSession(&session);
+        dock = std::make_unique<ParticipantListDockWidget>();
+        view = std::make_unique<ParticipantListView>();
+        dock->AttachTableView(view.get());
+        host.dock = dock.get();
+        dock->SetMainWindow(&host);
+    }
+    ~RegistryBed()
+    {
+        dock.reset();
+        view.reset();
+        setPanelSession(nullptr);
+    }
+    CParticipant* Named(const QString& name) const
+    {
+        CParticipant* p = nullptr;
+        dock->FindParticipantByName(name, &p);
+        return p;
+    }
+};
+
 // One line per table row: icon, name, role, rank, presence colour, bold/italic.
 inline QStringList Rows(ParticipantListDockWidget& dock)
 {

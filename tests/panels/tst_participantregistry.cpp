@@ -86,37 +86,20 @@ private slots:
     void localMutedFromTheBridge();
 
 private:
-    ParticipantListDockWidget& Dock() { return *m_dock; }
-    CParticipant* Named(const QString& name)
-    {
-        CParticipant* p = nullptr;
-        m_dock->FindParticipantByName(name, &p);
-        return p;
-    }
+    ParticipantListDockWidget& Dock() { return *m_bed->dock; }
+    CParticipant* Named(const QString& name) { return m_bed->Named(name); }
 
-    RecordingHost m_host;
-    RecordingSession m_session;
-    std::unique_ptr<ParticipantListDockWidget> m_dock;
-    std::unique_ptr<ParticipantListView> m_view;
+    std::unique_ptr<RegistryBed> m_bed;
 };
 
 void TestParticipantRegistry::init()
 {
-    setPanelSession(&m_session);
-    m_session.rights = PanelRights();
-    m_dock = std::make_unique<ParticipantListDockWidget>();
-    m_view = std::make_unique<ParticipantListView>();
-    m_dock->AttachTableView(m_view.get());
-    m_host.dock = m_dock.get();
-    m_host.Take();
-    m_dock->SetMainWindow(&m_host);
+    m_bed = std::make_unique<RegistryBed>();
 }
 
 void TestParticipantRegistry::cleanup()
 {
-    m_dock.reset();
-    m_view.reset();
-    setPanelSession(nullptr);
+    m_bed.reset();
 }
 
 void TestParticipantRegistry::lookups()
@@ -158,7 +141,7 @@ void TestParticipantRegistry::lookups()
 
 void TestParticipantRegistry::uniqueNames()
 {
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Anna");
     Dock().SlotParticipantEnter(Id("A2"), Id("C2"), TerminalType::Client, "Anna");
     Dock().SlotParticipantEnter(Id("A2"), Id("C2"), TerminalType::Client, "Anna");
@@ -280,7 +263,7 @@ void TestParticipantRegistry::statusRoundTrip()
 // Telephone callers have no call id: each is known by its channel.
 void TestParticipantRegistry::twoPhoneCallers()
 {
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/100-1"));
     Dock().AddOrUpdateVoiceParticipant(Caller("", "sip/100-2"));
     Dock().AddOrUpdateVoiceParticipant(Caller("", "IAX2/7-3"));
@@ -309,7 +292,7 @@ void TestParticipantRegistry::callerIdInChannelIsListed()
 // no row of its own; the data announcement names it, and it is one participant with one row.
 void TestParticipantRegistry::voiceLegOfADesktopClient()
 {
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     Dock().AddOrUpdateVoiceParticipant(Caller(Id("C1"), "SIP/" + Id("C1") + "-7", Id("C1")));
     QCOMPARE(Rows(Dock()), QStringList());
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
@@ -338,7 +321,7 @@ void TestParticipantRegistry::voiceBridgeEntriesAreSkipped()
 void TestParticipantRegistry::listenersMayLookUp()
 {
     Watchdog watchdog(60);
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     int lookups = 0;
     log.inside = [this, &lookups] {
         CParticipant* p = nullptr;
@@ -375,9 +358,9 @@ void TestParticipantRegistry::reannouncement()
     Dock().SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, "Bob");
     Dock().SlotParticipantEnter(kModeratorsChatChannel, kModeratorsChatChannel, TerminalType::Channel, "All Moderators");
     Dock().SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel, TerminalType::Channel, "Public Chat");
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     // A listener that lets a participant go while the list is rebuilt: it is not announced again.
-    connect(m_dock.get(), &ParticipantListDockWidget::SignalReannounceLeave, this, [this](CParticipant* p) {
+    connect(m_bed->dock.get(), &ParticipantListDockWidget::SignalReannounceLeave, this, [this](CParticipant* p) {
         if (p->displayName == "Public Chat")
             Dock().SlotParticipantLeave(Id("A1"));
     });
@@ -409,17 +392,17 @@ void TestParticipantRegistry::recorderAndPlayerAreCounted()
 
 void TestParticipantRegistry::clearingOnCallChange()
 {
-    m_session.rights.moderator = true;
+    m_bed->session.rights.moderator = true;
     Dock().SetLogParticipants(true);
     Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me");
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/1"));
     Dock().AddRecorder(Id("F6"));
-    m_host.Take();
-    SignalLog log(m_dock.get());
+    m_bed->host.Take();
+    SignalLog log(m_bed->dock.get());
     Dock().SlotConnectedCall(true);
     QCOMPARE(log.lines, QStringList());
-    QCOMPARE(m_host.Take(), (QStringList{"wb pointer A1", "wb pointer E5"}));
+    QCOMPARE(m_bed->host.Take(), (QStringList{"wb pointer A1", "wb pointer E5"}));
     QCOMPARE(Rows(Dock()), QStringList());
     QCOMPARE(Dock().IndexReport(), QStringList());
     QVERIFY(!Dock().LocalParticipant() && !Dock().RecorderParticipant());
@@ -435,26 +418,26 @@ void TestParticipantRegistry::sendersSkipCallers()
     Dock().SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, "Bob");
     Dock().SetParticipantState(Id("B2"), EParticipantState::moderator, true);
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/1"));
-    m_host.Take();
+    m_bed->host.Take();
     Dock().SendChatToAll("hi");
     Dock().SendChatToModerators("mods");
     Dock().SendToEveryone("v:");
-    QCOMPARE(m_host.Take(), (QStringList{"chat E5 hi", "chat A1 hi", "chat B2 hi", "chat B2 mods", "command E5 v:",
+    QCOMPARE(m_bed->host.Take(), (QStringList{"chat E5 hi", "chat A1 hi", "chat B2 hi", "chat B2 mods", "command E5 v:",
                                          "command A1 v:", "command B2 v:"}));
 }
 
 void TestParticipantRegistry::localMutedFromTheBridge()
 {
     Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me");
-    m_host.micMuted = false;
+    m_bed->host.micMuted = false;
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/me-1", Id("C5"), false));
     CParticipant* me = Dock().LocalParticipant();
     QVERIFY(me->onVoice && !me->muted);
-    m_host.Take();
+    m_bed->host.Take();
     // A moderator mutes the local participant on the bridge: the local phone follows.
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/me-1", Id("C5"), true));
     QVERIFY(me->muted);
-    QCOMPARE(m_host.Take(), (QStringList{"phone muted 1", "status '' 1110000000100110"}));
+    QCOMPARE(m_bed->host.Take(), (QStringList{"phone muted 1", "status '' 1110000000100110"}));
     // The bridge's entry leaves with an empty channel: off the bridge, muted, still in the data call.
     Dock().AddOrUpdateVoiceParticipant(Caller("", "", Id("C5"), false));
     QVERIFY(!me->onVoice && !me->muted);

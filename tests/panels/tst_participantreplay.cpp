@@ -65,15 +65,10 @@ void TestParticipantReplay::replay()
     QFile in(folder + script + QStringLiteral(".script"));
     QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(in.fileName()));
 
-    RecordingHost host;
-    RecordingSession session;
-    session.rights.moderator = true;
-    setPanelSession(&session);
-    ParticipantListDockWidget dock;
-    ParticipantListView view;
-    dock.AttachTableView(&view);
-    host.dock = &dock;
-    dock.SetMainWindow(&host);
+    RegistryBed bed;
+    bed.session.rights.moderator = true;
+    ParticipantListDockWidget& dock = *bed.dock;
+    RecordingHost& host = bed.host;
     SignalLog log(&dock);
 
     QStringList out;
@@ -142,8 +137,6 @@ void TestParticipantReplay::replay()
             out << QStringLiteral("  flags ") + flags.join(' ');
         }
     }
-    setPanelSession(nullptr);
-
     const QString actual = out.join('\n') + '\n';
     QFile golden(folder + script + QStringLiteral(".golden"));
     if (qEnvironmentVariableIntValue("KX_UPDATE_GOLDEN")) {

@@ -60,30 +60,20 @@ private slots:
     void stateByCall();
 
 private:
-    RecordingHost m_host;
-    RecordingSession m_session;
-    std::unique_ptr<ParticipantListDockWidget> m_dock;
-    std::unique_ptr<ParticipantListView> m_view;
+    std::unique_ptr<RegistryBed> m_bed;
 };
 
 void TestParticipantStates::init()
 {
-    setPanelSession(&m_session);
-    m_dock = std::make_unique<ParticipantListDockWidget>();
-    m_view = std::make_unique<ParticipantListView>();
-    m_dock->AttachTableView(m_view.get());
-    m_host.dock = m_dock.get();
-    m_dock->SetMainWindow(&m_host);
-    m_dock->SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, QStringLiteral("Ann"));
-    m_dock->SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, QStringLiteral("Bob"));
-    m_host.Take();
+    m_bed = std::make_unique<RegistryBed>();
+    m_bed->dock->SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, QStringLiteral("Ann"));
+    m_bed->dock->SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, QStringLiteral("Bob"));
+    m_bed->host.Take();
 }
 
 void TestParticipantStates::cleanup()
 {
-    m_dock.reset();
-    m_view.reset();
-    setPanelSession(nullptr);
+    m_bed.reset();
 }
 
 void TestParticipantStates::rules_data()
@@ -170,18 +160,18 @@ void TestParticipantStates::rules()
 
     CParticipant* ann = nullptr;
     CParticipant* bob = nullptr;
-    QCOMPARE(m_dock->FindParticipantByName(QStringLiteral("Ann"), &ann), KX::S_OK);
-    QCOMPARE(m_dock->FindParticipantByName(QStringLiteral("Bob"), &bob), KX::S_OK);
-    SetFlags(*m_dock, ann, before);
+    QCOMPARE(m_bed->dock->FindParticipantByName(QStringLiteral("Ann"), &ann), KX::S_OK);
+    QCOMPARE(m_bed->dock->FindParticipantByName(QStringLiteral("Bob"), &bob), KX::S_OK);
+    SetFlags(*m_bed->dock, ann, before);
     for (const QString& step : prepare.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         const QStringList w = step.split(' ');
-        m_dock->UpdateParticipantState(w[0] == "Ann" ? ann : bob, EParticipantState(w[1].toInt()), w[2] == "1");
+        m_bed->dock->UpdateParticipantState(w[0] == "Ann" ? ann : bob, EParticipantState(w[1].toInt()), w[2] == "1");
     }
-    SignalLog log(m_dock.get());
+    SignalLog log(m_bed->dock.get());
     QStringList written;
-    connect(m_dock->Model(), &QAbstractItemModel::dataChanged, &log,
+    connect(m_bed->dock->Model(), &QAbstractItemModel::dataChanged, &log,
             [&](const QModelIndex& index, const QModelIndex&, const QVector<int>& roles) {
-                const QString name = m_dock->Model()->index(index.row(), ParticipantListDockWidget::ColumnName).data().toString();
+                const QString name = m_bed->dock->Model()->index(index.row(), ParticipantListDockWidget::ColumnName).data().toString();
                 for (int role : roles) {
                     const QString cell = CellName(index.column(), role);
                     if (!cell.isEmpty() && !written.contains(name + ' ' + cell))
@@ -189,40 +179,40 @@ void TestParticipantStates::rules()
                 }
             });
 
-    QCOMPARE(m_dock->UpdateParticipantState(ann, EParticipantState(kind), value), result);
+    QCOMPARE(m_bed->dock->UpdateParticipantState(ann, EParticipantState(kind), value), result);
     QCOMPARE(Flags(ann), after);
     if (!prepare.startsWith("Bob"))
         QCOMPARE(Flags(bob), bobAfter);
     QCOMPARE(log.lines.join(", "), heard.join(", "));
     QCOMPARE(written.join(", "), cells.join(", "));
     // Flags set by the fixture were never counted: leaving the bridge then counts below zero.
-    QVERIFY2(m_dock->windowTitle().endsWith(' ' + counts), qPrintable(m_dock->windowTitle()));
+    QVERIFY2(m_bed->dock->windowTitle().endsWith(' ' + counts), qPrintable(m_bed->dock->windowTitle()));
     // Only the local participant's changes go out as a status text.
-    QCOMPARE(m_host.Take(), QStringList());
+    QCOMPARE(m_bed->host.Take(), QStringList());
 }
 
 void TestParticipantStates::localChangesAreSentOnce()
 {
-    m_session.rights.moderator = true;
-    QCOMPARE(m_dock->AddLocalParticipant(Id("E5"), Id("C5"), QStringLiteral("Me")), KX::S_OK);
+    m_bed->session.rights.moderator = true;
+    QCOMPARE(m_bed->dock->AddLocalParticipant(Id("E5"), Id("C5"), QStringLiteral("Me")), KX::S_OK);
     // Joining: data connected, moderator, can present, can moderate, can control; each sent once.
-    QCOMPARE(m_host.Take(), (QStringList{"status '' 0110000000000000", "status '' 0110100000000000",
+    QCOMPARE(m_bed->host.Take(), (QStringList{"status '' 0110000000000000", "status '' 0110100000000000",
                                          "status '' 0110100000100000", "status '' 0110100000100100",
                                          "status '' 0110100000100110", "wb local Me E5"}));
-    CParticipant* me = m_dock->LocalParticipant();
+    CParticipant* me = m_bed->dock->LocalParticipant();
     QVERIFY(me);
-    m_dock->UpdateParticipantState(me, EParticipantState::handRaised, true);
-    m_dock->UpdateParticipantState(me, EParticipantState::handRaised, true);
-    QCOMPARE(m_host.Take(), QStringList{"status '' 0110100100100110"});
+    m_bed->dock->UpdateParticipantState(me, EParticipantState::handRaised, true);
+    m_bed->dock->UpdateParticipantState(me, EParticipantState::handRaised, true);
+    QCOMPARE(m_bed->host.Take(), QStringList{"status '' 0110100100100110"});
 }
 
 void TestParticipantStates::stateByCall()
 {
-    QCOMPARE(m_dock->SetParticipantState(QString(), EParticipantState::muted, false), KX::E_UNEXPECTED);
-    QCOMPARE(m_dock->SetParticipantState(Id("F6"), EParticipantState::muted, false), KX::E_FAIL);
-    QCOMPARE(m_dock->SetParticipantState(Id("A1").toLower(), EParticipantState::muted, false), KX::S_OK);
+    QCOMPARE(m_bed->dock->SetParticipantState(QString(), EParticipantState::muted, false), KX::E_UNEXPECTED);
+    QCOMPARE(m_bed->dock->SetParticipantState(Id("F6"), EParticipantState::muted, false), KX::E_FAIL);
+    QCOMPARE(m_bed->dock->SetParticipantState(Id("A1").toLower(), EParticipantState::muted, false), KX::S_OK);
     CParticipant* ann = nullptr;
-    m_dock->FindParticipantByCall(Id("A1"), &ann);
+    m_bed->dock->FindParticipantByCall(Id("A1"), &ann);
     QVERIFY(!ann->muted);
 }
 
