@@ -193,6 +193,16 @@ HRESULT ParticipantListDockWidget::Lookup(const Map& map, const QString& key, CP
     return S_OK;
 }
 
+bool ParticipantListDockWidget::Holds(const CParticipant* p) const
+{
+    if (!p)
+        return false;
+    if (p == m_recorderParticipant || p == m_playerParticipant)
+        return true;
+    QReadLocker lock(&m_registryLock);
+    return m_byName.value(p->displayName) == p;
+}
+
 HRESULT ParticipantListDockWidget::FindParticipantByCall(const QString& callGuid, CParticipant** out)
 {
     if (out)

@@ -188,6 +188,8 @@ private:
     void MapRemove(Map& map, const QString& key, const CParticipant* p);
     void Rekey(Map& map, QUuid& field, const QUuid& value, CParticipant* p);
     HRESULT Lookup(const Map& map, const QString& key, CParticipant** out);
+    // Whether the record is still the registry's: a listener may have let it go.
+    bool Holds(const CParticipant* p) const;
     bool ShowsRoleDetails() const;
     void FillRow(int row, CParticipant* p);
     void RefreshRow(CParticipant* p, const QList<EParticipantState>& changed);

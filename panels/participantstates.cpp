@@ -88,6 +88,8 @@ HRESULT ParticipantListDockWidget::UpdateParticipantState(CParticipant* p, EPart
     if (kind == K::onVoice || kind == K::dataConnected)
         UpdateSummary();
     emit SignalParticipantUpdate(p);
+    if (!Holds(p))
+        return S_OK;
     RefreshRow(p, changedKinds);
 
     if (changed && value && (kind == K::presenter || kind == K::controller)) {
@@ -171,7 +173,8 @@ HRESULT ParticipantListDockWidget::ParticipantLeft(CParticipant* p)
     if (!p)
         return E_FAIL;
     emit SignalParticipantLeave(p);
-    RemoveParticipant(p);
+    if (Holds(p))
+        RemoveParticipant(p);
     return S_OK;
 }
 
@@ -182,8 +185,10 @@ HRESULT ParticipantListDockWidget::VoiceParticipantLeft(const CVoiceParticipant&
     if (Failed(found))
         return found;
     UpdateParticipantState(p, K::muted, true);
+    if (!Holds(p))
+        return S_OK;
     const HRESULT result = UpdateParticipantState(p, K::onVoice, false);
-    if (!p->dataConnected)
+    if (Holds(p) && !p->dataConnected)
         ParticipantLeft(p);
     return result;
 }

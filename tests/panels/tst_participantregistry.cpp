@@ -80,6 +80,7 @@ private slots:
     void voiceBridgeEntriesAreSkipped();
     void listenersMayLookUp();
     void reannouncement();
+    void listenersMayLetGo();
     void recorderAndPlayerAreCounted();
     void clearingOnCallChange();
     void sendersSkipCallers();
@@ -369,6 +370,26 @@ void TestParticipantRegistry::reannouncement()
                                      "reannounce leave All Moderators", "reannounce leave Bob",
                                      "reannounce enter Public Chat", "reannounce enter All Moderators",
                                      "reannounce enter Bob"}));
+}
+
+// A listener that lets a participant go from inside a signal about it: the registry stops
+// touching the record there.
+void TestParticipantRegistry::listenersMayLetGo()
+{
+    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
+    Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/1"));
+    Dock().AddRecorder(Id("F6"));
+    connect(m_bed->dock.get(), &ParticipantListDockWidget::SignalParticipantUpdate, this,
+            [this](CParticipant* p) { Dock().ParticipantLeft(p); });
+    connect(m_bed->dock.get(), &ParticipantListDockWidget::SignalParticipantLeave, this, [this](CParticipant* p) {
+        if (p->displayName == "Phone")
+            Dock().SlotConnectedCall(false);
+    });
+    QCOMPARE(Dock().SetParticipantState(Id("A1"), EParticipantState::presenter, true), KX::S_OK);
+    QVERIFY(!Named("Ann"));
+    QCOMPARE(Dock().VoiceParticipantLeft(Caller("", "SIP/1")), KX::S_OK);
+    QCOMPARE(Dock().IndexReport(), QStringList());
+    QCOMPARE(Rows(Dock()), QStringList());
 }
 
 void TestParticipantRegistry::recorderAndPlayerAreCounted()
