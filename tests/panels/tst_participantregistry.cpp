@@ -84,6 +84,7 @@ private slots:
     void recorderAndPlayerAreCounted();
     void clearingOnCallChange();
     void sendersSkipCallers();
+    void whiteboardPresenter();
     void localMutedFromTheBridge();
 
 private:
@@ -445,6 +446,29 @@ void TestParticipantRegistry::sendersSkipCallers()
     Dock().SendToEveryone("v:");
     QCOMPARE(m_bed->host.Take(), (QStringList{"chat E5 hi", "chat A1 hi", "chat B2 hi", "chat B2 mods", "command E5 v:",
                                          "command A1 v:", "command B2 v:"}));
+}
+
+void TestParticipantRegistry::whiteboardPresenter()
+{
+    Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me");
+    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
+    Dock().SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, "Bob");
+    Dock().SetParticipantState(Id("B2"), EParticipantState::moderator, true);
+    m_bed->host.Take();
+    const auto colours = [this] {
+        QStringList list;
+        for (int row = 0; row < Dock().Model()->rowCount(); ++row)
+            list << Dock().Model()->index(row, ParticipantListDockWidget::ColumnName).data(Qt::ForegroundRole).value<QColor>().name();
+        return list;
+    };
+    // A guest presenting on the whiteboard is given the board's rights; a moderator has them.
+    Dock().SetWhiteboardPresenter(Named("Ann"));
+    QCOMPARE(colours(), (QStringList{"#000000", "#ff0000", "#000000"}));
+    Dock().SetWhiteboardPresenter(Named("Bob"));
+    QCOMPARE(m_bed->host.Take(), QStringList{"wb rights 1"});
+    Dock().SetWhiteboardPresenter(nullptr);
+    QCOMPARE(colours(), (QStringList{"#000000", "#000000", "#000000"}));
+    QCOMPARE(QUuid(Dock().WhiteboardPresenterCall()), QUuid(Id("B2")));
 }
 
 void TestParticipantRegistry::localMutedFromTheBridge()
