@@ -2,70 +2,128 @@
 
 #include "core/services/settingsstore.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QTimer>
 
 KxDockWidget::KxDockWidget(QWidget* parent, const QString& name)
     : QDockWidget(parent)
     , m_name(name)
+    , m_geometryKey(QStringLiteral("pref_geometry_") + name)
+    , m_helpPanel(new KxHelpPanel(this))
 {
-    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
-        if (floating)
-            StoreGeometry();
-    });
+    installEventFilter(this);
+    connect(m_helpPanel, &KxHelpPanel::SignalHelpPanel, this, &KxDockWidget::SignalHelpPanel);
 }
 
-void KxDockWidget::StoreGeometry()
+void KxDockWidget::SlotSaveGeometry()
 {
-    if (isFloating() && isVisible())
-        settingsSetValue(GeometryKey(), saveGeometry());
+    settingsSetValue(m_geometryKey, saveGeometry());
 }
 
-void KxDockWidget::moveEvent(QMoveEvent* event)
+void KxDockWidget::RestoreGeometry(bool finish)
 {
-    QDockWidget::moveEvent(event);
-    StoreGeometry();
+    const QByteArray saved = settingsGetValue(m_geometryKey, QByteArray(), false).toByteArray();
+    if (!saved.isEmpty())
+        restoreGeometry(saved);
+    if (finish)
+        m_restorePending = false;
 }
 
-void KxDockWidget::resizeEvent(QResizeEvent* event)
+void KxDockWidget::SlotRestoreGeometry()
 {
-    QDockWidget::resizeEvent(event);
-    StoreGeometry();
+    RestoreGeometry(true);
 }
 
-void KxDockWidget::InstallHelpPanel(QWidget* content)
+void KxDockWidget::RestoreLater()
 {
-    auto* layout = new QVBoxLayout(content);
-    m_helpLabel = new QLabel(content);
-    m_helpLabel->setWordWrap(true);
-    m_helpLabel->hide();
-    m_helpButton = new QPushButton(content);
-    m_helpButton->hide();
-    layout->addWidget(m_helpLabel);
-    layout->addWidget(m_helpButton);
-    layout->addStretch();
-    connect(m_helpButton, &QPushButton::clicked, this, [this] { emit SignalHelpPanel(m_helpKind); });
+    QTimer::singleShot(kRestoreDelayMs, this, &KxDockWidget::SlotRestoreGeometry);
+}
+
+// Docking hides the floating window too; by the time this runs the panel may be docked again,
+// hidden on purpose, or waiting for its geometry, and then it is left as it is.
+void KxDockWidget::SlotShow()
+{
+    if (!isFloating() || m_temporarilyHidden || m_restorePending)
+        return;
+    setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    showNormal();
+    activateWindow();
+}
+
+bool KxDockWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this)
+        return QDockWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+        if (!m_restorePending && isFloating() && isVisible())
+            SlotSaveGeometry();
+        return false;
+    case QEvent::Show:
+        if (!isFloating()) {
+            m_restorePending = true;
+        } else if (m_restorePending) {
+            RestoreGeometry(false);
+            RestoreLater();
+        }
+        return false;
+    case QEvent::Hide:
+        if (isFloating() && !m_temporarilyHidden && !m_restorePending) {
+            event->accept();
+            QTimer::singleShot(kRestoreDelayMs, this, &KxDockWidget::SlotShow);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void KxDockWidget::closeEvent(QCloseEvent* event)
+{
+    if (!isFloating()) {
+        QDockWidget::closeEvent(event);
+        return;
+    }
+    // A floating panel goes back into the main window rather than out of sight.
+    m_restorePending = true;
+    setFloating(false);
+    setVisible(true);
+    event->ignore();
+}
+
+void KxDockWidget::SetTemporarilyHidden(bool hide)
+{
+    if (hide) {
+        if (m_temporarilyHidden)
+            return;
+        m_temporarilyHidden = true;
+        m_wasFloating = isFloating();
+        m_wasVisible = isVisible();
+        setVisible(false);
+        return;
+    }
+    if (m_temporarilyHidden) {
+        m_temporarilyHidden = false;
+        if (!m_wasVisible)
+            return;
+        if (m_wasFloating) {
+            setFloating(true);
+            RestoreGeometry(false);
+            RestoreLater();
+        }
+    }
+    setVisible(true);
+}
+
+void KxDockWidget::InstallHelpPanel(QWidget* host)
+{
+    m_helpPanel->Install(host);
 }
 
 void KxDockWidget::ShowHelpPanel(EHelpPanel kind, const QString& prompt, const QString& buttonText)
 {
-    if (!m_helpLabel)
-        return;
-    m_helpKind = kind;
-    if (kind == HelpPanelNone) {
-        m_helpLabel->hide();
-        m_helpButton->hide();
-        return;
-    }
-    static const char* const prompts[] = {"", QT_TR_NOOP("Please Complete Account Setup."),
-                                          QT_TR_NOOP("Please Create a Session."),
-                                          QT_TR_NOOP("Click here to Upgrade to a Premium Account.")};
-    static const char* const buttons[] = {"", QT_TR_NOOP("Setup My Account"), QT_TR_NOOP("Add New Meeting"),
-                                          QT_TR_NOOP("Upgrade to Premium")};
-    const int i = kind >= HelpPanelAccountSetup && kind <= HelpPanelUpgrade ? int(kind) : 1;
-    m_helpLabel->setText(prompt.isEmpty() ? tr(prompts[i]) : prompt);
-    m_helpButton->setText(buttonText.isEmpty() ? tr(buttons[i]) : buttonText);
-    m_helpLabel->show();
-    m_helpButton->show();
+    m_helpPanel->ShowPanel(kind, prompt, buttonText);
 }

@@ -77,6 +77,8 @@ private slots:
         parent.addDockWidget(Qt::RightDockWidgetArea, dock);
         parent.show();
         dock->setFloating(true);
+        // Moves right after floating are the window system's placing; the user's come after.
+        QTRY_VERIFY(!dock->IsRestorePending());
         dock->move(120, 80);
         QTRY_VERIFY(!settingsGetValue(QStringLiteral("pref_geometry_phone"), QVariant(), false).toByteArray().isEmpty());
     }
