@@ -11,6 +11,7 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/arrowline.h"
+#include "whiteboard/items/boundedimage.h"
 #include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/highlighter.h"
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -141,6 +143,9 @@ private slots:
     void badMapsRefused();
     void replayedTextPenShowsCarriedImages();
     void ownerIsDisplayName();
+    void highestReceivedIdKeepsTheCounterSound();
+    void unknownCommandKeepsABoundedMap();
+    void picturesShareTheSlidesMemory();
 };
 
 void TestWbCommands::everyCommandTravels_data()
@@ -414,6 +419,21 @@ void TestWbCommands::badMapsRefused_data()
     QTest::newRow("polygon of ints") << 0 << QVariantMap{{"commandId", 7}, {"newPoly", QVariantList{1, 2, 3}}};
     QTest::newRow("pen width in pen command") << 0 << QVariantMap{{"commandId", 14}, {"newWidth", -3}};
     QTest::newRow("background link to a file") << -1 << QVariantMap{{"commandId", 20}, {"iurl", "file:///etc/passwd"}};
+    QTest::newRow("item id INT_MAX") << std::numeric_limits<int>::max() << ellipse;
+    QTest::newRow("item id past the slide's range") << GraphicsScene::kMaxItemId + 1 << ellipse;
+    const QVariantMap text{{"commandId", 1}, {"type", 4}, {"o", 1.0}};
+    const QString tables = QString("<table><td>").repeated(20) + "x" + QString("</table>").repeated(20);
+    QTest::newRow("tables twenty deep") << 50 << with(text, "h", tables);
+    QTest::newRow("one long word in a text command") << 0 << QVariantMap{{"commandId", 3}, {"newHtml", QString(100000, 'w')}};
+    QVariantList many, far;
+    for (int i = 0; i < CommandMapReader::kMaxListEntries; ++i)
+        many.append(QPointF(i % 800, (i * 7) % 600));
+    for (const QPointF& p : {QPointF(0, 0), QPointF(90000, 0), QPointF(90000, 90000), QPointF(0, 90000)})
+        far.append(p);
+    QTest::newRow("polygon of 100 000 points") << 50 << with(with(with(ellipse, "type", 8), "cl", true), "ph", many);
+    QTest::newRow("polygon outline too long") << 50 << with(with(ellipse, "type", 8), "ph", far);
+    QTest::newRow("stroke outline too long") << 50 << with(with(ellipse, "type", 7), "ph", far);
+    QTest::newRow("polygon command too long") << 0 << QVariantMap{{"commandId", 7}, {"newPoly", far}};
 }
 
 void TestWbCommands::badMapsRefused()
@@ -466,6 +486,57 @@ void TestWbCommands::ownerIsDisplayName()
     QVERIFY(!map.contains("owner"));
     for (const QVariant& value : map)
         QVERIFY(!value.toString().contains("loginname"));
+}
+
+void TestWbCommands::highestReceivedIdKeepsTheCounterSound()
+{
+    Slide slide;
+    const QVariantMap ellipse{{"commandId", 1}, {"type", 1}, {"o", 1.0}, {"r", QRectF(0, 0, 10, 10)}};
+    QVERIFY(CommandMapReader::replay(slide.doc.get(), GraphicsScene::kMaxItemId, -1, ellipse, false));
+    std::unique_ptr<Ellipse> next(slide.doc->createEllipse(QRectF(), QBrush(), QPen(), 1));
+    QCOMPARE(next->itemId, GraphicsScene::kMaxItemId + 2);
+}
+
+void TestWbCommands::unknownCommandKeepsABoundedMap()
+{
+    Slide slide;
+    new AddShapeCommand(slide.doc.get(), slide.doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1), false);
+    QVariantMap big{{"commandId", 42}};
+    for (int i = 0; i < 3; ++i)
+        big.insert(QStringLiteral("v%1").arg(i), QByteArray(UnknownCommand::kMaxKeptBytes / 2, 'x'));
+    QVERIFY(CommandMapReader::replay(slide.doc.get(), 0, 2, big, false));
+    // It keeps its place on the stack, so later positions and undo indexes still line up.
+    QCOMPARE(slide.stack()->count(), 2);
+    const auto* kept = static_cast<const AbstractCommand*>(slide.stack()->command(1));
+    QCOMPARE(kept->id(), 42);
+    QCOMPARE(kept->commandMap(), (QVariantMap{{"commandId", 42}}));
+}
+
+void TestWbCommands::picturesShareTheSlidesMemory()
+{
+    Slide slide;
+    const QSize side(100, 100);
+    const qint64 onePicture = BoundedImage::bytesOf(side);
+    slide.doc->pictureBudget = 2 * onePicture + onePicture / 2;
+    const QByteArray png = FakeWorkbook::png(side, Qt::red);
+    auto textMap = [&png](int z) {
+        return QVariantMap{{"commandId", 1}, {"type", 4}, {"o", 1.0}, {"z", double(z)}, {"h", "x"}, {"newTextImage", png}};
+    };
+    for (int id = 10; id < 13; ++id)
+        QVERIFY(CommandMapReader::replay(slide.doc.get(), id, -1, textMap(id), false));
+    auto shows = [&slide](int id) { return !static_cast<Text*>(slide.doc->itemById(id))->textImage().isNull(); };
+    QVERIFY(shows(10));
+    QVERIFY(shows(11));
+    QVERIFY(!shows(12));
+    // A removed item still holds its picture (its add command keeps it), so nothing is freed.
+    new RemoveShapeCommand(slide.doc.get(), slide.doc->itemById(10), false);
+    slide.workbook.images.insert(1, png);
+    new SetBackgroundImageCommand(slide.doc.get(), 1, false);
+    QVERIFY(slide.doc->backgroundPixmap.isNull());
+    // Clearing the stack lets go of every picture: the background fits now.
+    slide.stack()->clear();
+    new SetBackgroundImageCommand(slide.doc.get(), 1, false);
+    QVERIFY(!slide.doc->backgroundPixmap.isNull());
 }
 
 QTEST_MAIN(TestWbCommands)

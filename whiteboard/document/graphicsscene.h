@@ -28,6 +28,13 @@ class GraphicsScene : public QGraphicsScene, public ItemSlide
 public:
     enum BackgroundStyle { Stretched = 0, Tiled = 1, Centered = 2, Scaled = 3, NotScaled = 4 };
     static constexpr int kGridStep = 10;
+    // The highest item id a slide takes from a peer or a file: its counter then stays far from
+    // overflowing, however many items are drawn afterwards.
+    static constexpr int kMaxItemId = (1 << 30) - 1;
+    // What the decoded pictures of one slide (background, images, texts' renderings, also those of
+    // items only its undo stack still holds) may take together: one picture at the per-picture
+    // limit, so pictures sent to a slide cannot add up to gigabytes.
+    static constexpr qint64 kMaxPictureBytes = BoundedImage::kMaxBytes;
 
     GraphicsScene(WhiteboardHost* window, SlideWorkbook* workbook, int slideId, const QRectF& sceneRect);
     ~GraphicsScene() override;
@@ -55,11 +62,12 @@ public:
     int currentTool = -1;
     int currentToolStyle = -1;
     int backgroundStyle = NotScaled;
+    qint64 pictureBudget = kMaxPictureBytes;
 
     int nextItemId() override;
     int workbookId() const override;
     UndoStack* getUndoStack() const { return m_undoStack; }
-    // Takes an item whose add command was dropped while done; deleted with the slide.
+    // Takes an item whose add command a limited stack trimmed while done; deleted with the slide.
     void adoptItem(Item* item) { m_adopted.push_back(item); }
     double zoomFactor() const { return zoom; }
     QString zoomText() const { return zoomTextValue; }
@@ -120,6 +128,7 @@ public:
     int itemSlideId() const override { return slideId; }
     bool takesDocumentItems() const override { return false; }
     Item* itemOnSlide(int itemId) override { return itemById(itemId); }
+    qint64 pictureBytesLeft(const Item* replacing) override;
     void itemDebugLog(const QString& line) override;
     double uiScale() const override;
     QFont currentTextFont() const override;
@@ -141,7 +150,13 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void applyDragModeForTool(int tool);
-    QPixmap decodeCachedImage(int imageId) const;
+    // Keeps ids unique on the slide: the counter moves past an added item's id and never back,
+    // also when an undone removal brings back an item with an older id.
+    void noteItemId(int itemId);
+    // A picture of the workbook's cache, decoded for `replacing` (an item, or null for the
+    // background) within what is left of the slide's picture memory.
+    QPixmap decodeCachedImage(int imageId, const Item* replacing);
+    qint64 pictureBytesInUse(const Item* except, bool exceptBackground) const;
 
 private slots:
     void sceneRectChanged(const QRectF& rect);

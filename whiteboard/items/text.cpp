@@ -2,8 +2,10 @@
 
 #include "whiteboard/items/boundedimage.h"
 #include "whiteboard/items/documentitem.h"
+#include "whiteboard/items/htmllimits.h"
 #include "whiteboard/items/itemslide.h"
 #include "whiteboard/items/linkpolicy.h"
+#include "whiteboard/items/textdocument.h"
 
 #include "core/services/logwindow.h"
 
@@ -14,7 +16,6 @@
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace KX {
@@ -23,7 +24,7 @@ namespace {
 
 QTextCharFormat lastCharFormat(const QString& html)
 {
-    QTextDocument document;
+    TextDocument document;
     document.setHtml(html);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
@@ -35,6 +36,7 @@ Text::Text(int id, const QString& html, ItemSlide* scene)
     : QGraphicsTextItem(nullptr)
 {
     setAcceptHoverEvents(true);
+    setDocument(new TextDocument(this));
     registerStyleSheet();
     if (!html.isEmpty())
         setHtml(htmlWithStyle(html));
@@ -52,6 +54,17 @@ ItemSlide* Text::sceneSlide() const
     return m_slide;
 }
 
+qint64 Text::pictureBytes() const
+{
+    return BoundedImage::bytesOf(m_textImage);
+}
+
+qint64 Text::pictureBytesLeft()
+{
+    ItemSlide* slide = sceneSlide();
+    return slide ? slide->pictureBytesLeft(this) : BoundedImage::kMaxBytes;
+}
+
 Item* Text::clone() const
 {
     auto* copy = new Text(itemId, toHtml(), nullptr);
@@ -64,6 +77,16 @@ Item* Text::clone() const
     copy->m_textImage = m_textImage;
     copy->m_textImageBytes = m_textImageBytes;
     return copy;
+}
+
+void Text::setHtml(const QString& html)
+{
+    QString why;
+    if (!HtmlLimits::check(html, &why)) {
+        LogWindow::Log(QStringLiteral("WB: text html not set: %1").arg(why), 3);
+        return;
+    }
+    QGraphicsTextItem::setHtml(html);
 }
 
 void Text::setPos(const QPointF& pos)
@@ -103,7 +126,7 @@ QPen Text::pen() const
 
 QString Text::mergedIntoAll(const QString& html, const QTextCharFormat& format)
 {
-    QTextDocument document;
+    TextDocument document;
     document.setHtml(html);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
@@ -192,7 +215,7 @@ void Text::fromMap(const QVariantMap& map)
     setUrlLink(map.value(QStringLiteral("urlLink")).toString());
     setTabSpacing(map.value(QStringLiteral("tabspacing")).toInt());
     m_textImageBytes = map.value(QStringLiteral("newTextImage")).toByteArray();
-    const QPixmap image = BoundedImage::decodePixmap(m_textImageBytes, "PNG");
+    const QPixmap image = BoundedImage::decodeForSlide(m_textImageBytes, "PNG", pictureBytesLeft());
     if (!image.isNull())
         m_textImage = image;
     setHtml(htmlWithStyle(map.value(QStringLiteral("h")).toString()));

@@ -80,6 +80,7 @@ void Text::updateTextImage()
     QBuffer buffer(&m_textImageBytes);
     buffer.open(QIODevice::WriteOnly);
 
+    const qint64 bytesLeft = pictureBytesLeft();
     const bool wasSelected = isSelected();
     QGraphicsScene* home = scene();
     QGraphicsScene scratch;
@@ -89,8 +90,10 @@ void Text::updateTextImage()
 
     const QRectF bounds = boundingRect();
     const int width = qMax(1, qRound(bounds.width())), height = qMax(1, qRound(bounds.height()));
-    if (qint64(width) * height > BoundedImage::kMaxPixels) {
-        // A text sized by a peer (huge width or font) is shown live rather than rendered.
+    if (qint64(width) * height > BoundedImage::kMaxPixels
+        || BoundedImage::bytesOf(QSize(width, height)) > bytesLeft) {
+        // A text sized by a peer (huge width or font), or one the slide has no picture memory
+        // left for, is shown live rather than rendered.
         scratch.removeItem(this);
         if (home)
             home->addItem(this);
@@ -120,7 +123,7 @@ void Text::updateTextImage()
 void Text::setTextImage(const QByteArray& png)
 {
     // The bytes come from peers and files: the header is checked before anything is decoded.
-    const QPixmap image = BoundedImage::decodePixmap(png, "PNG");
+    const QPixmap image = BoundedImage::decodeForSlide(png, "PNG", pictureBytesLeft());
     if (!image.isNull())
         m_textImage = image;
     update();
