@@ -66,6 +66,19 @@ int GraphicsScene::nextItemId()
     return ++lastItemId;
 }
 
+const ItemState* GraphicsScene::committedState(const Item* item) const
+{
+    const auto it = m_committed.constFind(item);
+    // An entry of a deleted item whose address a new item took carries another id.
+    return (it != m_committed.constEnd() && it->itemId == item->itemId) ? &it->state : nullptr;
+}
+
+void GraphicsScene::commitState(Item* item)
+{
+    if (item)
+        m_committed.insert(item, Committed{item->itemId, ItemState::of(item)});
+}
+
 void GraphicsScene::noteItemId(int itemId)
 {
     if (itemId >= 0 && itemId <= kMaxItemId)

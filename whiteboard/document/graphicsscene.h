@@ -2,8 +2,10 @@
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/itemslide.h"
+#include "whiteboard/items/itemstate.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
@@ -67,6 +69,12 @@ public:
     int nextItemId() override;
     int workbookId() const override;
     UndoStack* getUndoStack() const { return m_undoStack; }
+    // How an item looked when the last command that added or changed it finished: what an undo
+    // puts back exactly, and where an edit shown live before its command (a drag) started from.
+    // Null when no command has touched the item.
+    const ItemState* committedState(const Item* item) const;
+    void commitState(Item* item);
+    void forgetState(const Item* item) { m_committed.remove(item); }
     // Takes an item whose add command a limited stack trimmed while done; deleted with the slide.
     void adoptItem(Item* item) { m_adopted.push_back(item); }
     double zoomFactor() const { return zoom; }
@@ -164,6 +172,12 @@ private slots:
 private:
     UndoStack* m_undoStack;
     std::vector<Item*> m_adopted;
+    struct Committed
+    {
+        int itemId;
+        ItemState state;
+    };
+    QHash<const Item*, Committed> m_committed;
     bool m_urlLinksEnabled = false;
 };
 

@@ -19,6 +19,7 @@ AddShapeCommand::~AddShapeCommand()
         m_scene->adoptItem(m_item);
         return;
     }
+    m_scene->forgetState(m_item);
     delete m_item;
 }
 
@@ -31,6 +32,7 @@ void AddShapeCommand::undo()
 void AddShapeCommand::redo()
 {
     m_scene->addShape(m_item);
+    m_scene->commitState(m_item);
     m_done = true;
 }
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolTip>
 
@@ -143,14 +144,46 @@ void Text::setPen(const QPen& pen)
 
 QBrush Text::brush() const
 {
-    return QBrush(lastCharFormat(toHtml()).background().color(), Qt::SolidPattern);
+    // A text without a background has no brush; a solid one of the unset colour (black) would
+    // paint the text on black once a fill change is undone.
+    const QTextCharFormat format = lastCharFormat(toHtml());
+    if (!format.hasProperty(QTextFormat::BackgroundBrush) || format.background().style() == Qt::NoBrush)
+        return QBrush(Qt::NoBrush);
+    return QBrush(format.background().color(), Qt::SolidPattern);
 }
 
 void Text::setBrush(const QBrush& brush)
 {
+    if (brush.style() == Qt::NoBrush) {
+        setHtml(withoutBackground(toHtml()));
+        return;
+    }
     QTextCharFormat format;
     format.setBackground(QBrush(brush.color(), Qt::SolidPattern));
     setHtml(mergedIntoAll(toHtml(), format));
+}
+
+QString Text::withoutBackground(const QString& html)
+{
+    TextDocument document;
+    document.setHtml(html);
+    QVector<QPair<int, int>> ranges;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::BackgroundBrush))
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    for (const auto& range : qAsConst(ranges)) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(range.first);
+        cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.clearBackground();
+        cursor.setCharFormat(format);
+    }
+    return document.toHtml();
 }
 
 void Text::setRect(const QRectF& rect)

@@ -84,6 +84,8 @@ public:
     static QString styleSheetText();
     // Merges a character format into all of `html` and returns the result.
     static QString mergedIntoAll(const QString& html, const QTextCharFormat& format);
+    // `html` with no background behind any of its characters.
+    static QString withoutBackground(const QString& html);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

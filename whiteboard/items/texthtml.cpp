@@ -105,9 +105,17 @@ void Text::updateTextImage()
     {
         QPainter painter(&pixmap);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        const qreal angle = rotation();
+        // The item paints the image under its own rotation, mirroring and opacity: rendering them
+        // into it as well would apply them twice (a mirrored text shown the right way round, a
+        // half-transparent one a quarter).
+        const qreal angle = rotation(), shown = QGraphicsItem::opacity();
+        const QTransform mirroring = transform();
         QGraphicsItem::setRotation(0);
+        setTransform(QTransform());
+        QGraphicsItem::setOpacity(1);
         scratch.render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+        QGraphicsItem::setOpacity(shown);
+        setTransform(mirroring);
         QGraphicsItem::setRotation(angle);
     }
     scratch.removeItem(this);
@@ -124,8 +132,11 @@ void Text::setTextImage(const QByteArray& png)
 {
     // The bytes come from peers and files: the header is checked before anything is decoded.
     const QPixmap image = BoundedImage::decodeForSlide(png, "PNG", pictureBytesLeft());
-    if (!image.isNull())
+    if (!image.isNull()) {
         m_textImage = image;
+        // The map then carries what the text shows: after an undo, and in a file saved from here.
+        m_textImageBytes = png;
+    }
     update();
 }
 
