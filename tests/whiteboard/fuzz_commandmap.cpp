@@ -3,7 +3,8 @@
 //
 // Byte form of one map: command id, item id, then entries of (key index, value tag, value bytes).
 // A command byte with its top bit set addresses a diagram slide (its items and connectors) instead.
-// The start corpus is made at start-up from the maps our own commands send.
+// The start corpus is made at start-up from the maps our own commands send, and from maps at the
+// bounds on the work a map may cause.
 #include "wbtestsupport.h"
 
 #include "whiteboard/document/bpmnscene.h"
@@ -23,6 +24,7 @@
 #include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/highlighter.h"
+#include "whiteboard/items/htmllimits.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/line.h"
 #include "whiteboard/items/polygon.h"
@@ -34,6 +36,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -200,6 +203,39 @@ void populate(BpmnScene* scene)
     new AddShapeCommand(scene, new ConnectorShape(scene->nextItemId(), Item::SequenceFlowStyle, gateway, gateway, scene), true);
 }
 
+// Maps at and just past the bounds on the work a map may cause (nested tables, long words, html
+// naming local files, polygons of many points or a long outline), so the fuzzer starts next to them.
+std::vector<QByteArray> boundSeeds()
+{
+    auto text = [](const QString& html) {
+        return QVariantMap{{"commandId", 1}, {"type", 4}, {"o", 1.0}, {"tw", 200.0}, {"h", html}};
+    };
+    auto tables = [](int depth) {
+        return QString("<table><tr><td>").repeated(depth) + "x" + QString("</td></tr></table>").repeated(depth);
+    };
+    constexpr int kTextItem = 4, kPolygonItem = 2, kNewItem = 40;
+    std::vector<QByteArray> out;
+    out.push_back(encode(kNewItem, text(tables(HtmlLimits::kMaxTableNesting))));
+    out.push_back(encode(kNewItem, text(tables(HtmlLimits::kMaxTableNesting + 1))));
+    out.push_back(encode(kNewItem, text(QString(HtmlLimits::kMaxWordChars, QLatin1Char('w')))));
+    out.push_back(encode(kNewItem, text(QStringLiteral("<p>x<img src=\"/dev/zero\"><img src=\"file:///etc/hostname\"></p>"))));
+    out.push_back(encode(kTextItem, QVariantMap{{"commandId", 3}, {"newHtml", tables(20)}}));
+    // A ring of many points, and four points whose outline is just too long. (A seed at the point
+    // bound itself would take 160 KB, and every input the fuzzer makes would grow towards it.)
+    constexpr int kRingPoints = 2000;
+    QVariantList ring;
+    for (int i = 0; i < kRingPoints; ++i) {
+        const double angle = 2 * M_PI * i / kRingPoints;
+        ring.append(QPointF(100 + 50 * std::cos(angle), 100 + 50 * std::sin(angle)));
+    }
+    out.push_back(encode(kNewItem, QVariantMap{{"commandId", 1}, {"type", 8}, {"o", 1.0}, {"cl", true}, {"st", 0},
+                                               {"bs", 1}, {"bc", QColor(Qt::red)}, {"ph", ring}}));
+    const double side = CommandMapReader::kMaxOutlineLength / 3;
+    const QVariantList far{QPointF(0, 0), QPointF(side, 0), QPointF(side, side), QPointF(0, side + 1)};
+    out.push_back(encode(kPolygonItem, QVariantMap{{"commandId", 7}, {"newPoly", far}}));
+    return out;
+}
+
 std::vector<QByteArray> diagramSeeds()
 {
     Fixture fixture;
@@ -237,6 +273,8 @@ std::vector<QByteArray> seeds()
     new SetBackgroundRectCommand(&doc, doc.sceneRect(), QRectF(0, 0, 300, 200), true);
     new RemoveShapeCommand(&doc, e, true);
     std::vector<QByteArray> out = diagramSeeds();
+    for (QByteArray& seed : boundSeeds())
+        out.push_back(std::move(seed));
     for (const auto& sent : fixture.host.sent)
         out.push_back(encode(sent.itemId, sent.map));
     return out;

@@ -11,6 +11,7 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/arrowline.h"
+#include "whiteboard/items/boundedimage.h"
 #include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/highlighter.h"
@@ -22,7 +23,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -113,6 +116,41 @@ void populate(Document* doc)
     new AddShapeCommand(doc, image, true);
 }
 
+// Everything a slide shows, exactly: every item's map and where the scene puts it.
+QVariantMap shown(Document* doc)
+{
+    QVariantMap all;
+    for (QGraphicsItem* graphics : doc->items()) {
+        Item* item = doc->toItem(graphics);
+        if (!item)
+            continue;
+        const QString id = QString::number(item->itemId);
+        all.insert("map " + id, item->toMap());
+        all.insert("transform " + id, graphics->sceneTransform());
+        all.insert("bounds " + id, graphics->sceneBoundingRect());
+    }
+    all.insert("slide", describe(doc));
+    return all;
+}
+
+// The first key whose value differs, for a readable failure.
+QString difference(const QVariantMap& a, const QVariantMap& b, const QString& prefix = QString())
+{
+    QStringList keys = a.keys() + b.keys();
+    keys.removeDuplicates();
+    for (const QString& key : keys) {
+        const QVariant x = a.value(key), y = b.value(key);
+        if (x == y)
+            continue;
+        if (x.userType() == QMetaType::QVariantMap && y.userType() == QMetaType::QVariantMap)
+            return difference(x.toMap(), y.toMap(), prefix + key + " / ");
+        QString text;
+        QDebug(&text) << x << "!=" << y;
+        return prefix + key + ": " + text.left(400);
+    }
+    return QString();
+}
+
 void replayAll(const QList<RecordingHost::Sent>& sent, Document* into)
 {
     for (const auto& message : sent) {
@@ -141,6 +179,14 @@ private slots:
     void badMapsRefused();
     void replayedTextPenShowsCarriedImages();
     void ownerIsDisplayName();
+    void highestReceivedIdKeepsTheCounterSound();
+    void unknownCommandKeepsABoundedMap();
+    void undoRestoresWhatWasShown_data();
+    void undoRestoresWhatWasShown();
+    void undoneTextFillShowsNoBlack();
+    void picturesShareTheSlidesMemory();
+    void randomEditsUndoAndRedo_data();
+    void randomEditsUndoAndRedo();
 };
 
 void TestWbCommands::everyCommandTravels_data()
@@ -414,6 +460,21 @@ void TestWbCommands::badMapsRefused_data()
     QTest::newRow("polygon of ints") << 0 << QVariantMap{{"commandId", 7}, {"newPoly", QVariantList{1, 2, 3}}};
     QTest::newRow("pen width in pen command") << 0 << QVariantMap{{"commandId", 14}, {"newWidth", -3}};
     QTest::newRow("background link to a file") << -1 << QVariantMap{{"commandId", 20}, {"iurl", "file:///etc/passwd"}};
+    QTest::newRow("item id INT_MAX") << std::numeric_limits<int>::max() << ellipse;
+    QTest::newRow("item id past the slide's range") << GraphicsScene::kMaxItemId + 1 << ellipse;
+    const QVariantMap text{{"commandId", 1}, {"type", 4}, {"o", 1.0}};
+    const QString tables = QString("<table><td>").repeated(20) + "x" + QString("</table>").repeated(20);
+    QTest::newRow("tables twenty deep") << 50 << with(text, "h", tables);
+    QTest::newRow("one long word in a text command") << 0 << QVariantMap{{"commandId", 3}, {"newHtml", QString(100000, 'w')}};
+    QVariantList many, far;
+    for (int i = 0; i < CommandMapReader::kMaxListEntries; ++i)
+        many.append(QPointF(i % 800, (i * 7) % 600));
+    for (const QPointF& p : {QPointF(0, 0), QPointF(90000, 0), QPointF(90000, 90000), QPointF(0, 90000)})
+        far.append(p);
+    QTest::newRow("polygon of 100 000 points") << 50 << with(with(with(ellipse, "type", 8), "cl", true), "ph", many);
+    QTest::newRow("polygon outline too long") << 50 << with(with(ellipse, "type", 8), "ph", far);
+    QTest::newRow("stroke outline too long") << 50 << with(with(ellipse, "type", 7), "ph", far);
+    QTest::newRow("polygon command too long") << 0 << QVariantMap{{"commandId", 7}, {"newPoly", far}};
 }
 
 void TestWbCommands::badMapsRefused()
@@ -466,6 +527,290 @@ void TestWbCommands::ownerIsDisplayName()
     QVERIFY(!map.contains("owner"));
     for (const QVariant& value : map)
         QVERIFY(!value.toString().contains("loginname"));
+}
+
+void TestWbCommands::highestReceivedIdKeepsTheCounterSound()
+{
+    Slide slide;
+    const QVariantMap ellipse{{"commandId", 1}, {"type", 1}, {"o", 1.0}, {"r", QRectF(0, 0, 10, 10)}};
+    QVERIFY(CommandMapReader::replay(slide.doc.get(), GraphicsScene::kMaxItemId, -1, ellipse, false));
+    std::unique_ptr<Ellipse> next(slide.doc->createEllipse(QRectF(), QBrush(), QPen(), 1));
+    QCOMPARE(next->itemId, GraphicsScene::kMaxItemId + 2);
+}
+
+void TestWbCommands::unknownCommandKeepsABoundedMap()
+{
+    Slide slide;
+    new AddShapeCommand(slide.doc.get(), slide.doc->createEllipse(QRectF(0, 0, 10, 10), QBrush(), QPen(), 1), false);
+    QVariantMap big{{"commandId", 42}};
+    for (int i = 0; i < 3; ++i)
+        big.insert(QStringLiteral("v%1").arg(i), QByteArray(UnknownCommand::kMaxKeptBytes / 2, 'x'));
+    QVERIFY(CommandMapReader::replay(slide.doc.get(), 0, 2, big, false));
+    // It keeps its place on the stack, so later positions and undo indexes still line up.
+    QCOMPARE(slide.stack()->count(), 2);
+    const auto* kept = static_cast<const AbstractCommand*>(slide.stack()->command(1));
+    QCOMPARE(kept->id(), 42);
+    QCOMPARE(kept->commandMap(), (QVariantMap{{"commandId", 42}}));
+}
+
+void TestWbCommands::undoRestoresWhatWasShown_data()
+{
+    QTest::addColumn<CommandMaker>("setUp");
+    QTest::addColumn<CommandMaker>("edit");
+    auto polygon = [](Document* d) {
+        new AddShapeCommand(d, d->createPolygon(Polygon::makeRegularPolygon(QRectF(100, 100, 40, 40), 5), QBrush(Qt::green), QPen(Qt::black, 2), 1), true);
+    };
+    auto rotatedThenResized = [](Document* d) {
+        new AddShapeCommand(d, d->createPolygon(Polygon::makeRegularPolygon(QRectF(100, 100, 60, 60), 3), QBrush(), QPen(Qt::black, 2), 1), true);
+        Item* p = first<Polygon>(d, Item::PolygonItem);
+        new SetShapeRotateAngleCommand(d, p, 0, 30, p->pos(), p->pos(), true);
+        new SetShapeRectCommand(d, p, p->rect(), p->rect().adjusted(0, 0, 90, 40), true);
+    };
+    auto highlighter = [](Document* d) {
+        QPainterPath area;
+        area.addRect(100, 100, 40, 20);
+        new AddShapeCommand(d, d->createHighlighter(area, QPen(QBrush(Qt::yellow), 15), 1), true);
+    };
+    auto text = [](Document* d) {
+        auto* t = d->createText(QStringLiteral("<p>Plan <b>B</b></p>"), 1);
+        t->setTextWidth(120);
+        t->scaleFontSizes(t->toHtml());
+        new AddShapeCommand(d, t, true);
+    };
+    auto twelveTimes = [](Document* d) {
+        Item* item = first<Polygon>(d, Item::PolygonItem);
+        if (!item)
+            item = first<HighLighter>(d, Item::HighLighterItem);
+        const QRectF r = item->rect();
+        new SetShapeRectCommand(d, item, r, QRectF(r.topLeft(), r.size() * 12), true);
+    };
+    QTest::newRow("polygon enlarged twelve times") << CommandMaker(polygon) << CommandMaker(twelveTimes);
+    QTest::newRow("highlighter enlarged twelve times") << CommandMaker(highlighter) << CommandMaker(twelveTimes);
+    QTest::newRow("rotation after a resize") << CommandMaker(rotatedThenResized) << CommandMaker([](Document* d) {
+        Item* p = first<Polygon>(d, Item::PolygonItem);
+        new SetShapeRotateAngleCommand(d, p, 30, 75, p->pos(), p->pos() + QPointF(4, 4), true);
+    });
+    QTest::newRow("mirror after a resize") << CommandMaker(rotatedThenResized) << CommandMaker([](Document* d) {
+        new MirrorShapeHorizontalCommand(d, first<Polygon>(d, Item::PolygonItem), true);
+    });
+    QTest::newRow("text mirrored after a resize") << CommandMaker([=](Document* d) {
+        text(d);
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapeRotateAngleCommand(d, t, 0, 20, t->pos(), t->pos(), true);
+        new SetShapeRectCommand(d, t, t->rect(), QRectF(0, 0, 260, 40), true);
+    }) << CommandMaker([](Document* d) { new MirrorShapeVerticalCommand(d, first<Text>(d, Item::TextItem), true); });
+    QTest::newRow("text colour") << CommandMaker(text) << CommandMaker([](Document* d) {
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapePenCommand(d, t, t->pen(), QPen(Qt::red), true);
+    });
+    QTest::newRow("highlighter fill") << CommandMaker(highlighter) << CommandMaker([](Document* d) {
+        HighLighter* h = first<HighLighter>(d, Item::HighLighterItem);
+        new SetShapeBrushCommand(d, h, h->brush(), QBrush(Qt::blue, Qt::Dense4Pattern), true);
+    });
+}
+
+void TestWbCommands::undoRestoresWhatWasShown()
+{
+    QFETCH(CommandMaker, setUp);
+    QFETCH(CommandMaker, edit);
+    Slide presenter, viewer;
+    setUp(presenter.doc.get());
+    const QVariantMap before = shown(presenter.doc.get());
+    edit(presenter.doc.get());
+    const QVariantMap after = shown(presenter.doc.get());
+    QVERIFY(before != after);
+    // The viewer replays what the presenter sent and follows the presenter's undo and redo.
+    replayAll(presenter.host.sent, viewer.doc.get());
+    QVERIFY2(difference(shown(viewer.doc.get()), after).isEmpty(), qPrintable(difference(shown(viewer.doc.get()), after)));
+    for (Slide* slide : {&presenter, &viewer}) {
+        slide->stack()->stack()->undo();
+        QVERIFY2(difference(shown(slide->doc.get()), before).isEmpty(), qPrintable(difference(shown(slide->doc.get()), before)));
+        slide->stack()->stack()->redo();
+        QVERIFY2(difference(shown(slide->doc.get()), after).isEmpty(), qPrintable(difference(shown(slide->doc.get()), after)));
+    }
+}
+
+void TestWbCommands::undoneTextFillShowsNoBlack()
+{
+    Slide slide;
+    auto* text = slide.doc->createText(QStringLiteral("<p>no fill</p>"), 1);
+    new AddShapeCommand(slide.doc.get(), text, false);
+    text->scaleFontSizes(text->toHtml());
+    const QImage plain = text->textImage().toImage();
+    QCOMPARE(text->brush().style(), Qt::NoBrush);
+    // What the text shows once rendered anew.
+    auto rendered = [text] {
+        text->scaleFontSizes(text->toHtml());
+        return text->textImage().toImage();
+    };
+    new SetShapeBrushCommand(slide.doc.get(), text, text->brush(), QBrush(Qt::yellow), false);
+    QVERIFY(rendered() != plain);
+    slide.stack()->stack()->undo();
+    QCOMPARE(rendered(), plain);
+    // A fill taken off again (new brush: none) leaves no background behind either.
+    new SetShapeBrushCommand(slide.doc.get(), text, text->brush(), QBrush(Qt::yellow), false);
+    new SetShapeBrushCommand(slide.doc.get(), text, text->brush(), QBrush(Qt::NoBrush), false);
+    QCOMPARE(rendered(), plain);
+}
+
+void TestWbCommands::picturesShareTheSlidesMemory()
+{
+    Slide slide;
+    const QSize side(100, 100);
+    const qint64 onePicture = BoundedImage::bytesOf(side);
+    slide.doc->pictureBudget = 2 * onePicture + onePicture / 2;
+    const QByteArray png = FakeWorkbook::png(side, Qt::red);
+    auto textMap = [&png](int z) {
+        return QVariantMap{{"commandId", 1}, {"type", 4}, {"o", 1.0}, {"z", double(z)}, {"h", "x"}, {"newTextImage", png}};
+    };
+    for (int id = 10; id < 13; ++id)
+        QVERIFY(CommandMapReader::replay(slide.doc.get(), id, -1, textMap(id), false));
+    auto shows = [&slide](int id) { return !static_cast<Text*>(slide.doc->itemById(id))->textImage().isNull(); };
+    QVERIFY(shows(10));
+    QVERIFY(shows(11));
+    QVERIFY(!shows(12));
+    // A removed item still holds its picture (its add command keeps it), so nothing is freed.
+    new RemoveShapeCommand(slide.doc.get(), slide.doc->itemById(10), false);
+    slide.workbook.images.insert(1, png);
+    new SetBackgroundImageCommand(slide.doc.get(), 1, false);
+    QVERIFY(slide.doc->backgroundPixmap.isNull());
+    // Clearing the stack lets go of every picture: the background fits now.
+    slide.stack()->clear();
+    new SetBackgroundImageCommand(slide.doc.get(), 1, false);
+    QVERIFY(!slide.doc->backgroundPixmap.isNull());
+}
+
+void TestWbCommands::randomEditsUndoAndRedo_data()
+{
+    // KX_WB_SWEEP_SEEDS and KX_WB_SWEEP_STEPS ask for a longer sweep than CI runs.
+    QTest::addColumn<quint32>("seed");
+    const int seeds = qMax(5, qEnvironmentVariableIntValue("KX_WB_SWEEP_SEEDS"));
+    for (int i = 0; i < seeds; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(i + 1))) << quint32(20261216 + i);
+}
+
+void TestWbCommands::randomEditsUndoAndRedo()
+{
+    // A seeded sequence of adds, moves, resizes, rotations, mirrors, property changes and removals
+    // on a presenter's slide, replayed on a viewer's; then every step undone and redone on both.
+    // After each step both slides show exactly what they showed after it the first time.
+    QFETCH(quint32, seed);
+    const int steps = qMax(60, qEnvironmentVariableIntValue("KX_WB_SWEEP_STEPS"));
+    Slide presenter, viewer;
+    Document* doc = presenter.doc.get();
+    QRandomGenerator random(seed);
+    auto pick = [&random](std::initializer_list<double> values) { return *(values.begin() + random.bounded(int(values.size()))); };
+    auto present = [doc](int type = -1) {
+        QList<Item*> items;
+        for (QGraphicsItem* graphics : doc->items())
+            if (Item* item = doc->toItem(graphics))
+                if (type < 0 || item->itemType() == type)
+                    items.append(item);
+        std::sort(items.begin(), items.end(), [](Item* a, Item* b) { return a->itemId < b->itemId; });
+        return items;
+    };
+    const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::yellow};
+    auto add = [&] {
+        const QRectF box(random.bounded(500), random.bounded(400), 20 + random.bounded(100), 20 + random.bounded(80));
+        const QPen pen(QBrush(colours[random.bounded(4)]), 1 + random.bounded(6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const QBrush brush(colours[random.bounded(4)]);
+        Item* item = nullptr;
+        switch (random.bounded(7)) {
+        case 0: item = doc->createEllipse(box, brush, pen, 1); break;
+        case 1: item = doc->createPolygon(Polygon::makeRegularPolygon(box, 3 + random.bounded(6)), brush, pen, 1); break;
+        case 2: {
+            QPainterPath area;
+            area.addRect(box);
+            item = doc->createHighlighter(area, QPen(QBrush(Qt::yellow), 15), 0.5);
+            item->setItemStyle(Item::HighlightRectangleStyle);
+            break;
+        }
+        case 3: {
+            QPainterPath stroke(box.topLeft());
+            for (int i = 1; i <= 12; ++i)
+                stroke.lineTo(box.left() + i * box.width() / 12, box.top() + random.bounded(box.height()));
+            item = doc->createBrush(stroke, QBrush(), pen, 1);
+            break;
+        }
+        case 4: item = doc->createLine(QLineF(box.topLeft(), box.bottomRight()), pen, 1); break;
+        case 5: item = doc->createArrowLine(QLineF(box.bottomLeft(), box.topRight()), pen, 1); break;
+        default: {
+            auto* text = doc->createText(QStringLiteral("<p>step <b>%1</b></p>").arg(random.bounded(100)), 1);
+            text->setPos(box.topLeft());
+            text->setTextWidth(box.width() + 60);
+            text->scaleFontSizes(text->toHtml());
+            item = text;
+        }
+        }
+        new AddShapeCommand(doc, item, true);
+    };
+    auto edit = [&](Item* item) {
+        const QRectF r = item->rect();
+        switch (random.bounded(12)) {
+        case 0: new MoveShapeCommand(doc, item, item->pos(), item->pos() + QPointF(random.bounded(80) - 40, random.bounded(80) - 40), true); break;
+        case 1: {
+            const double sx = pick({0.05, 0.5, 2, 12}), sy = pick({0.5, 1, 3});
+            new SetShapeRectCommand(doc, item, r, QRectF(r.topLeft(), QSizeF(r.width() * sx, r.height() * sy)), true);
+            break;
+        }
+        case 2: new SetShapeRotateAngleCommand(doc, item, item->rotation(), random.bounded(360), item->pos(), item->pos() + QPointF(3, -2), true); break;
+        case 3: new MirrorShapeHorizontalCommand(doc, item, true); break;
+        case 4: new MirrorShapeVerticalCommand(doc, item, true); break;
+        case 5: new SetShapePenCommand(doc, item, item->pen(), QPen(QBrush(colours[random.bounded(4)]), 1 + random.bounded(8)), true); break;
+        case 6: new SetShapeBrushCommand(doc, item, item->brush(), QBrush(colours[random.bounded(4)], pick({1, 9, 0}) == 0 ? Qt::NoBrush : Qt::SolidPattern), true); break;
+        case 7: new SetShapeOpacityCommand(doc, item, item->opacity(), pick({0.25, 0.5, 1}), true); break;
+        case 8: new SetShapeZOrderCommand(doc, item, item->zValue(), random.bounded(20), true); break;
+        case 9: new SetShapeStyleCommand(doc, item, item->itemStyle(), int(pick({0, 1, 2})), true); break;
+        case 10:
+            if (item->itemType() == Item::PolygonItem) {
+                auto* polygon = static_cast<Polygon*>(item);
+                if (random.bounded(2))
+                    new SetShapeClosedCommand(doc, polygon, !polygon->isClosed(), true);
+                else
+                    new SetShapePolygonCommand(doc, polygon, polygon->polygon(), Polygon::makeRegularPolygon(r, 3 + random.bounded(6)), true);
+            } else if (item->itemType() == Item::TextItem) {
+                auto* text = static_cast<Text*>(item);
+                new SetShapeTextCommand(doc, text, text->toHtml(), QStringLiteral("<p>edited <i>%1</i></p>").arg(random.bounded(100)), true);
+            } else if (item->itemType() == Item::LineItem) {
+                auto* line = static_cast<Line*>(item);
+                new SetShapeLineCommand(doc, line, line->line(), QLineF(0, 0, random.bounded(200), random.bounded(200)), true);
+            }
+            break;
+        default: new RemoveShapeCommand(doc, item, true); break;
+        }
+    };
+
+    QVector<QVariantMap> states{shown(doc)};
+    for (int step = 0; step < steps; ++step) {
+        const int sentBefore = presenter.host.sent.size();
+        const QList<Item*> items = present();
+        if (items.isEmpty() || random.bounded(5) == 0)
+            add();
+        else
+            edit(items.at(random.bounded(items.size())));
+        if (presenter.stack()->index() == states.size() - 1)
+            continue; // an edit that changed nothing is not listed
+        replayAll(presenter.host.sent.mid(sentBefore), viewer.doc.get());
+        states.append(shown(doc));
+        const QString diff = difference(shown(viewer.doc.get()), states.last());
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("viewer after step %1: %2").arg(step).arg(diff)));
+    }
+    const int count = presenter.stack()->index();
+    QCOMPARE(count, states.size() - 1);
+    for (int index = count - 1; index >= 0; --index) {
+        for (Slide* slide : {&presenter, &viewer}) {
+            slide->stack()->setIndex(index);
+            const QString diff = difference(shown(slide->doc.get()), states.at(index));
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 undone to %2: %3").arg(slide == &viewer ? "viewer" : "presenter").arg(index).arg(diff)));
+        }
+    }
+    for (int index = 1; index <= count; ++index) {
+        for (Slide* slide : {&presenter, &viewer}) {
+            slide->stack()->setIndex(index);
+            const QString diff = difference(shown(slide->doc.get()), states.at(index));
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 redone to %2: %3").arg(slide == &viewer ? "viewer" : "presenter").arg(index).arg(diff)));
+        }
+    }
 }
 
 QTEST_MAIN(TestWbCommands)

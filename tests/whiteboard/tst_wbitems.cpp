@@ -4,6 +4,7 @@
 #include "whiteboard/items/brush.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/highlighter.h"
+#include "whiteboard/items/htmllimits.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/itemfactory.h"
 #include "whiteboard/items/line.h"
@@ -15,6 +16,8 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtEndian>
 #include <QtTest>
 
@@ -110,6 +113,10 @@ private slots:
     void storageLinks();
     void htmlWrap_data();
     void htmlWrap();
+    void htmlWorkBounded_data();
+    void htmlWorkBounded();
+    void htmlReadsNoLocalResource_data();
+    void htmlReadsNoLocalResource();
 };
 
 void TestWbItems::roundTrip_data()
@@ -460,6 +467,82 @@ void TestWbItems::htmlWrap()
     QFETCH(QString, html);
     QFETCH(QString, expected);
     QCOMPARE(Text::htmlWithStyle(html), expected);
+}
+
+void TestWbItems::htmlWorkBounded_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("accepted");
+    auto nested = [](int depth, const QString& open, const QString& close) {
+        return open.repeated(depth) + QStringLiteral("x") + close.repeated(depth);
+    };
+    QTextDocument ours;
+    ours.setHtml(QStringLiteral("<p>Plan <b>B</b></p><ul><li>one</li><li>two<ul><li>three</li></ul></li></ul>"));
+    const QString word(HtmlLimits::kMaxWordChars, QLatin1Char('w'));
+    QTest::newRow("what our text editor writes") << ours.toHtml() << true;
+    QTest::newRow("tables four deep") << nested(4, "<table><tr><td>", "</td></tr></table>") << true;
+    QTest::newRow("twenty tables deep, 300 bytes") << nested(20, "<table><td>", "</table>") << false;
+    QTest::newRow("100 000 characters of tables") << QString("<table><tr><td>").repeated(6700) << false;
+    QTest::newRow("spans 32 deep") << nested(HtmlLimits::kMaxNesting, "<span>", "</span>") << true;
+    QTest::newRow("spans 33 deep") << nested(HtmlLimits::kMaxNesting + 1, "<span>", "</span>") << false;
+    QTest::newRow("unclosed paragraphs and items") << QString("<p>a").repeated(200) + "<ul>" + QString("<li>b").repeated(200) << true;
+    QTest::newRow("a word at the limit") << QString("<p>" + word + " and more</p>") << true;
+    QTest::newRow("a word past the limit") << QString("<p>" + word + "w</p>") << false;
+    QTest::newRow("a word across inline tags") << QString("<b>" + word.left(300) + "</b><i>" + word.left(300) + "</i>") << false;
+    QTest::newRow("paragraphs end words") << QString("<p>" + word + "</p><p>" + word + "</p>") << true;
+    QTest::newRow("one word of 1 Mi characters") << QString(1 << 20, QLatin1Char('w')) << false;
+    QTest::newRow("ideographs break anywhere") << QString(3000, QChar(0x4e2d)) << true;
+    QTest::newRow("too many elements") << QString("<b>a</b> ").repeated(HtmlLimits::kMaxElements + 1) << false;
+    QTest::newRow("too many table cells") << "<table><tr>" + QString("<td>a</td>").repeated(HtmlLimits::kMaxTableCells + 1) + "</tr></table>" << false;
+    QTest::newRow("markup in a comment") << "<!--" + QString("<table>").repeated(50) + "-->x" << true;
+    QTest::newRow("a style sheet is no text") << "<style>" + QString(2000, QLatin1Char('s')) + "</style><p>x</p>" << true;
+}
+
+void TestWbItems::htmlWorkBounded()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, accepted);
+    QString why;
+    QCOMPARE(HtmlLimits::check(html, &why), accepted);
+    QCOMPARE(why.isEmpty(), accepted);
+    // A text keeps what it showed rather than laying out html over the limits.
+    Text text(1, QStringLiteral("before"), nullptr);
+    text.setHtml(html);
+    QCOMPARE(text.toPlainText() == QLatin1String("before"), !accepted);
+}
+
+void TestWbItems::htmlReadsNoLocalResource_data()
+{
+    // %1: a red picture on the local disk.
+    QTest::addColumn<QString>("html");
+    QTest::newRow("image by path") << "<p>x<img src=\"%1\"></p>";
+    QTest::newRow("image by file URL") << "<p>x<img src=\"file://%1\"></p>";
+    QTest::newRow("image by relative name") << "<p>x<img src=\"red.png\"></p>";
+    QTest::newRow("table background") << "<table background=\"%1\"><tr><td>xxxxxxxx</td></tr></table>";
+    QTest::newRow("css background") << "<p style=\"background-image: url(%1)\">xxxxxxxx</p>";
+    QTest::newRow("a device") << "<p>x<img src=\"/dev/zero\" width=\"40\" height=\"40\"></p>";
+}
+
+void TestWbItems::htmlReadsNoLocalResource()
+{
+    QFETCH(QString, html);
+    QTemporaryDir dir;
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir.filePath("red.png")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    Text text(1, html.arg(dir.filePath("red.png")), nullptr);
+    text.updateTextImage();
+    QDir::setCurrent(previous);
+    const QImage rendered = text.textImage().toImage();
+    QVERIFY(!rendered.isNull());
+    for (int y = 0; y < rendered.height(); ++y)
+        for (int x = 0; x < rendered.width(); ++x) {
+            const QColor c = rendered.pixelColor(x, y);
+            QVERIFY2(!(c.alpha() > 200 && c.red() > 200 && c.green() < 60 && c.blue() < 60), qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TestWbItems)

@@ -188,6 +188,7 @@ void TestWbReceiver::undoIndexFollowsWithoutEcho()
     QCOMPARE(s.slide->getUndoStack()->count(), 2);
     s.from(s.presenter, [](WbNetworkImpl& out) { out.sendUndoIndex(3, 2, 0, true); });
     QCOMPARE(s.slide->getUndoStack()->count(), 0);
+    QCOMPARE(countItems(s.slide), 0); // "Remove All": the viewer's shapes go with their commands
     QCOMPARE(s.slide->backgroundImageId, -1);
 }
 

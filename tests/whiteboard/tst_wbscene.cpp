@@ -2,6 +2,8 @@
 // from text items, and a picture of a slide holding every shape.
 #include "wbtestsupport.h"
 
+#include "tests/support/boxanswerer.h"
+
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/documentview.h"
 #include "whiteboard/document/itemhandle.h"
@@ -82,6 +84,9 @@ private slots:
     void textLinksOpenOnlyWebAndMail_data();
     void textLinksOpenOnlyWebAndMail();
     void everyShapeOnOneSlide();
+    void handlesRestackInOrder();
+    void backgroundQuestion_data();
+    void backgroundQuestion();
 };
 
 void TestWbScene::zoom_data()
@@ -387,6 +392,54 @@ void TestWbScene::everyShapeOnOneSlide()
     const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/whiteboard-every-shape.png")));
+}
+
+void TestWbScene::handlesRestackInOrder()
+{
+    // The window empties a slide and has it put its handles back: they stack rotation first, then
+    // the corners, then the bottom, left, top and right edges.
+    Board board;
+    for (QGraphicsItem* graphics : board.doc->items())
+        board.doc->removeItem(graphics);
+    board.doc->addItemHandles();
+    QList<int> kinds;
+    for (QGraphicsItem* graphics : board.doc->items(Qt::AscendingOrder))
+        kinds.append(static_cast<ItemHandle*>(graphics)->handleType() - QGraphicsItem::UserType);
+    QCOMPARE(kinds, (QList<int>{1, 5, 6, 3, 4, 9, 10, 7, 8}));
+}
+
+void TestWbScene::backgroundQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::newRow("Enlarge Slide") << "Enlarge Slide" << QList<int>{18, 8};
+    QTest::newRow("Scale Contents") << "Scale Contents" << QList<int>{9, 8};
+    QTest::newRow("Escape") << "escape" << QList<int>{8};
+    QTest::newRow("the window's close button") << "close" << QList<int>{8};
+}
+
+void TestWbScene::backgroundQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(QList<int>, commands);
+    Board board(QRectF(0, 0, 200, 100));
+    KxTest::whenBoxShown([answer](QMessageBox* box) {
+        if (answer == "escape")
+            return QTest::keyClick(box, Qt::Key_Escape);
+        if (answer == "close")
+            return void(box->close());
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer)
+                return button->click();
+    });
+    QPixmap picture(300, 120);
+    picture.fill(Qt::darkGreen);
+    board.doc->applyBackgroundImage(picture, QString());
+    UndoStack* stack = board.doc->getUndoStack();
+    QList<int> pushed;
+    for (int i = 0; i < stack->count(); ++i)
+        pushed.append(stack->command(i)->id());
+    QCOMPARE(pushed, commands);
 }
 
 QTEST_MAIN(TestWbScene)

@@ -4,9 +4,58 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/whiteboardhost.h"
 
+#include "core/services/logwindow.h"
+
 #include <QCoreApplication>
 
 namespace KX {
+
+namespace {
+
+constexpr qint64 kValueOverhead = 16;
+constexpr int kMaxNesting = 8;
+
+// Roughly what a value holds in memory; anything nested deeper than a message can carry counts
+// as too much.
+qint64 approximateBytes(const QVariant& value, int depth = 0)
+{
+    if (depth > kMaxNesting)
+        return UnknownCommand::kMaxKeptBytes + 1;
+    switch (value.userType()) {
+    case QMetaType::QString: return kValueOverhead + 2 * qint64(value.toString().size());
+    case QMetaType::QByteArray: return kValueOverhead + value.toByteArray().size();
+    case QMetaType::QVariantList: {
+        qint64 total = kValueOverhead;
+        for (const QVariant& entry : value.toList())
+            total += approximateBytes(entry, depth + 1);
+        return total;
+    }
+    case QMetaType::QVariantMap: {
+        qint64 total = kValueOverhead;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            total += 2 * qint64(it.key().size()) + approximateBytes(it.value(), depth + 1);
+        return total;
+    }
+    default: return kValueOverhead;
+    }
+}
+
+QVariantMap keptMap(const QVariantMap& received)
+{
+    const qint64 bytes = approximateBytes(received);
+    if (bytes <= UnknownCommand::kMaxKeptBytes)
+        return received;
+    const QVariant id = received.value(QStringLiteral("commandId"));
+    LogWindow::Log(QStringLiteral("WB: unknown command %1 keeps only its id (%2 bytes, more than %3)")
+                       .arg(id.toString())
+                       .arg(bytes)
+                       .arg(UnknownCommand::kMaxKeptBytes),
+                   3);
+    return QVariantMap{{QStringLiteral("commandId"), id}};
+}
+
+} // namespace
 
 AbstractCommand::AbstractCommand(GraphicsScene* scene, int itemId, int commandId, int stackPosition, QUndoCommand* parent,
                                  const QVariantMap& map)
@@ -49,7 +98,7 @@ bool AbstractCommand::pushAndSend(bool send, bool changesNothing)
 
 UnknownCommand::UnknownCommand(GraphicsScene* scene, int itemId, bool send, int stackPosition, const QVariantMap& map,
                                QUndoCommand* parent)
-    : AbstractCommand(scene, itemId, map.value(QStringLiteral("commandId")).toInt(), stackPosition, parent, map)
+    : AbstractCommand(scene, itemId, map.value(QStringLiteral("commandId")).toInt(), stackPosition, parent, keptMap(map))
 {
     setText(QCoreApplication::translate("QObject", "Unknown Command"));
     pushAndSend(send);

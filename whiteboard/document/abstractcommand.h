@@ -46,10 +46,14 @@ protected:
     int m_stackPosition;
 };
 
-// A received command whose id no class knows: it keeps its map and its place on the stack.
+// A received command whose id no class knows: it keeps its map and its place on the stack. A map
+// larger than kMaxKeptBytes is kept as its command id alone, so a peer cannot park memory on the
+// stack (and in every file saved from it) through commands nobody reads.
 class UnknownCommand : public AbstractCommand
 {
 public:
+    static constexpr qint64 kMaxKeptBytes = 256 * 1024;
+
     UnknownCommand(GraphicsScene* scene, int itemId, bool send, int stackPosition, const QVariantMap& map,
                    QUndoCommand* parent = nullptr);
     void undo() override {}

@@ -72,8 +72,7 @@ void BpmnScene::addShape(Item* item)
         return;
     collapseItemHandles();
     item->addToScene(this);
-    // Ids stay unique on a slide, also when an undo brings back an item with an older id.
-    lastItemId = qMax(lastItemId, item->itemId + 1);
+    noteItemId(item->itemId);
 }
 
 Item* BpmnScene::itemFromGraphicsItem(QGraphicsItem* graphics) const

@@ -7,6 +7,7 @@
 #include "whiteboard/document/textcommands.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/bpmn/bpmnitem.h"
+#include "whiteboard/items/htmllimits.h"
 #include "whiteboard/items/itemfactory.h"
 #include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/items/text.h"
@@ -25,7 +26,7 @@ namespace KX {
 
 namespace {
 
-enum class Kind { Int, Real, Bool, String, Bytes, Rect, Line, Point, Color, PointList, IntList };
+enum class Kind { Int, Real, Bool, String, Html, Bytes, Rect, Line, Point, Color, PointList, IntList };
 
 using KeyTable = QHash<QString, Kind>;
 
@@ -36,7 +37,7 @@ const KeyTable& itemKeys()
         {"bc", Kind::Color},   {"bs", Kind::Int},          {"p", Kind::Point},      {"ro", Kind::Real},
         {"z", Kind::Real},     {"st", Kind::Int},          {"r", Kind::Rect},       {"l", Kind::Line},
         {"cl", Kind::Bool},    {"ph", Kind::PointList},    {"phn", Kind::IntList},  {"tw", Kind::Real},
-        {"h", Kind::String},   {"newTextImage", Kind::Bytes}, {"isUrlLink", Kind::Bool}, {"urlLink", Kind::String},
+        {"h", Kind::Html},     {"newTextImage", Kind::Bytes}, {"isUrlLink", Kind::Bool}, {"urlLink", Kind::String},
         {"tabspacing", Kind::Int}, {"tdh", Kind::Real},    {"tdw", Kind::Real},     {"ck", Kind::Int},
         {"iurl", Kind::String}, {"iex", Kind::String},     {"isize", Kind::Int},    {"url", Kind::String},
         {"si", Kind::Int},     {"ei", Kind::Int},          {"lt", Kind::String}};
@@ -47,7 +48,7 @@ const QHash<int, KeyTable>& commandKeys()
 {
     static const QHash<int, KeyTable> table{
         {2, {}},
-        {3, {{"oldHtml", Kind::String}, {"newHtml", Kind::String}, {"oldTextImage", Kind::Bytes},
+        {3, {{"oldHtml", Kind::Html}, {"newHtml", Kind::Html}, {"oldTextImage", Kind::Bytes},
              {"newTextImage", Kind::Bytes}, {"urlLink", Kind::String}}},
         {4, {{"oldLine", Kind::Line}, {"newLine", Kind::Line}}},
         {5, {{"oldRect", Kind::Rect}, {"newRect", Kind::Rect}, {"oldTextImage", Kind::Bytes}, {"newTextImage", Kind::Bytes}}},
@@ -100,11 +101,12 @@ bool valueFits(const QVariant& v, Kind kind, QString* why)
     case Kind::Real: return isNumber(v) && std::isfinite(v.toDouble()) && std::fabs(v.toDouble()) <= 1e9;
     case Kind::Bool: return v.userType() == QMetaType::Bool || isInt(v);
     case Kind::String:
+    case Kind::Html:
         if (v.userType() != QMetaType::QString)
             return false;
         if (v.toString().size() > CommandMapReader::kMaxStringChars)
             return (*why = QStringLiteral("text too long"), false);
-        return true;
+        return kind != Kind::Html || HtmlLimits::check(v.toString(), why);
     case Kind::Bytes:
         if (v.userType() != QMetaType::QByteArray)
             return false;
@@ -153,6 +155,35 @@ bool keysFit(const QVariantMap& map, const KeyTable& table, QString* reason)
         }
     }
     return true;
+}
+
+// Points and outline length of a polygon or stroke (a list already checked to hold points).
+bool outlineFits(const QVariantMap& map, const char* key, QString* why)
+{
+    const QVariantList points = map.value(QLatin1String(key)).toList();
+    if (points.size() > CommandMapReader::kMaxOutlinePoints) {
+        *why = QStringLiteral("key \"%1\": %2 points, more than %3")
+                   .arg(QLatin1String(key))
+                   .arg(points.size())
+                   .arg(CommandMapReader::kMaxOutlinePoints);
+        return false;
+    }
+    double length = 0;
+    for (int i = 1; i < points.size(); ++i)
+        length += QLineF(points.at(i - 1).toPointF(), points.at(i).toPointF()).length();
+    if (length > CommandMapReader::kMaxOutlineLength) {
+        *why = QStringLiteral("key \"%1\": outline %2 long, more than %3")
+                   .arg(QLatin1String(key))
+                   .arg(qRound64(length))
+                   .arg(CommandMapReader::kMaxOutlineLength);
+        return false;
+    }
+    return true;
+}
+
+bool hasOutline(int type)
+{
+    return type == Item::PolygonItem || type == Item::BrushItem || type == Item::HighLighterItem;
 }
 
 bool penWidthFits(const QVariantMap& map, const char* key)
@@ -213,7 +244,7 @@ bool CommandMapReader::check(GraphicsScene* scene, int itemId, const QVariantMap
         const int type = map.value(QStringLiteral("type")).toInt();
         if (isDiagramItemType(type) != scene->takesDiagramItems())
             return refuse(reason, QStringLiteral("item type %1 does not belong on this kind of slide").arg(type));
-        if (itemId < 0 || scene->itemById(itemId))
+        if (itemId < 0 || itemId > GraphicsScene::kMaxItemId || scene->itemById(itemId))
             return refuse(reason, QStringLiteral("item id %1 is not free on this slide").arg(itemId));
         if (type == Item::ConnectorsItem) {
             for (const char* end : {"si", "ei"}) {
@@ -224,6 +255,8 @@ bool CommandMapReader::check(GraphicsScene* scene, int itemId, const QVariantMap
         }
         if (!keysFit(map, itemKeys(), &why) || !penWidthFits(map, "w"))
             return refuse(reason, why.isEmpty() ? QStringLiteral("pen width out of range") : why);
+        if (hasOutline(type) && !outlineFits(map, "ph", &why))
+            return refuse(reason, why);
         const QString link = map.value(QStringLiteral("iurl")).toString();
         if (!link.isEmpty() && !LinkPolicy::isStorageLink(link))
             return refuse(reason, QStringLiteral("image link is not https from a storage host"));
@@ -236,6 +269,8 @@ bool CommandMapReader::check(GraphicsScene* scene, int itemId, const QVariantMap
         return refuse(reason, why);
     if (!penWidthFits(map, "oldWidth") || !penWidthFits(map, "newWidth"))
         return refuse(reason, QStringLiteral("pen width out of range"));
+    if (commandId == 7 && (!outlineFits(map, "oldPoly", &why) || !outlineFits(map, "newPoly", &why)))
+        return refuse(reason, why);
     if (commandId == kLinkedBackgroundCommand) {
         const QString link = map.value(QStringLiteral("iurl")).toString();
         if (!link.isEmpty() && !LinkPolicy::isStorageLink(link))

@@ -19,6 +19,10 @@ public:
     static constexpr int kMaxBytes = 16 << 20;
     static constexpr double kMaxCoordinate = 1e6;
     static constexpr int kMaxPenWidth = 1000;
+    // A polygon or stroke is painted (filled, stroked, antialiased) on every repaint, in time that
+    // grows with its points and with the length of its outline.
+    static constexpr int kMaxOutlinePoints = 10000;
+    static constexpr double kMaxOutlineLength = 100000;
     static constexpr int kLinkedBackgroundCommand = 20;
 
     static bool check(GraphicsScene* scene, int itemId, const QVariantMap& map, QString* reason);

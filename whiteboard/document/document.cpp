@@ -100,12 +100,10 @@ void Document::addShape(Item* item)
         return;
     hideItemHandles();
     item->addToScene(this);
-    // Ids stay unique on a slide: the counter only grows, also when an undone removal brings back
-    // an item with an older id.
-    lastItemId = qMax(lastItemId, item->itemId + 1);
+    noteItemId(item->itemId);
     if (item->itemType() == Item::ImageItem) {
         auto* image = static_cast<Image*>(item);
-        const QPixmap picture = decodeCachedImage(image->imageId());
+        const QPixmap picture = decodeCachedImage(image->imageId(), image);
         if (!picture.isNull())
             image->setImageData(picture);
     }
@@ -122,9 +120,21 @@ void Document::setShapeOpacity(Item* item, double value)
 void Document::addItemHandles()
 {
     hideItemHandles();
-    addItem(rotateHandle);
-    for (ItemHandle* handle : resizeHandles)
+    // Handles of one z value stack in the order they join the scene: the corners, then the bottom,
+    // left, top and right edges.
+    const int order[kResizeHandles] = {ItemHandle::BottomRight, ItemHandle::BottomLeft, ItemHandle::TopLeft, ItemHandle::TopRight,
+                                       ItemHandle::Bottom,      ItemHandle::Left,       ItemHandle::Top,     ItemHandle::Right};
+    QList<ItemHandle*> handles{rotateHandle};
+    for (int kind : order) {
+        for (ItemHandle* handle : resizeHandles)
+            if (handle->handleType() == kind)
+                handles.append(handle);
+    }
+    for (ItemHandle* handle : qAsConst(handles)) {
+        if (handle->scene() == this)
+            removeItem(handle);
         addItem(handle);
+    }
 }
 
 void Document::removePointHandles()

@@ -1,5 +1,6 @@
 #include "whiteboard/document/graphicsscene.h"
 
+#include "whiteboard/document/abstractcommand.h"
 #include "whiteboard/document/graphicsview.h"
 #include "whiteboard/document/slideworkbook.h"
 #include "whiteboard/document/undostack.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 
@@ -62,6 +64,25 @@ GraphicsScene::~GraphicsScene()
 int GraphicsScene::nextItemId()
 {
     return ++lastItemId;
+}
+
+const ItemState* GraphicsScene::committedState(const Item* item) const
+{
+    const auto it = m_committed.constFind(item);
+    // An entry of a deleted item whose address a new item took carries another id.
+    return (it != m_committed.constEnd() && it->itemId == item->itemId) ? &it->state : nullptr;
+}
+
+void GraphicsScene::commitState(Item* item)
+{
+    if (item)
+        m_committed.insert(item, Committed{item->itemId, ItemState::of(item)});
+}
+
+void GraphicsScene::noteItemId(int itemId)
+{
+    if (itemId >= 0 && itemId <= kMaxItemId)
+        lastItemId = qMax(lastItemId, itemId + 1);
 }
 
 int GraphicsScene::workbookId() const
@@ -356,11 +377,40 @@ void GraphicsScene::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle)
     applyDragModeForTool(tool);
 }
 
-QPixmap GraphicsScene::decodeCachedImage(int imageId) const
+QPixmap GraphicsScene::decodeCachedImage(int imageId, const Item* replacing)
 {
     if (!workbook || imageId < 0)
         return QPixmap();
-    return BoundedImage::decodePixmap(workbook->cachedImageBytes(imageId));
+    const qint64 left = pictureBudget - pictureBytesInUse(replacing, !replacing);
+    return BoundedImage::decodeForSlide(workbook->cachedImageBytes(imageId), nullptr, left);
+}
+
+qint64 GraphicsScene::pictureBytesLeft(const Item* replacing)
+{
+    return qMax<qint64>(0, pictureBudget - pictureBytesInUse(replacing, false));
+}
+
+qint64 GraphicsScene::pictureBytesInUse(const Item* except, bool exceptBackground) const
+{
+    qint64 total = exceptBackground ? 0 : BoundedImage::bytesOf(backgroundPixmap);
+    QSet<const Item*> counted{except};
+    auto count = [&](const Item* item) {
+        if (item && !counted.contains(item)) {
+            counted.insert(item);
+            total += item->pictureBytes();
+        }
+    };
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* graphics : all)
+        count(toItem(graphics));
+    if (m_undoStack) {
+        for (int i = 0; i < m_undoStack->count(); ++i)
+            if (const auto* command = dynamic_cast<const AbstractCommand*>(m_undoStack->command(i)))
+                count(command->item());
+    }
+    for (const Item* item : m_adopted)
+        count(item);
+    return total;
 }
 
 } // namespace KX

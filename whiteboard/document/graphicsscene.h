@@ -2,8 +2,10 @@
 
 #include "whiteboard/items/item.h"
 #include "whiteboard/items/itemslide.h"
+#include "whiteboard/items/itemstate.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
@@ -28,6 +30,13 @@ class GraphicsScene : public QGraphicsScene, public ItemSlide
 public:
     enum BackgroundStyle { Stretched = 0, Tiled = 1, Centered = 2, Scaled = 3, NotScaled = 4 };
     static constexpr int kGridStep = 10;
+    // The highest item id a slide takes from a peer or a file: its counter then stays far from
+    // overflowing, however many items are drawn afterwards.
+    static constexpr int kMaxItemId = (1 << 30) - 1;
+    // What the decoded pictures of one slide (background, images, texts' renderings, also those of
+    // items only its undo stack still holds) may take together: one picture at the per-picture
+    // limit, so pictures sent to a slide cannot add up to gigabytes.
+    static constexpr qint64 kMaxPictureBytes = BoundedImage::kMaxBytes;
 
     GraphicsScene(WhiteboardHost* window, SlideWorkbook* workbook, int slideId, const QRectF& sceneRect);
     ~GraphicsScene() override;
@@ -55,11 +64,18 @@ public:
     int currentTool = -1;
     int currentToolStyle = -1;
     int backgroundStyle = NotScaled;
+    qint64 pictureBudget = kMaxPictureBytes;
 
     int nextItemId() override;
     int workbookId() const override;
     UndoStack* getUndoStack() const { return m_undoStack; }
-    // Takes an item whose add command was dropped while done; deleted with the slide.
+    // How an item looked when the last command that added or changed it finished: what an undo
+    // puts back exactly, and where an edit shown live before its command (a drag) started from.
+    // Null when no command has touched the item.
+    const ItemState* committedState(const Item* item) const;
+    void commitState(Item* item);
+    void forgetState(const Item* item) { m_committed.remove(item); }
+    // Takes an item whose add command a limited stack trimmed while done; deleted with the slide.
     void adoptItem(Item* item) { m_adopted.push_back(item); }
     double zoomFactor() const { return zoom; }
     QString zoomText() const { return zoomTextValue; }
@@ -120,6 +136,7 @@ public:
     int itemSlideId() const override { return slideId; }
     bool takesDocumentItems() const override { return false; }
     Item* itemOnSlide(int itemId) override { return itemById(itemId); }
+    qint64 pictureBytesLeft(const Item* replacing) override;
     void itemDebugLog(const QString& line) override;
     double uiScale() const override;
     QFont currentTextFont() const override;
@@ -141,7 +158,13 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void applyDragModeForTool(int tool);
-    QPixmap decodeCachedImage(int imageId) const;
+    // Keeps ids unique on the slide: the counter moves past an added item's id and never back,
+    // also when an undone removal brings back an item with an older id.
+    void noteItemId(int itemId);
+    // A picture of the workbook's cache, decoded for `replacing` (an item, or null for the
+    // background) within what is left of the slide's picture memory.
+    QPixmap decodeCachedImage(int imageId, const Item* replacing);
+    qint64 pictureBytesInUse(const Item* except, bool exceptBackground) const;
 
 private slots:
     void sceneRectChanged(const QRectF& rect);
@@ -149,6 +172,12 @@ private slots:
 private:
     UndoStack* m_undoStack;
     std::vector<Item*> m_adopted;
+    struct Committed
+    {
+        int itemId;
+        ItemState state;
+    };
+    QHash<const Item*, Committed> m_committed;
     bool m_urlLinksEnabled = false;
 };
 

@@ -6,6 +6,7 @@
 #include "whiteboard/document/whiteboardhost.h"
 
 #include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
 
 #include <QComboBox>
 #include <QGraphicsSceneWheelEvent>
@@ -33,17 +34,27 @@ QPixmap GraphicsScene::fittedBackground(const QPixmap& picture) const
 {
     const QRectF area = sceneRect();
     const QSize size(qRound(area.width()), qRound(area.height()));
+    if (backgroundStyle != Stretched && backgroundStyle != Scaled)
+        return picture;
+    const QSize fitted = backgroundStyle == Stretched ? size : picture.size().scaled(size, Qt::KeepAspectRatio);
+    // The slide's size comes from peers and files too: fitting to it must stay within the
+    // slide's picture memory.
+    const qint64 left = pictureBudget - pictureBytesInUse(nullptr, true);
+    if (BoundedImage::bytesOf(fitted) > qMin(BoundedImage::kMaxBytes, left)) {
+        LogWindow::Log(QStringLiteral("WB: background not shown: fitted to the slide it would take %1 KB")
+                           .arg(BoundedImage::bytesOf(fitted) / 1024),
+                       3);
+        return QPixmap();
+    }
     if (backgroundStyle == Stretched)
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (backgroundStyle == Scaled)
-        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void GraphicsScene::setBackgroundImage(int imageId)
 {
     backgroundImageId = imageId;
-    const QPixmap picture = decodeCachedImage(imageId);
+    const QPixmap picture = decodeCachedImage(imageId, nullptr);
     if (!picture.isNull())
         backgroundPixmap = fittedBackground(picture);
     else if (backgroundLink.isEmpty())
@@ -70,7 +81,7 @@ void GraphicsScene::sceneRectChanged(const QRectF& rect)
 {
     if (backgroundImageId >= 0) {
         if (workbook) {
-            const QPixmap picture = decodeCachedImage(backgroundImageId);
+            const QPixmap picture = decodeCachedImage(backgroundImageId, nullptr);
             if (!picture.isNull())
                 backgroundPixmap = fittedBackground(picture);
         }
@@ -217,6 +228,11 @@ void GraphicsScene::applyBackgroundImage(const QPixmap& picture, const QString& 
         QPushButton* enlarge = box.addButton(QStringLiteral("Enlarge Slide"), QMessageBox::AcceptRole);
         QPushButton* scale = box.addButton(QStringLiteral("Scale Contents"), QMessageBox::RejectRole);
         box.setDefaultButton(enlarge);
+        // Escape and the window's close button would click the reject button; they answer with
+        // neither choice through a button that is never shown.
+        QPushButton* dismiss = box.addButton(QMessageBox::Cancel);
+        dismiss->hide();
+        box.setEscapeButton(dismiss);
         dialogParentPush(&box, box.text(), false);
         box.exec();
         dialogParentRemove(&box);

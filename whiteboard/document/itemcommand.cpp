@@ -37,4 +37,39 @@ void ItemCommand::refreshTextImage(const QByteArray& carried)
     }
 }
 
+bool ItemCommand::beforeStep(bool redo)
+{
+    if (!m_item)
+        return false;
+    if (!m_after) { // the first redo, at construction
+        if (const ItemState* committed = m_scene->committedState(m_item))
+            m_before = *committed;
+        return false;
+    }
+    return m_before && ItemState::of(m_item) == (redo ? *m_before : *m_after);
+}
+
+void ItemCommand::afterStep(bool redo, bool exact)
+{
+    if (!m_item)
+        return;
+    if (!m_after)
+        m_after = ItemState::of(m_item);
+    else if (exact)
+        restoreState(redo ? *m_after : *m_before);
+    m_scene->commitState(m_item);
+}
+
+void ItemCommand::restoreAfterState()
+{
+    if (m_after && m_item)
+        restoreState(*m_after);
+}
+
+void ItemCommand::restoreState(const ItemState& state)
+{
+    state.restore(m_item);
+    m_scene->setItemHandles();
+}
+
 } // namespace KX

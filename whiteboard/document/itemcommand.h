@@ -1,8 +1,11 @@
 #pragma once
 
 #include "whiteboard/document/abstractcommand.h"
+#include "whiteboard/items/itemstate.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace KX {
 
@@ -24,11 +27,41 @@ protected:
     // After a text, rect or pen change: show the carried image, else render the text anew.
     void refreshTextImage(const QByteArray& carried);
     // Renders the text item at the old and at the new value and puts both images into the map;
-    // `apply` brings the item to a value (false: old, true: new). Leaves the item at the new value.
+    // `apply` brings the item to a value (false: old, true: new) where the command has no record
+    // of the text before and after. Leaves the item at the new value.
     template <typename Apply>
     void addTextImages(QVariantMap* map, Apply apply);
 
+    // redo() and undo() of the commands that change how an item looks. The first redo records the
+    // item's state before the change (as the last command left it: a drag shown live started
+    // there) and after it. Later steps apply the value and then, when the item was exactly in the
+    // recorded state, put back the other recorded state: applying a value again does not always
+    // give back what was shown (a rect scaled back, a mirror mirrored again, an origin re-centred).
+    template <typename Apply>
+    void redoExactly(Apply apply)
+    {
+        const bool exact = beforeStep(true);
+        apply();
+        afterStep(true, exact);
+    }
+    template <typename Apply>
+    void undoExactly(Apply apply)
+    {
+        const bool exact = beforeStep(false);
+        apply();
+        afterStep(false, exact);
+    }
+    // Leaves the item as the first redo did (rendering the text images for a map moves it).
+    void restoreAfterState();
+
     Item* m_item;
+
+private:
+    bool beforeStep(bool redo);
+    void afterStep(bool redo, bool exact);
+    void restoreState(const ItemState& state);
+
+    std::optional<ItemState> m_before, m_after;
 };
 
 } // namespace KX

@@ -1,6 +1,7 @@
 #include "whiteboard/document/shapecommands.h"
 
 #include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/document/undostack.h"
 #include "whiteboard/items/item.h"
 
 namespace KX {
@@ -14,10 +15,12 @@ AddShapeCommand::AddShapeCommand(GraphicsScene* scene, Item* item, bool send, in
 
 AddShapeCommand::~AddShapeCommand()
 {
-    if (m_done && m_item)
+    if (m_done && m_item && m_scene->getUndoStack() && m_scene->getUndoStack()->isPushing()) {
         m_scene->adoptItem(m_item);
-    else
-        delete m_item;
+        return;
+    }
+    m_scene->forgetState(m_item);
+    delete m_item;
 }
 
 void AddShapeCommand::undo()
@@ -29,6 +32,7 @@ void AddShapeCommand::undo()
 void AddShapeCommand::redo()
 {
     m_scene->addShape(m_item);
+    m_scene->commitState(m_item);
     m_done = true;
 }
 

@@ -4,9 +4,11 @@
 
 namespace KX {
 
-// Adds an item to its slide. Owns the item from construction on, on the slide or not. A command
-// dropped while done (a limited stack lets go of its oldest commands, later ones may still name the
-// item) hands the item to its slide, which keeps it until the slide goes.
+// Adds an item to its slide. Owns the item from construction on, on the slide or not: dropping the
+// command deletes the item, which takes it off the slide when it is shown ("Remove All" clears the
+// stack of every participant). Only a limited stack trimming its oldest commands during a push
+// drops a done add while later commands may still name the item; then the slide keeps the item
+// until it goes.
 class AddShapeCommand : public ItemCommand
 {
 public:

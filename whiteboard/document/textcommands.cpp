@@ -11,10 +11,20 @@ void ItemCommand::addTextImages(QVariantMap* map, Apply apply)
     Text* text = textItem();
     if (!text)
         return;
-    apply(false);
-    map->insert(QStringLiteral("oldTextImage"), text->textImageBytes());
-    apply(true);
-    map->insert(QStringLiteral("newTextImage"), text->textImageBytes());
+    // Where this command recorded the text as it was shown before and after, those are rendered:
+    // an old value applied to the new state is not always the old state (a text wider than its
+    // width, for one), and the participants show these images after undo and redo.
+    const bool recorded = m_before && m_after;
+    for (bool toNew : {false, true}) {
+        if (recorded) {
+            restoreState(toNew ? *m_after : *m_before);
+            text->scaleFontSizes(text->toHtml());
+        } else {
+            apply(toNew);
+        }
+        map->insert(toNew ? QStringLiteral("newTextImage") : QStringLiteral("oldTextImage"), text->textImageBytes());
+    }
+    restoreAfterState();
 }
 
 SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml,
@@ -43,13 +53,13 @@ void SetShapeTextCommand::start(bool send, bool replayForm)
 
 void SetShapeTextCommand::undo()
 {
-    m_scene->setShapeText(m_item, oldHtml);
+    undoExactly([this] { m_scene->setShapeText(m_item, oldHtml); });
     refreshTextImage(oldTextImage);
 }
 
 void SetShapeTextCommand::redo()
 {
-    m_scene->setShapeText(m_item, newHtml);
+    redoExactly([this] { m_scene->setShapeText(m_item, newHtml); });
     refreshTextImage(newTextImage);
 }
 
@@ -74,13 +84,13 @@ SetShapeRectCommand::SetShapeRectCommand(GraphicsScene* scene, Item* item, const
 
 void SetShapeRectCommand::undo()
 {
-    m_scene->setShapeRect(m_item, oldRect);
+    undoExactly([this] { m_scene->setShapeRect(m_item, oldRect); });
     refreshTextImage(oldTextImage);
 }
 
 void SetShapeRectCommand::redo()
 {
-    m_scene->setShapeRect(m_item, newRect);
+    redoExactly([this] { m_scene->setShapeRect(m_item, newRect); });
     refreshTextImage(newTextImage);
 }
 
@@ -107,13 +117,13 @@ SetShapePenCommand::SetShapePenCommand(GraphicsScene* scene, Item* item, const Q
 
 void SetShapePenCommand::undo()
 {
-    m_scene->setShapePen(m_item, oldPen);
+    undoExactly([this] { m_scene->setShapePen(m_item, oldPen); });
     refreshTextImage(oldTextImage);
 }
 
 void SetShapePenCommand::redo()
 {
-    m_scene->setShapePen(m_item, newPen);
+    redoExactly([this] { m_scene->setShapePen(m_item, newPen); });
     refreshTextImage(newTextImage);
 }
 

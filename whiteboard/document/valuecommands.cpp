@@ -27,8 +27,8 @@ SetShapeLineCommand::SetShapeLineCommand(GraphicsScene* scene, Item* item, const
     setItemText("Set %1's line");
     pushAndSend(send, KX_NO_CHANGE(oldLine, newLine));
 }
-void SetShapeLineCommand::undo() { m_scene->setShapeLine(m_item, oldLine); }
-void SetShapeLineCommand::redo() { m_scene->setShapeLine(m_item, newLine); }
+void SetShapeLineCommand::undo() { undoExactly([this] { m_scene->setShapeLine(m_item, oldLine); }); }
+void SetShapeLineCommand::redo() { redoExactly([this] { m_scene->setShapeLine(m_item, newLine); }); }
 QVariantMap SetShapeLineCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -44,8 +44,8 @@ SetShapeOpacityCommand::SetShapeOpacityCommand(GraphicsScene* scene, Item* item,
     setItemText("Set %1's opacity");
     pushAndSend(send, KX_NO_CHANGE(oldOpacity, newOpacity));
 }
-void SetShapeOpacityCommand::undo() { m_scene->setShapeOpacity(m_item, oldOpacity); }
-void SetShapeOpacityCommand::redo() { m_scene->setShapeOpacity(m_item, newOpacity); }
+void SetShapeOpacityCommand::undo() { undoExactly([this] { m_scene->setShapeOpacity(m_item, oldOpacity); }); }
+void SetShapeOpacityCommand::redo() { redoExactly([this] { m_scene->setShapeOpacity(m_item, newOpacity); }); }
 QVariantMap SetShapeOpacityCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -61,8 +61,8 @@ SetShapePolygonCommand::SetShapePolygonCommand(GraphicsScene* scene, Item* item,
     setItemText("Set %1's polygon");
     pushAndSend(send, KX_NO_CHANGE(oldPolygon, newPolygon));
 }
-void SetShapePolygonCommand::undo() { m_scene->setShapePolygon(m_item, oldPolygon); }
-void SetShapePolygonCommand::redo() { m_scene->setShapePolygon(m_item, newPolygon); }
+void SetShapePolygonCommand::undo() { undoExactly([this] { m_scene->setShapePolygon(m_item, oldPolygon); }); }
+void SetShapePolygonCommand::redo() { redoExactly([this] { m_scene->setShapePolygon(m_item, newPolygon); }); }
 QVariantMap SetShapePolygonCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -79,8 +79,8 @@ SetShapeRotateAngleCommand::SetShapeRotateAngleCommand(GraphicsScene* scene, Ite
     setItemText("Set %1's rotation");
     pushAndSend(send, KX_NO_CHANGE(oldAngle, newAngle) && oldPos == newPos);
 }
-void SetShapeRotateAngleCommand::undo() { m_scene->setShapeRotateAngle(m_item, oldAngle, oldPos); }
-void SetShapeRotateAngleCommand::redo() { m_scene->setShapeRotateAngle(m_item, newAngle, newPos); }
+void SetShapeRotateAngleCommand::undo() { undoExactly([this] { m_scene->setShapeRotateAngle(m_item, oldAngle, oldPos); }); }
+void SetShapeRotateAngleCommand::redo() { redoExactly([this] { m_scene->setShapeRotateAngle(m_item, newAngle, newPos); }); }
 QVariantMap SetShapeRotateAngleCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -98,8 +98,8 @@ SetShapeZOrderCommand::SetShapeZOrderCommand(GraphicsScene* scene, Item* item, d
     setItemText("Set %1's z-order");
     pushAndSend(send, KX_NO_CHANGE(oldZValue, newZValue));
 }
-void SetShapeZOrderCommand::undo() { m_scene->setShapeZOrder(m_item, oldZValue); }
-void SetShapeZOrderCommand::redo() { m_scene->setShapeZOrder(m_item, newZValue); }
+void SetShapeZOrderCommand::undo() { undoExactly([this] { m_scene->setShapeZOrder(m_item, oldZValue); }); }
+void SetShapeZOrderCommand::redo() { redoExactly([this] { m_scene->setShapeZOrder(m_item, newZValue); }); }
 QVariantMap SetShapeZOrderCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -115,8 +115,8 @@ MoveShapeCommand::MoveShapeCommand(GraphicsScene* scene, Item* item, const QPoin
     setItemText("Move %1");
     pushAndSend(send, KX_NO_CHANGE(oldPos, newPos));
 }
-void MoveShapeCommand::undo() { m_scene->moveShape(m_item, oldPos); }
-void MoveShapeCommand::redo() { m_scene->moveShape(m_item, newPos); }
+void MoveShapeCommand::undo() { undoExactly([this] { m_scene->moveShape(m_item, oldPos); }); }
+void MoveShapeCommand::redo() { redoExactly([this] { m_scene->moveShape(m_item, newPos); }); }
 QVariantMap MoveShapeCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -134,8 +134,8 @@ SetShapeClosedCommand::SetShapeClosedCommand(GraphicsScene* scene, Item* item, b
     setItemText("Set %1's closed state");
     pushAndSend(send, KX_NO_CHANGE(oldClosed, newClosed));
 }
-void SetShapeClosedCommand::undo() { m_scene->setShapeClosed(m_item, oldClosed); }
-void SetShapeClosedCommand::redo() { m_scene->setShapeClosed(m_item, newClosed); }
+void SetShapeClosedCommand::undo() { undoExactly([this] { m_scene->setShapeClosed(m_item, oldClosed); }); }
+void SetShapeClosedCommand::redo() { redoExactly([this] { m_scene->setShapeClosed(m_item, newClosed); }); }
 QVariantMap SetShapeClosedCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -150,8 +150,17 @@ SetShapeBrushCommand::SetShapeBrushCommand(GraphicsScene* scene, Item* item, con
     setItemText("Set %1's brush");
     pushAndSend(send, KX_NO_CHANGE(oldBrush, newBrush));
 }
-void SetShapeBrushCommand::undo() { m_scene->setShapeBrush(m_item, oldBrush); }
-void SetShapeBrushCommand::redo() { m_scene->setShapeBrush(m_item, newBrush); }
+// A text's fill is part of its html: like a colour change it shows once the text is rendered anew.
+void SetShapeBrushCommand::undo()
+{
+    undoExactly([this] { m_scene->setShapeBrush(m_item, oldBrush); });
+    refreshTextImage(QByteArray());
+}
+void SetShapeBrushCommand::redo()
+{
+    redoExactly([this] { m_scene->setShapeBrush(m_item, newBrush); });
+    refreshTextImage(QByteArray());
+}
 QVariantMap SetShapeBrushCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -169,8 +178,8 @@ MirrorShapeHorizontalCommand::MirrorShapeHorizontalCommand(GraphicsScene* scene,
     setItemText("Mirror %1 horizontally");
     pushAndSend(send);
 }
-void MirrorShapeHorizontalCommand::undo() { m_scene->mirrorShapeHorizontal(m_item); }
-void MirrorShapeHorizontalCommand::redo() { m_scene->mirrorShapeHorizontal(m_item); }
+void MirrorShapeHorizontalCommand::undo() { undoExactly([this] { m_scene->mirrorShapeHorizontal(m_item); }); }
+void MirrorShapeHorizontalCommand::redo() { redoExactly([this] { m_scene->mirrorShapeHorizontal(m_item); }); }
 QVariantMap MirrorShapeHorizontalCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -185,8 +194,8 @@ MirrorShapeVerticalCommand::MirrorShapeVerticalCommand(GraphicsScene* scene, Ite
     setItemText("Mirror %1 vertically");
     pushAndSend(send);
 }
-void MirrorShapeVerticalCommand::undo() { m_scene->mirrorShapeVertical(m_item); }
-void MirrorShapeVerticalCommand::redo() { m_scene->mirrorShapeVertical(m_item); }
+void MirrorShapeVerticalCommand::undo() { undoExactly([this] { m_scene->mirrorShapeVertical(m_item); }); }
+void MirrorShapeVerticalCommand::redo() { redoExactly([this] { m_scene->mirrorShapeVertical(m_item); }); }
 QVariantMap MirrorShapeVerticalCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();
@@ -201,8 +210,8 @@ SetShapeStyleCommand::SetShapeStyleCommand(GraphicsScene* scene, Item* item, int
     setItemText("Set %1's style");
     pushAndSend(send, KX_NO_CHANGE(oldStyle, newStyle));
 }
-void SetShapeStyleCommand::undo() { m_scene->setShapeStyle(m_item, oldStyle); }
-void SetShapeStyleCommand::redo() { m_scene->setShapeStyle(m_item, newStyle); }
+void SetShapeStyleCommand::undo() { undoExactly([this] { m_scene->setShapeStyle(m_item, oldStyle); }); }
+void SetShapeStyleCommand::redo() { redoExactly([this] { m_scene->setShapeStyle(m_item, newStyle); }); }
 QVariantMap SetShapeStyleCommand::buildMap()
 {
     QVariantMap map = AbstractCommand::buildMap();

@@ -1,5 +1,7 @@
 #include "whiteboard/items/boundedimage.h"
 
+#include "core/services/logwindow.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -33,6 +35,23 @@ QImage BoundedImage::decode(const QByteArray& bytes, const char* format, qint64 
     if (!headerFits(reader, maxPixels))
         return QImage();
     return reader.read();
+}
+
+QPixmap BoundedImage::decodeForSlide(const QByteArray& bytes, const char* format, qint64 bytesLeft)
+{
+    const qint64 maxPixels = qMin(kMaxPixels, qMax<qint64>(0, bytesLeft) / kBytesPerPixel);
+    const QPixmap pixmap = decodePixmap(bytes, format, maxPixels);
+    if (pixmap.isNull() && maxPixels < kMaxPixels && sizeAcceptable(bytes, format, kMaxPixels)) {
+        LogWindow::Log(QStringLiteral("WB: picture not shown: the slide has %1 KB of picture memory left")
+                           .arg(qMax<qint64>(0, bytesLeft) / 1024),
+                       3);
+    }
+    return pixmap;
+}
+
+qint64 BoundedImage::bytesOf(const QPixmap& pixmap)
+{
+    return pixmap.isNull() ? 0 : qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth()) / 8;
 }
 
 QPixmap BoundedImage::decodePixmap(const QByteArray& bytes, const char* format, qint64 maxPixels)

@@ -1,5 +1,6 @@
 #include "whiteboard/items/image.h"
 
+#include "whiteboard/items/boundedimage.h"
 #include "whiteboard/items/itemslide.h"
 #include "whiteboard/items/linkpolicy.h"
 
@@ -60,6 +61,11 @@ void Image::setRect(const QRectF& rect)
 {
     prepareGeometryChange();
     m_rect = rect;
+}
+
+qint64 Image::pictureBytes() const
+{
+    return BoundedImage::bytesOf(m_pixmap);
 }
 
 void Image::mirror(bool horizontal)

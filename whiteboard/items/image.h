@@ -41,6 +41,7 @@ public:
     void fromMap(const QVariantMap& map) override;
     QRectF selectionRect() const override { return m_rect; }
     QPolygonF outlinePolygon() const override;
+    qint64 pictureBytes() const override;
 
     QRectF boundingRect() const override { return m_rect; }
     int type() const override { return UserType + 3; }

@@ -87,6 +87,8 @@ public:
     virtual void addConnector(ConnectorShape* connector);
     virtual QRectF rotateHandleRect() const;
     virtual QList<QRectF> vertexPoints() const = 0;
+    // Memory the item's decoded pictures take (a text's rendering, an image's pixels).
+    virtual qint64 pictureBytes() const { return 0; }
 
     // The whiteboard item a graphics item belongs to; null for anything else (handles, previews'
     // helpers, foreign items).

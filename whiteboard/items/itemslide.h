@@ -1,5 +1,7 @@
 #pragma once
 
+#include "whiteboard/items/boundedimage.h"
+
 #include <QFont>
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +27,8 @@ public:
     virtual bool takesDiagramItems() const { return false; }
     // The item with that id on this slide, or null; connectors read from maps find their ends so.
     virtual Item* itemOnSlide(int itemId) { Q_UNUSED(itemId); return nullptr; }
+    // Picture memory still free on this slide when `replacing` gives up its pictures (null: none).
+    virtual qint64 pictureBytesLeft(const Item* replacing) { Q_UNUSED(replacing); return BoundedImage::kMaxBytes; }
     // One line for the process log at the debug level.
     virtual void itemDebugLog(const QString& line) = 0;
 

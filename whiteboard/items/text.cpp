@@ -2,8 +2,10 @@
 
 #include "whiteboard/items/boundedimage.h"
 #include "whiteboard/items/documentitem.h"
+#include "whiteboard/items/htmllimits.h"
 #include "whiteboard/items/itemslide.h"
 #include "whiteboard/items/linkpolicy.h"
+#include "whiteboard/items/textdocument.h"
 
 #include "core/services/logwindow.h"
 
@@ -13,8 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace KX {
@@ -23,7 +25,7 @@ namespace {
 
 QTextCharFormat lastCharFormat(const QString& html)
 {
-    QTextDocument document;
+    TextDocument document;
     document.setHtml(html);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
@@ -35,6 +37,7 @@ Text::Text(int id, const QString& html, ItemSlide* scene)
     : QGraphicsTextItem(nullptr)
 {
     setAcceptHoverEvents(true);
+    setDocument(new TextDocument(this));
     registerStyleSheet();
     if (!html.isEmpty())
         setHtml(htmlWithStyle(html));
@@ -52,6 +55,17 @@ ItemSlide* Text::sceneSlide() const
     return m_slide;
 }
 
+qint64 Text::pictureBytes() const
+{
+    return BoundedImage::bytesOf(m_textImage);
+}
+
+qint64 Text::pictureBytesLeft()
+{
+    ItemSlide* slide = sceneSlide();
+    return slide ? slide->pictureBytesLeft(this) : BoundedImage::kMaxBytes;
+}
+
 Item* Text::clone() const
 {
     auto* copy = new Text(itemId, toHtml(), nullptr);
@@ -64,6 +78,16 @@ Item* Text::clone() const
     copy->m_textImage = m_textImage;
     copy->m_textImageBytes = m_textImageBytes;
     return copy;
+}
+
+void Text::setHtml(const QString& html)
+{
+    QString why;
+    if (!HtmlLimits::check(html, &why)) {
+        LogWindow::Log(QStringLiteral("WB: text html not set: %1").arg(why), 3);
+        return;
+    }
+    QGraphicsTextItem::setHtml(html);
 }
 
 void Text::setPos(const QPointF& pos)
@@ -103,7 +127,7 @@ QPen Text::pen() const
 
 QString Text::mergedIntoAll(const QString& html, const QTextCharFormat& format)
 {
-    QTextDocument document;
+    TextDocument document;
     document.setHtml(html);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
@@ -120,14 +144,46 @@ void Text::setPen(const QPen& pen)
 
 QBrush Text::brush() const
 {
-    return QBrush(lastCharFormat(toHtml()).background().color(), Qt::SolidPattern);
+    // A text without a background has no brush; a solid one of the unset colour (black) would
+    // paint the text on black once a fill change is undone.
+    const QTextCharFormat format = lastCharFormat(toHtml());
+    if (!format.hasProperty(QTextFormat::BackgroundBrush) || format.background().style() == Qt::NoBrush)
+        return QBrush(Qt::NoBrush);
+    return QBrush(format.background().color(), Qt::SolidPattern);
 }
 
 void Text::setBrush(const QBrush& brush)
 {
+    if (brush.style() == Qt::NoBrush) {
+        setHtml(withoutBackground(toHtml()));
+        return;
+    }
     QTextCharFormat format;
     format.setBackground(QBrush(brush.color(), Qt::SolidPattern));
     setHtml(mergedIntoAll(toHtml(), format));
+}
+
+QString Text::withoutBackground(const QString& html)
+{
+    TextDocument document;
+    document.setHtml(html);
+    QVector<QPair<int, int>> ranges;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::BackgroundBrush))
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    for (const auto& range : qAsConst(ranges)) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(range.first);
+        cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.clearBackground();
+        cursor.setCharFormat(format);
+    }
+    return document.toHtml();
 }
 
 void Text::setRect(const QRectF& rect)
@@ -192,7 +248,7 @@ void Text::fromMap(const QVariantMap& map)
     setUrlLink(map.value(QStringLiteral("urlLink")).toString());
     setTabSpacing(map.value(QStringLiteral("tabspacing")).toInt());
     m_textImageBytes = map.value(QStringLiteral("newTextImage")).toByteArray();
-    const QPixmap image = BoundedImage::decodePixmap(m_textImageBytes, "PNG");
+    const QPixmap image = BoundedImage::decodeForSlide(m_textImageBytes, "PNG", pictureBytesLeft());
     if (!image.isNull())
         m_textImage = image;
     setHtml(htmlWithStyle(map.value(QStringLiteral("h")).toString()));

@@ -54,11 +54,13 @@ public:
     int itemStyle() const override { return -1; }
     QPolygonF outlinePolygon() const override;
     QList<QRectF> vertexPoints() const override { return {}; }
+    qint64 pictureBytes() const override;
 
     int type() const override { return TextItem; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    void setHtml(const QString& html) { QGraphicsTextItem::setHtml(html); }
+    // Html over the work limits (HtmlLimits) is not set; the text keeps what it showed.
+    void setHtml(const QString& html);
     void setUrlLink(const QString& url) { m_urlLink = url; }
     QString urlLink() const { return m_urlLink; }
     bool isUrlLink() const { return m_isUrlLink; }
@@ -82,6 +84,8 @@ public:
     static QString styleSheetText();
     // Merges a character format into all of `html` and returns the result.
     static QString mergedIntoAll(const QString& html, const QTextCharFormat& format);
+    // `html` with no background behind any of its characters.
+    static QString withoutBackground(const QString& html);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -94,6 +98,8 @@ protected:
 
 private:
     ItemSlide* sceneSlide() const;
+    // What the slide's picture memory has left for this text's rendering.
+    qint64 pictureBytesLeft();
     void registerStyleSheet();
     void openLink(bool forEveryone);
 

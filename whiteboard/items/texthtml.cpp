@@ -80,6 +80,7 @@ void Text::updateTextImage()
     QBuffer buffer(&m_textImageBytes);
     buffer.open(QIODevice::WriteOnly);
 
+    const qint64 bytesLeft = pictureBytesLeft();
     const bool wasSelected = isSelected();
     QGraphicsScene* home = scene();
     QGraphicsScene scratch;
@@ -89,8 +90,10 @@ void Text::updateTextImage()
 
     const QRectF bounds = boundingRect();
     const int width = qMax(1, qRound(bounds.width())), height = qMax(1, qRound(bounds.height()));
-    if (qint64(width) * height > BoundedImage::kMaxPixels) {
-        // A text sized by a peer (huge width or font) is shown live rather than rendered.
+    if (qint64(width) * height > BoundedImage::kMaxPixels
+        || BoundedImage::bytesOf(QSize(width, height)) > bytesLeft) {
+        // A text sized by a peer (huge width or font), or one the slide has no picture memory
+        // left for, is shown live rather than rendered.
         scratch.removeItem(this);
         if (home)
             home->addItem(this);
@@ -102,9 +105,17 @@ void Text::updateTextImage()
     {
         QPainter painter(&pixmap);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        const qreal angle = rotation();
+        // The item paints the image under its own rotation, mirroring and opacity: rendering them
+        // into it as well would apply them twice (a mirrored text shown the right way round, a
+        // half-transparent one a quarter).
+        const qreal angle = rotation(), shown = QGraphicsItem::opacity();
+        const QTransform mirroring = transform();
         QGraphicsItem::setRotation(0);
+        setTransform(QTransform());
+        QGraphicsItem::setOpacity(1);
         scratch.render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+        QGraphicsItem::setOpacity(shown);
+        setTransform(mirroring);
         QGraphicsItem::setRotation(angle);
     }
     scratch.removeItem(this);
@@ -120,9 +131,12 @@ void Text::updateTextImage()
 void Text::setTextImage(const QByteArray& png)
 {
     // The bytes come from peers and files: the header is checked before anything is decoded.
-    const QPixmap image = BoundedImage::decodePixmap(png, "PNG");
-    if (!image.isNull())
+    const QPixmap image = BoundedImage::decodeForSlide(png, "PNG", pictureBytesLeft());
+    if (!image.isNull()) {
         m_textImage = image;
+        // The map then carries what the text shows: after an undo, and in a file saved from here.
+        m_textImageBytes = png;
+    }
     update();
 }
 
