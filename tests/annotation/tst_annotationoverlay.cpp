@@ -139,6 +139,8 @@ private slots:
         QVERIFY(visible.at(0).at(0).toBool());
 
         // Seen on the screen, the toolbar's pixels are on top of the canvas under it.
+        QVERIFY(!m_toolbar->windowIcon().availableSizes().isEmpty());
+        m_toolbar->repaint();
         const QRect toolbar = m_toolbar->geometry();
         const QPoint probe(toolbar.width() / 2, 12);
         const QColor own = m_toolbar->grab().toImage().pixelColor(probe);
