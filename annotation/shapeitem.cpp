@@ -1,0 +1,7 @@
+#include "annotation/shapeitem.h"
+
+#include <QTextDocument>
+
+ShapeItem::ShapeItem() = default;
+
+ShapeItem::~ShapeItem() = default;
