@@ -17,10 +17,24 @@ constexpr int kSecretServiceTimeoutMs = 15000;
 // QtKeychain queues its jobs on one executor; serialising our callers keeps one job in flight.
 QMutex g_secretMutex;
 
+// Start-up reads protected values before the application object exists. Without one, Qt delivers
+// no event on this thread, so neither the job's answer nor the guard timer would ever arrive: a
+// short-lived application object carries the wait, and goes before the real one is made.
+std::unique_ptr<QCoreApplication> applicationForTheWait()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "panoptix";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 // Runs the job to its end. A job that outlives the time-out is left to delete itself: its
 // back-end may still call into it.
 SecretStore::Answer run(QKeychain::Job* job, QString* value = nullptr)
 {
+    const std::unique_ptr<QCoreApplication> early = applicationForTheWait();
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QEventLoop loop;

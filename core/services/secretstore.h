@@ -3,7 +3,8 @@
 #include <QString>
 
 // Protected settings values in the desktop's Secret Service (through QtKeychain). Every call
-// blocks until the service answers or a time-out passes; nothing ever falls back to a file.
+// blocks until the service answers or a time-out passes, also before the application object
+// exists (start-up reads the stored account then); nothing ever falls back to a file.
 class SecretStore
 {
 public:
