@@ -159,8 +159,10 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
         teardown(std::move(application), std::move(quitSignals));
         return kExitHandedOver;
     }
-    trace(IsPrimaryInstance() ? QStringLiteral("primary instance%1").arg(restarted ? QLatin1String(" (restarted)") : QLatin1String())
-                              : QStringLiteral("further instance"));
+    if (!IsPrimaryInstance())
+        trace(QStringLiteral("further instance"));
+    else
+        trace(restarted ? QStringLiteral("primary instance (restarted)") : QStringLiteral("primary instance"));
 
     if (!pzphone::Instance()) {
         new pzphone;
