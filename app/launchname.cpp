@@ -263,7 +263,11 @@ void SetAccountAlias(const QString& alias)
     Pref::SetValue(QStringLiteral("pref_acctAlias"), held, true, Pref::LeaveEnabled, true);
 }
 
-void ShowEarlyMessage(const QString& text)
+namespace {
+
+// A box needs an application object; before the real one exists a temporary one serves.
+template<typename Show>
+void showEarly(Show show)
 {
     std::unique_ptr<QApplication> temporary;
     if (!QCoreApplication::instance()) {
@@ -272,7 +276,19 @@ void ShowEarlyMessage(const QString& text)
         static char* argv[] = {name, nullptr};
         temporary = std::make_unique<QApplication>(argc, argv);
     }
-    showInfoDialogDefaultTitle(text, nullptr);
+    show();
+}
+
+} // namespace
+
+void ShowEarlyMessage(const QString& text)
+{
+    showEarly([&text] { showInfoDialogDefaultTitle(text, nullptr); });
+}
+
+void ShowEarlyError(const QString& text)
+{
+    showEarly([&text] { showErrorDialog(text, nullptr); });
 }
 
 void ShowEarlyHtmlMessage(const QString& text)

@@ -54,4 +54,5 @@ void SetAccountEmail(const QString& email);
 void SetAccountAlias(const QString& alias);
 
 void ShowEarlyMessage(const QString& text);
+void ShowEarlyError(const QString& text);
 void ShowEarlyHtmlMessage(const QString& text);

@@ -6,6 +6,7 @@
 
 #include "core/desktop/hotkeymgr.h"
 #include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,8 @@ namespace {
 
 QString g_language = QStringLiteral("en");
 const QString kPlaceholder = QStringLiteral("kluv");
+// A hand-over may carry up to 64 KiB; the log keeps what identifies it.
+constexpr int kLoggedMessageChars = 200;
 
 } // namespace
 
@@ -53,6 +56,7 @@ bool pzApp::isRunning()
 
 void pzApp::OnInstanceMessage(const QString& message)
 {
+    LogWindow::Log(QStringLiteral("Single instance: received '%1'").arg(message.left(kLoggedMessageChars)), 3);
     // Another process's text is no more trusted than a link.
     if (message == kPlaceholder || message.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
         emit messageReceived(message);

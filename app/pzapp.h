@@ -34,6 +34,7 @@ public:
     // Single-instance channel. A message that arrives is passed on only as a vetted launch text.
     SingleInstance::Send sendMessage(const QString& message, int timeoutMs = kSendTimeoutMs);
     bool isRunning();
+    SingleInstance& singleInstance() { return m_instance; }
 
     KX::HRESULT SetMainWindow(QWidget* window);
     KX::HRESULT ClearMainWindow();

@@ -58,6 +58,11 @@ KxProxyList::~KxProxyList()
     ReleaseProxy(r.fixedHttps);
 }
 
+KxProxyList* KxProxyList::Instance()
+{
+    return registry().instance;
+}
+
 HRESULT KxProxyList::ConnectUpdated(QObject* receiver)
 {
     if (!receiver)

@@ -20,6 +20,9 @@ public:
     KxProxyList();
     ~KxProxyList() override;
 
+    // The instance start-up made; null before and after.
+    static KxProxyList* Instance();
+
     static KX::HRESULT ConnectUpdated(QObject* receiver);
     static KX::HRESULT GetProxyMode(int* mode);
     static KX::HRESULT GetFixedProxy(bool https, KxProxyInfo** record);

@@ -5,9 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMutex>
 #include <QPushButton>
 #include <QStringList>
+
+#include <mutex>
 
 namespace {
 
@@ -15,7 +16,9 @@ const QString kLogoIcon = QStringLiteral(":/Images/Resources/kestrix-new-logo.pn
 const QString kDefaultInfoTitle = QStringLiteral("PZ5");
 
 QStringList g_shownErrors; // main thread only
-QMutex g_registryMutex;
+// A standard mutex: tests read the registry from a thread of their own, and ThreadSanitizer sees
+// this one's locking.
+std::mutex g_registryMutex;
 QList<DialogParentEntry> g_registry;
 
 // Runs a box while it is registered, so it can be found and answered.
@@ -109,13 +112,13 @@ QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, Q
 
 void dialogParentPush(QObject* object, const QString& name, bool owned)
 {
-    QMutexLocker locker(&g_registryMutex);
+    const std::lock_guard<std::mutex> locker(g_registryMutex);
     g_registry.append(DialogParentEntry{object, name, owned});
 }
 
 std::unique_ptr<DialogParentEntry> dialogParentTake(QObject* object)
 {
-    QMutexLocker locker(&g_registryMutex);
+    const std::lock_guard<std::mutex> locker(g_registryMutex);
     for (int i = g_registry.size() - 1; i >= 0; --i) {
         if (g_registry.at(i).object == object)
             return std::make_unique<DialogParentEntry>(g_registry.takeAt(i));
@@ -132,7 +135,7 @@ void dialogParentRemove(QObject* object)
 
 QList<DialogParentEntry> dialogParentEntries()
 {
-    QMutexLocker locker(&g_registryMutex);
+    const std::lock_guard<std::mutex> locker(g_registryMutex);
     return g_registry;
 }
 

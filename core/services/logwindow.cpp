@@ -34,6 +34,7 @@ constexpr int kUploadFailed = 1;
 QRecursiveMutex g_logLock;
 LogWindow* g_window = nullptr;
 std::function<QDateTime()> g_clock;
+std::function<void(const QString&, int)> g_tap;
 
 QDateTime now()
 {
@@ -101,6 +102,8 @@ LogWindow::~LogWindow()
 void LogWindow::Log(const QString& text, int level)
 {
     QMutexLocker lock(&g_logLock);
+    if (g_tap)
+        g_tap(redactSecrets(text), level);
     LogWindow* window = g_window;
     if (!window)
         return;
@@ -115,6 +118,12 @@ void LogWindow::Log(const QString& text, int level)
         emit window->SignalAddMessage(QStringLiteral("%1 Date: %2").arg(time, date));
     }
     emit window->SignalAddMessage(QStringLiteral("%1 %2").arg(time, redactSecrets(text)));
+}
+
+LogWindow* LogWindow::Instance()
+{
+    QMutexLocker lock(&g_logLock);
+    return g_window;
 }
 
 void LogWindow::SetLogLevel(int level)
@@ -134,6 +143,12 @@ void LogWindow::SetClock(std::function<QDateTime()> clock)
 {
     QMutexLocker lock(&g_logLock);
     g_clock = std::move(clock);
+}
+
+void LogWindow::SetTap(std::function<void(const QString&, int)> tap)
+{
+    QMutexLocker lock(&g_logLock);
+    g_tap = std::move(tap);
 }
 
 void LogWindow::SetLogTextLimit(int chars)

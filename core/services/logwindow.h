@@ -29,11 +29,16 @@ public:
     ~LogWindow() override;
 
     static void Log(const QString& text, int level);
+    // The process log window; null before the first one is built and after it is gone.
+    static LogWindow* Instance();
     static void SetLogLevel(int level);
     static int LogLevel();
 
     // Tests set the clock the time stamps, date lines and log file names are read from.
     static void SetClock(std::function<QDateTime()> clock);
+    // Tests watch every line handed to Log, with its level and before any filter, also while no
+    // window exists (start-up and teardown run partly without one). Called under the log's lock.
+    static void SetTap(std::function<void(const QString& text, int level)> tap);
 
     KX::HRESULT UploadLogs(const QString& name, const QString& fileName, const QString& description,
                            IProgressWindow* progress);

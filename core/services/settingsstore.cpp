@@ -57,6 +57,19 @@ HRESULT removeLocked(const QString& key)
     return S_OK;
 }
 
+// A store whose file cannot be written still answers from memory: the probe has to reach the disk.
+bool probe()
+{
+    QMutexLocker locker(&g_mutex);
+    if (!g_store)
+        return false;
+    g_store->setValue(kProbeKey, true);
+    g_store->sync();
+    const bool kept = g_store->status() == QSettings::NoError && g_store->value(kProbeKey).toBool();
+    removeLocked(kProbeKey);
+    return kept;
+}
+
 QByteArray scramble(QByteArray bytes)
 {
     for (char& c : bytes)
@@ -76,13 +89,19 @@ HRESULT settingsOpen()
     const HRESULT opened = settingsOpenApplication(application);
     if (Failed(opened))
         return opened;
-    settingsSetValue(kProbeKey, true);
-    if (settingsGetBool(kProbeKey, false, false))
-        return settingsRemove(kProbeKey);
+    if (probe())
+        return S_OK;
     // The native store did not keep the probe: the rest of the run uses an INI file.
-    QMutexLocker locker(&g_mutex);
-    g_format = QSettings::IniFormat;
-    return openLocked(application);
+    {
+        QMutexLocker locker(&g_mutex);
+        g_format = QSettings::IniFormat;
+        openLocked(application);
+    }
+    if (probe())
+        return S_OK;
+    // No store at all rather than one that forgets everything at exit.
+    settingsClose();
+    return E_FAIL;
 }
 
 HRESULT settingsOpenApplication(const QString& applicationName)

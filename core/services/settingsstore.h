@@ -10,6 +10,7 @@
 // once. Protected values (credentials, personal account data) live in the Secret Service only.
 // All functions may be called from any thread.
 
+// E_FAIL, and no store open, when the store's file cannot be written.
 KX::HRESULT settingsOpen();
 KX::HRESULT settingsOpenApplication(const QString& applicationName);
 KX::HRESULT settingsClose();

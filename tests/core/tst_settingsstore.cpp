@@ -4,6 +4,8 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QThread>
 
@@ -49,6 +51,7 @@ private slots:
     void protectedDefault();
     void reopenUnderAnotherName();
     void severalThreads();
+    void unwritableStoreDoesNotOpen();
     void cleanupTestCase();
 };
 
@@ -215,6 +218,22 @@ void TestSettingsStore::severalThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(onDisk(QStringLiteral("thread_%1").arg(t)).toInt(), kRounds - 1);
     QVERIFY(onDisk(QStringLiteral("shared")).isValid());
+}
+
+void TestSettingsStore::unwritableStoreDoesNotOpen()
+{
+    const QString file = settingsFileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    QCOMPARE(settingsClose(), S_OK);
+    QVERIFY(QDir(folder).removeRecursively());
+    // A file where the store's folder belongs: nothing can be written there.
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QCOMPARE(settingsOpen(), E_FAIL);
+    QCOMPARE(settingsSetValue(QStringLiteral("k"), 1), E_FAIL);
+    QVERIFY(QFile::remove(folder));
+    QCOMPARE(settingsOpen(), S_OK);
 }
 
 void TestSettingsStore::cleanupTestCase()

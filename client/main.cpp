@@ -1,0 +1,6 @@
+#include "client/startup.h"
+
+int main(int argc, char** argv)
+{
+    return RunPanoptix(argc, argv);
+}

@@ -1,0 +1,190 @@
+#include "client/startup.h"
+
+#include "client/quitsignals.h"
+
+#include "app/launchname.h"
+#include "app/moduleini.h"
+#include "app/pzapp.h"
+#include "app/singleinstance.h"
+#include "mainwindow/pz4.h"
+#include "net/kxproxylist.h"
+#include "platform/audiodevicewatch.h"
+#include "prefs/options.h"
+#include "prefs/skin.h"
+#include "server/xps.h"
+#include "session/kxstateengine.h"
+#include "voip/pzphone.h"
+
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+constexpr int kExitEnded = -1;
+constexpr int kExitHandedOver = 0;
+constexpr int kDetailLevel = 99;
+const QString kProcessSerialPrefix = QStringLiteral("-psn_");
+const QString kStyle = QStringLiteral("Fusion");
+
+void trace(const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Start-up: ") + text, kDetailLevel);
+}
+
+void traceTeardown(const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Teardown: ") + text, kDetailLevel);
+}
+
+QString settingsFailureText()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Kestrix");
+    return QStringLiteral("E1010002: ")
+           + QCoreApplication::translate("KxState",
+                                         "The settings cannot be saved in %1. Make sure that folder can be "
+                                         "written, then start the client again.")
+                 .arg(folder);
+}
+
+// The process-wide objects, deleted in reverse order of their making; each step skips what was
+// never made, so every way out of start-up ends here.
+void teardown(std::unique_ptr<pzApp> application, std::unique_ptr<QuitSignals> quitSignals)
+{
+    if (pz4* window = pz4::Instance()) {
+        delete window;
+        traceTeardown(QStringLiteral("main window deleted"));
+    }
+    // The main window deletes the phone controller it shares; this finds one only when no window was made.
+    if (pzphone* phone = pzphone::Instance()) {
+        delete phone;
+        traceTeardown(QStringLiteral("phone controller deleted"));
+    }
+    if (KxProxyList* proxies = KxProxyList::Instance()) {
+        delete proxies;
+        traceTeardown(QStringLiteral("proxy list deleted"));
+    }
+    quitSignals.reset();
+    if (application) {
+        application.reset();
+        traceTeardown(QStringLiteral("application object destroyed"));
+    }
+    if (Xps* xps = Xps::Instance()) {
+        delete xps;
+        traceTeardown(QStringLiteral("server command client deleted"));
+    }
+    if (KxStateEngine* state = KxStateEngine::Instance()) {
+        // Nothing that could write to the store is left.
+        state->quit();
+        state->wait();
+        traceTeardown(QStringLiteral("state store thread stopped"));
+        delete state;
+        traceTeardown(QStringLiteral("state store deleted"));
+    }
+    if (Skin* skin = Skin::Instance()) {
+        delete skin;
+        traceTeardown(QStringLiteral("edition table deleted"));
+    }
+    if (KX::Succeeded(settingsClose()))
+        traceTeardown(QStringLiteral("settings store closed"));
+}
+
+} // namespace
+
+QStringList StartupArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]).trimmed();
+        if (argument.isEmpty() || argument.startsWith(kProcessSerialPrefix))
+            continue;
+        arguments.append(argument);
+    }
+    return arguments;
+}
+
+int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
+{
+    const QStringList arguments = StartupArguments(argc, argv);
+    if (KX::Failed(settingsOpen())) {
+        // Running on would lose every change the user makes.
+        ShowEarlyError(settingsFailureText());
+        return kExitEnded;
+    }
+    trace(QStringLiteral("settings store opened"));
+
+    if (!Skin::Instance()) {
+        new Skin;
+        trace(QStringLiteral("edition table created"));
+    }
+    if (!KxStateEngine::Instance()) {
+        KxStateEngine::SetInstance(new KxStateEngine);
+        trace(QStringLiteral("state store created"));
+    }
+    if (!Xps::Instance()) {
+        new Xps;
+        trace(QStringLiteral("server command client created"));
+    }
+
+    if (!ReadModuleIni(arguments)) {
+        trace(QStringLiteral("provisioning ended the run"));
+        teardown(nullptr, nullptr);
+        return kExitEnded;
+    }
+    trace(QStringLiteral("provisioning done"));
+    Xps::Instance()->Init();
+    trace(QStringLiteral("account loaded"));
+    const StartupFlags flags = startupFlags();
+    const bool restarted = flags.runAsAdmin || flags.runAsUser;
+
+    auto application = std::make_unique<pzApp>(argc, argv);
+    trace(QStringLiteral("application object created"));
+    auto quitSignals = std::make_unique<QuitSignals>();
+    if (!KxProxyList::Instance()) {
+        new KxProxyList;
+        trace(QStringLiteral("proxy list created"));
+    }
+
+    QString launchText = GetLaunchText();
+    const QString options = Options::GetOptionString();
+    if (!launchText.isEmpty() && !options.isEmpty())
+        launchText += QLatin1Char(':') + options;
+    if (!HandOverLaunchText(application->singleInstance(), &launchText, QString(), restarted)) {
+        trace(QStringLiteral("another instance runs; this start ends"));
+        teardown(std::move(application), std::move(quitSignals));
+        return kExitHandedOver;
+    }
+    if (!IsPrimaryInstance())
+        trace(QStringLiteral("further instance"));
+    else
+        trace(restarted ? QStringLiteral("primary instance (restarted)") : QStringLiteral("primary instance"));
+
+    if (!pzphone::Instance()) {
+        new pzphone;
+        trace(QStringLiteral("phone controller created"));
+    }
+    if (!pz4::Instance()) {
+        new pz4(application.get());
+        trace(QStringLiteral("main window created"));
+    }
+    QApplication::setStyle(kStyle);
+    trace(QStringLiteral("style %1 set").arg(kStyle));
+    pz4* window = pz4::Instance();
+    window->Initialize(launchText, arguments, restarted);
+    trace(QStringLiteral("main window initialised"));
+
+    // Only the exit path ends the client; closing its last window does not.
+    application->setQuitOnLastWindowClosed(false);
+    if (hooks.running)
+        hooks.running(*window);
+    trace(QStringLiteral("event loop runs"));
+    const int status = application->exec();
+    traceTeardown(QStringLiteral("event loop ended with status %1").arg(status));
+    teardown(std::move(application), std::move(quitSignals));
+    return status;
+}

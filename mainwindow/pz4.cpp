@@ -1,0 +1,131 @@
+// Construction and teardown of the main window.
+#include "mainwindow/pz4.h"
+
+#include "app/pzapp.h"
+#include "prefs/pref.h"
+#include "prefs/skin.h"
+#include "server/xps.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "session/pantrapresenter.h"
+#include "voip/pzphone.h"
+
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
+#include <QMessageBox>
+
+namespace {
+
+pz4* g_window = nullptr;
+
+// Title bar, system menu and minimise button; the initialisation sets the window's final flags.
+constexpr Qt::WindowFlags kConstructionFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                             | Qt::WindowMinimizeButtonHint);
+
+void trace(const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Main window: ") + text, pz4::kDetailLevel);
+}
+
+template<typename T, typename Make>
+T* takeOrCreate(T* existing, const char* name, Make make)
+{
+    T* object = existing ? existing : make();
+    trace(QLatin1String(name) + (existing ? QLatin1String(" taken") : QLatin1String(" created")));
+    return object;
+}
+
+// Deletes the object a process-wide pointer names; its destructor clears the pointer.
+template<typename T>
+void deleteShared(T* object, const char* name)
+{
+    if (!object)
+        return;
+    delete object;
+    trace(QLatin1String(name) + QLatin1String(" deleted"));
+}
+
+} // namespace
+
+pz4::pz4(pzApp* app)
+    : QMainWindow(nullptr, kConstructionFlags)
+    , imageUploadProgress(this)
+{
+    if (!g_window)
+        g_window = this;
+    application = app;
+    skin = Skin::Instance();
+    stateEngine = KxStateEngine::Instance();
+    xps = Xps::Instance();
+
+    phone = takeOrCreate(pzphone::Instance(), "phone controller", [] { return new pzphone; });
+    logWindow = takeOrCreate(LogWindow::Instance(), "log window", [this] { return new LogWindow(this); });
+    presenterInstaller = takeOrCreate(PantraPresenter::Instance(), "presenter installer",
+                                      [] { return new PantraPresenter; });
+    client = takeOrCreate(PanoptixClient::Instance(), "session client", [this] { return new PanoptixClient(this); });
+
+    offlineTimer = new QTimer(this);
+    offlinePrompt = new QMessageBox(this);
+    // A progress dialog shows itself once its minimum duration has passed, even when nothing is
+    // in progress: this one waits for an upload.
+    imageUploadProgress.reset();
+
+    previousMessageHandler = qInstallMessageHandler(&pz4::QtMessageHandler);
+    trace(QStringLiteral("message handler installed"));
+
+    if (stateEngine) {
+        // Returns once the state thread has made its signal hub, so listeners can connect at once.
+        if (stateEngine->StartHub())
+            trace(QStringLiteral("state store thread started"));
+        else
+            LogWindow::Log(KxStateEngine::NotInitializedText(), 0);
+    }
+}
+
+pz4::~pz4()
+{
+    // Written straight into the store: a desktop logout ends the process right after this.
+    const bool written = KX::Succeeded(settingsSetValue(QStringLiteral("pref_mic_gain"), micGain));
+    settingsSetValue(QStringLiteral("pref_speaker_gain"), speakerGain);
+    settingsSetValue(QStringLiteral("pz5_has_run_only_once"), false);
+    settingsSetValue(QStringLiteral("pref_startMaximized"), isMaximized());
+    if (written)
+        trace(QStringLiteral("window settings written"));
+
+    if (application)
+        application->ClearMainWindow();
+    DeleteSharedObjects();
+
+    Pref::DeleteAll();
+    delete offlinePrompt;
+    offlinePrompt = nullptr;
+    delete offlineTimer;
+    offlineTimer = nullptr;
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+void pz4::DeleteSharedObjects()
+{
+    deleteShared(PanoptixClient::Instance(), "session client");
+    client = nullptr;
+    deleteShared(PantraPresenter::Instance(), "presenter installer");
+    presenterInstaller = nullptr;
+    // Qt messages of any thread end in the log window: they go elsewhere before it does.
+    qInstallMessageHandler(previousMessageHandler);
+    previousMessageHandler = nullptr;
+    trace(QStringLiteral("message handler restored"));
+    deleteShared(LogWindow::Instance(), "log window");
+    logWindow = nullptr;
+    deleteShared(pzphone::Instance(), "phone controller");
+    phone = nullptr;
+    skin = nullptr;
+    stateEngine = nullptr;
+    xps = nullptr;
+}
+
+pz4* pz4::Instance()
+{
+    return g_window;
+}

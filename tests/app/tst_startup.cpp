@@ -1,0 +1,350 @@
+#include "client/startup.h"
+
+#include "mainwindow/pz4.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/kxstate.h"
+#include "core/services/logwindow.h"
+
+#include "tests/mainwindow/pz4trace.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+// The start-up routine runs in a child process of this test (KX_STARTUP_CHILD set), one run per
+// process as in the client. The child prints every log line as "<level> <text>" on its standard
+// output. KX_STARTUP_MODE: "quit" leaves through the exit path once the window is on screen;
+// "answer" answers the first message box with OK; anything else runs until a signal ends it.
+namespace {
+
+constexpr char kChildVariable[] = "KX_STARTUP_CHILD";
+constexpr int kChildMs = 30000;
+constexpr int kPollMs = 10;
+constexpr int kExitEnded = 255; // −1 as the parent sees it
+
+void answerFirstBox(const std::atomic<bool>* done)
+{
+    while (!done->load()) {
+        const QList<DialogParentEntry> entries = dialogParentEntries();
+        if (auto* box = entries.isEmpty() ? nullptr : qobject_cast<QMessageBox*>(entries.last().object.data())) {
+            // Runs inside the box's own event loop.
+            QMetaObject::invokeMethod(box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+}
+
+void quitWhenShown(pz4& window)
+{
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window] {
+        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+            return;
+        poll->stop();
+        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            window.grab().save(folder + QStringLiteral("/startup-bare-main-window.png"));
+        KxState::ExitApplication();
+    });
+    poll->start(kPollMs);
+}
+
+int runChild(int argc, char** argv)
+{
+    LogWindow::SetTap([](const QString& text, int level) {
+        std::printf("%d %s\n", level, qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|'))));
+        std::fflush(stdout);
+    });
+    const QByteArray mode = qgetenv("KX_STARTUP_MODE");
+    std::atomic<bool> done{false};
+    std::thread answerer;
+    if (mode == "answer")
+        answerer = std::thread(answerFirstBox, &done);
+    StartupHooks hooks;
+    if (mode == "quit")
+        hooks.running = quitWhenShown;
+    const int status = RunPanoptix(argc, argv, hooks);
+    done.store(true);
+    if (answerer.joinable())
+        answerer.join();
+    LogWindow::SetTap(nullptr);
+    return status;
+}
+
+// One run of the client with a home of its own, read line by line as it goes.
+class Child
+{
+public:
+    Child(const QString& home, const QByteArray& mode, const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("KX_STARTUP_MODE"), QString::fromLatin1(mode));
+        env.insert(QStringLiteral("HOME"), home);
+        for (const QString name : {"config", "data", "cache"})
+            env.insert(QStringLiteral("XDG_%1_HOME").arg(name.toUpper()), home + QLatin1Char('/') + name);
+        // The single-instance channel lives here: only the runs of one test meet.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
+                         [this] { m_output += m_process.readAllStandardOutput(); });
+        m_process.start(QCoreApplication::applicationFilePath(), args);
+    }
+    ~Child()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(kChildMs);
+        }
+    }
+
+    // Each log line of that level: "Start-up: …", "Main window: …", "Teardown: …" at level 99.
+    QStringList Lines(int level) const
+    {
+        QStringList lines;
+        const QByteArray prefix = QByteArray::number(level) + ' ';
+        for (const QByteArray& line : m_output.split('\n')) {
+            if (line.startsWith(prefix))
+                lines.append(QString::fromUtf8(line.mid(prefix.size())));
+        }
+        return lines;
+    }
+    QStringList Trace() const { return Lines(pz4::kDetailLevel); }
+    bool Running() const { return Trace().contains(QStringLiteral("Start-up: event loop runs")); }
+    void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    // The exit code, or −2 when the run did not end normally in time.
+    int Finish()
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kChildMs))
+            return -2;
+        m_output += m_process.readAllStandardOutput();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+QString makeHome(const QTemporaryDir& dir)
+{
+    const QString home = dir.path();
+    QDir().mkpath(home + QStringLiteral("/run"));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner);
+    return home;
+}
+
+const QStringList kObjectsMade = {
+    "Start-up: settings store opened",
+    "Start-up: edition table created",
+    "Start-up: state store created",
+    "Start-up: server command client created",
+};
+
+const QStringList kObjectsDeleted = {
+    "Teardown: server command client deleted",
+    "Teardown: state store thread stopped",
+    "Teardown: state store deleted",
+    "Teardown: edition table deleted",
+    "Teardown: settings store closed",
+};
+
+const QStringList kApplicationMade = {
+    "Start-up: provisioning done",
+    "Start-up: account loaded",
+    "Start-up: application object created",
+    "Start-up: proxy list created",
+};
+
+// A whole run, from the order lists of start-up, of the main window's constructor and destructor,
+// and of teardown.
+QStringList wholeRun()
+{
+    return kObjectsMade + kApplicationMade
+           + QStringList{
+               "Start-up: primary instance",
+               "Start-up: phone controller created",
+               "Main window: phone controller taken",
+           }
+           + KxTest::pz4Construction()
+           + QStringList{
+               "Start-up: main window created",
+               "Start-up: style Fusion set",
+               "Start-up: main window initialised",
+               "Start-up: event loop runs",
+               "Teardown: event loop ended with status 0",
+           }
+           + KxTest::pz4Teardown()
+           + QStringList{
+               "Teardown: main window deleted",
+               "Teardown: proxy list deleted",
+               "Teardown: application object destroyed",
+           }
+           + kObjectsDeleted;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argumentList_data();
+    void argumentList();
+    void runEndsThroughTheExitPath();
+    void quitSignal_data();
+    void quitSignal();
+    void startUpWordEndsTheRun();
+    void secondStart_data();
+    void secondStart();
+    void unwritableSettingsEndTheRun();
+};
+
+void TestStartup::argumentList_data()
+{
+    QTest::addColumn<QStringList>("argv");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("program and code") << QStringList{"/opt/panoptix", " panoptix:123 "}
+                                      << QStringList{"/opt/panoptix", "panoptix:123"};
+    QTest::newRow("blank") << QStringList{"/opt/panoptix", "   ", "", "-open"} << QStringList{"/opt/panoptix", "-open"};
+    QTest::newRow("process serial") << QStringList{"/opt/panoptix", "-psn_0_1234", "-PSN_0_1234", "-psn"}
+                                    << QStringList{"/opt/panoptix", "-PSN_0_1234", "-psn"};
+}
+
+void TestStartup::argumentList()
+{
+    QFETCH(QStringList, argv);
+    QList<QByteArray> bytes;
+    std::vector<char*> pointers;
+    for (const QString& argument : argv)
+        bytes.append(argument.toLocal8Bit());
+    for (QByteArray& b : bytes)
+        pointers.push_back(b.data());
+    QTEST(StartupArguments(int(pointers.size()), pointers.data()), "arguments");
+}
+
+void TestStartup::runEndsThroughTheExitPath()
+{
+    QTemporaryDir home;
+    Child run(makeHome(home), "quit", {});
+    QCOMPARE(run.Finish(), 0);
+    QCOMPARE(run.Trace(), wholeRun());
+}
+
+void TestStartup::quitSignal_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("desktop logout") << int(SIGTERM);
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+}
+
+// The window's settings are data: a logout that skipped the teardown would lose them.
+void TestStartup::quitSignal()
+{
+    QFETCH(int, number);
+    QTemporaryDir home;
+    Child run(makeHome(home), "wait", {});
+    QTRY_VERIFY_WITH_TIMEOUT(run.Running(), kChildMs);
+    run.Signal(number);
+    QCOMPARE(run.Finish(), 0);
+    QCOMPARE(run.Trace(), wholeRun());
+    QVERIFY(run.Lines(0).contains(QStringLiteral("Quitting on signal %1 (%2)").arg(number).arg(strsignal(number))));
+    QSettings store(home.path() + QStringLiteral("/config/Kestrix/Panoptix.conf"), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("pref_mic_gain")).toInt(), -1);
+    QCOMPARE(store.value(QStringLiteral("pref_speaker_gain")).toInt(), -1);
+    QCOMPARE(store.value(QStringLiteral("pz5_has_run_only_once")).toString(), QStringLiteral("false"));
+    QCOMPARE(store.value(QStringLiteral("pref_startMaximized")).toString(), QStringLiteral("false"));
+}
+
+void TestStartup::startUpWordEndsTheRun()
+{
+    QTemporaryDir home;
+    Child run(makeHome(home), "answer", {QStringLiteral("-version")});
+    QCOMPARE(run.Finish(), kExitEnded);
+    QCOMPARE(run.Trace(), kObjectsMade + QStringList("Start-up: provisioning ended the run") + kObjectsDeleted);
+    const QStringList shown = run.Lines(3).filter(QStringLiteral("Gui: Info Dialog: PZ5.0.63.26 on "));
+    QCOMPARE(shown.size(), 1);
+}
+
+void TestStartup::secondStart_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("handsOver");
+    QTest::newRow("access code") << "panoptix:123" << true;
+    // A start relaunched with other rights never hands over; it runs beside the first.
+    QTest::newRow("relaunched") << "-runAsAdmin" << false;
+}
+
+void TestStartup::secondStart()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, handsOver);
+    QTemporaryDir dir;
+    const QString home = makeHome(dir);
+    Child first(home, "wait", {});
+    QTRY_VERIFY_WITH_TIMEOUT(first.Running(), kChildMs);
+
+    Child second(home, "wait", {argument});
+    if (handsOver) {
+        QCOMPARE(second.Finish(), 0);
+        const QStringList handedOver = {"Start-up: another instance runs; this start ends",
+                                        "Teardown: proxy list deleted", "Teardown: application object destroyed"};
+        QCOMPARE(second.Trace(), kObjectsMade + kApplicationMade + handedOver + kObjectsDeleted);
+        QTRY_VERIFY_WITH_TIMEOUT(first.Lines(3).contains(QStringLiteral("Single instance: received 'panoptix:123'")),
+                                 kChildMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(second.Running(), kChildMs);
+        QVERIFY(second.Trace().contains(QStringLiteral("Start-up: primary instance (restarted)")));
+        QVERIFY(first.Lines(3).filter(QStringLiteral("Single instance:")).isEmpty());
+        second.Signal(SIGTERM);
+        QCOMPARE(second.Finish(), 0);
+    }
+    first.Signal(SIGTERM);
+    QCOMPARE(first.Finish(), 0);
+}
+
+void TestStartup::unwritableSettingsEndTheRun()
+{
+    QTemporaryDir dir;
+    const QString home = makeHome(dir);
+    // A file where the settings folder belongs.
+    QDir().mkpath(home + QStringLiteral("/config"));
+    QFile blocker(home + QStringLiteral("/config/Kestrix"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Child run(home, "answer", {});
+    QCOMPARE(run.Finish(), kExitEnded);
+    QVERIFY(run.Trace().isEmpty());
+    QCOMPARE(run.Lines(0).filter(QStringLiteral("Gui: Error Dialog: E1010002: ")).size(), 1);
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return runChild(argc, argv);
+    KxTest::isolateHome();
+    QCoreApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
