@@ -12,6 +12,9 @@ namespace {
 constexpr int kMaxColourNameLength = 20;
 constexpr int kMaxEntityNameLength = 32;
 constexpr uint kReplacementCharacter = 0xFFFD;
+// The chat's own tags are far shorter; a longer one is text. It bounds the work a line of many
+// unfinished tags can cause.
+constexpr int kMaxTagLength = 8192;
 
 struct Attribute
 {
@@ -123,52 +126,55 @@ bool IsSpace(QChar c)
            || c == QLatin1Char('\f');
 }
 
-// Reads the tag at `position` ("<" included); false when the text there is no complete tag.
+// Reads the tag at `position` ("<" included); false when the text there is no complete tag of at
+// most kMaxTagLength characters.
 bool ReadTag(const QString& text, int position, Tag& tag)
 {
+    const int limit = qMin(text.size(), position + kMaxTagLength);
     int i = position + 1;
-    if (i < text.size() && text.at(i) == QLatin1Char('/')) {
+    if (i < limit && text.at(i) == QLatin1Char('/')) {
         tag.closing = true;
         ++i;
     }
     const int nameStart = i;
-    if (i >= text.size() || !IsAsciiLetter(text.at(i)))
+    if (i >= limit || !IsAsciiLetter(text.at(i)))
         return false;
-    while (i < text.size() && (IsAsciiLetter(text.at(i)) || IsAsciiDigit(text.at(i))))
+    while (i < limit && (IsAsciiLetter(text.at(i)) || IsAsciiDigit(text.at(i))))
         ++i;
     tag.name = text.mid(nameStart, i - nameStart).toLower();
     for (;;) {
-        while (i < text.size() && (IsSpace(text.at(i)) || text.at(i) == QLatin1Char('/')))
+        while (i < limit && (IsSpace(text.at(i)) || text.at(i) == QLatin1Char('/')))
             ++i;
-        if (i >= text.size())
+        if (i >= limit)
             return false;
         if (text.at(i) == QLatin1Char('>')) {
             tag.end = i + 1;
             return true;
         }
         const int attributeStart = i;
-        while (i < text.size() && !IsSpace(text.at(i)) && text.at(i) != QLatin1Char('/') && text.at(i) != QLatin1Char('>')
+        while (i < limit && !IsSpace(text.at(i)) && text.at(i) != QLatin1Char('/') && text.at(i) != QLatin1Char('>')
                && text.at(i) != QLatin1Char('='))
             ++i;
         Attribute attribute{text.mid(attributeStart, i - attributeStart).toLower(), QString()};
-        while (i < text.size() && IsSpace(text.at(i)))
+        while (i < limit && IsSpace(text.at(i)))
             ++i;
-        if (i < text.size() && text.at(i) == QLatin1Char('=')) {
+        if (i < limit && text.at(i) == QLatin1Char('=')) {
             ++i;
-            while (i < text.size() && IsSpace(text.at(i)))
+            while (i < limit && IsSpace(text.at(i)))
                 ++i;
-            if (i >= text.size())
+            if (i >= limit)
                 return false;
             const QChar quote = text.at(i);
             if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
-                const int close = text.indexOf(quote, i + 1);
-                if (close < 0)
+                const int found = text.midRef(i + 1, limit - i - 1).indexOf(quote);
+                if (found < 0)
                     return false;
+                const int close = i + 1 + found;
                 attribute.value = DecodeText(text.mid(i + 1, close - i - 1));
                 i = close + 1;
             } else {
                 const int valueStart = i;
-                while (i < text.size() && !IsSpace(text.at(i)) && text.at(i) != QLatin1Char('>'))
+                while (i < limit && !IsSpace(text.at(i)) && text.at(i) != QLatin1Char('>'))
                     ++i;
                 attribute.value = DecodeText(text.mid(valueStart, i - valueStart));
             }
@@ -305,6 +311,8 @@ bool SkipsContent(const QString& name)
 
 QString ChatMarkupSanitizer::Sanitize(const QString& markup)
 {
+    // A "<" after the last ">" starts no tag: that alone keeps a line of many "<" linear.
+    const int lastClose = markup.lastIndexOf(QLatin1Char('>'));
     Writer writer;
     for (int i = 0; i < markup.size();) {
         const QChar c = markup.at(i);
@@ -325,6 +333,11 @@ QString ChatMarkupSanitizer::Sanitize(const QString& markup)
             continue;
         }
         const QStringRef rest = markup.midRef(i);
+        if (i > lastClose) {
+            writer.Text(c);
+            ++i;
+            continue;
+        }
         if (rest.startsWith(QLatin1String("<!--"))) {
             const int end = markup.indexOf(QLatin1String("-->"), i + 4);
             i = end < 0 ? markup.size() : end + 3;

@@ -198,6 +198,7 @@ void TestChatFormat::replayedMarkup_data()
     QTest::newRow("comments go") << "<!-- <img src=x> -->y" << "y";
     QTest::newRow("numeric entities") << "&#60;&#x3e;&#0;" << "&lt;&gt;\uFFFD";
     QTest::newRow("an unterminated tag is text") << "a <b" << "a &lt;b";
+    QTest::newRow("unfinished tags before a finished one") << "<a <a x='1 <i>y" << "&lt;a &lt;a x='1 <i>y</i>";
 }
 
 void TestChatFormat::replayedMarkup()
