@@ -82,7 +82,7 @@ void HandRaiseDockWidget::ApplyColumnWidths()
 
 void HandRaiseDockWidget::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    KxDockWidget::resizeEvent(event);
     ApplyColumnWidths();
     event->accept();
 }
