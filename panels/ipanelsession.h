@@ -13,6 +13,10 @@ struct PanelRights
     bool host = false;
     bool moderator = false;
     bool limitedModerator = false;
+    // The session details' "mod" and "prlm": with either "mod", or "modLim" and "prlm" together,
+    // the user moderates the chat (may pick private replies in the public chat).
+    bool detailModerator = false;
+    bool prlm = false;
     bool localPresenter = false;
     bool presentationGranted = false;
     qint32 userType = 0;

@@ -19,6 +19,8 @@ public:
         r.host = client->Host();
         r.moderator = client->Moderator();
         r.limitedModerator = session.modLim;
+        r.detailModerator = session.isModerator;
+        r.prlm = session.prlm;
         r.localPresenter = client->IAmPresenter();
         r.presentationGranted = client->HasPresenter();
         r.userType = qint32(client->AccountType());

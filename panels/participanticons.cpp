@@ -80,6 +80,23 @@ void Badge(QPainter& p, const QColor& colour, const QString& sign)
     }
 }
 
+void Bubble(QPainter& p)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(3, 4, 24, 17), 5, 5);
+    QPainterPath tail;
+    tail.moveTo(8, 19);
+    tail.lineTo(6, 27);
+    tail.lineTo(15, 20);
+    tail.closeSubpath();
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(bubble.united(tail));
+    p.setPen(QPen(kInk, 1.5));
+    for (int y = 9; y <= 15; y += 3)
+        p.drawLine(QPointF(8, y), QPointF(22, y));
+}
+
 void Arrow(QPainter& p, const QColor& colour)
 {
     QPainterPath arrow;
@@ -145,6 +162,9 @@ QPixmap Drawn(const QString& name)
         Slash(p);
     } else if (name == QLatin1String("hand_stop")) {
         Hand(p, kSkin);
+    } else if (name == QLatin1String("message_add")) {
+        Bubble(p);
+        Badge(p, kGreen, QStringLiteral("+"));
     } else if (name == QLatin1String("hand_offer")) {
         Hand(p, kSkin);
         Badge(p, kBlue, QStringLiteral("-"));

@@ -68,6 +68,7 @@ public:
     static ParticipantListDockWidget* Instance();
 
     void SetMainWindow(IPanelHost* host);
+    IPanelHost* MainWindow() const { return m_host; }
     void SetHandRaiseDock(HandRaiseDockWidget* dock) { m_handRaiseDock = dock; }
     HandRaiseDockWidget* HandRaiseDock() const { return m_handRaiseDock; }
     void AttachTableView(ParticipantListView* view);

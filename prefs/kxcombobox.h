@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QComboBox>
+#include <QIcon>
 #include <QVariant>
 
 // A combo box that offers its "Test…" entry only on demand: opening the list without Shift held
-// hides the first entry whose text begins with "Test" (unless it is the current one); opening it
-// with Shift held, or closing it, brings that entry back at the end as "Test".
+// takes out the first entry whose text begins with "Test" (any case), unless it or "Test" is the
+// current entry; opening it with Shift held, or closing it, puts that entry back where it was, with its text,
+// icon and data (the server it stands for).
 class KxComboBox : public QComboBox
 {
     Q_OBJECT
@@ -20,5 +22,8 @@ private:
     void RestoreTestEntry();
 
     bool m_testHidden = false;
+    int m_testIndex = -1;
+    QString m_testText;
+    QIcon m_testIcon;
     QVariant m_testData;
 };

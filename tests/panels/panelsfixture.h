@@ -108,6 +108,26 @@ public:
         calls << QStringLiteral("wb local %1 %2").arg(name, Tag(call));
     }
     void RemoveRemotePointer(const QString& call) override { calls << QStringLiteral("wb pointer %1").arg(Tag(call)); }
+    KX::HRESULT MuteCallChannel(CParticipant* p, bool muted) override
+    {
+        calls << QStringLiteral("channel %1 %2").arg(p ? p->displayName : QStringLiteral("-"), Bit(muted));
+        return KX::S_OK;
+    }
+    KX::HRESULT ExecuteRemoteCommand(const QString& sender, const QString& command, QString* reply) override
+    {
+        calls << QStringLiteral("execute '%1' %2").arg(Tag(sender), command);
+        if (reply)
+            *reply = commandReply;
+        return commandStatus;
+    }
+    void NotifyTextChatReceived() override { calls << QStringLiteral("notify received"); }
+    void NotifyTextChatReceivedWhileNotVisible() override { calls << QStringLiteral("notify unseen"); }
+    void SetChatPanelDraggable(bool draggable) override { calls << QStringLiteral("draggable %1").arg(Bit(draggable)); }
+    bool IsCurrentSessionOpen() override { return sessionOpen; }
+
+    QString commandReply;
+    KX::HRESULT commandStatus = KX::S_OK;
+    bool sessionOpen = false;
 };
 
 // The session client and the server client as the panels see them.

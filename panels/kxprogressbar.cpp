@@ -1,0 +1,214 @@
+#include "panels/kxprogressbar.h"
+
+#include "ui_kxprogressbar.h"
+
+#include "core/desktop/fileutils.h"
+#include "core/services/dialoghelpers.h"
+#include "core/services/servicelinks.h"
+#include "server/xps.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+using namespace KX;
+
+namespace {
+
+constexpr int kPercent = 100;
+
+} // namespace
+
+KxProgressBar::KxProgressBar(QDialog* owner)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_form(std::make_unique<Ui::KxProgressBarClass>())
+    , m_owner(owner)
+{
+    m_form->setupUi(this);
+    m_form->barProgress->setRange(0, kPercent);
+    if (m_owner) {
+        m_form->btnOK->hide();
+        m_form->btnOpen->hide();
+        m_form->lblInfo->hide();
+        m_form->barProgress->setValue(0);
+    } else {
+        hide();
+    }
+    m_form->btnOpen->hide();
+}
+
+KxProgressBar::~KxProgressBar() = default;
+
+void KxProgressBar::InstallAsProgressWindow()
+{
+    updateServiceLinks([](ServiceLinks& links) {
+        links.newProgressWindow = []() -> IProgressWindow* { return new KxProgressBar(nullptr); };
+    });
+}
+
+void KxProgressBar::StartTransfer(const QString& info, const QString& localPath, bool upload, QWidget* parent)
+{
+    m_localPath = localPath;
+    m_upload = upload;
+    m_form->lblInfo->setText(info);
+    m_expectedSize = m_transferred = m_reportedSize = 0;
+    m_percent = 0;
+    m_cancelled = m_complete = m_ended = m_awaitingConfirmation = false;
+    m_remoteName.clear();
+    m_replyText.clear();
+    ProgressUpdate(0);
+    m_form->btnCancel->setEnabled(true);
+    m_form->btnOpen->setEnabled(false);
+    m_form->btnOpen->setVisible(!upload);
+    m_form->btnOK->setEnabled(false);
+    ShowOver(parent);
+}
+
+void KxProgressBar::ShowOver(QWidget* parent)
+{
+    if (parent && parent != parentWidget()) {
+        Qt::WindowFlags flags = windowFlags();
+        if (windowModality() == Qt::ApplicationModal)
+            flags |= Qt::WindowStaysOnTopHint;
+        setParent(parent, flags);
+    }
+    show();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KxProgressBar::SetValue(int value)
+{
+    m_form->barProgress->setValue(value);
+}
+
+bool KxProgressBar::IsRunning() const
+{
+    const int value = m_form->barProgress->value();
+    return value >= 1 && value < kPercent;
+}
+
+QString KxProgressBar::DoneWord() const
+{
+    return m_upload ? tr("Uploaded") : tr("Downloaded");
+}
+
+void KxProgressBar::ProgressStart(qint64 size, const QString&, const QString& remoteName)
+{
+    m_expectedSize = size;
+    m_remoteName = remoteName;
+}
+
+void KxProgressBar::ProgressSize(qint64 size)
+{
+    m_reportedSize = size;
+    ProgressUpdate(0);
+}
+
+void KxProgressBar::ProgressMessage(const QString& text)
+{
+    m_replyText = text;
+    ProgressUpdate(0);
+}
+
+// Progress shows once a size is known: the file's for an upload, the reply's for a download. A
+// transfer completes with all its bytes, or more, and the server's "ok".
+bool KxProgressBar::ProgressUpdate(qint64 bytes)
+{
+    if (m_cancelled)
+        return false;
+    m_transferred += bytes;
+    if (m_reportedSize <= 0 && m_expectedSize <= 0 && m_transferred != 0)
+        return true;
+    if (m_expectedSize > 0) {
+        m_percent = int(qMin<qint64>(kPercent, m_transferred * kPercent / m_expectedSize));
+        if (m_transferred >= m_expectedSize) {
+            if (!m_replyText.contains(QLatin1String(kOkReply)))
+                return true;
+            if (!m_ended) {
+                m_form->btnCancel->setEnabled(false);
+                m_form->btnOpen->setEnabled(true);
+                m_form->btnOK->setEnabled(true);
+                FinishTransfer(true);
+            }
+        }
+    }
+    m_form->barProgress->setValue(m_percent);
+    setWindowTitle(QStringLiteral("%1% %2").arg(m_percent).arg(DoneWord()));
+    return true;
+}
+
+// Once per transfer. A successful upload waits for the server to take its confirmation; a failed
+// one is told to the server and the owner at once, so a later answer cannot turn it into success.
+void KxProgressBar::FinishTransfer(bool ok)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (!m_upload) {
+        m_complete = ok;
+        emit SignalFileComplete(ok, m_remoteName, m_localPath, false);
+        return;
+    }
+    Xps* xps = Xps::Instance();
+    const bool sent = !m_remoteName.isEmpty() && xps && Succeeded(xps->FileUploadSuccess(m_remoteName, ok, this));
+    if (ok && sent) {
+        m_awaitingConfirmation = true;
+        return;
+    }
+    emit SignalFileComplete(false, m_remoteName, m_localPath, true);
+}
+
+void KxProgressBar::SlotXpsUploadFileSuccess(bool ok, const CProgressInfo& info)
+{
+    if (!m_awaitingConfirmation || info.handle != m_remoteName)
+        return;
+    m_awaitingConfirmation = false;
+    m_complete = ok;
+    emit SignalFileComplete(ok, m_remoteName, m_localPath, true);
+}
+
+void KxProgressBar::ProgressFinished(int result)
+{
+    if (result <= 0) {
+        close();
+        return;
+    }
+    if (m_ended)
+        return;
+    on_btnCancel_clicked();
+    const QString title = m_upload ? tr("Upload Failed") : tr("Download Failed");
+    setWindowTitle(title);
+    showErrorDialog(QStringLiteral("E3010706: ") + title, this);
+}
+
+void KxProgressBar::on_btnCancel_clicked()
+{
+    if (m_complete || m_ended)
+        return;
+    m_form->btnCancel->setEnabled(false);
+    m_form->btnOK->setEnabled(true);
+    m_cancelled = true;
+    FinishTransfer(false);
+    m_stopping = true;
+    close();
+    m_stopping = false;
+}
+
+void KxProgressBar::on_btnOpen_clicked()
+{
+    shellOpen(m_localPath);
+    close();
+}
+
+void KxProgressBar::on_btnOK_clicked()
+{
+    close();
+}
+
+// Closing a running transfer stops it; closing one whose end is reported changes nothing.
+void KxProgressBar::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_complete && !m_ended && !m_stopping)
+        on_btnCancel_clicked();
+}
