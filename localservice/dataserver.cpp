@@ -79,6 +79,16 @@ QUuid DataServer::IssueTicket(const QUuid& session, bool moderator, bool host)
 {
     const QUuid client = QUuid::createUuid();
     m_tickets.insert(client, {session, moderator, host});
+    m_ticketOrder.append(client);
+    for (int turns = m_ticketOrder.size(); m_ticketOrder.size() > kMaxTickets && turns > 0; --turns) {
+        // A ticket whose holder is in a meeting stays; it goes when it comes round again.
+        const QUuid oldest = m_ticketOrder.takeFirst();
+        const auto room = m_rooms.value(m_tickets.value(oldest).session);
+        if (room && room->FindByClient(oldest))
+            m_ticketOrder.append(oldest);
+        else
+            m_tickets.remove(oldest);
+    }
     return client;
 }
 

@@ -32,6 +32,8 @@ public:
     static constexpr int kTerminalType = 5;
     static constexpr int kMaxParticipants = 64;
     static constexpr int kKeepAliveMs = 30000;
+    // Every session lookup issues a ticket; the oldest go first, so lookups cannot fill memory.
+    static constexpr int kMaxTickets = 4096;
 
     struct Ticket
     {
@@ -80,6 +82,7 @@ private:
     KX::ComPtr<ListenerSink> m_listenerSink;
     unsigned m_listenerCookie = 0;
     QHash<QUuid, Ticket> m_tickets;
+    QList<QUuid> m_ticketOrder;
     QHash<QUuid, bool> m_locked;
     QHash<QUuid, std::shared_ptr<MeetingRoom>> m_rooms;
     // The sink of each call, by call id.
