@@ -253,6 +253,16 @@ HRESULT Call::SendBuilt(std::uint16_t channel, Build build)
 
 HRESULT Call::Send(std::uint16_t channel, IPacket* packet)
 {
+    return Deliver(channel, packet, true);
+}
+
+HRESULT Call::Forward(std::uint16_t channel, IPacket* packet)
+{
+    return Deliver(channel, packet, false);
+}
+
+HRESULT Call::Deliver(std::uint16_t channel, IPacket* packet, bool stamp)
+{
     ComPtr<IConnection> connection;
     {
         CAutoLock lock(this);
@@ -272,7 +282,8 @@ HRESULT Call::Send(std::uint16_t channel, IPacket* packet)
         return hr;
     if (length < std::uint32_t(PacketHeader::kSize))
         return E_INVALIDARG;
-    PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, m_local.CallGuid());
+    if (stamp)
+        PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, m_local.CallGuid());
     return connection->Send(packet);
 }
 
@@ -634,6 +645,8 @@ HRESULT Call::DispatchControl(IPacket* packet)
     HRESULT hr = packet->GetType(&type);
     if (Failed(hr))
         return hr;
+    if (m_relayEnd)
+        return S_FALSE;
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
     switch (type) {

@@ -88,6 +88,12 @@ public:
     HRESULT AttachIncomingControl(IConnection* connection);
     HRESULT AttachIncomingData(IConnection* connection);
     void SetSetupTimeout(int milliseconds) { m_setupTimeoutMs = milliseconds; }
+    // A call held by a relay (the local stand-in of the data server): every in-call control
+    // message reaches the notification sinks as a packet instead of this end's moderation, and
+    // Forward sends a packet under the call id it already carries, so that what the relay passes on
+    // names the participant it came from.
+    void SetRelayEnd(bool relay) { m_relayEnd = relay; }
+    HRESULT Forward(std::uint16_t channel, IPacket* packet);
     void SetPeerSilenceLimit(int milliseconds) { m_silenceLimitMs = milliseconds; }
 
     // The channel stands: moderation starts and the call reports 7 or 8.
@@ -123,6 +129,7 @@ private:
     // The caller holds this call for the firing.
     HRESULT FirePacket(std::uint16_t channel, IPacket* packet);
     HRESULT QueuePending(std::deque<IPacket*>* pending, IPacket* packet);
+    HRESULT Deliver(std::uint16_t channel, IPacket* packet, bool stamp);
     void DeliverPending();
     void ReleasePending();
     HRESULT CreateModeration();
@@ -146,6 +153,7 @@ private:
     bool m_controlTlsStarted = false;
     bool m_dataTlsStarted = false;
     bool m_passwordSent = false;
+    bool m_relayEnd = false;
     int m_state = 0;
     int m_code = -2;
     bool m_incoming = false;

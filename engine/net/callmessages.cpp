@@ -163,6 +163,72 @@ HRESULT CallMessages::ReadParticipantEnter(const std::uint8_t* data, std::uint32
     return S_OK;
 }
 
+namespace {
+constexpr std::uint8_t kFlagsDirected = 0x01;
+constexpr std::uint8_t kFlagsBroadcast = 0x02;
+constexpr int kMediumAndValueBytes = 6;
+constexpr int kBroadcastGrantMediumAt = 38;
+constexpr int kDirectedGrantMediumAt = 54;
+} // namespace
+
+int CallMessages::WriteMediaRequest(std::uint8_t* buffer, const QUuid& target, std::uint32_t medium, bool requested)
+{
+    const bool withTarget = !target.isNull();
+    const int payload = withTarget ? H::kExtendedSize : H::kSize;
+    const int total = payload + kMediumAndValueBytes;
+    H::Write(buffer, PacketType::MediaRequest, withTarget ? kFlagsDirected : kFlagsBroadcast, std::uint16_t(total));
+    if (withTarget)
+        H::PutGuid(buffer + H::kSize, target);
+    H::PutU32(buffer + payload, medium);
+    H::PutU16(buffer + payload + 4, requested ? kMediaOn : kMediaOff);
+    return total;
+}
+
+int CallMessages::WriteMediaGrant(std::uint8_t* buffer, const QUuid& call, std::uint32_t medium, bool revoke,
+                                  bool directed)
+{
+    const int mediumAt = directed ? kDirectedGrantMediumAt : kBroadcastGrantMediumAt;
+    const int total = mediumAt + kMediumAndValueBytes;
+    H::Write(buffer, PacketType::MediaGrant, directed ? kFlagsDirected : kFlagsBroadcast, std::uint16_t(total));
+    H::PutGuid(buffer + H::kSize, call);
+    if (directed)
+        H::PutGuid(buffer + H::kExtendedSize, call);
+    H::PutU32(buffer + mediumAt, medium);
+    H::PutU16(buffer + mediumAt + 4, revoke ? kMediaOff : kMediaOn);
+    return total;
+}
+
+HRESULT CallMessages::ReadMediaRequest(const std::uint8_t* data, std::uint32_t length, MediaMessage* out)
+{
+    if (length < std::uint32_t(H::kSize))
+        return E_FAIL;
+    const bool directed = (data[H::kFlagsOffset] & H::kFlagExtended) != 0;
+    const std::uint32_t offset = std::uint32_t(H::PayloadOffset(data[H::kFlagsOffset]));
+    if (length < offset + kMediumAndValueBytes)
+        return E_FAIL;
+    out->call = directed ? H::GetGuid(data + H::kSize) : QUuid();
+    out->medium = H::GetU32(data + offset);
+    out->value = H::GetU16(data + offset + 4);
+    out->directed = directed;
+    return S_OK;
+}
+
+HRESULT CallMessages::ReadMediaGrant(const std::uint8_t* data, std::uint32_t length, MediaMessage* out)
+{
+    if (length < std::uint32_t(H::kSize))
+        return E_FAIL;
+    // Broadcast: the call id at 22, the medium at 38. Directed: the id twice, the medium at 54.
+    const bool directed = (data[H::kFlagsOffset] & H::kFlagExtended) != 0;
+    const std::uint32_t mediumAt = directed ? kDirectedGrantMediumAt : kBroadcastGrantMediumAt;
+    if (length < mediumAt + kMediumAndValueBytes)
+        return E_FAIL;
+    out->call = H::GetGuid(data + H::kSize);
+    out->medium = H::GetU32(data + mediumAt);
+    out->value = H::GetU16(data + mediumAt + 4);
+    out->directed = directed;
+    return S_OK;
+}
+
 int CallMessages::CallStateForStatus(int status)
 {
     switch (status) {

@@ -55,6 +55,15 @@ constexpr int Refused = 1;
 constexpr int StartEncryption = 2;
 } // namespace ChannelStatus
 
+// One moderation message (types 0x20 and 0x23) as read from the wire.
+struct MediaMessage
+{
+    QUuid call;  // a request's target (null: none named), a grant's subject
+    std::uint32_t medium = 0;
+    std::uint16_t value = 0; // 0 requested or granted, 1 withdrawn or revoked
+    bool directed = false;
+};
+
 struct ConnectRequest
 {
     QUuid call;
@@ -104,6 +113,17 @@ public:
     static int WriteParticipantEnter(std::uint8_t* buffer, const EndpointDescriptor& local);
     static HRESULT ReadParticipantEnter(const std::uint8_t* data, std::uint32_t length, QUuid* call, QUuid* client,
                                         int* type, QString* name);
+
+    // Moderation messages: a request names its target only when it has one; a grant names its call
+    // once (broadcast) or twice (directed).
+    static constexpr std::uint16_t kMediaOn = 0;
+    static constexpr std::uint16_t kMediaOff = 1;
+    static int WriteMediaRequest(std::uint8_t* buffer, const QUuid& target, std::uint32_t medium, bool requested);
+    static int WriteMediaGrant(std::uint8_t* buffer, const QUuid& call, std::uint32_t medium, bool revoke,
+                               bool directed);
+    // E_FAIL for a message shorter than its layout.
+    static HRESULT ReadMediaRequest(const std::uint8_t* data, std::uint32_t length, MediaMessage* out);
+    static HRESULT ReadMediaGrant(const std::uint8_t* data, std::uint32_t length, MediaMessage* out);
 
     // The call state a refusing or unassigned reply status leads to.
     static int CallStateForStatus(int status);

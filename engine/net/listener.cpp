@@ -287,13 +287,27 @@ HRESULT Listener::AcceptIncomingCall(INetworkCall** out)
     return hr;
 }
 
+HRESULT Listener::GetAnnouncedRequest(ConnectRequest* out) const
+{
+    const Link* link = FindPhase(Announced);
+    if (!link || !out)
+        return E_UNEXPECTED;
+    *out = link->request;
+    out->password.clear();
+    return S_OK;
+}
+
 HRESULT Listener::RefuseIncomingCall()
+{
+    return RefuseWithStatus(ReplyStatus::Rejected);
+}
+
+HRESULT Listener::RefuseWithStatus(int status)
 {
     Link* link = FindPhase(Announced);
     if (!link)
         return E_UNEXPECTED;
-    const HRESULT hr =
-        SendConnectReply(static_cast<IConnection*>(link->connection.Get()), ReplyStatus::Rejected, EndpointDescriptor());
+    const HRESULT hr = SendConnectReply(static_cast<IConnection*>(link->connection.Get()), status, EndpointDescriptor());
     DropLink(link, true);
     AnnounceLater();
     return hr;

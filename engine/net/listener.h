@@ -49,6 +49,11 @@ public:
     HRESULT StopListening() override;
     HRESULT AcceptIncomingCall(INetworkCall** out) override;
     HRESULT RefuseIncomingCall() override;
+    // What the caller now put to the host asked for, so a host can decide on more than its name.
+    HRESULT GetAnnouncedRequest(ConnectRequest* out) const;
+    // Refuses the announced caller with a reply status of the host's choosing (a relay turns away
+    // callers to a locked or full meeting so).
+    HRESULT RefuseWithStatus(int status);
 
     HRESULT OnConnectorState(int state, int code) override;
 

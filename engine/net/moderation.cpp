@@ -1,17 +1,10 @@
 #include "engine/net/moderation.h"
 
 #include "engine/net/call.h"
+#include "engine/net/callmessages.h"
 #include "engine/net/packetheader.h"
 
 namespace KX {
-
-namespace {
-constexpr std::uint16_t kValueOn = 0;   // requested / granted
-constexpr std::uint16_t kValueOff = 1;  // withdrawn / revoked
-constexpr std::uint8_t kFlagsBroadcast = 0x02;
-constexpr std::uint8_t kFlagsDirected = 0x01;
-constexpr int kMediumAndValueBytes = 6;
-} // namespace
 
 Moderation::Moderation(const QString& name, Call* call)
     : DebugObject(name), m_call(call), m_own(call->LocalDescriptor().CallGuid()),
@@ -58,11 +51,12 @@ HRESULT Moderation::OnRequestPacket(IPacket* packet)
     HRESULT hr = packet->GetData(&data, &length);
     if (Failed(hr))
         return hr;
-    const std::uint32_t offset = std::uint32_t(PacketHeader::PayloadOffset(data[PacketHeader::kFlagsOffset]));
-    if (length < offset + kMediumAndValueBytes)
-        return E_FAIL;
+    MediaMessage request;
+    hr = CallMessages::ReadMediaRequest(data, length, &request);
+    if (Failed(hr))
+        return hr;
     const QUuid requester = PacketHeader::GetGuid(data + PacketHeader::kGuidOffset);
-    return OnMediaRequest(requester, PacketHeader::GetU32(data + offset), PacketHeader::GetU16(data + offset + 4));
+    return OnMediaRequest(requester, request.medium, request.value);
 }
 
 HRESULT Moderation::OnGrantPacket(IPacket* packet)
@@ -72,14 +66,11 @@ HRESULT Moderation::OnGrantPacket(IPacket* packet)
     HRESULT hr = packet->GetData(&data, &length);
     if (Failed(hr))
         return hr;
-    // Broadcast: call id at 22, medium at 38. Directed: the id twice (the second header GUID first).
-    const bool directed = (data[PacketHeader::kFlagsOffset] & PacketHeader::kFlagExtended) != 0;
-    const std::uint32_t callAt = PacketHeader::kSize;
-    const std::uint32_t mediumAt = directed ? 54 : 38;
-    if (length < mediumAt + kMediumAndValueBytes)
-        return E_FAIL;
-    return OnMediaGrant(PacketHeader::GetGuid(data + callAt), PacketHeader::GetU32(data + mediumAt),
-                        PacketHeader::GetU16(data + mediumAt + 4));
+    MediaMessage grant;
+    hr = CallMessages::ReadMediaGrant(data, length, &grant);
+    if (Failed(hr))
+        return hr;
+    return OnMediaGrant(grant.call, grant.medium, grant.value);
 }
 
 HRESULT Moderation::OnOtherPacket(IPacket* packet)
@@ -123,14 +114,7 @@ HRESULT Moderation::SendMediaRequest(const QUuid& target, std::uint32_t medium, 
     if (!m_pool || !m_call)
         return E_UNEXPECTED;
     return SendBuilt([&](std::uint8_t* buffer, std::uint32_t) {
-        const bool withTarget = !target.isNull();
-        const int payload = withTarget ? PacketHeader::kExtendedSize : PacketHeader::kSize;
-        PacketHeader::Write(buffer, PacketType::MediaRequest, withTarget ? kFlagsDirected : kFlagsBroadcast,
-                            std::uint16_t(payload + kMediumAndValueBytes));
-        if (withTarget)
-            PacketHeader::PutGuid(buffer + PacketHeader::kSize, target);
-        PacketHeader::PutU32(buffer + payload, medium);
-        PacketHeader::PutU16(buffer + payload + 4, requested ? kValueOn : kValueOff);
+        CallMessages::WriteMediaRequest(buffer, target, medium, requested);
     });
 }
 
@@ -141,14 +125,7 @@ HRESULT Moderation::SendMediaGrant(const QUuid& call, std::uint32_t medium, bool
     if (directed && !revoke && medium == MediaTag::RemoteInput && call == m_own)
         return kNotSent;
     return SendBuilt([&](std::uint8_t* buffer, std::uint32_t) {
-        const int mediumAt = directed ? 54 : 38;
-        PacketHeader::Write(buffer, PacketType::MediaGrant, directed ? kFlagsDirected : kFlagsBroadcast,
-                            std::uint16_t(mediumAt + kMediumAndValueBytes));
-        PacketHeader::PutGuid(buffer + PacketHeader::kSize, call);
-        if (directed)
-            PacketHeader::PutGuid(buffer + PacketHeader::kExtendedSize, call);
-        PacketHeader::PutU32(buffer + mediumAt, medium);
-        PacketHeader::PutU16(buffer + mediumAt + 4, revoke ? kValueOff : kValueOn);
+        CallMessages::WriteMediaGrant(buffer, call, medium, revoke, directed);
     });
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "localservice/httpserver.h"
+#include "localservice/servicestore.h"
+#include "localservice/xmlreply.h"
+
+#include <QHash>
+#include <QUuid>
+
+#include <functional>
+
+class DataServer;
+
+// The service's command API ("/Control") and its file server. Every command word the client's
+// server layer sends is answered in the form that layer reads. A request speaks for an account
+// only with that account's password, over TLS; everything else is a guest's.
+class ControlApi
+{
+public:
+    struct Endpoints
+    {
+        QString host;
+        quint16 dataPort = 0;
+        quint16 filePort = 0;
+    };
+
+    static constexpr qint64 kMaxCommandBody = 64 * 1024;
+    static constexpr qint64 kMaxUploadBytes = 64 * 1024 * 1024;
+
+    ControlApi(ServiceStore& store, DataServer& data, const Endpoints& endpoints);
+
+    // The web server: "/Control" commands.
+    HttpReply AnswerCommand(const HttpRequest& request, bool encrypted);
+    // The file server: uploads to a handle the API handed out, downloads with its key.
+    HttpReply AnswerFile(const HttpRequest& request);
+
+private:
+    struct Caller
+    {
+        const ServiceStore::Account* account = nullptr;
+        bool refused = false; // credentials came and were wrong
+    };
+    using Command = std::function<XmlReply(const HttpRequest&, const Caller&)>;
+
+    Caller Identify(const HttpRequest& request, bool encrypted) const;
+    XmlReply ServerAddresses() const;
+    bool OwnsSession(const Caller& caller, const QString& sessionGuid) const;
+    void AddCommands();
+    void AddSessionCommands();
+    void AddMeetingCommands();
+    void AddRecordingCommands();
+    void AddFileCommands();
+
+    XmlReply ValidateLogin(const HttpRequest& request, const Caller& caller, bool encrypted);
+    XmlReply SessionLookup(const HttpRequest& request, const Caller& caller);
+    XmlReply Moderation(const QString& command, const HttpRequest& request, const Caller& caller);
+    XmlReply StartUpload(const HttpRequest& request, const Caller& caller);
+    static XmlReply MeetingEntry(const ServiceStore::Meeting& meeting);
+
+    ServiceStore& m_store;
+    DataServer& m_data;
+    Endpoints m_endpoints;
+    QHash<QString, Command> m_commands;
+};

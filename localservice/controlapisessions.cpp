@@ -1,0 +1,150 @@
+// Session lookup, the moderation commands and planned meetings.
+#include "localservice/controlapi.h"
+
+#include "localservice/dataserver.h"
+
+namespace {
+
+constexpr int kNotAllowed = 403;
+constexpr int kNotFound = 404;
+
+bool On(const HttpRequest& request, const char* name, bool fallback)
+{
+    const QString value = request.Value(QLatin1String(name)).toLower();
+    if (value.isEmpty())
+        return fallback;
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+} // namespace
+
+XmlReply ControlApi::SessionLookup(const HttpRequest& request, const Caller& caller)
+{
+    QString pin = request.Value(QStringLiteral("pin")).trimmed();
+    const ServiceStore::Meeting* meeting = m_store.MeetingByCode(pin);
+    if (!meeting)
+        return XmlReply::Error(0, QStringLiteral("Invalid Access Code."));
+    const bool host = caller.account && meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) == 0;
+    const QUuid session = QUuid::fromString(meeting->sessionGuid);
+    const QUuid client = m_data.IssueTicket(session, host, host);
+    XmlReply reply;
+    reply.Add("pin", meeting->accessCode).Add("title", meeting->title);
+    reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.dataPort);
+    reply.Add("guid", meeting->sessionGuid).Add("clientGuid", client.toString().toUpper());
+    reply.Flag("host", host).Flag("mod", host);
+    // A guest's name is the one its own profile keeps; an account's is the account's.
+    if (caller.account)
+        reply.Add("alias", caller.account->alias.isEmpty() ? caller.account->firstName : caller.account->alias);
+    reply.Flag("l", meeting->guestSeeParticipantList).Flag("pr", meeting->guestPrivateChat);
+    reply.Flag("pu", meeting->guestPublicChat).Flag("unmuteSelf", meeting->guestUnmuteSelf);
+    reply.Add("s", meeting->speed).Flag("v", false).Add("userType", 0);
+    return reply;
+}
+
+XmlReply ControlApi::Moderation(const QString& command, const HttpRequest& request, const Caller& caller)
+{
+    const QString sessionText = request.Value(QStringLiteral("session"));
+    if (!OwnsSession(caller, sessionText))
+        return XmlReply::Error(kNotAllowed, QStringLiteral("Only the meeting's host may do this."));
+    const QUuid session = QUuid::fromString(sessionText);
+    const QUuid participant = QUuid::fromString(request.Value(QStringLiteral("guid")));
+    XmlReply reply;
+    if (command == QLatin1String("addModerator") || command == QLatin1String("removeModerator")) {
+        const bool changed = m_data.SetModerator(session, participant, command == QLatin1String("addModerator"));
+        reply.Flag("result", changed);
+    } else if (command == QLatin1String("lock") || command == QLatin1String("unlock")) {
+        m_data.SetLocked(session, command == QLatin1String("lock"));
+    } else if (command == QLatin1String("closeSession")) {
+        m_data.EndMeeting(session);
+    } else if (command == QLatin1String("zap")) {
+        if (!m_data.Remove(session, participant))
+            return XmlReply::Error(kNotFound, QStringLiteral("No such participant."));
+    }
+    return reply;
+}
+
+void ControlApi::AddSessionCommands()
+{
+    m_commands.insert(QStringLiteral("getSessionGuidFromPin"),
+                      [this](const HttpRequest& request, const Caller& caller) { return SessionLookup(request, caller); });
+    for (const char* word : {"addModerator", "removeModerator", "lock", "unlock", "closeSession", "zap"}) {
+        const QString command = QLatin1String(word);
+        m_commands.insert(command, [this, command](const HttpRequest& request, const Caller& caller) {
+            return Moderation(command, request, caller);
+        });
+    }
+}
+
+XmlReply ControlApi::MeetingEntry(const ServiceStore::Meeting& m)
+{
+    XmlReply entry;
+    entry.Add("i", qint64(m.id)).Add("n", m.title).Add("p", m.accessCode).Add("vtn", m.voiceOptions);
+    entry.Flag("unmuteSelf", m.guestUnmuteSelf).Add("vp", m.moderatorPin);
+    entry.Flag("l", m.guestSeeParticipantList).Flag("pr", m.guestPrivateChat).Flag("pu", m.guestPublicChat);
+    entry.Add("s", m.speed).Flag("o", true).Flag("open", true).Add("d", m.created);
+    entry.Flag("cd", true).Flag("ce", true);
+    return entry;
+}
+
+void ControlApi::AddMeetingCommands()
+{
+    const auto apply = [](const HttpRequest& request, ServiceStore::Meeting& m) {
+        const QString name = request.Value(QStringLiteral("n")).trimmed();
+        if (!name.isEmpty())
+            m.title = name;
+        m.voiceOptions = request.Value(QStringLiteral("vtn")).toInt();
+        m.guestUnmuteSelf = On(request, "unmuteSelf", m.guestUnmuteSelf);
+        m.guestSeeParticipantList = On(request, "l", m.guestSeeParticipantList);
+        m.guestPrivateChat = On(request, "pr", m.guestPrivateChat);
+        m.guestPublicChat = On(request, "pu", m.guestPublicChat);
+        bool ok = false;
+        const int speed = request.Value(QStringLiteral("s")).toInt(&ok);
+        if (ok)
+            m.speed = speed;
+        m.moderatorPin = request.Value(QStringLiteral("vp"));
+    };
+    const auto created = [](const ServiceStore::Meeting& m) {
+        XmlReply reply;
+        reply.Add("id", qint64(m.id)).Add("pin", m.accessCode).Add("n", m.title);
+        return reply;
+    };
+    m_commands.insert(QStringLiteral("getMeetings"), [this](const HttpRequest&, const Caller& caller) {
+        if (!caller.account)
+            return XmlReply::Error(0, QStringLiteral("not logged in"));
+        XmlReply reply;
+        for (const ServiceStore::Meeting& meeting : m_store.MeetingsOf(caller.account->user))
+            reply.Nest("r", MeetingEntry(meeting));
+        return reply;
+    });
+    for (const char* word : {"addMeeting", "createMeeting"}) {
+        m_commands.insert(QLatin1String(word), [this, apply, created](const HttpRequest& request, const Caller& caller) {
+            if (!caller.account)
+                return XmlReply::Error(0, QStringLiteral("not logged in"));
+            const QString name = request.Value(QStringLiteral("n")).trimmed();
+            ServiceStore::Meeting& meeting =
+                m_store.AddMeeting(caller.account->user, name.isEmpty() ? QStringLiteral("Meeting") : name);
+            if (!request.Value(QStringLiteral("vtn")).isEmpty())
+                apply(request, meeting);
+            m_store.Save();
+            return created(meeting);
+        });
+    }
+    m_commands.insert(QStringLiteral("updateMeeting"), [this, apply, created](const HttpRequest& request, const Caller& caller) {
+        ServiceStore::Meeting* meeting = m_store.EditMeeting(request.Value(QStringLiteral("i")).toULongLong());
+        if (!meeting || !caller.account || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
+            return XmlReply::Error(kNotFound, QStringLiteral("No such meeting of yours."));
+        apply(request, *meeting);
+        m_store.Save();
+        m_data.SetRules(QUuid::fromString(meeting->sessionGuid), {meeting->guestPublicChat, meeting->guestPrivateChat});
+        return created(*meeting);
+    });
+    m_commands.insert(QStringLiteral("removeMeeting"), [this](const HttpRequest& request, const Caller& caller) {
+        const quint64 id = request.Value(QStringLiteral("i")).toULongLong();
+        const ServiceStore::Meeting* meeting = m_store.EditMeeting(id);
+        if (!meeting || !caller.account || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
+            return XmlReply::Error(kNotFound, QStringLiteral("No such meeting of yours."));
+        m_data.EndMeeting(QUuid::fromString(meeting->sessionGuid));
+        m_store.RemoveMeeting(id);
+        return XmlReply();
+    });
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/net/comptr.h"
+#include "engine/net/networkcontext.h"
+#include "localservice/meetingroom.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CallSink;
+class ListenerSink;
+
+namespace KX {
+class Listener;
+}
+
+// The data server the participants' engines call: engine/net's listener takes the calls, and
+// each meeting's room relays between them. A call is let in only with a ticket the command API
+// issued for that meeting (the client id it handed out with the session lookup), so rights come
+// from the service's records and never from what a caller says of itself.
+class DataServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the clients take for a server's end rather than a participant's (1) or a recorder's.
+    static constexpr int kTerminalType = 5;
+    static constexpr int kMaxParticipants = 64;
+    static constexpr int kKeepAliveMs = 30000;
+    // Every session lookup issues a ticket; the oldest go first, so lookups cannot fill memory.
+    static constexpr int kMaxTickets = 4096;
+
+    struct Ticket
+    {
+        QUuid session;
+        bool moderator = false;
+        bool host = false;
+    };
+    // The title and chat rules of a meeting, looked up by session id when a room opens.
+    using MeetingLookup = std::function<bool(const QUuid& session, QString* title, MeetingRoom::Rules* rules)>;
+
+    explicit DataServer(MeetingLookup lookup, QObject* parent = nullptr);
+    ~DataServer() override;
+
+    // Loopback only; false with `error` when the port cannot be had.
+    bool Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error);
+    quint16 Port() const;
+
+    // The client id a participant presents to join `session`.
+    QUuid IssueTicket(const QUuid& session, bool moderator, bool host);
+    bool HasTicket(const QUuid& client) const { return m_tickets.contains(client); }
+    // False when the client holds no ticket for that meeting.
+    bool SetModerator(const QUuid& session, const QUuid& client, bool moderator);
+    bool IsModerator(const QUuid& session, const QUuid& client) const;
+    void SetLocked(const QUuid& session, bool locked);
+    void SetRules(const QUuid& session, const MeetingRoom::Rules& rules);
+    // Hangs up everybody in the meeting; the number of calls ended.
+    int EndMeeting(const QUuid& session);
+    // Hangs up one participant, named by its call or client id.
+    bool Remove(const QUuid& session, const QUuid& participant);
+    const MeetingRoom* Room(const QUuid& session) const;
+
+signals:
+    void ParticipantsChanged(const QUuid& session);
+
+private:
+    struct Link;
+
+    void OnIncoming();
+    void OnCallState(const QUuid& session, const QUuid& call, int state);
+    void Drop(const QUuid& session, const QUuid& call);
+    MeetingRoom& OpenRoom(const QUuid& session);
+
+    MeetingLookup m_lookup;
+    KX::NetworkContext m_context;
+    KX::ComPtr<KX::Listener> m_listener;
+    KX::ComPtr<ListenerSink> m_listenerSink;
+    unsigned m_listenerCookie = 0;
+    QHash<QUuid, Ticket> m_tickets;
+    QList<QUuid> m_ticketOrder;
+    QHash<QUuid, bool> m_locked;
+    QHash<QUuid, std::shared_ptr<MeetingRoom>> m_rooms;
+    // The sink of each call, by call id.
+    QHash<QUuid, std::shared_ptr<Link>> m_links;
+    QTimer m_keepAlive;
+};

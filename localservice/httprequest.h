@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+// One HTTP/1.x request, read from bytes that arrive in pieces. The head and the body are bounded,
+// so a peer cannot make the service hold more than it allows.
+class HttpRequest
+{
+public:
+    static constexpr int kMaxHeadBytes = 16 * 1024;
+    static constexpr int kMaxHeaderLines = 64;
+
+    enum State { Incomplete, Complete, Invalid };
+
+    // `maxBody`: the largest body this request may carry.
+    explicit HttpRequest(qint64 maxBody) : m_maxBody(maxBody) {}
+
+    // Takes the next bytes of the connection; once Complete or Invalid, further bytes are ignored.
+    State Feed(const QByteArray& bytes);
+    State GetState() const { return m_state; }
+    // Why the request is Invalid, with the HTTP status that says so.
+    int ErrorStatus() const { return m_errorStatus; }
+
+    QByteArray Method() const { return m_method; }
+    // The target's path, still percent-encoded; an absolute target (through a plain proxy) is cut
+    // to its path.
+    QByteArray Path() const { return m_path; }
+    QByteArray RawQuery() const { return m_query; }
+    // Header value by name in any letter case; empty when absent.
+    QByteArray Header(const QByteArray& name) const { return m_headers.value(name.toLower()); }
+    QByteArray Body() const { return m_body; }
+
+    // The query's parameters in order, names and values decoded ("+" is a blank).
+    QList<QPair<QString, QString>> Query() const;
+    QString Value(const QString& name) const;
+
+    static QString Decode(const QByteArray& encoded);
+
+private:
+    State Fail(int status);
+    bool ParseHead(const QByteArray& head);
+
+    qint64 m_maxBody;
+    State m_state = Incomplete;
+    int m_errorStatus = 0;
+    QByteArray m_pending;
+    bool m_headDone = false;
+    qint64 m_bodyLength = 0;
+    QByteArray m_method;
+    QByteArray m_path;
+    QByteArray m_query;
+    QMap<QByteArray, QByteArray> m_headers;
+    QByteArray m_body;
+};

@@ -1,0 +1,139 @@
+#include "localservice/localservice.h"
+
+#include "localservice/controlapi.h"
+#include "localservice/dataserver.h"
+#include "localservice/httpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+
+const QString LocalService::kHostUser = QStringLiteral("host@panoptix.local");
+
+namespace {
+const QString kPasswordFile = QStringLiteral("/host-password");
+const QString kServiceIni = QStringLiteral("/service.ini");
+} // namespace
+
+LocalService::LocalService(QObject* parent) : QObject(parent) {}
+
+LocalService::~LocalService()
+{
+    // The API refers to the data server; the servers go before what they call into.
+    m_web.reset();
+    m_files.reset();
+    m_api.reset();
+    m_data.reset();
+}
+
+bool LocalService::Start(const Options& options, QString* error)
+{
+    m_options = options;
+    if (!IsLoopback(options.address)) {
+        *error = QStringLiteral("%1 is not a loopback address: the local service serves this computer only")
+                     .arg(options.address.toString());
+        return false;
+    }
+    if (options.folder.isEmpty() || !QDir().mkpath(options.folder)) {
+        *error = QStringLiteral("cannot use the folder '%1'").arg(options.folder);
+        return false;
+    }
+    QFile::setPermissions(options.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!m_tls.Prepare(options.folder, error) || !m_store.Open(options.folder, error))
+        return false;
+    m_data = std::make_unique<DataServer>([this](const QUuid& session, QString* title, MeetingRoom::Rules* rules) {
+        const ServiceStore::Meeting* meeting = m_store.MeetingBySession(session.toString());
+        if (!meeting)
+            return false;
+        *title = meeting->title;
+        *rules = {meeting->guestPublicChat, meeting->guestPrivateChat};
+        return true;
+    });
+    const QSslConfiguration tls = m_tls.ServerConfiguration();
+    if (!m_data->Start(options.address, options.dataPort, tls, error))
+        return false;
+    m_web = std::make_unique<HttpServer>(&tls, ControlApi::kMaxCommandBody);
+    m_files = std::make_unique<HttpServer>(nullptr, ControlApi::kMaxUploadBytes);
+    const auto listen = [&](HttpServer& server, quint16 port, const char* what) {
+        if (server.listen(options.address, port))
+            return true;
+        *error = QStringLiteral("the %1 cannot listen on %2 port %3: %4")
+                     .arg(QLatin1String(what), options.address.toString())
+                     .arg(port)
+                     .arg(server.errorString());
+        return false;
+    };
+    if (!listen(*m_web, options.webPort, "command API") || !listen(*m_files, options.filePort, "file server"))
+        return false;
+    m_api = std::make_unique<ControlApi>(
+        m_store, *m_data, ControlApi::Endpoints{options.address.toString(), m_data->Port(), m_files->serverPort()});
+    m_web->SetHandler([this](const HttpRequest& request, bool encrypted) { return m_api->AnswerCommand(request, encrypted); });
+    m_files->SetHandler([this](const HttpRequest& request, bool) { return m_api->AnswerFile(request); });
+    return true;
+}
+
+quint16 LocalService::WebPort() const
+{
+    return m_web ? m_web->serverPort() : 0;
+}
+
+quint16 LocalService::DataPort() const
+{
+    return m_data ? m_data->Port() : 0;
+}
+
+quint16 LocalService::FilePort() const
+{
+    return m_files ? m_files->serverPort() : 0;
+}
+
+QString LocalService::WebUrl() const
+{
+    QString host = m_options.address.toString();
+    if (m_options.address.protocol() == QAbstractSocket::IPv6Protocol)
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return QStringLiteral("https://%1:%2").arg(host).arg(WebPort());
+}
+
+bool LocalService::Provision(Welcome* out, QString* error)
+{
+    out->user = kHostUser;
+    out->passwordFile = m_options.folder + kPasswordFile;
+    if (!m_store.FindAccount(kHostUser)) {
+        const QString password = ServiceStore::Token();
+        QSaveFile file(out->passwordFile);
+        if (!file.open(QIODevice::WriteOnly)) {
+            *error = QStringLiteral("cannot write %1").arg(out->passwordFile);
+            return false;
+        }
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.write(password.toUtf8() + '\n');
+        if (!file.commit() || !m_store.AddAccount(kHostUser, password, QStringLiteral("Host"))) {
+            *error = QStringLiteral("cannot keep the host account in %1").arg(m_options.folder);
+            return false;
+        }
+    }
+    QList<ServiceStore::Meeting> meetings = m_store.MeetingsOf(kHostUser);
+    if (meetings.isEmpty())
+        meetings.append(m_store.AddMeeting(kHostUser, QStringLiteral("Local meeting")));
+    out->accessCode = meetings.first().accessCode;
+    out->title = meetings.first().title;
+
+    QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
+    ini.clear();
+    ini.setValue(QStringLiteral("service/web"), WebUrl());
+    ini.setValue(QStringLiteral("service/data"), DataPort());
+    ini.setValue(QStringLiteral("service/files"), FilePort());
+    ini.setValue(QStringLiteral("service/ca"), CaFile());
+    ini.setValue(QStringLiteral("host/user"), out->user);
+    ini.setValue(QStringLiteral("host/passwordFile"), out->passwordFile);
+    ini.setValue(QStringLiteral("meeting/accessCode"), out->accessCode);
+    ini.setValue(QStringLiteral("meeting/title"), out->title);
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        *error = QStringLiteral("cannot write %1").arg(ini.fileName());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "localservice/localtls.h"
+#include "localservice/servicestore.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <memory>
+
+class ControlApi;
+class DataServer;
+class HttpServer;
+
+// The local stand-in of the service, for trying and testing the client on one machine: the
+// command API over HTTPS, the file server and the data server, all on one loopback address,
+// keeping what it stores under one folder. Not a server to deploy.
+class LocalService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString folder;
+        QHostAddress address{QHostAddress::LocalHost};
+        quint16 webPort = 0;  // 0: any free port
+        quint16 dataPort = 0;
+        quint16 filePort = 0;
+    };
+    // What the first start makes, so that a client can sign in and join at once.
+    struct Welcome
+    {
+        QString user;
+        QString passwordFile;
+        QString accessCode;
+        QString title;
+    };
+
+    static const QString kHostUser;
+
+    explicit LocalService(QObject* parent = nullptr);
+    ~LocalService() override;
+
+    // Anything but a loopback address is refused before a socket opens.
+    static bool IsLoopback(const QHostAddress& address) { return address.isLoopback(); }
+
+    bool Start(const Options& options, QString* error);
+    // Makes the host account (its password in a file only its owner can read) and a meeting, unless
+    // the store has them; writes "<folder>/service.ini" with every address a client needs.
+    bool Provision(Welcome* out, QString* error);
+
+    quint16 WebPort() const;
+    quint16 DataPort() const;
+    quint16 FilePort() const;
+    QString WebUrl() const;
+    QString CaFile() const { return m_tls.CaFile(); }
+    QSslCertificate CaCertificate() const { return m_tls.CaCertificate(); }
+    ServiceStore& Store() { return m_store; }
+    DataServer& Data() { return *m_data; }
+
+private:
+    Options m_options;
+    LocalTls m_tls;
+    ServiceStore m_store;
+    std::unique_ptr<DataServer> m_data;
+    std::unique_ptr<ControlApi> m_api;
+    std::unique_ptr<HttpServer> m_web;
+    std::unique_ptr<HttpServer> m_files;
+};

@@ -1,0 +1,362 @@
+#include "localservice/meetingroom.h"
+
+#include "engine/net/callmessages.h"
+#include "engine/net/packetheader.h"
+#include "engine/net/pooledpacket.h"
+
+#include <QLoggingCategory>
+
+using KX::CallMessages;
+using KX::IPacket;
+namespace MediaTag = KX::MediaTag;
+using KX::PacketHeader;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRoom, "panoptix.localservice.room")
+
+// The hand, as the clients write it: its four bytes spell "HAND" read from the low end.
+constexpr std::uint32_t kMediumHand = 0x444E4148;
+constexpr std::uint16_t kControlChannel = 0;
+constexpr bool kRevoke = true;
+constexpr bool kGrant = false;
+constexpr bool kDirected = true;
+constexpr bool kBroadcast = false;
+
+} // namespace
+
+const MeetingRoom::Member* MeetingRoom::FindByClient(const QUuid& client) const
+{
+    for (const Member& member : m_members) {
+        if (member.clientId == client)
+            return &member;
+    }
+    return nullptr;
+}
+
+MeetingRoom::Member* MeetingRoom::Find(const QUuid& call)
+{
+    for (Member& member : m_members) {
+        if (member.callId == call)
+            return &member;
+    }
+    return nullptr;
+}
+
+void MeetingRoom::Add(const Member& member)
+{
+    m_members.append(member);
+}
+
+void MeetingRoom::Stands(const QUuid& call)
+{
+    Member* joined = Find(call);
+    if (!joined || joined->standing)
+        return;
+    joined->standing = true;
+    for (Member& other : m_members) {
+        if (!other.standing || other.callId == call)
+            continue;
+        SendEnter(*joined, other);
+        SendEnter(other, *joined);
+    }
+    if (!m_presenter.isNull())
+        SendGrant(*joined, m_presenter, MediaTag::Presentation, kGrant, kBroadcast);
+    if (!m_controller.isNull() && m_controller != m_presenter)
+        SendGrant(*joined, m_controller, MediaTag::RemoteInput, kGrant, kDirected);
+    for (const QUuid& hand : qAsConst(m_hands))
+        SendHand(*joined, hand);
+}
+
+void MeetingRoom::Remove(const QUuid& call)
+{
+    Member* gone = Find(call);
+    if (!gone)
+        return;
+    const bool wasStanding = gone->standing;
+    for (int i = 0; i < m_members.size(); ++i) {
+        if (m_members.at(i).callId == call) {
+            m_members.removeAt(i);
+            break;
+        }
+    }
+    m_hands.remove(call);
+    if (!wasStanding)
+        return;
+    for (Member& other : m_members) {
+        if (other.standing)
+            SendLeave(other, call);
+    }
+    if (call == m_presenter) {
+        SetPresenter(QUuid());
+        SendGrantToAll(call, MediaTag::Presentation, kRevoke, kBroadcast);
+    } else if (call == m_controller) {
+        SetController(m_presenter);
+        SendGrantToAll(call, MediaTag::RemoteInput, kRevoke, kDirected, m_presenter);
+    }
+}
+
+bool MeetingRoom::SetModerator(const QUuid& client, bool moderator)
+{
+    for (Member& member : m_members) {
+        if (member.clientId == client) {
+            member.moderator = moderator;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MeetingRoom::HangUpAll()
+{
+    const QList<Member> members = m_members;
+    for (const Member& member : members)
+        member.call->HangUp();
+}
+
+void MeetingRoom::SendKeepAlives()
+{
+    for (Member& member : m_members) {
+        if (member.standing)
+            member.call->SendKeepAlive();
+    }
+}
+
+void MeetingRoom::SetPresenter(const QUuid& call)
+{
+    m_presenter = call;
+    m_controller = call;
+}
+
+void MeetingRoom::SetController(const QUuid& call)
+{
+    m_controller = call;
+}
+
+void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket* packet)
+{
+    Member* from = Find(fromCall);
+    std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    if (!from || !from->standing || KX::Failed(packet->GetData(&data, &length)))
+        return;
+    const RelayPacket relay = RelayPacket::Read(data, length);
+    switch (relay.kind) {
+    case RelayPacket::Ignored:
+        return;
+    case RelayPacket::Malformed:
+        qCDebug(lcRoom) << "malformed packet from" << from->name;
+        return;
+    case RelayPacket::MediaRequest:
+        OnRequest(*from, relay.media, packet);
+        return;
+    case RelayPacket::MediaGrant:
+        OnGrant(*from, relay.media, packet);
+        return;
+    case RelayPacket::Chat:
+        if (!MayChat(*from, relay)) {
+            qCInfo(lcRoom) << "chat refused:" << from->name << "may not send it";
+            return;
+        }
+        Forward(*from, channel, packet, relay.recipient);
+        return;
+    case RelayPacket::Frame:
+        if (from->callId == m_presenter)
+            Forward(*from, channel, packet);
+        return;
+    case RelayPacket::Input:
+        // Remote input reaches the presenter's screen only from the one who controls it.
+        if (!m_presenter.isNull() && from->callId == m_controller && m_controller != m_presenter)
+            Forward(*from, channel, packet, m_presenter);
+        return;
+    case RelayPacket::Whiteboard:
+        Forward(*from, channel, packet, relay.recipient);
+        return;
+    }
+}
+
+bool MeetingRoom::MayChat(const Member& from, const RelayPacket& chat) const
+{
+    // Texts between the clients' own code (versions, statuses) are not chat; their receivers
+    // judge them.
+    if (!chat.chatLine || Privileged(from))
+        return true;
+    if (chat.recipient.isNull())
+        return m_rules.guestPublicChat;
+    if (m_rules.guestPrivateChat || chat.recipient == m_presenter)
+        return true;
+    for (const Member& member : m_members) {
+        if (member.callId == chat.recipient)
+            return Privileged(member);
+    }
+    return false;
+}
+
+void MeetingRoom::OnRequest(Member& from, const KX::MediaMessage& request, IPacket* packet)
+{
+    const bool requested = request.value == CallMessages::kMediaOn;
+    switch (request.medium) {
+    case MediaTag::Presentation:
+        if (!requested && from.callId == m_presenter) {
+            // The presenter gives the role up.
+            SetPresenter(QUuid());
+            SendGrantToAll(from.callId, MediaTag::Presentation, kRevoke, kBroadcast);
+            return;
+        }
+        for (Member& member : m_members) {
+            if (member.standing && member.callId != from.callId && Privileged(member))
+                ForwardTo(member, kControlChannel, packet);
+        }
+        return;
+    case MediaTag::RemoteInput:
+        if (!m_presenter.isNull() && from.callId != m_presenter)
+            Forward(from, kControlChannel, packet, m_presenter);
+        return;
+    default:
+        if (request.medium == kMediumHand) {
+            if (requested)
+                m_hands.insert(from.callId);
+            else
+                m_hands.remove(from.callId);
+        }
+        Forward(from, kControlChannel, packet);
+        return;
+    }
+}
+
+void MeetingRoom::OnGrant(Member& from, const KX::MediaMessage& grant, IPacket* packet)
+{
+    const bool revoke = grant.value != CallMessages::kMediaOn;
+    Member* subject = Find(grant.call);
+    switch (grant.medium) {
+    case MediaTag::Presentation:
+        // Moderators hand the role out and take it back; a presenter may only put it down.
+        if (!Privileged(from) && !(revoke && grant.call == from.callId && from.callId == m_presenter)) {
+            qCInfo(lcRoom) << "presenter grant refused:" << from.name << "is no moderator";
+            return;
+        }
+        if (!revoke) {
+            if (!subject || !subject->standing || grant.call == m_presenter)
+                return;
+            SetPresenter(grant.call);
+            SendGrantToAll(grant.call, MediaTag::Presentation, kGrant, kBroadcast);
+        } else if (grant.call == m_presenter && !m_presenter.isNull()) {
+            SetPresenter(QUuid());
+            SendGrantToAll(grant.call, MediaTag::Presentation, kRevoke, kBroadcast);
+        }
+        return;
+    case MediaTag::RemoteInput:
+        // Only the presenter gives control of its own screen.
+        if (from.callId != m_presenter) {
+            qCInfo(lcRoom) << "control grant refused:" << from.name << "does not present";
+            return;
+        }
+        if (!revoke) {
+            if (!subject || !subject->standing)
+                return;
+            SetController(grant.call);
+            Forward(from, kControlChannel, packet);
+            return;
+        }
+        Forward(from, kControlChannel, packet);
+        if (grant.call == m_controller && grant.call != m_presenter) {
+            SetController(m_presenter);
+            SendGrantToAll(m_presenter, MediaTag::RemoteInput, kGrant, kDirected, m_presenter);
+        }
+        return;
+    default:
+        // Other media (hands, the whiteboard role, support) are the moderators' to give; anybody
+        // may give up their own.
+        if (!Privileged(from) && !(revoke && grant.call == from.callId)) {
+            qCInfo(lcRoom) << "media grant refused:" << from.name << "is no moderator";
+            return;
+        }
+        if (!subject)
+            return;
+        if (grant.medium == kMediumHand && revoke)
+            m_hands.remove(grant.call);
+        for (Member& member : m_members) {
+            if (member.standing)
+                ForwardTo(member, kControlChannel, packet);
+        }
+        return;
+    }
+}
+
+void MeetingRoom::Forward(const Member& from, std::uint16_t channel, IPacket* packet, const QUuid& to)
+{
+    std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    if (KX::Failed(packet->GetData(&data, &length)))
+        return;
+    // The sender is the call the packet came on, whatever the peer wrote there.
+    PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, from.callId);
+    for (Member& member : m_members) {
+        if (!member.standing || member.callId == from.callId || (!to.isNull() && member.callId != to))
+            continue;
+        member.call->Forward(channel, packet);
+    }
+}
+
+void MeetingRoom::ForwardTo(Member& to, std::uint16_t channel, IPacket* packet)
+{
+    to.call->Forward(channel, packet);
+}
+
+template <typename Build>
+void MeetingRoom::SendBuilt(Member& to, const QUuid& stamp, Build build)
+{
+    KX::Call* call = to.call.Get();
+    KX::PooledPacket::Send(call->PacketPool(), build, [call, &stamp](IPacket* packet) {
+        if (stamp.isNull())
+            return call->Send(kControlChannel, packet);
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        const KX::HRESULT hr = packet->GetData(&data, &length);
+        if (KX::Failed(hr))
+            return hr;
+        PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, stamp);
+        return call->Forward(kControlChannel, packet);
+    });
+}
+
+void MeetingRoom::SendGrant(Member& to, const QUuid& about, std::uint32_t medium, bool revoke, bool directed)
+{
+    SendBuilt(to, QUuid(), [&](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteMediaGrant(buffer, about, medium, revoke, directed);
+    });
+}
+
+void MeetingRoom::SendGrantToAll(const QUuid& about, std::uint32_t medium, bool revoke, bool directed,
+                                 const QUuid& except)
+{
+    for (Member& member : m_members) {
+        if (member.standing && (except.isNull() || member.callId != except))
+            SendGrant(member, about, medium, revoke, directed);
+    }
+}
+
+void MeetingRoom::SendEnter(Member& to, const Member& about)
+{
+    KX::EndpointDescriptor descriptor;
+    descriptor.SetClientGuid(about.clientId);
+    descriptor.SetClientType(about.call->RemoteDescriptor().ClientType());
+    descriptor.SetName(about.name);
+    SendBuilt(to, about.callId, [&](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteParticipantEnter(buffer, descriptor);
+    });
+}
+
+void MeetingRoom::SendLeave(Member& to, const QUuid& about)
+{
+    SendBuilt(to, about, [](std::uint8_t* buffer, std::uint32_t) {
+        PacketHeader::Write(buffer, KX::PacketType::ParticipantLeave, 0, PacketHeader::kSize);
+    });
+}
+
+void MeetingRoom::SendHand(Member& to, const QUuid& raisedBy)
+{
+    SendBuilt(to, raisedBy, [](std::uint8_t* buffer, std::uint32_t) {
+        CallMessages::WriteMediaRequest(buffer, QUuid(), kMediumHand, true);
+    });
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/net/call.h"
+#include "engine/net/comptr.h"
+#include "localservice/relaypacket.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+// One meeting on the data server: the calls of its participants and who holds which right. The
+// room is the authority the clients defer to: it announces who enters and leaves, hands out the
+// presenter role and remote control, and passes chat, hands, screen frames, remote input and
+// whiteboard blocks on by the same rules the clients apply. What a participant says about itself
+// counts for nothing: the sender is the call a packet came on, and moderator rights come from the
+// ticket the command API issued.
+class MeetingRoom
+{
+public:
+    struct Rules
+    {
+        bool guestPublicChat = true;
+        bool guestPrivateChat = true;
+    };
+    struct Member
+    {
+        KX::ComPtr<KX::Call> call;
+        QUuid callId;
+        QUuid clientId;
+        QString name;
+        bool moderator = false;
+        bool host = false;
+        bool standing = false;
+    };
+
+    MeetingRoom(const QString& sessionGuid, const Rules& rules) : m_session(sessionGuid), m_rules(rules) {}
+
+    QString Session() const { return m_session; }
+    void SetRules(const Rules& rules) { m_rules = rules; }
+    int Size() const { return m_members.size(); }
+    QList<Member> Members() const { return m_members; }
+    const Member* FindByClient(const QUuid& client) const;
+    QUuid Presenter() const { return m_presenter; }
+    QUuid Controller() const { return m_controller; }
+    QSet<QUuid> RaisedHands() const { return m_hands; }
+
+    // A call whose channel is not up yet; it is announced once it stands.
+    void Add(const Member& member);
+    void Stands(const QUuid& call);
+    // The participant has gone: the others are told and what it held is given back.
+    void Remove(const QUuid& call);
+    bool SetModerator(const QUuid& client, bool moderator);
+    void OnPacket(const QUuid& from, std::uint16_t channel, KX::IPacket* packet);
+    void HangUpAll();
+    void SendKeepAlives();
+
+private:
+    Member* Find(const QUuid& call);
+    bool Privileged(const Member& member) const { return member.moderator || member.host; }
+    void OnRequest(Member& from, const KX::MediaMessage& request, KX::IPacket* packet);
+    void OnGrant(Member& from, const KX::MediaMessage& grant, KX::IPacket* packet);
+    bool MayChat(const Member& from, const RelayPacket& chat) const;
+    void SetPresenter(const QUuid& call);
+    void SetController(const QUuid& call);
+
+    // Passes a participant's packet on, under its own call id, to one member or to every other.
+    void Forward(const Member& from, std::uint16_t channel, KX::IPacket* packet, const QUuid& to = QUuid());
+    void ForwardTo(Member& to, std::uint16_t channel, KX::IPacket* packet);
+    // Messages of the room's own authority.
+    void SendGrant(Member& to, const QUuid& about, std::uint32_t medium, bool revoke, bool directed);
+    void SendGrantToAll(const QUuid& about, std::uint32_t medium, bool revoke, bool directed, const QUuid& except = QUuid());
+    void SendEnter(Member& to, const Member& about);
+    void SendLeave(Member& to, const QUuid& about);
+    void SendHand(Member& to, const QUuid& raisedBy);
+    template <typename Build>
+    void SendBuilt(Member& to, const QUuid& stamp, Build build);
+
+    QString m_session;
+    Rules m_rules;
+    QList<Member> m_members;
+    QUuid m_presenter;
+    QUuid m_controller;
+    QSet<QUuid> m_hands;
+};

@@ -1,0 +1,394 @@
+// The local service driven by the client's own layers: the server command API client signs in and
+// looks sessions up over HTTPS, and two session clients with real engines meet through its data
+// server.
+#include "localservice/dataserver.h"
+#include "localservice/localservice.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "tests/engine-net/callpeer.h"
+#include "tests/session/clientrecorder.h"
+
+#include "core/services/settingsstore.h"
+#include "net/kxconnection.h"
+#include "server/xps.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kLocationKey = QStringLiteral("LK-local");
+
+// Hears the replies of the server command API client.
+class Replies : public QObject
+{
+    Q_OBJECT
+
+public:
+    int validations = 0;
+    int serverStatus = -2;
+    CAccountInfo account;
+    int lookups = 0;
+    Xps::EXpsRsp response = Xps::kRspNoReply;
+    QString reason;
+    CActiveSession session;
+    int moderatorAnswers = 0;
+    bool moderatorChanged = false;
+
+public slots:
+    void SlotXpsValidateAccount(int, int server, const CAccountInfo& info, const QString&)
+    {
+        ++validations;
+        serverStatus = server;
+        account = info;
+    }
+    void SlotXpsSessionGuid(Xps::EXpsRsp rsp, const QString& text, const CActiveSession& record)
+    {
+        ++lookups;
+        response = rsp;
+        reason = text;
+        session = record;
+    }
+    void SlotXpsModeratorStatus(bool changed, const QString&, bool)
+    {
+        ++moderatorAnswers;
+        moderatorChanged = changed;
+    }
+};
+
+} // namespace
+
+class TestLocalService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void refusesAddressesBeyondLoopback_data();
+    void refusesAddressesBeyondLoopback();
+    void keepsWhatItMadeAcrossStarts();
+    void signInAndLookUp();
+    void moderationCommandsNeedTheHost();
+    void dataServerWantsATicket();
+    void meetingThroughTheDataServer();
+
+private:
+    // One participant: its command API client, state store, session client and what it hears.
+    struct Party
+    {
+        std::unique_ptr<Xps> xps;
+        std::unique_ptr<KxStateEngine> store;
+        std::unique_ptr<PanoptixClient> client;
+        std::unique_ptr<ClientRecorder> recorder;
+
+        ~Party()
+        {
+            recorder.reset();
+            client.reset();
+            KxStateEngine::SetInstance(nullptr);
+            store.reset();
+            xps.reset();
+        }
+        bool Heard(const QString& line) const { return recorder->lines.contains(line); }
+    };
+
+    std::unique_ptr<Xps> NewXps() const;
+    // Signs the host in when `host`; the session client joins the meeting by its access code.
+    void Join(Party& party, bool host, const QString& alias);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<LocalService> m_service;
+    LocalService::Welcome m_welcome;
+    QString m_password;
+};
+
+void TestLocalService::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestLocalService")), KX::S_OK);
+    QCOMPARE(settingsSetValue(QStringLiteral("pref_encryption"), true), KX::S_OK);
+    m_service = std::make_unique<LocalService>();
+    LocalService::Options options;
+    options.folder = m_folder.path();
+    QString error;
+    QVERIFY2(m_service->Start(options, &error), qPrintable(error));
+    QVERIFY2(m_service->Provision(&m_welcome, &error), qPrintable(error));
+    QFile password(m_welcome.passwordFile);
+    QVERIFY(password.open(QIODevice::ReadOnly));
+    m_password = QString::fromUtf8(password.readAll()).trimmed();
+    QVERIFY(!m_password.isEmpty());
+    QCOMPARE(password.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // The service's own authority is the only one the clients trust, as the run profile does.
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.setCaCertificates({m_service->CaCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trust);
+    KxConnection::SetTimeouts(0, 0);
+}
+
+void TestLocalService::cleanupTestCase()
+{
+    m_service.reset();
+    KxConnection::DestroyAll();
+    KxConnection::PurgeFinished();
+}
+
+void TestLocalService::refusesAddressesBeyondLoopback_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("every IPv4 interface") << "0.0.0.0";
+    QTest::newRow("every IPv6 interface") << "::";
+    QTest::newRow("a private network") << "10.1.2.3";
+    QTest::newRow("a public address") << "192.0.2.7";
+}
+
+void TestLocalService::refusesAddressesBeyondLoopback()
+{
+    QFETCH(QString, address);
+    QTemporaryDir folder;
+    LocalService service;
+    LocalService::Options options;
+    options.folder = folder.path();
+    options.address = QHostAddress(address);
+    QString error;
+    QVERIFY(!service.Start(options, &error));
+    QVERIFY2(error.contains(QLatin1String("loopback")), qPrintable(error));
+    QCOMPARE(service.WebPort(), quint16(0));
+    QCOMPARE(service.DataPort(), quint16(0));
+    // Refused before anything was made or opened.
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A second start over the same folder finds the account, the meeting and the authority it made.
+void TestLocalService::keepsWhatItMadeAcrossStarts()
+{
+    const QByteArray ca = [&] {
+        QFile file(m_service->CaFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!ca.isEmpty());
+    QVERIFY2(!QFile::exists(m_folder.path() + "/tls/ca.key"), "the authority's key outlived its one signature");
+    LocalService again;
+    LocalService::Options options;
+    options.folder = m_folder.path();
+    QString error;
+    QVERIFY2(again.Start(options, &error), qPrintable(error));
+    LocalService::Welcome welcome;
+    QVERIFY2(again.Provision(&welcome, &error), qPrintable(error));
+    QCOMPARE(welcome.accessCode, m_welcome.accessCode);
+    QVERIFY(again.Store().CheckPassword(welcome.user, m_password));
+    QFile file(again.CaFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ca);
+    // Every address a client needs, for the run command.
+    QSettings ini(m_folder.path() + "/service.ini", QSettings::IniFormat);
+    QCOMPARE(ini.value("meeting/accessCode").toString(), m_welcome.accessCode);
+    QCOMPARE(ini.value("service/web").toString(), again.WebUrl());
+    // Leave the file as the service under test wrote it.
+    QVERIFY(m_service->Provision(&welcome, &error));
+}
+
+std::unique_ptr<Xps> TestLocalService::NewXps() const
+{
+    auto xps = std::make_unique<Xps>();
+    xps->SetWebServerQUrl(QUrl(m_service->WebUrl()));
+    xps->SetLocationKey(kLocationKey);
+    return xps;
+}
+
+void TestLocalService::signInAndLookUp()
+{
+    std::unique_ptr<Xps> xps = NewXps();
+    Replies replies;
+    QVERIFY(KX::Succeeded(xps->ValidateLogin(m_welcome.user, QStringLiteral("not the password"), &replies, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 1, kWaitMs);
+    QCOMPARE(replies.serverStatus, 403);
+    QVERIFY(!xps->HasAccount());
+
+    QVERIFY(KX::Succeeded(xps->ValidateLogin(m_welcome.user, m_password, &replies, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 2, kWaitMs);
+    QCOMPARE(replies.serverStatus, 0);
+    QCOMPARE(replies.account.username, m_welcome.user);
+    QVERIFY(replies.account.isHost);
+    // Later commands go with the same credentials, so the password must come back.
+    QCOMPARE(xps->GetAccount().password, m_password);
+
+    QVERIFY(KX::Succeeded(xps->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
+    QCOMPARE(replies.response, Xps::kRspOk);
+    QCOMPARE(replies.session.title, m_welcome.title);
+    QCOMPARE(replies.session.dataServerDns, QStringLiteral("127.0.0.1"));
+    QCOMPARE(replies.session.dataServerPort, int(m_service->DataPort()));
+    QVERIFY(replies.session.isHost);
+    QVERIFY(replies.session.isModerator);
+    QVERIFY(m_service->Data().HasTicket(QUuid::fromString(replies.session.clientGuid)));
+
+    QVERIFY(KX::Succeeded(xps->GetSessionGuid(QStringLiteral("111222333"), QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 2, kWaitMs);
+    QCOMPARE(replies.response, Xps::kRspOther);
+    QCOMPARE(replies.reason, QStringLiteral("Invalid Access Code."));
+
+    // A guest gets a ticket of its own, without rights.
+    std::unique_ptr<Xps> guest = NewXps();
+    QVERIFY(KX::Succeeded(guest->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 3, kWaitMs);
+    QCOMPARE(replies.response, Xps::kRspOk);
+    QVERIFY(!replies.session.isHost);
+    QVERIFY(!replies.session.isModerator);
+}
+
+void TestLocalService::moderationCommandsNeedTheHost()
+{
+    std::unique_ptr<Xps> guest = NewXps();
+    Replies replies;
+    QVERIFY(KX::Succeeded(guest->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
+    const CActiveSession ticket = replies.session;
+    const QUuid session = QUuid::fromString(ticket.sessionGuid);
+    const QUuid client = QUuid::fromString(ticket.clientGuid);
+
+    // The guest cannot make itself a moderator.
+    QVERIFY(KX::Succeeded(guest->AddModerator(ticket.clientGuid, ticket.sessionGuid, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.moderatorAnswers, 1, kWaitMs);
+    QVERIFY(!replies.moderatorChanged);
+    QVERIFY(!m_service->Data().IsModerator(session, client));
+
+    std::unique_ptr<Xps> host = NewXps();
+    QVERIFY(KX::Succeeded(host->ValidateLogin(m_welcome.user, m_password, &replies, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 1, kWaitMs);
+    QVERIFY(KX::Succeeded(host->AddModerator(ticket.clientGuid, ticket.sessionGuid, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.moderatorAnswers, 2, kWaitMs);
+    QVERIFY(replies.moderatorChanged);
+    QVERIFY(m_service->Data().IsModerator(session, client));
+    QVERIFY(KX::Succeeded(host->RemoveModerator(ticket.clientGuid, ticket.sessionGuid, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.moderatorAnswers, 3, kWaitMs);
+    QVERIFY(!m_service->Data().IsModerator(session, client));
+}
+
+// A caller that names the meeting but holds no ticket of the command API is turned away, and so is
+// one that names no meeting of the service.
+void TestLocalService::dataServerWantsATicket()
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    QVERIFY(meeting);
+    struct Row
+    {
+        QUuid session;
+        int state;
+    } rows[] = {{QUuid::fromString(meeting->sessionGuid), KX::CallState::Rejected},
+                {QUuid::createUuid(), KX::CallState::InvalidSession}};
+    for (const Row& row : rows) {
+        CallPeer peer(QStringLiteral("Intruder"));
+        peer.manager->GetNetworkContext()->GetEndpointDescriptor()->SetSessionGuid(row.session);
+        QCOMPARE(peer.manager->Connect(QStringLiteral("127.0.0.1"), m_service->DataPort(), false, QString()), KX::S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.facade->LastState(), row.state, kWaitMs);
+    }
+    QVERIFY(!m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)));
+}
+
+void TestLocalService::Join(Party& party, bool host, const QString& alias)
+{
+    party.xps = NewXps();
+    if (host) {
+        Replies replies;
+        QVERIFY(KX::Succeeded(party.xps->ValidateLogin(m_welcome.user, m_password, &replies, QString())));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 1, kWaitMs);
+        QCOMPARE(replies.serverStatus, 0);
+    }
+    QCOMPARE(settingsSetEncoded(QStringLiteral("pref_acctAlias"), alias), KX::S_OK);
+    party.store = std::make_unique<KxStateEngine>();
+    QVERIFY(party.store->StartHub());
+    // The client takes the newest command API client and the store that is the instance now.
+    KxStateEngine::SetInstance(party.store.get());
+    party.client = std::make_unique<PanoptixClient>(nullptr);
+    QVERIFY(party.client->Engine());
+    party.client->SetCallTimeout(kWaitMs);
+    party.recorder = std::make_unique<ClientRecorder>(party.client.get(), party.store->GetEvent());
+    QVERIFY(KX::Succeeded(party.client->SlotCallNow(m_welcome.accessCode, false)));
+    QTRY_VERIFY_WITH_TIMEOUT(party.client->IsConnected(), kWaitMs);
+    QVERIFY(party.client->Encrypted());
+    QCOMPARE(party.client->Moderator(), host);
+}
+
+void TestLocalService::meetingThroughTheDataServer()
+{
+    Party host;
+    Join(host, true, QStringLiteral("Hanna Host"));
+    if (QTest::currentTestFailed())
+        return;
+    Party guest;
+    Join(guest, false, QStringLiteral("Gus Guest"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString hostCall = host.client->MyCallGuid();
+    const QString guestCall = guest.client->MyCallGuid();
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    const MeetingRoom* room = m_service->Data().Room(session);
+    QVERIFY(room);
+    QCOMPARE(room->Size(), 2);
+
+    // Each hears of the other: the host under its account's name, the guest under its profile's.
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ParticipantEnter " + guestCall + " client 1 Gus Guest"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ParticipantEnter " + hostCall + " client 1 Host"), kWaitMs);
+
+    // The host moderates and takes the presenter role; both ends learn it from the server.
+    QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(hostCall, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("PresentationGranted " + hostCall + " 1"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.client->IAmPresenter(), kWaitMs);
+    QCOMPARE(guest.client->PresenterCallGuid(), hostCall);
+
+    // A guest cannot hand the role to itself: the grant goes nowhere, the chat after it arrives.
+    QVERIFY(KX::Succeeded(guest.client->Engine()->GrantPresentation(PanoptixClient::CallIdFromText(guestCall), true)));
+    QVERIFY(KX::Succeeded(guest.client->Engine()->SendChat(QUuid(), QStringLiteral("hello everybody"))));
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("Chat " + guestCall + " 0 hello everybody"), kWaitMs);
+    QVERIFY(!host.Heard("PresentationGranted " + guestCall + " 1"));
+    QCOMPARE(room->Presenter(), PanoptixClient::CallIdFromText(hostCall));
+    QVERIFY(host.client->IAmPresenter());
+
+    // A private line reaches its one recipient.
+    QVERIFY(KX::Succeeded(host.client->Engine()->SendChat(PanoptixClient::CallIdFromText(guestCall),
+                                                          QStringLiteral("just for you"))));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("Chat " + hostCall + " 1 just for you"), kWaitMs);
+
+    // The guest's hand goes up, the host sees it and lowers it.
+    QVERIFY(KX::Succeeded(guest.client->RequestMedia(PanoptixClient::kMediaHand, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("MediaRequested " + guestCall + " 444e4148 1"), kWaitMs);
+    QVERIFY(room->RaisedHands().contains(PanoptixClient::CallIdFromText(guestCall)));
+    QVERIFY(KX::Succeeded(host.client->GrantMedia(guestCall, PanoptixClient::kMediaHand, false)));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("MediaGranted " + guestCall + " 444e4148 0"), kWaitMs);
+    QVERIFY(room->RaisedHands().isEmpty());
+
+    // The presenter shares; the viewer receives the screen's format and frames.
+    QVERIFY(KX::Succeeded(host.client->SlotStartPresentation(true)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(guest.recorder->lines.filter(QStringLiteral("DisplayChanged %1 %2 ")
+                                                                   .arg(screen->geometry().width())
+                                                                   .arg(screen->geometry().height()))
+                                 .size()
+                                 > 0,
+                             kWaitMs);
+    QVERIFY(KX::Succeeded(host.client->SlotStopPresentation()));
+
+    // The host hands the role to the guest.
+    QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(guestCall, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.client->IAmPresenter(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host.client->PresenterCallGuid(), guestCall, kWaitMs);
+    QVERIFY(!host.client->IAmPresenter());
+
+    // The guest leaves: the host is told, and the role the guest held is free again.
+    QCOMPARE(guest.client->Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ParticipantLeave " + guestCall), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!host.client->HasPresenter(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(room->Size(), 1, kWaitMs);
+    QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+QTEST_MAIN(TestLocalService)
+#include "tst_localservice.moc"
