@@ -8,6 +8,8 @@
 #include "app/singleinstance.h"
 #include "mainwindow/pz4.h"
 #include "net/kxproxylist.h"
+#include "panels/kxprogressbar.h"
+#include "panels/kxstyle.h"
 #include "platform/audiodevicewatch.h"
 #include "prefs/options.h"
 #include "prefs/skin.h"
@@ -29,7 +31,6 @@ constexpr int kExitEnded = -1;
 constexpr int kExitHandedOver = 0;
 constexpr int kDetailLevel = 99;
 const QString kProcessSerialPrefix = QStringLiteral("-psn_");
-const QString kStyle = QStringLiteral("Fusion");
 
 void trace(const QString& text)
 {
@@ -172,8 +173,10 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
         new pz4(application.get());
         trace(QStringLiteral("main window created"));
     }
-    QApplication::setStyle(kStyle);
-    trace(QStringLiteral("style %1 set").arg(kStyle));
+    KxStyle::Install();
+    trace(QStringLiteral("style KxStyle set"));
+    // Uploads of the process services (the log window's) show their progress in this window.
+    KxProgressBar::InstallAsProgressWindow();
     pz4* window = pz4::Instance();
     window->Initialize(launchText, arguments, restarted);
     trace(QStringLiteral("main window initialised"));

@@ -187,7 +187,7 @@ QStringList wholeRun()
            + KxTest::pz4Construction()
            + QStringList{
                "Start-up: main window created",
-               "Start-up: style Fusion set",
+               "Start-up: style KxStyle set",
                "Start-up: main window initialised",
                "Start-up: event loop runs",
                "Teardown: event loop ended with status 0",
