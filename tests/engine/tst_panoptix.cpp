@@ -10,6 +10,8 @@
 #include "tests/support/testca.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -67,6 +69,8 @@ private slots:
     void sessionRules();
     void stopWithCallUpAndFramesQueued();
     void refusedCallerThenAccepted();
+    void hostLeavesFromInsideAnEvent_data();
+    void hostLeavesFromInsideAnEvent();
 
 private:
     // A listens, B (announcing itself as the recorder) calls; both are connected on return.
@@ -333,6 +337,43 @@ void TestPanoptix::refusedCallerThenAccepted()
     QTRY_COMPARE_WITH_TIMEOUT(a.sink.Count("Incoming"), 2, kTimeoutMs);
     QVERIFY(Succeeded(a.engine->AcceptIncoming(true)));
     QTRY_VERIFY_WITH_TIMEOUT(a.sink.Count("Connected") && b.sink.Count("Connected"), kTimeoutMs);
+}
+
+// A host that clears its sink, or clears it and lets the engine go, from inside the handler of an
+// event that arrived from the network: the call returns, nothing more reaches the host, and a
+// released engine goes away once the event loop runs.
+void TestPanoptix::hostLeavesFromInsideAnEvent_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("clears its sink") << false;
+    QTest::newRow("clears its sink and releases the engine") << true;
+}
+
+void TestPanoptix::hostLeavesFromInsideAnEvent()
+{
+    QFETCH(bool, release);
+    End a;
+    End b;
+    QVERIFY(Connect(a, b));
+    QPointer<QWidget> viewer = a.sink.viewer;
+    a.sink.onEvent = [&](const QString& line) {
+        if (line != QLatin1String("Disconnected"))
+            return;
+        QCOMPARE(a.engine->SetEventSink(nullptr), S_FALSE);
+        if (release)
+            QCOMPARE(ReleasePanoptix(&a.engine), S_OK);
+    };
+    a.sink.Take();
+    QCOMPARE(b.engine->HangUp(), S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("Disconnected"), kTimeoutMs);
+    a.sink.onEvent = nullptr;
+    if (release) {
+        QVERIFY(!a.engine);
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.isNull(), kTimeoutMs);
+    } else {
+        a.engine->UpdateHostOption(true);
+    }
+    QCOMPARE(a.sink.Take().filter("QueryOption"), QStringList());
 }
 
 KX_TEST_MAIN_ISOLATED(TestPanoptix)
