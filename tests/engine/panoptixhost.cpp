@@ -9,6 +9,7 @@
 #include "engine/panoptixlib.h"
 #include "engine/presentation.h"
 #include "tests/engine/hostinput.h"
+#include "tests/support/isolatedhome.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -280,6 +281,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Each host keeps its settings to itself: what one saves at its end never steers the next.
+    KxTest::isolateHome();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: panoptixhost <directory with ca.pem, server.pem, server.key> [serve]\n");

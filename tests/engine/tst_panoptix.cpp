@@ -66,6 +66,7 @@ private slots:
     void factoryAndLifetime();
     void operationsWithoutCall();
     void callPasswordComesFromTheSetting();
+    void captureSettingsComeBack();
     void sessionRules();
     void stopWithCallUpAndFramesQueued();
     void refusedCallerThenAccepted();
@@ -191,6 +192,44 @@ void TestPanoptix::callPasswordComesFromTheSetting()
     QCOMPARE(end.engine->GetPassword(&password), S_OK);
     QCOMPARE(password, QStringLiteral("not the default"));
     settingsRemove(QLatin1String(CallPassword::kSettingKey));
+}
+
+// The sharing choices saved by an earlier run are in force as soon as the engine exists, with the
+// tile coding that follows from them; a store that holds nothing gives the defaults' coding.
+void TestPanoptix::captureSettingsComeBack()
+{
+    QSettings store(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+    store.clear();
+    store.sync();
+    {
+        End fresh;
+        int depth = 0;
+        QCOMPARE(fresh.engine->GetColorDepth(&depth), S_OK);
+        QCOMPARE(depth, 16);
+    }
+    store.setValue(QStringLiteral("Quality"), 8);
+    store.setValue(QStringLiteral("Clipboard"), false);
+    store.setValue(QStringLiteral("AutoRecord"), true);
+    store.setValue(QStringLiteral("AllowRecord"), true);
+    store.setValue(QStringLiteral("Outline"), false);
+    store.sync();
+    {
+        End later;
+        int quality = 0, depth = 0;
+        bool clipboard = true, autoRecord = false, allowRecord = false;
+        QCOMPARE(later.engine->GetEffectiveQuality(&quality), S_OK);
+        QCOMPARE(quality, 8);
+        QCOMPARE(later.engine->GetColorDepth(&depth), S_OK);
+        QCOMPARE(depth, 24);
+        later.engine->GetClipboard(&clipboard);
+        later.engine->GetAutoRecord(&autoRecord);
+        later.engine->GetAllowRecord(&allowRecord);
+        QVERIFY(!clipboard);
+        QVERIFY(autoRecord);
+        QVERIFY(allowRecord);
+        QVERIFY(!later.Presentation()->LiveConfig().GetOutline());
+    }
+    store.clear();
 }
 
 bool TestPanoptix::Connect(End& a, End& b)
