@@ -457,7 +457,21 @@ void KxViewer::paintEvent(QPaintEvent* event)
     if (!m_readyImage.isNull()) {
         const QRect from(source, m_readyImage.rect().bottomRight());
         covered = painter.transform().mapRect(QRectF(pan, QSizeF(from.size()))).toRect();
-        painter.drawImage(pan, m_readyImage, from);
+        if (painter.transform().isIdentity()) {
+            // 1:1, the usual case of a few changed tiles: each repainted rectangle is copied on its
+            // own under a clip of just itself, which the raster engine blits straight; the whole
+            // picture under a clip of many rectangles goes the slow way, span by span.
+            for (const QRect& r : event->region()) {
+                const QRect shown = r & covered;
+                if (shown.isEmpty())
+                    continue;
+                painter.setClipRect(shown);
+                painter.drawImage(shown.topLeft(), m_readyImage, shown.translated(source - pan));
+            }
+            painter.setClipping(false);
+        } else {
+            painter.drawImage(pan, m_readyImage, from);
+        }
     }
     const QRegion uncovered = event->region() - covered;
     if (!uncovered.isEmpty()) {
