@@ -152,9 +152,11 @@ void KxViewer::setVisible(bool visible)
     }
     // In its own frame the viewer is that window's content: the window comes and goes, the viewer
     // stays shown in it (and so shows in a host's window that takes it later).
-    QWidget::setVisible(true);
-    if (visible && !m_frame->testAttribute(Qt::WA_Resized))
-        FitWindowToPicture();
+    if (visible) {
+        QWidget::setVisible(true);
+        if (!m_frame->testAttribute(Qt::WA_Resized))
+            FitWindowToPicture();
+    }
     m_frame->setVisible(visible);
 }
 
