@@ -1,7 +1,8 @@
 // What the viewer adds to the frame decoder on the receiving end: each corpus screen as a whole
 // frame, then a frame of ten changed tiles, decoded into a sink that keeps nothing (the decoder
 // alone) and decoded into a shown viewer with its repaint carried out. Prints the fastest of
-// several runs in ms per frame and the viewer's share on top of the decoder.
+// several runs in ms per frame and the viewer's share on top of the decoder; for frames of a few
+// tiles that share is meant to stay at 25 % or below.
 // Run `viewer_paint [data folder]` in an X session or with QT_QPA_PLATFORM=offscreen.
 #include "engine/capture/framestream.h"
 #include "engine/capture/fullframezipdecoder.h"
@@ -102,8 +103,11 @@ int main(int argc, char** argv)
     FullFrameZipDecoder drawing(&viewer, nullptr, QStringLiteral("viewer"));
     alone.Initialize();
     drawing.Initialize();
-    // The viewer's repaint is a posted update request; carrying it out is part of the cost.
-    auto paint = [&] { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); };
+    // The viewer's repaint is a posted update request; carrying it out is part of the cost. It is
+    // delivered with everything posted, as the event loop does: a delivery of one event type
+    // leaves its entry in Qt's posted-event list, which then grows with every frame and makes
+    // each later delivery slower, a cost no application pays.
+    auto paint = [&] { QCoreApplication::sendPostedEvents(); };
 
     std::printf("%-10s %-12s %8s %8s %12s %12s %9s\n", "screen", "frame", "packets", "decoder", "decode+draw",
                 "decode+paint", "viewer");

@@ -3,6 +3,8 @@
 #include "engine/iengineviewer.h"
 #include "engine/presentation.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace KX {
@@ -51,11 +53,8 @@ bool PanoptixLib::CreateEngine()
 
 PanoptixLib::~PanoptixLib()
 {
-    {
-        // Nothing reaches the host from here on, and no event is in flight to it.
-        QWriteLocker lock(&m_sinkLock);
-        m_hostSink = nullptr;
-    }
+    // Nothing reaches the host from here on, and no event is in flight to it.
+    ReplaceSink(nullptr);
     if (CPresentation* engine = m_engine) {
         ComPtr<CPresentation> hold(engine);
         engine->SetEventSink(nullptr);
@@ -64,6 +63,20 @@ PanoptixLib::~PanoptixLib()
         m_engine = nullptr;
         engine->Release();
     }
+}
+
+std::int32_t PanoptixLib::Release()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (RefCount() == 1 && app && DeliveringOnThisThread()) {
+        // The host lets go of the engine from inside one of its events. The engine object that
+        // raised the event is still on this thread's stack, so it is taken down from the event
+        // loop; the host hears nothing more from now on.
+        ReplaceSink(nullptr);
+        QMetaObject::invokeMethod(app, [this] { delete this; }, Qt::QueuedConnection);
+        return 0;
+    }
+    return RefCountObject::Release();
 }
 
 QWidget* PanoptixLib::ViewerWidget() const
@@ -94,8 +107,7 @@ HRESULT PanoptixLib::RestartCapture()
 
 HRESULT PanoptixLib::SetEventSink(IPanoptixEvents* sink)
 {
-    QWriteLocker lock(&m_sinkLock);
-    m_hostSink = sink;
+    ReplaceSink(sink);
     return sink ? S_OK : S_FALSE;
 }
 

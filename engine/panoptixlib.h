@@ -4,7 +4,9 @@
 #include "engine/ipanoptix.h"
 #include "engine/ipanoptixevents.h"
 
-#include <QReadWriteLock>
+#include <QHash>
+#include <QMutex>
+#include <QWaitCondition>
 
 class QWidget;
 
@@ -14,8 +16,10 @@ class CPresentation;
 
 // The engine as the application holds it: a thin shell around the presentation object that passes
 // every call on and every event back to the host's sink. Events arrive on whichever engine thread
-// raised them and are passed on at once on that thread; a sink being replaced or cleared waits for
-// the events in flight, so none reaches a sink after it was taken away or after the last Release.
+// raised them and are passed on at once on that thread, with no lock held while the host runs; a
+// sink being replaced or cleared waits for the events in flight on other threads, so none reaches a
+// sink after it was taken away or after the last Release. A host may clear its sink or let the
+// engine go from inside one of its own handlers.
 class PanoptixLib : public RefCountObject, public IPanoptix, public IPanoptixEvents
 {
 public:
@@ -29,7 +33,7 @@ public:
 
     HRESULT QueryInterface(const IID& iid, void** out) override;
     std::int32_t AddRef() override { return RefCountObject::AddRef(); }
-    std::int32_t Release() override { return RefCountObject::Release(); }
+    std::int32_t Release() override;
 
     // Answered or changed here.
     HRESULT Start() override { return S_OK; }
@@ -199,14 +203,26 @@ private:
     }
     template <typename... Params, typename... Args>
     HRESULT Relay(HRESULT (IPanoptixEvents::*method)(Params...), Args&&... args);
+    // The host's sink with one delivery on this thread counted, or null when there is none.
+    IPanoptixEvents* BeginDelivery();
+    void EndDelivery();
+    bool DeliveringOnThisThread();
+    // Installs `sink` and waits until no other thread is still delivering to the one it replaced.
+    void ReplaceSink(IPanoptixEvents* sink);
 
     QWidget* const m_parent;
     CPresentation* m_engine = nullptr;
     // The engine's IPanoptix face; null exactly when m_engine is.
     IPanoptix* m_face = nullptr;
+    // Guards the host sink and the delivery counts; never held while the host runs.
+    QMutex m_sinkMutex;
+    QWaitCondition m_deliveryEnded;
     IPanoptixEvents* m_hostSink = nullptr;
-    // Held for reading while an event is passed on, for writing while the sink changes.
-    QReadWriteLock m_sinkLock{QReadWriteLock::Recursive};
+    // Deliveries under way on all threads, those of each thread, and those whose thread itself
+    // waits in ReplaceSink (they cannot end before it returns, so nobody waits for them).
+    int m_deliveries = 0;
+    QHash<Qt::HANDLE, int> m_threadDeliveries;
+    int m_parkedDeliveries = 0;
     QString m_host;
     quint16 m_port = 0;
     bool m_useSsl = false;

@@ -1,15 +1,57 @@
 // The engine's events on their way through the library object to the host's sink.
 #include "engine/panoptixlib.h"
 
+#include <QThread>
+
 namespace KX {
+
+IPanoptixEvents* PanoptixLib::BeginDelivery()
+{
+    QMutexLocker lock(&m_sinkMutex);
+    if (!m_hostSink)
+        return nullptr;
+    ++m_deliveries;
+    ++m_threadDeliveries[QThread::currentThreadId()];
+    return m_hostSink;
+}
+
+void PanoptixLib::EndDelivery()
+{
+    QMutexLocker lock(&m_sinkMutex);
+    --m_deliveries;
+    const auto own = m_threadDeliveries.find(QThread::currentThreadId());
+    if (--own.value() == 0)
+        m_threadDeliveries.erase(own);
+    m_deliveryEnded.wakeAll();
+}
+
+bool PanoptixLib::DeliveringOnThisThread()
+{
+    QMutexLocker lock(&m_sinkMutex);
+    return m_threadDeliveries.contains(QThread::currentThreadId());
+}
+
+void PanoptixLib::ReplaceSink(IPanoptixEvents* sink)
+{
+    QMutexLocker lock(&m_sinkMutex);
+    m_hostSink = sink;
+    // This thread's own deliveries are below us on its stack and end only after we return.
+    const int own = m_threadDeliveries.value(QThread::currentThreadId());
+    m_parkedDeliveries += own;
+    m_deliveryEnded.wakeAll();
+    while (m_deliveries > m_parkedDeliveries)
+        m_deliveryEnded.wait(&m_sinkMutex);
+    m_parkedDeliveries -= own;
+}
 
 template <typename... Params, typename... Args>
 HRESULT PanoptixLib::Relay(HRESULT (IPanoptixEvents::*method)(Params...), Args&&... args)
 {
-    QReadLocker lock(&m_sinkLock);
-    if (!m_hostSink)
+    IPanoptixEvents* sink = BeginDelivery();
+    if (!sink)
         return S_FALSE;
-    (m_hostSink->*method)(std::forward<Args>(args)...);
+    (sink->*method)(std::forward<Args>(args)...);
+    EndDelivery();
     return S_OK;
 }
 

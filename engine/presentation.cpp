@@ -17,6 +17,9 @@ namespace KX {
 
 namespace {
 const QString kInitialDisplayName = QStringLiteral("kestrix client!!!");
+
+// The engine's own store, where the sharing configuration lives between runs.
+QSettings EngineSettings() { return QSettings(QStringLiteral("Kestrix"), QStringLiteral("Panoptix")); }
 } // namespace
 
 CPresentation::CPresentation(QWidget* parent, const QString& name)
@@ -30,6 +33,8 @@ CPresentation::CPresentation(QWidget* parent, const QString& name)
 {
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();
+    // What the user chose last time (and the coding that follows from it) before anything is shared.
+    LoadCaptureSettings();
     connect(this, &CPresentation::startWBSignal, this, &CPresentation::startWBSlot);
     m_inputMgr = std::make_unique<InputMgr>(m_capture.Get(), &m_gate);
     m_inputHandler = m_inputMgr.get();
@@ -194,9 +199,15 @@ HRESULT CPresentation::UnadviseAll()
     return any ? S_OK : S_FALSE;
 }
 
+void CPresentation::LoadCaptureSettings()
+{
+    QSettings settings = EngineSettings();
+    m_capture->LoadSettings(settings);
+}
+
 void CPresentation::SaveCaptureSettings()
 {
-    QSettings settings(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+    QSettings settings = EngineSettings();
     m_capture->SaveSettings(settings);
 }
 

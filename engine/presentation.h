@@ -256,6 +256,7 @@ private slots:
 
 private:
     HRESULT SetUp();
+    void LoadCaptureSettings();
     void SaveCaptureSettings();
     // Outlines the live configuration's regions less its masks, or its whole screen without regions.
     void ShowOutline();

@@ -3,10 +3,7 @@
 
 #include "engine/capture/displaycontext.h"
 #include "engine/vieweradapter.h"
-#include "engine/viewer/customframe.h"
 #include "engine/viewer/kxviewer.h"
-
-#include <QLayout>
 
 namespace KX {
 
@@ -151,15 +148,7 @@ HRESULT CPresentation::ResizeViewer(int width, int height)
         return E_UNEXPECTED;
     if (m_fullScreen)
         return S_FALSE;
-    // The viewer sits in its window frame's layout: the frame grows by what the viewer lacks.
-    KxViewer* viewer = m_viewer->Viewer();
-    QWidget* frame = viewer->Frame();
-    if (QLayout* layout = frame->layout())
-        layout->activate();
-    frame->resize(frame->size() + QSize(width, height) - viewer->size());
-    if (QLayout* layout = frame->layout())
-        layout->activate();
-    viewer->resize(width, height);
+    m_viewer->Viewer()->ResizeWindowFor(QSize(width, height));
     return S_OK;
 }
 
@@ -171,8 +160,10 @@ HRESULT CPresentation::GetPresentationVisible(bool* visible, bool* minimized)
     *minimized = false;
     if (!m_viewer)
         return S_FALSE;
-    *visible = m_viewer->Widget()->isVisible();
-    *minimized = m_viewer->Widget()->isMinimized();
+    // Minimising is a state of the window the viewer is in, never of the viewer itself.
+    QWidget* viewer = m_viewer->Widget();
+    *visible = viewer->isVisible();
+    *minimized = viewer->window()->isMinimized();
     return *visible && !*minimized ? S_OK : S_FALSE;
 }
 
@@ -191,11 +182,14 @@ HRESULT CPresentation::SetFullScreen(bool on)
 {
     if (!m_viewer || on == m_fullScreen)
         return S_OK;
+    // Full screen is a state of the window the viewer is in.
+    QWidget* viewer = m_viewer->Widget();
     if (on) {
         Raise(&IPanoptixEvents::QueryOption, &m_hostOption);
-        m_viewer->Widget()->showFullScreen();
+        viewer->show();
+        viewer->window()->showFullScreen();
     } else {
-        m_viewer->Widget()->showNormal();
+        viewer->window()->showNormal();
     }
     m_fullScreen = on;
     return S_OK;

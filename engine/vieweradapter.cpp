@@ -36,7 +36,8 @@ void ViewerAdapter::SetRemoteControlEnabled(bool on) { m_viewer->SetRemoteContro
 HRESULT ViewerAdapter::SetWasRecorded(bool recorded) { return m_viewer->SetWasRecorded(recorded); }
 HRESULT ViewerAdapter::SetPlayDuration(qint64 duration) { return m_viewer->SetPlayDuration(duration); }
 HRESULT ViewerAdapter::SetTitle(const QString& title) { return m_viewer->SetTitle(title); }
-HRESULT ViewerAdapter::SetScaled(bool on) { return m_viewer->SetScaled(on, false); }
+// The host's choice always refits the window, also when the mode stays as it was.
+HRESULT ViewerAdapter::SetScaled(bool on) { return m_viewer->SetScaled(on, true); }
 bool ViewerAdapter::IsScaled() const { return m_viewer->IsScaled(); }
 
 HRESULT ViewerAdapter::Log(const QString& text)

@@ -135,6 +135,10 @@ HRESULT CaptureX11::Grab(QRect* outChanged)
     DisplayContext::GetDesktopBounds(area);
     if (area.isEmpty())
         return E_FAIL;
+    // The frame starts at the area's top-left: the presenter's pointer is told relative to it, as
+    // the viewers' input comes back relative to it.
+    if (Config())
+        Config()->SetCapturedOrigin(area.topLeft());
     // The desktop changed size since the last frame: a new frame of the new size, standard grid.
     if (std::uint32_t(area.width()) != context.Width() || std::uint32_t(area.height()) != context.Height())
         context.Init(context.BitsPerPixel(), std::uint32_t(area.width()), std::uint32_t(area.height()), 0, 0);

@@ -53,7 +53,8 @@ HRESULT LayoutMgr::UpdateRegions(Regions& regions, QRect& rectangle)
         return E_POINTER;
     const bool shareDesktop = m_config->GetShareDesktop();
     if (Failed(m_config->CheckRegions())) {
-        m_config->SetCapturedOrigin(QPoint(0, 0));
+        // The frame is the desktop bounds then, and starts where they do.
+        m_config->SetCapturedOrigin(rectangle.topLeft());
         const QRect area = shareDesktop ? rectangle : kOrigin;
         regions.shared = area;
         regions.bounding = area;

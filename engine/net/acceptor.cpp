@@ -87,6 +87,11 @@ void Acceptor::OnStreamCreated()
     SetState(ConnectorState::Listening);
 }
 
+QHostAddress Acceptor::PendingPeer() const
+{
+    return m_socket ? m_socket->peerAddress() : QHostAddress();
+}
+
 HRESULT Acceptor::Reject()
 {
     QSslSocket* socket = std::exchange(m_socket, nullptr);

@@ -29,6 +29,8 @@ public:
     quint16 ListeningPort() const;
     // Turns away the accepted socket that no stream took.
     HRESULT Reject();
+    // Where the accepted socket that no stream took yet comes from.
+    QHostAddress PendingPeer() const;
 
 private slots:
     void SlotNewConnection();

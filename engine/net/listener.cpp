@@ -23,6 +23,7 @@ enum Phase {
 
 struct Listener::Link {
     ComPtr<ServerConnection> connection;
+    QHostAddress peer;
     ComPtr<ListenerConnectionWatch> watch;
     QTimer* deadline = nullptr; // owned; deleted later, as it may be the one firing
     int phase = Opening;
@@ -102,12 +103,47 @@ int Listener::Undecided() const
     return n;
 }
 
+int Listener::UndecidedFrom(const QHostAddress& peer) const
+{
+    int n = 0;
+    for (const auto& link : m_links)
+        n += link->phase != Accepted && link->peer.isEqual(peer) ? 1 : 0;
+    return n;
+}
+
+bool Listener::MakeRoomFor(const QHostAddress& peer)
+{
+    const Link* greediest = nullptr;
+    int most = 0;
+    for (const auto& link : m_links) {
+        if (link->phase == Accepted)
+            continue;
+        const int held = UndecidedFrom(link->peer);
+        if (held > most) {
+            most = held;
+            greediest = link.get();
+        }
+    }
+    if (!greediest || most <= kAddressShare || greediest->peer.isEqual(peer))
+        return false;
+    // The host is not asked about a link it never heard of; the one it is being asked about stays.
+    const QHostAddress crowd = greediest->peer;
+    for (const auto& link : m_links) {
+        if ((link->phase == Opening || link->phase == Waiting) && link->peer.isEqual(crowd)) {
+            DropLink(link.get(), true);
+            return true;
+        }
+    }
+    return false;
+}
+
 HRESULT Listener::OnConnectorState(int state, int code)
 {
     Q_UNUSED(code);
     if (state != ConnectorState::Connected || !m_acceptor)
         return S_FALSE;
-    if (Undecided() >= kMaxOpenings) {
+    const QHostAddress peer = m_acceptor->PendingPeer();
+    if (Undecided() >= kMaxOpenings && !MakeRoomFor(peer)) {
         m_acceptor->Reject();
         return E_FAIL;
     }
@@ -117,6 +153,7 @@ HRESULT Listener::OnConnectorState(int state, int code)
     auto owned = std::make_unique<Link>();
     Link* link = owned.get();
     link->connection = connection;
+    link->peer = peer;
     link->watch = new ListenerConnectionWatch(this, connection.Get());
     link->deadline = new QTimer(this);
     link->deadline->setSingleShot(true);

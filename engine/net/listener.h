@@ -26,8 +26,10 @@ struct ConnectRequest;
 
 // The callee's side of the set-up. A few incoming connections may open at once, each with its own
 // time-out, so a silent or invalid opener cannot lock real callers out; their requests are checked
-// (TLS on request, the call password) and put to the host one at a time, in order of arrival. An
-// accepted call is held until its data channel opens or its control link goes.
+// (TLS on request, the call password) and put to the host one at a time, in order of arrival. When
+// every place is taken, a host that holds more than its share gives its oldest place up to the
+// newcomer, so no single address can keep the others out. An accepted call is held until its data
+// channel opens or its control link goes.
 class Listener : public QObject, public EventContainer, public IListener, public IConnectorEvents
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     static constexpr int kDefaultHandshakeTimeoutMs = 10000;
     // Connections that may be opening or waiting for the host at once; more are turned away.
     static constexpr int kMaxOpenings = 16;
+    // Places one remote address keeps once the listener is full and others want in.
+    static constexpr int kAddressShare = 4;
 
     explicit Listener(const QString& name);
     ~Listener() override;
@@ -84,6 +88,10 @@ private:
     Link* FindPhase(int phase) const;
     Link* FindAcceptedCall(const QUuid& call) const;
     int Undecided() const;
+    int UndecidedFrom(const QHostAddress& peer) const;
+    // Frees a place for a newcomer from `peer` at the cost of the address holding the most, when
+    // that is another one and it holds more than its share; true when a place was freed.
+    bool MakeRoomFor(const QHostAddress& peer);
     void AnnounceNext();
     void AnnounceLater();
     // Forget a link: its watch goes; `close` also closes its connection.

@@ -2,7 +2,6 @@
 
 #include "core/services/logwindow.h"
 #include "core/services/platformutils.h"
-#include "engine/capture/fullframezipdecoder.h"
 #include "engine/viewer/customframe.h"
 #include "engine/viewer/iviewerevents.h"
 #include "engine/viewer/titlebar.h"
@@ -11,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,8 +28,7 @@ namespace {
 constexpr int kFontPoints = 10;
 constexpr int kButtonSpacing = 2;
 constexpr int kAdjustSliderMs = 500;
-// The decoder refuses larger frames; a tile outside them cannot arrive.
-constexpr int kMaxImageSide = int(FullFrameZipDecoder::kMaxFrameSide);
+constexpr int kRefusalMargin = 16;
 
 qint64 SteadyMs()
 {
@@ -145,6 +144,55 @@ KxViewer::~KxViewer()
     delete m_frame;
 }
 
+void KxViewer::setVisible(bool visible)
+{
+    if (!m_frame || window() != m_frame) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    // In its own frame the viewer is that window's content: the window comes and goes, the viewer
+    // stays shown in it (and so shows in a host's window that takes it later).
+    if (visible) {
+        QWidget::setVisible(true);
+        if (!m_frame->testAttribute(Qt::WA_Resized))
+            FitWindowToPicture();
+    }
+    m_frame->setVisible(visible);
+}
+
+void KxViewer::FitWindowToPicture()
+{
+    LayOutWindow();
+    const QSize around = m_frame->size() - size();
+    ResizeWindowFor(ContentSize().boundedTo(m_availableRect.size() - around));
+}
+
+void KxViewer::LayOutWindow()
+{
+    // A window not shown yet lays out its nested widgets only when it is shown; the sizes are
+    // wanted now, so each layout from the window down to the viewer is run at once.
+    QList<QWidget*> chain;
+    for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        chain.prepend(w);
+    for (QWidget* w : chain) {
+        if (QLayout* layout = w->layout()) {
+            layout->activate();
+            layout->setGeometry(w->contentsRect());
+        }
+    }
+}
+
+void KxViewer::ResizeWindowFor(const QSize& viewerSize)
+{
+    QWidget* top = window();
+    if (top != this) {
+        LayOutWindow();
+        top->resize(top->size() + viewerSize - size());
+        LayOutWindow();
+    }
+    resize(viewerSize);
+}
+
 void KxViewer::Log(const QString& text)
 {
     if (m_sink)
@@ -202,10 +250,16 @@ HRESULT KxViewer::SetRemoteCursor(int index, const QRect& rect)
     m_cursorIndex = index;
     m_cursorRect = rect;
     if (old.left() != kNoCursor)
-        RequestRepaint(ImageToWidget(old.translated(m_region.topLeft())));
+        RequestRepaint(ImageToWidget(old));
     if (rect.left() != kNoCursor)
-        RequestRepaint(ImageToWidget(rect.translated(m_region.topLeft())));
+        RequestRepaint(ImageToWidget(rect));
     return S_OK;
+}
+
+QRect KxViewer::RemoteCursor() const
+{
+    QMutexLocker lock(&m_drawLock);
+    return m_cursorRect;
 }
 
 QImage KxViewer::RemoteImage() const
@@ -222,9 +276,11 @@ QImage KxViewer::ReadyImage() const
 
 bool KxViewer::AllocateImages(const QSize& wanted)
 {
-    const QSize size = wanted.boundedTo(QSize(kMaxImageSide, kMaxImageSide)).expandedTo(QSize(1, 1));
+    const QSize size = wanted.expandedTo(QSize(1, 1));
     if (m_remoteImage.size() == size && m_readyImage.size() == size)
         return true;
+    if (qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return false;
     QImage remote(size, QImage::Format_RGB32);
     QImage ready(size, QImage::Format_RGB32);
     if (remote.isNull() || ready.isNull()) {
@@ -246,8 +302,23 @@ HRESULT KxViewer::EventRemoteDisplay(const QSize& size, uint, uint, uint, int ti
 {
     if (m_remoteSizeKnown && size == m_remoteSize)
         return E_UNEXPECTED;
+    if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        // Nothing of the old picture or of this format's tiles is shown; the viewer says why.
+        Log(QStringLiteral("In KxViewer refused a %1 x %2 picture").arg(size.width()).arg(size.height()));
+        {
+            QMutexLocker lock(&m_drawLock);
+            m_refusedSize = size;
+            m_remoteImage = QImage();
+            m_readyImage = QImage();
+            m_dirty = QRegion();
+        }
+        m_remoteSizeKnown = false;
+        RequestRepaint(rect());
+        return E_INVALIDARG;
+    }
     {
         QMutexLocker lock(&m_drawLock);
+        m_refusedSize = QSize();
         AllocateImages(size);
     }
     m_remoteSize = size;
@@ -303,6 +374,8 @@ HRESULT KxViewer::EventRemoteEnd()
 HRESULT KxViewer::EventRemoteTile(uint, const QRect& rect, bool last, const QImage& tile, uint)
 {
     QMutexLocker lock(&m_drawLock);
+    if (m_refusedSize.isValid())
+        return E_UNEXPECTED;
     if (m_readyImage.isNull()) {
         if (AllocateImages(m_remoteSize)) {
             Log(QStringLiteral("In KxViewer EventRemoteTile, m_imgReady.isNull()"));
@@ -311,9 +384,8 @@ HRESULT KxViewer::EventRemoteTile(uint, const QRect& rect, bool last, const QIma
     }
     if (m_remoteImage.isNull())
         return E_UNEXPECTED;
+    // The picture keeps the announced size: what a tile has outside it is dropped.
     const QRect place(rect.topLeft(), tile.size());
-    if (!m_remoteImage.rect().contains(place) && place.right() < kMaxImageSide && place.bottom() < kMaxImageSide)
-        AllocateImages(m_remoteImage.size().expandedTo(QSize(place.right() + 1, place.bottom() + 1)));
     const QImage pixels = tile.format() == QImage::Format_RGB32 ? tile : tile.convertToFormat(QImage::Format_RGB32);
     const QRect drawn = place & m_remoteImage.rect();
     if (!drawn.isEmpty()) {
@@ -387,7 +459,21 @@ void KxViewer::paintEvent(QPaintEvent* event)
     if (!m_readyImage.isNull()) {
         const QRect from(source, m_readyImage.rect().bottomRight());
         covered = painter.transform().mapRect(QRectF(pan, QSizeF(from.size()))).toRect();
-        painter.drawImage(pan, m_readyImage, from);
+        if (painter.transform().isIdentity()) {
+            // 1:1, the usual case of a few changed tiles: each repainted rectangle is copied on its
+            // own under a clip of just itself, which the raster engine blits straight; the whole
+            // picture under a clip of many rectangles goes the slow way, span by span.
+            for (const QRect& r : event->region()) {
+                const QRect shown = r & covered;
+                if (shown.isEmpty())
+                    continue;
+                painter.setClipRect(shown);
+                painter.drawImage(shown.topLeft(), m_readyImage, shown.translated(source - pan));
+            }
+            painter.setClipping(false);
+        } else {
+            painter.drawImage(pan, m_readyImage, from);
+        }
     }
     const QRegion uncovered = event->region() - covered;
     if (!uncovered.isEmpty()) {
@@ -398,9 +484,26 @@ void KxViewer::paintEvent(QPaintEvent* event)
         painter.restore();
     }
     if (m_drawCursor && m_cursorRect.left() != kNoCursor && m_cursorIndex >= 0 && m_cursorIndex < kCursorCount) {
-        painter.setClipRect(m_cursorRect);
-        painter.drawImage(m_cursorRect, m_cursorImages[std::size_t(m_cursorIndex)]);
+        // Placed on the picture, as the picture itself is.
+        const QRect place = m_cursorRect.translated(pan - source);
+        painter.setClipRect(place);
+        painter.drawImage(place, m_cursorImages[std::size_t(m_cursorIndex)]);
     }
+    if (m_refusedSize.isValid())
+        PaintRefusal(painter);
+}
+
+void KxViewer::PaintRefusal(QPainter& painter)
+{
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect().adjusted(kRefusalMargin, kRefusalMargin, -kRefusalMargin, -kRefusalMargin),
+                     Qt::AlignCenter | Qt::TextWordWrap,
+                     tr("The shared screen is %1 × %2 pixels, larger than this viewer can show.")
+                         .arg(m_refusedSize.width())
+                         .arg(m_refusedSize.height()));
 }
 
 QRect KxViewer::ImageToWidget(const QRect& rect) const
@@ -444,6 +547,7 @@ HRESULT KxViewer::SetConnected(bool connected, bool force)
             QMutexLocker lock(&m_playLock);
             m_connected = connected;
             m_remoteSizeKnown = false;
+            m_refusedSize = QSize();
             m_regionKnown = false;
             m_duration = 0;
             m_position = 0;

@@ -25,6 +25,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QSlider;
 class QVBoxLayout;
@@ -61,6 +62,12 @@ public:
     static constexpr int kSmallStep = 5;
     static constexpr int kEdgeDwellMs = 1000;
     static constexpr int kTrackingIntervalMs = 250;
+    // The presenter's cursor picture and where in it the pointer's tip is.
+    static constexpr int kCursorSide = 32;
+    static constexpr int kCursorHotSpot = 12;
+    // The largest picture shown, in pixels (8192 x 4096: beyond any desktop of today); a larger
+    // announced format is refused, so a peer cannot make every viewer commit gigabytes.
+    static constexpr qint64 kMaxPicturePixels = qint64(8192) * 4096;
     // Direction flags of a pan step.
     enum Direction { Up = 1, Right = 2, Down = 4, Left = 8, Large = 0x40, ToEdge = 0x80 };
 
@@ -96,9 +103,10 @@ public:
     HRESULT SetScaled(bool scaled, bool force);
     HRESULT SetPanEnabled(bool enabled, bool force);
     HRESULT SetPlayDuration(qint64 seconds);
-    // Where the presenter's cursor is drawn, in the painter's coordinates before its scale, and
-    // which picture it uses; a left of kNoCursor hides it.
+    // Where the presenter's cursor is drawn, in remote-image coordinates (it moves with the picture
+    // when the view pans or scales), and which picture it uses; a left of kNoCursor hides it.
     HRESULT SetRemoteCursor(int index, const QRect& rect);
+    QRect RemoteCursor() const;
 
     // Presenter side: sends the local cursor position every 250 ms while on.
     HRESULT SetCursorTracking(bool on);
@@ -131,6 +139,13 @@ public:
     static QString TimeText(qint64 seconds);
 
     customframe* Frame() const { return m_frame; }
+    // While the viewer sits in its own window frame, showing or hiding it shows or hides that
+    // window (sized for the picture the first time); a host that embeds the viewer in a window of
+    // its own takes it out of the frame, and then the host's window decides.
+    void setVisible(bool visible) override;
+    // Resizes the window the viewer is in (its own frame or a host's) so that the viewer gets
+    // this size, laid out at once even while the window is hidden.
+    void ResizeWindowFor(const QSize& viewerSize);
     QPushButton* ScaleButton() const { return m_scaleButton; }
     QPushButton* PanButton() const { return m_panButton; }
     QPushButton* PlaybackButton(int index) const { return m_playButtons.at(std::size_t(index)); }
@@ -144,6 +159,8 @@ public:
     QPoint PanOffset() const;
     int ZoomPercent() const { return m_zoom; }
     QSize RemoteSize() const { return m_remoteSize; }
+    // The announced format that was too large to show; empty while the format shown is sound.
+    QSize RefusedSize() const { return m_refusedSize; }
     QRect Region() const { return m_region; }
     const KxScaler& Scaler() const { return m_scaler; }
     qint64 PlayPosition() const;
@@ -221,6 +238,12 @@ private:
     void RequestRepaint() { RequestRepaint(m_updateRect); }
     QRect ImageToWidget(const QRect& rect) const;
     QSize ContentSize() const;
+    // The remote picture in remote coordinates: what the presenter's desktop is under the viewer.
+    QRect PictureRect() const { return QRect(m_region.topLeft(), ContentSize()); }
+    void PaintRefusal(QPainter& painter);
+    // Sizes the viewer's own window for the picture, within the screen's available area.
+    void FitWindowToPicture();
+    void LayOutWindow();
     HRESULT ApplyViewerVisible();
     bool AllocateImages(const QSize& size);
     void ClampPanOffset();
@@ -262,6 +285,7 @@ private:
     QRect m_screenRect;
     QRect m_availableRect;
     bool m_remoteSizeKnown = false;
+    QSize m_refusedSize;
     QRect m_region;
     QRect m_lastClearedRegion;
     bool m_regionKnown = false;
@@ -329,6 +353,7 @@ private:
     QPoint m_lastSentPointer{kNoCursor, kNoCursor};
     bool m_buttons[3] = {false, false, false};  // left, middle, right
     int m_lastInjected[4] = {0, 0, 0, 0};
+    QPoint m_lastInjectedAt; // desktop position of the last input put in, always inside the shared area
     bool m_injectReset = true;
     std::unique_ptr<Platform::InputInjector> m_injector;
 };

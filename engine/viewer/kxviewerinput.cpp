@@ -1,5 +1,6 @@
 // Remote control in the viewer: local input captured for the presenter, received input injected
 // into this desktop, and the presenter's cursor sent to the viewers.
+#include "engine/capture/displaycontext.h"
 #include "engine/viewer/iviewerinput.h"
 #include "engine/viewer/kxviewer.h"
 
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace KX {
 
@@ -22,6 +25,9 @@ constexpr int kMetaBit = 0x0400;
 constexpr int kKeypadBit = 0x1000;
 constexpr int kModifierBits = kShiftBit | kControlBit | kAltBit | kMetaBit | kKeypadBit;
 constexpr int kWheelStep = 120;
+// Wheel notches one record may turn: a peer's wheel amount is bounded, so one record cannot keep
+// this desktop busy (each notch is an X button click).
+constexpr int kMaxWheelNotches = 10;
 
 int MouseCode(QEvent::Type type, Qt::MouseButton button)
 {
@@ -101,7 +107,16 @@ bool KxViewer::CaptureInput(QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint remote = WidgetToRemote(mouse->pos());
+        QPoint remote = WidgetToRemote(mouse->pos());
+        const QRect picture = PictureRect();
+        // Only the picture is the presenter's desktop; a button let go beside it still comes up
+        // there, at the picture's edge.
+        if (!picture.contains(remote)) {
+            if (event->type() != QEvent::MouseButtonRelease)
+                return true;
+            remote = QPoint(std::clamp(remote.x(), picture.left(), picture.right()),
+                            std::clamp(remote.y(), picture.top(), picture.bottom()));
+        }
         if (m_input)
             m_input->SendMouseEvent(MouseCode(event->type(), mouse->button()), remote.x(), remote.y(), 0);
         return true;
@@ -109,7 +124,7 @@ bool KxViewer::CaptureInput(QEvent* event)
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint remote = WidgetToRemote(wheel->position().toPoint());
-        if (m_input)
+        if (m_input && PictureRect().contains(remote))
             m_input->SendMouseEvent(2, remote.x(), remote.y(), wheel->angleDelta().y());
         return true;
     }
@@ -176,12 +191,19 @@ bool KxViewer::CaptureKey(QKeyEvent* event)
 
 HRESULT KxViewer::OnRemotePointer(int code, int x, int y)
 {
-    return SetRemoteCursor(code, QRect(x - 12, y - 12, 32, 32));
+    return SetRemoteCursor(code, QRect(x - kCursorHotSpot, y - kCursorHotSpot, kCursorSide, kCursorSide));
 }
 
 HRESULT KxViewer::OnRemoteMouse(int event, int x, int y, int extra)
 {
-    if (m_screenRect.width() <= 0 || m_screenRect.height() <= 0)
+    // Remote coordinates count from the top-left of what this desktop shares, and input lands only
+    // there: never in a part the presenter kept out (a mask, the gap between regions, the rest of
+    // the desktop).
+    QRect shared;
+    QRegion region;
+    DisplayContext::GetDesktopBounds(shared);
+    DisplayContext::GetDesktopRegion(region);
+    if (shared.width() <= 0 || shared.height() <= 0)
         return E_UNEXPECTED;
     if (!m_injectReset && m_lastInjected[0] == event && m_lastInjected[1] == x && m_lastInjected[2] == y
         && m_lastInjected[3] == extra)
@@ -191,23 +213,33 @@ HRESULT KxViewer::OnRemoteMouse(int event, int x, int y, int extra)
     m_lastInjected[1] = x;
     m_lastInjected[2] = y;
     m_lastInjected[3] = extra;
-    Platform::InputInjector* injector = Injector();
-    if (event == 2) {
-        if (extra != 0)
-            injector->Wheel(extra / kWheelStep != 0 ? extra / kWheelStep : (extra > 0 ? 1 : -1));
-        return S_OK;
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint desktop = screen ? screen->virtualGeometry().topLeft() : QPoint();
-    const QPoint at(std::min(x, m_screenRect.width()) + desktop.x(), std::min(y, m_screenRect.height()) + desktop.y());
+    const QPoint at(shared.left() + std::clamp(x, 0, shared.width() - 1),
+                    shared.top() + std::clamp(y, 0, shared.height() - 1));
+    const bool inside = region.contains(at);
     bool& left = m_buttons[0];
     bool& middle = m_buttons[1];
     bool& right = m_buttons[2];
+    const bool heldRelease = (event == 5 && left) || (event == 8 && middle) || (event == 11 && right);
+    // A button let go outside still comes up, where the pointer last was inside.
+    if (!inside && !heldRelease)
+        return E_INVALIDARG;
+    const QPoint target = inside ? at : m_lastInjectedAt;
+    Platform::InputInjector* injector = Injector();
+    m_lastInjectedAt = target;
+    if (event == 2) {
+        if (extra == 0)
+            return S_OK;
+        // The wheel turns what is under the pointer: that is brought to the record's place first.
+        injector->Mouse(target, left, right, middle);
+        const int notches = extra / kWheelStep != 0 ? extra / kWheelStep : (extra > 0 ? 1 : -1);
+        injector->Wheel(std::clamp(notches, -kMaxWheelNotches, kMaxWheelNotches));
+        return S_OK;
+    }
     switch (event) {
     case 4: case 7: case 10:
         left = middle = right = false;
-        injector->Mouse(at, event == 4, event == 10, event == 7);
-        injector->Mouse(at, false, false, false);
+        injector->Mouse(target, event == 4, event == 10, event == 7);
+        injector->Mouse(target, false, false, false);
         return S_OK;
     case 3: left = true; break;
     case 5: left = false; break;
@@ -217,7 +249,7 @@ HRESULT KxViewer::OnRemoteMouse(int event, int x, int y, int extra)
     case 11: right = false; break;
     default: break;
     }
-    injector->Mouse(at, left, right, middle);
+    injector->Mouse(target, left, right, middle);
     return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace KX {
@@ -19,6 +20,8 @@ namespace {
 // A window dragged by its picture keeps this much of its top above the screen's bottom.
 constexpr int kDragKeepVisible = 20;
 constexpr int kPanCursorSide = 48;
+// Below this a picture size counts as whole when the window is fitted to it.
+constexpr double kFitTolerance = 1e-6;
 
 struct PanCursor
 {
@@ -137,28 +140,25 @@ void KxViewer::ClampPanOffset()
 void KxViewer::SlotLocalResize(bool grow)
 {
     SlotCanvasResize();
-    if (!m_scaled)
+    // Only the viewer's own window is fitted to the picture; a host that embeds it lays it out.
+    if (!m_scaled || window() != m_frame)
         return;
     const int W = m_remoteSize.width(), H = m_remoteSize.height();
-    int Ws = W, Hs = H;
-    if (m_scaler.IsValid()) {
-        Ws = int(W * m_scaler.Scale());
-        Hs = int(H * m_scaler.Scale());
-    }
     const int w = width(), h = height();
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0)
+        return;
+    // The picture's exact width at the widget's height and height at its width, rounded up: a
+    // window fitted once is fitted as it stands, so a refit (after the window manager confirms the
+    // size, say) never takes another pixel.
+    const auto up = [](double exact) { return int(std::ceil(exact - kFitTolerance)); };
+    const int fitWidth = up(double(W) * h / H);
+    const int fitHeight = up(double(H) * w / W);
     const int fw = m_frame->width(), fh = m_frame->height();
     QSize target;
-    if (grow) {
-        if (w > Ws && W > 0)
-            target = QSize(fw, fh - h + int(H * (double(w) / W)));
-        else if (h > Hs && H > 0)
-            target = QSize(fw - w + int(W * (double(h) / H)), fh);
-    } else {
-        if (w > Ws)
-            target = QSize(fw - w + Ws, fh);
-        else if (h > Hs)
-            target = QSize(fw, fh - h + Hs);
-    }
+    if (w > fitWidth)
+        target = grow ? QSize(fw, fh - h + fitHeight) : QSize(fw - w + fitWidth, fh);
+    else if (h > fitHeight)
+        target = grow ? QSize(fw - w + fitWidth, fh) : QSize(fw, fh - h + fitHeight);
     if (target.isValid()) {
         m_localResizing = true;
         m_frame->resize(target);

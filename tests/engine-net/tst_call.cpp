@@ -52,6 +52,7 @@ private slots:
     void foreignChannelRequestIsRefused();
     void callersAreAskedAboutInTurn();
     void silentReopenerLocksNoCallerOut();
+    void oneAddressCannotCrowdOthersOut();
     void acceptedCallWhoseLinkClosesIsDropped();
     void networkThreadForwards();
 
@@ -391,6 +392,50 @@ void TestCall::silentReopenerLocksNoCallerOut()
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(callers.begin(), callers.end(), [](const auto& c) { return Answered(*c); }),
                              2000);
     QObject::disconnect(&silent, nullptr, nullptr, nullptr);
+}
+
+// One host opens every place the listener has, and more, and says nothing; callers from another
+// address still get their answer long before those openings would time out.
+void TestCall::oneAddressCannotCrowdOthersOut()
+{
+    NetworkContext context;
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    context.SetPacketAllocator(pool.Get());
+    ComPtr<Listener> listener(new Listener(QStringLiteral("Listener")));
+    listener->SetNetworkContext(&context);
+    listener->SetListenAddress(QHostAddress::LocalHost);
+    listener->SetHandshakeTimeout(10 * kTimeoutMs);
+    ComPtr<AcceptingHost> host(new AcceptingHost(listener.Get()));
+    ScopedAdvice advice(listener->BaseObject(), host.Get(), Iid::ListenerEvents);
+    QCOMPARE(listener->StartListening(0), S_OK);
+    const auto open = [&](const QHostAddress& from) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(from);
+        socket->connectToHost(QHostAddress::LocalHost, listener->ListeningPort());
+        return socket;
+    };
+
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int i = 0; i < Listener::kMaxOpenings + 4; ++i) {
+        crowd.push_back(open(QHostAddress(QStringLiteral("127.0.0.2"))));
+        QVERIFY(crowd.back()->waitForConnected(kTimeoutMs));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(listener->LinkCount(), Listener::kMaxOpenings, kTimeoutMs);
+
+    std::vector<std::unique_ptr<QTcpSocket>> callers;
+    for (int i = 0; i < 6; ++i) {
+        callers.push_back(open(QHostAddress::LocalHost));
+        QVERIFY(callers.back()->waitForConnected(kTimeoutMs));
+        callers.back()->write(ConnectRequestBytes(QUuid::createUuid()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(callers.begin(), callers.end(),
+                                         [](const auto& caller) { return caller->bytesAvailable() >= 60; }),
+                             kTimeoutMs);
+    QCOMPARE(host->calls.size(), 6);
+    const auto stillOpen = std::count_if(crowd.begin(), crowd.end(), [](const auto& socket) {
+        return socket->state() == QAbstractSocket::ConnectedState;
+    });
+    QVERIFY(stillOpen >= Listener::kAddressShare);
 }
 
 void TestCall::acceptedCallWhoseLinkClosesIsDropped()

@@ -24,10 +24,14 @@ private slots:
     void regionWidthDecidesScaleButtons();
     void tilesRepaintOnlyTheDirtyAreaAtFrameEnd();
     void desktopLargerThanTheOldLimitIsNotCut();
+    void oversizedFormatIsRefused_data();
+    void oversizedFormatIsRefused();
     void disconnectBlackensUnlessForced();
     void scaledPaintFitsTheRegion();
     void cursorPaintsOnlyWithAValidIndex_data();
     void cursorPaintsOnlyWithAValidIndex();
+    void cursorStaysOnThePicture();
+    void scaledRefitIsStable();
     void visibilityEvents();
     void settersWithoutSink();
     void menuEntries();
@@ -152,12 +156,49 @@ void TestKxViewer::desktopLargerThanTheOldLimitIsNotCut()
     const QRect low(250, 4050, 50, 50);
     QCOMPARE(f.viewer->EventRemoteTile(1023, low, true, f.Solid(low.size(), qRgb(0, 0, 255)), 10), S_OK);
     QCOMPARE(f.viewer->ReadyImage().pixel(299, 4099), qRgb(0, 0, 255));
-    // A tile beyond the announced format grows the picture instead of vanishing.
-    const QRect beyond(300, 0, 40, 40);
+    // A tile reaching past the announced format is cut at its edge; the picture keeps its size.
+    const QRect beyond(280, 4080, 40, 40);
     QCOMPARE(f.viewer->EventRemoteTile(1, beyond, true, f.Solid(beyond.size(), qRgb(1, 2, 3)), 10), S_OK);
-    QCOMPARE(f.viewer->RemoteImage().size(), QSize(340, 4100));
-    QCOMPARE(f.viewer->RemoteImage().pixel(299, 4099), qRgb(0, 0, 255));
-    QCOMPARE(f.viewer->ReadyImage().pixel(339, 39), qRgb(1, 2, 3));
+    QCOMPARE(f.viewer->RemoteImage().size(), QSize(300, 4100));
+    QCOMPARE(f.viewer->ReadyImage().size(), QSize(300, 4100));
+    QCOMPARE(f.viewer->ReadyImage().pixel(299, 4099), qRgb(1, 2, 3));
+    QCOMPARE(f.viewer->ReadyImage().pixel(279, 4079), qRgb(0, 0, 255));
+}
+
+// A format no desktop has commits no memory: the viewer says so instead of showing a picture,
+// drops that format's tiles, and shows the next sound format again.
+void TestKxViewer::oversizedFormatIsRefused_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("largest a peer can announce") << QSize(16384, 16384);
+    QTest::newRow("one column over the budget") << QSize(8193, 4096);
+    QTest::newRow("very wide") << QSize(65535, 600);
+}
+
+void TestKxViewer::oversizedFormatIsRefused()
+{
+    QFETCH(QSize, size);
+    ViewerFixture f;
+    QVERIFY(f.Exposed());
+    QCOMPARE(f.Announce(QSize(800, 600)), S_OK);
+    QVERIFY(f.Announce(size) < 0);
+    QVERIFY(f.viewer->RemoteImage().isNull());
+    QVERIFY(f.viewer->ReadyImage().isNull());
+    QCOMPARE(f.viewer->RefusedSize(), size);
+    QCOMPARE(f.host.logs.last(), QStringLiteral("In KxViewer refused a %1 x %2 picture").arg(size.width()).arg(size.height()));
+    const QRect tile(0, 0, 64, 64);
+    QCOMPARE(f.viewer->EventRemoteTile(0, tile, true, f.Solid(tile.size(), qRgb(250, 0, 0)), 1), E_UNEXPECTED);
+    QVERIFY(f.viewer->RemoteImage().isNull());
+    const QImage shown = f.viewer->grab().toImage();
+    if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR") && size == QSize(16384, 16384))
+        f.viewer->Frame()->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + "/viewer-refused-format.png");
+    QVERIFY(shown.pixel(32, 32) != qRgb(250, 0, 0));
+
+    QCOMPARE(f.Announce(QSize(1024, 768)), S_OK);
+    QVERIFY(!f.viewer->RefusedSize().isValid());
+    QCOMPARE(f.viewer->EventRemoteTile(0, tile, true, f.Solid(tile.size(), qRgb(250, 0, 0)), 1), S_OK);
+    QCOMPARE(f.viewer->RemoteImage().size(), QSize(1024, 768));
+    QTRY_COMPARE(f.viewer->grab().toImage().pixel(32, 32), qRgb(250, 0, 0));
 }
 
 void TestKxViewer::disconnectBlackensUnlessForced()
@@ -229,6 +270,50 @@ void TestKxViewer::cursorPaintsOnlyWithAValidIndex()
         QCOMPARE(shown.pixel(110, 110), qRgb(0, 0, 0));
 }
 
+// The presenter's cursor is part of the picture: panned, it moves along with it.
+void TestKxViewer::cursorStaysOnThePicture()
+{
+    ViewerFixture f;
+    QVERIFY(f.Exposed());
+    QCOMPARE(f.Announce(QSize(1200, 900)), S_OK);
+    const QRect whole(0, 0, 1200, 900);
+    QCOMPARE(f.viewer->EventRemoteTile(0, whole, true, f.Solid(whole.size(), qRgb(200, 200, 200)), 1), S_OK);
+    QCOMPARE(f.viewer->OnRemotePointer(0, 300, 200), S_OK);
+    // Inside the test picture's arrow, a little below and right of its tip.
+    const QPoint inArrow(2, 8);
+    const QRgb arrow = qRgb(255, 0, 255);
+    QTRY_COMPARE(f.viewer->grab().toImage().pixel(QPoint(300, 200) + inArrow), arrow);
+    QVERIFY(f.viewer->PanTo(QPoint(-100, -50)));
+    const QImage panned = f.viewer->grab().toImage();
+    if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        panned.save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + "/viewer-cursor-panned.png");
+    QCOMPARE(panned.pixel(QPoint(200, 150) + inArrow), arrow);
+    QCOMPARE(panned.pixel(QPoint(300, 200) + inArrow), qRgb(200, 200, 200));
+}
+
+// In scaled mode the window is fitted to the picture once; fitting it again changes nothing.
+void TestKxViewer::scaledRefitIsStable()
+{
+    ViewerHost host;
+    KxViewer viewer(&host, &host, 0);
+    viewer.Frame()->resize(900, 700);
+    viewer.Frame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.Frame()));
+    QCOMPARE(viewer.EventRemoteDisplay(QSize(1366, 768), 24, 32, 32, 43, 24, 33, 24), S_OK);
+    QCOMPARE(viewer.EventRemoteROI(QRect(0, 0, 1366, 768)), S_OK);
+    QCOMPARE(viewer.SetScaled(true, false), S_OK);
+    const QSize fitted = viewer.Frame()->size();
+    const QSize picture = viewer.size();
+    QVERIFY(qAbs(picture.width() * 768.0 / 1366 - picture.height()) < 1);
+    for (int i = 0; i < 5; ++i) {
+        viewer.SlotLocalResize(false);
+        viewer.SlotLocalResize(true);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(viewer.Frame()->size(), fitted);
+    QCOMPARE(viewer.size(), picture);
+}
+
 void TestKxViewer::visibilityEvents()
 {
     ViewerHost host;
@@ -244,7 +329,8 @@ void TestKxViewer::visibilityEvents()
     viewer.Frame()->hide();
     QCOMPARE(host.visibility.last(), QStringLiteral("visible minimized"));
     QCOMPARE(viewer.SetViewerVisible(false), S_OK);
-    QVERIFY(!viewer.isVisibleTo(viewer.Frame()));
+    QVERIFY(!viewer.isVisible());
+    QVERIFY(!viewer.Frame()->isVisible());
     QCOMPARE(viewer.SetViewerVisible(true), S_OK); // the remote size (600 x 400) is positive
     QCloseEvent close;
     QCoreApplication::sendEvent(&viewer, &close);

@@ -1,3 +1,5 @@
+#include "engine/capture/captureconfig.h"
+#include "engine/capture/displaycontext.h"
 #include "tests/engine-viewer/viewerfixture.h"
 
 #include <QScreen>
@@ -49,6 +51,26 @@ QKeyEvent KeyEvent(const QString& line)
 
 bool Filter(KxViewer* viewer, QEvent* event) { return static_cast<QObject*>(viewer)->eventFilter(viewer, event); }
 
+// Makes the desktop's shared area what a share of these regions less these masks is.
+void Share(const QVector<QRect>& regions, const QVector<QRect>& masks = {})
+{
+    CaptureConfig config;
+    for (const QRect& r : regions)
+        config.AddRegion(r);
+    for (const QRect& m : masks)
+        config.AddMask(m);
+    DisplayContext::UpdateDesktopBounds(-1, &config);
+}
+
+// "event x y extra", numbers as C literals.
+QVector<int> Record(const QString& line)
+{
+    QVector<int> r;
+    for (const QString& w : line.split(QLatin1Char(' ')))
+        r << int(w.toLongLong(nullptr, 0));
+    return r;
+}
+
 } // namespace
 
 class TestRemoteInput : public QObject
@@ -58,9 +80,13 @@ private slots:
     void capturedKeys_data();
     void capturedKeys();
     void capturedMouse();
+    void capturedMouseOutsideThePicture_data();
+    void capturedMouseOutsideThePicture();
     void injectedKeys_data();
     void injectedKeys();
     void injectedMouse();
+    void injectedMouseStaysInTheSharedArea_data();
+    void injectedMouseStaysInTheSharedArea();
     void cursorTracking();
 };
 
@@ -120,6 +146,47 @@ void TestRemoteInput::capturedMouse()
     QCOMPARE(f.host.mouse, QStringList({"10 30,40 0", "6 30,40 0", "1 30,40 0", "5 30,40 0", "2 30,40 120", "2 30,40 -120"}));
 }
 
+// Only the picture is the presenter's desktop: beside it (in scaled mode the band below a picture
+// fitted by its width) nothing is sent, but a button let go there comes up at the picture's edge.
+void TestRemoteInput::capturedMouseOutsideThePicture_data()
+{
+    QTest::addColumn<bool>("scaled");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<QPoint>("outside");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("normal, beside the picture") << false << QPoint(100, 100) << QPoint(700, 500)
+                                                << QStringList{"1 100,100 0", "5 699,499 0"};
+    QTest::newRow("scaled, below the picture") << true << QPoint(100, 100) << QPoint(100, 520)
+                                               << QStringList{"1 200,200 0", "5 200,599 0"};
+}
+
+void TestRemoteInput::capturedMouseOutsideThePicture()
+{
+    QFETCH(bool, scaled);
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+    QFETCH(QStringList, sent);
+    ViewerFixture f(scaled ? QSize(600, 600) : QSize(800, 600));
+    QVERIFY(f.Exposed());
+    const QSize picture = scaled ? QSize(1200, 600) : QSize(700, 500);
+    QCOMPARE(f.Announce(picture), S_OK);
+    QCOMPARE(f.viewer->EventRemoteROI(QRect(QPoint(), picture)), S_OK);
+    f.viewer->SetScaled(scaled, false);
+    f.viewer->SetRemoteControlEnabled(true);
+    const auto mouse = [&](QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QVERIFY(Filter(f.viewer.get(), &event));
+    };
+    mouse(QEvent::MouseMove, outside, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, outside, Qt::LeftButton);
+    QWheelEvent wheel(outside, outside, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QVERIFY(Filter(f.viewer.get(), &wheel));
+    QVERIFY(f.host.mouse.isEmpty());
+    mouse(QEvent::MouseMove, inside, Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, outside, Qt::LeftButton);
+    QCOMPARE(f.host.mouse, sent);
+}
+
 void TestRemoteInput::injectedKeys_data()
 {
     QTest::addColumn<int>("action");
@@ -172,9 +239,7 @@ void TestRemoteInput::injectedMouse()
     ViewerFixture f;
     QStringList calls;
     f.viewer->SetInjector(std::make_unique<RecordingInjector>(&calls, std::set<std::uint32_t>()));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint desktop = QGuiApplication::primaryScreen()->virtualGeometry().topLeft();
-    const auto at = [&](int x, int y) { return QStringLiteral("%1,%2").arg(x + desktop.x()).arg(y + desktop.y()); };
+    Share({QRect(0, 0, 640, 480)});
 
     QCOMPARE(f.viewer->OnRemoteMouse(1, 10, 20, 0), S_OK);
     QCOMPARE(f.viewer->OnRemoteMouse(1, 10, 20, 0), E_UNEXPECTED);  // a repeat
@@ -183,14 +248,58 @@ void TestRemoteInput::injectedMouse()
     QCOMPARE(f.viewer->OnRemoteMouse(10, 30, 40, 0), S_OK);         // the double click lets go of the left
     QCOMPARE(f.viewer->OnRemoteMouse(2, 30, 40, 0), S_OK);
     QCOMPARE(f.viewer->OnRemoteMouse(2, 30, 40, -240), S_OK);
-    QCOMPARE(f.viewer->OnRemoteMouse(1, 100000, 5, 0), S_OK);       // clamped to the width itself
-    QCOMPARE(calls, QStringList({"mouse " + at(10, 20) + " ---", "mouse " + at(10, 20) + " L--", "mouse " + at(30, 40) + " L--",
-                                 "mouse " + at(30, 40) + " --R", "mouse " + at(30, 40) + " ---", "wheel -2",
-                                 "mouse " + at(screen.width(), 5) + " ---"}));
+    QCOMPARE(f.viewer->OnRemoteMouse(1, 100000, 5, 0), S_OK);       // clamped to the shared area's last pixel
+    QCOMPARE(calls, QStringList({"mouse 10,20 ---", "mouse 10,20 L--", "mouse 30,40 L--", "mouse 30,40 --R",
+                                 "mouse 30,40 ---", "mouse 30,40 ---", "wheel -2", "mouse 639,5 ---"}));
     calls.clear();
     f.viewer->SetConnected(true);
     QCOMPARE(f.viewer->OnRemoteMouse(1, 100000, 5, 0), S_OK);  // a new connection: the same record again
     QCOMPARE(calls.size(), 1);
+}
+
+// Received positions count from the shared area's top-left and land only on what is shared.
+void TestRemoteInput::injectedMouseStaysInTheSharedArea_data()
+{
+    QTest::addColumn<QVector<QRect>>("regions");
+    QTest::addColumn<QVector<QRect>>("masks");
+    QTest::addColumn<QStringList>("records");  // event x y extra
+    QTest::addColumn<QStringList>("injected");
+    using R = QVector<QRect>;
+    const R region{QRect(100, 80, 300, 200)};
+    QTest::newRow("a region: from its top-left") << region << R{} << QStringList{"1 10 10 0", "1 299 199 0"}
+                                                 << QStringList{"mouse 110,90 ---", "mouse 399,279 ---"};
+    QTest::newRow("past the region: its last pixel") << region << R{} << QStringList{"1 65535 65535 0", "3 300 5 0"}
+                                                     << QStringList{"mouse 399,279 ---", "mouse 399,85 L--"};
+    QTest::newRow("the second monitor") << R{QRect(640, 0, 640, 480)} << R{} << QStringList{"3 5 5 0", "5 5 5 0"}
+                                        << QStringList{"mouse 645,5 L--", "mouse 645,5 ---"};
+    QTest::newRow("between two regions: nothing") << R{QRect(0, 0, 100, 100), QRect(200, 0, 100, 100)} << R{}
+                                                  << QStringList{"1 150 50 0", "3 150 50 0", "1 250 50 0"}
+                                                  << QStringList{"mouse 250,50 ---"};
+    // A press outside is dropped; a button let go over a mask comes up where it went down.
+    QTest::newRow("a mask takes no input") << region << R{QRect(200, 80, 50, 50)}
+                                           << QStringList{"1 120 10 0", "3 10 10 0", "5 120 10 0"}
+                                           << QStringList{"mouse 110,90 L--", "mouse 110,90 ---"};
+    QTest::newRow("the wheel turns at most ten notches") << region << R{}
+                                                         << QStringList{"2 10 10 0x7fffffff", "2 10 10 -2147483648"}
+                                                         << QStringList{"mouse 110,90 ---", "wheel 10",
+                                                                        "mouse 110,90 ---", "wheel -10"};
+}
+
+void TestRemoteInput::injectedMouseStaysInTheSharedArea()
+{
+    QFETCH(QVector<QRect>, regions);
+    QFETCH(QVector<QRect>, masks);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, injected);
+    ViewerFixture f;
+    QStringList calls;
+    f.viewer->SetInjector(std::make_unique<RecordingInjector>(&calls, std::set<std::uint32_t>()));
+    Share(regions, masks);
+    for (const QString& line : records) {
+        const QVector<int> r = Record(line);
+        f.viewer->OnRemoteMouse(r[0], r[1], r[2], r[3]);
+    }
+    QCOMPARE(calls, injected);
 }
 
 void TestRemoteInput::cursorTracking()

@@ -17,6 +17,8 @@ public:
     int viewerInitialized = 0;
     QWidget* viewer = nullptr;
     std::function<QString(const QUuid&)> name = [](const QUuid& id) { return id.isNull() ? "-" : "id"; };
+    // Runs inside the handler, after the event's line was noted: what a host does from there.
+    std::function<void(const QString&)> onEvent;
 
     int Count(const QString& prefix) const
     {
@@ -33,7 +35,13 @@ public:
     }
 
     using H = KX::HRESULT;
-    H Add(const QString& line) { lines.append(line); return KX::S_OK; }
+    H Add(const QString& line)
+    {
+        lines.append(line);
+        if (onEvent)
+            onEvent(line);
+        return KX::S_OK;
+    }
     static QString B(bool b) { return b ? "1" : "0"; }
 
     H DisplayChanged(std::uint32_t w, std::uint32_t h, std::uint32_t b) override

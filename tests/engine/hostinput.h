@@ -3,6 +3,7 @@
 // The remote-control commands of the engine host: on the controlling end they put mouse and key
 // events on the viewer, on the presenting end a test window notes what reaches its display.
 #include "engine/ipanoptix.h"
+#include "engine/viewer/kxviewer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -37,6 +41,55 @@ protected:
         QLineEdit::keyPressEvent(event);
     }
 };
+
+// Covers the whole desktop and notes where each button press lands, in desktop coordinates.
+class ClickLog : public QWidget
+{
+public:
+    ClickLog()
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+    QStringList clicks;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        clicks << QStringLiteral("%1,%2").arg(event->globalPos().x()).arg(event->globalPos().y());
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(235, 235, 225));
+        painter.setPen(QColor(180, 180, 170));
+        for (int x = 0; x < width(); x += 20)
+            painter.drawLine(x, 0, x, height());
+        for (int y = 0; y < height(); y += 20)
+            painter.drawLine(0, y, width(), y);
+    }
+};
+
+// The screen as it is with the pointer drawn in (an X server's grab leaves the pointer out).
+inline QImage ScreenWithPointer()
+{
+    QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF tip = QCursor::pos();
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip + QPointF(0, 17));
+    arrow.lineTo(tip + QPointF(4, 13));
+    arrow.lineTo(tip + QPointF(7, 19));
+    arrow.lineTo(tip + QPointF(10, 18));
+    arrow.lineTo(tip + QPointF(7, 12));
+    arrow.lineTo(tip + QPointF(13, 12));
+    arrow.closeSubpath();
+    QPainter painter(&screen);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::black);
+    painter.drawPath(arrow);
+    return screen;
+}
 
 class HostInput
 {
@@ -68,6 +121,23 @@ public:
                 m_log->keys.clear();
                 m_log->clear();
             }
+        } else if (c == "clickwindow") {
+            m_clicks = std::make_unique<ClickLog>();
+            m_clicks->show();
+            *hr = QTest::qWaitForWindowExposed(m_clicks.get()) ? KX::S_OK : KX::E_FAIL;
+        } else if (c == "clicks") {
+            event(QStringLiteral("Clicks ") + (m_clicks ? m_clicks->clicks.join(QLatin1Char(' ')) : QString()));
+        } else if (c == "grabscreen") {
+            *hr = ScreenWithPointer().save(w.value(1), "PNG") ? KX::S_OK : KX::E_FAIL;
+        } else if (c == "remotecursor") {
+            // Where the presenter's pointer is shown on this viewer, in the presenter's picture.
+            auto* shown = qobject_cast<KX::KxViewer*>(viewer);
+            const QRect at = shown ? shown->RemoteCursor() : QRect(KX::KxViewer::kNoCursor, 0, 0, 0);
+            event(at.left() == KX::KxViewer::kNoCursor
+                      ? QStringLiteral("RemoteCursor none")
+                      : QStringLiteral("RemoteCursor %1 %2")
+                            .arg(at.left() + KX::KxViewer::kCursorHotSpot)
+                            .arg(at.top() + KX::KxViewer::kCursorHotSpot));
         } else if (c == "pointer") {
             const QPoint at = QCursor::pos();
             event(QStringLiteral("Pointer %1 %2").arg(at.x()).arg(at.y()));
@@ -130,4 +200,5 @@ private:
     }
 
     std::unique_ptr<KeyLog> m_log;
+    std::unique_ptr<ClickLog> m_clicks;
 };

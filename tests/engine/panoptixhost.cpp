@@ -2,6 +2,8 @@
 // one command a line on stdin and prints every IPanoptixEvents call on stdout, one a line, with call
 // ids written as "own", "peer" or "-" so that a run reads the same every time.
 //   panoptixhost <directory with ca.pem, server.pem, server.key> [serve]
+#include "engine/capture/displaycontext.h"
+#include "engine/capture/iscreensource.h"
 #include "engine/ipanoptix.h"
 #include "engine/ipanoptixevents.h"
 #include "engine/net/networkcontext.h"
@@ -9,10 +11,12 @@
 #include "engine/panoptixlib.h"
 #include "engine/presentation.h"
 #include "tests/engine/hostinput.h"
+#include "tests/support/isolatedhome.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -49,6 +53,26 @@ QString Tag(std::uint32_t medium)
     KX::PacketHeader::PutU32(reinterpret_cast<std::uint8_t*>(tag.data()), medium);
     return QString::fromLatin1(tag);
 }
+
+// The X server's one screen cut into monitors side by side, as the engine sees them: a desktop
+// of several monitors on an Xvfb that has one output.
+class SideBySideMonitors : public KX::IScreenSource
+{
+public:
+    SideBySideMonitors(const QRect& desktop, int count) : m_desktop(desktop), m_count(count) {}
+    int ScreenCount() const override { return m_count; }
+    int PrimaryScreen() const override { return 0; }
+    QRect ScreenGeometry(int index) const override
+    {
+        const int width = m_desktop.width() / m_count;
+        return QRect(m_desktop.left() + index * width, m_desktop.top(), width, m_desktop.height());
+    }
+    bool IsScreenEnabled(int) const override { return true; }
+
+private:
+    QRect m_desktop;
+    int m_count;
+};
 
 class Host : public IPanoptixEvents
 {
@@ -227,6 +251,12 @@ public:
             hr = engine->RequestMedia(arg(1).toUInt(nullptr, 16), flag(2));
         else if (c == "grantmedia")
             hr = engine->GrantMedia(IdOf(arg(1)), arg(2).toUInt(nullptr, 16), flag(3));
+        else if (c == "monitors")
+            hr = SetMonitors(arg(1).toInt());
+        else if (c == "region")
+            hr = ShareRegion(QRect(arg(1).toInt(), arg(2).toInt(), arg(3).toInt(), arg(4).toInt()));
+        else if (c == "sharemonitor")
+            hr = m_monitors ? ShareRegion(m_monitors->ScreenGeometry(arg(1).toInt())) : KX::E_UNEXPECTED;
         else if (c == "share")
             hr = engine->StartPresentation(true);
         else if (c == "stopshare")
@@ -246,6 +276,27 @@ public:
 
 private:
     HostInput m_input;
+    std::unique_ptr<SideBySideMonitors> m_monitors;
+
+    KX::HRESULT SetMonitors(int count)
+    {
+        if (count < 1)
+            return KX::E_INVALIDARG;
+        m_monitors = std::make_unique<SideBySideMonitors>(QGuiApplication::primaryScreen()->geometry(), count);
+        KX::DisplayContext::SetScreenSource(m_monitors.get());
+        return KX::S_OK;
+    }
+    // What the share chooser leaves in the live configuration for one region (a monitor entry adds
+    // the monitor's rectangle as that region).
+    KX::HRESULT ShareRegion(const QRect& region)
+    {
+        auto* presentation = static_cast<KX::PanoptixLib*>(engine)->Engine();
+        if (!presentation)
+            return KX::E_UNEXPECTED;
+        KX::CaptureConfig& config = presentation->LiveConfig();
+        config.ClearRegionsAndMasks();
+        return config.AddRegion(region);
+    }
 
     // The product always presents itself as a client (type 1), so a call to it makes the caller the
     // moderating end. Any other type makes this end stand where the data server stands: the caller
@@ -280,6 +331,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Each host keeps its settings to itself: what one saves at its end never steers the next.
+    KxTest::isolateHome();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: panoptixhost <directory with ca.pem, server.pem, server.key> [serve]\n");
@@ -329,5 +382,6 @@ int main(int argc, char** argv)
         host.engine->SetEventSink(nullptr);
         KX::ReleasePanoptix(&host.engine);
     }
+    KX::DisplayContext::SetScreenSource(nullptr);
     return result;
 }

@@ -10,6 +10,8 @@
 #include "tests/support/testca.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -64,9 +66,12 @@ private slots:
     void factoryAndLifetime();
     void operationsWithoutCall();
     void callPasswordComesFromTheSetting();
+    void captureSettingsComeBack();
     void sessionRules();
     void stopWithCallUpAndFramesQueued();
     void refusedCallerThenAccepted();
+    void hostLeavesFromInsideAnEvent_data();
+    void hostLeavesFromInsideAnEvent();
 
 private:
     // A listens, B (announcing itself as the recorder) calls; both are connected on return.
@@ -187,6 +192,44 @@ void TestPanoptix::callPasswordComesFromTheSetting()
     QCOMPARE(end.engine->GetPassword(&password), S_OK);
     QCOMPARE(password, QStringLiteral("not the default"));
     settingsRemove(QLatin1String(CallPassword::kSettingKey));
+}
+
+// The sharing choices saved by an earlier run are in force as soon as the engine exists, with the
+// tile coding that follows from them; a store that holds nothing gives the defaults' coding.
+void TestPanoptix::captureSettingsComeBack()
+{
+    QSettings store(QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+    store.clear();
+    store.sync();
+    {
+        End fresh;
+        int depth = 0;
+        QCOMPARE(fresh.engine->GetColorDepth(&depth), S_OK);
+        QCOMPARE(depth, 16);
+    }
+    store.setValue(QStringLiteral("Quality"), 8);
+    store.setValue(QStringLiteral("Clipboard"), false);
+    store.setValue(QStringLiteral("AutoRecord"), true);
+    store.setValue(QStringLiteral("AllowRecord"), true);
+    store.setValue(QStringLiteral("Outline"), false);
+    store.sync();
+    {
+        End later;
+        int quality = 0, depth = 0;
+        bool clipboard = true, autoRecord = false, allowRecord = false;
+        QCOMPARE(later.engine->GetEffectiveQuality(&quality), S_OK);
+        QCOMPARE(quality, 8);
+        QCOMPARE(later.engine->GetColorDepth(&depth), S_OK);
+        QCOMPARE(depth, 24);
+        later.engine->GetClipboard(&clipboard);
+        later.engine->GetAutoRecord(&autoRecord);
+        later.engine->GetAllowRecord(&allowRecord);
+        QVERIFY(!clipboard);
+        QVERIFY(autoRecord);
+        QVERIFY(allowRecord);
+        QVERIFY(!later.Presentation()->LiveConfig().GetOutline());
+    }
+    store.clear();
 }
 
 bool TestPanoptix::Connect(End& a, End& b)
@@ -333,6 +376,43 @@ void TestPanoptix::refusedCallerThenAccepted()
     QTRY_COMPARE_WITH_TIMEOUT(a.sink.Count("Incoming"), 2, kTimeoutMs);
     QVERIFY(Succeeded(a.engine->AcceptIncoming(true)));
     QTRY_VERIFY_WITH_TIMEOUT(a.sink.Count("Connected") && b.sink.Count("Connected"), kTimeoutMs);
+}
+
+// A host that clears its sink, or clears it and lets the engine go, from inside the handler of an
+// event that arrived from the network: the call returns, nothing more reaches the host, and a
+// released engine goes away once the event loop runs.
+void TestPanoptix::hostLeavesFromInsideAnEvent_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("clears its sink") << false;
+    QTest::newRow("clears its sink and releases the engine") << true;
+}
+
+void TestPanoptix::hostLeavesFromInsideAnEvent()
+{
+    QFETCH(bool, release);
+    End a;
+    End b;
+    QVERIFY(Connect(a, b));
+    QPointer<QWidget> viewer = a.sink.viewer;
+    a.sink.onEvent = [&](const QString& line) {
+        if (line != QLatin1String("Disconnected"))
+            return;
+        QCOMPARE(a.engine->SetEventSink(nullptr), S_FALSE);
+        if (release)
+            QCOMPARE(ReleasePanoptix(&a.engine), S_OK);
+    };
+    a.sink.Take();
+    QCOMPARE(b.engine->HangUp(), S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("Disconnected"), kTimeoutMs);
+    a.sink.onEvent = nullptr;
+    if (release) {
+        QVERIFY(!a.engine);
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.isNull(), kTimeoutMs);
+    } else {
+        a.engine->UpdateHostOption(true);
+    }
+    QCOMPARE(a.sink.Take().filter("QueryOption"), QStringList());
 }
 
 KX_TEST_MAIN_ISOLATED(TestPanoptix)

@@ -15,6 +15,9 @@ using EngineTest::MaxChannelDifference;
 
 namespace {
 
+// More than the controller's least time between two moves.
+constexpr int kMoveGapMs = 60;
+
 quint16 FreePort()
 {
     QTcpServer probe;
@@ -68,6 +71,8 @@ private slots:
     void specialKeys_data();
     void specialKeys();
     void clipboardAndRevoke();
+    void controlLandsInTheSharedArea_data();
+    void controlLandsInTheSharedArea();
     void cleanupTestCase();
 
 private:
@@ -397,6 +402,122 @@ void TestPanoptixPair::clipboardAndRevoke()
     QVERIFY(Poll(a, "pointer", "Pointer 50 30"));
     QVERIFY(Poll(b, "getclip", "Clip nor this"));
     QVERIFY(Poll(a, "getclip", "Clip after the end"));
+}
+
+void TestPanoptixPair::controlLandsInTheSharedArea_data()
+{
+    QTest::addColumn<QByteArray>("screen");
+    QTest::addColumn<int>("monitors");   // side by side on that screen
+    QTest::addColumn<QString>("share");  // what the presenter's host is told to share
+    QTest::addColumn<QRect>("shared");   // where that is on its desktop
+    QTest::newRow("a region") << QByteArray("640x480x24") << 1 << "region 100 80 300 200" << QRect(100, 80, 300, 200);
+    QTest::newRow("the second monitor") << QByteArray("1280x480x24") << 2 << "sharemonitor 1"
+                                        << QRect(640, 0, 640, 480);
+}
+
+// Presenter A shares part of its desktop, controller B points into its viewer: the pointer and the
+// clicks land in the shared part at the place B pointed to, never outside it, and B's viewer draws
+// A's pointer where B pointed.
+void TestPanoptixPair::controlLandsInTheSharedArea()
+{
+    QFETCH(QByteArray, screen);
+    QFETCH(int, monitors);
+    QFETCH(QString, share);
+    QFETCH(QRect, shared);
+    const QByteArray own = qgetenv("DISPLAY");
+    OwnXServer presenterX(screen.constData());
+    OwnXServer controllerX("800x600x24");
+    qputenv("DISPLAY", own);
+    QVERIFY(presenterX.IsRunning() && controllerX.IsRunning());
+    HostProcess a;
+    HostProcess b;
+    QVERIFY(Connect(a, b, OnDisplay(presenterX.Display()), OnDisplay(controllerX.Display())));
+    QVERIFY(a.WaitForEvent("ControlGranted peer 1"));
+    QVERIFY(b.Run("grantpresentation peer 1") >= 0);
+    QVERIFY(a.WaitForEvent("PresentationGranted own 1"));
+    QCOMPARE(a.Run(QStringLiteral("monitors %1").arg(monitors)), 0);
+    QCOMPARE(a.Run("clickwindow"), 0);
+    QCOMPARE(a.Run(share), 0);
+    QCOMPARE(a.Run("share"), 0);
+    // At the shipped default quality the tiles are 16-bit.
+    QVERIFY2(b.WaitForEvent(QStringLiteral("DisplayChanged %1 %2 16").arg(shared.width()).arg(shared.height())),
+             qPrintable("A heard " + a.Events().join(", ") + "; B heard " + b.Events().join(", ")));
+    // B's viewer shows the picture 1:1, as large as it is.
+    const QString viewerPath = QDir(m_ca->Directory()).filePath(QStringLiteral("controller.png"));
+    const QString grabViewer = QStringLiteral("grab %1 %2 %3").arg(viewerPath).arg(shared.width()).arg(shared.height());
+    QCOMPARE(b.Run(grabViewer), 0);
+    QVERIFY(b.Run("requestcontrol 1") >= 0);
+    QVERIFY(a.WaitForEvent("ControlRequested peer 1"));
+    QVERIFY(a.Run("grantcontrol peer 1") >= 0);
+    QVERIFY(b.WaitForEvent("ControlGranted own 1"));
+    QCOMPARE(b.Run("enablecontrol"), 0);
+
+    const auto at = [&shared](int x, int y) { return shared.topLeft() + QPoint(x, y); };
+    const auto pointer = [](const QPoint& p) { return QStringLiteral("Pointer %1 %2").arg(p.x()).arg(p.y()); };
+    const auto run = [](HostProcess& host, const QString& command, int x, int y) {
+        return host.Run(QStringLiteral("%1 %2 %3").arg(command).arg(x).arg(y));
+    };
+    // The controller sends a move only when more than 50 ms passed since its last one: a move made
+    // sooner is made again until it is through.
+    const auto moveTo = [&](int x, int y) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTest::qWait(kMoveGapMs);
+            if (run(b, "move", x, y) != 0 || a.Run("pointer") < 0)
+                return false;
+            if (a.Events().last() == pointer(at(x, y)))
+                return true;
+        } while (clock.elapsed() < HostProcess::kTimeoutMs);
+        qWarning("move %d %d: the presenter's pointer stayed at %s", x, y, qPrintable(a.Events().last()));
+        return false;
+    };
+    QVERIFY(moveTo(10, 10));
+    const QPoint last(shared.width() - 1, shared.height() - 1);
+    QVERIFY(moveTo(last.x(), last.y()));
+    // Beside the picture: nothing reaches the presenter, not even a press.
+    const QPoint beside(shared.width() + 40, shared.height() + 40);
+    QTest::qWait(kMoveGapMs);
+    QCOMPARE(run(b, "move", beside.x(), beside.y()), 0);
+    QCOMPARE(run(b, "press", beside.x(), beside.y()), 0);
+    QTest::qWait(kMoveGapMs);
+    QVERIFY(Poll(a, "pointer", pointer(at(last.x(), last.y()))));
+    QCOMPARE(run(b, "release", beside.x(), beside.y()), 0);
+
+    const QPoint click(60, 45);
+    QCOMPARE(run(b, "press", click.x(), click.y()), 0);
+    QCOMPARE(run(b, "release", click.x(), click.y()), 0);
+    const QPoint landed = at(click.x(), click.y());
+    QVERIFY(Poll(a, "clicks", QStringLiteral("Clicks %1,%2").arg(landed.x()).arg(landed.y())));
+    // A's pointer comes back to B relative to what A shares, so B draws it where B pointed.
+    QVERIFY(Poll(b, "remotecursor", QStringLiteral("RemoteCursor %1 %2").arg(click.x()).arg(click.y())));
+
+    if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR")) {
+        const QString presenterPath = QDir(m_ca->Directory()).filePath(QStringLiteral("presenter.png"));
+        QCOMPARE(a.Run("grabscreen " + presenterPath), 0);
+        // The first frame leaves the presenter a moment after sharing starts.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QCOMPARE(b.Run(grabViewer), 0);
+        } while (QImage(viewerPath).pixel(last - QPoint(4, 4)) == qRgb(0, 0, 0)
+                 && clock.elapsed() < HostProcess::kTimeoutMs);
+        const QImage presenter(presenterPath);
+        const QImage viewer(viewerPath);
+        QImage both(presenter.width() + viewer.width() + 20, std::max(presenter.height(), viewer.height()),
+                    QImage::Format_RGB32);
+        both.fill(Qt::white);
+        QPainter painter(&both);
+        painter.drawImage(0, 0, presenter);
+        painter.drawImage(presenter.width() + 20, 0, viewer);
+        painter.end();
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        both.save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + "/panoptixpair-control-" + name + ".png");
+    }
+    QCOMPARE(a.Run("quit"), 0);
+    QCOMPARE(b.Run("quit"), 0);
+    QCOMPARE(a.Finish(), 0);
+    QCOMPARE(b.Finish(), 0);
 }
 
 void TestPanoptixPair::cleanupTestCase()
