@@ -128,10 +128,13 @@ int SipStack::Impl::SendRequest(int callId, const QString& method, const QString
     return s == 0 ? 0 : -2;
 }
 
+// The media-active event is posted; by the time the switch runs here the call may have
+// ended and its streams gone, and the library's switches do not check for that. The caller
+// keeps the wanted state and applies it again when media next runs.
 int SipStack::Impl::SetCapture(int callId, bool connected)
 {
     LinphoneCall* call = CallOf(callId);
-    if (!call)
+    if (!call || !HasMedia(callId))
         return -1;
     // The library's microphone switch needs a sound card to act on; file input stays as it is.
     if (config.useFiles)
@@ -143,7 +146,7 @@ int SipStack::Impl::SetCapture(int callId, bool connected)
 int SipStack::Impl::SetPlayback(int callId, bool connected)
 {
     LinphoneCall* call = CallOf(callId);
-    if (!call)
+    if (!call || !HasMedia(callId))
         return -1;
     linphone_call_set_speaker_muted(call, connected ? FALSE : TRUE);
     return 0;
