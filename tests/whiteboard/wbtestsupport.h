@@ -66,6 +66,10 @@ public:
     void editUrlLink(KX::Text*) override {}
     int addPixmapToImageCache(int, int, const QPixmap&) override { return -1; }
     int loadImageFileToCache(int, int, const QString&) override { return -1; }
+    KX::DocumentHost* documentHost() override { return editing; }
+
+    // What editing a slide needs of the window; null: the slide is not edited here.
+    KX::DocumentHost* editing = nullptr;
 };
 
 // A workbook with an image cache in memory.
