@@ -198,9 +198,11 @@ void Document::changeSelectionPenWidth(int delta)
         if (!m_keyPenStart.contains(item->itemId))
             m_keyPenStart.insert(item->itemId, pen.width());
         keyPenWidthPending = true;
-        pen.setWidth(pen.width() + delta);
-        if (pen.width() >= kMinPenWidth && pen.width() <= kMaxPenWidth)
+        const int widened = pen.width() + delta;
+        if (widened >= kMinPenWidth && widened <= kMaxPenWidth) {
+            pen.setWidth(widened);
             item->setPen(pen);
+        }
     }
     setItemHandles();
 }
