@@ -132,7 +132,7 @@ public:
     bool locked = false, guestPointers = false, uploading = false;
     QString name = QStringLiteral("Ann"), pointerId = QStringLiteral("7");
     int pointerNumber = 7;
-    RecordingSink* sink = nullptr;
+    KX::SlideMessageSink* sink = nullptr;
     bool dialogAccepted = true;
     QString dialogText, dialogUrl;
     KX::AccountLogin login;
