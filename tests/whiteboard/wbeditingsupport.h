@@ -73,6 +73,9 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(box);
+        // Any geometry the slide gives it, however small.
+        box->setMinimumSize(1, 1);
+        setMinimumSize(1, 1);
         QObject::connect(box, &QTextEdit::textChanged, this, [this] { dirty = true; });
     }
 
@@ -95,9 +98,9 @@ public:
     void editText(const QString& html, bool newText, const QFont&, Qt::Alignment) override
     {
         isNew = newText;
-        opened = html;
-        openedWidth = item ? item->textWidth() : -1;
         box->setHtml(html);
+        opened = box->toHtml();
+        openedWidth = item ? item->textWidth() : -1;
         dirty = false;
         show();
     }
@@ -105,7 +108,7 @@ public:
     QString html() const override { return box->toHtml(); }
     QString plainText() const override { return box->toPlainText(); }
     QFont currentFont() const override { return box->currentFont(); }
-    int textAreaWidth() const override { return box->viewport()->width(); }
+    int textAreaWidth() const override { return width(); }
     bool isDirty() const override { return dirty; }
     QString openedHtml() const override { return opened; }
     double openedTextWidth() const override { return openedWidth; }
