@@ -32,6 +32,7 @@ public:
     // What went into the image cache; the ids handed out from nextImageId on (-1: none).
     QStringList cached;
     int nextImageId = -1;
+    QStringList debugLog;
 
     bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map, bool clearAbove) override
     {
@@ -55,7 +56,7 @@ public:
     QComboBox* zoomBox() override { return box; }
     void requestQmlViewUpdate() override {}
     void updateActions() override {}
-    void debugLogMessage(const QString&) override {}
+    void debugLogMessage(const QString& line) override { debugLog << line; }
     void logMessage(const QString&) override {}
     void stopLocalPointer() override { pointerOn = false; }
     void captureScreen() override {}

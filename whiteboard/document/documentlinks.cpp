@@ -41,6 +41,12 @@ QString loggable(const QUrl& url)
 
 QString loggable(const QString& url) { return loggable(QUrl(url)); }
 
+// Qt's error texts name the whole address.
+QString loggableError(QNetworkReply* reply)
+{
+    return reply->errorString().replace(reply->url().toString(), loggable(reply->url()));
+}
+
 } // namespace
 
 Image* Document::linkedImageShape(int shapeId, bool* hasPicture) const
@@ -132,7 +138,7 @@ void Document::SlotNAMFinished(QNetworkReply* reply)
     if (reply->error() != QNetworkReply::NoError) {
         const QString why = reply->property(kTooLargeProperty).toBool()
                                 ? QStringLiteral("larger than %1 bytes").arg(kMaxLinkedImageBytes)
-                                : reply->errorString();
+                                : loggableError(reply);
         if (window)
             window->debugLogMessage(QStringLiteral("WB downloaded image failed from: %1, errorString: %2 shapeId: %3")
                                         .arg(loggable(reply->url()), why)
@@ -209,7 +215,7 @@ void Document::handleSslErrors(QNetworkReply*, const QList<QSslError>&)
 void Document::authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
 {
     if (window)
-        window->debugLogMessage(QStringLiteral("Document Image Upload, Authentication Required: %1").arg(reply->errorString()));
+        window->debugLogMessage(QStringLiteral("Document Image Upload, Authentication Required: %1").arg(loggableError(reply)));
     if (!m_host)
         return;
     const AccountLogin login = m_host->accountLogin();
