@@ -45,16 +45,25 @@ QByteArray renderedOnCopy(Text* text, Apply apply)
     return copy->textImageBytes();
 }
 
+// The renderings of a text command's old and new value: those a replayed command carries (its
+// presenter showed them), else those of the states the command recorded, else the value applied
+// to a copy of the text as it is now.
 template <typename Apply>
-void addTextImages(QVariantMap* map, Item* item, const QByteArray& carriedOld, const QByteArray& carriedNew, Apply apply)
+void addTextImages(QVariantMap* map, ItemCommand* command, const QByteArray& carriedOld, const QByteArray& carriedNew, Apply apply)
 {
+    Item* item = command->item();
     if (!item || item->itemType() != Item::TextItem)
         return;
     auto* text = static_cast<Text*>(item);
-    // A replayed command carries the renderings its presenter showed: those are the ones to keep.
     const bool carried = !carriedOld.isEmpty() && !carriedNew.isEmpty();
-    map->insert(key("oldTextImage"), carried ? carriedOld : renderedOnCopy(text, [&](Text* copy) { apply(copy, false); }));
-    map->insert(key("newTextImage"), carried ? carriedNew : renderedOnCopy(text, [&](Text* copy) { apply(copy, true); }));
+    for (const bool toNew : {false, true}) {
+        QByteArray image = toNew ? carriedNew : carriedOld;
+        if (!carried)
+            image = command->recordedTextImage(toNew);
+        if (image.isEmpty())
+            image = renderedOnCopy(text, [&](Text* copy) { apply(copy, toNew); });
+        map->insert(key(toNew ? "newTextImage" : "oldTextImage"), image);
+    }
 }
 
 // How the writer treats each known command id: its log line, its `compress` rule, and whether it
@@ -101,7 +110,7 @@ void addKeys(AbstractCommand* command, QVariantMap* map)
         auto* c = static_cast<SetShapeTextCommand*>(command);
         put("oldHtml", c->oldHtml);
         put("newHtml", c->newHtml);
-        addTextImages(map, c->item(), c->oldTextImage, c->newTextImage,
+        addTextImages(map, c, c->oldTextImage, c->newTextImage,
                       [c](Text* copy, bool toNew) { copy->setHtml(toNew ? c->newHtml : c->oldHtml); });
         break;
     }
@@ -115,7 +124,7 @@ void addKeys(AbstractCommand* command, QVariantMap* map)
         auto* c = static_cast<SetShapeRectCommand*>(command);
         put("oldRect", c->oldRect);
         put("newRect", c->newRect);
-        addTextImages(map, c->item(), c->oldTextImage, c->newTextImage,
+        addTextImages(map, c, c->oldTextImage, c->newTextImage,
                       [c](Text* copy, bool toNew) { copy->setRect(toNew ? c->newRect : c->oldRect); });
         break;
     }
@@ -150,7 +159,7 @@ void addKeys(AbstractCommand* command, QVariantMap* map)
         put("newWidth", double(c->newPen.width()));
         put("oldColor", c->oldPen.color());
         put("newColor", c->newPen.color());
-        addTextImages(map, c->item(), c->oldTextImage, c->newTextImage, [c](Text* copy, bool toNew) {
+        addTextImages(map, c, c->oldTextImage, c->newTextImage, [c](Text* copy, bool toNew) {
             const QPen& pen = toNew ? c->newPen : c->oldPen;
             copy->setPen(QPen(pen.color(), pen.width()));
         });
@@ -261,7 +270,11 @@ bool GraphicsScene::sendHistory(SlideMessageSink* sink, int workbookId, bool com
                 log(QStringLiteral("workbook saving: entering LinkImageToSlide"));
                 sink->sendImageLink(workbookId, slideId, static_cast<Image*>(item)->imageId(), true);
             }
-            map = item->toMap();
+            // The whole history starts the item as its add made it, so that every later command
+            // replays as it happened (a mirror applied to an already mirrored item would undo
+            // itself); a compressed one keeps only the item as it is now.
+            const QVariantMap added = static_cast<AddShapeCommand*>(command)->addedMap();
+            map = compress || added.isEmpty() ? item->toMap() : added;
             map.insert(QStringLiteral("commandId"), 1);
             write(item->itemId, map, index);
             continue;
@@ -270,6 +283,9 @@ bool GraphicsScene::sendHistory(SlideMessageSink* sink, int workbookId, bool com
         if (compress && rule->compress == Compress::Drop)
             continue;
         if (compress && rule->compress == Compress::Mark && item && item->omitFromHistory)
+            continue;
+        // Compressed, what a done command did to an item on the slide is in the item's map already.
+        if (compress && !rule->slideLevel && item && index < m_undoStack->index())
             continue;
         addKeys(command, &map);
         map.insert(QStringLiteral("commandId"), commandId);

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace KX {
 
 ItemCommand::ItemCommand(GraphicsScene* scene, Item* item, int commandId, int stackPosition, QUndoCommand* parent)
@@ -22,6 +24,19 @@ void ItemCommand::setItemText(const char* pattern)
 Text* ItemCommand::textItem() const
 {
     return (m_item && m_item->itemType() == Item::TextItem) ? static_cast<Text*>(m_item) : nullptr;
+}
+
+QByteArray ItemCommand::recordedTextImage(bool after) const
+{
+    Text* text = textItem();
+    const std::optional<ItemState>& state = after ? m_after : m_before;
+    if (!text || !state)
+        return QByteArray();
+    std::unique_ptr<Text> copy(static_cast<Text*>(text->clone()));
+    copy->setSlide(text->slide());
+    state->restore(copy.get());
+    copy->scaleFontSizes(copy->toHtml());
+    return copy->textImageBytes();
 }
 
 void ItemCommand::refreshTextImage(const QByteArray& carried)

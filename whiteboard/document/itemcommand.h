@@ -19,6 +19,9 @@ public:
     ItemCommand(GraphicsScene* scene, Item* item, int commandId, int stackPosition, QUndoCommand* parent);
 
     Item* item() const override { return m_item; }
+    // The text's rendering as this command recorded the text before (false) or after (true) its
+    // first redo, made on a copy; empty for other items or when nothing was recorded.
+    QByteArray recordedTextImage(bool after) const;
 
 protected:
     // "%1" of the command text: the item's type name.

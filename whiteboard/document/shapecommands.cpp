@@ -34,6 +34,8 @@ void AddShapeCommand::redo()
     m_scene->addShape(m_item);
     m_scene->commitState(m_item);
     m_done = true;
+    if (m_addedMap.isEmpty() && m_item)
+        m_addedMap = m_item->toMap();
 }
 
 QVariantMap AddShapeCommand::buildMap()

@@ -17,9 +17,13 @@ public:
     void undo() override;
     void redo() override;
     QVariantMap buildMap() override;
+    // The item's map as the add made it, before any later command changed the item: where a
+    // slide's history starts the item from, so that replaying the later commands repeats them.
+    QVariantMap addedMap() const { return m_addedMap; }
 
 private:
     bool m_done = false;
+    QVariantMap m_addedMap;
 };
 
 // Takes an item off its slide; the add command below it keeps the item alive.

@@ -74,6 +74,7 @@ Item* Text::clone() const
     copy->setOpacity(opacity());
     copy->setTextWidth(textWidth());
     copy->setDefaultTextColor(defaultTextColor());
+    copy->setFont(font());
     copy->setZValue(zValue());
     copy->m_textImage = m_textImage;
     copy->m_textImageBytes = m_textImageBytes;
