@@ -213,6 +213,7 @@ class TestWbHistory : public QObject
 
 private slots:
     void goldenExample();
+    void addStartsTheItemAsAddedWithItsPictureAsNow();
     void positionsAndIndex_data();
     void positionsAndIndex();
     void compressRules();
@@ -249,6 +250,36 @@ void TestWbHistory::goldenExample()
                           "workbook saving: command id: 12, stack pos: 2", "workbook saving: entering MoveShapeCommand",
                           "workbook saving: command id: 8, stack pos: 3", "workbook saving: entering SetBackgroundImageCommand",
                           "workbook saving: entering MoveToStackPosition"}));
+}
+
+void TestWbHistory::addStartsTheItemAsAddedWithItsPictureAsNow()
+{
+    // A linked picture: added, moved and mirrored, and its picture arrived after all of that.
+    EditingBoard board;
+    Document* doc = board.doc.get();
+    Image* image = doc->createImage(QPixmap(30, 20), -1);
+    image->setUrl(QStringLiteral("https://storage.example/a.png"));
+    new AddShapeCommand(doc, image, false);
+    new MoveShapeCommand(doc, image, QPointF(0, 0), QPointF(25, 35), false);
+    new MirrorShapeHorizontalCommand(doc, image, false);
+    image->setImageId(7);
+    image->setExpiry(QStringLiteral("2031-01-01 10:00:00"));
+    // Never changed after its add: as it is now.
+    Ellipse* still = ellipseOn(doc, QPointF(60, 60));
+    still->setOpacity(0.25);
+
+    RecordingSink sink;
+    QVERIFY(doc->sendHistory(&sink, 0, false));
+    QCOMPARE(sink.lines.first(), QStringLiteral("link 0 1 7 1"));
+    const QVariantMap add = sink.maps.at(1);
+    QCOMPARE(add.value("p").toPointF(), QPointF(0, 0));
+    QCOMPARE(add.value("ck").toInt(), 7);
+    QCOMPARE(add.value("iurl").toString(), image->url());
+    QCOMPARE(add.value("iex").toString(), image->expiry());
+    QCOMPARE(sink.maps.at(4).value("o").toDouble(), 0.25);
+    // Writing it changed nothing on the slide.
+    QCOMPARE(image->pos(), QPointF(25, 35));
+    QCOMPARE(image->imageId(), 7);
 }
 
 void TestWbHistory::positionsAndIndex_data()

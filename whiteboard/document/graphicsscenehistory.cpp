@@ -11,6 +11,8 @@
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/text.h"
 
+#include <QSet>
+
 #include <memory>
 
 namespace KX {
@@ -237,6 +239,13 @@ bool GraphicsScene::sendHistory(SlideMessageSink* sink, int workbookId, bool com
         result = sink->sendCommand(workbookId, slideId, itemId, written, map);
     };
 
+    QSet<const Item*> changedLater;
+    for (int index = 0; index < m_undoStack->count(); ++index) {
+        const auto* command = dynamic_cast<const AbstractCommand*>(m_undoStack->command(index));
+        if (command && command->commandId() != 1 && command->item())
+            changedLater.insert(command->item());
+    }
+
     for (int index = 0; index < m_undoStack->count(); ++index) {
         auto* command = const_cast<AbstractCommand*>(dynamic_cast<const AbstractCommand*>(m_undoStack->command(index)));
         if (!command)
@@ -270,11 +279,10 @@ bool GraphicsScene::sendHistory(SlideMessageSink* sink, int workbookId, bool com
                 log(QStringLiteral("workbook saving: entering LinkImageToSlide"));
                 sink->sendImageLink(workbookId, slideId, static_cast<Image*>(item)->imageId(), true);
             }
-            // The whole history starts the item as its add made it, so that every later command
-            // replays as it happened (a mirror applied to an already mirrored item would undo
-            // itself); a compressed one keeps only the item as it is now.
-            const QVariantMap added = static_cast<AddShapeCommand*>(command)->addedMap();
-            map = compress || added.isEmpty() ? item->toMap() : added;
+            // The whole history starts an item that later commands change as its add made it, so
+            // that they replay as they happened (a mirror applied to an already mirrored item
+            // would undo itself); otherwise, and compressed, the item goes out as it is now.
+            map = !compress && changedLater.contains(item) ? static_cast<AddShapeCommand*>(command)->addedMap() : item->toMap();
             map.insert(QStringLiteral("commandId"), 1);
             write(item->itemId, map, index);
             continue;

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 namespace KX {
 
 ItemCommand::ItemCommand(GraphicsScene* scene, Item* item, int commandId, int stackPosition, QUndoCommand* parent)
@@ -26,17 +24,26 @@ Text* ItemCommand::textItem() const
     return (m_item && m_item->itemType() == Item::TextItem) ? static_cast<Text*>(m_item) : nullptr;
 }
 
+std::unique_ptr<Item> ItemCommand::copyAt(const ItemState& state) const
+{
+    if (!m_item)
+        return nullptr;
+    std::unique_ptr<Item> copy(m_item->clone());
+    state.restore(copy.get());
+    if (Text* text = textItem()) {
+        auto* textCopy = static_cast<Text*>(copy.get());
+        textCopy->setSlide(text->slide());
+        textCopy->scaleFontSizes(textCopy->toHtml());
+    }
+    return copy;
+}
+
 QByteArray ItemCommand::recordedTextImage(bool after) const
 {
-    Text* text = textItem();
     const std::optional<ItemState>& state = after ? m_after : m_before;
-    if (!text || !state)
+    if (!textItem() || !state)
         return QByteArray();
-    std::unique_ptr<Text> copy(static_cast<Text*>(text->clone()));
-    copy->setSlide(text->slide());
-    state->restore(copy.get());
-    copy->scaleFontSizes(copy->toHtml());
-    return copy->textImageBytes();
+    return static_cast<Text*>(copyAt(*state).get())->textImageBytes();
 }
 
 void ItemCommand::refreshTextImage(const QByteArray& carried)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace KX {
@@ -24,6 +25,9 @@ public:
     QByteArray recordedTextImage(bool after) const;
 
 protected:
+    // A copy of the item in `state`, its other properties as the item has them now (a text's
+    // rendering made anew): what the item was at a recorded step, made without touching it.
+    std::unique_ptr<Item> copyAt(const ItemState& state) const;
     // "%1" of the command text: the item's type name.
     void setItemText(const char* pattern);
     Text* textItem() const;
