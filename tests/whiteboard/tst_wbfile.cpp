@@ -188,7 +188,8 @@ void TestWbFile::saveAndReopen()
     QString error;
     QVERIFY2(WbDocumentFile::save(path, contentOf(original), &error), qPrintable(error));
 
-    // The layout: signature, document map, slide maps, control, histories, control, current slide, pictures.
+    // The layout: signature, document map, slide maps, control, histories (each ending in its undo index),
+    // control, current slide, pictures.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -205,8 +206,9 @@ void TestWbFile::saveAndReopen()
         "000000000000000a 736c696465496e646578 01 0000000000000001");
     QCOMPARE(bytes.mid(7, documentMap.size()).toHex(' '), documentMap.toHex(' '));
     QCOMPARE(kindsIn(path), (QStringList{"slide 0 -1", "slide 0 1", "slide 0 2", "control {}", "command 0 1",
-                                         "command 0 1", "link 0 1", "command 0 1", "command 0 2", "command 0 2",
-                                         "command 0 2", "control {}", "current 0 1", "image 0 5"}));
+                                         "command 0 1", "link 0 1", "command 0 1", "undo 0 1", "command 0 2",
+                                         "command 0 2", "command 0 2", "undo 0 2", "control {}", "current 0 1",
+                                         "image 0 5"}));
 
     FakeWindow reopened;
     QCOMPARE(reopen(path, reopened), WbDocumentFile::ReadResult::Loaded);

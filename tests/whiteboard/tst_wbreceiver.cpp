@@ -12,7 +12,6 @@
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/wbpacketstream.h"
 #include "whiteboard/stream/wbsave2array.h"
-#include "whiteboard/stream/wbslidehistory.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QtTest>
@@ -405,11 +404,13 @@ void TestWbReceiver::replayRules()
         file.commandReceived(9, 4, 7, 6, extra);
         QCOMPARE(doc->itemById(7)->pos(), QPointF(15, 15));
         WbSave2Array history(nullptr);
-        QVERIFY(WbSlideHistory::write(&history, doc, 0));
+        QVERIFY(doc->sendHistory(&history, 0, false));
         KxTest::CallLog written;
         history.startReading(&written);
         history.readArray();
-        QVERIFY2(written.calls.last().contains("newerKey=QVariant(QString, \"kept\")"), qPrintable(written.calls.last()));
+        QCOMPARE(written.calls.last(), QStringLiteral("undo 0 4 6 0"));
+        const QString lastCommand = written.calls.at(written.calls.size() - 2);
+        QVERIFY2(lastCommand.contains("newerKey=QVariant(QString, \"kept\")"), qPrintable(lastCommand));
         QVERIFY(window.host.sent.isEmpty());
         window.loading = false;
     }

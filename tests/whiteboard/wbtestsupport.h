@@ -29,6 +29,10 @@ public:
     QStringList opened;
     QComboBox* box = nullptr;
     QList<QPair<QPointF, QString>> pointers;
+    // What went into the image cache; the ids handed out from nextImageId on (-1: none).
+    QStringList cached;
+    int nextImageId = -1;
+    QStringList debugLog;
 
     bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map, bool clearAbove) override
     {
@@ -52,7 +56,7 @@ public:
     QComboBox* zoomBox() override { return box; }
     void requestQmlViewUpdate() override {}
     void updateActions() override {}
-    void debugLogMessage(const QString&) override {}
+    void debugLogMessage(const QString& line) override { debugLog << line; }
     void logMessage(const QString&) override {}
     void stopLocalPointer() override { pointerOn = false; }
     void captureScreen() override {}
@@ -64,8 +68,20 @@ public:
     void showUrlToolbar(KX::Text*, bool) override {}
     void hideUrlToolbar() override {}
     void editUrlLink(KX::Text*) override {}
-    int addPixmapToImageCache(int, int, const QPixmap&) override { return -1; }
-    int loadImageFileToCache(int, int, const QString&) override { return -1; }
+    int addPixmapToImageCache(int wb, int slide, const QPixmap& pixmap) override
+    {
+        cached << QStringLiteral("pixmap %1 %2 %3x%4").arg(wb).arg(slide).arg(pixmap.width()).arg(pixmap.height());
+        return nextImageId < 0 ? -1 : nextImageId++;
+    }
+    int loadImageFileToCache(int wb, int slide, const QString& path) override
+    {
+        cached << QStringLiteral("file %1 %2 %3").arg(wb).arg(slide).arg(path);
+        return nextImageId < 0 ? -1 : nextImageId++;
+    }
+    KX::DocumentHost* documentHost() override { return editing; }
+
+    // What editing a slide needs of the window; null: the slide is not edited here.
+    KX::DocumentHost* editing = nullptr;
 };
 
 // A workbook with an image cache in memory.

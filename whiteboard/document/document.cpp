@@ -1,6 +1,8 @@
 #include "whiteboard/document/document.h"
 
+#include "whiteboard/document/documenthost.h"
 #include "whiteboard/document/itemhandle.h"
+#include "whiteboard/document/slidetexteditor.h"
 #include "whiteboard/document/slideworkbook.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/whiteboardhost.h"
@@ -16,6 +18,7 @@
 
 #include "core/services/logwindow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
@@ -36,7 +39,7 @@ const char kLinkedImageFolder[] = "/pz5/storage/wb";
 } // namespace
 
 Document::Document(WhiteboardHost* window, SlideWorkbook* workbook, int slideId)
-    : GraphicsScene(window, workbook, slideId, QRectF(0, 0, 0, 0))
+    : GraphicsScene(window, workbook, slideId, QRectF(0, 0, 0, 0)), m_host(window ? window->documentHost() : nullptr)
 {
     previewBrush = new Brush(-1, Item::OutlineStyle, nullptr, QPainterPath());
     previewEllipse = new Ellipse(-1, Item::OutlineStyle, nullptr, QRectF());
@@ -48,6 +51,15 @@ Document::Document(WhiteboardHost* window, SlideWorkbook* workbook, int slideId)
     pointerTimer.setSingleShot(true);
     textTimer.setSingleShot(true);
     connect(getUndoStack()->stack(), &QUndoStack::indexChanged, this, &Document::undoStackIndexChanged);
+    connect(&textTimer, &QTimer::timeout, this, &Document::textTimerTimeout);
+    connect(&pointerTimer, &QTimer::timeout, this, &Document::pointerTimerTimeout);
+    if (m_host)
+        textEditor = m_host->createTextEditor(this);
+    if (textEditor) {
+        m_editorDialog = textEditor->dialog();
+        if (m_editorDialog)
+            connect(m_editorDialog.data(), &QDialog::finished, this, &Document::textEditClosed);
+    }
     previewPolygon = new Polygon(-1, Item::OutlineStyle, nullptr, QPolygonF());
     previewPolygon->setZValue(kPreviewZ);
     previewPolygon->setBrush(Qt::NoBrush);
@@ -63,6 +75,9 @@ Document::Document(WhiteboardHost* window, SlideWorkbook* workbook, int slideId)
     setPalette(pal);
     previewArrow = new ArrowLine(-1, Item::ArrowStyle, nullptr);
 
+    connectHandle(rotateHandle);
+    for (ItemHandle* handle : resizeHandles)
+        connectHandle(handle);
     rotateHandle->setPen(QPen(Qt::black));
     rotateHandle->setBrush(QBrush(Qt::green, Qt::SolidPattern));
     for (ItemHandle* handle : resizeHandles) {
@@ -78,12 +93,23 @@ Document::Document(WhiteboardHost* window, SlideWorkbook* workbook, int slideId)
     auto* cache = new QNetworkDiskCache(this);
     cache->setCacheDirectory(dir.absolutePath());
     networkManager.setCache(cache);
+    connect(&networkManager, &QNetworkAccessManager::finished, this, &Document::SlotNAMFinished);
+    connect(&networkManager, &QNetworkAccessManager::sslErrors, this, &Document::handleSslErrors);
+    connect(&networkManager, &QNetworkAccessManager::authenticationRequired, this, &Document::authenticationRequired);
 }
 
 Document::~Document()
 {
     pointerTimer.stop();
     textTimer.stop();
+    // The editor is a child of the host widget too; whichever goes first takes it along.
+    if (m_editorDialog) {
+        m_editorDialog->disconnect(this);
+        delete textEditor;
+    }
+    textEditor = nullptr;
+    removePointHandles();
+    networkManager.disconnect(this);
     getUndoStack()->clear();
     // Previews live outside the scene except while a shape is dragged; the scene deletes what it holds.
     for (Item* preview : std::initializer_list<Item*>{previewPolygon, previewBrush, previewEllipse, previewArrow, previewHighlighter}) {
@@ -157,6 +183,15 @@ void Document::selectAll()
     GraphicsScene::selectAll();
 }
 
+Item* Document::toItem(QGraphicsItem* graphics) const
+{
+    Item* item = GraphicsScene::toItem(graphics);
+    for (Item* preview : std::initializer_list<Item*>{previewPolygon, previewBrush, previewEllipse, previewArrow, previewHighlighter})
+        if (item == preview)
+            return nullptr;
+    return item;
+}
+
 void Document::setPointerMode(int mode, bool)
 {
     if (mode == pointerMode)
@@ -167,6 +202,7 @@ void Document::setPointerMode(int mode, bool)
 
 void Document::setRubberBandSelection(bool on)
 {
+    finishPolygonInProgress();
     update();
     QGraphicsView* v = view();
     if (!v)
@@ -181,6 +217,12 @@ void Document::setRubberBandSelection(bool on)
 
 void Document::hideMiniToolbars()
 {
+    // An edit whose editor goes away is given up, as if the editor had been cancelled: a hidden
+    // editor could not be closed any more, and a new text would be left without an owner.
+    if (editingText)
+        textEditClosed(0);
+    else if (m_editorDialog)
+        m_editorDialog->setVisible(false);
     if (window)
         window->hideUrlToolbar();
 }
@@ -189,24 +231,6 @@ void Document::showUrlToolbarFor(Text* item)
 {
     m_urlToolbarItem = item;
     GraphicsScene::showUrlToolbarFor(item);
-}
-
-void Document::SlotUrlMiniToolbarButtonPressed(int button)
-{
-    Text* item = m_urlToolbarItem;
-    if (window)
-        window->hideUrlToolbar();
-    if (!item)
-        return;
-    if (button == 0 || button == 1) {
-        if (LinkPolicy::isOpenableLink(item->urlLink()))
-            openUrl(item->urlLink(), button == 0);
-        else
-            LogWindow::Log(QStringLiteral("WB: link not opened (only http, https and mailto links open)"), 3);
-    } else if (button == 2) {
-        item->setSelected(true);
-        item->editUrlLink();
-    }
 }
 
 void Document::undoStackIndexChanged(int index)
@@ -237,6 +261,8 @@ void Document::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle style)
         activeTool = tool;
         activeToolStyle = style;
         setRubberBandSelection(tool == Item::SelectTool);
+        if (tool != Item::FreehandPolygonTool)
+            finishPolygonInProgress();
     }
     clearSelection();
     window->setPropertiesFromItemType(tool, previousTool, style, previousFill);

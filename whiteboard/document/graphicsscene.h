@@ -17,6 +17,7 @@ class QComboBox;
 
 namespace KX {
 
+class SlideMessageSink;
 class SlideWorkbook;
 class UndoStack;
 class WhiteboardHost;
@@ -91,6 +92,10 @@ public:
     Item* itemById(int itemId);
     void setSlideInfo(const QVariantMap& info) { slideInfo = info; }
     void applySlideInfo(int workbookId);
+    // Writes the undo stack, bottom to top, as command, image-link and undo-index messages. With
+    // `compress`, what a compressed document does not keep is left out. False when the sink
+    // refused the last command.
+    bool sendHistory(SlideMessageSink* sink, int workbookId, bool compress);
     // The one view of the slide; null when it has none or several.
     QGraphicsView* firstView() const;
     // The tool a view follows for its drag mode after a key release.

@@ -24,6 +24,28 @@ Text* ItemCommand::textItem() const
     return (m_item && m_item->itemType() == Item::TextItem) ? static_cast<Text*>(m_item) : nullptr;
 }
 
+std::unique_ptr<Item> ItemCommand::copyAt(const ItemState& state) const
+{
+    if (!m_item)
+        return nullptr;
+    std::unique_ptr<Item> copy(m_item->clone());
+    state.restore(copy.get());
+    if (Text* text = textItem()) {
+        auto* textCopy = static_cast<Text*>(copy.get());
+        textCopy->setSlide(text->slide());
+        textCopy->scaleFontSizes(textCopy->toHtml());
+    }
+    return copy;
+}
+
+QByteArray ItemCommand::recordedTextImage(bool after) const
+{
+    const std::optional<ItemState>& state = after ? m_after : m_before;
+    if (!textItem() || !state)
+        return QByteArray();
+    return static_cast<Text*>(copyAt(*state).get())->textImageBytes();
+}
+
 void ItemCommand::refreshTextImage(const QByteArray& carried)
 {
     Text* text = textItem();

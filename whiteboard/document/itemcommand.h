@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace KX {
@@ -19,8 +20,14 @@ public:
     ItemCommand(GraphicsScene* scene, Item* item, int commandId, int stackPosition, QUndoCommand* parent);
 
     Item* item() const override { return m_item; }
+    // The text's rendering as this command recorded the text before (false) or after (true) its
+    // first redo, made on a copy; empty for other items or when nothing was recorded.
+    QByteArray recordedTextImage(bool after) const;
 
 protected:
+    // A copy of the item in `state`, its other properties as the item has them now (a text's
+    // rendering made anew): what the item was at a recorded step, made without touching it.
+    std::unique_ptr<Item> copyAt(const ItemState& state) const;
     // "%1" of the command text: the item's type name.
     void setItemText(const char* pattern);
     Text* textItem() const;

@@ -34,6 +34,15 @@ void AddShapeCommand::redo()
     m_scene->addShape(m_item);
     m_scene->commitState(m_item);
     m_done = true;
+    if (!m_addedState && m_item)
+        m_addedState = ItemState::of(m_item);
+}
+
+QVariantMap AddShapeCommand::addedMap() const
+{
+    if (!m_item)
+        return QVariantMap();
+    return m_addedState ? copyAt(*m_addedState)->toMap() : m_item->toMap();
 }
 
 QVariantMap AddShapeCommand::buildMap()

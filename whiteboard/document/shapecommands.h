@@ -17,9 +17,15 @@ public:
     void undo() override;
     void redo() override;
     QVariantMap buildMap() override;
+    // The item's map with what commands change (place, geometry, pen, brush, text...) as the add
+    // made it, and the rest (a picture's id and link, a text's hyperlink) as it is now: where a
+    // slide's history starts an item that later commands change, so that replaying them repeats
+    // them.
+    QVariantMap addedMap() const;
 
 private:
     bool m_done = false;
+    std::optional<ItemState> m_addedState;
 };
 
 // Takes an item off its slide; the add command below it keeps the item alive.

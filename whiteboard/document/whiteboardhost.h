@@ -13,6 +13,7 @@ class QComboBox;
 
 namespace KX {
 
+class DocumentHost;
 class Text;
 
 // What a slide needs of the whiteboard window. The window (a layer up) implements it; slides keep a
@@ -68,6 +69,9 @@ public:
     // Stores a picture in the workbook's image cache; the new image id, -1 on failure.
     virtual int addPixmapToImageCache(int workbookId, int slideId, const QPixmap& pixmap) = 0;
     virtual int loadImageFileToCache(int workbookId, int slideId, const QString& path) = 0;
+
+    // What the editing of a normal slide needs besides; null where slides are not edited.
+    virtual DocumentHost* documentHost() = 0;
 };
 
 } // namespace KX

@@ -54,6 +54,15 @@ qint64 BoundedImage::bytesOf(const QPixmap& pixmap)
     return pixmap.isNull() ? 0 : qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth()) / 8;
 }
 
+QPixmap BoundedImage::decodeFile(const QString& path, qint64 maxPixels)
+{
+    QImageReader reader(path);
+    if (!headerFits(reader, maxPixels))
+        return QPixmap();
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
 QPixmap BoundedImage::decodePixmap(const QByteArray& bytes, const char* format, qint64 maxPixels)
 {
     const QImage image = decode(bytes, format, maxPixels);

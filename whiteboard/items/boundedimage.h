@@ -20,6 +20,8 @@ public:
     // Null on undecodable bytes or on a picture over the limit. `format` may be null (detect).
     static QImage decode(const QByteArray& bytes, const char* format = nullptr, qint64 maxPixels = kMaxPixels);
     static QPixmap decodePixmap(const QByteArray& bytes, const char* format = nullptr, qint64 maxPixels = kMaxPixels);
+    // A picture file, read straight from the disk with the same header check.
+    static QPixmap decodeFile(const QString& path, qint64 maxPixels = kMaxPixels);
     // True when the header names a size within the limit; false for unreadable headers too.
     static bool sizeAcceptable(const QByteArray& bytes, const char* format = nullptr, qint64 maxPixels = kMaxPixels);
     // Decodes a picture for a slide that has `bytesLeft` of its picture memory free. A picture that

@@ -74,9 +74,14 @@ Item* Text::clone() const
     copy->setOpacity(opacity());
     copy->setTextWidth(textWidth());
     copy->setDefaultTextColor(defaultTextColor());
+    copy->setFont(font());
     copy->setZValue(zValue());
     copy->m_textImage = m_textImage;
     copy->m_textImageBytes = m_textImageBytes;
+    copy->m_isUrlLink = m_isUrlLink;
+    copy->m_urlLink = m_urlLink;
+    if (m_tabSpacing != -1)
+        copy->setTabSpacing(m_tabSpacing);
     return copy;
 }
 

@@ -7,6 +7,7 @@
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/slidecommands.h"
+#include "whiteboard/document/slidefitquestion.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/items/itemfactory.h"
@@ -14,15 +15,9 @@
 #include "whiteboard/stream/replayhold.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 
-#include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 
-#include <QAbstractButton>
 #include <QHash>
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 
 namespace KX {
 
@@ -30,30 +25,6 @@ namespace {
 
 constexpr int kAddShape = 1;
 constexpr int kLinkedImage = CommandMapReader::kLinkedBackgroundCommand;
-
-enum class FitAnswer { ResizeSlide, ScaleContents, Closed };
-
-FitAnswer askSlideNotLargeEnough(QWidget* parent)
-{
-    auto tr = [](const char* text) { return QCoreApplication::translate("KX::Document", text); };
-    QMessageBox* box = showMessageBoxWithLogo(
-        tr("Slide not large enough"),
-        tr("The pasted contents are larger than the slide.\nDo you want to resize the slide to fit the contents\n"
-           "or scale the contents to fit the slide?"),
-        parent, true, QMessageBox::Question, QMessageBox::NoButton, false);
-    QPointer<QMessageBox> guard(box);
-    QAbstractButton* resize = box->addButton(tr("Resize Slide"), QMessageBox::AcceptRole);
-    QAbstractButton* scale = box->addButton(tr("Scale Contents"), QMessageBox::RejectRole);
-    box->setDefaultButton(qobject_cast<QPushButton*>(resize));
-    box->setEscapeButton(static_cast<QAbstractButton*>(nullptr));
-    box->exec();
-    if (!guard)
-        return FitAnswer::Closed;
-    QAbstractButton* clicked = box->clickedButton();
-    dialogParentRemove(box);
-    box->deleteLater();
-    return clicked == resize ? FitAnswer::ResizeSlide : clicked == scale ? FitAnswer::ScaleContents : FitAnswer::Closed;
-}
 
 QRectF rounded(const QRectF& r)
 {
@@ -226,15 +197,15 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
             const QRectF r = rounded(image->rect());
             QRectF rect = r;
             if (qRound(s.width()) < r.width() || qRound(s.height()) < r.height()) {
-                FitAnswer answer;
+                SlideFitQuestion::Answer answer;
                 {
                     // The question runs its own event loop; the session's messages wait for it.
                     ReplayHold::Scope hold;
-                    answer = askSlideNotLargeEnough(m_window->dialogParent());
+                    answer = SlideFitQuestion::ask(m_window->dialogParent());
                 }
-                if (answer == FitAnswer::ResizeSlide)
+                if (answer == SlideFitQuestion::ResizeSlide)
                     new SetBackgroundRectCommand(doc, s, QRectF(0, 0, r.width(), r.height()), true, -1);
-                else if (answer == FitAnswer::ScaleContents)
+                else if (answer == SlideFitQuestion::ScaleContents)
                     rect = s;
             }
             image->setRect(rect);

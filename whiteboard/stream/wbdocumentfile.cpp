@@ -1,9 +1,10 @@
 #include "whiteboard/stream/wbdocumentfile.h"
 
 #include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/document/undostack.h"
 #include "whiteboard/document/slidemaps.h"
+#include "whiteboard/document/slidemessagesink.h"
 #include "whiteboard/stream/wbsave2file.h"
-#include "whiteboard/stream/wbslidehistory.h"
 
 #include "core/services/logwindow.h"
 
@@ -45,6 +46,30 @@ bool packetsWhole(QIODevice* device)
     return device->seek(start) && at == size;
 }
 
+// The undo index a slide's history will carry. A compressed history leaves commands out and counts
+// its index over the ones it keeps; the slide map, written before the histories, must say the same.
+class UndoIndexProbe : public SlideMessageSink
+{
+public:
+    static int of(GraphicsScene* slide, bool compress)
+    {
+        if (!compress)
+            return slide->getUndoStack()->index();
+        UndoIndexProbe probe;
+        slide->sendHistory(&probe, 0, true);
+        return probe.m_index;
+    }
+
+    bool sendCommand(int, int, int, int, const QVariantMap&) override { return true; }
+    bool sendImageLink(int, int, int, bool) override { return true; }
+    bool sendUndoIndex(int, int, int index, bool) override { return (m_index = index, true); }
+    bool sendParticipantMap(int, int, int, bool, const QVariantMap&) override { return true; }
+    bool sendPointerMap(int, int, int, bool, const QVariantMap&) override { return true; }
+
+private:
+    int m_index = 0;
+};
+
 } // namespace
 
 bool WbDocumentFile::write(QIODevice* device, const WbDocumentContent& content)
@@ -59,13 +84,15 @@ bool WbDocumentFile::write(QIODevice* device, const WbDocumentContent& content)
                                                      content.ownerDisplayName, content.created));
     for (int i = 0; i < content.slides.size(); ++i) {
         const WbDocumentContent::Slide& slide = content.slides.at(i);
-        sink.sendSlideMap(0, slide.scene->slideId, SlideMaps::slideForFile(slide.scene, slide.name, i));
+        QVariantMap map = SlideMaps::slideForFile(slide.scene, slide.name, i);
+        map.insert(QStringLiteral("undoIndex"), UndoIndexProbe::of(slide.scene, content.compress));
+        sink.sendSlideMap(0, slide.scene->slideId, map);
     }
     step("saveMiscInfo");
     sink.sendControlMap(QVariantMap());
     step("saveCurrentWorkbook");
     for (const WbDocumentContent::Slide& slide : content.slides) {
-        if (!WbSlideHistory::write(&sink, slide.scene, 0))
+        if (!slide.scene->sendHistory(&sink, 0, content.compress))
             LogWindow::Log(QStringLiteral("E3010005: Failed to save the slide %1").arg(slide.scene->slideId), 0);
     }
     step("saveMiscInfo 2");

@@ -34,6 +34,9 @@ struct WbDocumentContent
     QDateTime created = QDateTime::currentDateTime();
     QList<Slide> slides;
     QList<Picture> pictures;
+    // "Compress And Save Document": only what the slides show now, without moves, resizes and pen
+    // changes, and without items that are gone.
+    bool compress = false;
 };
 
 // The whiteboard document file: the signature "KXWBV1:" and whiteboard packets to the end.

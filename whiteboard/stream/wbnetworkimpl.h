@@ -1,5 +1,6 @@
 #pragma once
 
+#include "whiteboard/document/slidemessagesink.h"
 #include "whiteboard/stream/iwhiteboardnetworkcallback.h"
 
 #include <QByteArray>
@@ -18,26 +19,26 @@ class WhiteboardStreamHost;
 // Base of every message sink: one writer per message kind encodes the message as one packet,
 // holds it back while a batch of its slide is open and hands it to `send`; on the reading side a
 // loaded body becomes one call of the receiver.
-class WbNetworkImpl
+class WbNetworkImpl : public SlideMessageSink
 {
 public:
     explicit WbNetworkImpl(WhiteboardStreamHost* window);
-    virtual ~WbNetworkImpl();
+    ~WbNetworkImpl() override;
 
     virtual bool startSending(IKX_WhiteboardNetworkCallback* receiver);
     virtual bool isConnected() const { return false; }
     virtual bool startReading(IKX_WhiteboardNetworkCallback* receiver);
     // The writers report true whatever the transport did with the packet, and false only for a
     // message the format cannot carry, which is not sent.
-    virtual bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& command);
+    bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& command) override;
     virtual void sendHello(const QString& text) { Q_UNUSED(text) }
-    virtual bool sendParticipantMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
-    virtual bool sendPointerMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
+    bool sendParticipantMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map) override;
+    bool sendPointerMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map) override;
     virtual bool sendCurrentSlide(int workbookId, int slideId, bool flag);
     virtual bool sendRemove(int workbookId, int slideId);
-    virtual bool sendUndoIndex(int workbookId, int slideId, int index, bool clear);
+    bool sendUndoIndex(int workbookId, int slideId, int index, bool clear) override;
     virtual bool sendImageData(int workbookId, int imageId, const QString& format, const QByteArray& data);
-    virtual bool sendImageLink(int workbookId, int slideId, int imageId, bool linked);
+    bool sendImageLink(int workbookId, int slideId, int imageId, bool linked) override;
     virtual bool sendSlideMap(int workbookId, int slideId, const QVariantMap& map);
     virtual bool sendControlMap(const QVariantMap& map);
     virtual bool sendBatchMarker(int workbookId, int slideId, bool begin);

@@ -118,7 +118,10 @@ void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number
     const QString pointerId = str(map, "pointerIdStr");
     if (m_window->document(remoteId(wb), slide)) {
         const QVariant tab = map.value(QStringLiteral("tabspacing"));
-        m_window->applyRemoteText(remoteId(wb), slide, number, p, name, visible, pointerId,
+        // The message's number holds only a byte of the edited text's id; newer presenters send all of it.
+        const QVariant fullId = map.value(QLatin1String(Document::kLiveTextItemIdKey));
+        const int textItemId = fullId.isValid() ? fullId.toInt() : number;
+        m_window->applyRemoteText(remoteId(wb), slide, textItemId, p, name, visible, pointerId,
                                   map.value(QStringLiteral("pr")).toBool(), map.value(QStringLiteral("r")).toRectF(),
                                   str(map, "h"), tab.isValid() ? tab.toReal() : 8.0);
     } else if (m_window->document(wb, slide)) {

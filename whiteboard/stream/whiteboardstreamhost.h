@@ -72,7 +72,9 @@ public:
     virtual void setHandPointer(Document* slide, const QPointF& position) = 0;
     virtual void updatePointer(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
                                bool visible, const QString& pointerId, bool presenting) = 0;
-    virtual void applyRemoteText(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
+    // `textItemId`: the edited text's item id, -1 for a new text; from an older presenter only the
+    // message's one-byte number (255 for none).
+    virtual void applyRemoteText(int workbookId, int slideId, int textItemId, const QPointF& position, const QString& name,
                                  bool visible, const QString& pointerId, bool presenting, const QRectF& rect,
                                  const QString& html, double tabSpacing) = 0;
     virtual void emitPresenterChanged(bool somebodyPresents) = 0;
