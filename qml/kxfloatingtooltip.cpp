@@ -11,7 +11,7 @@
 // Outside the namespace: the macro declares the resource's initialiser where it is used.
 static void initQmlViews()
 {
-    initQmlViews();
+    Q_INIT_RESOURCE(qmlviews);
 }
 
 namespace KX {
@@ -110,7 +110,9 @@ void KxFloatingToolTip::hide(bool minimized)
 
 bool KxFloatingToolTip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::MouseButtonPress) {
+    // The type first: the view's own destruction passes events through here, when it is no longer
+    // a QQuickWidget to compare with.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_view) {
         hide();
         emit clicked();
         return true;

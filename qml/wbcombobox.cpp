@@ -12,7 +12,12 @@ void WbComboBox::showPopup()
     m_menu.clear();
     for (int i = 0; i < count(); ++i)
         m_menu.addAction(itemText(i));
-    QAction* chosen = m_menu.exec(QCursor::pos() + QPoint(kMenuOffsetX - width(), kMenuOffsetY));
+    // What was triggered, not what exec() returns: exec() knows only entries the menu activated
+    // itself, not those triggered through their actions (shortcuts, accessibility).
+    QAction* chosen = nullptr;
+    const QMetaObject::Connection picked = connect(&m_menu, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a; });
+    m_menu.exec(QCursor::pos() + QPoint(kMenuOffsetX - width(), kMenuOffsetY));
+    disconnect(picked);
     if (!chosen)
         return;
     const int index = findText(chosen->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);

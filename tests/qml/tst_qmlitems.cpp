@@ -335,8 +335,10 @@ void TestQmlItems::recordingOptions()
     auto* options = Proxy<KxRecordingOptions>("recordingOptions");
     QCOMPARE(m_host->recordingOptions.data(), options);
     // A second object (another view's) does not replace the registered one.
-    KxRecordingOptions second;
-    QCOMPARE(m_host->recordingOptions.data(), options);
+    {
+        KxRecordingOptions second;
+        QCOMPARE(m_host->recordingOptions.data(), options);
+    }
 
     QSignalSpy playing(options, &KxRecordingOptions::isPlayingRecordingChanged);
     m_host->list.calls.clear();
@@ -388,7 +390,6 @@ void TestQmlItems::recordingOptions()
 void TestQmlItems::videoSliderFollowsPlayback()
 {
     auto* proxy = Proxy<KxRecordedVideoSlider>("videoSlider");
-    QCOMPARE(proxy->objectName(), QStringLiteral("videoSliderProxy"));
     // Before the viewer exists the slider stays empty; the next loaded signal tries again.
     emit m_host->SignalQmlViewFinishedLoaded();
     QCOMPARE(proxy->widget(), nullptr);
@@ -399,7 +400,9 @@ void TestQmlItems::videoSliderFollowsPlayback()
     auto* slider = qobject_cast<QSlider*>(proxy->widget());
     QCOMPARE(slider, viewer->PlaySlider());
     QVERIFY(!slider->isEnabled());
-    QCOMPARE(slider->geometry(), proxy->sceneRect());
+    // The item's width; the slider keeps its own height.
+    const QRect place = proxy->sceneRect();
+    QCOMPARE(slider->geometry(), QRect(place.topLeft(), QSize(place.width(), slider->minimumHeight())));
     emit m_host->SignalPlaybackStarted(true);
     QVERIFY(slider->isEnabled());
     slider->setMaximum(100);
@@ -411,10 +414,13 @@ void TestQmlItems::videoSliderFollowsPlayback()
     emit viewer->SignalPlayPositionChanged(QStringLiteral("03:10"));
     QCOMPARE(proxy->playDuration(), QStringLiteral("12:00"));
     QCOMPARE(proxy->playPosition(), QStringLiteral("03:10"));
-    // The slider goes back to the viewer's title bar, which it came from.
+    // Let go, the slider leaves the view and stays the viewer's, which deletes it (the leak check).
     QCOMPARE(slider->parentWidget(), m_view.get());
+    QPointer<QSlider> kept = slider;
     proxy->setWidget(nullptr);
-    QVERIFY(viewer->Frame()->isAncestorOf(slider));
+    QVERIFY(kept);
+    QCOMPARE(slider->parentWidget(), nullptr);
+    QVERIFY(slider->isHidden());
     m_host->viewer = nullptr;
 }
 

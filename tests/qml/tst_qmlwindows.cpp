@@ -207,6 +207,7 @@ void TestQmlWindows::toolTipPlacement()
     tip.setText(QStringLiteral("lost"));
     QCOMPARE(tip.text(), QString());
     main.show();
+    main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     emit host.SignalQmlViewFinishedLoaded();
     QVERIFY(tip.view());
