@@ -65,6 +65,15 @@ public:
     void setPaintMenu(QMenu* menu) override { paintMenu = menu; }
     void setShapeMenu(QMenu* menu) override { shapeMenu = menu; }
     QObject* menuFilter() override { return this; }
+
+    // The menus whose events reached the filter.
+    QList<QObject*> filtered;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            filtered << watched;
+        return false;
+    }
 };
 
 // The whiteboard window as its proxies see it: its tool bars, menu bar, workbook bar and histories.

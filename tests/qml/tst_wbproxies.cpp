@@ -169,9 +169,11 @@ void TestWbProxies::overflowMenusReachTheWindowManager()
     QCOMPARE(shape->extensionMenu(), m_shapeOverflow);
     QCOMPARE(WbShapeToolBar::registrations(), before + 1);
     // The window manager places the menus: it filters their events; the palette's own menu stays out.
-    QVERIFY(m_paletteMenu != m_manager->paintMenu);
-    QSignalSpy shown(m_paintOverflow, &QMenu::aboutToShow);
-    Q_UNUSED(shown);
+    for (QMenu* menu : {m_paintOverflow, m_shapeOverflow, m_paletteMenu}) {
+        QEvent probe(QEvent::User);
+        QCoreApplication::sendEvent(menu, &probe);
+    }
+    QCOMPARE(m_manager->filtered, (QList<QObject*>{m_paintOverflow, m_shapeOverflow}));
 }
 
 void TestWbProxies::shapeMenuWaitsForTheWindowManager()
