@@ -211,16 +211,28 @@ void KxProxyItem::applyVisibleAndEnabled()
 void KxProxyItem::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
-    if (newGeometry.topLeft() != oldGeometry.topLeft()) {
-        const std::optional<QPointF> to = pin(newGeometry.topLeft());
-        if (to && *to != newGeometry.topLeft()) {
-            setPosition(*to);
-            return;
-        }
-    }
+    // While QML builds the item it sets x and y one at a time; a pin looks at where the item ends
+    // up, not at the half-set position between them.
+    if (isComponentComplete() && newGeometry.topLeft() != oldGeometry.topLeft() && applyPin())
+        return;
     if (newGeometry.size() != oldGeometry.size())
         itemResized(newGeometry.size());
     syncWidget();
+}
+
+bool KxProxyItem::applyPin()
+{
+    const std::optional<QPointF> to = pin(position());
+    if (!to || *to == position())
+        return false;
+    setPosition(*to);
+    return true;
+}
+
+void KxProxyItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    applyPin();
 }
 
 void KxProxyItem::itemChange(ItemChange change, const ItemChangeData& value)

@@ -51,6 +51,7 @@ public slots:
 
 protected:
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +64,8 @@ protected:
     virtual void itemResized(const QSizeF& size);
 
 private:
+    // Puts the item where its pin says; true when it moved.
+    bool applyPin();
     void hookAncestors();
     void findView();
     void applyVisibleAndEnabled();

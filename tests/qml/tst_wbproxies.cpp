@@ -83,6 +83,8 @@ void TestWbProxies::toolBarsTakeTheirPlaces()
     QCOMPARE(Proxy("editToolBar")->widget()->geometry(), QRect(105, 22, 220, 35));
     QCOMPARE(Proxy("sessionToolBar")->widget()->geometry(), QRect(0, 117, 35, 110));
     QCOMPARE(Proxy("paintToolBar")->widget()->geometry(), QRect(0, 227, 35, 200));
+    QCOMPARE(Proxy("colorToolBar")->widget()->geometry(), QRect(0, 57, 293, 60));
+    QCOMPARE(Proxy("propertiesToolBar")->widget()->geometry(), QRect(293, 57, 512, 60));
     QCOMPARE(Proxy<WbMenuBar>("menuBar")->menuBar(), m_board->menuBar.data());
     QVERIFY(m_board->menuBar->isVisible());
     QCOMPARE(Proxy("menuBar")->widget()->geometry(), QRect(0, 0, 900, 22));

@@ -15,18 +15,10 @@ Rectangle {
             WbMainToolBar { objectName: "mainToolBar"; width: 105; height: 35 }
             WbEditToolBar { objectName: "editToolBar"; width: 220; height: 35 }
             WbViewToolBar { objectName: "viewToolBar"; width: 280; height: 35 }
-            WbShapeToolBar { objectName: "shapeToolBar"; width: 200; height: 35 }
+            WbShapeToolBar { id: shapeBar; objectName: "shapeToolBar"; width: 200; height: 35 }
         }
-        Item {
-            width: parent.width
-            height: 95
-            WbColorToolBar { objectName: "colorToolBar"; width: 293; height: 60 }
-        }
-        Item {
-            x: 300
-            y: 35
-            WbPropertiesToolBar { objectName: "propertiesToolBar"; x: 10; y: 10; width: 300; height: 60 }
-        }
+        WbColorToolBar { objectName: "colorToolBar"; y: 35; width: 293; height: 60 }
+        WbPropertiesToolBar { objectName: "propertiesToolBar"; x: 293; y: 35; width: shapeBar.x + shapeBar.width - x; height: 60 }
     }
     WbSessionToolBar { objectName: "sessionToolBar"; y: 117; width: 35; height: 110 }
     WbPaintToolBar { objectName: "paintToolBar"; y: 227; width: 35; height: 200 }
