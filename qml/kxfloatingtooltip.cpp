@@ -3,6 +3,7 @@
 #include "qml/kxqmlhost.h"
 
 #include <QMouseEvent>
+#include <QtMath>
 #include <QQuickItem>
 #include <QQuickWidget>
 
@@ -51,6 +52,12 @@ void KxFloatingToolTip::initialize()
     if (m_view->status() == QQuickWidget::Error) {
         for (const QQmlError& error : m_view->errors())
             std::cerr << error.toString().toStdString() << '\n';
+    }
+    // The view sizes itself to its root only when it loads; the root follows the text.
+    if (QQuickItem* root = m_view->rootObject()) {
+        const auto fit = [this, root] { m_view->resize(qCeil(root->width()), qCeil(root->height())); };
+        connect(root, &QQuickItem::widthChanged, m_view, fit);
+        connect(root, &QQuickItem::heightChanged, m_view, fit);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QtMath>
 
 using namespace KX;
 using namespace QmlTest;
@@ -216,6 +217,8 @@ void TestQmlWindows::toolTipPlacement()
     QCOMPARE(tip.text(), QStringLiteral("Shared screen toolbars"));
     QCOMPARE(tip.view()->rootObject()->property("floatingText").toString(), QStringLiteral("Shared screen toolbars"));
     QVERIFY(!tip.view()->isVisible());
+    // The window fits the longer text.
+    QCOMPARE(tip.view()->width(), qCeil(tip.view()->rootObject()->width()));
 
     const QPoint origin = main.mapToGlobal(QPoint(KxFloatingToolTip::kOriginX, KxFloatingToolTip::kOriginY));
     tip.showFloatingToolTip(10, 20);
