@@ -86,6 +86,8 @@ void TestProxyItem::geometryTable()
     else if (change != QLatin1String("as loaded"))
         QMetaObject::invokeMethod(m_view->rootObject(), "step", Q_ARG(QVariant, change));
     QTRY_COMPARE(m_view->rootObject()->size(), QSizeF(m_view->size()));
+    // Rows and columns place their children when the scene is next drawn; draw it now.
+    m_view->grabFramebuffer();
 
     const QList<KxProxyItem*> proxies = Proxies();
     QCOMPARE(proxies.size(), 13);
