@@ -1,4 +1,4 @@
-#include "qml/kxdeclarativeview.h"
+#include "qml/safefilename.h"
 
 #include <QStringList>
 

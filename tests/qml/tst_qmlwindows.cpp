@@ -2,6 +2,7 @@
 // button), the safe capture names, and the floating tool tip's placement and dismissal.
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxfloatingtooltip.h"
+#include "qml/safefilename.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
 
