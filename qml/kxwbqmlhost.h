@@ -13,7 +13,8 @@ enum class WbToolBar { Main, Edit, View, Shape, Color, Properties, Session, Pain
 
 // What the whiteboard proxies need of the shared whiteboard window, which implements it. Every take
 // builds the window's interface once, takes the widget out of the window's tool bar areas and
-// detaches it; the window keeps operating what it handed over.
+// detaches it; the window keeps operating what it handed over, and keeps owning it: a proxy that
+// goes leaves it parentless (the workbook bar under the window), for the window to delete.
 class KxWbQmlHost : public QObject
 {
     Q_OBJECT
