@@ -56,6 +56,8 @@ private slots:
 void TestQmlWindows::initTestCase()
 {
     RegisterProxyWidgetTypes();
+    // For the spies on the views' move signal.
+    qRegisterMetaType<QMoveEvent*>();
 }
 
 void TestQmlWindows::dragTable_data()
