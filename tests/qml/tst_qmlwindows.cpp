@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QtMath>
 
+// For the spies on the views' move signal.
+Q_DECLARE_METATYPE(QMoveEvent*)
+
 using namespace KX;
 using namespace QmlTest;
 
@@ -56,7 +59,6 @@ private slots:
 void TestQmlWindows::initTestCase()
 {
     RegisterProxyWidgetTypes();
-    // For the spies on the views' move signal.
     qRegisterMetaType<QMoveEvent*>();
 }
 
