@@ -103,6 +103,8 @@ public:
     HRESULT SetScaled(bool scaled, bool force);
     HRESULT SetPanEnabled(bool enabled, bool force);
     HRESULT SetPlayDuration(qint64 seconds);
+    // The 1:1 view's magnification in percent (100 = 1:1); the scaled view computes its own.
+    HRESULT SetZoomPercent(int percent);
     // Where the presenter's cursor is drawn, in remote-image coordinates (it moves with the picture
     // when the view pans or scales), and which picture it uses; a left of kNoCursor hides it.
     HRESULT SetRemoteCursor(int index, const QRect& rect);

@@ -89,6 +89,18 @@ HRESULT KxViewer::SetScaled(bool scaled, bool force)
     return S_OK;
 }
 
+HRESULT KxViewer::SetZoomPercent(int percent)
+{
+    if (percent <= 0)
+        return E_INVALIDARG;
+    {
+        QMutexLocker lock(&m_drawLock);
+        m_zoom = percent;
+    }
+    RequestRepaint(rect());
+    return S_OK;
+}
+
 HRESULT KxViewer::SetPanEnabled(bool enabled, bool force)
 {
     if (enabled == m_panEnabled && !force)

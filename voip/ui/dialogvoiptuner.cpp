@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <utility>
+
 const char* const DialogVoipTuner::kPromptSound = ":/Sounds/Resources/1-Press-yes-if-you-hear-this.raw";
 
 namespace {
@@ -330,10 +332,13 @@ void DialogVoipTuner::StartFromSession(QWidget* parent)
     show();
     activateWindow();
     emit SignalOpened();
-    if (!ui.sliderMic->parent())
-        ui.gridTest->addWidget(ui.sliderMic, 2, 3, 1, 1);
-    if (!ui.sliderSpeaker->parent())
-        ui.gridTest->addWidget(ui.sliderSpeaker, 0, 3, 1, 1);
+    // The QML volume sliders lend them back while the wizard is open.
+    for (const auto& [slider, row] : {std::pair(ui.sliderMic, 2), std::pair(ui.sliderSpeaker, 0)}) {
+        if (ui.gridTest->indexOf(slider) < 0) {
+            ui.gridTest->addWidget(slider, row, 3, 1, 1);
+            slider->show();
+        }
+    }
 }
 
 void DialogVoipTuner::closeEvent(QCloseEvent* event)

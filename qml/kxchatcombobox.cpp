@@ -1,0 +1,84 @@
+#include "qml/kxchatcombobox.h"
+
+#include "qml/iqmlwindowmanager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QMenu>
+
+namespace KX {
+
+KxChatComboBox::KxChatComboBox(QQuickItem* parent)
+    : KxHostedProxy(parent)
+{
+    adopt(QmlWidget::ChatComboBox, Register | NoBackground | Show);
+    if (QComboBox* box = comboBox())
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, box](int index) { SlotComboBoxIndexChanged(box->itemText(index)); });
+}
+
+QComboBox* KxChatComboBox::comboBox() const
+{
+    return qobject_cast<QComboBox*>(m_widget.data());
+}
+
+void KxChatComboBox::SlotTextChatUndocked()
+{
+    syncWidget();
+}
+
+void KxChatComboBox::SlotComboBoxIndexChanged(const QString& text)
+{
+    if (!text.isEmpty())
+        emit currentIndexChanged();
+}
+
+void KxChatComboBox::SlotComboBoxItemSelected(QAction* action)
+{
+    if (QComboBox* box = comboBox(); box && action)
+        box->setCurrentIndex(action->data().toInt());
+}
+
+std::optional<QPointF> KxChatComboBox::pin(const QPointF& pos) const
+{
+    return pinAtRow(pos, 44, 5);
+}
+
+bool KxChatComboBox::widgetEvent(QObject* target, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || target != m_widget)
+        return false;
+    KxQmlHost* h = host();
+    IQmlWindowManager* manager = h ? h->WindowManager() : nullptr;
+    QComboBox* box = comboBox();
+    if (!manager || !manager->isChatPanelUndocked() || !box)
+        return false;
+    if (box->count() > 0)
+        showUndockedList(box);
+    return true;
+}
+
+// The box's own list would open inside the docked layout's geometry; the undocked panel gets a plain
+// menu of its own.
+void KxChatComboBox::showUndockedList(QComboBox* box)
+{
+    QMenu menu;
+    QList<QAction*> actions;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        if (text.isEmpty())
+            continue;
+        auto* action = new QAction(text, &menu);
+        action->setData(i);
+        actions << action;
+    }
+    menu.addActions(actions);
+    if (!box->itemText(0).isEmpty())
+        menu.setActiveAction(actions.first());
+    menu.setFixedWidth(box->width());
+    connect(&menu, &QMenu::triggered, this, &KxChatComboBox::SlotComboBoxItemSelected);
+    menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+}
+
+} // namespace KX

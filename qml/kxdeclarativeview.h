@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QQuickWidget>
+
+class QMoveEvent;
+
+namespace KX {
+
+// The window of the mini toolbar and of each undocked panel: a top-level QML view that can be
+// dragged by its content, attached directly above or below another such view, keeps itself on
+// the desktop, can go without a maximise button, and reports its moves, resizes and closing.
+class KxDeclarativeView : public QQuickWidget
+{
+    Q_OBJECT
+
+public:
+    // A drag moves the window only once the pointer is further than this from the press point.
+    static constexpr int kDragThreshold = 3;
+
+    explicit KxDeclarativeView(QWidget* parent = nullptr);
+
+    void setDraggable(bool draggable) { m_draggable = draggable; }
+    bool isDraggable() const { return m_draggable; }
+    void showDraggable(bool draggable);
+    // Attaches to `anchor` (null detaches): placed directly above it, or below with `below`, when
+    // `place` is set, and given its width with `matchWidth`; it follows the anchor's moves.
+    void attachToView(KxDeclarativeView* anchor, bool place, bool matchWidth, bool below);
+    KxDeclarativeView* anchorView() const { return m_anchor; }
+    bool isAbove() const { return m_above; }
+    bool isBelow() const { return m_below; }
+
+    // When false, the window has no maximise button; the window manager clears it for the mini
+    // toolbar.
+    bool keepZoom = true;
+
+    void setVisible(bool visible) override;
+
+signals:
+    void SignalResized();
+    void SignalClosed();
+    void SignalMoved(QMoveEvent* event);
+
+private slots:
+    void SlotDockWidgetMoved(QMoveEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void moveSelf(const QPoint& to);
+    void placeAtAnchor();
+
+    bool m_selfMove = false;
+    QPointer<KxDeclarativeView> m_anchor;
+    bool m_above = false;
+    bool m_below = false;
+    bool m_draggable = false;
+    QPoint m_pressPoint;
+};
+
+} // namespace KX

@@ -1,0 +1,55 @@
+#include "qml/kxqmlhost.h"
+
+namespace KX {
+
+namespace {
+KxQmlHost* s_instance = nullptr;
+} // namespace
+
+KxQmlHost::KxQmlHost(QObject* parent)
+    : QObject(parent)
+{
+    if (!s_instance)
+        s_instance = this;
+}
+
+KxQmlHost::~KxQmlHost()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+KxQmlHost* KxQmlHost::Instance()
+{
+    return s_instance;
+}
+
+QWidget* KxQmlHost::TakeWidget(QmlWidget) { return nullptr; }
+bool KxQmlHost::RegisterProxy(QmlWidget, KxProxyItem*) { return false; }
+bool KxQmlHost::RegisterRecordingOptions(QObject*) { return false; }
+QWidget* KxQmlHost::MainWidget() { return nullptr; }
+IQmlWindowManager* KxQmlHost::WindowManager() { return nullptr; }
+KxWbQmlHost* KxQmlHost::SharedWhiteBoard() { return nullptr; }
+QObject* KxQmlHost::Notifications() { return nullptr; }
+QObject* KxQmlHost::SessionOptions() { return nullptr; }
+bool KxQmlHost::IsConnectedCall() { return false; }
+bool KxQmlHost::IsPresentationGranted() { return false; }
+int KxQmlHost::ParticipantCount() { return 0; }
+void KxQmlHost::SendChat() {}
+QString KxQmlHost::SessionAccessCode(QWidget*) { return QString(); }
+KxViewer* KxQmlHost::SharedScreenViewer() { return nullptr; }
+void KxQmlHost::SetSharedScreenScaling(bool) {}
+void KxQmlHost::LoadWebViewServerUrl() {}
+void KxQmlHost::UpdateQmlView() {}
+DialogVoipTuner* KxQmlHost::AudioTuner() { return nullptr; }
+void KxQmlHost::SetAudioTuner(DialogVoipTuner*) {}
+void KxQmlHost::SetAudioTunerOpen(bool) {}
+bool KxQmlHost::GetMicMuted() { return false; }
+void KxQmlHost::MuteLocalParticipant(bool) {}
+IRecordedVideoList* KxQmlHost::RecordedVideoList() { return nullptr; }
+bool KxQmlHost::IsRecordingPlaying() { return false; }
+bool KxQmlHost::IsRecordingPlaybackPaused() { return false; }
+void KxQmlHost::RecordingPauseGo() {}
+void KxQmlHost::RecordingPlayGo() {}
+
+} // namespace KX
