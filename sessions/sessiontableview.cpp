@@ -122,8 +122,9 @@ void SessionTableView::SetHeaderShown(bool shown, bool force)
         return;
     m_headerShown = shown;
     horizontalHeader()->setVisible(shown);
+    // Docked, the names take the panel's width, but never less than they need.
     if (!shown && m_owner)
-        setColumnWidth(NameColumn, m_owner->minimumWidth());
+        setColumnWidth(NameColumn, qMax(m_owner->minimumWidth(), sizeHintForColumn(NameColumn)));
 }
 
 QString SessionTableView::SessionLabel(const CPlannedSession& session)

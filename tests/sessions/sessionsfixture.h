@@ -26,6 +26,8 @@ public:
     std::function<KX::HRESULT(const QString&, CPlannedSession*)> lookUp;
     std::function<KX::HRESULT(QWidget*)> add;
     std::function<void(CPlannedSession&, QWidget*)> edit;
+    // Runs after each call is written down, as the main window's slot would.
+    std::function<void(const QString&)> onCall;
 
     QWidget* MainWidget() override { return mainWidget; }
     void Dial(const QString& number, bool voice, bool data, bool remember) override
@@ -34,14 +36,21 @@ public:
     }
     void SetHidden(bool hide) override { calls << QStringLiteral("SetHidden(%1)").arg(hide); }
     void SendCrashReportsOnce(bool once) override { calls << QStringLiteral("SendCrashReportsOnce(%1)").arg(once); }
-    void ActionJoinSession() override { calls << QStringLiteral("ActionJoinSession"); }
-    void ActionHostSession() override { calls << QStringLiteral("ActionHostSession"); }
-    void ActionInvite() override { calls << QStringLiteral("ActionInvite"); }
-    void ActionAddSession() override { calls << QStringLiteral("ActionAddSession"); }
+    void ActionJoinSession() override { Note(QStringLiteral("ActionJoinSession")); }
+    void ActionHostSession() override { Note(QStringLiteral("ActionHostSession")); }
+    void ActionInvite() override { Note(QStringLiteral("ActionInvite")); }
+    void ActionAddSession() override { Note(QStringLiteral("ActionAddSession")); }
     void NewInvitationWizard(const QString& accessCode, const QString& label) override
     {
         calls << QStringLiteral("NewInvitationWizard(%1,%2)").arg(accessCode, label);
     }
+    void Note(const QString& call)
+    {
+        calls << call;
+        if (onCall)
+            onCall(call);
+    }
+
     QAbstractItemModel* GetSessionDockModel() override { return dockModel; }
     KX::HRESULT GetPlannedSession(const QString& accessCode, CPlannedSession* record) override
     {
