@@ -12,11 +12,15 @@ WizardHostSession::WizardHostSession(ISessionsHost* mainWindow, QWidget* parent)
     : QWizard(parent)
     , m_mainWindow(mainWindow)
 {
+    // One page: a Back button would only ever be disabled.
+    setOption(QWizard::NoBackButtonOnStartPage, true);
     m_page = new WizardHostSessionPage1(mainWindow, this);
     addPage(m_page);
     Retranslate();
     ShowOver(nullptr);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
+    // Shown before the minimum applies: the page's twelve rows must not be squeezed.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void WizardHostSession::ShowOver(QWidget* parent)
