@@ -2,16 +2,10 @@
 
 #include "server/caccountinfo.h"
 #include "server/xps.h"
-#include "server/xpslinks.h"
 
 void CPlannedSession::ComputeVoiceTexts()
 {
-    // The account the preferences keep; without them, the one the command client signed in.
-    const XpsLinks links = xpsLinks();
-    if (links.signedInAccount)
-        ComputeVoiceTexts(links.signedInAccount());
-    else
-        ComputeVoiceTexts(Xps::Instance() ? Xps::Instance()->GetAccount() : CAccountInfo());
+    ComputeVoiceTexts(Xps::CurrentAccount());
 }
 
 void CPlannedSession::ComputeVoiceTexts(const CAccountInfo& account)

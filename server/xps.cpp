@@ -103,6 +103,14 @@ Xps* Xps::Instance()
     return g_linked;
 }
 
+CAccountInfo Xps::CurrentAccount()
+{
+    const XpsLinks links = xpsLinks();
+    if (links.signedInAccount)
+        return links.signedInAccount();
+    return g_linked ? g_linked->GetAccount() : CAccountInfo();
+}
+
 void Xps::Init()
 {
     const XpsLinks links = xpsLinks();

@@ -149,6 +149,8 @@ public:
     bool ShowAccountNotActive(bool force);
     int GetLastErrorCode() const { return m_lastErrorCode; }
     const CAccountInfo& GetAccount() const { return m_account; }
+    // The signed-in account: the one the preferences keep, else the newest client's, else none.
+    static CAccountInfo CurrentAccount();
     const CActiveSession& GetActiveSession() const { return m_activeSession; }
     void SetActiveSession(const CActiveSession& session) { m_activeSession = session; }
     quint64 GetCommandSequence() const { return m_commandSequence; }

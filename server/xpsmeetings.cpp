@@ -155,14 +155,15 @@ void Xps::HandleMeetingReply(int requestId, const Reply& reply)
         return;
     }
 
+    // The answer names the record that was sent; only a new room learns its id and access code
+    // from it. Update and remove answers carry no room (or another one), and the lists find the
+    // row to change by the sent record's access code.
     CPlannedSession session = SentSession(reply.userData);
-    if (ok) {
-        session.meetingId = ReadId(QStringLiteral("id"), reply.body);
-        session.accessCode = ReadTagText(QStringLiteral("pin"), reply.body);
-    }
     switch (requestId) {
     case kAddMeetingId: {
         if (ok) {
+            session.meetingId = ReadId(QStringLiteral("id"), reply.body);
+            session.accessCode = ReadTagText(QStringLiteral("pin"), reply.body);
             // A reply that does not name the room leaves the name it was asked for, and the
             // recent room keeps a name.
             const QString name = ReadTagText(QStringLiteral("n"), reply.body);

@@ -7,9 +7,10 @@ namespace {
 const QString kHidden = QStringLiteral("<hidden>");
 
 // Names of values that must not be logged: anything spelled like a password, secret or token, PINs
-// ("pin", "voip_pin", "voipPin", but not "spin") and one-time passwords ("otp").
+// ("pin", "voip_pin", "voipPin", but not "spin"), one-time passwords ("otp") and the command API's
+// planned-session PINs ("vp" of the moderator, "vg" of the guests).
 const QString kSecretName = QStringLiteral(
-    R"((?:[\w.-]*(?i:password|passwd|secret|token)[\w.-]*|(?i:pwd|pin|otp)|[\w.-]*(?i:_pin)|[\w.-]*[a-z]Pin))");
+    R"((?:[\w.-]*(?i:password|passwd|secret|token)[\w.-]*|(?i:pwd|pin|otp)|[\w.-]*(?i:_pin)|[\w.-]*[a-z]Pin|vp|vg))");
 
 const QRegularExpression& headerPattern()
 {
@@ -34,7 +35,7 @@ const QRegularExpression& elementPattern()
 
 bool mayHoldSecret(const QString& text)
 {
-    static const char* const kHints[] = {"pass", "pwd", "pin", "secret", "token", "auth", "otp"};
+    static const char* const kHints[] = {"pass", "pwd", "pin", "secret", "token", "auth", "otp", "vp", "vg"};
     for (const char* hint : kHints) {
         if (text.contains(QLatin1String(hint), Qt::CaseInsensitive))
             return true;

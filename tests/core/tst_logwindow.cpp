@@ -428,6 +428,11 @@ void TestLogWindow::redaction_data()
         << QStringLiteral("Xps: Timeout(-1) Sending 'https://h:443/Control?cmdseq=4&otp=918273&pin2=1'")
         << QStringLiteral("Xps: Timeout(-1) Sending 'https://h:443/Control?cmdseq=4&otp=<hidden>&pin2=1'");
     QTest::newRow("token") << QStringLiteral("authToken=abc.def") << QStringLiteral("authToken=<hidden>");
+    QTest::newRow("planned-session PINs")
+        << QStringLiteral("Sending '/Control?command=addMeeting&n=Q%26A&vp=4242&vn=%2B1%20555&vg=9911&vf=Mw1m' <vp>4242</vp>")
+        << QStringLiteral("Sending '/Control?command=addMeeting&n=Q%26A&vp=<hidden>&vn=%2B1%20555&vg=<hidden>&vf=Mw1m' "
+                          "<vp><hidden></vp>");
+    QTest::newRow("vp inside a word kept") << QStringLiteral("svg=1 mvp=2") << QStringLiteral("svg=1 mvp=2");
 }
 
 void TestLogWindow::redaction()

@@ -128,13 +128,14 @@ void TestXpsMeetings::commands_data()
                           << "&command=getMeetings&locationkey=LK-1" << "list(1,3)" << false;
     QTest::newRow("add") << Command([](Xps& x, QObject* r) { return x.AddMeeting(Room(), r); })
                          << "&command=addMeeting&locationkey=LK-1" + fields << "add(1,901,654321,Team & Co)" << true;
-    // An id beyond the signed range goes out as the server's unsigned number.
+    // An id beyond the signed range goes out as the server's unsigned number. Update and remove
+    // answers hand back the sent room, whatever id or code the answer names.
     QTest::newRow("update") << Command([](Xps& x, QObject* r) { return x.UpdateMeeting(Room(), r); })
                             << "&command=updateMeeting&locationkey=LK-1&i=9223372036854775813" + fields
-                            << "update(1,905,654325,Q&A 1)" << false;
+                            << "update(1,9223372036854775813,123456,Q&A 1)" << false;
     QTest::newRow("remove") << Command([](Xps& x, QObject* r) { return x.RemoveMeeting(Room(), r); })
                             << "&command=removeMeeting&locationkey=LK-1&i=9223372036854775813"
-                            << "remove(1,0,654326,Q&A 1)" << false;
+                            << "remove(1,9223372036854775813,123456,Q&A 1)" << false;
     // Created without a requester: the answer goes to whoever listens for good.
     QTest::newRow("create") << Command([](Xps& x, QObject*) { return x.CreateMeeting("Quick & room"); })
                             << "&command=createMeeting&locationkey=LK-1&n=Quick%20%26%20room" << "" << true;
