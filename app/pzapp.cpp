@@ -54,7 +54,7 @@ bool pzApp::isRunning()
 void pzApp::OnInstanceMessage(const QString& message)
 {
     // Another process's text is no more trusted than a link.
-    if (message == kPlaceholder || message.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
+    if (message == kPlaceholder || IsWhiteboardDocument(message)) {
         emit messageReceived(message);
         return;
     }
@@ -173,8 +173,6 @@ bool pzApp::LoadTranslation(QString language)
                 box->exec();
                 dialogParentRemove(box);
             }
-        } else {
-            QDir().mkpath(folder);
         }
     }
     installTranslator(&m_translator);
