@@ -49,8 +49,8 @@ void Xps::ReadAccount(const QString& body)
     a.skin = text("skin", QStringLiteral("pz"));
     const XpsLinks links = xpsLinks();
     a.editionName = links.skinFromServer ? links.skinFromServer(a.skin) : a.skin;
-    a.voipDns = text("voipdns");
-    a.voipIp = text("voipip");
+    a.voipDns = ReadHostTag(QStringLiteral("voipdns"), body, QString(), true);
+    a.voipIp = ReadHostTag(QStringLiteral("voipip"), body);
     a.voipEnabled = flag("voipEnabled");
     a.voipTelephone = flag("voipTelephone");
     a.voipToll = flag("voipToll");
@@ -155,8 +155,12 @@ HRESULT Xps::SetMyInfo(const QString& firstName, const QString& lastName, const 
     parameters += QStringLiteral("&fs=") + Flag(forceLocation);
     if (parameters == m_lastMyInfoParams)
         return S_FALSE;
-    m_lastMyInfoParams = parameters;
-    return SendCommand(QStringLiteral("setMyInfo"), parameters, kSetMyInfoId, requester, QVariant(0));
+    // Only a profile that went out is remembered as sent, and one the server did not take is
+    // forgotten again (see the reply), so an unchanged profile is never withheld unsent.
+    const HRESULT status = SendCommand(QStringLiteral("setMyInfo"), parameters, kSetMyInfoId, requester, QVariant(parameters));
+    if (Succeeded(status))
+        m_lastMyInfoParams = parameters;
+    return status;
 }
 
 HRESULT Xps::OpenAccountPage()
@@ -172,11 +176,8 @@ HRESULT Xps::OpenAccountPage()
 void Xps::ParseVoiceQueueList(const QString& text, CVoipQueueList& queues)
 {
     m_account.voiceQueueCount = 0;
-    QString content = ReadTag(QStringLiteral("qs"), text);
-    while (!content.isEmpty()) {
-        const QString entry = TakeTag(QStringLiteral("q"), content);
-        if (entry.isEmpty())
-            break;
+    const QString content = ReadTag(QStringLiteral("qs"), text);
+    for (const QString& entry : TakeAll(QStringLiteral("q"), content)) {
         ++m_account.voiceQueueCount;
         CVoipQueue queue;
         queue.i = ReadTagText(QStringLiteral("i"), entry);

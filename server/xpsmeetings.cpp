@@ -98,11 +98,7 @@ HRESULT Xps::CreateMeeting(const QString& name)
 
 void Xps::ParseMeetings(const QString& body, CPlannedSessionVector& sessions)
 {
-    QString rest = body;
-    for (;;) {
-        const QString entry = TakeTag(QStringLiteral("r"), rest);
-        if (entry.isEmpty())
-            break;
+    for (const QString& entry : TakeAll(QStringLiteral("r"), body)) {
         auto text = [&entry](const char* tag) { return ReadTagText(QLatin1String(tag), entry); };
         auto flag = [&entry](const char* tag) { return ReadTagBool(QLatin1String(tag), entry, false); };
         auto number = [&entry](const char* tag) { return ReadTagInt(QLatin1String(tag), entry, 0); };

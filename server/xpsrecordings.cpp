@@ -120,12 +120,9 @@ HRESULT Xps::OpenRecordingsPage()
 int Xps::ParseRecordings(const QString& body, CRecordedSessionVector& recordings)
 {
     // Taken raw, so that each field is decoded once.
-    QString rest = ReadTag(QStringLiteral("records"), body);
+    const QString records = ReadTag(QStringLiteral("records"), body);
     int appended = 0;
-    while (!rest.isEmpty()) {
-        const QString entry = TakeTag(QStringLiteral("record"), rest);
-        if (entry.isEmpty())
-            break;
+    for (const QString& entry : TakeAll(QStringLiteral("record"), records)) {
         auto text = [&entry](const char* tag) { return ReadTagText(QLatin1String(tag), entry); };
         auto flag = [&entry](const char* tag, bool defaultValue) {
             return ReadTagBool(QLatin1String(tag), entry, defaultValue);

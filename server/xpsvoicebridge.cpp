@@ -28,11 +28,7 @@ HRESULT Xps::LeaveVoiceQueue(const QString& queue, QObject* requester)
 
 void Xps::ParseVoiceParticipants(const QString& body, CVoiceParticipantList& participants)
 {
-    QString rest = body;
-    for (;;) {
-        const QString entry = TakeTag(QStringLiteral("p"), rest);
-        if (entry.isEmpty())
-            break;
+    for (const QString& entry : TakeAll(QStringLiteral("p"), body)) {
         CVoiceParticipant participant;
         participant.channel = ReadTagText(QStringLiteral("c"), entry);
         participant.callerId = ReadTagText(QStringLiteral("i"), entry);

@@ -221,6 +221,11 @@ bool XpsXml::ReadRootChild(const QString& text, const QString& name, QString* va
 
 bool XpsXml::IsComplete(const QString& text)
 {
+    return IsDocument(text, QString());
+}
+
+bool XpsXml::IsDocument(const QString& text, const QString& root)
+{
     if (text.size() > kMaxChars)
         return false;
     QXmlStreamReader reader(text);
@@ -232,6 +237,8 @@ bool XpsXml::IsComplete(const QString& text)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (!sawElement && !root.isNull() && reader.name() != root)
+                return false;
             sawElement = true;
             if (++depth > kMaxDepth)
                 return false;

@@ -35,6 +35,8 @@ public:
     static bool ReadRootChild(const QString& text, const QString& name, QString* value);
     // True when the text is one well-formed document within the bounds.
     static bool IsComplete(const QString& text);
+    // IsComplete, and its root element is named `root`.
+    static bool IsDocument(const QString& text, const QString& root);
 
     // An HTML fragment as plain text: markup dropped, character references decoded, white space
     // collapsed, "<br>" as a line break.
