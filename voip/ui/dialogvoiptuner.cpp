@@ -4,6 +4,7 @@
 #include "core/services/textutils.h"
 #include "voip/iphonehost.h"
 #include "voip/pzphone.h"
+#include "voip/ui/deviceicon.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -50,6 +51,10 @@ DialogVoipTuner::DialogVoipTuner(IPhoneHost* host, QWidget* parent)
     connect(m_micMenu, &QMenu::triggered, this, &DialogVoipTuner::SlotChangeAudioInput);
     ui.btnSpeakerToolButton->setMenu(m_speakerMenu);
     ui.btnMicToolButton->setMenu(m_micMenu);
+    ui.btnSpeakerToolButton->setIcon(DeviceIcon::Icon(DeviceIcon::Kind::Speaker));
+    ui.btnMicToolButton->setIcon(DeviceIcon::Icon(DeviceIcon::Kind::Microphone));
+    ui.btnSpeakerToolButton->setToolTip(tr("Choose the speaker"));
+    ui.btnMicToolButton->setToolTip(tr("Choose the microphone"));
     on_btnCancel_clicked();
     ui.sliderMic->setMaximumSize(3000, 3000);
     ui.sliderSpeaker->setMaximumSize(3000, 3000);
@@ -334,6 +339,11 @@ void DialogVoipTuner::StartFromSession(QWidget* parent)
         ui.gridTest->addWidget(ui.sliderMic, 2, 3, 1, 1);
     if (!ui.sliderSpeaker->parent())
         ui.gridTest->addWidget(ui.sliderSpeaker, 0, 3, 1, 1);
+    // Hidden while they may be lent out; here they are the wizard's gain controls and level meters.
+    for (KxSlider* slider : {ui.sliderMic, ui.sliderSpeaker}) {
+        if (slider->window() == this)
+            slider->show();
+    }
 }
 
 void DialogVoipTuner::closeEvent(QCloseEvent* event)
