@@ -152,18 +152,19 @@ void TestModuleIni::oneWritePerFile()
     write(content);
     settingsSetValue(QStringLiteral("mem_before"), true); // the store's file exists before the watch
     // Every write of the store puts a new file in place of the old one (written aside, then
-    // renamed); count the renames while the provisioning file applies.
+    // renamed); count the renames while the provisioning file applies. Watching the names they
+    // come from too keeps the kernel from merging the events for the one name they go to.
     const QFileInfo file(settingsFileName());
     const int watch = inotify_init1(IN_NONBLOCK);
     QVERIFY(watch >= 0);
-    QVERIFY(inotify_add_watch(watch, QFile::encodeName(file.absolutePath()).constData(), IN_MOVED_TO) >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(file.absolutePath()).constData(), IN_MOVED_FROM | IN_MOVED_TO) >= 0);
     QVERIFY(start());
     int writes = 0;
     alignas(inotify_event) char buffer[64 * 1024];
     for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
         for (char* p = buffer; p < buffer + n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(p);
-            if (event->len > 0 && QFile::decodeName(event->name) == file.fileName())
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && QFile::decodeName(event->name) == file.fileName())
                 ++writes;
             p += sizeof(inotify_event) + event->len;
         }
