@@ -1,6 +1,7 @@
-// The web server's lists (recordings, meetings, callers) read element by element, beside one bare
-// XML pass over the same reply: run `reply_lists [entries]`. A walk that takes one element and
-// copies what is left grows with the square of the list; the client's reading must grow with it.
+// The web server's lists (recordings, meetings, callers) read into the client's records, beside one
+// bare XML pass over the same reply: run `reply_lists [entries]`. A walk that takes one element and
+// copies what is left grows with the square of the list, a pass per field costs more than the list's
+// markup; the ratio to the bare pass must stay flat as the list grows.
 #include "server/xps.h"
 
 #include <QCoreApplication>
@@ -51,10 +52,9 @@ int main(int argc, char** argv)
         int read = 0;
         const double client = milliseconds(
             [&reply] {
-                int n = 0;
-                for (const QString& entry : Xps::TakeAll(QStringLiteral("record"), Xps::ReadTag(QStringLiteral("records"), reply)))
-                    n += !Xps::ReadTagText(QStringLiteral("n"), entry).isEmpty();
-                return n;
+                CRecordedSessionVector recordings;
+                Xps::ParseRecordings(reply, recordings);
+                return int(recordings.size());
             },
             &read);
         std::printf("%8d %10d %12.1f %14.1f %10.1f%s\n", entries, int(reply.size() * 2), bare, client,

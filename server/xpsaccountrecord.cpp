@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/desktop/fileutils.h"
@@ -177,18 +178,18 @@ void Xps::ParseVoiceQueueList(const QString& text, CVoipQueueList& queues)
 {
     m_account.voiceQueueCount = 0;
     const QString content = ReadTag(QStringLiteral("qs"), text);
-    for (const QString& entry : TakeAll(QStringLiteral("q"), content)) {
+    for (const XpsFields& fields : XpsFields::Entries(content, QStringLiteral("q"))) {
         ++m_account.voiceQueueCount;
         CVoipQueue queue;
-        queue.i = ReadTagText(QStringLiteral("i"), entry);
-        queue.d = ReadTagText(QStringLiteral("d"), entry);
-        queue.n = ReadTagText(QStringLiteral("n"), entry);
-        queue.ac = ReadTagInt(QStringLiteral("ac"), entry, 0);
-        queue.vm = ReadTagText(QStringLiteral("vm"), entry);
-        queue.l = ReadTagBool(QStringLiteral("l"), entry, false);
-        queue.vc = ReadTagInt(QStringLiteral("vc"), entry, 0);
-        queue.vco = ReadTagInt(QStringLiteral("vco"), entry, 0);
-        queue.hc = ReadTagInt(QStringLiteral("hc"), entry, 0);
+        queue.i = fields.Text(QStringLiteral("i"));
+        queue.d = fields.Text(QStringLiteral("d"));
+        queue.n = fields.Text(QStringLiteral("n"));
+        queue.ac = fields.Int(QStringLiteral("ac"), 0);
+        queue.vm = fields.Text(QStringLiteral("vm"));
+        queue.l = fields.Bool(QStringLiteral("l"), false);
+        queue.vc = fields.Int(QStringLiteral("vc"), 0);
+        queue.vco = fields.Int(QStringLiteral("vco"), 0);
+        queue.hc = fields.Int(QStringLiteral("hc"), 0);
         queues.append(queue);
     }
 }

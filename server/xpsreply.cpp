@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 #include "server/xpsxml.h"
 
@@ -286,10 +287,7 @@ QString Xps::ReadTag(const QString& tag, const QString& text, const QString& def
 
 QString Xps::ReadTagText(const QString& tag, const QString& text, const QString& defaultValue)
 {
-    const XpsXml::Element element = XpsXml::FindShallowest(text, tag);
-    if (element.start < 0)
-        return defaultValue.trimmed();
-    return XpsXml::HtmlToPlain(text.mid(element.contentStart, element.contentEnd - element.contentStart));
+    return XpsFields::TextOf(text, XpsXml::FindShallowest(text, tag), defaultValue);
 }
 
 QString Xps::TakeTag(const QString& tag, QString& text)
@@ -322,22 +320,10 @@ QString Xps::ReadTagDom(const QString& tag, const QString& text, const QString& 
 
 int Xps::ReadTagInt(const QString& tag, const QString& text, int defaultValue)
 {
-    const QString value = ReadTagText(tag, text).toLower();
-    if (value.isEmpty())
-        return defaultValue;
-    if (value == QLatin1String("false"))
-        return 0;
-    if (value == QLatin1String("true"))
-        return 1;
-    bool ok = false;
-    const int number = value.toInt(&ok, 10);
-    return ok ? number : defaultValue;
+    return XpsFields::IntOf(ReadTagText(tag, text), defaultValue);
 }
 
 bool Xps::ReadTagBool(const QString& tag, const QString& text, bool defaultValue)
 {
-    const QString value = ReadTagText(tag, text).toLower();
-    if (value.isEmpty())
-        return defaultValue;
-    return value == QLatin1String("true") || value == QLatin1String("1");
+    return XpsFields::BoolOf(ReadTagText(tag, text), defaultValue);
 }

@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/services/logwindow.h"
@@ -108,17 +109,17 @@ void Xps::HandleNearestServerReply(const Reply& reply)
 
         m_supportOptions.clear();
         const QString options = ReadTag(QStringLiteral("supportOptions"), body);
-        for (const QString& entry : TakeAll(QStringLiteral("supportOption"), options)) {
-            m_supportOptions.insert(ReadTagInt(QStringLiteral("id"), entry, 0), ReadTagText(QStringLiteral("reason"), entry));
+        for (const XpsFields& fields : XpsFields::Entries(options, QStringLiteral("supportOption"))) {
+            m_supportOptions.insert(fields.Int(QStringLiteral("id"), 0), fields.Text(QStringLiteral("reason")));
         }
 
         m_dataServers.clear();
         const QString servers = ReadTag(QStringLiteral("servers"), body);
-        for (const QString& entry : TakeAll(QStringLiteral("server"), servers)) {
+        for (const XpsFields& fields : XpsFields::Entries(servers, QStringLiteral("server"))) {
             CServer server;
-            server.id = ReadTagInt(QStringLiteral("OS_ID"), entry, 0);
-            server.name = ReadTagText(QStringLiteral("OS_NAME"), entry);
-            server.displayName = ReadTagText(QStringLiteral("OS_NAMESHOW"), entry);
+            server.id = fields.Int(QStringLiteral("OS_ID"), 0);
+            server.name = fields.Text(QStringLiteral("OS_NAME"));
+            server.displayName = fields.Text(QStringLiteral("OS_NAMESHOW"));
             m_dataServers.append(server);
         }
 
