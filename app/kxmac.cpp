@@ -16,7 +16,7 @@ void KxMac::OpenDocuments(const QStringList& texts)
 {
     for (const QString& text : texts) {
         LogWindow::Log(QStringLiteral("Opening File Event: %1").arg(text.left(300)), 0);
-        if (text.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
+        if (IsWhiteboardDocument(text)) {
             emit SignalBrowserDial(text);
             continue;
         }

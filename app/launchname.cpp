@@ -30,6 +30,9 @@ const QString kTestDataServer = QStringLiteral("testdata.panoptix.example");
 // The letters a link may carry, with their "+" and "-".
 const QRegularExpression kLinkOptions(QStringLiteral("\\A[vsmdrcn+\\-]*\\z"));
 const QRegularExpression kAccessCode(QStringLiteral("\\A[0-9]+\\z"));
+// A session address is at most 30 characters; a longer string of digits names no session.
+constexpr int kMaxAccessCodeDigits = 30;
+const QString kDocumentSuffix = QStringLiteral("kxd");
 
 QString tr(const char* text)
 {
@@ -140,20 +143,21 @@ QString ParseLaunchName(const QString& text, bool store, LaunchSource source)
 
     static const QRegularExpression separator(QStringLiteral("[:|?]"));
     const int cut = code.indexOf(separator);
-    if (cut >= 0) {
-        const QString options = code.mid(cut + 1);
+    const QString options = cut >= 0 ? code.mid(cut + 1) : QString();
+    if (cut >= 0)
         code = code.left(cut);
-        if (source == LaunchSource::CommandLine) {
+    if (source == LaunchSource::CommandLine) {
+        if (cut >= 0)
             Options::SetOptions(options, Options::Source::CommandLine);
-        } else if (kLinkOptions.match(options.toLower()).hasMatch()) {
-            Options::SetOptions(options, Options::Source::Link);
-        } else {
-            refuse(text);
-            return g_launchText;
-        }
-    }
-    if (code.isEmpty())
+    } else if (cut >= 0 && !kLinkOptions.match(options.toLower()).hasMatch()) {
+        refuse(text);
         return g_launchText;
+    }
+    if (code.isEmpty()) {
+        if (source != LaunchSource::CommandLine && cut >= 0)
+            Options::SetOptions(options, Options::Source::Link);
+        return g_launchText;
+    }
 
     if (code.startsWith(QLatin1String("user-"), Qt::CaseInsensitive)) {
         if (source != LaunchSource::CommandLine) {
@@ -190,12 +194,23 @@ QString ParseLaunchName(const QString& text, bool store, LaunchSource source)
         }
         code = QString::number(number);
     }
-    if (source != LaunchSource::CommandLine && !kAccessCode.match(code).hasMatch()) {
-        refuse(text);
-        return g_launchText;
+    if (source != LaunchSource::CommandLine) {
+        // A refused text changes nothing, its option letters included.
+        if (!kAccessCode.match(code).hasMatch() || code.size() > kMaxAccessCodeDigits) {
+            refuse(text);
+            return g_launchText;
+        }
+        if (cut >= 0)
+            Options::SetOptions(options, Options::Source::Link);
     }
     g_launchText = store ? kScheme + code : code;
     return g_launchText;
+}
+
+bool IsWhiteboardDocument(const QString& text)
+{
+    const QFileInfo file(text);
+    return file.isAbsolute() && file.suffix().compare(kDocumentSuffix, Qt::CaseInsensitive) == 0 && file.isFile();
 }
 
 QString GetLaunchText()

@@ -29,6 +29,9 @@ bool CommandLineCommand(const QString& word);
 // that is not an access code leaves an empty launch text and a line in the log.
 QString ParseLaunchName(const QString& text, bool store, LaunchSource source = LaunchSource::Outside);
 QString GetLaunchText();
+// A text from outside opens a document only when it names an existing local ".kxd" file by its
+// full path.
+bool IsWhiteboardDocument(const QString& text);
 void SetLaunchText(const QString& text);
 
 // "a.b.c.d" as the number a·16777216 + b·65536 + c·256 + d; false for parts outside 0–255 or a text

@@ -14,10 +14,13 @@
 namespace {
 
 const QString kDone = QStringLiteral(".done");
-// The digest of the provisioning file last applied. The install folder is usually read-only, so the
-// file cannot be renamed to mark it applied; without this it would overwrite the user's changes at
-// every start.
+// The digest of the provisioning file last applied. A file is applied once: the install folder is
+// often read-only, so it cannot always be renamed, and a file without a "_module" line leaves
+// nothing else behind to say it was applied; without this it would overwrite the user's changes at
+// every start. A store that lost its settings lost this too, and the file is applied again.
 const QString kAppliedDigest = QStringLiteral("mem_moduleIniApplied");
+
+using Writes = QVector<QPair<QString, QVariant>>;
 
 bool isTrue(const QString& value)
 {
@@ -30,17 +33,16 @@ bool accountStored()
            && !settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()).isEmpty();
 }
 
-void applyRecord(const QString& key, const QString& value, bool account, const QString& accountServer)
+void applyRecord(const QString& key, const QString& value, bool account, const QString& accountServer, Writes& writes)
 {
-    settingsSetValue(QStringLiteral("file_") + key, value);
+    writes.append({QStringLiteral("file_") + key, value});
     if (key.compare(QLatin1String("_skin"), Qt::CaseInsensitive) == 0) {
         if (!account && Skin::Instance())
             Skin::Instance()->SelectSkin(value);
     } else if (key.compare(QLatin1String("_xps"), Qt::CaseInsensitive) == 0) {
-        settingsSetValue(QStringLiteral("custom_webserver_url"),
-                         account && !accountServer.isEmpty() ? accountServer : value);
+        writes.append({QStringLiteral("custom_webserver_url"), account && !accountServer.isEmpty() ? accountServer : value});
     } else if (key.compare(QLatin1String("_preview"), Qt::CaseInsensitive) == 0) {
-        settingsSetValue(QStringLiteral("pref_miscUpdateLevel2"), isTrue(value) ? 2 : 1);
+        writes.append({QStringLiteral("pref_miscUpdateLevel2"), isTrue(value) ? 2 : 1});
     }
 }
 
@@ -52,15 +54,14 @@ void applyFile(const QString& path)
     const QByteArray content = file.readAll();
     file.close();
     const bool keep = Pref::GetBool(QStringLiteral("file__keep"));
-    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
-    const bool provisioned = !settingsGetString(QStringLiteral("file__module"), QString(), false).isEmpty();
-    // Applied before and the store still holds what it wrote: nothing to do.
-    if (!keep && provisioned && settingsGetString(kAppliedDigest, QString(), false) == QLatin1String(digest))
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+    if (!keep && settingsGetString(kAppliedDigest, QString(), false) == digest)
         return;
 
     const QString accountServer = Pref::GetString(QStringLiteral("pref_acctServer"));
     const bool account = accountStored();
     bool keepNow = false;
+    Writes writes;
     for (QByteArray line : content.split('\n')) {
         const int nul = line.indexOf('\0');
         if (nul >= 0)
@@ -71,16 +72,15 @@ void applyFile(const QString& path)
             continue;
         const QString key = text.left(eq);
         const QString value = text.mid(eq + 1).trimmed();
-        applyRecord(key, value, account, accountServer);
+        applyRecord(key, value, account, accountServer, writes);
         if (key.compare(QLatin1String("_keep"), Qt::CaseInsensitive) == 0)
             keepNow = isTrue(value);
     }
-    if (keep || keepNow) {
-        settingsRemove(kAppliedDigest);
-        return;
-    }
-    settingsSetValue(kAppliedDigest, QString::fromLatin1(digest));
-    if (!path.endsWith(kDone))
+    const bool keepFile = keep || keepNow;
+    // A kept file is applied at every start, so it has no digest to remember.
+    writes.append({kAppliedDigest, keepFile ? QString() : digest});
+    settingsSetValues(writes);
+    if (!keepFile && !path.endsWith(kDone))
         QFile::rename(path, path + kDone); // may fail in a read-only folder; the digest covers that
 }
 

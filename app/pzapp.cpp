@@ -58,7 +58,7 @@ void pzApp::OnInstanceMessage(const QString& message)
 {
     LogWindow::Log(QStringLiteral("Single instance: received '%1'").arg(message.left(kLoggedMessageChars)), 3);
     // Another process's text is no more trusted than a link.
-    if (message == kPlaceholder || message.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
+    if (message == kPlaceholder || IsWhiteboardDocument(message)) {
         emit messageReceived(message);
         return;
     }
@@ -177,8 +177,6 @@ bool pzApp::LoadTranslation(QString language)
                 box->exec();
                 dialogParentRemove(box);
             }
-        } else {
-            QDir().mkpath(folder);
         }
     }
     installTranslator(&m_translator);

@@ -8,8 +8,15 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QFile>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,13 +24,58 @@ bool g_primary = true;
 
 constexpr char kAck = 'k';
 constexpr int kRetryMs = 50;
+constexpr mode_t kPrivateFolderMode = 0700;
 
-QString runtimeFolder()
+// Empty when `path` is a real folder (not a link) of this user that no one else may enter.
+QString privateFolderProblem(const QString& path)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another user (uid %2)").arg(path).arg(st.st_uid);
+    if ((st.st_mode & 0077) != 0)
+        return QStringLiteral("%1 is open to other users (mode %2)").arg(path).arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
+    return QString();
+}
+
+// The channel lives only where no other user can reach it: the user's runtime folder, or else a
+// folder this user made for it and still owns alone. Never the shared temporary folder itself,
+// where anyone can put a lock and a socket first and take the launch texts.
+QString channelFolder(QString* problem)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && privateFolderProblem(runtime).isEmpty())
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/panoptix-%1").arg(::geteuid());
+    if (::mkdir(QFile::encodeName(own).constData(), kPrivateFolderMode) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("%1: %2").arg(own, QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }
+    *problem = privateFolderProblem(own);
+    return problem->isEmpty() ? own : QString();
+}
+
+bool socketPathFits(const QString& path)
+{
+    return QFile::encodeName(path).size() < int(sizeof(sockaddr_un::sun_path));
+}
+
+// The user the process at the other end of a local socket runs as; -1 when unknown.
+qint64 peerUser(qintptr descriptor)
+{
+    ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (descriptor < 0 || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return -1;
+    return credentials.uid;
+}
+
+bool peerIsThisUser(qintptr descriptor)
+{
+    return peerUser(descriptor) == qint64(::geteuid());
 }
 
 QString safeName(const QString& id)
@@ -51,8 +103,18 @@ bool IsPrimaryInstance()
 
 SingleInstance::SingleInstance(const QString& id, QObject* parent) : QObject(parent)
 {
-    const QString base = runtimeFolder() + QLatin1Char('/') + safeName(id);
+    const QString folder = channelFolder(&m_problem);
+    if (folder.isEmpty()) {
+        m_problem = tr("No private folder for the single-instance channel: %1").arg(m_problem);
+        return;
+    }
+    const QString base = folder + QLatin1Char('/') + safeName(id);
     m_socketPath = base + QStringLiteral(".sock");
+    if (!socketPathFits(m_socketPath)) {
+        m_problem = tr("The single-instance channel's path is too long for a local socket: %1").arg(m_socketPath);
+        m_socketPath.clear();
+        return;
+    }
     m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // Only a lock whose process is gone counts as stale, never one that is merely old.
     m_lock->setStaleLockTime(0);
@@ -75,7 +137,7 @@ bool SingleInstance::TakeOver()
 {
     if (IsListening())
         return true;
-    if (!m_lock->tryLock(0))
+    if (!m_lock || !m_lock->tryLock(0))
         return false;
     QLocalServer::removeServer(m_socketPath); // left by a crashed instance
     m_server = new QLocalServer(this);
@@ -86,11 +148,13 @@ bool SingleInstance::TakeOver()
 
 bool SingleInstance::IsRunning()
 {
-    return !TakeOver();
+    return HasChannel() && !TakeOver();
 }
 
 SingleInstance::Send SingleInstance::SendMessage(const QString& message, int timeoutMs)
 {
+    if (!HasChannel())
+        return Send::NoChannel;
     if (TakeOver())
         return Send::NoInstance;
     // Another live process holds the lock: it is starting or running. Keep trying to reach it.
@@ -106,6 +170,10 @@ SingleInstance::Send SingleInstance::SendMessage(const QString& message, int tim
         if (TakeOver()) // it ended meanwhile
             return Send::NoInstance;
     }
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        m_problem = tr("The single-instance channel is held by another user: %1").arg(m_socketPath);
+        return Send::NoChannel;
+    }
     const QByteArray bytes = message.toUtf8().left(kMaxMessageBytes);
     QByteArray frame;
     QDataStream(&frame, QIODevice::WriteOnly) << quint32(bytes.size());
@@ -120,6 +188,11 @@ SingleInstance::Send SingleInstance::SendMessage(const QString& message, int tim
 void SingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() < 4)
@@ -157,6 +230,13 @@ bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QSt
     const SingleInstance::Send sent = instance.SendMessage(message, timeoutMs);
     if (sent == SingleInstance::Send::NoAnswer)
         LogWindow::Log(QStringLiteral("Start-up: the running instance did not answer; this start ends"), 0);
+    if (sent == SingleInstance::Send::NoChannel) {
+        // Nothing could be handed over, so this process runs on its own and says why.
+        qWarning("%s", qPrintable(instance.Problem()));
+        LogWindow::Log(QStringLiteral("Start-up: %1; this instance runs without the channel").arg(instance.Problem()), 0);
+        DecidePrimaryInstance(true);
+        return true;
+    }
     if (!DecidePrimaryInstance(sent == SingleInstance::Send::NoInstance)) {
         static const QString testPrefix = QStringLiteral("testpanoptix:\t");
         const bool test = launchText->startsWith(testPrefix, Qt::CaseInsensitive);

@@ -9,8 +9,8 @@
 class QLocalServer;
 
 // One running instance per user. The first process holds a lock file and listens on a local socket
-// in the user's runtime folder (only the user may connect); later processes hand their launch text
-// to it. A process becomes the primary one only when no live process holds the lock — never
+// in a folder only the user may enter (the runtime folder, or one made for the channel); both ends
+// check that the other runs as the same user. Later processes hand their launch text to it. A process becomes the primary one only when no live process holds the lock — never
 // because the running one is slow to answer. A crashed primary leaves a lock whose process is
 // gone and a stale socket: the next start takes both over.
 class SingleInstance : public QObject
@@ -18,7 +18,7 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
-    enum class Send { Delivered, NoInstance, NoAnswer };
+    enum class Send { Delivered, NoInstance, NoAnswer, NoChannel };
 
     static constexpr int kMaxMessageBytes = 64 * 1024;
 
@@ -26,11 +26,14 @@ public:
     ~SingleInstance() override;
 
     // Delivered: the running instance took the text. NoInstance: none runs and this process now
-    // listens. NoAnswer: one runs but did not take the text within the time.
+    // listens. NoAnswer: one runs but did not take the text within the time. NoChannel: there is
+    // no channel this user alone holds (Problem() says why); nothing was sent.
     Send SendMessage(const QString& message, int timeoutMs);
     // True when another process is the listening instance; otherwise makes this one listen.
     bool IsRunning();
     bool IsListening() const;
+    bool HasChannel() const { return !m_socketPath.isEmpty() && m_problem.isEmpty(); }
+    QString Problem() const { return m_problem; }
     QString SocketPath() const { return m_socketPath; }
 
 signals:
@@ -41,6 +44,7 @@ private:
     void OnNewConnection();
 
     QString m_socketPath;
+    QString m_problem;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
@@ -53,7 +57,8 @@ bool IsPrimaryInstance();
 // when there is none) to a running instance and decides this process's part. True: this process
 // goes on (as the primary instance, or beside it when allowed); false: it ends with status 0. A
 // process relaunched with changed rights never hands over. When the running instance does not
-// answer, this process does not become a second primary: it ends and says so in the log.
+// answer, this process does not become a second primary: it ends and says so in the log. Without a
+// channel of this user's own it goes on as the primary instance and logs why.
 // A test launch text ("testpanoptix:" and a TAB) always goes on, with its first four characters dropped.
 bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
                         int timeoutMs = 5000);

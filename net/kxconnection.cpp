@@ -360,12 +360,20 @@ void KxConnection::Fail(bool advanceProxy)
 {
     const bool firstFailure = !m_failed;
     m_failed = true;
-    if (firstFailure && m_progress && !m_delivered)
-        m_progress->ProgressFinished(1);
+    if (!m_delivered)
+        TellProgressFailed();
     Stop();
     if (advanceProxy && firstFailure) {
         KxProxyInfo* next = nullptr;
         KxProxyList::AdvanceProxy(m_secureKind, &next);
+    }
+}
+
+void KxConnection::TellProgressFailed()
+{
+    if (m_progress && !m_progressFinished) {
+        m_progressFinished = true;
+        m_progress->ProgressFinished(1);
     }
 }
 
@@ -395,8 +403,7 @@ void KxConnection::HandleDisconnect()
     // A reply that stops short of its announced length is a failed exchange.
     if (wasExchanging && m_parser.HeadParsed() && m_parser.Truncated() && !m_failed) {
         m_failed = true;
-        if (m_progress)
-            m_progress->ProgressFinished(1);
+        TellProgressFailed();
     }
     if (!m_delivered)
         SlotSendHttpResponse();
@@ -421,7 +428,14 @@ void KxConnection::SlotSendHttpResponse()
     if (m_failed || m_aborted)
         m_status = -1;
 
-    QString body = QString::fromUtf8(m_body);
+    // Every byte counts: a NUL is no part of a reply, and converting up to it would show the
+    // rest as missing rather than the whole as broken.
+    if (m_status > 0 && m_body.contains('\0')) {
+        LogWindow::Log(QStringLiteral("Connecting: malformed reply (a NUL byte) from '%1'").arg(m_route), 0);
+        m_status = kMalformedReply;
+        m_body.clear();
+    }
+    QString body = QString::fromUtf8(m_body.constData(), m_body.size());
     m_body.clear();
     body = FinishTransferBody(m_status, body);
 

@@ -30,6 +30,8 @@ public:
     static constexpr int kUploadPieceBytes = 1023;
     // A reply kept in memory; downloads go to their file and are bounded by their length.
     static constexpr qint64 kMaxBodyBytes = 32 * 1024 * 1024;
+    // The status of a reply that arrived but cannot be one (it holds a NUL byte); its body is empty.
+    static constexpr int kMalformedReply = -2;
 
     enum State { Idle = 0, Connecting = 1, Connected = 2, RequestWritten = 3, Closing = 4 };
 
@@ -118,6 +120,8 @@ private:
     void CloseFile();
     void StampTransfer(bool start);
     QString FinishTransferBody(int status, const QString& body);
+    // A transfer's sink hears of its failure once, whichever way it failed.
+    void TellProgressFailed();
     void WriteNextUploadPiece();
     void FailLocalFile(const QString& message);
 
@@ -146,6 +150,7 @@ private:
     QPointer<QObject> m_requester;
     QVariant m_context;
     IProgressUpdate* m_progress = nullptr;
+    bool m_progressFinished = false;
     bool m_aborted = false;
     qint64 m_uploadSize = 0;
     qint64 m_uploadSent = 0;

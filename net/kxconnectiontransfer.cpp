@@ -115,8 +115,14 @@ QString KxConnection::FinishTransferBody(int status, const QString& body)
     } else if (m_requestId == KxHttpRequest::kUploadId && status != 200) {
         result = kErrorBody;
     }
-    if (m_progress && (m_requestId == KxHttpRequest::kDownloadId || m_requestId == KxHttpRequest::kUploadId))
+    const bool transfer = m_requestId == KxHttpRequest::kDownloadId || m_requestId == KxHttpRequest::kUploadId;
+    if (m_progress && transfer) {
         m_progress->ProgressMessage(result);
+        // However the exchange ended without the file server's yes, a progress window waits for
+        // this to close.
+        if (result == kErrorBody)
+            TellProgressFailed();
+    }
     return result;
 }
 

@@ -118,6 +118,8 @@ public:
     // Codes of the replies (lastErrorCode).
     static constexpr int kCodeNoReply = -1;
     static constexpr int kCodeOther = 99;
+    // A reply that is not the server's document: no markup, another root, cut short or holding a NUL.
+    static constexpr int kCodeMalformedReply = 98;
     static constexpr int kCodeNotLoggedIn = 421;
     static constexpr int kCodeAccountNotActive = 412;
     static constexpr int kCodeNoDataServers = 410;
@@ -158,6 +160,7 @@ public:
     QString GetMinVersion() const { return m_minVersion; }
     QString GetRecommendedVersion() const { return m_recVersion; }
     QString GetSessionUrl() const { return m_sesUrl; }
+    QString GetHvUrl() const { return m_hvUrl; }
 
     static void Log(const QString& text);
 
@@ -182,8 +185,17 @@ public:
     // Replies
     static int MapServerStatus(int code);
     static QString ReadTagText(const QString& tag, const QString& text, const QString& defaultValue = QString());
+    // A host name or address the server names: it reaches the settings, the voice agent and the
+    // packet-capture filter, so anything else (blanks, a path, a second word) leaves the default
+    // in place. With `port`, ":" and a port may follow.
+    static QString ReadHostTag(const QString& tag, const QString& text, const QString& defaultValue = QString(),
+                               bool port = false);
+    static bool IsHostText(const QString& text, bool port = false);
     static QString ReadTag(const QString& tag, const QString& text, const QString& defaultValue = QString());
     static QString TakeTag(const QString& tag, QString& text);
+    // The values a walk of TakeTag calls would take, in one pass over the text (a walk copies
+    // what is left at every step); like such a walk it ends at the first empty value.
+    static QStringList TakeAll(const QString& tag, const QString& text);
     static QString ReadTagDom(const QString& tag, const QString& text, const QString& defaultValue = QString());
     static int ReadTagInt(const QString& tag, const QString& text, int defaultValue);
     static bool ReadTagBool(const QString& tag, const QString& text, bool defaultValue);
@@ -407,6 +419,8 @@ private:
                        int requestId, QObject* requester, const QVariant& userData);
     void ShowServerNotice(const QString& text, bool once);
     void RunBranch(int requestId, const Reply& reply);
+    static bool ExpectsDocument(int requestId);
+    static bool IsReplyDocument(const QString& body);
 
     void HandleAccountReply(const Reply& reply);
     bool CheckAuthenticationServer(const Reply& reply, const CCredentials& credentials);

@@ -126,8 +126,8 @@ bool Xps::CheckAuthenticationServer(const Reply& reply, const CCredentials& cred
     if (authUrl.isEmpty())
         return true; // no other server named: the one that answered is the account's
     const QUrl named = getHostAddressText(authUrl);
-    const bool explicitPort = QUrl(authUrl, QUrl::TolerantMode).port() != -1;
-    if (SameHost(named, answered) && (!explicitPort || named.port() == answered.port()))
+    // The scheme and the port are the current server's own: only another host is another server.
+    if (SameHost(named, answered))
         return true;
 
     Reply refused = reply;

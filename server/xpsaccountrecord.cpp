@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/desktop/fileutils.h"
@@ -49,8 +50,8 @@ void Xps::ReadAccount(const QString& body)
     a.skin = text("skin", QStringLiteral("pz"));
     const XpsLinks links = xpsLinks();
     a.editionName = links.skinFromServer ? links.skinFromServer(a.skin) : a.skin;
-    a.voipDns = text("voipdns");
-    a.voipIp = text("voipip");
+    a.voipDns = ReadHostTag(QStringLiteral("voipdns"), body, QString(), true);
+    a.voipIp = ReadHostTag(QStringLiteral("voipip"), body);
     a.voipEnabled = flag("voipEnabled");
     a.voipTelephone = flag("voipTelephone");
     a.voipToll = flag("voipToll");
@@ -155,8 +156,12 @@ HRESULT Xps::SetMyInfo(const QString& firstName, const QString& lastName, const 
     parameters += QStringLiteral("&fs=") + Flag(forceLocation);
     if (parameters == m_lastMyInfoParams)
         return S_FALSE;
-    m_lastMyInfoParams = parameters;
-    return SendCommand(QStringLiteral("setMyInfo"), parameters, kSetMyInfoId, requester, QVariant(0));
+    // Only a profile that went out is remembered as sent, and one the server did not take is
+    // forgotten again (see the reply), so an unchanged profile is never withheld unsent.
+    const HRESULT status = SendCommand(QStringLiteral("setMyInfo"), parameters, kSetMyInfoId, requester, QVariant(parameters));
+    if (Succeeded(status))
+        m_lastMyInfoParams = parameters;
+    return status;
 }
 
 HRESULT Xps::OpenAccountPage()
@@ -172,22 +177,19 @@ HRESULT Xps::OpenAccountPage()
 void Xps::ParseVoiceQueueList(const QString& text, CVoipQueueList& queues)
 {
     m_account.voiceQueueCount = 0;
-    QString content = ReadTag(QStringLiteral("qs"), text);
-    while (!content.isEmpty()) {
-        const QString entry = TakeTag(QStringLiteral("q"), content);
-        if (entry.isEmpty())
-            break;
+    const QString content = ReadTag(QStringLiteral("qs"), text);
+    for (const XpsFields& fields : XpsFields::Entries(content, QStringLiteral("q"))) {
         ++m_account.voiceQueueCount;
         CVoipQueue queue;
-        queue.i = ReadTagText(QStringLiteral("i"), entry);
-        queue.d = ReadTagText(QStringLiteral("d"), entry);
-        queue.n = ReadTagText(QStringLiteral("n"), entry);
-        queue.ac = ReadTagInt(QStringLiteral("ac"), entry, 0);
-        queue.vm = ReadTagText(QStringLiteral("vm"), entry);
-        queue.l = ReadTagBool(QStringLiteral("l"), entry, false);
-        queue.vc = ReadTagInt(QStringLiteral("vc"), entry, 0);
-        queue.vco = ReadTagInt(QStringLiteral("vco"), entry, 0);
-        queue.hc = ReadTagInt(QStringLiteral("hc"), entry, 0);
+        queue.i = fields.Text(QStringLiteral("i"));
+        queue.d = fields.Text(QStringLiteral("d"));
+        queue.n = fields.Text(QStringLiteral("n"));
+        queue.ac = fields.Int(QStringLiteral("ac"), 0);
+        queue.vm = fields.Text(QStringLiteral("vm"));
+        queue.l = fields.Bool(QStringLiteral("l"), false);
+        queue.vc = fields.Int(QStringLiteral("vc"), 0);
+        queue.vco = fields.Int(QStringLiteral("vco"), 0);
+        queue.hc = fields.Int(QStringLiteral("hc"), 0);
         queues.append(queue);
     }
 }

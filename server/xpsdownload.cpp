@@ -67,9 +67,9 @@ void Xps::HandleDownloadReply(const Reply& reply)
 {
     CProgressInfo info = reply.userData.value<CProgressInfo>();
     bool success = reply.success;
-    // A broken exchange was told to the sink by the transport; an answer that refused the file is
-    // ours to tell.
-    bool tellSink = !reply.success && reply.status > 0;
+    // The transport tells the sink of every download it could not complete; only a file it
+    // completed and we refuse is ours to tell.
+    bool tellSink = false;
     const auto module = m_moduleDownloads.find(info.localFile);
     if (module != m_moduleDownloads.end()) {
         const ModuleDigest digest = module.value();

@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/services/settingsstore.h"
@@ -98,16 +99,12 @@ HRESULT Xps::CreateMeeting(const QString& name)
 
 void Xps::ParseMeetings(const QString& body, CPlannedSessionVector& sessions)
 {
-    QString rest = body;
-    for (;;) {
-        const QString entry = TakeTag(QStringLiteral("r"), rest);
-        if (entry.isEmpty())
-            break;
-        auto text = [&entry](const char* tag) { return ReadTagText(QLatin1String(tag), entry); };
-        auto flag = [&entry](const char* tag) { return ReadTagBool(QLatin1String(tag), entry, false); };
-        auto number = [&entry](const char* tag) { return ReadTagInt(QLatin1String(tag), entry, 0); };
+    for (const XpsFields& fields : XpsFields::Entries(body, QStringLiteral("r"))) {
+        auto text = [&fields](const char* tag) { return fields.Text(QLatin1String(tag)); };
+        auto flag = [&fields](const char* tag) { return fields.Bool(QLatin1String(tag), false); };
+        auto number = [&fields](const char* tag) { return fields.Int(QLatin1String(tag), 0); };
         CPlannedSession s;
-        s.meetingId = ReadId(QStringLiteral("i"), entry);
+        s.meetingId = fields.Text(QStringLiteral("i"), QStringLiteral("0")).toULongLong();
         s.name = text("n");
         s.accessCode = text("p");
         s.canDelete = flag("cd");

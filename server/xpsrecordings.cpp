@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/desktop/fileutils.h"
@@ -120,20 +121,15 @@ HRESULT Xps::OpenRecordingsPage()
 int Xps::ParseRecordings(const QString& body, CRecordedSessionVector& recordings)
 {
     // Taken raw, so that each field is decoded once.
-    QString rest = ReadTag(QStringLiteral("records"), body);
+    const QString records = ReadTag(QStringLiteral("records"), body);
     int appended = 0;
-    while (!rest.isEmpty()) {
-        const QString entry = TakeTag(QStringLiteral("record"), rest);
-        if (entry.isEmpty())
-            break;
-        auto text = [&entry](const char* tag) { return ReadTagText(QLatin1String(tag), entry); };
-        auto flag = [&entry](const char* tag, bool defaultValue) {
-            return ReadTagBool(QLatin1String(tag), entry, defaultValue);
-        };
+    for (const XpsFields& fields : XpsFields::Entries(records, QStringLiteral("record"))) {
+        auto text = [&fields](const char* tag) { return fields.Text(QLatin1String(tag)); };
+        auto flag = [&fields](const char* tag, bool defaultValue) { return fields.Bool(QLatin1String(tag), defaultValue); };
         CRecordedSession r;
         r.key = text("h");
         r.name = text("n");
-        r.duration = ReadTagText(QStringLiteral("t"), entry, QStringLiteral("0")).toLongLong();
+        r.duration = fields.Text(QStringLiteral("t"), QStringLiteral("0")).toLongLong();
         r.pw = text("pw");
         r.description = text("d");
         r.u = text("u");

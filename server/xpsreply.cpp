@@ -1,5 +1,6 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 #include "server/xpsxml.h"
 
@@ -62,16 +63,27 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
     reply.userData = userData;
     reply.secure = connection && connection->Route().startsWith(QLatin1String("https://"));
 
-    const QString once = ReadTagText(QStringLiteral("iNbOuNdMsgOnce"), body);
-    const QString always = ReadTagText(QStringLiteral("iNbOuNdMsgAlways"), body);
-    if (!once.isEmpty())
-        ShowServerNotice(once, true);
-    if (!always.isEmpty())
-        ShowServerNotice(always, false);
+    // Only the server's own document is read; anything else (no markup, another root, bytes cut
+    // short, a NUL) is a failure of its own, and nothing from it is shown or kept.
+    const bool answered = status > 0;
+    const bool document = !answered || !ExpectsDocument(requestId) || IsReplyDocument(body);
+    if (document) {
+        const QString once = ReadTagText(QStringLiteral("iNbOuNdMsgOnce"), body);
+        const QString always = ReadTagText(QStringLiteral("iNbOuNdMsgAlways"), body);
+        if (!once.isEmpty())
+            ShowServerNotice(once, true);
+        if (!always.isEmpty())
+            ShowServerNotice(always, false);
+    }
 
-    int branchId = requestId;
     bool notLoggedIn = false;
-    if (status <= 0) {
+    if (status == KxConnection::kMalformedReply || (answered && !document && !IsHttpError(status))) {
+        Log(QStringLiteral("Xps: malformed reply (HTTP status %1) for request %2").arg(status).arg(requestId));
+        reply.body.clear();
+        reply.code = kCodeMalformedReply;
+        reply.errorText = tr("The web server's reply could not be read.");
+        m_lastErrorCode = reply.code;
+    } else if (!answered) {
         // LogWindow::Log hides secret values of the logged query.
         QString line = QStringLiteral("Xps: Timeout(%2) Sending '%1'").arg(urlText).arg(status);
         const QString route = connection ? connection->Route() : QString();
@@ -81,11 +93,21 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
         if (requestId == kStartRecordingId || requestId == kStopRecordingId)
             emit SignalXPSRecorderCommandTimeOut();
         reply.code = kCodeNoReply;
+        m_lastErrorCode = kCodeNoReply;
+    } else if (!document) {
+        // Only a reply the server meant counts: an error page is a failure.
+        Log(QStringLiteral("Xps: HTTP status %1 for request %2").arg(status).arg(requestId));
+        reply.body.clear();
+        reply.code = kCodeOther;
+        reply.errorText = tr("The web server answered HTTP status %1.").arg(status);
+        m_lastErrorCode = reply.code;
+    } else if (ReadTagText(QStringLiteral("errorType"), body) == QLatin1String("AuthenticationExpiredAccount")) {
+        // The notice is the user's answer; the requester still gets the one answer its command
+        // owes it, as a refusal, so nothing waits and nothing is left behind.
+        ShowAccountNotActive(false);
+        reply.code = kCodeAccountNotActive;
+        reply.errorText = ReadTagText(QStringLiteral("error"), body);
     } else {
-        if (ReadTagText(QStringLiteral("errorType"), body) == QLatin1String("AuthenticationExpiredAccount")) {
-            ShowAccountNotActive(false);
-            return;
-        }
         QString errorText = ReadTagText(QStringLiteral("error"), body);
         int code = 0;
         if (!errorText.isEmpty()) {
@@ -107,13 +129,8 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
                 code = kCodeOther;
             }
         } else if (IsHttpError(status)) {
-            // Only a reply the server meant counts: an error page is a failure.
             errorText = tr("The web server answered HTTP status %1.").arg(status);
             Log(QStringLiteral("Xps: HTTP status %1 for request %2").arg(status).arg(requestId));
-            code = kCodeOther;
-        } else if (body.contains(QLatin1Char('<')) && !XpsXml::IsComplete(body)) {
-            errorText = tr("The web server's reply was incomplete.");
-            Log(QStringLiteral("Xps: incomplete reply for request %1").arg(requestId));
             code = kCodeOther;
         }
         reply.code = code;
@@ -122,8 +139,6 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
         if (code == kCodeAccountNotActive)
             ShowAccountNotActive(true);
     }
-    if (reply.code == kCodeNoReply)
-        m_lastErrorCode = kCodeNoReply;
     reply.success = reply.code == 0;
 
     if (notLoggedIn && requestId != kValidateLoginId) {
@@ -134,7 +149,18 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
         validation.userData = QVariant();
         HandleAccountReply(validation);
     }
-    RunBranch(branchId, reply);
+    RunBranch(requestId, reply);
+}
+
+bool Xps::ExpectsDocument(int requestId)
+{
+    // The file server's transfers are the transport's to judge; everything else is a command.
+    return requestId != kUploadTransferId && requestId != kDownloadId;
+}
+
+bool Xps::IsReplyDocument(const QString& body)
+{
+    return XpsXml::IsDocument(body, QStringLiteral("kestrix"));
 }
 
 void Xps::RunBranch(int requestId, const Reply& reply)
@@ -146,6 +172,8 @@ void Xps::RunBranch(int requestId, const Reply& reply)
         HandleAccountReply(reply);
         break;
     case kSetMyInfoId:
+        if (!reply.success && reply.userData.toString() == m_lastMyInfoParams)
+            m_lastMyInfoParams.clear();
         Deliver(reply.requester, SIGNAL(SignalXpsSetMyInfo(bool)), [&] { emit SignalXpsSetMyInfo(reply.success); });
         break;
     case kGetNearestServerId:
@@ -259,10 +287,7 @@ QString Xps::ReadTag(const QString& tag, const QString& text, const QString& def
 
 QString Xps::ReadTagText(const QString& tag, const QString& text, const QString& defaultValue)
 {
-    const XpsXml::Element element = XpsXml::FindShallowest(text, tag);
-    if (element.start < 0)
-        return defaultValue.trimmed();
-    return XpsXml::HtmlToPlain(text.mid(element.contentStart, element.contentEnd - element.contentStart));
+    return XpsFields::TextOf(text, XpsXml::FindShallowest(text, tag), defaultValue);
 }
 
 QString Xps::TakeTag(const QString& tag, QString& text)
@@ -275,6 +300,18 @@ QString Xps::TakeTag(const QString& tag, QString& text)
     return value;
 }
 
+QStringList Xps::TakeAll(const QString& tag, const QString& text)
+{
+    QStringList values;
+    for (const XpsXml::Element& element : XpsXml::FindAll(text, tag)) {
+        const QString value = text.mid(element.contentStart, element.contentEnd - element.contentStart).trimmed();
+        if (value.isEmpty())
+            break;
+        values.append(value);
+    }
+    return values;
+}
+
 QString Xps::ReadTagDom(const QString& tag, const QString& text, const QString& defaultValue)
 {
     QString value;
@@ -283,22 +320,10 @@ QString Xps::ReadTagDom(const QString& tag, const QString& text, const QString& 
 
 int Xps::ReadTagInt(const QString& tag, const QString& text, int defaultValue)
 {
-    const QString value = ReadTagText(tag, text).toLower();
-    if (value.isEmpty())
-        return defaultValue;
-    if (value == QLatin1String("false"))
-        return 0;
-    if (value == QLatin1String("true"))
-        return 1;
-    bool ok = false;
-    const int number = value.toInt(&ok, 10);
-    return ok ? number : defaultValue;
+    return XpsFields::IntOf(ReadTagText(tag, text), defaultValue);
 }
 
 bool Xps::ReadTagBool(const QString& tag, const QString& text, bool defaultValue)
 {
-    const QString value = ReadTagText(tag, text).toLower();
-    if (value.isEmpty())
-        return defaultValue;
-    return value == QLatin1String("true") || value == QLatin1String("1");
+    return XpsFields::BoolOf(ReadTagText(tag, text), defaultValue);
 }

@@ -1,16 +1,21 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
 #include "server/xpslinks.h"
 
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
 #include "net/kxconnection.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
+
 using namespace KX;
 
 namespace {
 
 constexpr int kServerLogLevel = 1;
+constexpr int kLoggedHostChars = 100;
 
 // A port from the server: a decimal number from 1 to 65535, else the current one stays.
 quint16 ReadPort(const QString& tag, const QString& body, quint16 current)
@@ -26,6 +31,32 @@ quint16 ReadPort(const QString& tag, const QString& body, quint16 current)
 }
 
 } // namespace
+
+bool Xps::IsHostText(const QString& text, bool port)
+{
+    static const QRegularExpression name(QStringLiteral(
+        R"(\A(?=.{1,253}\z)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\z)"));
+    static const QRegularExpression withPort(QStringLiteral(R"(\A(\[[^\]]+\]|[^:\[\]]+)(?::([0-9]{1,5}))?\z)"));
+    QString host = text;
+    if (port) {
+        const QRegularExpressionMatch m = withPort.match(text);
+        if (!m.hasMatch() || (m.capturedLength(2) > 0 && m.captured(2).toUInt() > 0xFFFF))
+            return false;
+        host = m.captured(1);
+        if (host.startsWith(QLatin1Char('[')))
+            return QHostAddress(host.mid(1, host.size() - 2)).protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    return QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol || name.match(host).hasMatch();
+}
+
+QString Xps::ReadHostTag(const QString& tag, const QString& text, const QString& defaultValue, bool port)
+{
+    const QString value = ReadTagText(tag, text, defaultValue);
+    if (value.isEmpty() || value == defaultValue || IsHostText(value, port))
+        return value;
+    Log(QStringLiteral("Xps: ignored the host '%1' of %2").arg(value.left(kLoggedHostChars), tag));
+    return defaultValue;
+}
 
 HRESULT Xps::GetNearestServer(const QString& server, const QString& context)
 {
@@ -44,8 +75,8 @@ HRESULT Xps::GetNearestServer(const QString& server, const QString& context)
 
 void Xps::ReadServerAddresses(const QString& body)
 {
-    m_fileServerHost = ReadTagText(QStringLiteral("fsDns"), body, m_fileServerHost);
-    m_fileServerIp = ReadTagText(QStringLiteral("fsIp"), body, m_fileServerIp);
+    m_fileServerHost = ReadHostTag(QStringLiteral("fsDns"), body, m_fileServerHost);
+    m_fileServerIp = ReadHostTag(QStringLiteral("fsIp"), body, m_fileServerIp);
     m_fileServerPort = ReadPort(QStringLiteral("fsPort"), body, m_fileServerPort);
 }
 
@@ -56,10 +87,12 @@ void Xps::HandleNearestServerReply(const Reply& reply)
     QString error;
     if (reply.success) {
         const QString& body = reply.body;
-        m_account.voipDns = ReadTagText(QStringLiteral("voipdns"), body);
-        m_account.voipIp = ReadTagText(QStringLiteral("voipip"), body);
-        m_testServerHost = ReadTagText(QStringLiteral("ipdns"), body, m_testServerHost);
-        m_testServerIp = ReadTagText(QStringLiteral("ip"), body, m_testServerIp);
+        m_account.voipDns = ReadHostTag(QStringLiteral("voipdns"), body, QString(), true);
+        m_account.voipIp = ReadHostTag(QStringLiteral("voipip"), body);
+        m_testServerHost = ReadHostTag(QStringLiteral("ipdns"), body, m_testServerHost);
+        m_testServerIp = ReadHostTag(QStringLiteral("ip"), body, m_testServerIp);
+        m_natIp = ReadHostTag(QStringLiteral("natip"), body);
+        m_hvUrl = ReadTagText(QStringLiteral("hvurl"), body);
         m_testServerPort = ReadPort(QStringLiteral("port"), body, m_testServerPort);
         m_minVersion = ReadTagText(QStringLiteral("minversion"), body);
         m_recVersion = ReadTagText(QStringLiteral("recversion"), body);
@@ -75,35 +108,29 @@ void Xps::HandleNearestServerReply(const Reply& reply)
             settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), m_account.voipDns);
 
         m_supportOptions.clear();
-        QString options = ReadTag(QStringLiteral("supportOptions"), body);
-        while (!options.isEmpty()) {
-            const QString entry = TakeTag(QStringLiteral("supportOption"), options);
-            if (entry.isEmpty())
-                break;
-            m_supportOptions.insert(ReadTagInt(QStringLiteral("id"), entry, 0), ReadTagText(QStringLiteral("reason"), entry));
+        const QString options = ReadTag(QStringLiteral("supportOptions"), body);
+        for (const XpsFields& fields : XpsFields::Entries(options, QStringLiteral("supportOption"))) {
+            m_supportOptions.insert(fields.Int(QStringLiteral("id"), 0), fields.Text(QStringLiteral("reason")));
         }
 
         m_dataServers.clear();
-        QString servers = ReadTag(QStringLiteral("servers"), body);
-        while (!servers.isEmpty()) {
-            const QString entry = TakeTag(QStringLiteral("server"), servers);
-            if (entry.isEmpty())
-                break;
+        const QString servers = ReadTag(QStringLiteral("servers"), body);
+        for (const XpsFields& fields : XpsFields::Entries(servers, QStringLiteral("server"))) {
             CServer server;
-            server.id = ReadTagInt(QStringLiteral("OS_ID"), entry, 0);
-            server.name = ReadTagText(QStringLiteral("OS_NAME"), entry);
-            server.displayName = ReadTagText(QStringLiteral("OS_NAMESHOW"), entry);
+            server.id = fields.Int(QStringLiteral("OS_ID"), 0);
+            server.name = fields.Text(QStringLiteral("OS_NAME"));
+            server.displayName = fields.Text(QStringLiteral("OS_NAMESHOW"));
             m_dataServers.append(server);
         }
 
         QString ips = ReadTag(QStringLiteral("ips"), body);
         if (!ips.isEmpty()) {
             m_ownHosts.clear();
-            while (!ips.isEmpty()) {
-                const QString ip = TakeTag(QStringLiteral("ip"), ips);
-                if (ip.isEmpty())
-                    break;
-                m_ownHosts.append(ip);
+            for (const QString& host : TakeAll(QStringLiteral("ip"), ips)) {
+                if (IsHostText(host))
+                    m_ownHosts.append(host);
+                else
+                    Log(QStringLiteral("Xps: ignored the own host '%1'").arg(host.left(kLoggedHostChars)));
             }
         }
         const XpsLinks links = xpsLinks();

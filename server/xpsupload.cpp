@@ -17,6 +17,8 @@ using namespace KX;
 
 namespace {
 
+constexpr int kHttpOk = 200;
+
 void RemoveTemporary(CProgressInfo& info)
 {
     if (!info.deleteAfterUpload)
@@ -161,9 +163,9 @@ void Xps::HandleUploadTransferReply(const Reply& reply)
     CProgressInfo info = reply.userData.value<CProgressInfo>();
     RemoveTemporary(info);
     FinishSpeedTest(info);
-    // The transport tells the sink of a broken exchange (no status); an answer that refused the
-    // file is ours to report.
-    if (!reply.success && reply.status > 0 && info.progressSink)
+    // The transport tells the sink of every exchange without the file server's yes; a yes whose
+    // text refused the file is ours to report.
+    if (!reply.success && reply.status == kHttpOk && info.progressSink)
         info.progressSink->ProgressFinished(1);
     Deliver(reply.requester, SIGNAL(SignalXpsUploadFile(bool, CProgressInfo)),
             [&] { emit SignalXpsUploadFile(reply.success, info); });

@@ -1,5 +1,7 @@
 #include "server/xps.h"
 
+#include "server/xpsfields.h"
+
 using namespace KX;
 
 HRESULT Xps::GetVoiceParticipants(const QString& accessCode, QObject* requester)
@@ -28,17 +30,13 @@ HRESULT Xps::LeaveVoiceQueue(const QString& queue, QObject* requester)
 
 void Xps::ParseVoiceParticipants(const QString& body, CVoiceParticipantList& participants)
 {
-    QString rest = body;
-    for (;;) {
-        const QString entry = TakeTag(QStringLiteral("p"), rest);
-        if (entry.isEmpty())
-            break;
+    for (const XpsFields& fields : XpsFields::Entries(body, QStringLiteral("p"))) {
         CVoiceParticipant participant;
-        participant.channel = ReadTagText(QStringLiteral("c"), entry);
-        participant.callerId = ReadTagText(QStringLiteral("i"), entry);
-        participant.callerName = ReadTagText(QStringLiteral("n"), entry);
-        participant.muted = ReadTagBool(QStringLiteral("m"), entry, false);
-        participant.guid = QUuid(ReadTagText(QStringLiteral("g"), entry));
+        participant.channel = fields.Text(QStringLiteral("c"));
+        participant.callerId = fields.Text(QStringLiteral("i"));
+        participant.callerName = fields.Text(QStringLiteral("n"));
+        participant.muted = fields.Bool(QStringLiteral("m"), false);
+        participant.guid = QUuid(fields.Text(QStringLiteral("g")));
         // The bridge names a caller who is also in the data session by that participant's GUID.
         const QUuid named(participant.callerName);
         if (participant.guid.isNull() && !named.isNull()) {

@@ -91,7 +91,17 @@ QChar XpsXml::NamedCharacter(const QString& name)
 
 void XpsXml::Scan(const QString& text, const QString& name, const std::function<bool(const Element&)>& visit)
 {
-    if (text.size() > kMaxChars || name.isEmpty())
+    if (name.isEmpty())
+        return;
+    ScanElements(text, name, [&name, &visit](const Element& element, const QStringRef& elementName) {
+        return elementName != name || visit(element);
+    });
+}
+
+void XpsXml::ScanElements(const QString& text, const QString& name,
+                          const std::function<bool(const Element&, const QStringRef&)>& visit)
+{
+    if (text.size() > kMaxChars)
         return;
     const int skip = DeclarationEnd(text);
     const QString wrapped = kWrapOpen + text.midRef(skip) + kWrapClose;
@@ -103,7 +113,7 @@ void XpsXml::Scan(const QString& text, const QString& name, const std::function<
     HtmlEntities entities;
     reader.setEntityResolver(&entities);
     QVector<Element> open;
-    QVector<bool> matches;
+    int openMatches = 0; // open elements named `name`
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -117,16 +127,19 @@ void XpsXml::Scan(const QString& text, const QString& name, const std::function<
             element.start = wrapped.lastIndexOf(QLatin1Char('<'), after - 1);
             if (selfClosing)
                 element.contentEnd = after;
-            element.insideMatch = matches.contains(true);
+            element.insideMatch = openMatches > 0;
             open.append(element);
-            matches.append(reader.name() == name);
+            if (element.depth > 0 && reader.name() == name)
+                ++openMatches;
         } else if (token == QXmlStreamReader::EndElement) {
             if (open.isEmpty())
                 return;
             Element element = open.takeLast();
-            const bool match = matches.takeLast();
-            if (!match || element.depth == 0)
+            if (element.depth == 0)
                 continue;
+            const QStringRef elementName = reader.name();
+            if (elementName == name)
+                --openMatches;
             element.end = int(reader.characterOffset());
             if (element.contentEnd < 0)
                 element.contentEnd = qMax(element.contentStart, int(wrapped.lastIndexOf(QLatin1String("</"), element.end - 1)));
@@ -136,7 +149,7 @@ void XpsXml::Scan(const QString& text, const QString& name, const std::function<
             element.end -= shift;
             if (element.end > text.size())
                 return; // the wrapper's own end tag closed it: the text was cut short
-            if (!visit(element))
+            if (!visit(element, elementName))
                 return;
         }
     }
@@ -151,6 +164,29 @@ XpsXml::Element XpsXml::FindShallowest(const QString& text, const QString& name)
         return element.depth > 1; // a closed top-level match comes before anything still to come
     });
     return best;
+}
+
+QVector<XpsXml::Entry> XpsXml::FindEntries(const QString& text, const QString& name)
+{
+    QVector<Entry> entries;
+    if (name.isEmpty())
+        return entries;
+    // Everything within an entry closes before it; depths are the whole text's, which orders
+    // them as the entry's own would.
+    Entry open;
+    ScanElements(text, name, [&entries, &open, &name](const Element& element, const QStringRef& elementName) {
+        if (element.insideMatch) {
+            Element& kept = open.shallowest[elementName.toString()];
+            if (kept.start < 0 || element.depth < kept.depth || (element.depth == kept.depth && element.start < kept.start))
+                kept = element;
+        } else if (elementName == name) {
+            open.element = element;
+            entries.append(open);
+            open = Entry();
+        }
+        return true;
+    });
+    return entries;
 }
 
 XpsXml::Element XpsXml::FindFirst(const QString& text, const QString& name)
@@ -221,6 +257,11 @@ bool XpsXml::ReadRootChild(const QString& text, const QString& name, QString* va
 
 bool XpsXml::IsComplete(const QString& text)
 {
+    return IsDocument(text, QString());
+}
+
+bool XpsXml::IsDocument(const QString& text, const QString& root)
+{
     if (text.size() > kMaxChars)
         return false;
     QXmlStreamReader reader(text);
@@ -232,6 +273,8 @@ bool XpsXml::IsComplete(const QString& text)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            if (!sawElement && !root.isNull() && reader.name() != root)
+                return false;
             sawElement = true;
             if (++depth > kMaxDepth)
                 return false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringRef>
 #include <QVector>
 
 #include <functional>
@@ -27,6 +29,14 @@ public:
 
     // The element named `name` nearest the top of the text, the first of them in document order.
     static Element FindShallowest(const QString& text, const QString& name);
+    // An element and, for each element name within it, the one FindShallowest would find there.
+    struct Entry
+    {
+        Element element;
+        QHash<QString, Element> shallowest;
+    };
+    // The elements FindAll finds, with what lies within each, in one pass over the whole text.
+    static QVector<Entry> FindEntries(const QString& text, const QString& name);
     // The first element named `name` in document order.
     static Element FindFirst(const QString& text, const QString& name);
     // The elements named `name` that lie within no other of that name, in document order.
@@ -35,6 +45,8 @@ public:
     static bool ReadRootChild(const QString& text, const QString& name, QString* value);
     // True when the text is one well-formed document within the bounds.
     static bool IsComplete(const QString& text);
+    // IsComplete, and its root element is named `root`.
+    static bool IsDocument(const QString& text, const QString& root);
 
     // An HTML fragment as plain text: markup dropped, character references decoded, white space
     // collapsed, "<br>" as a line break.
@@ -45,4 +57,8 @@ public:
 private:
     // Visits complete elements of that name until the visitor answers false.
     static void Scan(const QString& text, const QString& name, const std::function<bool(const Element&)>& visit);
+    // Visits every complete element with its name until the visitor answers false; insideMatch
+    // tells of an element within another one named `name`.
+    static void ScanElements(const QString& text, const QString& name,
+                             const std::function<bool(const Element&, const QStringRef&)>& visit);
 };

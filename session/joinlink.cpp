@@ -79,7 +79,8 @@ QString Build(const QUrl& webServer, const QString& code, bool noGuestMark, bool
     QString base = webServer.toString(form);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    QString link = QStringLiteral("%1/join?p=%2").arg(base, code);
+    // The code is data in the query: "&", "#" or "%" in it must not change what the link says.
+    QString link = QStringLiteral("%1/join?p=%2").arg(base, QString::fromLatin1(QUrl::toPercentEncoding(code)));
     if (support)
         link += QLatin1String("&support");
     if (!noGuestMark)

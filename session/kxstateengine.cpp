@@ -137,6 +137,16 @@ void KxStateEngine::SetConnecting(int channel, bool)
         bDataConnecting = true;
 }
 
+void KxStateEngine::ClearConnecting(int channel)
+{
+    HubCheck();
+    Scope scope(this);
+    if (channel == kVoice)
+        bVoipConnecting = false;
+    else if (channel == kData)
+        bDataConnecting = false;
+}
+
 void KxStateEngine::SetConnected(const QString&, const QString&, int channel, bool connected, bool outGoing,
                                  bool encrypted)
 {

@@ -40,6 +40,9 @@ public:
     KxEvent* GetEvent() const { return pEvent.load(); }
 
     void SetConnecting(int channel, bool outGoing);
+    // The connect of that channel was given up (refused before it started, or the join failed);
+    // a channel that is connected stays so.
+    void ClearConnecting(int channel);
     void SetConnected(const QString& callId, const QString& clientId, int channel, bool connected, bool outGoing,
                       bool encrypted);
     bool IsConnected(int channel);

@@ -37,6 +37,9 @@ public:
 
     static constexpr int kDefaultSpeed = 2;
     static constexpr int kCallTimeoutMs = 30000;
+    // The state store's channels.
+    static constexpr int kVoiceChannel = 0;
+    static constexpr int kDataChannel = 1;
     static const QString kTestClientGuid;
 
     explicit PanoptixClient(QWidget* parent);
@@ -173,6 +176,7 @@ public:
     HRESULT StartVoiceOnlyCall();
     HRESULT StartConferenceVoiceCall(int speedClass);
     HRESULT StartPointToPointVoiceCall();
+    HRESULT VoiceDialRefused(HRESULT status);
     bool CanAddVoice() const;
     HRESULT SetDialedSession(const QString& pin, bool voip);
     HRESULT SetPresenterTitle(const QString& text);

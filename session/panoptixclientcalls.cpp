@@ -14,7 +14,6 @@ using KX::S_OK;
 
 namespace {
 
-constexpr int kDataChannel = 1;
 constexpr int kVoiceMark = 0;
 const QChar kRawMark(0x60);
 // Dialled texts this short that hold a digit are access codes, not phone numbers.
@@ -91,8 +90,10 @@ HRESULT PanoptixClient::SlotAddVoiceToDataCall()
     if (!bPrefVoice || SessionServices::isCallActive() || bPointToPoint)
         return E_FAIL;
     const QString number = QStringLiteral("%1%2").arg(bHost || bModerator ? "889" : "888", strAccessCode);
-    SessionServices::dial(strMyClientGuid, number, strVoipServer, eSpeed,
-                          rActiveSession.muteOnJoin && !rActiveSession.isHost);
+    const HRESULT dialed = SessionServices::dial(strMyClientGuid, number, strVoipServer, eSpeed,
+                                                 rActiveSession.muteOnJoin && !rActiveSession.isHost);
+    if (KX::Failed(dialed))
+        return VoiceDialRefused(dialed);
     SessionServices::setParticipantState(strMyCallGuid, kVoiceMark, true);
     return S_OK;
 }
@@ -119,8 +120,7 @@ HRESULT PanoptixClient::SetPresenterTitle(const QString& text)
 // late time-out reports a failure the user did not cause.
 HRESULT PanoptixClient::SlotHangUp()
 {
-    if (pEngine && bIAmPresenting)
-        pEngine->StopSharing();
+    SlotStopPresentation();
     bPresentationStarted = false;
     strPresenterCallGuid.clear();
     strControllerCallGuid.clear();
@@ -129,6 +129,9 @@ HRESULT PanoptixClient::SlotHangUp()
     eAccountType = EAccountType(0);
     const bool abandon = bSessionLookupPending || bConnecting;
     const HRESULT hr = pEngine ? pEngine->HangUp() : E_FAIL;
+    // The main window ended the voice call before this; a dial that never got going is over too.
+    if (pStateEngine)
+        pStateEngine->ClearConnecting(kVoiceChannel);
     if (abandon) {
         if (pXps)
             pXps->SetInSession(false);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kDataChannel = 1;
 constexpr int kAutoShareDelayMs = 2000;
 constexpr int kPresenterMark = 3;
 
@@ -145,8 +144,10 @@ void PanoptixClient::QEventConnectionFailed(EPz4Result eResult, const QString& s
     emit SignalConnectionFailed(eResult, strReason);
     if (pXps)
         pXps->SetInSession(false);
-    if (pStateEngine)
+    if (pStateEngine) {
         pStateEngine->SetConnected(QString(), QString(), kDataChannel, false, bOutGoing, false);
+        pStateEngine->ClearConnecting(kVoiceChannel);
+    }
     ResetSession();
 }
 

@@ -19,9 +19,6 @@ using KX::S_OK;
 
 namespace {
 
-constexpr int kVoiceChannel = 0;
-constexpr int kDataChannel = 1;
-
 QUrl webServerUrl()
 {
     const XpsLinks links = xpsLinks();
@@ -85,11 +82,11 @@ HRESULT PanoptixClient::SlotCallNow(const QString& strCode, bool useAudioIfPossi
     bSessionLookupPending = true;
     bUseAudioIfPossible = useAudioIfPossible;
     callTimer.start(m_callTimeoutMs);
-    if (!pXps) {
+    const HRESULT sent = pXps ? pXps->GetSessionGuid(strCode, oneTimeCode, this) : E_FAIL;
+    // A lookup that never left has no reply to wait for: it fails now, not when the timer runs out.
+    if (KX::Failed(sent))
         RaiseFailure(Pz4ResultServerUnreachable);
-        return E_FAIL;
-    }
-    return pXps->GetSessionGuid(strCode, oneTimeCode, this);
+    return sent;
 }
 
 int PanoptixClient::SlotCheckForSessionInformation(const QString& strText)
@@ -294,9 +291,20 @@ HRESULT PanoptixClient::StartConferenceVoiceCall(int speedClass)
     eSpeed = qMin(speedClass, r.speed);
     if (pStateEngine)
         pStateEngine->SetConnecting(kVoiceChannel, true);
-    SessionServices::dial(r.clientGuid, r.voipPin, strVoipServer, eSpeed, r.muteOnJoin && !r.isHost);
+    const HRESULT dialed = SessionServices::dial(r.clientGuid, r.voipPin, strVoipServer, eSpeed, r.muteOnJoin && !r.isHost);
+    if (KX::Failed(dialed))
+        return VoiceDialRefused(dialed);
     EmitActiveSession();
     return S_OK;
+}
+
+// The phone placed nothing, so nothing will ever say the voice channel connected or ended.
+HRESULT PanoptixClient::VoiceDialRefused(HRESULT status)
+{
+    LogWindow::Log(QStringLiteral("VoIP: the phone placed no call (0x%1)").arg(quint32(status), 8, 16, QLatin1Char('0')), 0);
+    if (pStateEngine)
+        pStateEngine->ClearConnecting(kVoiceChannel);
+    return status;
 }
 
 HRESULT PanoptixClient::StartPointToPointVoiceCall()
@@ -305,7 +313,9 @@ HRESULT PanoptixClient::StartPointToPointVoiceCall()
         return E_FAIL;
     LogWindow::Log(QStringLiteral("VoIP: Point-To-Point Call to '%1'").arg(rActiveSession.accessCode), 0);
     bConnecting = false;
-    SessionServices::dial(strMyCallGuid, rActiveSession.voipPin, strVoipServer, eSpeed, false);
+    const HRESULT dialed = SessionServices::dial(strMyCallGuid, rActiveSession.voipPin, strVoipServer, eSpeed, false);
+    if (KX::Failed(dialed))
+        return VoiceDialRefused(dialed);
     EmitActiveSession();
     return S_OK;
 }

@@ -174,6 +174,10 @@ int CRinger::RenderNote(int frequency, int milliseconds, qint16* samples)
 {
     if (milliseconds <= 0)
         return 0;
+    // A note at or above half the sample rate would sound as a false, lower pitch: it is played
+    // as many octaves down as it takes to be heard as the same note.
+    while (frequency >= kRate / 2)
+        frequency /= 2;
     const int n = milliseconds * kRate / 1000;
     const double w = 2.0 * M_PI * frequency / kRate;
     for (int k = 0; k < n && samples; ++k)

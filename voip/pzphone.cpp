@@ -133,6 +133,7 @@ void pzphone::ConnectAgent(bool on)
     link(a, &voip::SignalVoipSpeakerLevelChanged, this, &pzphone::SignalVoipSpeakerLevelChanged, q);
     link(a, &voip::SignalVoipEvent, this, &pzphone::SignalVoipEvent, q);
     link(a, &voip::SignalVoipErrorEvent, this, &pzphone::SignalVoipErrorEvent, q);
+    link(a, &voip::SignalVoipErrorEvent, this, &pzphone::SlotVoipErrorEvent, q);
     link(a, &voip::SignalVoipErrorConnecting, this, &pzphone::SignalVoipErrorConnecting, q);
     // The three the controller handles first.
     link(a, &voip::SignalVoipConnected, this, &pzphone::SlotVoipConnected, q);
@@ -174,12 +175,12 @@ int pzphone::DialSpeed(int requested, int preferred)
     return speed;
 }
 
-void pzphone::Dial(QString callerId, QString number, QString server, int speed, bool mute)
+KX::HRESULT pzphone::Dial(QString callerId, QString number, QString server, int speed, bool mute)
 {
     speed = DialSpeed(speed, m_preferredSpeed);
     if (m_serverAddress.isEmpty()) {
         log(QStringLiteral("VoIP: Invalid Server Address"));
-        return;
+        return KX::E_FAIL;
     }
     m_outgoingCall = true;
     if (IPhoneHost* host = phoneHost())
@@ -187,6 +188,7 @@ void pzphone::Dial(QString callerId, QString number, QString server, int speed, 
     emit SignalVoipDial(callerId, number, server, m_filter, ESpeed(speed), mute);
     log(QStringLiteral("VoIP Dial() muting"), 99);
     SetMicMute(mute);
+    return KX::S_OK;
 }
 
 void pzphone::HangUp(int call)
@@ -322,6 +324,14 @@ void pzphone::SlotVoipConnected(int call, bool outgoing, bool encrypted)
         host->SetVoiceConnected(true, outgoing, encrypted);
     SetSpeakerLatency(Pref::GetInt(QStringLiteral("pref_audioOutlatency"), true));
     emit SignalVoipConnected(call, outgoing, encrypted);
+}
+
+void pzphone::SlotVoipErrorEvent(QString key, QString)
+{
+    // The agent placed nothing: no state of the call will ever end the "connecting" this dial set.
+    if (key == QLatin1String("error_making_call") && !m_inCall)
+        if (IPhoneHost* host = phoneHost())
+            host->SetVoiceConnecting(false);
 }
 
 void pzphone::SlotVoipDisconnected(int call, bool)

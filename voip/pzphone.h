@@ -28,7 +28,8 @@ public:
     KX::HRESULT ReleaseAgent();
 
     // Calls.
-    void Dial(QString callerId, QString number, QString server, int speed, bool mute);
+    // E_FAIL when no call can be placed (no voice server address); nothing is dialled then.
+    KX::HRESULT Dial(QString callerId, QString number, QString server, int speed, bool mute);
     void HangUp(int call);
     bool Answer(int call, QString url);
     void Reject(int call);
@@ -154,6 +155,7 @@ public slots:
     void checkReDial();
     void SlotVoipConnected(int call, bool outgoing, bool encrypted);
     void SlotVoipDisconnected(int call, bool outgoing);
+    void SlotVoipErrorEvent(QString key, QString detail);
     void SlotVoipInRinging(int call, bool ringing, QString remoteName, QString remoteId, QString localName,
                            QString localId);
 

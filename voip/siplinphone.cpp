@@ -1,9 +1,9 @@
 #include "voip/siplinphone.h"
 
 #include "voip/sipvoicelog.h"
+#include "voip/sipxrules.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 
 namespace {
 
@@ -58,6 +58,12 @@ int SipStack::Impl::Init(const SipStackConfig& cfg)
     linphone_config_set_int(lcfg, "sip", "sip_random_port", 0);
     linphone_config_set_int(lcfg, "misc", "enable_basic_to_client_group_chat_room_migration", 0);
     linphone_config_set_int(lcfg, "misc", "real_early_media", 0);
+    // The voice server's calls are buffered against jitter from 200 ms, nominally 200 ms, up to
+    // 3000 ms, growing as the network needs it.
+    linphone_config_set_int(lcfg, "rtp", "audio_jitt_comp", SipStack::kJitterNominalMs);
+    linphone_config_set_int(lcfg, "rtp", "jitter_buffer_min_size", SipStack::kJitterMinMs);
+    linphone_config_set_int(lcfg, "rtp", "jitter_buffer_max_size", SipStack::kJitterMaxMs);
+    linphone_config_set_int(lcfg, "rtp", "audio_adaptive_jitt_comp_enabled", 1);
     // Call history and friends stay in memory: the client keeps no library database.
     linphone_config_set_string(lcfg, "storage", "uri", ":memory:");
     linphone_config_set_string(lcfg, "storage", "call_logs_db_uri", ":memory:");
@@ -164,6 +170,14 @@ void SipStack::Impl::Destroy()
     core = nullptr;
     codecPriorities.clear();
     defaultCodecOrder.clear();
+}
+
+void SipStack::Impl::JitterBuffer(int* minMs, int* nominalMs, int* maxMs)
+{
+    LinphoneConfig* lcfg = core ? linphone_core_get_config(core) : nullptr;
+    *minMs = lcfg ? linphone_config_get_int(lcfg, "rtp", "jitter_buffer_min_size", -1) : -1;
+    *nominalMs = core ? linphone_core_get_audio_jittcomp(core) : -1;
+    *maxMs = lcfg ? linphone_config_get_int(lcfg, "rtp", "jitter_buffer_max_size", -1) : -1;
 }
 
 int SipStack::Impl::LocalPort() const
@@ -403,29 +417,11 @@ SipCallInfo SipStack::Impl::InfoOf(int callId, LinphoneCall* call, int inviteSta
 
 bool SipStack::Impl::PeerAllowed(LinphoneCall* call)
 {
-    // The top Via names the host the INVITE came from; the transport layer adds "received" when
-    // the packet's source differs from what the sender wrote there.
+    // The SIP library keeps no source address of a request beyond what its transport writes into
+    // the top Via; SipxRules::PossibleSources says what that Via can still prove.
     const LinphoneCallParams* remote = linphone_call_get_remote_params(call);
     const QString via = remote ? text(linphone_call_params_get_custom_header(remote, "Via")) : QString();
-    static const QRegularExpression sentBy(QStringLiteral(R"(^\s*SIP/2\.0/\w+\s+\[?([^\]\s;:]+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression received(QStringLiteral(R"(;\s*received=\[?([^\];,\s]+))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QString first = via.section(QLatin1Char(','), 0, 0);
-    QString host;
-    const QRegularExpressionMatch r = received.match(first);
-    if (r.hasMatch())
-        host = r.captured(1);
-    else
-        host = sentBy.match(first).captured(1);
-    const QHostAddress source(host);
-    if (source.isNull())
-        return false;
-    for (const QHostAddress& allowed : qAsConst(config.allowedPeers)) {
-        if (allowed.isEqual(source, QHostAddress::TolerantConversion))
-            return true;
-    }
-    return false;
+    return SipxRules::FromAllowedPeer(via, config.allowedPeers);
 }
 
 void SipStack::Impl::OnAuthenticationRequested(const QString& realm)

@@ -51,6 +51,7 @@ struct SipStack::Impl
     void Iterate();
     void Destroy();
     int LocalPort() const;
+    void JitterBuffer(int* minMs, int* nominalMs, int* maxMs);
 
     int AccAdd(const SipAccountConfig& config, int* accId);
     int AccDel(int accId);

@@ -51,6 +51,11 @@ bool SipStack::IsRunning() const
     return r;
 }
 
+void SipStack::JitterBuffer(int* minMs, int* nominalMs, int* maxMs) const
+{
+    m_thread->Call([&] { d->JitterBuffer(minMs, nominalMs, maxMs); });
+}
+
 int SipStack::LocalSipPort() const
 {
     int r = -1;

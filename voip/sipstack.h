@@ -76,7 +76,7 @@ struct SipStackConfig
     bool useFiles = false;       // no sound card: play playFile (silence when empty), record to recordFile
     QString playFile;
     QString recordFile;
-    QList<QHostAddress> allowedPeers; // an INVITE from any other address is answered 403
+    QList<QHostAddress> allowedPeers; // an INVITE that may have come from any other address is answered 403
     QString userAgent;
     SipStackCallbacks cb;
 };
@@ -97,6 +97,11 @@ public:
     void Destroy();
     bool IsRunning() const;
     int LocalSipPort() const;
+    // The jitter buffer of calls, as the running stack holds it; -1 without a stack.
+    static constexpr int kJitterMinMs = 200;
+    static constexpr int kJitterNominalMs = 200;
+    static constexpr int kJitterMaxMs = 3000;
+    void JitterBuffer(int* minMs, int* nominalMs, int* maxMs) const;
 
     int AccAdd(const SipAccountConfig& config, int* accId);
     int AccDel(int accId);

@@ -5,6 +5,7 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
+#include "voip/natprobe.h"
 #include "voip/sipvoicelog.h"
 #include "voip/sipxrules.h"
 
@@ -174,7 +175,31 @@ KX::HRESULT sipx::InitVoiceStack()
     SlotVoipSetMicMute(true);
     SlotVoipSetSpeakerMute(false);
     SipVoiceLog::Write(1, QStringLiteral("sipx: VoIP inited"));
+    DetectNat(cfg.stunServers);
     return KX::S_OK;
+}
+
+void sipx::DetectNat(const QStringList& stunServers)
+{
+    // What it finds is only ever written to the voice log: without one, nothing is sent.
+    if (stunServers.isEmpty() || !SipVoiceLog::IsOn())
+        return;
+    auto* probe = new NatProbe(this);
+    m_natProbe = probe;
+    const auto done = [this, probe] {
+        probe->deleteLater();
+        if (m_natProbe == probe)
+            m_natProbe = nullptr;
+    };
+    connect(probe, &NatProbe::Detected, this, [done](const QString& type) {
+        SipVoiceLog::Write(3, QStringLiteral("sipx: NAT detected as %1").arg(type));
+        done();
+    });
+    connect(probe, &NatProbe::Failed, this, [this, done](int status) {
+        ReportStackError("NAT detection failed", status);
+        done();
+    });
+    probe->Start(stunServers);
 }
 
 KX::HRESULT sipx::Shutdown()
@@ -185,6 +210,8 @@ KX::HRESULT sipx::Shutdown()
     SlotVoipHangUp(-1);
     m_levelTimer->stop();
     m_toneTimer->stop();
+    delete m_natProbe;
+    m_natProbe = nullptr;
     m_stackRaw = nullptr;
     m_stack.reset(); // destroys the stack with its accounts and calls
     // The next stack numbers its accounts afresh: the old ids mean nothing there.

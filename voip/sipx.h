@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class NatProbe;
 class QTimer;
 
 // A stack callback, copied and posted to the agent so that it is handled on the GUI thread.
@@ -140,6 +141,7 @@ private:
     void AddSipAccount(const QString& display);
     int AddAccount(int* id, const QString& identity);
     void ReportStackError(const char* title, int status);
+    void DetectNat(const QStringList& stunServers);
     void OnMediaActive(const SipCallInfo& info);
     void HandleCallEvent(int kind, const SipCallInfo& info, const QString& text);
     void EndCallRecord(bool emitSignal);
@@ -174,6 +176,7 @@ private:
     std::atomic<SipStack*> m_stackRaw{nullptr}; // what the stack thread's callbacks may use
     QTimer* m_toneTimer = nullptr;
     QTimer* m_levelTimer = nullptr;
+    NatProbe* m_natProbe = nullptr; // while the set-up's NAT detection runs
     ETone m_repeatTone = ToneNone;
     bool m_repeatSpeaker = false;
 };

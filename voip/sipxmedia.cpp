@@ -294,9 +294,13 @@ KX::HRESULT sipx::SlotVoipSetRingerGain(int gain)
         return r;
     int reported = 0;
     SipxRules::GainToPercent(gain, &reported);
-    // The ringer plays through the local sound output, which takes this gain as its volume.
-    if (m_soundOutput && !m_useRingerDevice)
-        m_soundOutput->setVolume(reported / 99.0);
+    // The ringer plays through the local sound output, which takes this gain as its volume; a
+    // speaker sound playing there keeps the speaker's.
+    {
+        QMutexLocker lock(&m_soundLock);
+        if (m_soundOutput && !m_soundOnSpeaker && !m_useRingerDevice)
+            m_soundOutput->setVolume(reported / 99.0);
+    }
     if (reported == m_ringer.gain)
         return KX::S_FALSE;
     m_ringer.gain = reported;

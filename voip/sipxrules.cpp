@@ -4,9 +4,65 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace SipxRules {
+
+namespace {
+
+// "[v6]" or a plain address as QHostAddress; null for anything else.
+QHostAddress AddressOf(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+        text = text.mid(1, text.size() - 2);
+    QHostAddress address;
+    return address.setAddress(text) ? address : QHostAddress();
+}
+
+} // namespace
+
+QList<QHostAddress> PossibleSources(const QString& topVia)
+{
+    // A header line may hold several Vias, separated by commas; the first is the sender's own.
+    static const QRegularExpression via(
+        QStringLiteral(R"(\A\s*SIP\s*/\s*2\.0\s*/\s*[A-Za-z]+\s+(\[[^\]]*\]|[^\s;:,]+)(?::[0-9]+)?\s*((?:;[^,]*)?))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = via.match(topVia);
+    if (!m.hasMatch())
+        return {};
+    QList<QHostAddress> sources;
+    const QHostAddress host = AddressOf(m.captured(1));
+    if (!host.isNull())
+        sources << host;
+    for (const QString& parameter : m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = parameter.section(QLatin1Char('='), 0, 0).trimmed();
+        if (name.compare(QLatin1String("received"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QHostAddress received = AddressOf(parameter.section(QLatin1Char('='), 1));
+        if (received.isNull())
+            return {};
+        sources << received;
+    }
+    // A sent-by host name is never the source address itself: then only a "received" can name it.
+    return sources;
+}
+
+bool FromAllowedPeer(const QString& topVia, const QList<QHostAddress>& allowed)
+{
+    const QList<QHostAddress> sources = PossibleSources(topVia);
+    if (sources.isEmpty())
+        return false;
+    for (const QHostAddress& source : sources) {
+        const bool known = std::any_of(allowed.begin(), allowed.end(), [&source](const QHostAddress& peer) {
+            return peer.isEqual(source, QHostAddress::TolerantConversion);
+        });
+        if (!known)
+            return false;
+    }
+    return true;
+}
 
 bool IsDialable(const QString& number)
 {

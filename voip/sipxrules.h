@@ -3,6 +3,8 @@
 #include "voip/sipstack.h"
 #include "voip/voiptypes.h"
 
+#include <QHostAddress>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,16 @@ struct Server
     bool tls = false;
 };
 Server ParseServer(const QString& text);
+
+// The addresses a request may have come from, as far as its top Via (as the SIP stack's transport
+// left it) can tell. The transport knows the packet's source address and writes it as "received"
+// only when the sent-by host differs from it; so a "received" the sender wrote itself survives
+// exactly when the sent-by host is the sender's own address. Every address the Via names is
+// therefore a candidate: the sent-by host when it is an address, and every "received". None when
+// the Via cannot be read, or names something that is no address where an address must be.
+QList<QHostAddress> PossibleSources(const QString& topVia);
+// True only when the request can have come from nowhere but the allowed addresses.
+bool FromAllowedPeer(const QString& topVia, const QList<QHostAddress>& allowed);
 
 // The text shown when a call this side placed ends with a status other than 200.
 QString DisconnectDetail(int status);

@@ -198,6 +198,7 @@ protected:
     int m_sourcePort = -99;
     QList<QAudioDeviceInfo> m_inputDeviceInfos, m_outputDeviceInfos;
     QAudioOutput* m_soundOutput = nullptr;
+    bool m_soundOnSpeaker = false; // the local sound playing now is a speaker sound, not a ring
     Kx_SoundIodevice* m_soundDevice = nullptr;
     quint64 m_soundGeneration = 0;
     QRecursiveMutex m_soundLock;

@@ -52,6 +52,7 @@ KX::HRESULT voip::StartPlayback(bool speaker, int* result, const std::function<K
     QMutexLocker lock(&m_soundLock);
     StopSound();
     m_soundOutput = new QAudioOutput(device, format, this);
+    m_soundOnSpeaker = speaker;
     const int gain = speaker ? m_speaker.gain : m_ringer.gain;
     m_soundOutput->setVolume(qBound(0, gain, 99) / 99.0);
     // A late idle report of an output already replaced must not end the one that plays now.

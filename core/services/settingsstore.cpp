@@ -134,6 +134,17 @@ HRESULT settingsSetValue(const QString& key, const QVariant& value)
     return setLocked(key.trimmed(), value);
 }
 
+HRESULT settingsSetValues(const QVector<QPair<QString, QVariant>>& values)
+{
+    QMutexLocker locker(&g_mutex);
+    if (!g_store)
+        return E_FAIL;
+    for (const auto& value : values)
+        g_store->setValue(value.first.trimmed(), value.second);
+    g_store->sync();
+    return S_OK;
+}
+
 QVariant settingsGetValue(const QString& key, const QVariant& defaultValue, bool writeBack)
 {
     QMutexLocker locker(&g_mutex);

@@ -4,7 +4,9 @@
 
 #include <QSettings>
 #include <QString>
+#include <QPair>
 #include <QVariant>
+#include <QVector>
 
 // The process-wide settings store. Keys are trimmed before use and every write reaches the disk at
 // once. Protected values (credentials, personal account data) live in the Secret Service only.
@@ -17,6 +19,8 @@ KX::HRESULT settingsClose();
 KX::HRESULT settingsSync();
 
 KX::HRESULT settingsSetValue(const QString& key, const QVariant& value);
+// Several values in order (a later one of the same key wins), reaching the disk in one write.
+KX::HRESULT settingsSetValues(const QVector<QPair<QString, QVariant>>& values);
 QVariant settingsGetValue(const QString& key, const QVariant& defaultValue, bool writeBack);
 bool settingsGetBool(const QString& key, bool defaultValue, bool writeBack);
 int settingsGetInt(const QString& key, int defaultValue, bool writeBack);

@@ -70,6 +70,14 @@ void TestLaunchName::parse_data()
     QTest::newRow("link code with line end") << "panoptix:123\n" << true << false << "" << "";
     QTest::newRow("link letters with line end") << "panoptix:123?v\n" << true << false << "" << "";
     QTest::newRow("command line config") << "config12345" << false << true << "config12345" << "";
+    // A refused text leaves the run's option letters as they were.
+    QTest::newRow("link profile with letters") << "panoptix:user-foo-host?v" << true << false << "" << "";
+    QTest::newRow("link word with letters") << "panoptix:config1|s" << true << false << "" << "";
+    QTest::newRow("link code of 30 digits") << "panoptix:" + QString(30, QLatin1Char('7')) + "?s" << true << false
+                                            << "panoptix:" + QString(30, QLatin1Char('7')) << "s";
+    QTest::newRow("link code of 31 digits") << "panoptix:" + QString(31, QLatin1Char('7')) + "?s" << true << false
+                                            << "" << "";
+    QTest::newRow("link of a million digits") << QString(1000000, QLatin1Char('1')) << true << false << "" << "";
 }
 
 void TestLaunchName::parse()

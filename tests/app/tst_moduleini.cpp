@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace KX;
 
 namespace {
@@ -36,6 +39,8 @@ private slots:
     void records();
     void appliedOnceWhenTheFileCannotBeMoved();
     void keepAppliesEveryTime();
+    void appliedOnceWithoutModuleLine();
+    void oneWritePerFile();
     void arguments_data();
     void arguments();
 
@@ -124,6 +129,49 @@ void TestModuleIni::keepAppliesEveryTime()
     settingsSetValue(QStringLiteral("pref_miscUpdateLevel2"), 0);
     QVERIFY(start());
     QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("2"));
+}
+
+void TestModuleIni::appliedOnceWithoutModuleLine()
+{
+    // Nothing marks such a file applied but its digest: "file__module" stays empty, so the next
+    // start reads the ".done" file again.
+    write("_preview=true\n");
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("2"));
+    QVERIFY(QFile::exists(m_resources + QStringLiteral("/mod.ini.done")));
+    settingsSetValue(QStringLiteral("pref_miscUpdateLevel2"), 0);
+    QVERIFY(start());
+    QCOMPARE(stored("pref_miscUpdateLevel2"), QStringLiteral("0"));
+}
+
+void TestModuleIni::oneWritePerFile()
+{
+    QByteArray content = "_module=pz4\n_preview=true\n";
+    for (int i = 0; i < 200; ++i)
+        content += "record" + QByteArray::number(i) + "=value\n";
+    write(content);
+    settingsSetValue(QStringLiteral("mem_before"), true); // the store's file exists before the watch
+    // Every write of the store puts a new file in place of the old one (written aside, then
+    // renamed); count the renames while the provisioning file applies. Watching the names they
+    // come from too keeps the kernel from merging the events for the one name they go to.
+    const QFileInfo file(settingsFileName());
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(file.absolutePath()).constData(), IN_MOVED_FROM | IN_MOVED_TO) >= 0);
+    QVERIFY(start());
+    int writes = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && QFile::decodeName(event->name) == file.fileName())
+                ++writes;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    QCOMPARE(stored("file_record199"), QStringLiteral("value"));
+    QCOMPARE(writes, 1);
 }
 
 void TestModuleIni::arguments_data()

@@ -1,6 +1,7 @@
 #include "app/alwaysshowwindow.h"
 #include "app/applescript.h"
 #include "app/kxmac.h"
+#include "app/launchname.h"
 #include "app/pzapp.h"
 
 #include "platform/audiodevicewatch.h"
@@ -10,6 +11,9 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -48,6 +52,7 @@ private slots:
     void closeEventAsksTheMainWindow();
     void mainWindowAndHotKeys();
     void currentLanguageLoadsNothing();
+    void missingLanguageCreatesNoFolder();
     void documents_data();
     void documents();
     void idleTimeMovesWithInput();
@@ -108,17 +113,45 @@ void TestPzApp::currentLanguageLoadsNothing()
     QCOMPARE(settingsGetString(QStringLiteral("pref_translation"), QString(), false), QStringLiteral("en"));
 }
 
+void TestPzApp::missingLanguageCreatesNoFolder()
+{
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("Panoptix.app/Contents/MacOS")));
+    SetProgramPaths(install.filePath(QStringLiteral("Panoptix.app/Contents/MacOS/Panoptix")));
+    QVERIFY(!g_app->LoadTranslation(QStringLiteral("xx")));
+    QVERIFY(!QFileInfo::exists(install.filePath(QStringLiteral("Panoptix.app/Contents/Translations"))));
+    g_app->LoadTranslation(QStringLiteral("en"));
+}
+
 void TestPzApp::documents_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("dialled");
-    const QString longPath = QStringLiteral("/home/u/") + QString(300, QChar(0x00fc)) + QStringLiteral(".kxd");
+    static QTemporaryDir folder;
+    auto document = [](const QString& relative) {
+        const QString path = folder.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    };
+    const QString board = document(QStringLiteral("Board.KXD"));
+    const QString other = document(QStringLiteral("a.kxd"));
+    const QString deep = QString(100, QChar(0x00fc));
+    const QString longPath = document(deep + QLatin1Char('/') + deep + QLatin1Char('/') + deep + QStringLiteral(".kxd"));
     QTest::newRow("link") << QStringList{"panoptix://123?v-"} << QStringList{"panoptix:123"};
-    QTest::newRow("document") << QStringList{"/x/Board.KXD"} << QStringList{"/x/Board.KXD"};
+    QTest::newRow("document") << QStringList{board} << QStringList{board};
     QTest::newRow("long document") << QStringList{longPath} << QStringList{longPath};
-    QTest::newRow("all of them") << QStringList{"1.2.3.4", "/x/a.kxd"} << QStringList{"panoptix:16909060", "/x/a.kxd"};
+    QTest::newRow("all of them") << QStringList{"1.2.3.4", other} << QStringList{"panoptix:16909060", other};
     QTest::newRow("configuration refused") << QStringList{"panoptix:c=dataip|1.2.3.4"} << QStringList{};
     QTest::newRow("profile refused") << QStringList{"user-foo-host-wrf"} << QStringList{};
+    // Only an existing document named by its full path opens; any other text holding ".kxd" is
+    // read as a link and refused.
+    QTest::newRow("link holding .kxd") << QStringList{"panoptix:123.kxd?x"} << QStringList{};
+    QTest::newRow("missing document") << QStringList{folder.filePath(QStringLiteral("gone.kxd"))} << QStringList{};
+    QTest::newRow("relative document") << QStringList{"a.kxd"} << QStringList{};
+    QTest::newRow("folder named .kxd") << QStringList{folder.path() + QStringLiteral("/") + deep + QStringLiteral("/..")}
+                                       << QStringList{};
 }
 
 void TestPzApp::documents()

@@ -9,13 +9,17 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QDataStream>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 
 // Run as a second process (KX_SINGLE_CHILD set): "send <text> <ms>" exits 0 delivered, 3 no
@@ -57,6 +61,8 @@ int runChild(int argc, char** argv)
         return 3;
     case SingleInstance::Send::NoAnswer:
         return 2;
+    case SingleInstance::Send::NoChannel:
+        return 5;
     }
     return 1;
 }
@@ -76,9 +82,12 @@ private slots:
     void handOver_data();
     void handOver();
     void desktopLinkHandlerReachesTheRunningInstance();
+    void sharedTemporaryFolderIsNeverUsed_data();
+    void sharedTemporaryFolderIsNeverUsed();
+    void runtimePathTooLongIsSaid();
 
 private:
-    QProcess* child(const QStringList& args);
+    QProcess* child(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
     static bool finished(QProcess* process);
 };
 
@@ -87,10 +96,10 @@ void TestSingleInstance::initTestCase()
     qputenv("KX_SINGLE_ID", QByteArrayLiteral("panoptix-client-test-") + QByteArray::number(QCoreApplication::applicationPid()));
 }
 
-QProcess* TestSingleInstance::child(const QStringList& args)
+QProcess* TestSingleInstance::child(const QStringList& args, const QProcessEnvironment& environment)
 {
     auto* process = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = environment;
     env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -225,6 +234,80 @@ void TestSingleInstance::desktopLinkHandlerReachesTheRunningInstance()
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 15000);
     QCOMPARE(received.first().first().toString(), QStringLiteral("panoptix:123"));
     open.waitForFinished(10000);
+}
+
+void TestSingleInstance::sharedTemporaryFolderIsNeverUsed_data()
+{
+    QTest::addColumn<bool>("openFolder");
+    QTest::newRow("a lock and a socket in the shared folder") << false;
+    QTest::newRow("the private folder's name taken first, open to all") << true;
+}
+
+// Without a runtime folder, another user of the machine got to the temporary folder first: a live
+// lock and a socket anyone may write to, which acknowledges every text. The start must neither
+// hand its text to it nor end as if it had.
+void TestSingleInstance::sharedTemporaryFolderIsNeverUsed()
+{
+    QFETCH(bool, openFolder);
+    QTemporaryDir shared;
+    QString folder = shared.path();
+    if (openFolder) {
+        folder += QStringLiteral("/panoptix-%1").arg(::geteuid());
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+    QLockFile lock(folder + QLatin1Char('/') + instanceId() + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    QLocalServer trap;
+    trap.setSocketOptions(QLocalServer::WorldAccessOption);
+    QVERIFY(trap.listen(folder + QLatin1Char('/') + instanceId() + QStringLiteral(".sock")));
+    QStringList taken;
+    connect(&trap, &QLocalServer::newConnection, this, [&] {
+        QLocalSocket* socket = trap.nextPendingConnection();
+        connect(socket, &QLocalSocket::readyRead, this, [socket, &taken] {
+            taken << QString::fromUtf8(socket->readAll().mid(4));
+            socket->write("k");
+            socket->flush();
+        });
+    });
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), shared.path());
+    QProcess* victim = child({QStringLiteral("handover"), QStringLiteral("panoptix:123"), QString(), QStringLiteral("1")}, env);
+    QVERIFY(finished(victim));
+    QCOMPARE(victim->exitCode(), 1); // it went on
+    QCOMPARE(victim->readAllStandardOutput().trimmed(), QByteArray("1 panoptix:123"));
+    QCOMPARE(taken, QStringList());
+    if (!openFolder) {
+        // It made a folder of its own for the channel, closed to everyone else.
+        const QFileInfo own(shared.path() + QStringLiteral("/panoptix-%1").arg(::geteuid()));
+        QVERIFY(own.isDir());
+        QCOMPARE(own.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+}
+
+void TestSingleInstance::runtimePathTooLongIsSaid()
+{
+    QTemporaryDir base;
+    QString deep = base.path();
+    while (deep.size() < 120)
+        deep += QStringLiteral("/a-rather-deep-folder");
+    QVERIFY(QDir().mkpath(deep));
+    QCOMPARE(::chmod(QFile::encodeName(deep).constData(), 0700), 0);
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+    SingleInstance instance(instanceId());
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(!instance.HasChannel());
+    QVERIFY2(instance.Problem().contains(QStringLiteral("too long")), qPrintable(instance.Problem()));
+    QCOMPARE(instance.SendMessage(QStringLiteral("kluv"), 100), SingleInstance::Send::NoChannel);
+    // Nothing was handed over, so this start goes on by itself.
+    QString launch = QStringLiteral("panoptix:5");
+    QVERIFY(HandOverLaunchText(instance, &launch, QString(), false, 100));
+    QVERIFY(IsPrimaryInstance());
 }
 
 int main(int argc, char** argv)

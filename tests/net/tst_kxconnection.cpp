@@ -329,6 +329,10 @@ void TestKxConnection::replyForms_data()
     QTest::newRow("no status line") << QByteArray("garbage\r\n\r\n") << QList<int>{} << 0 << QString();
     QTest::newRow("short of its length") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 50\r\n\r\nhello") << QList<int>{} << -1
                                          << QStringLiteral("hello");
+    // A NUL is no part of a reply: the whole reply is malformed, not cut short before it.
+    QTest::newRow("NUL before a refusal")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 22\r\n\r\n\0<error>403 no</error>", 61) << QList<int>{}
+        << KxConnection::kMalformedReply << QString();
 }
 
 void TestKxConnection::replyForms()
@@ -346,7 +350,7 @@ void TestKxConnection::replyForms()
     Connect()->Send(QStringLiteral("x"), 1, this, QVariant());
     const auto& reply = WaitReply();
     QCOMPARE(reply.status, status);
-    if (status > 0)
+    if (status > 0 || status == KxConnection::kMalformedReply)
         QCOMPARE(reply.body, body);
     QTest::qWait(100);
     QCOMPARE(m_catcher->replies.size(), 1);

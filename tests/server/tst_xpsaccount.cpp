@@ -18,10 +18,13 @@ private slots:
     void replyDefaults_data();
     void replyDefaults();
     void refusedAndTimedOut();
+    void repliesThatAreNoDocument_data();
+    void repliesThatAreNoDocument();
     void signOutRemovesVoiceAccount();
     void authenticationServer_data();
     void authenticationServer();
     void aliasRule();
+    void profileNotTakenGoesAgain();
 
 private:
     XpsReceiver* Validate(const QString& user = QStringLiteral("ann@example.com"));
@@ -175,6 +178,33 @@ void TestXpsAccount::refusedAndTimedOut()
     QVERIFY(!m_bed->xps->HasAccount());
 }
 
+void TestXpsAccount::repliesThatAreNoDocument_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("4096 random bytes") << "random";
+    QTest::newRow("another root") << "other-root";
+}
+
+// A reply that is not the server's document signs nobody in and leaves nothing behind.
+void TestXpsAccount::repliesThatAreNoDocument()
+{
+    QFETCH(QString, variant);
+    settingsRemove(QStringLiteral("file__skin"));
+    settingsRemove(QStringLiteral("file__host"));
+    m_bed->api.SetVariant(QStringLiteral("validateLogin"), variant);
+    QSignalSpy infos(m_bed->xps.get(), &Xps::SignalXpsAccountInfo);
+    const XpsReceiver* receiver = Validate();
+    QVERIFY(receiver);
+    QCOMPARE(receiver->serverStatus, Xps::kCodeMalformedReply);
+    QVERIFY(!receiver->account.validated);
+    QVERIFY(!m_bed->xps->GetAccount().validated);
+    QVERIFY(!m_bed->xps->HasAccount());
+    QCOMPARE(infos.size(), 1);
+    QVERIFY(!settingsGetValue(QStringLiteral("file__skin"), QVariant(), false).isValid());
+    QVERIFY(!settingsGetValue(QStringLiteral("file__host"), QVariant(), false).isValid());
+}
+
 void TestXpsAccount::signOutRemovesVoiceAccount()
 {
     m_bed->SignIn();
@@ -201,11 +231,11 @@ void TestXpsAccount::authenticationServer_data()
     QTest::newRow("none named") << "" << "" << "" << 0 << false;
     QTest::newRow("same host, no port") << "127.0.0.1" << "" << "" << 0 << false;
     QTest::newRow("same server, other scheme") << "http://127.0.0.1:%1" << "" << "" << 0 << false;
-    QTest::newRow("other server on the host, https") << "https://127.0.0.1:%2" << "ok" << "" << 0 << true;
-    QTest::newRow("other server over http") << "http://127.0.0.1:%2" << "" << "" << 99 << false;
+    // The scheme and the port are the current server's: the same host is the same server.
+    QTest::newRow("same host, other port") << "https://127.0.0.1:%2" << "" << "" << 0 << false;
+    QTest::newRow("same host, other port over http") << "http://127.0.0.1:%2" << "" << "" << 0 << false;
     QTest::newRow("other host") << "https://localhost:%2" << "" << "" << 99 << false;
-    QTest::newRow("other server refuses") << "https://127.0.0.1:%2" << "refused" << "" << 403 << false;
-    QTest::newRow("a second hop") << "https://127.0.0.1:%2" << "ok" << "https://127.0.0.1:1" << 99 << false;
+    QTest::newRow("other host over http") << "http://localhost:%2" << "" << "" << 99 << false;
 }
 
 void TestXpsAccount::authenticationServer()
@@ -269,6 +299,36 @@ void TestXpsAccount::aliasRule()
     QCOMPARE(m_bed->xps->SetMyInfo(QString(), QString(), QString(), QString(), QString(), QString(), 0, false, false,
                                    false, 0, false, nullptr),
              E_FAIL);
+}
+
+// "Unchanged" means unchanged since the server took it: a profile that never left, or that the
+// server refused, is sent the next time.
+void TestXpsAccount::profileNotTakenGoesAgain()
+{
+    m_bed->SignIn();
+    Xps& xps = *m_bed->xps;
+    auto send = [&xps](QObject* requester) {
+        return xps.SetMyInfo(QStringLiteral("Ann"), QStringLiteral("L"), QStringLiteral("Annie"), QString(), QString(),
+                             QString(), 100, false, true, true, 7, false, requester);
+    };
+    xps.SetLocationKey(QString());
+    QVERIFY(Failed(send(nullptr)));
+    xps.SetLocationKey(QStringLiteral("LK-1"));
+    m_bed->api.SetVariant(QStringLiteral("setMyInfo"), QStringLiteral("refused"));
+    QVERIFY(Succeeded(send(m_receiver.get())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->calls.count(QStringLiteral("setMyInfo")), 1, XpsTestBed::kWaitMs);
+    QVERIFY(!m_receiver->success);
+    m_bed->api.SetVariant(QStringLiteral("setMyInfo"), QStringLiteral("ok"));
+    QVERIFY(Succeeded(send(m_receiver.get())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->calls.count(QStringLiteral("setMyInfo")), 2, XpsTestBed::kWaitMs);
+    QVERIFY(m_receiver->success);
+    // Now it is unchanged: nothing more goes out.
+    QCOMPARE(send(m_receiver.get()), S_FALSE);
+    QTest::qWait(100);
+    int sent = 0;
+    for (const RecordedRequest& request : m_bed->Commands())
+        sent += StandInControlApi::Command(request) == QLatin1String("setMyInfo") ? 1 : 0;
+    QCOMPARE(sent, 2);
 }
 
 KX_TEST_MAIN_ISOLATED(TestXpsAccount)

@@ -243,7 +243,12 @@ void TestXpsCommands::replyCodes_data()
     QTest::newRow("HTTP 500 page") << "ok" << 500 << -1 << false << QByteArray() << false << 99 << 0;
     QTest::newRow("redirect") << "ok" << 0 << -1 << false << QByteArray("https://elsewhere.example/") << false << 99
                               << 0;
-    QTest::newRow("cut short") << "ok" << 0 << 25 << false << QByteArray() << false << 99 << 0;
+    // Only the server's document counts: anything else fails with its own code.
+    QTest::newRow("cut short") << "ok" << 0 << 25 << false << QByteArray() << false << 98 << 0;
+    QTest::newRow("empty") << "empty" << 0 << -1 << false << QByteArray() << false << 98 << 0;
+    QTest::newRow("no markup") << "no-markup" << 0 << -1 << false << QByteArray() << false << 98 << 0;
+    QTest::newRow("another root") << "other-root" << 0 << -1 << false << QByteArray() << false << 98 << 0;
+    QTest::newRow("refusal behind a NUL") << "nul-refusal" << 0 << -1 << false << QByteArray() << false << 98 << 0;
     QTest::newRow("time-out") << "ok" << 0 << -1 << true << QByteArray() << false << -1 << 0;
 }
 
@@ -333,13 +338,17 @@ void TestXpsCommands::expiredAccountNoticeOnce()
     QTRY_COMPARE(m_urls.opened.size(), 1);
     QVERIFY(m_urls.opened.first().toString().contains(QStringLiteral("/enroll?pz4=true&locale=en&eMail=")));
 
-    // Shown once per validation: the second reply shows nothing. Neither answers the requester
-    // nor changes the last code.
+    // Every request still gets its one answer, a refusal; the last code stays as it was.
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 1, XpsTestBed::kWaitMs);
+    QVERIFY(!receiver.success);
+    QCOMPARE(m_bed->xps->GetLastErrorCode(), -1);
+
+    // Shown once per validation: the second reply shows nothing.
     Ping(receiver);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.answers, 2, XpsTestBed::kWaitMs);
     QCOMPARE(boxes, 1);
-    QCOMPARE(got.size(), 0);
-    QCOMPARE(receiver.answers, 0);
+    QCOMPARE(got.size(), 2);
+    QVERIFY(!receiver.success);
     QCOMPARE(m_bed->xps->GetLastErrorCode(), -1);
     QCOMPARE(m_bed->xps->ResetAccountNotice(), false);
     answer();

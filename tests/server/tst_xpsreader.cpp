@@ -1,4 +1,5 @@
 #include "server/xps.h"
+#include "server/xpsfields.h"
 #include "server/xpsxml.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ private slots:
     void readers();
     void takeTagWalksEntries();
     void takeTagEndsOnBrokenText();
+    void entriesReadAsTheirOwnText_data();
+    void entriesReadAsTheirOwnText();
     void numbersAndFlags_data();
     void numbersAndFlags();
     void documentReader();
@@ -87,6 +90,38 @@ void TestXpsReader::takeTagEndsOnBrokenText()
                 break;
         }
         QVERIFY2(takes < 10, qPrintable(text));
+    }
+}
+
+void TestXpsReader::entriesReadAsTheirOwnText_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("flat") << "<r><n>one</n><v>1</v></r><r><n>two</n><v>true</v><o>0</o></r>" << 2;
+    QTest::newRow("the shallowest field wins") << "<r><x><n>deep</n></x><n>top</n></r><r><x><n>only deep</n></x></r>" << 2;
+    QTest::newRow("nested entries") << "<r><n>a</n><r><n>b</n></r></r><r>c</r>" << 2;
+    QTest::newRow("an empty entry ends the list") << "<r><n>1</n></r><r> </r><r><n>3</n></r>" << 1;
+    QTest::newRow("references and markup") << "<r><n>Caf&eacute; <b>x</b> &lt;y&gt;</n><d/></r>" << 1;
+    QTest::newRow("other elements between") << "<q><n>no</n></q><r><n>yes</n></r><n>outside</n>" << 1;
+    QTest::newRow("cut short") << "<r><n>1</n></r><r><n>2</n>" << 1;
+    QTest::newRow("broken inside") << "<r><n>1</n></r><r><n>2</q></r>" << 1;
+}
+
+// Every field of every entry reads as it would from the entry's own text.
+void TestXpsReader::entriesReadAsTheirOwnText()
+{
+    QFETCH(QString, list);
+    QFETCH(int, entries);
+    const QStringList texts = Xps::TakeAll(QStringLiteral("r"), list);
+    const QVector<XpsFields> fields = XpsFields::Entries(list, QStringLiteral("r"));
+    QCOMPARE(texts.size(), entries);
+    QCOMPARE(fields.size(), entries);
+    for (int i = 0; i < entries; ++i) {
+        for (const QString tag : {"n", "v", "o", "d", "x", "r", "b", "missing"}) {
+            QCOMPARE(fields[i].Text(tag, QStringLiteral("-")), Xps::ReadTagText(tag, texts[i], QStringLiteral("-")));
+            QCOMPARE(fields[i].Int(tag, -7), Xps::ReadTagInt(tag, texts[i], -7));
+            QCOMPARE(fields[i].Bool(tag, true), Xps::ReadTagBool(tag, texts[i], true));
+        }
     }
 }
 

@@ -53,6 +53,7 @@ private slots:
     void cleanup();
     void serverList();
     void answerWithoutValues();
+    void hostsAreChecked();
     void failures_data();
     void failures();
     void accountSelectsItsServer();
@@ -127,6 +128,29 @@ void TestXpsServers::serverList()
     QCOMPARE(settingsGetInt(QStringLiteral("custom_fileserver_port"), 0, false), int(m_bed->files.Port()));
     QCOMPARE(settingsGetInt(QStringLiteral("custom_testserver_port"), 0, false), int(m_testServer.serverPort()));
     QCOMPARE(xps.GetDataServer().name, QStringLiteral("selected"));
+    QCOMPARE(xps.GetPublicIp(), QStringLiteral("203.0.113.7"));
+    QCOMPARE(xps.GetHvUrl(), QStringLiteral("https://hv.example.com/h"));
+}
+
+// Host names and addresses go into the settings, the voice agent and the packet-capture filter:
+// what is neither leaves the values before it in place.
+void TestXpsServers::hostsAreChecked()
+{
+    AskForServers();
+    const QString testHost = m_bed->xps->GetTestServerHost();
+    m_bed->api.SetVariant(QStringLiteral("getNearestServer"), QStringLiteral("hostile"));
+    QVERIFY(AskForServers().value(0).toBool());
+    Xps& xps = *m_bed->xps;
+    QCOMPARE(xps.GetTestServerHost(), testHost);
+    QCOMPARE(settingsGetString(QStringLiteral("custom_testserver_dns"), QString(), false), testHost);
+    QCOMPARE(settingsGetString(QStringLiteral("custom_testserver_ip"), QString(), false), QStringLiteral("127.0.0.1"));
+    QCOMPARE(settingsGetString(QStringLiteral("custom_fileserver_dns"), QString(), false), QStringLiteral("127.0.0.1"));
+    QCOMPARE(settingsGetString(QStringLiteral("custom_fileserver_ip"), QString(), false), QStringLiteral("127.0.0.1"));
+    QCOMPARE(settingsGetString(QStringLiteral("pref_voipServerAddress_Pz5"), QString(), false),
+             QStringLiteral("voice.example.com"));
+    QCOMPARE(xps.GetAccount().voipIp, QString());
+    QCOMPARE(xps.GetPublicIp(), QString());
+    QCOMPARE(xps.GetOwnHostList(), QStringList{QStringLiteral("own.example.com")});
 }
 
 void TestXpsServers::answerWithoutValues()

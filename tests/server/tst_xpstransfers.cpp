@@ -6,6 +6,7 @@
 #include "tests/support/recordingtransport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QPixmap>
 #include <QRandomGenerator>
@@ -40,6 +41,16 @@ quint16 ClosedPort()
     return server.serverPort();
 }
 
+// Stands in for the browser the account notice opens.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void Open(const QUrl&) { ++opened; }
+};
+
 } // namespace
 
 class TestXpsTransfers : public QObject
@@ -59,6 +70,7 @@ private slots:
     void failedDownloadEndsOnce_data();
     void failedDownloadEndsOnce();
     void cancelledUploadIsConfirmedAsFailed();
+    void expiredAccountEndsSupportUpload();
 
 private:
     TestCa m_ca;
@@ -194,13 +206,15 @@ void TestXpsTransfers::uploadComesBackIdentical()
 void TestXpsTransfers::failedUploadEndsOnce_data()
 {
     QTest::addColumn<QString>("variant");
-    QTest::addColumn<int>("fileServer"); // 0 answers, 1 refuses connections, 2 HTTP 500, 3 stalls, 4 cuts short
+    // 0 answers, 1 refuses connections, 2 HTTP 500, 3 stalls, 4 cuts short, 6 closes without a reply
+    QTest::addColumn<int>("fileServer");
     QTest::newRow("command refused") << "refused" << 0;
     QTest::newRow("no handle") << "nohandle" << 0;
     QTest::newRow("connection refused") << "ok" << 1;
     QTest::newRow("HTTP 500") << "ok" << 2;
     QTest::newRow("time-out") << "ok" << 3;
     QTest::newRow("cut short") << "ok" << 4;
+    QTest::newRow("closed without a reply") << "ok" << 6;
 }
 
 void TestXpsTransfers::failedUploadEndsOnce()
@@ -213,6 +227,7 @@ void TestXpsTransfers::failedUploadEndsOnce()
     behaviour.failStatus = fileServer == 2 ? 500 : 0;
     behaviour.silent = fileServer == 3;
     behaviour.cutAt = fileServer == 4 ? 10 : -1;
+    behaviour.hangUp = fileServer == 6;
     bed.api.SetFileServer(behaviour);
     if (fileServer == 1)
         bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(ClosedPort()));
@@ -243,6 +258,7 @@ void TestXpsTransfers::failedDownloadEndsOnce_data()
     QTest::newRow("time-out") << "ok" << 3;
     QTest::newRow("cut short") << "ok" << 4;
     QTest::newRow("read-only folder") << "ok" << 5;
+    QTest::newRow("closed without a reply") << "ok" << 6;
 }
 
 void TestXpsTransfers::failedDownloadEndsOnce()
@@ -265,6 +281,7 @@ void TestXpsTransfers::failedDownloadEndsOnce()
     behaviour.failStatus = fileServer == 2 ? 500 : 0;
     behaviour.silent = fileServer == 3;
     behaviour.cutAt = fileServer == 4 ? 1000 : -1;
+    behaviour.hangUp = fileServer == 6;
     bed.api.SetFileServer(behaviour);
     if (fileServer == 1)
         bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(ClosedPort()));
@@ -302,6 +319,30 @@ void TestXpsTransfers::cancelledUploadIsConfirmedAsFailed()
     const RecordedRequest command = bed.Commands().first();
     QCOMPARE(StandInControlApi::Value(command, QStringLiteral("b")), QStringLiteral("0"));
     QCOMPARE(StandInControlApi::Value(command, QStringLiteral("h")), QStringLiteral("/upload/a b"));
+}
+
+// An expired account is no reason to leave an upload hanging: its window closes and the temporary
+// file goes.
+void TestXpsTransfers::expiredAccountEndsSupportUpload()
+{
+    XpsTestBed bed(m_ca);
+    bed.api.SetVariant(QStringLiteral("file.uploadForSupport"), QStringLiteral("expired"));
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    KxTest::answerWith(QMessageBox::Ok);
+    RecordingSink sink;
+    QSignalSpy uploads(bed.xps.get(), &Xps::SignalXpsUploadFile);
+    QVERIFY(Succeeded(bed.xps->UploadTextForSupport(QStringLiteral("logs.txt"), QStringLiteral("Support"), QString(),
+                                                    QStringLiteral("the log"), &sink)));
+    QVERIFY(uploads.wait(XpsTestBed::kWaitMs));
+    QVERIFY(!uploads.first().at(0).toBool());
+    QCOMPARE(sink.finishes, 1);
+    QVERIFY(sink.finished >= 1);
+    const CProgressInfo info = uploads.first().at(1).value<CProgressInfo>();
+    QVERIFY(!info.localFile.isEmpty());
+    QVERIFY(!QFile::exists(info.localFile));
+    QCOMPARE(browser.opened, 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestXpsTransfers)

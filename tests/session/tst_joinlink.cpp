@@ -80,17 +80,21 @@ void TestJoinLink::buildAndParseBack_data()
     QTest::addColumn<bool>("noGuestMark");
     QTest::addColumn<bool>("support");
     QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("code");
 
     QTest::newRow("guest link") << "https://meet.example.com" << false << false
-                                << "https://meet.example.com/join?p=123456789&guest";
+                                << "https://meet.example.com/join?p=123456789&guest" << "123456789";
     QTest::newRow("plain link") << "https://meet.example.com" << true << false
-                                << "https://meet.example.com/join?p=123456789";
+                                << "https://meet.example.com/join?p=123456789" << "123456789";
     QTest::newRow("support before guest") << "https://meet.example.com" << false << true
-                                          << "https://meet.example.com/join?p=123456789&support&guest";
+                                          << "https://meet.example.com/join?p=123456789&support&guest" << "123456789";
     QTest::newRow("support only") << "https://meet.example.com:8443" << true << true
-                                  << "https://meet.example.com:8443/join?p=123456789&support";
+                                  << "https://meet.example.com:8443/join?p=123456789&support" << "123456789";
     QTest::newRow("port 80 left out") << "http://meet.example.com:80/" << false << false
-                                      << "http://meet.example.com/join?p=123456789&guest";
+                                      << "http://meet.example.com/join?p=123456789&guest" << "123456789";
+    // The code is data: "&", "#" and "%" in it change nothing else the link says.
+    QTest::newRow("code with link characters") << "https://meet.example.com" << true << false
+                                               << "https://meet.example.com/join?p=12%26guest%23x%2541" << "12&guest#x%41";
 }
 
 void TestJoinLink::buildAndParseBack()
@@ -101,10 +105,11 @@ void TestJoinLink::buildAndParseBack()
     QFETCH(QString, link);
 
     const QUrl web(server);
-    QCOMPARE(JoinLink::Build(web, "123456789", noGuestMark, support), link);
+    QFETCH(QString, code);
+    QCOMPARE(JoinLink::Build(web, code, noGuestMark, support), link);
     JoinLink::Link back;
     QVERIFY(JoinLink::Parse(link, web, &back));
-    QCOMPARE(back.code, QStringLiteral("123456789"));
+    QCOMPARE(back.code, code);
     QCOMPARE(back.guest, !noGuestMark);
     QCOMPARE(back.support, support);
     QVERIFY(JoinLink::Build(web, QString(), noGuestMark, support).isEmpty());

@@ -79,6 +79,10 @@ private slots:
     void addVoiceNumber_data();
     void addVoiceNumber();
     void updateRequiredKeepsEarlierCall();
+    void refusedDialIsAFailure_data();
+    void refusedDialIsAFailure();
+    void hangUpEndsAVoiceDial();
+    void lookupThatNeverLeftFailsAtOnce();
 
 private:
     void Dial(const QString& code, bool audio = false);
@@ -95,6 +99,7 @@ private:
     QStringList m_dialled;
     bool m_phone = false;
     bool m_mustUpdate = false;
+    KX::HRESULT m_dialResult = KX::S_OK;
 };
 
 void TestJoinRules::initTestCase()
@@ -107,13 +112,14 @@ void TestJoinRules::init()
     m_dialled.clear();
     m_phone = false;
     m_mustUpdate = false;
+    m_dialResult = KX::S_OK;
     updateSessionLinks([this](SessionLinks& links) {
         links.isPhoneEnabled = [this] { return m_phone; };
         links.mustUpdate = [this] { return m_mustUpdate; };
         links.networkSpeedClass = [] { return 1; };
         links.dial = [this](const QString& caller, const QString& number, const QString& server, int speed, bool mute) {
             m_dialled.append(QStringLiteral("%1 %2 %3 %4 %5").arg(caller, number, server).arg(speed).arg(mute));
-            return KX::S_OK;
+            return m_dialResult;
         };
     });
     // The lookup goes out and is never answered; each case hands the reply over itself.
@@ -343,6 +349,67 @@ void TestJoinRules::updateRequiredKeepsEarlierCall()
     QVERIFY(m_bed->WaitForCommands(1));
     QTest::qWait(50);
     QCOMPARE(m_bed->Commands().size(), 1);
+}
+
+// The phone places nothing (no voice server, no stack): the join reports it, and the voice
+// channel is not left "connecting" with nothing that could ever end it.
+void TestJoinRules::refusedDialIsAFailure_data()
+{
+    QTest::addColumn<int>("response");
+    QTest::addColumn<bool>("pointToPoint");
+    QTest::newRow("conference") << 0 << false;
+    QTest::newRow("point to point") << 0 << true;
+    QTest::newRow("voice only") << 100 << false;
+}
+
+void TestJoinRules::refusedDialIsAFailure()
+{
+    QFETCH(int, response);
+    QFETCH(bool, pointToPoint);
+    m_phone = true;
+    m_dialResult = KX::E_FAIL;
+    CActiveSession r = session("12345678");
+    r.voip = true;
+    r.pointToPoint = pointToPoint;
+    r.voipPin = QStringLiteral("4242");
+    Dial("12345678", true);
+    Reply(response, r);
+    QCOMPARE(m_dialled.size(), 1);
+    QTRY_COMPARE(Failures(), QStringList{"ConnectionFailed 811 null"});
+    QVERIFY(!m_engine->config.contains("Connect"));
+    QVERIFY(!m_store->IsConnecting(0));
+    QVERIFY(!m_client->IsConnecting());
+}
+
+void TestJoinRules::hangUpEndsAVoiceDial()
+{
+    m_phone = true;
+    CActiveSession r = session("123456789");
+    r.voip = true;
+    r.voipPin = QStringLiteral("4242");
+    Dial("123456789", true);
+    Reply(0, r);
+    QVERIFY(m_store->IsConnecting(0));
+    m_client->SlotHangUp();
+    QVERIFY(!m_store->IsConnecting(0));
+
+    // Adding voice that the phone refuses marks nobody as on the phone.
+    Dial("123456789", false);
+    Reply(0, r);
+    m_dialResult = KX::E_FAIL;
+    QVERIFY(KX::Failed(m_client->SlotAddVoiceToDataCall()));
+    QVERIFY(!m_store->IsConnecting(0));
+}
+
+void TestJoinRules::lookupThatNeverLeftFailsAtOnce()
+{
+    m_bed->xps->SetLocationKey(QString());
+    QVERIFY(KX::Failed(m_client->SlotCallNow(QStringLiteral("123456789"), false)));
+    QTRY_COMPARE(Failures(), QStringList{"ConnectionFailed 700 null"});
+    QVERIFY(!m_client->SessionLookupPending());
+    // Free for the next call at once.
+    m_bed->xps->SetLocationKey(QStringLiteral("LK-1"));
+    Dial("123456789");
 }
 
 QTEST_MAIN(TestJoinRules)

@@ -283,9 +283,11 @@ void TestKxStateEngine::gettersFromFourThreadsWhileMainWrites()
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
     std::atomic<int> reads{0};
+    std::atomic<int> running{0};
     std::vector<std::thread> readers;
     for (int r = 0; r < kReaders; ++r)
         readers.emplace_back([&] {
+            ++running;
             while (!stop) {
                 const QString title = m_store->GetSessionTitle();
                 const QString number = m_store->GetSessionDialInNumber1();
@@ -298,6 +300,9 @@ void TestKxStateEngine::gettersFromFourThreadsWhileMainWrites()
                 ++reads;
             }
         });
+    // The writes must meet the reads: a loaded machine may start the threads after they are done.
+    while (running.load() < kReaders)
+        std::this_thread::yield();
     for (int i = 0; i < 300; ++i) {
         m_store->SetSessionTitle(QStringLiteral("title %1").arg(i));
         m_store->SetSessionDialInNumbers(QStringLiteral("+%1").arg(i), QString());
@@ -310,7 +315,7 @@ void TestKxStateEngine::gettersFromFourThreadsWhileMainWrites()
     for (auto& r : readers)
         r.join();
     QCOMPARE(torn.load(), 0);
-    QVERIFY(reads.load() > 0);
+    QVERIFY(reads.load() >= kReaders);
 }
 
 void TestKxStateEngine::hubCheckPostsBoxToGuiThread()

@@ -55,6 +55,7 @@ private slots:
     void requests_data();
     void requests();
     void withoutEngine();
+    void hangUpStopsPresentingAsTheStopActionDoes();
     void panelsFollowPresenting();
     void panelsFollowTheRole();
     void screensChangedStopsOnce();
@@ -249,6 +250,19 @@ void TestPresentRequests::requests()
         QVERIFY2(heard.contains(line), qPrintable(heard.join(" | ")));
     if (state == "presenter" && presenterAfter == "own")
         QVERIFY(m_client->IAmPresenter());
+}
+
+void TestPresentRequests::hangUpStopsPresentingAsTheStopActionDoes()
+{
+    Setup("presenter");
+    m_client->QEventMyStatusPresenter(true, true, false);
+    m_engine->Take();
+    m_recorder->Take();
+    m_client->SlotHangUp();
+    QVERIFY(m_engine->Take().contains(QStringLiteral("StopSharing")));
+    const QStringList heard = m_recorder->Take();
+    QVERIFY2(heard.contains(QStringLiteral("MyStatusPresenter 000")), qPrintable(heard.join(" | ")));
+    QVERIFY(!m_client->IAmPresenting());
 }
 
 void TestPresentRequests::withoutEngine()

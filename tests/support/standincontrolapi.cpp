@@ -88,8 +88,9 @@ void StandInControlApi::SetVariant(const QString& command, const QString& varian
 StandInReply StandInControlApi::FileServerAnswer(const RecordedRequest& request, const QByteArray& path)
 {
     StandInReply reply;
-    if (m_fileServer.silent) {
-        reply.silent = true;
+    if (m_fileServer.silent || m_fileServer.hangUp) {
+        reply.silent = m_fileServer.silent;
+        reply.hangUp = m_fileServer.hangUp;
         return reply;
     }
     if (m_fileServer.failStatus > 0) {
@@ -152,7 +153,9 @@ StandInReply StandInControlApi::Answer(const RecordedRequest& request)
         reply.body = "<html><head><title>Error</title></head><body><p>Internal Server Error</p></body></html>";
     } else {
         QByteArray body = FixtureBytes(command, behaviour.variant);
-        if (body.isEmpty()) {
+        // An empty fixture is an empty reply; only a missing one is "not found".
+        if (!QFile::exists(qEnvironmentVariable("KX_TEST_DATA")
+                           + QStringLiteral("/control/%1/%2.xml").arg(command, behaviour.variant))) {
             reply.status = 404;
             reply.reason = "Not Found";
             return reply;

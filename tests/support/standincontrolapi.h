@@ -22,6 +22,7 @@ public:
         int delayMs = 0;
         int failStatus = 0;  // an HTTP error page instead of the fixture
         bool silent = false; // never answer
+        bool hangUp = false; // close without answering
         int cutAt = -1;      // the body ends after this many bytes, without a length
         QByteArray redirectTo; // 302 to this location
     };

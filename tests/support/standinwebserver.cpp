@@ -115,6 +115,10 @@ void StandInWebServer::Answer(QTcpSocket* socket, int index)
     }();
     if (reply.silent)
         return;
+    if (reply.hangUp) {
+        socket->disconnectFromHost();
+        return;
+    }
     const QByteArray bytes = reply.Bytes();
     QList<int> cuts = reply.cuts;
     cuts.append(bytes.size());

@@ -33,6 +33,7 @@ struct StandInReply
     int pauseMs = 30;
     bool close = true;          // close the connection after the reply
     bool silent = false;        // never answer
+    bool hangUp = false;        // close the connection without answering once the request is in
 
     QByteArray Bytes() const;
 };

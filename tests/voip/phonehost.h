@@ -7,6 +7,7 @@
 #include "voip/pzphone.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QObject>
 #include <QStringList>
@@ -69,6 +70,15 @@ public:
 };
 
 // With KX_SCREENSHOT_DIR set, writes the window as <name>.png there.
+inline void screenshotImage(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 inline void screenshot(QWidget* window, const QString& name)
 {
     const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");

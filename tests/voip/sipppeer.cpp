@@ -28,7 +28,8 @@ int SippPeer::FreeUdpPort(const QString& host)
 
 bool SippPeer::Start(const QStringList& args)
 {
-    m_port = FreeUdpPort(m_host);
+    if (m_port <= 0)
+        m_port = FreeUdpPort(m_host);
     const QString dir = qEnvironmentVariable("KX_TEST_DATA") + QStringLiteral("/voip/");
     m_errors = QStringLiteral("%1/sipp-%2-errors.log").arg(QDir::tempPath()).arg(m_port);
     QStringList all = args;

@@ -14,6 +14,8 @@ public:
 
     // A UDP port that was free a moment ago on the host.
     static int FreeUdpPort(const QString& host = QStringLiteral("127.0.0.1"));
+    // The port the next Start uses instead of a free one of its own choosing.
+    void UsePort(int port) { m_port = port; }
 
     // Server side: sipp waits for calls on Port().
     bool StartServer(const QString& scenario, const QStringList& extra = {});

@@ -46,6 +46,8 @@ inline void prepare()
 {
     QCOMPARE(settingsOpen(), KX::S_OK);
     settingsSetValue(QStringLiteral("pref_voipTcp"), false);
+    // Signalling over TCP asks a STUN server; the tests reach nothing outside the machine.
+    settingsSetValue(QStringLiteral("pref_stunServer"), QString());
     settingsSetValue(QStringLiteral("custom_debug"), true);
     sipx::SetAudioFiles(QString(), QString());
 }

@@ -148,18 +148,27 @@ private slots:
         QFETCH(int, sent);
         fresh();
         m_phone->SetPreferredQuality(preferred);
-        m_phone->Dial(QString(), QStringLiteral("1234"), QString(), requested, true);
+        QCOMPARE(m_phone->Dial(QString(), QStringLiteral("1234"), QString(), requested, true), KX::S_OK);
         QCOMPARE(m_host.calls, QStringList{"connecting 1"});
         QTRY_COMPARE(m_agent->dials.size(), 1);
         QCOMPARE(m_agent->dials.at(0), (QVariantList{QString(), "1234", QString(), sent, true}));
         QCOMPARE(m_agent->mutes, QList<bool>{}); // muted from the start: nothing to change
     }
 
+    // The agent refuses the number: no call state will ever come, so "connecting" ends here.
+    void refusedDialEndsConnecting()
+    {
+        fresh();
+        QCOMPARE(m_phone->Dial(QString(), QStringLiteral("1234"), QString(), 1, false), KX::S_OK);
+        emit m_agent->SignalVoipErrorEvent(QStringLiteral("error_making_call"), QStringLiteral("invalid number"));
+        QTRY_COMPARE(m_host.calls, (QStringList{"connecting 1", "connecting 0"}));
+    }
+
     void dialWithoutServerOnlyLogs()
     {
         fresh(false);
         QSignalSpy dial(m_phone.get(), &pzphone::SignalVoipDial);
-        m_phone->Dial(QString(), QStringLiteral("1234"), QString(), 1, false);
+        QCOMPARE(m_phone->Dial(QString(), QStringLiteral("1234"), QString(), 1, false), KX::E_FAIL);
         QCOMPARE(dial.size(), 0);
         QVERIFY(m_host.calls.isEmpty());
         QVERIFY(m_phone->IsMicMuted());

@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("c#6 from the note's own octave") << QByteArray("x:d=1,o=4,b=60:c#6") << 2220.0;
         QTest::newRow("a4") << QByteArray("x:d=1,o=4,b=60:a") << 880.0;
         QTest::newRow("d#6") << QByteArray("x:d=1,o=6,b=60:d#") << 2492.0;
+        // Above half the 8000 samples/s a note would alias (a7 as 960 Hz): it sounds octaves lower.
+        QTest::newRow("a7 an octave down") << QByteArray("x:d=1,o=7,b=60:a") << 3520.0;
+        QTest::newRow("c8 two octaves down") << QByteArray("x:d=1,o=8,b=60:c") << 2092.0;
     }
 
     void notePitch()

@@ -1,5 +1,11 @@
 // The SIP agent takes calls from sipp, refuses a second one and strangers; set-up and codecs.
 #include "sipxtest.h"
+#include "voip/sipstack.h"
+
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 
 class TestSipxIncoming : public QObject
 {
@@ -70,25 +76,93 @@ private slots:
         QVERIFY2(server.WaitSucceeded(), qPrintable(server.Output()));
     }
 
+    // A stranger at 127.0.0.2 calls while the voice server is 127.0.0.1: whatever its Via says
+    // about where it came from, it is refused with 403 and nothing rings. The stack answers where
+    // the Via says the request came from (its "received" included, on TCP too), so the 403 of a
+    // forged "received" goes to 127.0.0.1 and is caught there.
     void inviteFromAnotherHostIsForbidden_data()
     {
+        QTest::addColumn<bool>("tcp");
         QTest::addColumn<QString>("viaHost");
-        QTest::newRow("its own address") << "127.0.0.2";
-        QTest::newRow("posing as the voice server") << "127.0.0.1";
+        QTest::addColumn<QString>("viaParams");
+        QTest::addColumn<bool>("answerToForgedAddress");
+        for (const bool tcp : {false, true}) {
+            const char* t = tcp ? "TCP" : "UDP";
+            QTest::addRow("%s, its own address", t) << tcp << "127.0.0.2" << ";rport" << false;
+            QTest::addRow("%s, posing as the voice server", t) << tcp << "127.0.0.1" << ";rport" << false;
+            QTest::addRow("%s, forged host and received", t) << tcp << "127.0.0.1" << ";received=127.0.0.1" << false;
+            QTest::addRow("%s, forged received", t) << tcp << "127.0.0.2" << ";received=127.0.0.1" << true;
+            // "%1": a port of the catcher's own, where a forged rport sends the answer.
+            QTest::addRow("%s, forged rport and received", t) << tcp << "127.0.0.2" << ";rport=%1;received=127.0.0.1"
+                                                             << true;
+        }
     }
 
     void inviteFromAnotherHostIsForbidden()
     {
+        QFETCH(bool, tcp);
         QFETCH(QString, viaHost);
+        QFETCH(QString, viaParams);
+        QFETCH(bool, answerToForgedAddress);
+        settingsSetValue(QStringLiteral("pref_voipTcp"), tcp);
         auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        settingsSetValue(QStringLiteral("pref_voipTcp"), false);
         QVERIFY(agent);
         QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+
         SippPeer sipp(QStringLiteral("127.0.0.2"));
-        QVERIFY(sipp.StartClient(QStringLiteral("uac_forbidden.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
-                                 vars({{"viahost", viaHost}})));
+        int port = SippPeer::FreeUdpPort(sipp.Host());
+        sipp.UsePort(port);
+        if (viaParams.contains(QLatin1String("%1"))) {
+            port = SippPeer::FreeUdpPort();
+            viaParams = viaParams.arg(port);
+        }
+        // Where the forged Via points: the voice server's address, at the sender's port or the rport.
+        QUdpSocket udpCatcher;
+        QTcpServer tcpCatcher;
+        QByteArray caught;
+        if (answerToForgedAddress) {
+            if (tcp) {
+                QVERIFY(tcpCatcher.listen(QHostAddress::LocalHost, quint16(port)));
+                connect(&tcpCatcher, &QTcpServer::newConnection, this, [&] {
+                    QTcpSocket* s = tcpCatcher.nextPendingConnection();
+                    connect(s, &QTcpSocket::readyRead, this, [s, &caught] { caught += s->readAll(); });
+                });
+            } else {
+                QVERIFY(udpCatcher.bind(QHostAddress::LocalHost, quint16(port)));
+                connect(&udpCatcher, &QUdpSocket::readyRead, this, [&] {
+                    while (udpCatcher.hasPendingDatagrams())
+                        caught += udpCatcher.receiveDatagram().data();
+                });
+            }
+        }
+        QStringList args = vars({{"viahost", viaHost}, {"viaparams", viaParams}});
+        if (tcp)
+            args << QStringLiteral("-t") << QStringLiteral("t1");
+        QVERIFY(sipp.StartClient(answerToForgedAddress ? QStringLiteral("uac_forged.xml") : QStringLiteral("uac_forbidden.xml"),
+                                 QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()), args));
+        if (answerToForgedAddress)
+            QTRY_VERIFY_WITH_TIMEOUT(caught.contains("SIP/2.0 403 "), 10000);
         QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
         QTest::qWait(200);
         QCOMPARE(ringing.size(), 0);
+    }
+
+    // The voice server itself still gets through on TCP, where its INVITE arrives on a connection
+    // it opened to the client's port.
+    void voiceServerCallsOverTcp()
+    {
+        settingsSetValue(QStringLiteral("pref_voipTcp"), true);
+        auto agent = makeAgent(QStringLiteral("127.0.0.1:5060"));
+        settingsSetValue(QStringLiteral("pref_voipTcp"), false);
+        QVERIFY(agent);
+        QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
+        SippPeer sipp;
+        QVERIFY(sipp.StartClient(QStringLiteral("uac_refused.xml"), QStringLiteral("127.0.0.1:%1").arg(agent->LocalSipPort()),
+                                 vars({{"viahost", QStringLiteral("127.0.0.1")}}) + QStringList{"-t", "t1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(ringing.size(), 1, 10000);
+        QCOMPARE(agent->SlotVoipReject(ringing.at(0).at(0).toInt()), KX::S_OK);
+        QVERIFY2(sipp.WaitSucceeded(), qPrintable(sipp.Output()));
     }
 
     void failedSetUpIsAFailure()
@@ -113,6 +187,21 @@ private slots:
         QCOMPARE(agent.RequestRestart(), KX::S_OK);
         QCOMPARE(agent.Initialize(), KX::S_OK);
         QVERIFY(agent.IsInitialized());
+    }
+
+    void jitterBufferOfCalls()
+    {
+        SipStack stack;
+        SipStackConfig config;
+        config.useFiles = true;
+        QCOMPARE(stack.Create(), 0);
+        QCOMPARE(stack.Init(config), 0);
+        QCOMPARE(stack.Start(), 0);
+        int minMs = 0, nominalMs = 0, maxMs = 0;
+        stack.JitterBuffer(&minMs, &nominalMs, &maxMs);
+        QCOMPARE(minMs, 200);
+        QCOMPARE(nominalMs, 200);
+        QCOMPARE(maxMs, 3000);
     }
 
     void codecsPerSpeed_data()

@@ -9,6 +9,37 @@ class TestSipxRules : public QObject
     Q_OBJECT
 
 private slots:
+    // Whether an INVITE's top Via, as the stack's transport left it, proves it came from the voice
+    // server (127.0.0.1): the transport writes "received" only when the sent-by host is not the
+    // source, so any address the Via names may be the source.
+    void fromAllowedPeer_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the server's own address") << "SIP/2.0/UDP 127.0.0.1:5060;branch=z9hG4bK1;rport" << true;
+        QTest::newRow("the server by name, source added") << "SIP/2.0/TCP voice.example.com;branch=z;received=127.0.0.1"
+                                                         << true;
+        QTest::newRow("mapped address") << "SIP/2.0/UDP [::ffff:127.0.0.1]:5060;branch=z" << true;
+        QTest::newRow("only the top Via counts") << "SIP/2.0/UDP 127.0.0.1;rport=5060, SIP/2.0/UDP 10.0.0.9;received=127.0.0.2"
+                                                 << true;
+        QTest::newRow("forged received kept beside the sender's own host")
+            << "SIP/2.0/UDP 127.0.0.2:5061;branch=z;received=127.0.0.1" << false;
+        QTest::newRow("posing as the server, source added") << "SIP/2.0/UDP 127.0.0.1:5061;branch=z;received=127.0.0.2"
+                                                            << false;
+        QTest::newRow("a second received") << "SIP/2.0/UDP 127.0.0.1;received=127.0.0.1;RECEIVED=127.0.0.2" << false;
+        QTest::newRow("forged rport changes nothing") << "SIP/2.0/UDP 127.0.0.2;rport=5060;received=127.0.0.1" << false;
+        QTest::newRow("a name and no source") << "SIP/2.0/UDP voice.example.com;branch=z" << false;
+        QTest::newRow("received that is no address") << "SIP/2.0/UDP 127.0.0.1;received=voice" << false;
+        QTest::newRow("no Via") << "" << false;
+        QTest::newRow("not a Via") << "127.0.0.1" << false;
+    }
+
+    void fromAllowedPeer()
+    {
+        QFETCH(QString, via);
+        QTEST(FromAllowedPeer(via, {QHostAddress(QStringLiteral("127.0.0.1"))}), "allowed");
+    }
+
     void disconnectDetail_data()
     {
         QTest::addColumn<int>("status");

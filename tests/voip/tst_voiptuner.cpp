@@ -222,6 +222,36 @@ private slots:
         QVERIFY(m_host.calls.contains(QStringLiteral("leave meeting")));
     }
 
+    // What the user works with: device buttons that show what they choose, and the two gain
+    // sliders with their level meters.
+    void deviceButtonsAndGainControlsShow()
+    {
+        fresh();
+        DialogVoipTuner tuner(&m_host);
+        tuner.StartFromSession(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(&tuner));
+        for (QToolButton* button : {tuner.Form().btnSpeakerToolButton, tuner.Form().btnMicToolButton}) {
+            for (int size : {24, 48}) {
+                const QImage icon = button->icon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+                int inked = 0;
+                for (int y = 0; y < icon.height(); ++y)
+                    for (int x = 0; x < icon.width(); ++x)
+                        inked += qAlpha(icon.pixel(x, y)) > 128 ? 1 : 0;
+                QVERIFY2(inked > size * size / 10, qPrintable(button->objectName()));
+                screenshotImage(icon, QStringLiteral("tuner-%1-%2").arg(button->objectName()).arg(size));
+            }
+        }
+        QVERIFY(tuner.Form().sliderMic->isVisible());
+        QVERIFY(tuner.Form().sliderSpeaker->isVisible());
+        // A live level lights the meter under the speaker slider.
+        const QImage quiet = tuner.Form().sliderSpeaker->grab().toImage();
+        emit m_agent->SignalVoipSpeakerLevelChanged(80);
+        QTRY_COMPARE(tuner.Form().sliderSpeaker->Level(), 80);
+        QVERIFY(tuner.Form().sliderSpeaker->grab().toImage() != quiet);
+        screenshot(&tuner, QStringLiteral("tuner-controls"));
+        tuner.close();
+    }
+
     void gainsAndSliders()
     {
         fresh();

@@ -4,6 +4,7 @@
 #include "core/services/textutils.h"
 #include "voip/iphonehost.h"
 #include "voip/pzphone.h"
+#include "voip/ui/deviceicon.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -52,6 +53,10 @@ DialogVoipTuner::DialogVoipTuner(IPhoneHost* host, QWidget* parent)
     connect(m_micMenu, &QMenu::triggered, this, &DialogVoipTuner::SlotChangeAudioInput);
     ui.btnSpeakerToolButton->setMenu(m_speakerMenu);
     ui.btnMicToolButton->setMenu(m_micMenu);
+    ui.btnSpeakerToolButton->setIcon(DeviceIcon::Icon(DeviceIcon::Kind::Speaker));
+    ui.btnMicToolButton->setIcon(DeviceIcon::Icon(DeviceIcon::Kind::Microphone));
+    ui.btnSpeakerToolButton->setToolTip(tr("Choose the speaker"));
+    ui.btnMicToolButton->setToolTip(tr("Choose the microphone"));
     on_btnCancel_clicked();
     ui.sliderMic->setMaximumSize(3000, 3000);
     ui.sliderSpeaker->setMaximumSize(3000, 3000);
@@ -332,12 +337,13 @@ void DialogVoipTuner::StartFromSession(QWidget* parent)
     show();
     activateWindow();
     emit SignalOpened();
-    // The QML volume sliders lend them back while the wizard is open.
+    // The QML volume sliders lend them back while the wizard is open; here they are the wizard's
+    // gain controls and level meters, hidden while they may be lent out.
     for (const auto& [slider, row] : {std::pair(ui.sliderMic, 2), std::pair(ui.sliderSpeaker, 0)}) {
-        if (ui.gridTest->indexOf(slider) < 0) {
+        if (ui.gridTest->indexOf(slider) < 0)
             ui.gridTest->addWidget(slider, row, 3, 1, 1);
+        if (slider->window() == this)
             slider->show();
-        }
     }
 }
 
