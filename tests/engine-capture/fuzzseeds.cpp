@@ -128,7 +128,7 @@ bool TileSeeds(const QString& images)
                 QByteArray zlibHeader(3, '\0');
                 zlibHeader[0] = char(tileBytes >> 6);
                 zlibHeader[1] = char(tileBytes & 0x3F);
-                if (Failed(encoder->Zlib().EncodeFrom(&tile)))
+                if (Failed(encoder->Zlib().EncodeTile(tile, TileDeflater::Effort::kFast)))
                     return false;
                 Write(QStringLiteral("fuzz_zlibdecode"), stem,
                       zlibHeader + Bytes(encoder->Zlib().GetBuffer(), encoder->Zlib().GetLength()));
