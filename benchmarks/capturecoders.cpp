@@ -209,6 +209,8 @@ struct Coded
 int main(int argc, char** argv)
 {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // A frame's name alone, for a quicker look at one of them.
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     auto encoder = std::make_unique<TileEncoder>();
     TileCodingPool pool;
     struct Goal
@@ -230,6 +232,7 @@ int main(int argc, char** argv)
         Result tight;
         Result zrle;
         Result tightJpeg;
+        Result tight16; // lossless, the client asking for 15-bit pixels as ours are
         Result ours;
         std::uint64_t jpegTileBytes = 0;
         JpegParts jpegParts;
@@ -242,6 +245,8 @@ int main(int argc, char** argv)
     std::printf("%-9s %-22s %2s  %13s  %17s  %8s\n", "frame", "coder", "bp", "encode", "bytes", "ratio");
 
     for (const QString& name : Test::ScreenCorpusNames()) {
+        if (!only.isEmpty() && name != only)
+            continue;
         const QImage image = Test::LoadScreenCorpus(name, folder);
         if (image.isNull()) {
             std::fprintf(stderr, "missing corpus image %s (give the data folder)\n", qPrintable(name));
@@ -251,7 +256,7 @@ int main(int argc, char** argv)
         const double megapixels = double(image.width()) * image.height() / 1e6;
         // The reference serves the frame as a 32-bit framebuffer; its 16-bit rows have the client
         // ask for 15-bit pixels like ours (no JPEG there).
-        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, 0, {}};
+        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}};
         const std::uint64_t raw32 = std::uint64_t(image.width()) * image.height() * 4;
         reference.tight = MeasureVnc(image, Bench::TightLossless(), 32);
         reference.zrle = MeasureVnc(image, Bench::Zrle(), 32);
@@ -263,7 +268,8 @@ int main(int argc, char** argv)
         PrintVnc(label.constData(), "vnc tight lossless", 32, raw32, reference.tight);
         PrintVnc(label.constData(), "vnc zrle", 32, raw32, reference.zrle);
         PrintVnc(label.constData(), "vnc tight jpeg q5", 32, raw32, reference.tightJpeg);
-        PrintVnc(label.constData(), "vnc tight lossless", 16, raw32 / 2, MeasureVnc(image, Bench::TightLossless(), 16));
+        reference.tight16 = MeasureVnc(image, Bench::TightLossless(), 16);
+        PrintVnc(label.constData(), "vnc tight lossless", 16, raw32 / 2, reference.tight16);
         PrintVnc(label.constData(), "vnc zrle", 16, raw32 / 2, MeasureVnc(image, Bench::Zrle(), 16));
 
         for (int bpp : {24, 16}) {
@@ -468,6 +474,11 @@ int main(int argc, char** argv)
                     vnc.cpuSeconds * 1e3, cpu, cpu <= cpuGoal ? "met" : "missed",
                     static_cast<unsigned long long>(r.ours.bytes), static_cast<unsigned long long>(vnc.bytes), bytes,
                     bytes <= 1.0 ? "met" : "missed");
+        // Below 24 bits the coder choice tries zlib first, so these frames go out lossless.
+        if (!r.text)
+            std::printf("%-9s     (lossless at 15-bit colour: bytes / Tight lossless, 15-bit client, %7llu = %4.2f)\n", "",
+                        static_cast<unsigned long long>(r.tight16.bytes),
+                        double(r.ours.bytes) / double(std::max<std::uint64_t>(r.tight16.bytes, 1)));
     }
     std::printf("\n24-bit JPEG tiles q75 / Tight JPEG q5, goal <= 1.3; each tile is a whole JPEG stream, so its\n"
                 "markers and tables are a floor under any frame of JPEG tiles, whatever its content\n");
