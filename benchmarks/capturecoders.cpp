@@ -121,6 +121,70 @@ void PrintVnc(const char* frame, const char* coder, int bpp, std::uint64_t rawBy
                 r.cpuSeconds * 1e3);
 }
 
+// Where the bytes of zlib tiles go: each tile is a whole zlib stream, so every tile carries its
+// own wrapper and, in a block with codes of its own, the code lengths.
+struct ZlibParts
+{
+    std::uint64_t tiles = 0;
+    std::uint64_t wrapper = 0;   // zlib header and Adler-32
+    std::uint64_t tableBits = 0; // a dynamic block's header: its code lengths
+    std::uint64_t dataBits = 0;  // everything else
+
+    void Add(const std::vector<std::uint8_t>& t)
+    {
+        constexpr std::size_t kWrapperBytes = 6;
+        constexpr std::uint64_t kZlibHeaderBits = 16;
+        if (t.size() <= kWrapperBytes)
+            return;
+        ++tiles;
+        wrapper += kWrapperBytes;
+        const std::uint64_t bits = 8 * (t.size() - kWrapperBytes);
+        const std::uint64_t end = 8 * t.size();
+        std::uint64_t at = kZlibHeaderBits;
+        const auto take = [&](int n) {
+            std::uint32_t v = 0;
+            for (int i = 0; i < n && at < end; ++i, ++at)
+                v |= std::uint32_t((t[at >> 3] >> (at & 7)) & 1) << i;
+            return v;
+        };
+        take(1); // last block
+        if (take(2) != 2) {
+            dataBits += bits;
+            return;
+        }
+        const int lengths = int(take(5)) + 257 + int(take(5)) + 1;
+        const int codeLengths = int(take(4)) + 4;
+        static const int kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+        int lengthOf[19] = {};
+        for (int i = 0; i < codeLengths; ++i)
+            lengthOf[kOrder[i]] = int(take(3));
+        // The code length code's canonical codes, symbol by symbol.
+        int perLength[8] = {};
+        for (int l : lengthOf)
+            ++perLength[l];
+        perLength[0] = 0;
+        int next[8] = {};
+        for (int l = 1, code = 0; l < 8; ++l)
+            next[l] = code = (code + perLength[l - 1]) << 1;
+        int codeOf[19] = {};
+        for (int s = 0; s < 19; ++s)
+            codeOf[s] = lengthOf[s] ? next[lengthOf[s]]++ : -1;
+        for (int read = 0; read < lengths && at < end;) {
+            int code = 0, symbol = -1;
+            for (int l = 1; l < 8 && symbol < 0; ++l) {
+                code = code << 1 | int(take(1));
+                for (int s = 0; s < 19 && symbol < 0; ++s)
+                    symbol = lengthOf[s] == l && codeOf[s] == code ? s : -1;
+            }
+            if (symbol < 0)
+                break;
+            read += symbol < 16 ? 1 : symbol == 16 ? 3 + int(take(2)) : symbol == 17 ? 3 + int(take(3)) : 11 + int(take(7));
+        }
+        tableBits += at - kZlibHeaderBits;
+        dataBits += bits - (at - kZlibHeaderBits);
+    }
+};
+
 // Where the bytes of JPEG tiles go: each tile is a whole baseline stream, so every tile carries its
 // own markers, quantisation and Huffman tables beside its coded data.
 struct JpegParts
@@ -236,6 +300,7 @@ int main(int argc, char** argv)
         Result ours;
         std::uint64_t jpegTileBytes = 0;
         JpegParts jpegParts;
+        ZlibParts zlibParts; // the shipped default's lossless tiles
     };
     std::vector<Reference> references;
     auto* packets = new PacketAllocator(QStringLiteral("PacketAllocator"));
@@ -256,7 +321,7 @@ int main(int argc, char** argv)
         const double megapixels = double(image.width()) * image.height() / 1e6;
         // The reference serves the frame as a 32-bit framebuffer; its 16-bit rows have the client
         // ask for 15-bit pixels like ours (no JPEG there).
-        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}};
+        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}, {}};
         const std::uint64_t raw32 = std::uint64_t(image.width()) * image.height() * 4;
         reference.tight = MeasureVnc(image, Bench::TightLossless(), 32);
         reference.zrle = MeasureVnc(image, Bench::Zrle(), 32);
@@ -411,8 +476,13 @@ int main(int argc, char** argv)
                 Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
                 if (!usePev)
                     defaultSeconds = r.seconds;
-                if (!usePev && bpp == 16)
+                if (!usePev && bpp == 16) {
                     reference.ours = r;
+                    for (const Coded& c : coded) {
+                        if (c.coder == TileEncoder::kZlib)
+                            reference.zlibParts.Add(c.bytes);
+                    }
+                }
 
                 Result p = Measure([&] {
                     pool.EncodeTiles(tileList.data(), tileList.size(), frame.context.LargestTileBytes(), budget,
@@ -479,6 +549,18 @@ int main(int argc, char** argv)
             std::printf("%-9s     (lossless at 15-bit colour: bytes / Tight lossless, 15-bit client, %7llu = %4.2f)\n", "",
                         static_cast<unsigned long long>(r.tight16.bytes),
                         double(r.ours.bytes) / double(std::max<std::uint64_t>(r.tight16.bytes, 1)));
+    }
+    std::printf("\nthe shipped default's zlib tiles, bytes per tile: each is a whole zlib stream, so its wrapper\n"
+                "and, with codes of its own, its code lengths are a floor under any frame of them\n");
+    for (const Reference& r : references) {
+        const ZlibParts& z = r.zlibParts;
+        const double tiles = double(std::max<std::uint64_t>(z.tiles, 1));
+        const std::uint64_t floor = z.wrapper + z.tableBits / 8;
+        std::printf("%-9s %4llu tiles: wrapper %2.0f B, code lengths %5.1f B, coded data %6.1f B; the floor %6llu B"
+                    " = %4.2f x Tight lossless\n",
+                    r.frame.constData(), static_cast<unsigned long long>(z.tiles), double(z.wrapper) / tiles,
+                    double(z.tableBits) / 8.0 / tiles, double(z.dataBits) / 8.0 / tiles,
+                    static_cast<unsigned long long>(floor), double(floor) / double(std::max<std::uint64_t>(r.tight.bytes, 1)));
     }
     std::printf("\n24-bit JPEG tiles q75 / Tight JPEG q5, goal <= 1.3; each tile is a whole JPEG stream, so its\n"
                 "markers and tables are a floor under any frame of JPEG tiles, whatever its content\n");
