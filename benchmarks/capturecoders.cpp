@@ -556,11 +556,12 @@ int main(int argc, char** argv)
         const ZlibParts& z = r.zlibParts;
         const double tiles = double(std::max<std::uint64_t>(z.tiles, 1));
         const std::uint64_t floor = z.wrapper + z.tableBits / 8;
+        const Result& vnc = r.text ? r.tight : r.tightJpeg;
         std::printf("%-9s %4llu tiles: wrapper %2.0f B, code lengths %5.1f B, coded data %6.1f B; the floor %6llu B"
-                    " = %4.2f x Tight lossless\n",
+                    " = %4.2f x the reference above\n",
                     r.frame.constData(), static_cast<unsigned long long>(z.tiles), double(z.wrapper) / tiles,
                     double(z.tableBits) / 8.0 / tiles, double(z.dataBits) / 8.0 / tiles,
-                    static_cast<unsigned long long>(floor), double(floor) / double(std::max<std::uint64_t>(r.tight.bytes, 1)));
+                    static_cast<unsigned long long>(floor), double(floor) / double(std::max<std::uint64_t>(vnc.bytes, 1)));
     }
     std::printf("\n24-bit JPEG tiles q75 / Tight JPEG q5, goal <= 1.3; each tile is a whole JPEG stream, so its\n"
                 "markers and tables are a floor under any frame of JPEG tiles, whatever its content\n");
