@@ -169,10 +169,10 @@ int main(int argc, char** argv)
         std::printf("%-5s call %8.1f MB/s   QSslSocket pair %8.1f MB/s   ratio %.2f\n", tls ? "tls" : "plain", c, s,
                     ratios[tls]);
     }
-    std::printf("\ngoals, one run (call / bare QSslSocket pair, %d-byte packets, goal >= 0.80)\n", kPacketBytes);
+    std::printf("\ngoals, one run (call / bare QSslSocket pair, %d-byte packets, goal >= 0.90)\n", kPacketBytes);
     for (bool tls : {false, true}) {
         if (only.isEmpty() || only == (tls ? "tls" : "plain"))
-            std::printf("%-5s %4.2f  %s\n", tls ? "tls" : "plain", ratios[tls], ratios[tls] >= 0.8 ? "met" : "missed");
+            std::printf("%-5s %4.2f  %s\n", tls ? "tls" : "plain", ratios[tls], ratios[tls] >= 0.9 ? "met" : "missed");
     }
     return 0;
 }

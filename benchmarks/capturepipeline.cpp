@@ -162,13 +162,13 @@ void ChangeDetection(const QImage& image)
             QElapsedTimer timer;
             timer.start();
             found = 0;
-            detector.Scan(next);
-            for (std::uint32_t n = 0; n < 1024; ++n) {
-                if (detector.Changed(n)) {
+            // As the engine does: a changed tile is copied out once its band is compared.
+            detector.Scan(next, [&](std::uint32_t n, bool changed) {
+                if (changed) {
                     next.CopyTileOut(raw.data(), n % 32, n / 32);
                     ++found;
                 }
-            }
+            });
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());

@@ -81,15 +81,19 @@ HRESULT CaptureEngine::Initialize(int tilesAcross, int tilesDown, int width, int
         m_sink->OnUsingDriver(m_usingDriver);
         if (!m_timer) {
             m_timer = new QTimer(this);
+            m_timer->setSingleShot(true);
+            m_timer->setTimerType(Qt::PreciseTimer);
             connect(m_timer, &QTimer::timeout, this, &CaptureEngine::SlotTimeout);
         }
-        m_timer->start(m_tickMs);
+        m_scheduling = true;
+        ScheduleNext();
     }
     return hr;
 }
 
 HRESULT CaptureEngine::Uninitialize()
 {
+    m_scheduling = false;
     if (m_timer)
         m_timer->stop();
     Stop();
@@ -196,6 +200,7 @@ void CaptureEngine::customEvent(QEvent* event)
         return;
     const auto* command = static_cast<CustomEvent*>(event);
     m_queue.push_back({int(event->type()), command->delay, command->dueMs});
+    ScheduleNext();
 }
 
 void CaptureEngine::SlotTimeout()
@@ -204,11 +209,27 @@ void CaptureEngine::SlotTimeout()
         return;
     std::stable_sort(m_queue.begin(), m_queue.end(),
                      [](const Queued& a, const Queued& b) { return a.dueMs < b.dueMs; });
-    if (m_queue.front().dueMs > Now())
+    if (m_queue.front().dueMs <= Now()) {
+        // One command per timeout, so the commands posted while it ran queue up behind it.
+        const Queued command = m_queue.front();
+        m_queue.erase(m_queue.begin());
+        RunCommand(command);
+    }
+    ScheduleNext();
+}
+
+void CaptureEngine::ScheduleNext()
+{
+    if (!m_timer || !m_scheduling)
         return;
-    const Queued command = m_queue.front();
-    m_queue.erase(m_queue.begin());
-    RunCommand(command);
+    if (m_queue.empty()) {
+        m_timer->stop();
+        return;
+    }
+    qint64 due = m_queue.front().dueMs;
+    for (const Queued& q : m_queue)
+        due = std::min(due, q.dueMs);
+    m_timer->start(int(std::clamp<qint64>(due - Now(), 0, kLongestWaitMs)));
 }
 
 void CaptureEngine::RunCommand(const Queued& command)

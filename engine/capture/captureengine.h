@@ -28,6 +28,8 @@ class TileAllocator;
 // Turns the presenter's screen into coded tiles. Lives on the capture thread: a queue of timed
 // commands, worked off by its own timer, grabs one frame per request through the platform
 // capture object, finds the changed tiles, codes them and hands them one by one to its sink.
+// The timer is set for the earliest command's due time: a fixed tick would add up to a tick to
+// every delay the capture thread asks for.
 class CaptureEngine : public QObject, public RefCountObject, public ICapture
 {
     Q_OBJECT
@@ -41,7 +43,8 @@ public:
         kFrame = 1005,
         kSnapshot = 1006,
     };
-    static constexpr int kTickMs = 250;
+    // The longest the timer waits before it looks at the queue again, should the clock jump.
+    static constexpr int kLongestWaitMs = 250;
     static constexpr int kRetryMs = 500;
 
     // A queued command with the time it falls due.
@@ -99,7 +102,6 @@ public:
 
     bool IsStarted() const { return m_started; }
     std::size_t QueuedCommands() const { return m_queue.size(); }
-    void SetTickInterval(int ms) { m_tickMs = ms; }
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 
 public slots:
@@ -117,6 +119,8 @@ private:
     };
     qint64 Now() const;
     void RunCommand(const Queued& command);
+    // Sets the timer for the earliest queued command, or stops it when none is queued.
+    void ScheduleNext();
     void ForgetSentTiles();
 
     CaptureConfig* m_config;
@@ -134,7 +138,7 @@ private:
     bool m_usingDriver = false;
     std::int32_t m_refreshCounter = 0;
     QTimer* m_timer = nullptr;
-    int m_tickMs = kTickMs;
+    bool m_scheduling = false; // from Initialize to Uninitialize
     std::vector<Queued> m_queue;
     TileChangeDetector m_detector;
     std::array<std::uint32_t, 1024> m_codedSizes{};

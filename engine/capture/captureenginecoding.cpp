@@ -38,30 +38,29 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
     if (dirty == 0)
         return S_FALSE;
 
-    if (!m_detector.Scan(*frame))
-        return E_OUTOFMEMORY;
-
-    // The tiles to code, in tile order, each copied out of the frame into a buffer of its own.
+    // The tiles to code, in tile order, each copied out of the frame into a buffer of its own while
+    // the band it lies in is still in the cache.
     const std::uint32_t largest = frame->LargestTileBytes();
     const std::uint32_t budget = TileEncoder::SizeBudget(largest);
     const std::uint32_t across = frame->TilesAcross();
-    const std::uint32_t down = frame->TilesDown();
-    const std::uint32_t count = std::min<std::uint32_t>(across * down, DisplayContext::kMaxTiles);
     bool examined = false;
+    bool outOfMemory = false;
     m_jobTiles.clear();
     m_jobNumbers.clear();
-    for (std::uint32_t n = 0; n < count; ++n) {
-        if (!examineAll && !frame->IsTileDirty(n))
-            continue;
+    const bool scanned = m_detector.Scan(*frame, [&](std::uint32_t n, bool changed) {
+        if (outOfMemory || (!examineAll && !frame->IsTileDirty(n)))
+            return;
         examined = true;
-        if (!m_detector.Changed(n) && !forceAll)
-            continue;
+        if (!changed && !forceAll)
+            return;
         const std::size_t slot = m_jobTiles.size();
         if (m_rawTiles.size() <= slot)
             m_rawTiles.push_back(std::make_unique<TileBuffer>());
         TileBuffer& raw = *m_rawTiles[slot];
-        if (Failed(raw.Reserve(largest)))
-            return E_OUTOFMEMORY;
+        if (Failed(raw.Reserve(largest))) {
+            outOfMemory = true;
+            return;
+        }
         std::uint32_t width = 0, height = 0;
         frame->GetTileSize(n % across, n / across, width, height);
         raw.SetLength(frame->CopyTileOut(raw.GetBuffer(), n % across, n / across));
@@ -69,7 +68,9 @@ HRESULT CaptureEngine::CompressAndSend(DisplayContext* frame, std::uint32_t* til
         // An empty copy fails the tile below, where its turn comes.
         m_jobTiles.push_back(raw.GetLength() ? &raw : nullptr);
         m_jobNumbers.push_back(n);
-    }
+    });
+    if (!scanned || outOfMemory)
+        return E_OUTOFMEMORY;
     if (!examined)
         return E_UNEXPECTED;
     m_pool->EncodeTiles(m_jobTiles.data(), m_jobTiles.size(), largest, budget, *m_config, m_coded, &m_abortCoding);

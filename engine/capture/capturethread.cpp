@@ -31,6 +31,9 @@ qint64 MonotonicMs()
 CaptureThread::CaptureThread() : RefCountObject(QStringLiteral("CaptureThread"))
 {
     setObjectName(QStringLiteral("KX PX Capture Thread"));
+    m_drainPoll.setInterval(kDrainPollMs);
+    m_drainPoll.setTimerType(Qt::PreciseTimer);
+    connect(&m_drainPoll, &QTimer::timeout, this, &CaptureThread::SlotFramePacked);
     WatchScreens();
 }
 

@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QRect>
 #include <QThread>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -27,8 +28,10 @@ class NetworkContext;
 
 // The presenter's side of screen sharing. Its thread runs the capture engine; what the engine
 // delivers is queued and packed, on the thread that owns this object (where the call lives),
-// into screen-frame packets on the call's data channel. A one-second tick paces the frames: the
-// next is asked for only once the last one is packed and the data connection has drained.
+// into screen-frame packets on the call's data channel. The next frame is asked for only once the
+// last one is packed and the data connection has drained: that is looked at as soon as a frame is
+// packed and then every few milliseconds until it holds, so a change waits no longer than the
+// pacing delay; a one-second tick stays for the pause marker.
 class CaptureThread : public QThread,
                       public RefCountObject,
                       public ICaptureEvent,
@@ -40,6 +43,7 @@ class CaptureThread : public QThread,
 public:
     enum Command : int { kStart = 1001, kPause = 1002, kResume = 1003, kDrain = 1005 };
     static constexpr int kPacingMs = 1000;
+    static constexpr int kDrainPollMs = 10;
     static constexpr int kCaptureRestartMs = 2000;
     static constexpr int kRegionRepeatMs = 1000;
     static constexpr int kMaxPendingBytes = 999;
@@ -102,6 +106,9 @@ public:
 
 public slots:
     void SlotTimeout();
+    // A frame was packed: the pacing tick runs now, and again every kDrainPollMs while the data
+    // connection is busy.
+    void SlotFramePacked();
     void SlotResized(int screen);
 
 protected:
@@ -165,6 +172,7 @@ private:
     enum class StartState { kIdle, kStarting, kStarted, kFailed } m_startState = StartState::kIdle;
 
     std::deque<Record> m_queue;
+    QTimer m_drainPoll;
 };
 
 } // namespace KX

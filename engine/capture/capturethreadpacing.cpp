@@ -70,6 +70,17 @@ void CaptureThread::SlotTimeout()
     }
 }
 
+void CaptureThread::SlotFramePacked()
+{
+    SlotTimeout();
+    if (m_capturing && m_running && FrameDone()) {
+        if (!m_drainPoll.isActive())
+            m_drainPoll.start();
+    } else {
+        m_drainPoll.stop();
+    }
+}
+
 void CaptureThread::SlotResized(int screen)
 {
     Q_UNUSED(screen);

@@ -183,8 +183,11 @@ HRESULT CaptureThread::PackTile(ITile* tile)
         }
     }
     if (last) {
-        CAutoLock lock(&m_queueLock);
-        m_frameDone = true;
+        {
+            CAutoLock lock(&m_queueLock);
+            m_frameDone = true;
+        }
+        QMetaObject::invokeMethod(this, &CaptureThread::SlotFramePacked, Qt::QueuedConnection);
     }
     return hr;
 }

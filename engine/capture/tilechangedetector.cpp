@@ -34,7 +34,7 @@ bool TileChangeDetector::Holds(const DisplayContext& frame)
         && std::uint64_t(frame.RowStride()) * frame.Height() <= frame.BufferSize();
 }
 
-bool TileChangeDetector::Scan(const DisplayContext& frame)
+bool TileChangeDetector::Scan(const DisplayContext& frame, const Visit& visit)
 {
     Fit(frame);
     std::copy(m_valid.begin(), m_valid.end(), m_changed.begin());
@@ -65,6 +65,10 @@ bool TileChangeDetector::Scan(const DisplayContext& frame)
             }
             if (all)
                 break;
+        }
+        if (visit) {
+            for (std::uint32_t column = 0; column < m_across; ++column)
+                visit(band * m_across + column, changed[column] != 0);
         }
     }
     return true;

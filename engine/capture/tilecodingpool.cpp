@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace KX {
@@ -11,11 +13,22 @@ namespace {
 // to the viewer sooner. Eight code a whole changed 1080p frame in a few milliseconds, and most frames
 // change far fewer tiles.
 constexpr int kMaxThreads = 8;
+
+// The cores this process may run on: a presenter held to a few cores by its affinity gains nothing
+// from threads beyond them, which only wait for each other there.
+int UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return QThread::idealThreadCount();
+}
 } // namespace
 
 int TileCodingPool::DefaultWorkers()
 {
-    return std::max(0, std::min(QThread::idealThreadCount(), kMaxThreads) - 1);
+    return std::max(0, std::min(UsableCores(), kMaxThreads) - 1);
 }
 
 TileCodingPool::TileCodingPool(int workers)

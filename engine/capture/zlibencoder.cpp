@@ -1,53 +1,33 @@
 #include "engine/capture/zlibencoder.h"
 
-namespace KX {
+#include <algorithm>
 
-namespace {
-constexpr int kLevel = 9;
-constexpr int kWindowBits = 15;
-constexpr int kMemoryLevel = 9;
-} // namespace
+namespace KX {
 
 ZlibEncoder::ZlibEncoder()
 {
-    SetInitResult(deflateInit2(&m_stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
-}
-
-ZlibEncoder::~ZlibEncoder()
-{
-    if (m_initialised)
-        deflateEnd(&m_stream);
-}
-
-HRESULT ZlibEncoder::Reset()
-{
-    if (m_initialised && m_used)
-        deflateReset(&m_stream);
-    m_used = false;
-    return ZlibCoder::Reset();
+    SetInitResult(Z_OK);
 }
 
 HRESULT ZlibEncoder::Encode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
                             std::uint32_t& destinationLength)
 {
-    // One reset per tile: with memory level 9 each reset clears a 128 KiB hash table.
-    if (m_initialised && m_used)
-        deflateReset(&m_stream);
-    m_used = false;
-    const HRESULT start = StartCall(source, sourceLength, destination, destinationLength);
-    if (Failed(start))
-        return start;
-    m_used = true;
-    const std::uint32_t capacity = destinationLength;
-    destinationLength = 0;
-    HRESULT hr = S_OK;
-    int rc = deflate(&m_stream, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END)
-        hr = E_ABORT;
-    else if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
-        hr = E_ABORT;
-    if (hr == S_OK)
-        destinationLength = capacity - m_stream.avail_out;
+    if (!source || sourceLength == 0 || !destination || destinationLength == 0)
+        return E_INVALIDARG;
+    const std::uint32_t produced =
+        m_deflater.Compress(source, sourceLength, m_layout, m_effort, destination, destinationLength);
+    destinationLength = produced;
+    return produced ? S_OK : E_ABORT;
+}
+
+HRESULT ZlibEncoder::EncodeTile(const ICoderTile& tile, TileDeflater::Effort effort)
+{
+    const int bytesPerPixel = tile.GetBitsPerPixel() / 8;
+    m_layout = TileDeflater::Layout{std::uint32_t(std::max(bytesPerPixel, 1)), std::uint32_t(std::max(tile.GetStride(), 0))};
+    m_effort = effort;
+    const HRESULT hr = EncodeFrom(tile.GetPixels());
+    m_layout = TileDeflater::Layout();
+    m_effort = TileDeflater::Effort::kFast;
     return hr;
 }
 

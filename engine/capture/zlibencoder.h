@@ -1,22 +1,27 @@
 #pragma once
 
+#include "engine/capture/icodertile.h"
+#include "engine/capture/tiledeflater.h"
 #include "engine/capture/zlibcoder.h"
 
 namespace KX {
 
-// Deflates one tile into one complete zlib stream (level 9).
+// Deflates one tile into one complete zlib stream. The streams come from our own tile deflater,
+// which any inflater reads; the base's zlib stream state stays unused on this side.
 class ZlibEncoder : public ZlibCoder
 {
 public:
     ZlibEncoder();
-    ~ZlibEncoder() override;
 
-    HRESULT Reset() override;
     HRESULT Encode(const std::uint8_t* source, std::uint32_t sourceLength, std::uint8_t* destination,
                    std::uint32_t& destinationLength) override;
+    // The tile's pixels into the own buffer, matched pixel by pixel and row against row.
+    HRESULT EncodeTile(const ICoderTile& tile, TileDeflater::Effort effort);
 
 private:
-    bool m_used = false; // the stream holds state from a tile and needs a reset before the next
+    TileDeflater m_deflater;
+    TileDeflater::Layout m_layout;
+    TileDeflater::Effort m_effort = TileDeflater::Effort::kFast;
 };
 
 } // namespace KX

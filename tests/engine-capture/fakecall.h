@@ -48,8 +48,10 @@ public:
 
     KX::HRESULT Send(std::uint16_t channel, KX::IPacket* packet) override
     {
-        if (failSends)
+        if (failSends) {
+            ++failedSends;
             return KX::E_FAIL;
+        }
         channels.append(channel);
         std::uint8_t flush = 0;
         packet->GetFlush(&flush);
@@ -70,6 +72,7 @@ public:
     QVector<int> channels;
     QVector<int> flushes;
     bool failSends = false;
+    int failedSends = 0;
     int queuedPackets = 0;
     int pendingBytes = 0;
 };

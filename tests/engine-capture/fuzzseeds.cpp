@@ -128,13 +128,20 @@ bool TileSeeds(const QString& images)
                 QByteArray zlibHeader(3, '\0');
                 zlibHeader[0] = char(tileBytes >> 6);
                 zlibHeader[1] = char(tileBytes & 0x3F);
-                if (Failed(encoder->Zlib().EncodeFrom(&tile)))
+                if (Failed(encoder->Zlib().EncodeTile(tile, TileDeflater::Effort::kFast)))
                     return false;
                 Write(QStringLiteral("fuzz_zlibdecode"), stem,
                       zlibHeader + Bytes(encoder->Zlib().GetBuffer(), encoder->Zlib().GetLength()));
                 zlibHeader[2] = 1;
                 Write(QStringLiteral("fuzz_zlibdecode"), stem + QStringLiteral("-raw"),
                       zlibHeader + Bytes(tile.GetBuffer(), tile.GetLength()));
+                // The deflater's own input: pixel size, fast, room for any stream; the row length.
+                const std::uint32_t rowBytes = std::uint32_t(tile.GetStride());
+                QByteArray layout(3, '\0');
+                layout[0] = char((bpp / 8 - 1) | 31 << 3);
+                layout[1] = char(rowBytes >> 8);
+                layout[2] = char(rowBytes & 0xFF);
+                Write(QStringLiteral("fuzz_tiledeflate"), stem, layout + Bytes(tile.GetBuffer(), tile.GetLength()));
                 // JPEG as the capture side codes it.
                 if (Failed(encoder->Jpeg().CompressTile(&tile, 75)))
                     return false;

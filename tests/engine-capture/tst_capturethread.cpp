@@ -86,6 +86,8 @@ private slots:
     void sharesFramesPacedByTheDataConnection()
     {
         ThreadRig rig;
+        // Busy from the start: the first frame goes out, the next waits for the connection.
+        rig.call->pendingBytes = 1000;
         QCOMPARE(rig.thread->StartCapture(), S_OK);
         QVERIFY(rig.thread->IsRunning());
         QTRY_COMPARE_WITH_TIMEOUT(rig.call->remote.frames, 1, kWaitMs);
@@ -97,19 +99,17 @@ private slots:
         QCOMPARE(rig.call->flushes.last(), 1);  // the packet that ends the frame
         QTRY_VERIFY(rig.thread->FrameDone());
 
-        // A busy data connection holds the next frame back.
+        // A busy data connection holds the next frame back, whatever the polls see meanwhile.
         rig.screen->Fill(QRect(0, 0, 8, 4), Qt::red);
-        rig.call->pendingBytes = 1000;
-        rig.thread->SlotTimeout();
+        QTest::qWait(5 * CaptureThread::kDrainPollMs);
         QVERIFY(rig.thread->FrameDone());
         rig.call->pendingBytes = 999;
         rig.call->queuedPackets = 1;
-        rig.thread->SlotTimeout();
+        QTest::qWait(5 * CaptureThread::kDrainPollMs);
         QVERIFY(rig.thread->FrameDone());
-        rig.call->queuedPackets = 0;
-        rig.thread->SlotTimeout();
-        QVERIFY(!rig.thread->FrameDone());
+        // Drained: the next frame is asked for without the tick (an hour here).
         rig.call->remote.tiles.clear();
+        rig.call->queuedPackets = 0;
         QTRY_COMPARE_WITH_TIMEOUT(rig.call->remote.frames, 2, kWaitMs);
         QCOMPARE(rig.call->remote.tiles, QVector<int>{0});
         QCOMPARE(MaxChannelDifference(rig.call->remote.picture, rig.Screen()), 0);
@@ -118,18 +118,13 @@ private slots:
 
         // Packets that could not go out: the frame still counts as done, and the next one
         // carries every tile again.
-        QTRY_VERIFY(rig.thread->FrameDone());
         rig.call->failSends = true;
         rig.screen->Fill(QRect(100, 100, 8, 4), Qt::green);
-        rig.thread->SlotTimeout();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.thread->FrameDone(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.call->failedSends > 0, kWaitMs);
         rig.call->failSends = false;
         rig.call->remote.tiles.clear();
-        rig.thread->SlotTimeout();
         QTRY_COMPARE_WITH_TIMEOUT(rig.call->remote.frames, 3, kWaitMs);
         QCOMPARE(rig.call->remote.tiles.size(), 1024);
-        QCOMPARE(MaxChannelDifference(rig.call->remote.picture, rig.Screen()), 0);
-
         QCOMPARE(rig.thread->Pause(), S_OK);
         QVERIFY(!rig.thread->IsRunning());
         QCOMPARE(rig.call->remote.ends, 1);

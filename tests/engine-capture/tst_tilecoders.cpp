@@ -374,7 +374,7 @@ void TestTileCoders::corpusRoundTrip()
             const std::uint32_t size = m_tile.GetLength();
             const int stride = m_tile.GetStride();
 
-            QCOMPARE(m_encoder->Zlib().EncodeFrom(&m_tile), S_OK);
+            QCOMPARE(m_encoder->Zlib().EncodeTile(m_tile, TileDeflater::Effort::kFast), S_OK);
             zlib.Reserve(size);
             QCOMPARE(zlib.DecodeFrom(&m_encoder->Zlib()), S_OK);
             QCOMPARE(zlib.GetLength(), size);

@@ -269,6 +269,10 @@ public:
             hr = engine->HangUp();
         else if (c == "grab")
             hr = Grab(arg(1), arg(2).toInt(), arg(3).toInt());
+        else if (c == "scaled")
+            hr = engine->SetScaled(flag(1));
+        else if (c == "showviewer")
+            hr = ShowViewer(QRect(arg(1).toInt(), arg(2).toInt(), arg(3).toInt(), arg(4).toInt()));
         else if (c == "quit")
             hr = Quit();
         Print(QStringLiteral("RESULT %1 %2").arg(c).arg(hr));
@@ -316,6 +320,18 @@ private:
             return KX::E_UNEXPECTED;
         const KX::HRESULT hr = engine->ResizeViewer(width, height);
         return viewer->grab().toImage().save(path, "PNG") ? hr : KX::E_FAIL;
+    }
+    // The window that holds the viewer, shown at `at`; the application would embed the viewer.
+    KX::HRESULT ShowViewer(const QRect& at)
+    {
+        if (!viewer)
+            return KX::E_UNEXPECTED;
+        QWidget* window = viewer->window();
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        window->move(at.topLeft());
+        viewer->show();
+        window->show();
+        return engine->ResizeViewer(at.width(), at.height());
     }
     KX::HRESULT Quit()
     {

@@ -1,0 +1,433 @@
+#include "engine/capture/deflateblock.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace KX {
+
+namespace {
+
+constexpr int kLengthCodes = 29;
+constexpr std::uint16_t kLengthBase[kLengthCodes] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::uint8_t kLengthExtra[kLengthCodes] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                     2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::uint16_t kDistanceBase[DeflateBlock::kDistanceSymbols] = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::uint8_t kDistanceExtra[DeflateBlock::kDistanceSymbols] = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,
+                                                                         4, 4, 5, 5, 6, 6, 7,  7,  8,  8,
+                                                                         9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The order in which a dynamic block lists the code lengths of the code length code.
+constexpr std::uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+constexpr int kRepeatPrevious = 16; // 3-6 times, 2 extra bits
+constexpr int kRepeatZero = 17;     // 3-10 times, 3 extra bits
+constexpr int kRepeatZeroLong = 18; // 11-138 times, 7 extra bits
+constexpr std::uint8_t kCodeLengthExtra[19] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
+constexpr int kMaxCodeBits = 15;
+constexpr int kMaxCodeLengthBits = 7;
+constexpr int kFixedLiteralLengthSymbols = 288;
+constexpr std::uint32_t kBlockHeaderBits = 3;
+constexpr std::uint32_t kMaxStoredBlock = 65535;
+constexpr std::uint32_t kStoredBlockOverhead = 5; // header byte, LEN, NLEN
+
+std::uint16_t Reversed(std::uint32_t code, int bits)
+{
+    static const auto table = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            for (int b = 0; b < 8; ++b)
+                t[std::size_t(i)] = std::uint8_t(t[std::size_t(i)] | ((i >> b) & 1) << (7 - b));
+        }
+        return t;
+    }();
+    const std::uint32_t whole = std::uint32_t(table[code & 0xFF]) << 8 | table[(code >> 8) & 0xFF];
+    return std::uint16_t(whole >> (16 - bits));
+}
+
+// Codes for canonical lengths, bit-reversed: deflate writes Huffman codes from their first bit on
+// while everything else goes least significant bit first.
+void CanonicalCodes(const std::uint8_t* lengths, int count, std::uint16_t* codes)
+{
+    int perLength[kMaxCodeBits + 1] = {};
+    for (int s = 0; s < count; ++s)
+        ++perLength[lengths[s]];
+    perLength[0] = 0;
+    std::uint32_t next[kMaxCodeBits + 1] = {};
+    for (int bits = 1, code = 0; bits <= kMaxCodeBits; ++bits) {
+        code = (code + perLength[bits - 1]) << 1;
+        next[bits] = std::uint32_t(code);
+    }
+    for (int s = 0; s < count; ++s) {
+        const int bits = lengths[s];
+        codes[s] = bits ? Reversed(next[bits]++, bits) : 0;
+    }
+}
+
+struct Tables
+{
+    std::uint8_t lengthCode[256] = {};
+    std::uint8_t distanceCode[512] = {}; // [d] for d < 256, [256 + (d >> 7)] above
+    std::uint8_t fixedLiteralLength[kFixedLiteralLengthSymbols] = {};
+    std::uint8_t fixedDistance[DeflateBlock::kDistanceSymbols] = {};
+    std::uint16_t fixedLiteralLengthCodes[kFixedLiteralLengthSymbols] = {};
+    std::uint16_t fixedDistanceCodes[DeflateBlock::kDistanceSymbols] = {};
+
+    Tables()
+    {
+        for (int code = 0; code < kLengthCodes; ++code) {
+            for (int l = kLengthBase[code]; l < kLengthBase[code] + (1 << kLengthExtra[code]) && l <= 258; ++l)
+                lengthCode[l - 3] = std::uint8_t(code);
+        }
+        lengthCode[255] = kLengthCodes - 1; // 258 has a code of its own
+        for (int code = 0; code < DeflateBlock::kDistanceSymbols; ++code) {
+            for (int d = kDistanceBase[code] - 1; d < kDistanceBase[code] - 1 + (1 << kDistanceExtra[code]); ++d)
+                (d < 256 ? distanceCode[d] : distanceCode[256 + (d >> 7)]) = std::uint8_t(code);
+        }
+        for (int s = 0; s < kFixedLiteralLengthSymbols; ++s)
+            fixedLiteralLength[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+        std::fill(std::begin(fixedDistance), std::end(fixedDistance), 5);
+        CanonicalCodes(fixedLiteralLength, kFixedLiteralLengthSymbols, fixedLiteralLengthCodes);
+        CanonicalCodes(fixedDistance, DeflateBlock::kDistanceSymbols, fixedDistanceCodes);
+    }
+};
+
+const Tables& Lookup()
+{
+    static const Tables tables;
+    return tables;
+}
+
+// Least significant bit first. Every Put stores eight bytes and keeps what is not whole yet, so
+// the buffer needs kSlack bytes past the last one written.
+class BitWriter
+{
+public:
+    static constexpr std::uint32_t kSlack = 8;
+
+    explicit BitWriter(std::uint8_t* out) : m_out(out) {}
+
+    // At most 32 bits.
+    void Put(std::uint32_t value, int count)
+    {
+        m_bits |= std::uint64_t(value) << m_count;
+        m_count += count;
+        const std::uint64_t word = qToLittleEndian(m_bits);
+        std::memcpy(m_out, &word, sizeof word);
+        const int whole = m_count >> 3;
+        m_out += whole;
+        m_bits >>= whole * 8;
+        m_count &= 7;
+    }
+    // Pads the last byte with zero bits.
+    void Flush()
+    {
+        if (m_count)
+            *m_out++ = std::uint8_t(m_bits);
+        m_bits = 0;
+        m_count = 0;
+    }
+
+private:
+    std::uint8_t* m_out;
+    std::uint64_t m_bits = 0;
+    int m_count = 0;
+};
+
+} // namespace
+
+void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths)
+{
+    // Leaves sorted rarest first: a counting sort by frequency with one bucket per symbol, the
+    // symbols more frequent than that sorted by comparison at the end.
+    std::uint16_t leaves[DeflateBlock::kLiteralLengthSymbols];
+    std::uint16_t perBucket[DeflateBlock::kLiteralLengthSymbols] = {};
+    const std::uint32_t top = std::uint32_t(count - 1);
+    int leafCount = 0;
+    for (int s = 0; s < count; ++s) {
+        lengths[s] = 0;
+        if (frequency[s]) {
+            ++perBucket[std::min(frequency[s], top)];
+            leaves[leafCount++] = std::uint16_t(s);
+        }
+    }
+    if (leafCount < 2) {
+        if (leafCount == 1)
+            lengths[leaves[0]] = 1;
+        return;
+    }
+    for (int b = 0, start = 0; b < count; ++b) {
+        const int n = perBucket[b];
+        perBucket[b] = std::uint16_t(start);
+        start += n;
+    }
+    const int common = perBucket[top]; // where the last bucket starts
+    std::uint16_t sorted[DeflateBlock::kLiteralLengthSymbols];
+    for (int k = 0; k < leafCount; ++k)
+        sorted[perBucket[std::min(frequency[leaves[k]], top)]++] = leaves[k];
+    std::sort(sorted + common, sorted + leafCount,
+              [frequency](std::uint16_t a, std::uint16_t b) { return frequency[a] < frequency[b]; });
+    // Huffman's merging with two queues: the sorted leaves and the merged nodes, which come out in
+    // order by themselves.
+    constexpr int kMaxNodes = 2 * DeflateBlock::kLiteralLengthSymbols;
+    std::uint64_t weight[kMaxNodes];
+    std::uint16_t parent[kMaxNodes];
+    for (int k = 0; k < leafCount; ++k)
+        weight[k] = frequency[sorted[k]];
+    int nextLeaf = 0;
+    int nextMerged = leafCount;
+    int made = leafCount;
+    const auto smallest = [&]() {
+        if (nextLeaf < leafCount && (nextMerged == made || weight[nextLeaf] <= weight[nextMerged]))
+            return nextLeaf++;
+        return nextMerged++;
+    };
+    while (made - nextLeaf - (nextMerged - leafCount) > 1) {
+        const int a = smallest();
+        const int b = smallest();
+        weight[made] = weight[a] + weight[b];
+        parent[a] = parent[b] = std::uint16_t(made);
+        ++made;
+    }
+    // Depth of every node from the root down; counts of 32 bits cannot make a tree deeper than 60.
+    constexpr int kMaxDepth = 64;
+    std::uint8_t depth[kMaxNodes];
+    depth[made - 1] = 0;
+    int perLength[kMaxDepth] = {};
+    int deepest = 0;
+    for (int k = made - 2; k >= 0; --k) {
+        depth[k] = std::uint8_t(depth[parent[k]] + 1);
+        if (k < leafCount) {
+            ++perLength[depth[k]];
+            deepest = std::max<int>(deepest, depth[k]);
+        }
+    }
+    // Codes over the limit are folded back as JPEG's Annex K.3 does: two codes of the deepest
+    // length leave it, one goes up a level and the pair hangs below a shorter code, which the sum
+    // of 2^-length over all codes keeps at 1.
+    for (int bits = deepest; bits > limit; --bits) {
+        while (perLength[bits] > 0) {
+            int shorter = bits - 2;
+            while (perLength[shorter] == 0)
+                --shorter;
+            perLength[bits] -= 2;
+            ++perLength[bits - 1];
+            perLength[shorter + 1] += 2;
+            --perLength[shorter];
+        }
+    }
+    // The most frequent symbols take the shortest codes; leaves are sorted rarest first.
+    int k = leafCount - 1;
+    for (int bits = 1; bits <= std::min(limit, deepest); ++bits) {
+        for (int n = perLength[bits]; n > 0; --n)
+            lengths[sorted[k--]] = std::uint8_t(bits);
+    }
+}
+
+void DeflateBlock::Match(std::uint32_t length, std::uint32_t distance)
+{
+    const Tables& t = Lookup();
+    const std::uint32_t lengthCode = t.lengthCode[length - kMinMatch];
+    const std::uint32_t d = distance - 1;
+    const std::uint32_t distanceCode = d < 256 ? t.distanceCode[d] : t.distanceCode[256 + (d >> 7)];
+    m_tokens[m_tokenCount++] = kMatchFlag | lengthCode << 23 | (length - kLengthBase[lengthCode]) << 18
+        | distanceCode << 13 | (distance - kDistanceBase[distanceCode]);
+    ++m_literalLength[kFirstLengthSymbol + lengthCode];
+    ++m_distance[distanceCode];
+}
+
+void DeflateBlock::Clear(std::uint32_t maxTokens)
+{
+    if (m_tokens.size() < maxTokens)
+        m_tokens.resize(maxTokens);
+    m_tokenCount = 0;
+    std::fill(std::begin(m_literalLength), std::end(m_literalLength), 0u);
+    std::fill(std::begin(m_distance), std::end(m_distance), 0u);
+}
+
+std::uint64_t DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits) const
+{
+    std::uint64_t bits = 0;
+    for (int s = 0; s < kLiteralLengthSymbols; ++s)
+        bits += std::uint64_t(m_literalLength[s]) * literalLengthBits[s];
+    for (int code = 0; code < kLengthCodes; ++code)
+        bits += std::uint64_t(m_literalLength[kFirstLengthSymbol + code]) * kLengthExtra[code];
+    for (int code = 0; code < kDistanceSymbols; ++code)
+        bits += std::uint64_t(m_distance[code]) * (distanceBits[code] + kDistanceExtra[code]);
+    return bits;
+}
+
+void DeflateBlock::PlanHeader()
+{
+    m_literalLengthCount = kLiteralLengthSymbols;
+    while (m_literalLengthCount > kFirstLengthSymbol && m_literalLengthBits[m_literalLengthCount - 1] == 0)
+        --m_literalLengthCount;
+    m_distanceCount = kDistanceSymbols;
+    while (m_distanceCount > 1 && m_distanceBits[m_distanceCount - 1] == 0)
+        --m_distanceCount;
+
+    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols];
+    std::memcpy(all, m_literalLengthBits, std::size_t(m_literalLengthCount));
+    std::memcpy(all + m_literalLengthCount, m_distanceBits, std::size_t(m_distanceCount));
+    const int total = m_literalLengthCount + m_distanceCount;
+    m_headerSymbols.clear();
+    const auto put = [this](int symbol, int extra) { m_headerSymbols.push_back(std::uint16_t(symbol << 8 | extra)); };
+    for (int i = 0; i < total;) {
+        const std::uint8_t value = all[i];
+        int run = 1;
+        while (i + run < total && all[i + run] == value)
+            ++run;
+        i += run;
+        if (value == 0) {
+            for (; run >= 11; run -= std::min(run, 138))
+                put(kRepeatZeroLong, std::min(run, 138) - 11);
+            if (run >= 3) {
+                put(kRepeatZero, run - 3);
+                run = 0;
+            }
+        } else {
+            put(value, 0);
+            for (--run; run >= 3; run -= std::min(run, 6))
+                put(kRepeatPrevious, std::min(run, 6) - 3);
+        }
+        for (; run > 0; --run)
+            put(value, 0);
+    }
+    std::uint32_t frequency[kCodeLengthSymbols] = {};
+    for (std::uint16_t s : m_headerSymbols)
+        ++frequency[s >> 8];
+    // inflate refuses a code length code of one symbol (it is not complete); a second, unused,
+    // makes it so.
+    if (std::count(std::begin(frequency), std::end(frequency), 0u) == kCodeLengthSymbols - 1)
+        ++frequency[frequency[0] ? 1 : 0];
+    LimitedCodeLengths(frequency, kCodeLengthSymbols, kMaxCodeLengthBits, m_codeLengthBits);
+    m_codeLengthCount = kCodeLengthSymbols;
+    while (m_codeLengthCount > 4 && m_codeLengthBits[kCodeLengthOrder[m_codeLengthCount - 1]] == 0)
+        --m_codeLengthCount;
+}
+
+std::uint32_t DeflateBlock::FinalSize(const std::uint8_t* raw, std::uint32_t rawLength)
+{
+    m_raw = raw;
+    m_rawLength = rawLength;
+    ++m_literalLength[kEndOfBlock];
+    // A block without matches still describes one distance code, as every decoder expects one.
+    std::uint32_t distances[kDistanceSymbols];
+    std::copy(std::begin(m_distance), std::end(m_distance), distances);
+    if (std::all_of(std::begin(distances), std::end(distances), [](std::uint32_t f) { return f == 0; }))
+        distances[0] = 1;
+    LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits, m_literalLengthBits);
+    LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_distanceBits);
+    PlanHeader();
+    std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_codeLengthCount);
+    for (std::uint16_t s : m_headerSymbols)
+        dynamicBits += m_codeLengthBits[s >> 8] + kCodeLengthExtra[s >> 8];
+    dynamicBits += DataBits(m_literalLengthBits, m_distanceBits);
+    const Tables& t = Lookup();
+    const std::uint64_t fixedBits = kBlockHeaderBits + DataBits(t.fixedLiteralLength, t.fixedDistance);
+    const std::uint64_t storedBytes = std::uint64_t(std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock))
+            * kStoredBlockOverhead + rawLength;
+
+    const std::uint64_t dynamicBytes = (dynamicBits + 7) / 8;
+    const std::uint64_t fixedBytes = (fixedBits + 7) / 8;
+    std::uint64_t bytes = storedBytes;
+    m_form = Form::kStored;
+    if (fixedBytes <= bytes) {
+        m_form = Form::kFixed;
+        bytes = fixedBytes;
+    }
+    if (dynamicBytes < bytes) {
+        m_form = Form::kDynamic;
+        bytes = dynamicBytes;
+    }
+    --m_literalLength[kEndOfBlock];
+    m_size = std::uint32_t(std::min<std::uint64_t>(bytes, 0xFFFFFFFFu));
+    return m_size;
+}
+
+void DeflateBlock::WriteFinal(std::uint8_t* out, std::uint32_t room)
+{
+    if (m_form == Form::kStored) {
+        std::uint32_t at = 0;
+        do {
+            const std::uint32_t chunk = std::min(m_rawLength - at, kMaxStoredBlock);
+            *out++ = at + chunk == m_rawLength ? 1 : 0; // last block or not, stored, padded to the byte
+            *out++ = std::uint8_t(chunk);
+            *out++ = std::uint8_t(chunk >> 8);
+            *out++ = std::uint8_t(~chunk);
+            *out++ = std::uint8_t(~chunk >> 8);
+            if (chunk)
+                std::memcpy(out, m_raw + at, chunk);
+            out += chunk;
+            at += chunk;
+        } while (at < m_rawLength);
+        return;
+    }
+    if (room >= m_size + BitWriter::kSlack) {
+        WriteCoded(out);
+        return;
+    }
+    m_spill.resize(m_size + BitWriter::kSlack);
+    WriteCoded(m_spill.data());
+    std::memcpy(out, m_spill.data(), m_size);
+}
+
+void DeflateBlock::WriteCoded(std::uint8_t* out) const
+{
+    BitWriter writer(out);
+    const Tables& t = Lookup();
+    const std::uint8_t* literalLengthBits = m_form == Form::kFixed ? t.fixedLiteralLength : m_literalLengthBits;
+    const std::uint8_t* distanceBits = m_form == Form::kFixed ? t.fixedDistance : m_distanceBits;
+    std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols];
+    std::uint16_t madeDistanceCodes[kDistanceSymbols];
+    const std::uint16_t* literalLengthCodes = t.fixedLiteralLengthCodes;
+    const std::uint16_t* distanceCodes = t.fixedDistanceCodes;
+    if (m_form == Form::kDynamic) {
+        CanonicalCodes(literalLengthBits, kLiteralLengthSymbols, madeLiteralLengthCodes);
+        CanonicalCodes(distanceBits, kDistanceSymbols, madeDistanceCodes);
+        literalLengthCodes = madeLiteralLengthCodes;
+        distanceCodes = madeDistanceCodes;
+    }
+
+    if (m_form == Form::kFixed) {
+        writer.Put(1 | 1 << 1, kBlockHeaderBits); // last, fixed codes
+    } else {
+        writer.Put(1 | 2 << 1, kBlockHeaderBits); // last, dynamic codes
+        writer.Put(std::uint32_t(m_literalLengthCount - 257), 5);
+        writer.Put(std::uint32_t(m_distanceCount - 1), 5);
+        writer.Put(std::uint32_t(m_codeLengthCount - 4), 4);
+        for (int i = 0; i < m_codeLengthCount; ++i)
+            writer.Put(m_codeLengthBits[kCodeLengthOrder[i]], 3);
+        std::uint16_t codeLengthCodes[kCodeLengthSymbols];
+        CanonicalCodes(m_codeLengthBits, kCodeLengthSymbols, codeLengthCodes);
+        for (std::uint16_t s : m_headerSymbols) {
+            const int symbol = s >> 8;
+            writer.Put(codeLengthCodes[symbol], m_codeLengthBits[symbol]);
+            if (kCodeLengthExtra[symbol])
+                writer.Put(s & 0xFF, kCodeLengthExtra[symbol]);
+        }
+    }
+    for (std::uint32_t i = 0; i < m_tokenCount; ++i) {
+        const std::uint32_t token = m_tokens[i];
+        if (!(token & kMatchFlag)) {
+            writer.Put(literalLengthCodes[token], literalLengthBits[token]);
+            continue;
+        }
+        const std::uint32_t lengthCode = (token >> 23) & 0x1F;
+        const int symbol = kFirstLengthSymbol + int(lengthCode);
+        const int lengthBits = literalLengthBits[symbol];
+        writer.Put(literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits,
+                   lengthBits + kLengthExtra[lengthCode]);
+        const std::uint32_t distanceCode = (token >> 13) & 0x1F;
+        const int distanceBitsHere = distanceBits[distanceCode];
+        writer.Put(distanceCodes[distanceCode] | (token & 0x1FFF) << distanceBitsHere,
+                   distanceBitsHere + kDistanceExtra[distanceCode]);
+    }
+    writer.Put(literalLengthCodes[kEndOfBlock], literalLengthBits[kEndOfBlock]);
+    writer.Flush();
+}
+
+} // namespace KX

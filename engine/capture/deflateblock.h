@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace KX {
+
+// The literals and matches of one deflate block (RFC 1951) with their symbol counts, and the
+// block written from them in whichever of its three forms is shortest: Huffman codes made for
+// its own symbols, the fixed codes, or stored bytes. The size of each form is known before a bit
+// is written, so a block that does not fit its room is refused without writing.
+class DeflateBlock
+{
+public:
+    static constexpr int kLiteralLengthSymbols = 286;
+    static constexpr int kDistanceSymbols = 30;
+    static constexpr std::uint32_t kMinMatch = 3;
+    static constexpr std::uint32_t kMaxMatch = 258;
+    static constexpr std::uint32_t kMaxDistance = 32768;
+
+    // Room for `maxTokens` literals and matches: one per byte they stand for covers any block.
+    void Clear(std::uint32_t maxTokens);
+    void Literal(std::uint8_t byte)
+    {
+        m_tokens[m_tokenCount++] = byte;
+        ++m_literalLength[byte];
+    }
+    // length in [kMinMatch, kMaxMatch], distance in [1, kMaxDistance].
+    void Match(std::uint32_t length, std::uint32_t distance);
+
+    // Bytes of the final block that `raw` (the bytes the tokens stand for, for the stored form)
+    // would take, and that block written as the last of its stream at out[0..size).
+    std::uint32_t FinalSize(const std::uint8_t* raw, std::uint32_t rawLength);
+    // `room` bytes from `out` on may be written; a few past the block are used when there.
+    void WriteFinal(std::uint8_t* out, std::uint32_t room);
+
+private:
+    enum class Form { kDynamic, kFixed, kStored };
+    // A match token holds its codes and extra bits: flag, length code << 23, length extra << 18,
+    // distance code << 13, distance extra.
+    static constexpr std::uint32_t kMatchFlag = 0x80000000u;
+    static constexpr int kFirstLengthSymbol = 257;
+    static constexpr int kEndOfBlock = 256;
+    static constexpr int kCodeLengthSymbols = 19;
+
+    // The code lengths run-length coded with symbols 16-18 as a dynamic block's header carries them.
+    void PlanHeader();
+    std::uint64_t DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits) const;
+    void WriteCoded(std::uint8_t* out) const;
+
+    std::vector<std::uint32_t> m_tokens;
+    std::uint32_t m_tokenCount = 0;
+    std::uint32_t m_literalLength[kLiteralLengthSymbols] = {};
+    std::uint32_t m_distance[kDistanceSymbols] = {};
+
+    // Filled by FinalSize for WriteFinal.
+    Form m_form = Form::kStored;
+    std::uint32_t m_size = 0;
+    const std::uint8_t* m_raw = nullptr;
+    std::uint32_t m_rawLength = 0;
+    std::uint8_t m_literalLengthBits[kLiteralLengthSymbols] = {};
+    std::uint8_t m_distanceBits[kDistanceSymbols] = {};
+    std::uint8_t m_codeLengthBits[kCodeLengthSymbols] = {};
+    std::vector<std::uint16_t> m_headerSymbols; // code length symbol << 8 | its extra bits' value
+    int m_literalLengthCount = 0;              // HLIT + 257
+    int m_distanceCount = 0;                   // HDIST + 1
+    int m_codeLengthCount = 0;                 // HCLEN + 4
+    std::vector<std::uint8_t> m_spill;         // the block when the caller's room has no slack
+};
+
+// Code lengths of an optimal prefix code no longer than `limit` bits for `count` symbols of the
+// given frequencies (0: unused, length 0); a single used symbol gets length 1.
+void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths);
+
+} // namespace KX

@@ -1,0 +1,381 @@
+#include "engine/capture/tiledeflater.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace KX {
+
+namespace {
+
+constexpr std::uint8_t kZlibHeader[2] = {0x78, 0x9C}; // deflate, 32 KiB window, default level
+constexpr std::uint32_t kAdlerBytes = 4;
+constexpr std::uint32_t kZlibOverhead = sizeof kZlibHeader + kAdlerBytes;
+constexpr std::uint32_t kHashedBytes = 4;
+constexpr std::uint32_t kHashMultiplier = 0x9E3779B1u;
+constexpr std::uint32_t kPositionLimit = 0xF0000000u; // tables are cleared before positions wrap
+// Share of new pixels (equal to none of the four neighbours already coded) from which a tile
+// also looks for far copies, one in 33: measured on the screen corpus, text and icons lie above,
+// photos and gradients below.
+constexpr std::uint32_t kNewPixelShare = 33;
+
+struct Tuning
+{
+    int chainDepth;            // candidates from the hash chain per position
+    std::uint32_t insertBelow; // the positions inside a match this short are hashed too
+    std::uint32_t lazyBelow;   // a match this short waits for a longer one a pixel later
+};
+
+constexpr Tuning kFast{8, 64, 64};
+constexpr Tuning kThorough{128, DeflateBlock::kMaxMatch + 1, DeflateBlock::kMaxMatch + 1};
+
+std::uint32_t Load32(const std::uint8_t* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+std::uint64_t Load64(const std::uint8_t* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The shortest copy worth a length and a distance: a whole pixel of three bytes, otherwise as
+// many as are hashed, in whole steps.
+constexpr std::uint32_t MinLength(std::uint32_t pixelBytes, std::uint32_t step)
+{
+    return pixelBytes == 3 ? DeflateBlock::kMinMatch : (std::max(kHashedBytes, step) + step - 1) / step * step;
+}
+
+// Pixel size a search step stands for; 0 when it varies (a step of one byte).
+constexpr std::uint32_t PixelOf(std::uint32_t step)
+{
+    return step == 1 ? 0 : step;
+}
+
+std::uint32_t Hash(const std::uint8_t* p, int bits)
+{
+    return (Load32(p) * kHashMultiplier) >> (32 - bits);
+}
+
+// Bytes from `a` on that equal those from `b` on, at most `limit`. Most candidates part within
+// their first eight bytes.
+inline std::uint32_t CommonLength(const std::uint8_t* a, const std::uint8_t* b, std::uint32_t limit)
+{
+    std::uint32_t n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        const std::uint64_t x = Load64(a + n) ^ Load64(b + n);
+        if (x)
+            return n + std::uint32_t(__builtin_ctzll(x) >> 3);
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+template <typename Word, std::uint32_t kStep>
+Word Pixel(const std::uint8_t* p)
+{
+    Word v = 0;
+    std::memcpy(&v, p, kStep);
+    return v;
+}
+
+// Whether more than `limit` pixels equal none of their neighbours to the left, above left, above
+// and above right. Branch-free within a row, so the compiler can compare many pixels at once.
+template <typename Word, std::uint32_t kStep>
+bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t rowBytes, std::uint32_t limit)
+{
+    const std::uint32_t width = rowBytes / kStep;
+    std::uint32_t fresh = width; // the first row has nothing above
+    for (std::uint32_t x = 1; x < width; ++x)
+        fresh -= Pixel<Word, kStep>(in + x * kStep) == Pixel<Word, kStep>(in + (x - 1) * kStep);
+    for (std::uint32_t row = rowBytes; row < length && fresh <= limit; row += rowBytes) {
+        const std::uint8_t* line = in + row;
+        const std::uint8_t* above = line - rowBytes;
+        const Word first = Pixel<Word, kStep>(line);
+        fresh += first != Pixel<Word, kStep>(above) && (width < 2 || first != Pixel<Word, kStep>(above + kStep));
+        Word inRow = 0; // counted in the pixel's own width, so the compiler keeps its lanes narrow
+        for (std::uint32_t x = 1; x + 1 < width; ++x) {
+            const Word here = Pixel<Word, kStep>(line + x * kStep);
+            const int seen = int(here == Pixel<Word, kStep>(line + (x - 1) * kStep))
+                | int(here == Pixel<Word, kStep>(above + (x - 1) * kStep)) | int(here == Pixel<Word, kStep>(above + x * kStep))
+                | int(here == Pixel<Word, kStep>(above + (x + 1) * kStep));
+            inRow = Word(inRow + (seen ^ 1));
+        }
+        fresh += inRow;
+        if (width > 1) {
+            const std::uint32_t x = width - 1;
+            const Word here = Pixel<Word, kStep>(line + x * kStep);
+            fresh += here != Pixel<Word, kStep>(line + (x - 1) * kStep)
+                && here != Pixel<Word, kStep>(above + (x - 1) * kStep) && here != Pixel<Word, kStep>(above + x * kStep);
+        }
+    }
+    return fresh > limit;
+}
+
+} // namespace
+
+struct TileDeflater::Search
+{
+    const std::uint8_t* in;
+    std::uint32_t length;
+    std::uint32_t rowBytes;  // 0 without rows
+    std::uint32_t minLength; // MinLength()
+    std::uint32_t maxLength; // longest match deflate codes, in whole steps
+    std::uint32_t pixelBytes;
+    bool farCopies;          // the hash chain is searched besides the neighbours
+    Tuning tuning;
+};
+
+TileDeflater::TileDeflater() : m_head(std::size_t(1) << kHashBits, 0) {}
+
+bool TileDeflater::ManyNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t pixelBytes,
+                                 std::uint32_t rowBytes)
+{
+    if (rowBytes == 0)
+        return true;
+    const std::uint32_t limit = length / pixelBytes / kNewPixelShare;
+    switch (pixelBytes) {
+    case 2:
+        return MoreNewPixels<std::uint16_t, 2>(in, length, rowBytes, limit);
+    case 3:
+        return MoreNewPixels<std::uint32_t, 3>(in, length, rowBytes, limit);
+    case 4:
+        return MoreNewPixels<std::uint32_t, 4>(in, length, rowBytes, limit);
+    default:
+        return true;
+    }
+}
+
+void TileDeflater::Insert(const Search& s, std::uint32_t at)
+{
+    if (at + kHashedBytes > s.length)
+        return;
+    const std::uint32_t hash = Hash(s.in + at, kHashBits);
+    m_chain[at] = m_head[hash];
+    m_head[hash] = m_base + at;
+}
+
+template <std::uint32_t kPixel>
+TileDeflater::Match TileDeflater::Neighbours(const Search& s, std::uint32_t at) const
+{
+    Match best;
+    const std::uint32_t limit = std::min(s.maxLength, s.length - at);
+    const std::uint8_t* here = s.in + at;
+    // False once a copy is as long as deflate allows: inside a run all four are, and the first
+    // one ends the search.
+    const auto shorter = [&](std::uint32_t distance) {
+        const std::uint32_t n = CommonLength(here, here - distance, limit);
+        if (n > best.length) {
+            best.length = n;
+            best.distance = distance;
+        }
+        return n < limit;
+    };
+    const std::uint32_t pixel = kPixel ? kPixel : s.pixelBytes;
+    const std::uint32_t row = s.rowBytes;
+    // Left, then above, above right and above left as far as the rows reach back.
+    if ((at < pixel || shorter(pixel)) && row) {
+        if (at >= row) {
+            if (shorter(row) && shorter(row - pixel) && at >= row + pixel)
+                shorter(row + pixel);
+        } else if (at + pixel >= row) {
+            shorter(row - pixel);
+        }
+    }
+    if (best.length < s.minLength)
+        best = Match();
+    return best;
+}
+
+TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Match best) const
+{
+    const std::uint32_t limit = std::min(s.maxLength, s.length - at);
+    if (best.length >= limit || at + kHashedBytes > s.length)
+        return best;
+    const std::uint8_t* here = s.in + at;
+    const std::uint32_t first = Load32(here);
+    std::uint32_t candidate = m_head[Hash(here, kHashBits)];
+    for (int depth = s.tuning.chainDepth; depth > 0 && candidate >= m_base; --depth) {
+        const std::uint32_t from = candidate - m_base;
+        // Lazy matching may have hashed this very position already.
+        if (from >= at) {
+            candidate = m_chain[from];
+            continue;
+        }
+        const std::uint32_t distance = at - from;
+        if (distance > DeflateBlock::kMaxDistance)
+            break;
+        const std::uint8_t* there = s.in + from;
+        if (there[best.length] == here[best.length] && Load32(there) == first) {
+            const std::uint32_t n = CommonLength(here, there, limit);
+            if (n > best.length) {
+                best.length = n;
+                best.distance = distance;
+                if (n >= limit)
+                    break;
+            }
+        }
+        candidate = m_chain[from];
+    }
+    return best.length >= s.minLength ? best : Match();
+}
+
+template <std::uint32_t kPixel>
+TileDeflater::Match TileDeflater::Longest(const Search& s, std::uint32_t at) const
+{
+    const Match near = Neighbours<kPixel>(s, at);
+    return s.farCopies ? FarCopy(s, at, near) : near;
+}
+
+template <std::uint32_t kStep>
+TileDeflater::Match TileDeflater::Inside(const Search& s, std::uint32_t at, std::uint32_t& skip) const
+{
+    for (skip = 1; skip < kStep; ++skip) {
+        Match best = Neighbours<PixelOf(kStep)>(s, at + skip);
+        if (best.length == 0)
+            continue;
+        best.length -= (skip + best.length) % kStep; // and end on a whole pixel
+        if (best.length >= s.minLength)
+            return best;
+    }
+    return Match();
+}
+
+template <std::uint32_t kStep>
+void TileDeflater::Parse(const Search& s)
+{
+    std::uint32_t at = 0;
+    std::uint32_t hashed = 0; // positions below this one are in the tables
+    const auto literals = [&](std::uint32_t from, std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            m_block.Literal(s.in[from + i]);
+    };
+    const auto hashUpTo = [&](std::uint32_t end, std::uint32_t matchLength) {
+        if (s.farCopies) {
+            const std::uint32_t first = (hashed + kStep - 1) / kStep * kStep;
+            const std::uint32_t last = (end - 1) / kStep * kStep;
+            if (matchLength < s.tuning.insertBelow) {
+                for (std::uint32_t p = first; p < end; p += kStep)
+                    Insert(s, p);
+            } else if (last >= first) {
+                // A long run: only its last pixel, so a repeat of what follows it is still found.
+                Insert(s, last);
+            }
+        }
+        hashed = std::max(hashed, end);
+    };
+    while (at < s.length) {
+        if (s.length - at < s.minLength) {
+            literals(at, s.length - at);
+            break;
+        }
+        // A match may end inside a pixel; the rest of that pixel goes as it is.
+        if (at % kStep) {
+            const std::uint32_t rest = kStep - at % kStep;
+            literals(at, rest);
+            at += rest;
+            continue;
+        }
+        Match match = Neighbours<PixelOf(kStep)>(s, at);
+        if (kStep > 1 && match.length == 0) {
+            // A pixel that differs from its neighbours only in its first bytes: its last bytes may
+            // still start a copy of the pixels to the left or above.
+            std::uint32_t skip = 0;
+            const Match part = Inside<kStep>(s, at, skip);
+            if (part.length) {
+                literals(at, skip);
+                m_block.Match(part.length, part.distance);
+                at += skip + part.length;
+                hashUpTo(at, part.length);
+                continue;
+            }
+        }
+        if (s.farCopies)
+            match = FarCopy(s, at, match);
+        hashUpTo(at + kStep, 0);
+        if (match.length == 0) {
+            literals(at, kStep);
+            at += kStep;
+            continue;
+        }
+        // Lazy matching: a longer copy starting one pixel later is worth that pixel as literals.
+        if (match.length < s.tuning.lazyBelow && s.length - at - kStep >= s.minLength) {
+            const Match later = Longest<PixelOf(kStep)>(s, at + kStep);
+            hashUpTo(at + 2 * kStep, 0);
+            if (later.length > match.length) {
+                literals(at, kStep);
+                at += kStep;
+                match = later;
+            }
+        }
+        m_block.Match(match.length, match.distance);
+        at += match.length;
+        hashUpTo(at, match.length);
+    }
+}
+
+std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t length, const Layout& layout, Effort effort,
+                                     std::uint8_t* out, std::uint32_t capacity)
+{
+    if (!in || !out || capacity < kZlibOverhead)
+        return 0;
+    const std::uint32_t pixelBytes =
+        layout.pixelBytes >= 1 && layout.pixelBytes <= 4 && length % layout.pixelBytes == 0 ? layout.pixelBytes : 1;
+    // Only two-byte pixels are searched pixel by pixel: in wider ones a copy often starts or ends
+    // inside a pixel whose colour changed in one channel.
+    const std::uint32_t step = pixelBytes == 2 ? 2 : 1;
+    // Rows of one pixel have no neighbours above worth a look, and rows too long for deflate's
+    // window none at all.
+    const std::uint32_t rowBytes = layout.rowBytes % pixelBytes == 0 && layout.rowBytes > pixelBytes
+            && layout.rowBytes + pixelBytes <= DeflateBlock::kMaxDistance && length % layout.rowBytes == 0
+        ? layout.rowBytes
+        : 0;
+    if (m_chain.size() < length)
+        m_chain.resize(length);
+    Search search{in,
+                  length,
+                  rowBytes,
+                  MinLength(pixelBytes, step),
+                  DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
+                  pixelBytes,
+                  ManyNewPixels(in, length, pixelBytes, rowBytes),
+                  effort == Effort::kFast ? kFast : kThorough};
+    // A thorough search also codes the tile the other way, with or without far copies, and
+    // keeps the shorter stream.
+    std::uint32_t written = 0;
+    for (int pass = effort == Effort::kFast ? 1 : 2; pass > 0; --pass, search.farCopies = !search.farCopies) {
+        if (std::uint64_t(m_base) + length >= kPositionLimit) {
+            std::fill(m_head.begin(), m_head.end(), 0u);
+            m_base = 1;
+        }
+        m_block.Clear(length);
+        if (step == 2)
+            Parse<2>(search);
+        else
+            Parse<1>(search);
+        m_base += length;
+        const std::uint32_t block = m_block.FinalSize(in, length);
+        if (std::uint64_t(block) + kZlibOverhead > capacity || (written && block + kZlibOverhead >= written))
+            continue;
+        std::memcpy(out, kZlibHeader, sizeof kZlibHeader);
+        m_block.WriteFinal(out + sizeof kZlibHeader, capacity - sizeof kZlibHeader);
+        written = block + kZlibOverhead;
+    }
+    if (!written)
+        return 0;
+    const std::uint32_t adler = libdeflate_adler32(1, in, length);
+    std::uint8_t* tail = out + written - kAdlerBytes;
+    tail[0] = std::uint8_t(adler >> 24);
+    tail[1] = std::uint8_t(adler >> 16);
+    tail[2] = std::uint8_t(adler >> 8);
+    tail[3] = std::uint8_t(adler);
+    return written;
+}
+
+} // namespace KX

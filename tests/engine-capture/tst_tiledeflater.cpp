@@ -1,0 +1,269 @@
+#include "engine/capture/deflateblock.h"
+#include "engine/capture/displaycontext.h"
+#include "engine/capture/tilebuffer.h"
+#include "engine/capture/tiledeflater.h"
+#include "tests/support/screencorpus.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <zlib.h>
+
+#include <memory>
+
+using namespace KX;
+
+namespace {
+
+using Effort = TileDeflater::Effort;
+
+QByteArray Inflate(const std::uint8_t* data, std::uint32_t length, int expected)
+{
+    QByteArray out(expected + 16, '\0');
+    uLongf produced = uLongf(out.size());
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &produced, data, length) != Z_OK)
+        return QByteArray("inflate failed");
+    out.resize(int(produced));
+    return out;
+}
+
+QByteArray Deflate(TileDeflater& deflater, const QByteArray& in, const TileDeflater::Layout& layout, Effort effort)
+{
+    QByteArray out(in.size() + in.size() / 8 + 64, '\0');
+    const std::uint32_t n = deflater.Compress(reinterpret_cast<const std::uint8_t*>(in.constData()),
+                                              std::uint32_t(in.size()), layout, effort,
+                                              reinterpret_cast<std::uint8_t*>(out.data()), std::uint32_t(out.size()));
+    out.resize(int(n));
+    return out;
+}
+
+// A 16-bit tile of text: a light background, dark glyph strokes that repeat along the rows.
+QByteArray TextTile(int width, int height)
+{
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool ink = (y % 12 > 2 && y % 12 < 9) && ((x % 7 == 1) || (x % 7 == 4 && y % 3 == 0));
+            const std::uint16_t w = ink ? 0x0842 : (x % 7 == 2 && y % 12 == 5) ? 0x4A52 : 0x7BDE;
+            pixels += char(w & 0xFF);
+            pixels += char(w >> 8);
+        }
+    }
+    return pixels;
+}
+
+// The same picture with 32-bit pixels.
+QByteArray Widened(const QByteArray& pixels16)
+{
+    QByteArray out;
+    for (int i = 0; i + 1 < pixels16.size(); i += 2)
+        out += pixels16.mid(i, 2) + pixels16.mid(i, 1) + '\0';
+    return out;
+}
+
+QByteArray FewValues(int bytes)
+{
+    QByteArray out(bytes, '\0');
+    QRandomGenerator random(7);
+    for (char& c : out)
+        c = char('a' + random.bounded(16));
+    return out;
+}
+
+QByteArray Noise(int bytes, quint32 seed)
+{
+    QByteArray out(bytes, '\0');
+    QRandomGenerator random(seed);
+    for (char& c : out)
+        c = char(random.bounded(256));
+    return out;
+}
+
+// The block type of a stream that holds one block: 0 stored, 1 fixed codes, 2 own codes.
+int BlockType(const QByteArray& stream)
+{
+    return stream.size() > 2 ? (std::uint8_t(stream[2]) >> 1) & 3 : -1;
+}
+
+} // namespace
+
+class TestTileDeflater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refusesWhatDoesNotFit();
+    void codeLengthsKeepTheRules_data();
+    void codeLengthsKeepTheRules();
+    void corpusAgainstZlib_data();
+    void corpusAgainstZlib();
+};
+
+void TestTileDeflater::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("pixelBytes");
+    QTest::addColumn<int>("rowBytes");
+    QTest::addColumn<int>("blockType"); // -1: any
+
+    const QByteArray text = TextTile(60, 34);
+    QTest::newRow("one byte") << QByteArray("x") << 1 << 0 << 1;
+    QTest::newRow("one colour, 16 bits") << QByteArray::fromHex("de7b").repeated(60 * 34) << 2 << 120 << -1;
+    QTest::newRow("text, 16 bits") << text << 2 << 120 << -1;
+    QTest::newRow("text without rows") << text << 2 << 0 << -1;
+    QTest::newRow("text as bytes") << text << 1 << 0 << -1;
+    QTest::newRow("text, pixel size not dividing the length") << text + 'x' << 2 << 120 << -1;
+    QTest::newRow("rows of one pixel") << text << 2 << 2 << -1;
+    QTest::newRow("text, 32 bits, copies a pixel long") << Widened(text) << 4 << 240 << -1;
+    // Bytes of sixteen values and no repeats: codes made for them beat the fixed ones.
+    QTest::newRow("few byte values") << FewValues(3000) << 1 << 0 << 2;
+    QTest::newRow("24 bits") << QByteArray::fromHex("102030405060").repeated(1000) + Noise(300, 3) << 3 << 180 << -1;
+    QTest::newRow("32 bits") << QByteArray::fromHex("10203000").repeated(2000) + Noise(400, 4) << 4 << 240 << -1;
+    QTest::newRow("noise is stored") << Noise(4000, 1) << 2 << 120 << 0;
+    // Past deflate's 32 KiB window and a stored block's 65535 bytes.
+    QTest::newRow("far repeat past the window")
+        << Noise(500, 2) + QByteArray(33000, 'a') + Noise(500, 2) << 1 << 0 << -1;
+    QTest::newRow("noise over two stored blocks") << Noise(70000, 5) << 1 << 0 << 0;
+    // Rows too long for the window: the pixel above is out of reach.
+    QTest::newRow("rows past the window") << text.repeated(20) << 2 << 40800 << -1;
+}
+
+// Whatever the layout and effort, zlib gives back exactly the input; each form of block is used
+// where it is the shortest.
+void TestTileDeflater::roundTrip()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, pixelBytes);
+    QFETCH(int, rowBytes);
+    QFETCH(int, blockType);
+    TileDeflater deflater;
+    for (Effort effort : {Effort::kFast, Effort::kThorough}) {
+        const QByteArray coded =
+            Deflate(deflater, input, {std::uint32_t(pixelBytes), std::uint32_t(rowBytes)}, effort);
+        QVERIFY(!coded.isEmpty());
+        QCOMPARE(Inflate(reinterpret_cast<const std::uint8_t*>(coded.constData()), std::uint32_t(coded.size()),
+                         input.size()),
+                 input);
+        if (blockType >= 0)
+            QCOMPARE(BlockType(coded), blockType);
+    }
+}
+
+void TestTileDeflater::refusesWhatDoesNotFit()
+{
+    TileDeflater deflater;
+    const QByteArray text = TextTile(60, 34);
+    const QByteArray coded = Deflate(deflater, text, {2, 120}, Effort::kFast);
+    std::vector<std::uint8_t> out(std::size_t(coded.size()) + 64, 0xEE);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(text.constData());
+    // Exactly the room it needs, without room to spare after it, then one byte less.
+    QCOMPARE(deflater.Compress(in, std::uint32_t(text.size()), {2, 120}, Effort::kFast, out.data(),
+                               std::uint32_t(coded.size())),
+             std::uint32_t(coded.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()), coded.size()), coded);
+    QCOMPARE(out[std::size_t(coded.size())], std::uint8_t(0xEE));
+    QCOMPARE(deflater.Compress(in, std::uint32_t(text.size()), {2, 120}, Effort::kFast, out.data(),
+                               std::uint32_t(coded.size() - 1)),
+             0u);
+    // The tables carry nothing from a refused tile into the next one.
+    QCOMPARE(Deflate(deflater, text, {2, 120}, Effort::kFast), coded);
+    QCOMPARE(deflater.Compress(nullptr, 10, {}, Effort::kFast, out.data(), std::uint32_t(out.size())), 0u);
+}
+
+void TestTileDeflater::codeLengthsKeepTheRules_data()
+{
+    QTest::addColumn<QVector<quint32>>("frequencies");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("one symbol") << QVector<quint32>{0, 0, 9, 0} << 15 << 1;
+    QTest::newRow("two symbols") << QVector<quint32>{5, 0, 0, 1} << 15 << 1;
+    QVector<quint32> fibonacci{1, 1};
+    while (fibonacci.size() < 30)
+        fibonacci << fibonacci[fibonacci.size() - 1] + fibonacci[fibonacci.size() - 2];
+    // Unlimited, the rarest of these would need 29 bits.
+    QTest::newRow("fibonacci, 15 bits") << fibonacci << 15 << 15;
+    QTest::newRow("fibonacci, code length code") << fibonacci.mid(0, 19) << 7 << 7;
+    QTest::newRow("286 alike") << QVector<quint32>(286, 3) << 15 << 9;
+}
+
+// Each symbol in use gets a code, none longer than the limit, and the code is complete (the sum
+// of 2^-length is 1), as inflate requires of every code with more than one symbol.
+void TestTileDeflater::codeLengthsKeepTheRules()
+{
+    QFETCH(QVector<quint32>, frequencies);
+    QFETCH(int, limit);
+    QFETCH(int, longest);
+    std::vector<std::uint8_t> lengths(std::size_t(frequencies.size()));
+    LimitedCodeLengths(frequencies.constData(), frequencies.size(), limit, lengths.data());
+    double kraft = 0;
+    int used = 0;
+    int deepest = 0;
+    for (int s = 0; s < frequencies.size(); ++s) {
+        QCOMPARE(lengths[std::size_t(s)] != 0, frequencies[s] != 0);
+        if (!lengths[std::size_t(s)])
+            continue;
+        ++used;
+        deepest = std::max<int>(deepest, lengths[std::size_t(s)]);
+        kraft += std::ldexp(1.0, -lengths[std::size_t(s)]);
+    }
+    QCOMPARE(deepest, longest);
+    if (used > 1)
+        QCOMPARE(kraft, 1.0);
+}
+
+void TestTileDeflater::corpusAgainstZlib_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<double>("mostOverZlib");
+    // 16 bits is what the engine grabs by default; deeper tiles seldom come to zlib (JPEG first).
+    for (const QString& name : Test::ScreenCorpusNames()) {
+        QTest::newRow(qPrintable(name + QStringLiteral(" 16"))) << name << 16 << 1.06;
+        QTest::newRow(qPrintable(name + QStringLiteral(" 24"))) << name << 24 << 1.09;
+        QTest::newRow(qPrintable(name + QStringLiteral(" 32"))) << name << 32 << 1.09;
+    }
+}
+
+// Every tile of a screen comes back through inflate, and the whole frame costs at most a few
+// per cent more than zlib's level 9 (at a fraction of its time): a matcher that misses copies
+// still decodes, this is where it shows.
+void TestTileDeflater::corpusAgainstZlib()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(double, mostOverZlib);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    TileDeflater deflater;
+    TileBuffer tile;
+    std::vector<std::uint8_t> out(2 * frame.LargestTileBytes() + 64);
+    std::vector<std::uint8_t> reference(compressBound(frame.LargestTileBytes()));
+    std::uint64_t ours = 0;
+    std::uint64_t zlib = 0;
+    for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
+        for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
+            QVERIFY(Test::LoadTile(frame, column, row, tile));
+            const TileDeflater::Layout layout{std::uint32_t(bitsPerPixel / 8), std::uint32_t(tile.GetStride())};
+            const std::uint32_t n = deflater.Compress(tile.GetBuffer(), tile.GetLength(), layout, Effort::kFast,
+                                                      out.data(), std::uint32_t(out.size()));
+            QVERIFY(n > 0);
+            const QByteArray back = Inflate(out.data(), n, int(tile.GetLength()));
+            QVERIFY2(back == QByteArray(reinterpret_cast<const char*>(tile.GetBuffer()), int(tile.GetLength())),
+                     qPrintable(QStringLiteral("tile %1, %2").arg(column).arg(row)));
+            ours += n;
+            uLongf length = uLongf(reference.size());
+            QCOMPARE(compress2(reference.data(), &length, tile.GetBuffer(), tile.GetLength(), 9), Z_OK);
+            zlib += length;
+        }
+    }
+    QVERIFY2(double(ours) <= mostOverZlib * double(zlib),
+             qPrintable(QStringLiteral("%1 bytes against zlib's %2").arg(ours).arg(zlib)));
+}
+
+QTEST_APPLESS_MAIN(TestTileDeflater)
+#include "tst_tiledeflater.moc"
