@@ -300,8 +300,8 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QSizeF>("result");
         QTest::newRow("larger") << QSizeF(800, 600) << "" << false << QSizeF(800, 600);
-        QTest::newRow("cuts, yes") << QSizeF(10, 10) << "yes" << true << QSizeF(10, 10);
-        QTest::newRow("cuts, no") << QSizeF(10, 10) << "no" << true << QSizeF(400, 300);
+        QTest::newRow("cuts, yes") << QSizeF(20, 10) << "yes" << true << QSizeF(20, 10);
+        QTest::newRow("cuts, no") << QSizeF(20, 10) << "no" << true << QSizeF(400, 300);
     }
     void resizeAllSlides()
     {
@@ -325,6 +325,105 @@ private slots:
         QCOMPARE(questions, asked ? 1 : 0);
         QCOMPARE(book.scene(0)->sceneRect().size(), answer == QLatin1String("no") ? oldRect.size() : newSize);
         QCOMPARE(book.scene(1)->sceneRect().size(), result);
+    }
+
+    void descriptionMaps_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QStringList>("keys"); // of each map written, "|" between maps
+        const QString slide = "name,position,slideRect,thumbnail,undoIndex,undoIndexLimit";
+        const QString book = "canEdit,canPrint,canSave,clientInfo,dateCreated,fileName,owner,slideIndex";
+        QTest::newRow("document, full") << "document" << true << QStringList{book};
+        QTest::newRow("document, short") << "document" << false << QStringList{""};
+        QTest::newRow("current slide, full")
+            << "slide" << true
+            << QStringList{"name,position,slideName,slideRect,thumbnail,undoIndex,undoIndexLimit,workbookName"};
+        QTest::newRow("current slide, short") << "slide" << false << QStringList{"slideName,workbookName"};
+        QTest::newRow("file, full") << "file" << true << QStringList{book, slide, slide};
+        QTest::newRow("file, short") << "file" << false << QStringList{"", "", ""};
+    }
+    void descriptionMaps()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, full);
+        QFETCH(QStringList, keys);
+        m_host.slides.displayName = QStringLiteral("Ann Example");
+        m_host.workbookTitle = QStringLiteral("Plans*");
+        KX::Workbook book(nullptr, &m_host, 3, QStringLiteral("Plans"), false);
+        for (int i = 0; i < 4; ++i)
+            book.addSlideView(-1, KX::Workbook::WhiteboardSlide);
+        book.slideById(0);
+        book.slideById(1);
+        addCommand(book.scene(2));
+        addCommand(book.scene(2));
+        book.scene(2)->getUndoStack()->setIndex(1);
+        book.setCurrentIndex(0);
+        MapSink sink;
+        if (writer == QLatin1String("document"))
+            book.writeDocumentInfo(&sink, QStringLiteral("Plans"), QStringLiteral("Panoptix 5"), full);
+        else if (writer == QLatin1String("slide"))
+            book.writeCurrentSlideInfo(&sink, book.scene(2), full);
+        else
+            book.saveAdditionalInfo(&sink, 0, QStringLiteral("/home/ann/plans.kxd"), QStringLiteral("Panoptix 5"), full);
+        QStringList written;
+        for (const auto& map : sink.maps)
+            written << map.map.keys().join(QLatin1Char(','));
+        QCOMPARE(written, keys);
+        const QVariantMap first = sink.maps.first().map;
+        if (writer == QLatin1String("slide")) {
+            QCOMPARE(sink.maps.first().slideId, 2);
+            QCOMPARE(first.value("workbookName").toString(), QStringLiteral("Plans"));
+            QCOMPARE(first.value("slideName").toString(), QStringLiteral("slide3"));
+        }
+        if (full && writer != QLatin1String("slide")) {
+            QCOMPARE(first.value("slideIndex").toInt(), 2);
+            QCOMPARE(first.value("owner").toString(), QStringLiteral("Ann Example"));
+        }
+        if (full && writer == QLatin1String("slide")) {
+            QCOMPARE(first.value("position").toInt(), 0);
+            QCOMPARE(first.value("undoIndex").toInt(), 1);
+        }
+        QCOMPARE(book.fileName, writer == QLatin1String("file") && full ? QStringLiteral("/home/ann/plans.kxd") : QString());
+        m_host.slides.displayName.clear();
+        flushDeletes();
+    }
+
+    // The maps a file stored in its slides give names, order, sizes and undo states back; a slide
+    // size from a file stays within what the resize dialog offers.
+    void loadSlidesInfo()
+    {
+        KX::Workbook book(nullptr, &m_host, 0, QStringLiteral("W"), false);
+        for (int i = 0; i < 3; ++i) {
+            KX::GraphicsScene* scene = book.addSlideView(-1, KX::Workbook::WhiteboardSlide);
+            addCommand(scene);
+            addCommand(scene);
+        }
+        const QList<QVariantList> stored{{2, "Intro", QRectF(0, 0, 800, 600), 1, -1},
+                                         {0, "Goals", QRectF(0, 0, 1e9, 1e9), 2, 1},
+                                         {1, "Plan", QRectF(0, 0, 1, 1), 0, -1}};
+        for (int slide = 0; slide < 3; ++slide) {
+            const QVariantList& s = stored[slide];
+            book.scene(slide)->setSlideInfo({{"position", s[0]}, {"name", s[1]}, {"slideRect", s[2]},
+                                             {"undoIndex", s[3]}, {"undoIndexLimit", s[4]}});
+        }
+        book.setModified(false);
+        m_host.slides.loading = true;
+        book.loadSlidesInfo(QStringLiteral("/home/ann/plans.kxd"));
+        m_host.slides.loading = false;
+        QCOMPARE(titles(book), (QStringList{"Goals", "Plan", "Intro"}));
+        QCOMPARE(book.name, QStringLiteral("/home/ann/plans.kxd"));
+        QCOMPARE(book.fileName, QStringLiteral("/home/ann/plans.kxd"));
+        QCOMPARE(book.scene(0)->sceneRect(), QRectF(0, 0, 800, 600));
+        QCOMPARE(book.scene(1)->sceneRect(), QRectF(0, 0, KX::GraphicsScene::kMaxSlideWidth, KX::GraphicsScene::kMaxSlideHeight));
+        QCOMPARE(book.scene(2)->sceneRect(), QRectF(0, 0, KX::GraphicsScene::kMinSlideWidth, KX::GraphicsScene::kMinSlideHeight));
+        QCOMPARE(book.scene(1)->getUndoStack()->index(), 2);
+        QCOMPARE(book.scene(1)->getUndoStack()->hiddenIndex(), 1);
+        QCOMPARE(book.scene(0)->savedUndoIndex, 1);
+        QVERIFY(book.hasContent());
+        QVERIFY(!book.isModified());
+        book.readSlidesInfo();
+        QVERIFY(!book.hasContent());
     }
 
     void manyWorkbooksLeaveNothing()

@@ -5,6 +5,7 @@
 #include "core/services/dialoghelpers.h"
 #include "whiteboard/document/slidemessagesink.h"
 #include "whiteboard/panels/workbookhost.h"
+#include "whiteboard/stream/wbnetworkimpl.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -47,6 +48,19 @@ public:
     void duplicateSlide(int wb, int slide) override { calls << QStringLiteral("duplicate %1 %2").arg(wb).arg(slide); }
     void tabChanged(KX::Workbook*, KX::Document*) override {}
     void setWorkbookName() override {}
+    bool saveSucceeds = true;
+    QString folder;
+    bool saveDocument(int wb) override
+    {
+        calls << QStringLiteral("save %1").arg(wb);
+        return saveSucceeds;
+    }
+    void setWorkbookActionsEnabled(bool on) override { calls << QStringLiteral("actions %1").arg(on); }
+    void uploadSlideImages(KX::Workbook*, KX::Document*) override { calls << QStringLiteral("upload"); }
+    void sendCurrentSlide(int wb, int slide) override { calls << QStringLiteral("current %1 %2").arg(wb).arg(slide); }
+    QString autosaveFolder() const override { return folder; }
+    QString workbookTitle;
+    QString currentWorkbookName() const override { return workbookTitle; }
 };
 
 // A sink that takes every message, or refuses the commands of one slide.
@@ -66,6 +80,25 @@ public:
     bool sendUndoIndex(int, int, int, bool) override { return true; }
     bool sendParticipantMap(int, int, int, bool, const QVariantMap&) override { return true; }
     bool sendPointerMap(int, int, int, bool, const QVariantMap&) override { return true; }
+};
+
+// Keeps the description maps a workbook writes, as (workbook, slide, keys in written order).
+class MapSink : public KX::WbNetworkImpl
+{
+public:
+    struct Map
+    {
+        int workbookId, slideId;
+        QVariantMap map;
+    };
+    QList<Map> maps;
+    MapSink() : KX::WbNetworkImpl(nullptr) {}
+    bool sendSlideMap(int wb, int slide, const QVariantMap& map) override
+    {
+        maps.append({wb, slide, map});
+        return true;
+    }
+    bool send(const QByteArray&) override { return true; }
 };
 
 // Answers the next question the dialog helpers run; `answer` gets the dialog.

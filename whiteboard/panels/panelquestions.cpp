@@ -7,9 +7,11 @@
 namespace KX {
 
 QMessageBox::StandardButton PanelQuestions::ask(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                                QMessageBox::StandardButtons buttons, QWidget* parent)
+                                                QMessageBox::StandardButtons buttons, QWidget* parent,
+                                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
     dialogParentPush(&box, text, false);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     dialogParentTake(&box);

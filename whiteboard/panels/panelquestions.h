@@ -11,7 +11,8 @@ class PanelQuestions
 {
 public:
     static QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                           QMessageBox::StandardButtons buttons, QWidget* parent);
+                                           QMessageBox::StandardButtons buttons, QWidget* parent,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // The entered text; empty when cancelled.
     static QString askText(const QString& title, const QString& label, const QString& text, QWidget* parent);
 };

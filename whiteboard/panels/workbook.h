@@ -16,6 +16,7 @@ class Document;
 class DocumentView;
 class GraphicsScene;
 class SlideMessageSink;
+class WbNetworkImpl;
 class WorkbookHost;
 
 // One whiteboard document: its slides as tabs, their ids, names and order, the pictures they share
@@ -86,6 +87,14 @@ public:
     void sendSlideImages(int slideId);
     void sendRemoveWorkbook();
 
+    // Description maps, to the session and into files (kind 6). Nothing without a sink.
+    void writeDocumentInfo(WbNetworkImpl* sink, const QString& fileName, const QString& clientInfo, bool full);
+    void writeCurrentSlideInfo(WbNetworkImpl* sink, GraphicsScene* scene, bool full);
+    void saveAdditionalInfo(WbNetworkImpl* sink, int workbookId, const QString& fileName, const QString& clientInfo,
+                            bool full);
+    // Applies the slide maps a file's replay stored in the slides, and orders the tabs by them.
+    void loadSlidesInfo(const QString& path);
+
     // SlideWorkbook.
     int workbookId() const override { return m_id; }
     QByteArray cachedImageBytes(int imageId) const override { return m_imageCache.image(imageId).data; }
@@ -114,6 +123,8 @@ protected:
 
 private:
     QWidget* contextView() const;
+    QVariantMap documentMap(const QString& fileName, const QString& clientInfo) const;
+    void debugLog(const QString& line) const;
     void releaseSlide(QWidget* view, bool now);
 
     WorkbookHost* m_window;

@@ -35,6 +35,19 @@ public:
     virtual void tabChanged(Workbook* workbook, Document* document) = 0;
     // Rewrites the current workbook's tab title from its name and modified mark.
     virtual void setWorkbookName() = 0;
+    // The current workbook tab's title, with the modified mark when it has one.
+    virtual QString currentWorkbookName() const = 0;
+
+    // What the workbook bar needs besides.
+    // Saves that workbook as a normal save; false when it failed or was cancelled.
+    virtual bool saveDocument(int workbookId) = 0;
+    virtual void setWorkbookActionsEnabled(bool enabled) = 0;
+    // After a workbook closed: the presenter announces the new current slide with its pictures;
+    // anyone else tells which slide is shown.
+    virtual void uploadSlideImages(Workbook* workbook, Document* slide) = 0;
+    virtual void sendCurrentSlide(int workbookId, int slideId) = 0;
+    // The folder autosave copies live in ("pz5/Autosave" under the documents folder).
+    virtual QString autosaveFolder() const = 0;
 };
 
 } // namespace KX
