@@ -114,10 +114,14 @@ void GraphicsScene::setDefaultCanvasSize(const QSize& size)
         window->setDefaultCanvasSize(size);
 }
 
-QPixmap GraphicsScene::renderToPixmap()
+QPixmap GraphicsScene::renderToPixmap(int maxSide)
 {
+    // The picture is only as large as asked: a slide rectangle from a peer or a file may be huge.
     const QRectF area = sceneRect();
-    QPixmap pixmap(qMax(1, int(area.width())), qMax(1, int(area.height())));
+    QSizeF size = area.size().expandedTo(QSizeF(1, 1));
+    if (maxSide > 0 && (size.width() > maxSide || size.height() > maxSide))
+        size.scale(maxSide, maxSide, Qt::KeepAspectRatio);
+    QPixmap pixmap(qMax(1, int(size.width())), qMax(1, int(size.height())));
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -127,7 +131,7 @@ QPixmap GraphicsScene::renderToPixmap()
 
 QByteArray GraphicsScene::getThumbnailArray()
 {
-    const QPixmap thumbnail = renderToPixmap().scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap thumbnail = renderToPixmap(kThumbnailSide);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -38,6 +38,11 @@ public:
     // items only its undo stack still holds) may take together: one picture at the per-picture
     // limit, so pictures sent to a slide cannot add up to gigabytes.
     static constexpr qint64 kMaxPictureBytes = BoundedImage::kMaxBytes;
+    // The slide sizes, in scene units, that the resize dialog offers.
+    static constexpr int kMinSlideWidth = 16;
+    static constexpr int kMaxSlideWidth = 16000;
+    static constexpr int kMinSlideHeight = 8;
+    static constexpr int kMaxSlideHeight = 8000;
 
     GraphicsScene(WhiteboardHost* window, SlideWorkbook* workbook, int slideId, const QRectF& sceneRect);
     ~GraphicsScene() override;
@@ -85,7 +90,9 @@ public:
     void setCurrentBrush(const QBrush& brush, int style);
     QSize defaultCanvasSize() const;
     void setDefaultCanvasSize(const QSize& size);
-    QPixmap renderToPixmap();
+    // The slide as a picture whose longer side is at most `maxSide` pixels (0: the slide's size).
+    static constexpr int kMaxRenderSide = 8192;
+    QPixmap renderToPixmap(int maxSide = kMaxRenderSide);
     QByteArray getThumbnailArray();
     QRectF contentsRect() const;
     int itemIndex(int itemId);

@@ -73,8 +73,11 @@ void GraphicsScene::setBackgroundImageStyle(int style)
 
 void GraphicsScene::setBackgroundRect(const QRectF& rect)
 {
+    // Rectangles from peers and files get the sizes the resize dialog offers, no larger.
+    const QRectF bounded(rect.topLeft(), QSizeF(qBound<qreal>(kMinSlideWidth, rect.width(), kMaxSlideWidth),
+                                                qBound<qreal>(kMinSlideHeight, rect.height(), kMaxSlideHeight)));
     setBackgroundImage(backgroundImageId);
-    QGraphicsScene::setSceneRect(rect);
+    QGraphicsScene::setSceneRect(bounded);
 }
 
 void GraphicsScene::sceneRectChanged(const QRectF& rect)

@@ -28,15 +28,29 @@ void UndoStack::setUndoGroup(QUndoGroup* group)
     g_group = group;
 }
 
+void UndoStack::setActive()
+{
+    if (g_group)
+        g_group->setActiveStack(&m_stack);
+}
+
 void UndoStack::push(QUndoCommand* command)
 {
     m_discarded.clear();
     m_pushing = true;
     int position = -1;
-    if (auto* whiteboardCommand = dynamic_cast<AbstractCommand*>(command)) {
-        if (whiteboardCommand->stackPosition() == -1)
-            whiteboardCommand->setStackPosition(index() + 1);
+    auto* whiteboardCommand = dynamic_cast<AbstractCommand*>(command);
+    if (whiteboardCommand) {
+        // A position is where the command stands once pushed: the stack first goes to the state
+        // the sender had, undoing or redoing as it did, so every stack fed the same messages
+        // holds the same commands at the same places.
         position = whiteboardCommand->stackPosition();
+        if (position < 1)
+            position = index() + 1;
+        m_stack.setIndex(qMin(position - 1, count()));
+        // Commands missing below it (never received): it goes on top, and says so.
+        position = index() + 1;
+        whiteboardCommand->setStackPosition(position);
     }
     m_stack.push(command);
     m_pushing = false;

@@ -27,8 +27,11 @@ public:
     void setScene(GraphicsScene* scene) { m_scene = scene; }
     GraphicsScene* scene() const { return m_scene; }
     QUndoStack* stack() { return &m_stack; }
+    // Makes this the active stack of the undo group (the current slide's).
+    void setActive();
 
-    // Takes the command. A command of position -1 gets index() + 1; the push runs its redo().
+    // Takes the command and runs its redo(). A command of position -1 (a local edit) gets
+    // index() + 1; one that carries a position lands there, the commands above it dropped.
     void push(QUndoCommand* command);
     // Takes a command that turned out to change nothing: it is neither run nor listed, and it is
     // deleted later (its constructor may still be running).
