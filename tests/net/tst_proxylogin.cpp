@@ -8,6 +8,7 @@
 
 #include "core/services/settingsstore.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/proxyloginanswerer.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/tinyproxy.h"
 #include "tests/support/testca.h"
@@ -30,39 +31,7 @@ const QString kServerHost = QStringLiteral("localhost");
 
 } // namespace
 
-// Answers the proxy login dialog the moment it shows.
-class LoginAnswerer : public QObject
-{
-public:
-    LoginAnswerer(QString user, QString password, bool save)
-        : m_user(std::move(user)), m_password(std::move(password)), m_save(save)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_timer.start(20);
-    }
-    int shown = 0;
-    QString userFieldOnShow = QStringLiteral("<never shown>");
-
-private:
-    void Answer()
-    {
-        auto* dialog = qobject_cast<ProxyLoginDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        ++shown;
-        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("editUserName"));
-        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("editPassword"));
-        userFieldOnShow = user->text() + password->text();
-        user->setText(m_user);
-        password->setText(m_password);
-        dialog->findChild<QPushButton*>(m_save ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
-    }
-
-    QTimer m_timer;
-    QString m_user;
-    QString m_password;
-    bool m_save;
-};
+using LoginAnswerer = KxTest::ProxyLoginAnswerer;
 
 class TestProxyLogin : public QObject
 {
@@ -153,11 +122,12 @@ void TestProxyLogin::promptAfter407ThenSuccess()
     LoginAnswerer answerer(QStringLiteral("  ") + kProxyUser + QStringLiteral(" "), kProxyPassword, true);
     const int before = m_plain.Requests().size();
     Get();
-    QCOMPARE(WaitReply().status, 407);
     QTRY_COMPARE(answerer.shown, 1);
     QCOMPARE(answerer.userFieldOnShow, QString());
+    // The refused request waited for the answer and went out again with it.
+    QCOMPARE(WaitReply().status, 200);
     QTRY_VERIFY(!m_setup->IsPromptingForCredentials());
-    QCOMPARE(m_plain.Requests().size(), before);
+    QCOMPARE(m_plain.Requests().size(), before + 1);
 
     KxProxyInfo* fixed = nullptr;
     QCOMPARE(KxProxyList::GetFixedProxy(false, &fixed), S_OK);
@@ -176,6 +146,7 @@ void TestProxyLogin::promptAfter407ThenSuccess()
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body, QString::fromUtf8(StandInWebServer::FixtureBytes(QStringLiteral("ok.xml"))));
     QCOMPARE(m_plain.Last().target, QByteArray("/Control/ok.xml?cmd=ping"));
+    QCOMPARE(m_plain.Requests().size(), before + 2);
     QCOMPARE(answerer.shown, 1);
 }
 
@@ -184,8 +155,8 @@ void TestProxyLogin::cancelStoresNothing()
     UseProxy();
     LoginAnswerer answerer(kProxyUser, kProxyPassword, false);
     Get();
-    QCOMPARE(WaitReply().status, 407);
     QTRY_COMPARE(answerer.shown, 1);
+    QCOMPARE(WaitReply().status, 407);
     QTRY_VERIFY(!m_setup->IsPromptingForCredentials());
     KxProxyInfo* fixed = nullptr;
     KxProxyList::GetFixedProxy(false, &fixed);
