@@ -4,7 +4,6 @@
 
 #include "prefs/kxcombobox.h"
 #include "prefs/pref.h"
-#include "prefs/prefcallback.h"
 #include "prefs/skin.h"
 
 #include "server/xps.h"
@@ -120,6 +119,9 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
         // The edition in force as the edition table holds it: every request names it, and reading it
         // must not wait on the Secret Service.
         xpsLinks.currentSkinKey = [] { return Skin::Instance() ? Skin::Instance()->CurrentKey() : Skin::CurrentSkinKey(); };
+        xpsLinks.skinFromServer = [](const QString& key) {
+            return Skin::Instance() ? Skin::Instance()->SkinDisplayName(key) : key;
+        };
         // A sign-in another of the service's hosts accepted: that host becomes the web server.
         xpsLinks.setWebServer = [](const QString& url) {
             settingsSetOrRemoveString(QStringLiteral("custom_webserver_dns"), QUrl(url).host());
@@ -136,6 +138,7 @@ Setup::~Setup()
             xpsLinks.isPhoneEnabled = nullptr;
             xpsLinks.signedInAccount = nullptr;
             xpsLinks.currentSkinKey = nullptr;
+            xpsLinks.skinFromServer = nullptr;
             xpsLinks.setWebServer = nullptr;
         });
         KxConnection::SetPreferences(nullptr);
@@ -159,6 +162,15 @@ Setup* Setup::Instance()
 Xps* Setup::Client() const
 {
     return m_xps;
+}
+
+Pref* Setup::AttachHandler(const QString& key, TCallback<Setup>::Member member)
+{
+    auto* handler = new TCallback<Setup>(this, member);
+    Pref* entry = Pref::SetCallback(key, handler);
+    if (!entry)
+        delete handler;
+    return entry;
 }
 
 void Setup::InitGeneralPreferences()
@@ -201,32 +213,12 @@ void Setup::InitVoicePreferences()
     SetEnablePhone(settingsGetBool(QStringLiteral("pref_enablePhone"), true, false), true);
     if (m_links.reinitialisePhone)
         m_links.reinitialisePhone(false);
-    const QStringList mics = m_links.micNames ? m_links.micNames() : QStringList();
-    const QStringList speakers = m_links.speakerNames ? m_links.speakerNames() : QStringList();
-    const QStringList ringers = m_links.ringerNames ? m_links.ringerNames() : QStringList();
-    m_defaultMic = mics.value(0);
-    m_defaultSpeaker = speakers.value(0);
     ShowSpeakerPhoneDevices(false);
-
-    auto attach = [this](const char* key, TCallback<Setup>::Member member) -> Pref* {
-        auto* handler = new TCallback<Setup>(this, member);
-        Pref* entry = Pref::SetCallback(QLatin1String(key), handler);
-        if (!entry)
-            delete handler;
-        return entry;
-    };
-    if (Pref* port = attach("pref_voipPort", &Setup::OnVoipPortPref))
+    if (Pref* port = AttachHandler(QStringLiteral("pref_voipPort"), &Setup::OnVoipPortPref))
         port->ShowValue();
-
-    const QList<QPair<const char*, const QStringList*>> devices = {{"pref_voiceInputdevice", &mics},
-                                                                   {"pref_voiceOutputdevice", &speakers},
-                                                                   {"pref_voiceInputdeviceSP", &mics},
-                                                                   {"pref_voiceOutputdeviceSP", &speakers},
-                                                                   {"pref_voiceRingdevice", &ringers}};
-    for (const auto& device : devices) {
-        if (Pref* entry = attach(device.first, &Setup::OnAudioDevicePref))
-            entry->FillCombo(*device.second);
-    }
+    for (const char* key : kDeviceKeys)
+        AttachHandler(QLatin1String(key), &Setup::OnAudioDevicePref);
+    FillAudioDeviceLists(false);
 
     if (Pref* latency = Pref::RegisterWidget(QStringLiteral("pref_audioOutlatency"), kDefaultOutLatencyMs,
                                              ui->sliderOutlatency, Pref::NoGroup))

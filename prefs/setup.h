@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prefs/prefcallback.h"
 #include "prefs/setuplinks.h"
 
 #include "server/caccountinfo.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 
+class Pref;
 class Ui_SetupClass;
 class Xps;
 
@@ -263,6 +265,8 @@ private:
     void SetDebugLogging(bool on);
     void LeaveDialogStack();
     Xps* Client() const;
+    // Puts a handler of this dialog on a registered key; null (and no handler) for another key.
+    Pref* AttachHandler(const QString& key, TCallback<Setup>::Member member);
     QWidget* BoxParent();
     bool AskToGoOn(const QString& question);
     void SetValidationControlsEnabled(bool enabled);

@@ -3,7 +3,6 @@
 #include "ui_setup.h"
 
 #include "prefs/pref.h"
-#include "prefs/prefcallback.h"
 
 #include "server/xps.h"
 
@@ -137,11 +136,8 @@ void Setup::SlotXpsGetClosestServers(bool ok, const CServerList& servers, const 
             add(test);
         m_serverListLoaded = true;
 
-        auto* handler = new TCallback<Setup>(this, &Setup::OnDataServerPref);
-        if (Pref* entry = Pref::SetCallback(kLocationKey, handler))
+        if (Pref* entry = AttachHandler(kLocationKey, &Setup::OnDataServerPref))
             entry->ShowValue();
-        else
-            delete handler;
 
         QString address;
         int width = 0;

@@ -7,7 +7,10 @@
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -34,6 +37,7 @@ private slots:
     void clearAccount();
     void accountDescription_data();
     void accountDescription();
+    void screenshots();
 
 private:
     template <class T>
@@ -339,6 +343,37 @@ void TestSetupAccount::accountDescription()
     account.voipEnabled = voice;
     account.voiceQueueCount = queues;
     QTEST(accountTypeText(account), "text");
+}
+
+// The four pages once the network test passed, the account was validated and profiles are on.
+void TestSetupAccount::screenshots()
+{
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("KX_SCREENSHOT_DIR is not set");
+    settingsSetEncoded(QStringLiteral("pref_acctUsername"), QStringLiteral("ann@example.com"));
+    settingsSetEncoded(QStringLiteral("pref_acctPassword"), QStringLiteral("s3cret"));
+    m_fixture.mics = QStringList{QStringLiteral("Built-in Microphone"), QStringLiteral("USB Headset")};
+    m_fixture.speakers = QStringList{QStringLiteral("Built-in Speakers"), QStringLiteral("USB Headset")};
+    m_fixture.ringers = m_fixture.speakers;
+    Setup* setup = m_fixture.Create();
+    setup->ShowDialog(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(setup));
+    KxTest::answerWith(QMessageBox::Ok);
+    setup->SlotTestNetwork();
+    QVERIFY(WaitForReply());
+    QTRY_VERIFY(dialogParentEntries().size() == 1);
+    KxTest::answerWith(QMessageBox::Yes);
+    child<QCheckBox>("cbEnableProfiles")->click();
+    QVERIFY(setup->HeldAccount().validated);
+
+    auto* tabs = child<QTabWidget>("setupTabWidget");
+    QDir().mkpath(dir);
+    const QStringList names{"general", "account", "audio", "network"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QVERIFY(setup->grab().save(QDir(dir).filePath(QStringLiteral("preferences-%1-in-use.png").arg(names[i]))));
+    }
 }
 
 KX_TEST_MAIN_ISOLATED(TestSetupAccount)
