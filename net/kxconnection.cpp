@@ -58,6 +58,19 @@ int KxConnection::IoTimeoutMs()
 void KxConnection::SetPreferences(QObject* preferences)
 {
     g_preferences = preferences;
+    if (preferences)
+        return;
+    // Nobody is left to answer: what waited for credentials ends with the proxy's refusal, once
+    // the one who left has gone.
+    QVector<KxConnection*> waiting;
+    {
+        QMutexLocker lock(&g_listMutex);
+        waiting.swap(g_waiting);
+    }
+    for (KxConnection* connection : qAsConst(waiting)) {
+        QMetaObject::invokeMethod(
+            connection, [connection] { connection->ResumeAfterCredentials(false); }, Qt::QueuedConnection);
+    }
 }
 
 KxConnection* KxConnection::Create(QObject* receiver, const QString& host, quint16 port, bool ssl, bool raw,

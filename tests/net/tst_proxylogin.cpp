@@ -33,6 +33,21 @@ const QString kServerHost = QStringLiteral("localhost");
 
 using LoginAnswerer = KxTest::ProxyLoginAnswerer;
 
+// Hears a proxy's refusal and never answers it.
+class SilentPreferences : public QObject
+{
+    Q_OBJECT
+
+public:
+    int asked = 0;
+
+signals:
+    void SignalNewProxy();
+
+public slots:
+    void SlotPromptForCredentials(const QString&, quint16) { ++asked; }
+};
+
 class TestProxyLogin : public QObject
 {
     Q_OBJECT
@@ -43,6 +58,7 @@ private slots:
     void cleanup();
     void promptAfter407ThenSuccess();
     void cancelStoresNothing();
+    void nobodyLeftToAnswer();
     void httpsGoesThroughTunnel();
     void everyFormThroughTinyproxy_data();
     void everyFormThroughTinyproxy();
@@ -164,6 +180,22 @@ void TestProxyLogin::cancelStoresNothing()
     // Nothing is sent again by itself.
     QTest::qWait(200);
     QCOMPARE(m_catcher->replies.size(), 1);
+}
+
+void TestProxyLogin::nobodyLeftToAnswer()
+{
+    UseProxy();
+    SilentPreferences silent;
+    KxConnection::SetPreferences(&silent);
+    Get();
+    QTRY_COMPARE(silent.asked, 1);
+    QVERIFY(KxConnection::IsWaitingForCredentials(QStringLiteral("127.0.0.1"), m_proxy.Port()));
+    QCOMPARE(m_catcher->replies.size(), 0);
+    // The one who would answer goes: the waiting request ends with the proxy's refusal.
+    KxConnection::SetPreferences(nullptr);
+    QCOMPARE(WaitReply().status, 407);
+    QVERIFY(!KxConnection::IsWaitingForCredentials(QStringLiteral("127.0.0.1"), m_proxy.Port()));
+    KxConnection::SetPreferences(m_setup);
 }
 
 void TestProxyLogin::httpsGoesThroughTunnel()
