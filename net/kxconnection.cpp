@@ -476,7 +476,7 @@ void KxConnection::SlotSendHttpResponse()
 
 bool KxConnection::WaitForCredentials()
 {
-    if (!g_preferences || m_file || m_refusalAnswered || !(m_viaProxy || m_socks))
+    if (!g_preferences || m_refusalAnswered || !(m_viaProxy || m_socks))
         return false;
     m_ioTimer.stop();
     m_socket->Close();
@@ -542,7 +542,9 @@ void KxConnection::ResumeAfterCredentials(bool given)
     if (!m_waitingForCredentials || m_finished)
         return;
     m_waitingForCredentials = false;
-    if (!given) {
+    // A file transfer is not repeated (its file and progress have moved on): it ends with the
+    // refusal, and the next one goes out with the answer.
+    if (!given || m_file) {
         m_refusalAnswered = true;
         m_status = 407;
         if (m_raw) {

@@ -43,8 +43,8 @@ public:
 
     // While someone prompts, an exchange the proxy refused for want of credentials waits for the
     // answer instead of failing; every exchange waiting on that proxy then goes out again with the
-    // credentials given, or, when none were given, ends with the proxy's refusal. File transfers
-    // are not repeated: they end with the refusal at once.
+    // credentials given, or, when none were given, ends with the proxy's refusal. A file transfer
+    // is not repeated: it ends with the refusal once the answer is in.
     static bool IsWaitingForCredentials(const QString& proxyAddress, quint16 proxyPort);
     static void AnswerCredentials(const QString& proxyAddress, quint16 proxyPort, bool given);
     // Asks again for every proxy that still has exchanges waiting (an answer for one proxy leaves

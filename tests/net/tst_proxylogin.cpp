@@ -59,6 +59,7 @@ private slots:
     void promptAfter407ThenSuccess();
     void cancelStoresNothing();
     void nobodyLeftToAnswer();
+    void refusedTransferAsksButIsNotRepeated();
     void httpsGoesThroughTunnel();
     void everyFormThroughTinyproxy_data();
     void everyFormThroughTinyproxy();
@@ -196,6 +197,28 @@ void TestProxyLogin::nobodyLeftToAnswer()
     QCOMPARE(WaitReply().status, 407);
     QVERIFY(!KxConnection::IsWaitingForCredentials(QStringLiteral("127.0.0.1"), m_proxy.Port()));
     KxConnection::SetPreferences(m_setup);
+}
+
+void TestProxyLogin::refusedTransferAsksButIsNotRepeated()
+{
+    UseProxy();
+    LoginAnswerer answerer(kProxyUser, kProxyPassword, true);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("down.bin"));
+    const int before = m_plain.Requests().size();
+    KxConnection* connection =
+        KxConnection::Create(m_catcher, kServerHost, m_plain.Port(), false, false, nullptr, QVariant());
+    QCOMPARE(connection->DownloadToFile(QStringLiteral("/Control/ok.xml?cmd=x"), KxHttpRequest::kDownloadId, target,
+                                        nullptr, this, QVariant()),
+             S_OK);
+    QTRY_COMPARE(answerer.shown, 1);
+    QVERIFY(WaitReply().status != 200);
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(m_plain.Requests().size(), before);
+    // The answer holds for what follows.
+    Get();
+    QCOMPARE(WaitReply(2).status, 200);
+    QCOMPARE(answerer.shown, 1);
 }
 
 void TestProxyLogin::httpsGoesThroughTunnel()
