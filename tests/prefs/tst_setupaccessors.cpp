@@ -101,6 +101,8 @@ void TestSetupAccessors::setWebServer()
     settingsSetOrRemoveString(QStringLiteral("file__xps"), provisioned);
     Setup* setup = m_fixture.Create(false, false);
     settingsSetOrRemoveString(QStringLiteral("custom_webserver_url"), stored);
+    // The client is on another server, so each row's server is a new one to it.
+    Xps::Instance()->SetWebServerQUrl(QUrl(QStringLiteral("https://elsewhere.example:443")));
 
     QCOMPARE(setup->SetWebServer(text), 0);
     QCOMPARE(onDisk(QStringLiteral("custom_webserver_url")).toString(), text);
