@@ -43,6 +43,8 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
     m_uploadSpeed = settingsGetInt(QStringLiteral("pref_networkUploadSpeed"), 0, false);
 
     setWindowModality(Qt::NonModal);
+    // The speaker-phone icons live in this static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(prefs);
     ui->setupUi(this);
     // The form was laid out for 11-point type at 72 dots per inch: 11 pixels keeps its texts inside
     // the fixed width on a 96 dpi X display.

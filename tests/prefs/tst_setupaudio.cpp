@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -196,6 +197,8 @@ void TestSetupAudio::speakerPhonePair()
     button->click();
     QVERIFY(button->isChecked());
     QCOMPARE(toggled.last().first().toString(), QStringLiteral(":/Images/Resources/telephone.png"));
+    // The path names a picture the button and the QML views can show.
+    QVERIFY(!QPixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
     QVERIFY(child<QComboBox>("cmbMic")->isHidden());
     QVERIFY(!child<QComboBox>("cmbMicSP")->isHidden());
     QCOMPARE(m_fixture.Calls(QStringLiteral("setSpeakerPhoneEnabled")), QStringList{QStringLiteral("1")});
@@ -208,6 +211,7 @@ void TestSetupAudio::speakerPhonePair()
     setup->toggledSpeakerPhoneButton();
     QVERIFY(!button->isChecked());
     QCOMPARE(setup->GetSpeakerPhoneButtonIconPath(), QStringLiteral(":/Images/Resources/headset.png"));
+    QVERIFY(!QPixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
     QVERIFY(!child<QComboBox>("cmbMic")->isHidden());
 }
 
