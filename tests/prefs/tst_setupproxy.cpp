@@ -32,6 +32,7 @@ private slots:
     void badPortRefusesTheTest();
     void failedTestRollsTheProxyListBack();
     void oneCredentialsPromptForTwoRefusals();
+    void cancelledPromptFailsTheTestOnce();
 
 private:
     template <class T>
@@ -222,6 +223,40 @@ void TestSetupProxy::oneCredentialsPromptForTwoRefusals()
     QCOMPARE(fixed->GetPort(), proxy.Port());
     QCOMPARE(onDisk(QStringLiteral("pref_proxyConfig")).toInt(), int(KxProxyList::SpecifyWebProxies));
     QCOMPARE(onDisk(QStringLiteral("pref_proxyHttpPort")).toInt(), int(proxy.Port()));
+}
+
+void TestSetupProxy::cancelledPromptFailsTheTestOnce()
+{
+    KxTest::SetupNetworkBed net(m_ca, false);
+    TinyProxy proxy;
+    QVERIFY2(proxy.Start(net.testServer.serverPort(), QStringLiteral("alice"), QStringLiteral("s3cret.w")),
+             qPrintable(proxy.Error()));
+    Setup* setup = m_fixture.Create();
+    setup->ShowDialog(nullptr);
+    ShowProxies(proxy.Port());
+    QSignalSpy answered(setup, &Setup::SignalPromptHasNewCredentials);
+    KxTest::ProxyLoginAnswerer canceller(QString(), QString(), false);
+    QStringList shown;
+    KxTest::whenBoxShown([&shown](QMessageBox* box) {
+        shown << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    // The nearest-server request and the connectivity test both meet the refusal: the user is
+    // asked once, and the test fails as any failed test does.
+    setup->SlotTestNetwork();
+    QTRY_VERIFY_WITH_TIMEOUT(!setup->IsNetworkTestRunning() && !shown.isEmpty(), XpsTestBed::kWaitMs);
+    QTRY_VERIFY(dialogParentEntries().size() == 1);
+    QCOMPARE(canceller.shown, 1);
+    QCOMPARE(answered.count(), 0);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(QStringLiteral("E2010503: ")), qPrintable(shown.first()));
+    QVERIFY(!setup->LastTestResult());
+    QVERIFY(!setup->IsPromptingForCredentials());
+    int mode = -1;
+    KxProxyList::GetProxyMode(&mode);
+    QCOMPARE(mode, int(KxProxyList::NoProxies));
+    QVERIFY(onDisk(QStringLiteral("pref_proxyConfig")).toString() != QLatin1String("2"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestSetupProxy)
