@@ -11,6 +11,8 @@
 #include "core/services/appversion.h"
 #include "net/iconnectionnotify.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QMutex>
 #include <QNetworkProxy>
@@ -29,6 +31,7 @@ constexpr int kEndTagWindow = 4096;
 QMutex g_listMutex;
 QVector<KxConnection*> g_active;
 QVector<KxConnection*> g_finished;
+QVector<KxConnection*> g_waiting; // for a proxy's credentials
 bool g_shuttingDown = false;
 QPointer<QObject> g_preferences;
 int g_startTimeoutMs = KxConnection::kStartTimeoutMs;
@@ -55,6 +58,19 @@ int KxConnection::IoTimeoutMs()
 void KxConnection::SetPreferences(QObject* preferences)
 {
     g_preferences = preferences;
+    if (preferences)
+        return;
+    // Nobody is left to answer: what waited for credentials ends with the proxy's refusal, once
+    // the one who left has gone.
+    QVector<KxConnection*> waiting;
+    {
+        QMutexLocker lock(&g_listMutex);
+        waiting.swap(g_waiting);
+    }
+    for (KxConnection* connection : qAsConst(waiting)) {
+        QMetaObject::invokeMethod(
+            connection, [connection] { connection->ResumeAfterCredentials(false); }, Qt::QueuedConnection);
+    }
 }
 
 KxConnection* KxConnection::Create(QObject* receiver, const QString& host, quint16 port, bool ssl, bool raw,
@@ -120,23 +136,32 @@ KxConnection::KxConnection(const QString& host, quint16 port, bool ssl, bool raw
         connect(g_preferences, SIGNAL(SignalNewProxy()), this, SLOT(SlotNewProxy()));
     }
     connect(this, &KxConnection::SignalSendHttpResponse, this, &KxConnection::SlotSendHttpResponse);
+    m_socket = MakeSocket();
+}
 
-    if (m_viaProxy) {
-        m_socket = new KxSocket(this, m_proxyHost, m_proxyPort, false);
-    } else if (m_socks) {
-        m_socket = new KxSocket(this, m_host, m_port, m_ssl);
-        m_socket->SetProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, m_proxyHost, m_proxyPort,
-                                         m_proxyRecord.GetUserName(), m_proxyRecord.GetPassword()));
-    } else {
-        m_socket = new KxSocket(this, m_host, m_port, m_ssl);
+KxSocket* KxConnection::MakeSocket()
+{
+    if (m_viaProxy)
+        return new KxSocket(this, m_proxyHost, m_proxyPort, false);
+    auto* socket = new KxSocket(this, m_host, m_port, m_ssl);
+    if (m_socks) {
+        const KxProxyInfo proxy = CurrentProxyRecord();
+        socket->SetProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, m_proxyHost, m_proxyPort, proxy.GetUserName(),
+                                       proxy.GetPassword()));
     }
+    return socket;
 }
 
 KxConnection::~KxConnection()
 {
     m_ioTimer.stop();
+    {
+        QMutexLocker lock(&g_listMutex);
+        g_waiting.removeAll(this);
+    }
     CloseFile();
     delete m_socket;
+    qDeleteAll(m_retiredSockets);
 }
 
 void KxConnection::Start(IConnectionNotify* notify, const QVariant& context)
@@ -157,7 +182,14 @@ void KxConnection::Start(IConnectionNotify* notify, const QVariant& context)
 
 bool KxConnection::Active() const
 {
-    return KxState::ApplicationRunning() && !m_finished;
+    return KxState::ApplicationRunning() && !m_finished && !m_waitingForCredentials && !FromRetiredSocket();
+}
+
+bool KxConnection::FromRetiredSocket() const
+{
+    const QObject* from = sender();
+    return from && std::any_of(m_retiredSockets.cbegin(), m_retiredSockets.cend(),
+                               [from](const KxSocket* socket) { return socket == from; });
 }
 
 QString KxConnection::UserAgent()
@@ -180,6 +212,8 @@ HRESULT KxConnection::Finish()
     if (index < 0)
         return E_FAIL;
     g_active.remove(index);
+    g_waiting.removeAll(this);
+    m_waitingForCredentials = false;
     m_finished = true;
     m_ioTimer.stop();
     if (m_state != Idle)
@@ -421,9 +455,11 @@ QString KxConnection::ReplyUrl() const
 
 void KxConnection::SlotSendHttpResponse()
 {
-    if (!KxState::ApplicationRunning() || m_delivered || m_finished)
+    if (!KxState::ApplicationRunning() || m_delivered || m_finished || m_waitingForCredentials)
         return;
     m_ioTimer.stop();
+    if (m_status == 407 && !m_failed && !m_aborted && WaitForCredentials())
+        return;
     m_delivered = true;
     if (m_failed || m_aborted)
         m_status = -1;
@@ -439,7 +475,7 @@ void KxConnection::SlotSendHttpResponse()
     m_body.clear();
     body = FinishTransferBody(m_status, body);
 
-    if (m_status == 407 && (m_viaProxy || m_socks)) {
+    if (m_status == 407 && (m_viaProxy || m_socks) && !m_refusalAnswered) {
         m_socket->Close();
         m_state = Closing;
         emit SignalPromptForCredentials(m_proxyHost, m_proxyPort);
@@ -448,4 +484,104 @@ void KxConnection::SlotSendHttpResponse()
     m_requester = nullptr;
     emit SignalConnectionResponse(this, ReplyUrl(), m_status, body, m_requestId, requester, m_context);
     Finish();
+}
+
+// Waiting for a proxy's credentials ------------------------------------------------------------------
+
+bool KxConnection::WaitForCredentials()
+{
+    if (!g_preferences || m_refusalAnswered || !(m_viaProxy || m_socks))
+        return false;
+    m_ioTimer.stop();
+    m_socket->Close();
+    m_waitingForCredentials = true;
+    {
+        QMutexLocker lock(&g_listMutex);
+        g_waiting.append(this);
+    }
+    emit SignalPromptForCredentials(m_proxyHost, m_proxyPort);
+    return true;
+}
+
+bool KxConnection::IsWaitingOn(const QString& proxyAddress, quint16 proxyPort) const
+{
+    return m_proxyPort == proxyPort && m_proxyHost.compare(proxyAddress.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool KxConnection::IsWaitingForCredentials(const QString& proxyAddress, quint16 proxyPort)
+{
+    QMutexLocker lock(&g_listMutex);
+    for (const KxConnection* connection : qAsConst(g_waiting)) {
+        if (connection->IsWaitingOn(proxyAddress, proxyPort))
+            return true;
+    }
+    return false;
+}
+
+void KxConnection::AnswerCredentials(const QString& proxyAddress, quint16 proxyPort, bool given)
+{
+    QVector<KxConnection*> answered;
+    {
+        QMutexLocker lock(&g_listMutex);
+        for (KxConnection* connection : qAsConst(g_waiting)) {
+            if (connection->IsWaitingOn(proxyAddress, proxyPort))
+                answered.append(connection);
+        }
+        for (KxConnection* connection : qAsConst(answered))
+            g_waiting.removeAll(connection);
+    }
+    for (KxConnection* connection : qAsConst(answered))
+        connection->ResumeAfterCredentials(given);
+}
+
+void KxConnection::RemindWaiting()
+{
+    QVector<KxConnection*> reminders;
+    {
+        QMutexLocker lock(&g_listMutex);
+        for (KxConnection* connection : qAsConst(g_waiting)) {
+            const bool asked = std::any_of(reminders.cbegin(), reminders.cend(), [connection](const KxConnection* other) {
+                return other->IsWaitingOn(connection->m_proxyHost, connection->m_proxyPort);
+            });
+            if (!asked)
+                reminders.append(connection);
+        }
+    }
+    for (KxConnection* connection : qAsConst(reminders))
+        emit connection->SignalPromptForCredentials(connection->m_proxyHost, connection->m_proxyPort);
+}
+
+void KxConnection::ResumeAfterCredentials(bool given)
+{
+    if (!m_waitingForCredentials || m_finished)
+        return;
+    m_waitingForCredentials = false;
+    // A file transfer is not repeated (its file and progress have moved on): it ends with the
+    // refusal, and the next one goes out with the answer.
+    if (!given || m_file) {
+        m_refusalAnswered = true;
+        m_status = 407;
+        if (m_raw) {
+            m_state = Closing;
+            HandleDisconnect();
+        } else {
+            SlotSendHttpResponse();
+        }
+        return;
+    }
+    // The same exchange again, on a socket of its own, with the credentials the proxy now has.
+    disconnect(m_socket, nullptr, this, nullptr);
+    m_retiredSockets.append(m_socket);
+    m_socket = MakeSocket();
+    m_parser = KxHttpReplyParser();
+    m_body.clear();
+    m_bytesRead = 0;
+    m_tunnelUp = false;
+    m_tunnelRequested = false;
+    m_tunnelHead.clear();
+    m_requestWritten = false;
+    m_failed = false;
+    m_aborted = false;
+    LogWindow::Log(QStringLiteral("Connecting again with new proxy credentials: to '%1'").arg(m_route), 3);
+    Start(m_notify, m_context);
 }

@@ -43,6 +43,16 @@ public:
     // SignalNewProxy() reaches every new connection; null: nobody prompts.
     static void SetPreferences(QObject* preferences);
 
+    // While someone prompts, an exchange the proxy refused for want of credentials waits for the
+    // answer instead of failing; every exchange waiting on that proxy then goes out again with the
+    // credentials given, or, when none were given, ends with the proxy's refusal. A file transfer
+    // is not repeated: it ends with the refusal once the answer is in.
+    static bool IsWaitingForCredentials(const QString& proxyAddress, quint16 proxyPort);
+    static void AnswerCredentials(const QString& proxyAddress, quint16 proxyPort, bool given);
+    // Asks again for every proxy that still has exchanges waiting (an answer for one proxy leaves
+    // another's waiting).
+    static void RemindWaiting();
+
     KX::HRESULT SetAccount(const QString& email, const QString& password);
     // 0 when written at once, 1 when it goes out on connect, E_INVALIDARG for a path that holds
     // a control character (nothing is set up then).
@@ -89,6 +99,12 @@ public slots:
 
 private:
     KxConnection(const QString& host, quint16 port, bool ssl, bool raw, const KxProxyInfo& proxy);
+    KxSocket* MakeSocket();
+    bool WaitForCredentials();
+    void ResumeAfterCredentials(bool given);
+    bool IsWaitingOn(const QString& proxyAddress, quint16 proxyPort) const;
+    // A signal of a socket this connection no longer uses.
+    bool FromRetiredSocket() const;
 
     static int StartTimeoutMs();
     static int IoTimeoutMs();
@@ -163,6 +179,11 @@ private:
     int m_status = -1;
     bool m_failed = false;
     KxSocket* m_socket = nullptr;
+    // Sockets of exchanges sent again after a proxy's refusal; kept until the end so no signal of
+    // theirs can be mistaken for the current socket's.
+    QList<KxSocket*> m_retiredSockets;
+    bool m_waitingForCredentials = false;
+    bool m_refusalAnswered = false;
     QString m_route;
     State m_state = Idle;
     bool m_ready = false;

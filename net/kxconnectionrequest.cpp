@@ -177,7 +177,8 @@ void KxConnection::TunnelFailed(int status)
     m_socket->Close();
     m_state = Closing;
     if (m_raw) {
-        HandleDisconnect();
+        if (status != 407 || !WaitForCredentials())
+            HandleDisconnect();
         return;
     }
     if (status != 407) {

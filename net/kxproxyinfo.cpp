@@ -36,15 +36,23 @@ QString ProxyIdentity(const QString& address, quint16 port)
     return QStringLiteral("%1:%2").arg(address.trimmed().toLower()).arg(port);
 }
 
-// Runs with g_rememberedMutex held.
-void LoadRememberedLocked()
+// Reads the remembered pair once. Not under g_rememberedMutex: the Secret Service is waited for in
+// an event loop, where other connections ask for the pair too.
+void EnsureRemembered()
 {
-    if (g_remembered.loaded)
-        return;
-    g_remembered.loaded = true;
-    g_remembered.proxy = settingsGetString(kRememberedProxyKey, QString(), false);
-    g_remembered.userName = settingsGetEncoded(kRememberedUserKey, QString());
-    g_remembered.password = settingsGetEncoded(kRememberedPasswordKey, QString());
+    {
+        QMutexLocker lock(&g_rememberedMutex);
+        if (g_remembered.loaded)
+            return;
+    }
+    Remembered read;
+    read.loaded = true;
+    read.proxy = settingsGetString(kRememberedProxyKey, QString(), false);
+    read.userName = settingsGetEncoded(kRememberedUserKey, QString());
+    read.password = settingsGetEncoded(kRememberedPasswordKey, QString());
+    QMutexLocker lock(&g_rememberedMutex);
+    if (!g_remembered.loaded)
+        g_remembered = read;
 }
 
 QString TypeName(int type)
@@ -129,8 +137,8 @@ QString KxProxyInfo::Credential(const QString& own, QString Remembered::*remembe
         return QString();
     if (!own.isEmpty())
         return own;
+    EnsureRemembered();
     QMutexLocker lock(&g_rememberedMutex);
-    LoadRememberedLocked();
     return g_remembered.proxy == ProxyIdentity(GetAddress(), GetPort()) ? g_remembered.*remembered : QString();
 }
 
@@ -227,14 +235,17 @@ void KxProxyInfo::SlotPromptHasNewCredentials(const QString& userName, const QSt
 HRESULT KxProxyInfo::Remember(const QString& address, quint16 port, const QString& userName, const QString& password,
                               QString* error)
 {
-    QMutexLocker lock(&g_rememberedMutex);
-    LoadRememberedLocked();
     const QString proxy = ProxyIdentity(address, port);
-    if (g_remembered.proxy == proxy && g_remembered.userName == userName && g_remembered.password == password)
-        return S_FALSE;
-    g_remembered.proxy = proxy;
-    g_remembered.userName = userName;
-    g_remembered.password = password;
+    EnsureRemembered();
+    {
+        QMutexLocker lock(&g_rememberedMutex);
+        if (g_remembered.proxy == proxy && g_remembered.userName == userName && g_remembered.password == password)
+            return S_FALSE;
+        g_remembered.proxy = proxy;
+        g_remembered.userName = userName;
+        g_remembered.password = password;
+    }
+    // Unlocked: the Secret Service is waited for in an event loop, where connections read the pair.
     QString storeError;
     HRESULT hr = settingsSetValue(kRememberedProxyKey, proxy);
     if (Succeeded(hr))

@@ -4,18 +4,19 @@
 
 #include "prefs/kxcombobox.h"
 #include "prefs/pref.h"
-#include "prefs/prefcallback.h"
 #include "prefs/skin.h"
+
+#include "server/xps.h"
+#include "server/xpslinks.h"
 
 #include "net/kxconnection.h"
 #include "net/kxproxylist.h"
+#include "net/proxylogindialog.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
-#include <QApplication>
-#include <QRegularExpression>
-#include <QTimer>
+// Construction, the start-up steps and the general page.
 
 namespace {
 
@@ -32,15 +33,18 @@ const char* const kDeviceKeys[] = {"pref_voiceInputdevice", "pref_voiceInputdevi
 
 } // namespace
 
-Setup::Setup(QWidget* parent, const SetupLinks& links) : QDialog(parent), ui(new Ui_SetupClass), m_links(links)
+Setup::Setup(QWidget* parent, const SetupLinks& links)
+    : QDialog(parent), ui(new Ui_SetupClass), m_links(links), m_xps(Xps::Instance())
 {
     g_setup = this;
-    const SetupDataServer automatic{0, QStringLiteral("Automatic"), tr("Automatic")};
+    const CServer automatic{0, QStringLiteral("Automatic"), tr("Automatic")};
     m_servers.insert(0, automatic);
     m_serverNames.insert(0, automatic.name);
     m_uploadSpeed = settingsGetInt(QStringLiteral("pref_networkUploadSpeed"), 0, false);
 
     setWindowModality(Qt::NonModal);
+    // The speaker-phone icons live in this static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(prefs);
     ui->setupUi(this);
     // The form was laid out for 11-point type at 72 dots per inch: 11 pixels keeps its texts inside
     // the fixed width on a 96 dpi X display.
@@ -49,11 +53,30 @@ Setup::Setup(QWidget* parent, const SetupLinks& links) : QDialog(parent), ui(new
     setFont(f);
     setMinimumHeight(kMinimumHeight);
 
-    // The account record that would show this button is not part of the stored preferences.
-    ui->btnManageOnline->hide();
+    LoadAccountInfo(m_heldAccount);
+    ui->btnManageOnline->setVisible(m_heldAccount.sal);
 
     for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Apply, QDialogButtonBox::Cancel})
         setDialogButtonText(ui->buttonBox, which);
+
+    connect(ui->cbEnableProfiles, &QCheckBox::clicked, this, &Setup::SlotEnableMultipleProfiles);
+    connect(ui->buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &Setup::SlotApply);
+    connect(ui->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &Setup::SlotOk);
+    connect(ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &Setup::SlotCancel);
+    connect(ui->btnSystemInfo, &QPushButton::clicked, this, &Setup::SlotSystemInfo);
+    connect(ui->btnAudioControlPanel, &QPushButton::clicked, this, &Setup::SlotAudioControlPanel);
+    connect(ui->btnAdvancedAccount, &QPushButton::clicked, this, &Setup::SlotAdvancedAccount);
+    connect(ui->btnManageOnline, &QPushButton::clicked, this, &Setup::SlotManageOnline);
+    connect(ui->btnValidateAccount, &QPushButton::clicked, this, &Setup::SlotValidateAccount);
+    connect(ui->btnTestNetwork, &QPushButton::clicked, this, &Setup::SlotTestNetwork);
+    connect(ui->btnClearAccount, &QPushButton::clicked, this, &Setup::SlotClearAccount);
+    if (m_links.phone) {
+        connect(m_links.phone, SIGNAL(SignalVoipDevicesChanged(QString, QString, QString)), this,
+                SLOT(SlotVoipDevicesChanged(QString, QString, QString)));
+        connect(m_links.phone, SIGNAL(SignalVoipDeviceListsChanged()), this, SLOT(SlotVoipDeviceListsChanged()));
+    }
+    if (m_xps)
+        connect(m_xps, &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
 
     ui->btnSystemInfo->hide();
     ui->groupStartup->hide();
@@ -63,17 +86,16 @@ Setup::Setup(QWidget* parent, const SetupLinks& links) : QDialog(parent), ui(new
     RegisterPreferences();
 
     ui->chkSIPTCP->setChecked(Pref::GetBool(QStringLiteral("pref_voipTcp")));
-    const SetupDataServer chosen{Pref::GetInt(QStringLiteral("pref_locationId")),
-                                 Pref::GetString(QStringLiteral("pref_location")),
-                                 Pref::GetString(QStringLiteral("pref_locationDesc"))};
+    const CServer chosen{Pref::GetInt(QStringLiteral("pref_locationId")), Pref::GetString(QStringLiteral("pref_location")),
+                         Pref::GetString(QStringLiteral("pref_locationDesc"))};
 
     connect(ui->sliderCaptureDelay, &QSlider::valueChanged, this, &Setup::SlotCaptureDelayChanged);
     ui->sliderCaptureDelay->setValue(Pref::GetInt(QStringLiteral("pref_captureDelay")));
     SlotCaptureDelayChanged(ui->sliderCaptureDelay->value());
     connect(ui->cmbLogLevel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { SlotLogLevelChanged(ui->cmbLogLevel->itemText(index)); });
-    if (m_links.setDataServer)
-        m_links.setDataServer(chosen);
+    if (m_xps)
+        m_xps->SetDataServer(chosen);
 
     m_accountPageAside = ui->tabAccount;
     if (Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf"))) {
@@ -92,15 +114,43 @@ Setup::Setup(QWidget* parent, const SetupLinks& links) : QDialog(parent), ui(new
     ui->setupTabWidget->setCurrentIndex(0);
     hide();
     KxConnection::SetPreferences(this);
+    updateXpsLinks([this](XpsLinks& xpsLinks) {
+        xpsLinks.loadAccountInfo = &Setup::LoadAccountInfo;
+        xpsLinks.isPhoneEnabled = &Setup::IsPhoneEnabled;
+        xpsLinks.signedInAccount = [this] { return m_heldAccount; };
+        // The edition in force as the edition table holds it: every request names it, and reading it
+        // must not wait on the Secret Service.
+        xpsLinks.currentSkinKey = [] { return Skin::Instance() ? Skin::Instance()->CurrentKey() : Skin::CurrentSkinKey(); };
+        xpsLinks.skinFromServer = [](const QString& key) {
+            return Skin::Instance() ? Skin::Instance()->SkinDisplayName(key) : key;
+        };
+        // A sign-in another of the service's hosts accepted: that host becomes the web server.
+        xpsLinks.setWebServer = [](const QString& url) {
+            settingsSetOrRemoveString(QStringLiteral("custom_webserver_dns"), QUrl(url).host());
+            Pref::SetValue(QStringLiteral("custom_webserver_url"), url, true);
+        };
+    });
 }
 
 Setup::~Setup()
 {
-    KxConnection::SetPreferences(nullptr);
+    if (g_setup == this) {
+        updateXpsLinks([](XpsLinks& xpsLinks) {
+            xpsLinks.loadAccountInfo = nullptr;
+            xpsLinks.isPhoneEnabled = nullptr;
+            xpsLinks.signedInAccount = nullptr;
+            xpsLinks.currentSkinKey = nullptr;
+            xpsLinks.skinFromServer = nullptr;
+            xpsLinks.setWebServer = nullptr;
+        });
+        KxConnection::SetPreferences(nullptr);
+    }
+    LeaveDialogStack();
     // The registry outlives the dialog: no handler may call into it afterwards.
     for (const char* key : kDeviceKeys)
         Pref::SetCallback(QLatin1String(key), nullptr);
     Pref::SetCallback(QStringLiteral("pref_voipPort"), nullptr);
+    Pref::SetCallback(QStringLiteral("pref_location"), nullptr);
     if (g_setup == this)
         g_setup = nullptr;
     delete m_loginDialog;
@@ -109,6 +159,20 @@ Setup::~Setup()
 Setup* Setup::Instance()
 {
     return g_setup;
+}
+
+Xps* Setup::Client() const
+{
+    return m_xps;
+}
+
+Pref* Setup::AttachHandler(const QString& key, TCallback<Setup>::Member member)
+{
+    auto* handler = new TCallback<Setup>(this, member);
+    Pref* entry = Pref::SetCallback(key, handler);
+    if (!entry)
+        delete handler;
+    return entry;
 }
 
 void Setup::InitGeneralPreferences()
@@ -151,32 +215,12 @@ void Setup::InitVoicePreferences()
     SetEnablePhone(settingsGetBool(QStringLiteral("pref_enablePhone"), true, false), true);
     if (m_links.reinitialisePhone)
         m_links.reinitialisePhone(false);
-    const QStringList mics = m_links.micNames ? m_links.micNames() : QStringList();
-    const QStringList speakers = m_links.speakerNames ? m_links.speakerNames() : QStringList();
-    const QStringList ringers = m_links.ringerNames ? m_links.ringerNames() : QStringList();
-    m_defaultMic = mics.value(0);
-    m_defaultSpeaker = speakers.value(0);
     ShowSpeakerPhoneDevices(false);
-
-    auto attach = [this](const char* key, TCallback<Setup>::Member member) -> Pref* {
-        auto* handler = new TCallback<Setup>(this, member);
-        Pref* entry = Pref::SetCallback(QLatin1String(key), handler);
-        if (!entry)
-            delete handler;
-        return entry;
-    };
-    if (Pref* port = attach("pref_voipPort", &Setup::OnVoipPortPref))
+    if (Pref* port = AttachHandler(QStringLiteral("pref_voipPort"), &Setup::OnVoipPortPref))
         port->ShowValue();
-
-    const QList<QPair<const char*, const QStringList*>> devices = {{"pref_voiceInputdevice", &mics},
-                                                                   {"pref_voiceOutputdevice", &speakers},
-                                                                   {"pref_voiceInputdeviceSP", &mics},
-                                                                   {"pref_voiceOutputdeviceSP", &speakers},
-                                                                   {"pref_voiceRingdevice", &ringers}};
-    for (const auto& device : devices) {
-        if (Pref* entry = attach(device.first, &Setup::OnAudioDevicePref))
-            entry->FillCombo(*device.second);
-    }
+    for (const char* key : kDeviceKeys)
+        AttachHandler(QLatin1String(key), &Setup::OnAudioDevicePref);
+    FillAudioDeviceLists(false);
 
     if (Pref* latency = Pref::RegisterWidget(QStringLiteral("pref_audioOutlatency"), kDefaultOutLatencyMs,
                                              ui->sliderOutlatency, Pref::NoGroup))
@@ -185,18 +229,6 @@ void Setup::InitVoicePreferences()
                                    .arg(settingsGetInt(QStringLiteral("pref_audioOutlatency"), kDefaultOutLatencyMs, false)));
     m_voiceReady = true;
     emit SignalSetupChanged();
-}
-
-void Setup::ShowSpeakerPhoneDevices(bool speakerPhone)
-{
-    ui->lblInput->setVisible(!speakerPhone);
-    ui->cmbMic->setVisible(!speakerPhone);
-    ui->lblOutput->setVisible(!speakerPhone);
-    ui->cmbSpeaker->setVisible(!speakerPhone);
-    ui->lblInputSP->setVisible(speakerPhone);
-    ui->cmbMicSP->setVisible(speakerPhone);
-    ui->lblOutputSP->setVisible(speakerPhone);
-    ui->cmbSpeakerSP->setVisible(speakerPhone);
 }
 
 void Setup::Retranslate()
@@ -231,9 +263,9 @@ void Setup::SetAccountSetupMode(bool show)
 
 void Setup::SlotSslAvailable(bool available)
 {
+    // Without TLS the box cannot be changed, but a required encryption stays required: a session
+    // that asks for it then fails instead of going on in the clear.
     m_sslAvailable = available;
-    if (!available && ui->chkEncrypt->isChecked())
-        ui->chkEncrypt->click();
     ui->chkEncrypt->setEnabled(available);
 }
 
@@ -259,14 +291,6 @@ void Setup::SetDebugLogging(bool on)
         m_links.setPhoneDebug(on);
 }
 
-void Setup::on_cmbProxyType_currentIndexChanged(int index)
-{
-    const bool specified = index == KxProxyList::SpecifyWebProxies;
-    for (QWidget* field :
-         {ui->editProxyHttpAddress, ui->editProxyHttpPort, ui->editProxyHttpsAddress, ui->editProxyHttpsPort})
-        field->setEnabled(specified);
-}
-
 void Setup::on_radioCloseExit_toggled(bool checked)
 {
     if (checked)
@@ -277,64 +301,4 @@ void Setup::on_radioCloseHide_toggled(bool checked)
 {
     if (checked)
         Pref::SetValue(QStringLiteral("pref_closeOption"), 0, false);
-}
-
-// Proxies ------------------------------------------------------------------------------------------
-
-void Setup::NormaliseProxyAddress(const QString& text, QString* address, quint16* port)
-{
-    QString value = text;
-    value.remove(QRegularExpression(QStringLiteral("[/\\\\]")));
-    value.remove(QRegularExpression(QStringLiteral("^(https|http):"), QRegularExpression::CaseInsensitiveOption));
-    const int colon = value.indexOf(QLatin1Char(':'));
-    if (colon >= 0) {
-        *port = quint16(value.mid(colon + 1).toUInt());
-        value = value.left(colon);
-    }
-    *address = value;
-}
-
-void Setup::ProposeProxies()
-{
-    QString httpAddress;
-    QString httpsAddress;
-    auto httpPort = quint16(settingsGetInt(QStringLiteral("pref_proxyHttpPort"), 0, false));
-    auto httpsPort = quint16(settingsGetInt(QStringLiteral("pref_proxyHttpsPort"), 0, false));
-    NormaliseProxyAddress(settingsGetString(QStringLiteral("pref_proxyHttpAddress"), QString(), false), &httpAddress,
-                          &httpPort);
-    NormaliseProxyAddress(settingsGetString(QStringLiteral("pref_proxyHttpsAddress"), QString(), false),
-                          &httpsAddress, &httpsPort);
-    KxProxyList::SetFixedPair(settingsGetInt(kProxyConfigKey, KxProxyList::NoProxies, false), httpAddress, httpPort,
-                              httpsAddress, httpsPort);
-    emit SignalNewProxy();
-}
-
-void Setup::SlotPromptForCredentials(const QString& proxyAddress, quint16 proxyPort)
-{
-    m_prompting = true;
-    // A second 407 while the dialog is open asks nothing more.
-    if (!m_promptLock.tryLock())
-        return;
-    if (QApplication::overrideCursor())
-        setWaitCursor(false);
-    if (!m_loginDialog)
-        m_loginDialog = new ProxyLoginDialog(parentWidget());
-    if (m_loginDialog->Prompt(QString(), QString()) == 1) {
-        const QString userName = m_loginDialog->UserName();
-        const QString password = m_loginDialog->Password();
-        QString error;
-        if (KX::Failed(KxProxyList::SetCredentials(proxyAddress, proxyPort, userName, password, &error)))
-            showErrorDialog(tr("The proxy credentials could not be saved: %1").arg(error), parentWidget());
-        emit SignalPromptHasNewCredentials(proxyAddress, proxyPort, userName, password);
-        QTimer::singleShot(kRetestDelayMs, this, &Setup::SlotHasNewCredentials);
-    } else {
-        m_prompting = false;
-    }
-    m_promptLock.unlock();
-}
-
-void Setup::SlotHasNewCredentials()
-{
-    m_networkTestRunning = false;
-    m_prompting = false;
 }

@@ -5,6 +5,8 @@
 #include "prefs/pref.h"
 #include "prefs/servicehosts.h"
 
+#include "server/xps.h"
+
 #include "core/services/settingsstore.h"
 #include "core/services/textutils.h"
 
@@ -94,7 +96,10 @@ int Setup::SetWebServer(const QString& text)
     // The name, never a whole URL: readers of this key expect a host.
     settingsSetOrRemoveString(QStringLiteral("custom_webserver_dns"), url.host());
     ui->editAuthenticationServer->setText(text);
-    return m_links.setWebServerUrl ? m_links.setWebServerUrl(url) : 1;
+    const int result = Client() ? Client()->SetWebServerQUrl(url) : 1;
+    if (result == 0)
+        ScheduleNetworkInit(true, kNetworkInitDelayMs);
+    return result;
 }
 
 QString Setup::GetFileServerDns()
@@ -310,6 +315,6 @@ void Setup::ApplyLaunchConfig(const QString& code)
     // Credentials are protected values also while the dialog has not registered them.
     Pref::SetValue(QStringLiteral("pref_acctUsername"), QString(), true, Pref::LeaveEnabled, true);
     Pref::SetValue(QStringLiteral("pref_acctPassword"), QString(), true, Pref::LeaveEnabled, true);
-    if (m_links.validateLogin)
-        m_links.validateLogin(QStringLiteral("config"), code, this, QStringLiteral("init"));
+    if (Client())
+        Client()->ValidateLogin(QStringLiteral("config"), code, this, QStringLiteral("init"));
 }

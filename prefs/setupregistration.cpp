@@ -7,6 +7,8 @@
 #include "prefs/servicehosts.h"
 #include "prefs/skin.h"
 
+#include "server/xps.h"
+
 #include "core/services/platformutils.h"
 #include "core/services/settingsstore.h"
 
@@ -32,8 +34,8 @@ void Setup::RegisterPreferences()
     const QString loginGuid = QStringLiteral("pref_loginGuid");
     if (settingsGetEncoded(loginGuid, kEmpty).isEmpty())
         settingsSetEncoded(loginGuid, QUuid::createUuid().toString());
-    if (m_links.setLocationKey)
-        m_links.setLocationKey(settingsGetEncoded(loginGuid, kEmpty));
+    if (Xps* client = Client())
+        client->SetLocationKey(settingsGetEncoded(loginGuid, kEmpty));
 
     Pref::RegisterEncoded(QStringLiteral("pref_acctEMail"), kEmpty);
     Pref::RegisterPlain(QStringLiteral("pref_voipTcp"), true);
@@ -113,26 +115,4 @@ void Setup::RegisterPreferences()
     Pref::RegisterEncoded(QStringLiteral("pref_locationId"), 0);
     Pref::RegisterPlain(QStringLiteral("pref_locationDesc"), kEmpty);
     Pref::RegisterWidget(QStringLiteral("pref_locationForce"), false, f.chkDataServerForce, Pref::NoGroup);
-}
-
-QVariant Setup::OnAudioDevicePref(const QString&, const QVariant&, const QVariant& value, const QVariant& value2,
-                                  bool toGui)
-{
-    if (toGui && value.toString().isEmpty())
-        return QVariant(int(0)); // no choice stored: the first device
-    return value2.toString();
-}
-
-QVariant Setup::OnVoipPortPref(const QString&, const QVariant&, const QVariant& value, const QVariant& value2,
-                               bool toGui)
-{
-    const int port = toGui ? value2.toInt() : value.toInt();
-    if (toGui) {
-        ui->radioUdpPortSpecific->setChecked(port != 0);
-        ui->radioUdpPortRandom->setChecked(port == 0);
-        ui->editUdpPort->setEnabled(port != 0);
-    }
-    if (m_links.setSourcePort)
-        m_links.setSourcePort(port);
-    return QVariant(port);
 }

@@ -226,6 +226,8 @@ public:
     CServerList GetDataServers() const { return m_dataServers; }
     QString GetTestServerHost() const { return m_testServerHost; }
     QString GetFileServerHost() const { return m_fileServerHost; }
+    // The page address the last nearest-server reply named ("hvurl"), with its size query.
+    QString GetHvUrl() const { return m_hvUrl; }
     quint16 GetFileServerPort() const { return m_fileServerPort; }
 
     // Moderation

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutex>
+#include <QRecursiveMutex>
 #include <QTimer>
 
 #include <memory>
@@ -14,8 +14,10 @@ namespace {
 // The Secret Service may pop up an unlock prompt; nobody should wait on it forever.
 constexpr int kSecretServiceTimeoutMs = 15000;
 
-// QtKeychain queues its jobs on one executor; serialising our callers keeps one job in flight.
-QMutex g_secretMutex;
+// Serialises the callers of other threads. The wait below runs this thread's events, so a reply
+// handled there may ask for another secret on the same thread: that call must not wait on itself.
+// QtKeychain queues its jobs on one executor, so the inner job runs after the one in flight.
+QRecursiveMutex g_secretMutex;
 
 // Start-up reads protected values before the application object exists. Without one, Qt delivers
 // no event on this thread, so neither the job's answer nor the guard timer would ever arrive: a

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ private slots:
     void legacyValueIsMigrated();
     void protectedDefault();
     void reopenUnderAnotherName();
+    void secretAskedWhileWaitingForAnother();
     void severalThreads();
     void unwritableStoreDoesNotOpen();
     void cleanupTestCase();
@@ -196,6 +198,24 @@ void TestSettingsStore::reopenUnderAnotherName()
     QCOMPARE(settingsGetInt(QStringLiteral("s2"), -1, false), -1);
     QCOMPARE(settingsOpenApplication(QStringLiteral("Panoptix")), S_OK);
     QCOMPARE(settingsGetString(QStringLiteral("s2"), QString(), false), QStringLiteral("x"));
+}
+
+void TestSettingsStore::secretAskedWhileWaitingForAnother()
+{
+    // A network reply handled during the wait for one secret stores another, on the same thread.
+    bool waiting = true;
+    bool askedWhileWaiting = false;
+    SecretStore::Answer inner;
+    QTimer::singleShot(0, [&] {
+        askedWhileWaiting = waiting;
+        inner = SecretStore::Write(kService, QStringLiteral("pref_voipPin"), QStringLiteral("4711"));
+    });
+    const SecretStore::Answer outer = SecretStore::Read(kService, QStringLiteral("pref_acctPassword"));
+    waiting = false;
+    QVERIFY(askedWhileWaiting);
+    QVERIFY2(outer.status != SecretStore::Status::Failed, qPrintable(outer.error));
+    QVERIFY2(inner.status == SecretStore::Status::Ok, qPrintable(inner.error));
+    QCOMPARE(SecretStore::Read(kService, QStringLiteral("pref_voipPin")).value, QStringLiteral("4711"));
 }
 
 void TestSettingsStore::severalThreads()

@@ -8,6 +8,7 @@
 
 #include "core/services/settingsstore.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/proxyloginanswerer.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/tinyproxy.h"
 #include "tests/support/testca.h"
@@ -30,38 +31,21 @@ const QString kServerHost = QStringLiteral("localhost");
 
 } // namespace
 
-// Answers the proxy login dialog the moment it shows.
-class LoginAnswerer : public QObject
+using LoginAnswerer = KxTest::ProxyLoginAnswerer;
+
+// Hears a proxy's refusal and never answers it.
+class SilentPreferences : public QObject
 {
+    Q_OBJECT
+
 public:
-    LoginAnswerer(QString user, QString password, bool save)
-        : m_user(std::move(user)), m_password(std::move(password)), m_save(save)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_timer.start(20);
-    }
-    int shown = 0;
-    QString userFieldOnShow = QStringLiteral("<never shown>");
+    int asked = 0;
 
-private:
-    void Answer()
-    {
-        auto* dialog = qobject_cast<ProxyLoginDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        ++shown;
-        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("editUserName"));
-        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("editPassword"));
-        userFieldOnShow = user->text() + password->text();
-        user->setText(m_user);
-        password->setText(m_password);
-        dialog->findChild<QPushButton*>(m_save ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
-    }
+signals:
+    void SignalNewProxy();
 
-    QTimer m_timer;
-    QString m_user;
-    QString m_password;
-    bool m_save;
+public slots:
+    void SlotPromptForCredentials(const QString&, quint16) { ++asked; }
 };
 
 class TestProxyLogin : public QObject
@@ -74,6 +58,8 @@ private slots:
     void cleanup();
     void promptAfter407ThenSuccess();
     void cancelStoresNothing();
+    void nobodyLeftToAnswer();
+    void refusedTransferAsksButIsNotRepeated();
     void httpsGoesThroughTunnel();
     void everyFormThroughTinyproxy_data();
     void everyFormThroughTinyproxy();
@@ -153,11 +139,12 @@ void TestProxyLogin::promptAfter407ThenSuccess()
     LoginAnswerer answerer(QStringLiteral("  ") + kProxyUser + QStringLiteral(" "), kProxyPassword, true);
     const int before = m_plain.Requests().size();
     Get();
-    QCOMPARE(WaitReply().status, 407);
     QTRY_COMPARE(answerer.shown, 1);
     QCOMPARE(answerer.userFieldOnShow, QString());
+    // The refused request waited for the answer and went out again with it.
+    QCOMPARE(WaitReply().status, 200);
     QTRY_VERIFY(!m_setup->IsPromptingForCredentials());
-    QCOMPARE(m_plain.Requests().size(), before);
+    QCOMPARE(m_plain.Requests().size(), before + 1);
 
     KxProxyInfo* fixed = nullptr;
     QCOMPARE(KxProxyList::GetFixedProxy(false, &fixed), S_OK);
@@ -176,6 +163,7 @@ void TestProxyLogin::promptAfter407ThenSuccess()
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body, QString::fromUtf8(StandInWebServer::FixtureBytes(QStringLiteral("ok.xml"))));
     QCOMPARE(m_plain.Last().target, QByteArray("/Control/ok.xml?cmd=ping"));
+    QCOMPARE(m_plain.Requests().size(), before + 2);
     QCOMPARE(answerer.shown, 1);
 }
 
@@ -184,8 +172,8 @@ void TestProxyLogin::cancelStoresNothing()
     UseProxy();
     LoginAnswerer answerer(kProxyUser, kProxyPassword, false);
     Get();
-    QCOMPARE(WaitReply().status, 407);
     QTRY_COMPARE(answerer.shown, 1);
+    QCOMPARE(WaitReply().status, 407);
     QTRY_VERIFY(!m_setup->IsPromptingForCredentials());
     KxProxyInfo* fixed = nullptr;
     KxProxyList::GetFixedProxy(false, &fixed);
@@ -193,6 +181,44 @@ void TestProxyLogin::cancelStoresNothing()
     // Nothing is sent again by itself.
     QTest::qWait(200);
     QCOMPARE(m_catcher->replies.size(), 1);
+}
+
+void TestProxyLogin::nobodyLeftToAnswer()
+{
+    UseProxy();
+    SilentPreferences silent;
+    KxConnection::SetPreferences(&silent);
+    Get();
+    QTRY_COMPARE(silent.asked, 1);
+    QVERIFY(KxConnection::IsWaitingForCredentials(QStringLiteral("127.0.0.1"), m_proxy.Port()));
+    QCOMPARE(m_catcher->replies.size(), 0);
+    // The one who would answer goes: the waiting request ends with the proxy's refusal.
+    KxConnection::SetPreferences(nullptr);
+    QCOMPARE(WaitReply().status, 407);
+    QVERIFY(!KxConnection::IsWaitingForCredentials(QStringLiteral("127.0.0.1"), m_proxy.Port()));
+    KxConnection::SetPreferences(m_setup);
+}
+
+void TestProxyLogin::refusedTransferAsksButIsNotRepeated()
+{
+    UseProxy();
+    LoginAnswerer answerer(kProxyUser, kProxyPassword, true);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("down.bin"));
+    const int before = m_plain.Requests().size();
+    KxConnection* connection =
+        KxConnection::Create(m_catcher, kServerHost, m_plain.Port(), false, false, nullptr, QVariant());
+    QCOMPARE(connection->DownloadToFile(QStringLiteral("/Control/ok.xml?cmd=x"), KxHttpRequest::kDownloadId, target,
+                                        nullptr, this, QVariant()),
+             S_OK);
+    QTRY_COMPARE(answerer.shown, 1);
+    QVERIFY(WaitReply().status != 200);
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(m_plain.Requests().size(), before);
+    // The answer holds for what follows.
+    Get();
+    QCOMPARE(WaitReply(2).status, 200);
+    QCOMPARE(answerer.shown, 1);
 }
 
 void TestProxyLogin::httpsGoesThroughTunnel()

@@ -239,7 +239,7 @@ void TestSetup::firstStart()
     QCOMPARE(onDisk(QStringLiteral("pref_proxyConfig")).toString(), QStringLiteral("-1"));
     const QString guid = settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString());
     QVERIFY(!QUuid(guid).isNull());
-    QCOMPARE(m_fixture.locationKey, guid);
+    QCOMPARE(Xps::Instance()->GetLocationKey(), guid);
     // No stored delay: the slider stays at its minimum, which is stored.
     QCOMPARE(onDisk(QStringLiteral("pref_captureDelay")).toInt(), 200);
     QCOMPARE(child<QLabel>("lblDelay")->text(), QStringLiteral("(200ms)"));

@@ -2,6 +2,7 @@
 
 #include "prefs/servicehosts.h"
 
+#include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QLineEdit>
@@ -100,12 +101,13 @@ void TestSetupAccessors::setWebServer()
     settingsSetOrRemoveString(QStringLiteral("file__xps"), provisioned);
     Setup* setup = m_fixture.Create(false, false);
     settingsSetOrRemoveString(QStringLiteral("custom_webserver_url"), stored);
+    // The client is on another server, so each row's server is a new one to it.
+    Xps::Instance()->SetWebServerQUrl(QUrl(QStringLiteral("https://elsewhere.example:443")));
 
     QCOMPARE(setup->SetWebServer(text), 0);
     QCOMPARE(onDisk(QStringLiteral("custom_webserver_url")).toString(), text);
     QTEST(onDisk(QStringLiteral("custom_webserver_dns")).toString(), "dns");
-    QCOMPARE(m_fixture.webServerUrls.size(), 1);
-    QTEST(m_fixture.webServerUrls.first(), "url");
+    QTEST(Xps::Instance()->webServerUrl(), "url");
     QCOMPARE(setup->findChild<QLineEdit*>(QStringLiteral("editAuthenticationServer"))->text(), text);
 }
 
@@ -114,13 +116,14 @@ void TestSetupAccessors::setWebServerUnchanged()
     Setup* setup = m_fixture.Create(false, false);
     const QString url = settingsGetString(QStringLiteral("custom_webserver_url"), QString(), false);
     QVERIFY(!url.isEmpty());
+    const QUrl before = Xps::Instance()->webServerUrl();
     QCOMPARE(setup->SetWebServer(url), 1);
     settingsRemove(QStringLiteral("custom_webserver_url"));
     QCOMPARE(setup->SetWebServer(QString()), 1);
-    QVERIFY(m_fixture.webServerUrls.isEmpty());
+    QCOMPARE(Xps::Instance()->webServerUrl(), before);
     QVERIFY(!onDisk(QStringLiteral("custom_webserver_dns")).isValid());
     // The server command client already had it.
-    m_fixture.webServerAnswer = 1;
+    Xps::Instance()->SetWebServerQUrl(QUrl(QStringLiteral("https://other.example:443")));
     QCOMPARE(setup->SetWebServer(QStringLiteral("https://other.example")), 1);
 }
 
@@ -215,6 +218,10 @@ void TestSetupAccessors::enablePhone()
 
 void TestSetupAccessors::launchConfig()
 {
+    TestCa ca;
+    QVERIFY2(ca.IsValid(), qPrintable(ca.Error()));
+    ca.TrustOnlyThisCa();
+    XpsTestBed bed(ca);
     Setup* setup = m_fixture.Create(true, false);
     auto* user = setup->findChild<QLineEdit*>(QStringLiteral("editUserName"));
     user->setText(QStringLiteral("ann"));
@@ -226,7 +233,10 @@ void TestSetupAccessors::launchConfig()
     QCOMPARE(user->text(), QString());
     QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(onDisk(QStringLiteral("pref_acctServer")).toString(), QString());
-    QCOMPARE(m_fixture.validations, QStringList{QStringLiteral("config|X7Q2|init")});
+    QVERIFY(bed.WaitForCommands(1));
+    const RecordedRequest request = bed.Commands().first();
+    QCOMPARE(StandInControlApi::Command(request), QStringLiteral("validateLogin"));
+    QCOMPARE(request.headers.value("x-kestrix-password"), QByteArray("X7Q2"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestSetupAccessors)

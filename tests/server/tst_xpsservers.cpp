@@ -1,46 +1,13 @@
 #include "xpstestbed.h"
 
+#include "tests/support/connectivitytestserver.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 
 using namespace KX;
 
-namespace {
-
-// The service's test server: echoes, answers wrongly, answers short, or says nothing.
-class TestServer : public QTcpServer
-{
-public:
-    enum Mode { Echo, Wrong, Short, Silent, EchoInPieces };
-    Mode mode = Echo;
-
-    bool Start() { return listen(QHostAddress::LocalHost, 0); }
-
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            const QByteArray bytes = socket->readAll();
-            switch (mode) {
-            case Echo: socket->write(bytes); break;
-            case Wrong: socket->write("HTTP"); break;
-            case Short: socket->write("KL"); socket->disconnectFromHost(); break;
-            case Silent: break;
-            case EchoInPieces:
-                socket->write(bytes.left(2));
-                socket->flush();
-                QTimer::singleShot(50, socket, [socket, bytes] { socket->write(bytes.mid(2)); });
-                break;
-            }
-        });
-    }
-};
-
-} // namespace
+using TestServer = KxTest::ConnectivityTestServer;
 
 // The data-server list, the choice of a data server and the connectivity test.
 class TestXpsServers : public QObject

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "server/caccountinfo.h"
+
+#include <QString>
+
+// The one-line description of an account that the preferences, support and about dialogs show,
+// for example "Parzel Host [Premium], 10 Seats, VoIP, 2 Queues". Not translated.
+QString accountTypeText(const CAccountInfo& account);
