@@ -231,15 +231,22 @@ void TestKxProgressBar::realUpload()
     QTest::qWait(XpsTestBed::kSilenceMs);
     QCOMPARE(complete.size(), 1);
     QCOMPARE(complete.first().at(0).toBool(), ok);
-    // The confirmation names the upload as the transfer did, and goes once.
-    QStringList confirmations;
-    for (const RecordedRequest& request : bed.Commands())
-        if (StandInControlApi::Command(request) == QLatin1String("file.uploadSuccess"))
-            confirmations << StandInControlApi::Value(request, QStringLiteral("h")) + QStringLiteral(" b=")
-                                 + StandInControlApi::Value(request, QStringLiteral("b"));
+    // The confirmation names the upload as the transfer did, and goes once. It is sent as the
+    // transfer completes, so the stand-in may not have read it yet.
+    const auto confirmations = [&bed] {
+        QStringList lines;
+        for (const RecordedRequest& request : bed.Commands())
+            if (StandInControlApi::Command(request) == QLatin1String("file.uploadSuccess"))
+                lines << StandInControlApi::Value(request, QStringLiteral("h")) + QStringLiteral(" b=")
+                             + StandInControlApi::Value(request, QStringLiteral("b"));
+        return lines;
+    };
     const QString remote = complete.first().at(1).toString();
     QVERIFY(remote.startsWith(QStringLiteral("/upload/h")));
-    QCOMPARE(confirmations, QStringList{remote + (ok ? " b=1" : " b=0")});
+    const QStringList expected{remote + (ok ? " b=1" : " b=0")};
+    QTRY_COMPARE_WITH_TIMEOUT(confirmations(), expected, XpsTestBed::kWaitMs);
+    QTest::qWait(XpsTestBed::kSilenceMs);
+    QCOMPARE(confirmations(), expected);
     QCOMPARE(window.IsComplete(), ok);
     if (ok) {
         QCOMPARE(window.Form().barProgress->value(), 100);
