@@ -3,6 +3,7 @@
 #include "core/services/dialoghelpers.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
