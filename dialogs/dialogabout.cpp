@@ -124,12 +124,14 @@ void DialogAbout::BuildForm()
 {
     setObjectName(QStringLiteral("DialogAboutClass"));
     resize(kSize, kSize);
-    setMinimumSize(kSize, kSize);
-    setMaximumHeight(kSize);
     setBaseSize(kSize, kSize);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    // At least 300 x 300 and no height limit: the lines that say what a capture records and sends
+    // need their room.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addStrut(kSize);
 
     auto* top = new QHBoxLayout;
     lblLogo = Named(new QLabel(this), "lblLogo");
@@ -171,7 +173,6 @@ void DialogAbout::BuildForm()
     countRow->addWidget(lblCount, 1);
     capture->addLayout(countRow);
     lblCaptureDetails = Named(new QLabel(grpPacketCapture), "lblCaptureDetails");
-    lblCaptureDetails->setWordWrap(true);
     lblCaptureDetails->setTextFormat(Qt::PlainText);
     lblCaptureDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     capture->addWidget(lblCaptureDetails);

@@ -97,7 +97,7 @@ void DialogAbout::SlotCaptureStart()
     const QString filter = captureFilter();
     if (filter.isEmpty()) {
         // An empty filter would record every conversation of the adapter, not the client's.
-        lblCaptureDetails->setText(tr("Nothing is captured: the service has not named its hosts yet."));
+        lblCaptureDetails->setText(tr("Nothing is captured:\nthe service has not named its hosts yet."));
         showErrorDialog(tr("The service has not named its hosts yet, and a capture of all traffic is not made. "
                            "Connect to the service and try again."),
                         this);
@@ -110,7 +110,7 @@ void DialogAbout::SlotCaptureStart()
     lblCount->setText(QStringLiteral("%1").arg(0));
     btnCaptureStart->setEnabled(false);
     btnCaptureStop->setEnabled(true);
-    lblCaptureDetails->setText(tr("Capturing the traffic of %1 with the filter: %2").arg(address.toString(), filter));
+    lblCaptureDetails->setText(tr("Capturing the traffic of %1 with the filter:\n%2").arg(address.toString(), filter));
 }
 
 void DialogAbout::SlotPacketCaptureStart(kxuint32 limit)
@@ -153,9 +153,10 @@ void DialogAbout::SlotCaptureStop()
     const bool captured = !m_captureFilePath.isEmpty() && QFileInfo::exists(m_captureFilePath);
     btnCaptureSend->setEnabled(captured);
     if (captured) {
-        lblCaptureDetails->setText(tr("Send gives support the file %1 (%2 bytes), unchanged.")
-                                       .arg(m_captureFilePath)
+        lblCaptureDetails->setText(tr("Send gives support this file, unchanged:\n%1 (%2 bytes)")
+                                       .arg(QFileInfo(m_captureFilePath).fileName())
                                        .arg(QFileInfo(m_captureFilePath).size()));
+        lblCaptureDetails->setToolTip(m_captureFilePath);
     }
 }
 
