@@ -41,6 +41,9 @@ KxSpeedTest::KxSpeedTest(IProgressUpdate* forward)
 
 KxSpeedTest::~KxSpeedTest()
 {
+    // A running upload must not call back into a test that is gone.
+    if (Xps* xps = Xps::Instance())
+        xps->DetachSpeedTest(this);
     updateSessionLinks([](SessionLinks& links) { links.networkSpeedClass = nullptr; });
 }
 
