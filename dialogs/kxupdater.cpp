@@ -13,6 +13,7 @@
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -233,7 +234,7 @@ int KxUpdater::showWhatsNew()
     // The installation is read-only: which version's notes were shown is remembered instead.
     const QString shownFor = settingsGetString(QStringLiteral("mem_whatsNewShown"), QString(), false);
     if (settingsGetBool(QStringLiteral("mem_wasRunBefore"), false, false) && shownFor != m_applicationVersion) {
-        QFile notes(GetAppDirectory(false) + QLatin1Char('/') + QLatin1String(kReleaseNotesFile));
+        QFile notes(QDir(GetAppDirectory(true)).filePath(QLatin1String(kReleaseNotesFile)));
         if (notes.open(QIODevice::ReadOnly | QIODevice::Text)) {
             QByteArray text = notes.read(kMaxReleaseNotesBytes);
             const int zero = text.indexOf('\0');

@@ -36,7 +36,6 @@ updater::updater(QWidget* parent) : QWidget(parent, Qt::WindowStaysOnTopHint)
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblNewClient"));
-    m_label->setWordWrap(true);
     layout->addWidget(m_label);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("barDownloadProgress"));

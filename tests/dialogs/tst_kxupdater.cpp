@@ -65,6 +65,9 @@ private slots:
     void refusedPackagesLeaveNothing_data();
     void refusedPackagesLeaveNothing();
     void systemInstallOpensDownloadPage();
+    void releaseNotesShownOncePerVersion();
+    void windowFollowsProgress_data();
+    void windowFollowsProgress();
 
 private:
     // A per-user installation: <base>/current -> panoptix-5.0.63.26/bin/panoptix.
@@ -483,6 +486,87 @@ void TestKxUpdater::systemInstallOpensDownloadPage()
     QCOMPARE(LeftInTemp(), QStringList());
     QCOMPARE(browser.urls, (QList<QUrl>{XpsTestBed::Url(true, m_bed->web.Port()).resolved(QUrl("/download"))}));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestKxUpdater::releaseNotesShownOncePerVersion()
+{
+    QTemporaryDir folder;
+    SetProgramPaths(folder.filePath(QStringLiteral("panoptix")));
+    QFile notes(folder.filePath(QStringLiteral("px-whatsnew.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    const char text[] = "New: <b>updates</b> that check themselves.\0hidden after the zero";
+    notes.write(text, sizeof(text) - 1);
+    notes.close();
+    settingsRemove(QStringLiteral("mem_wasRunBefore"));
+    settingsRemove(QStringLiteral("mem_whatsNewShown"));
+    BoxCollector boxes;
+    KxUpdater updater;
+    // The first start of an installation shows nothing, nor do later starts of that version.
+    QCOMPARE(updater.showWhatsNew(), 1);
+    QCOMPARE(updater.showWhatsNew(), 1);
+    QVERIFY(boxes.texts.isEmpty());
+    // After an update from an older version the notes are shown once.
+    settingsSetValue(QStringLiteral("mem_whatsNewShown"), QStringLiteral("5.0.60"));
+    QCOMPARE(updater.showWhatsNew(), 1);
+    QCOMPARE(updater.showWhatsNew(), 1);
+    QCOMPARE(boxes.texts.size(), 1);
+    // Shown as text, never as markup.
+    QVERIFY(boxes.texts.first().contains(QStringLiteral("&lt;b&gt;updates&lt;/b&gt;")));
+    QVERIFY(!boxes.texts.first().contains(QStringLiteral("hidden")));
+    // The installation is left as it is.
+    QVERIFY(notes.exists());
+    QCOMPARE(settingsGetString(QStringLiteral("mem_whatsNewShown"), QString(), false), QStringLiteral("5.0.63.26"));
+}
+
+void TestKxUpdater::windowFollowsProgress_data()
+{
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("ready");
+    QTest::newRow("a quarter") << qint64(512) << qint64(2048) << 25 << "";
+    QTest::newRow("nothing known") << qint64(0) << qint64(0) << 0 << "ready";
+    QTest::newRow("all") << qint64(2048) << qint64(2048) << 100 << "ready";
+    QTest::newRow("short") << qint64(100) << qint64(2048) << 4 << "E3010707";
+    QTest::newRow("too much") << qint64(3000) << qint64(2048) << 146 << "E3010708";
+}
+
+void TestKxUpdater::windowFollowsProgress()
+{
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    QFETCH(QString, ready);
+    KxUpdater updater;
+    ::updater* window = updater.window();
+    window->SlotNewUpdate(false);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->startButton()->click();
+    QVERIFY(!window->startButton()->isEnabled());
+    QVERIFY(window->cancelButton()->isEnabled());
+    window->SlotProgress(done, total);
+    QCOMPARE(window->percent(), percent);
+    QCOMPARE(window->windowTitle(), QStringLiteral("%1% Downloaded").arg(percent));
+    if (percent == 25) {
+        const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            window->grab().save(dir + QStringLiteral("/updater.png"));
+        return;
+    }
+    BoxCollector boxes;
+    window->SlotReadyToInstall();
+    if (ready == QLatin1String("ready")) {
+        QVERIFY(window->isReady());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("&Start Install"));
+        QVERIFY(window->startButton()->isEnabled());
+        QVERIFY(!window->cancelButton()->isEnabled());
+        QVERIFY(boxes.texts.isEmpty());
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith(ready));
+        QVERIFY(!window->isVisible());
+        QVERIFY(updater.isCancelled());
+    }
 }
 
 KX_TEST_MAIN_ISOLATED(TestKxUpdater)
