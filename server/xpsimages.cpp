@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QVector>
 
 using namespace KX;
 
@@ -144,10 +145,10 @@ HRESULT Xps::SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* re
     if (size <= 0 || size > m_speedTestMaxBytes)
         return E_INVALIDARG;
     Log(QStringLiteral("Xps: Speed Test Uploading %1 bytes").arg(size));
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    QRandomGenerator* random = QRandomGenerator::global();
-    for (char& byte : bytes)
-        byte = char(random->generate() & 0xff);
+    // Whole words at a time: the test's clock runs while the file is made.
+    QVector<quint32> words(int((size + 3) / 4));
+    QRandomGenerator::global()->fillRange(words.data(), words.size());
+    const QByteArray bytes(reinterpret_cast<const char*>(words.constData()), int(size));
     const QString file = WriteTemporary(bytes);
 
     KxConnection* connection = nullptr;

@@ -18,6 +18,7 @@ public:
 
     struct Upload
     {
+        qint64 acceptedMs = -1;
         qint64 announced = -1;
         qint64 received = 0;
         qint64 firstByteMs = -1;
@@ -35,6 +36,7 @@ public:
                 m_sockets << socket;
                 m_heads << QByteArray();
                 uploads << Upload();
+                uploads.last().acceptedMs = m_clock.elapsed();
                 ++m_open;
                 maxOpen = qMax(maxOpen, m_open);
                 connect(socket, &QTcpSocket::disconnected, this, [this] { --m_open; });
@@ -46,13 +48,14 @@ public:
     }
 
     quint16 Port() const { return m_server.serverPort(); }
-    // The rate the last complete upload was taken at, in bytes per second.
+    // The rate the last complete upload was taken at, from its connection to its last byte, in
+    // bytes per second.
     qint64 LastRate() const
     {
         for (int i = uploads.size() - 1; i >= 0; --i) {
             const Upload& upload = uploads.at(i);
-            if (upload.announced > 0 && upload.received == upload.announced && upload.lastByteMs > upload.firstByteMs)
-                return upload.received * 1000 / (upload.lastByteMs - upload.firstByteMs);
+            if (upload.announced > 0 && upload.received == upload.announced && upload.lastByteMs > upload.acceptedMs)
+                return upload.received * 1000 / (upload.lastByteMs - upload.acceptedMs);
         }
         return 0;
     }

@@ -165,6 +165,7 @@ void TestKxSpeedTest::throttledSinkIsMeasuredWithinTenPercent()
     QVERIFY(result.wait(kWaitMs));
     const qint64 speed = result.first().first().toLongLong();
     const qint64 taken = sink.LastRate();
+    qInfo("measured %lld B/s, the sink took %lld B/s", speed, taken);
     QVERIFY2(qAbs(speed - taken) * 10 <= taken,
              qPrintable(QStringLiteral("measured %1 B/s, the sink took %2 B/s").arg(speed).arg(taken)));
     QCOMPARE(settingsGetString(kLocalIpKey, QString(), false), QStringLiteral("127.0.0.1"));
