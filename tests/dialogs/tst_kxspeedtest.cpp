@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
-constexpr qint64 kSinkRate = 500 * 1000;
-constexpr qint64 kCap = 2000 * 1000;
+constexpr qint64 kSinkRate = 400 * 1000;
+constexpr qint64 kCap = 2400 * 1000;
 const QString kLocalIpKey = QStringLiteral("pref_networkSpeedLocalIp");
 
 } // namespace
