@@ -66,6 +66,8 @@ public:
                                IProgressUpdate* progress, QObject* requester, const QVariant& context);
     KX::HRESULT UploadFile(int requestId, const QString& path, const QString& localFile,
                            IProgressUpdate* progress, QObject* requester, const QVariant& context);
+    // See KxSocket::SetSendBufferBytes; before the exchange starts.
+    void SetSendBufferBytes(int bytes);
 
     // Connections are deleted only by PurgeFinished and DestroyAll.
     ~KxConnection() override;

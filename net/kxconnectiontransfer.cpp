@@ -126,6 +126,12 @@ QString KxConnection::FinishTransferBody(int status, const QString& body)
     return result;
 }
 
+void KxConnection::SetSendBufferBytes(int bytes)
+{
+    if (m_socket)
+        m_socket->SetSendBufferBytes(bytes);
+}
+
 void KxConnection::WriteNextUploadPiece()
 {
     if (!m_file || m_trailerSent)

@@ -233,6 +233,8 @@ void KxSocket::SlotSocketConnected()
     // connection (SO_RCVBUF) stalls Linux transfers beyond about a megabyte.
     m_device->setReadBufferSize(kReceiveBufferBytes);
     m_device->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    if (m_sendBufferBytes > 0)
+        m_device->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, m_sendBufferBytes);
     m_connectTimer.stop();
     emit SignalConnected();
 }

@@ -29,6 +29,9 @@ public:
     // The proxy the device goes through (a SOCKS5 proxy); by default none, whatever the
     // application-wide proxy says.
     void SetProxy(const QNetworkProxy& proxy) { m_proxy = proxy; }
+    // Bounds the kernel's send buffer once connected (0: the system's own, autotuned). Bytes count
+    // as written when they enter that buffer, so a measured upload keeps it small.
+    void SetSendBufferBytes(int bytes) { m_sendBufferBytes = bytes; }
 
     // 1 when already connected (SignalConnected is emitted again), 0 when started.
     KX::HRESULT Connect();
@@ -77,4 +80,5 @@ private:
     qint64 m_pendingWrite = 0;
     bool m_closed = false;
     QNetworkProxy m_proxy{QNetworkProxy::NoProxy};
+    int m_sendBufferBytes = 0;
 };

@@ -46,6 +46,27 @@ QString PacketCapture::CaptureFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/captures");
 }
 
+bool PacketCapture::Probe(QString* error)
+{
+    char errorText[PCAP_ERRBUF_SIZE] = {};
+    pcap* handle = pcap_create("any", errorText);
+    if (!handle) {
+        *error = tr("No network adapter can be opened for capturing: %1").arg(QString::fromLocal8Bit(errorText));
+        return false;
+    }
+    pcap_set_snaplen(handle, kSnapshotBytes);
+    pcap_set_timeout(handle, kReadTimeoutMs);
+    const int status = pcap_activate(handle);
+    if (status < 0) {
+        const QString reason = status == PCAP_ERROR_PERM_DENIED
+                                   ? tr("Capturing needs the right to capture network traffic (CAP_NET_RAW).")
+                                   : QString::fromLocal8Bit(pcap_geterr(handle));
+        *error = tr("Packets cannot be captured: %1").arg(reason);
+    }
+    pcap_close(handle);
+    return status >= 0;
+}
+
 QString PacketCapture::DumpPath() const
 {
     QMutexLocker lock(&m_handleLock);

@@ -40,6 +40,9 @@ public:
     QString DumpPath() const;
     // Where capture files are kept.
     static QString CaptureFolder();
+    // Whether this process may capture at all: opens the "any" adapter as a capture would. False,
+    // with the reason, when the right to capture (CAP_NET_RAW) or libpcap's adapters are missing.
+    static bool Probe(QString* error);
 
     kxuint32 Captured() const { return m_captured; }
     QHostAddress Netmask() const { return m_netmask; }

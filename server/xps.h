@@ -334,6 +334,8 @@ public:
     KX::HRESULT SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* requester);
     // The most the speed test sends and how long it may take; tests shorten them.
     void SetSpeedTestLimits(qint64 maxBytes, int maxMs);
+    // The sink given to SpeedTestUpload is going away; the running upload hears nothing more of it.
+    void DetachSpeedTest(IProgressUpdate* progress);
 
 signals:
     void SignalXpsUploadFile(bool success, const CProgressInfo& info);

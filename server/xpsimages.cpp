@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QVector>
 
 using namespace KX;
 
@@ -17,6 +18,9 @@ namespace {
 constexpr HRESULT kPending = static_cast<HRESULT>(0x8000000Au);
 // A GUID of one character is a placeholder, not an image.
 constexpr int kShortestGuid = 2;
+// A speed test times bytes into the connection: the kernel may hold only this many unsent, or an
+// autotuned buffer of megabytes would pass for speed.
+constexpr int kSpeedTestSendBufferBytes = 64 * 1024;
 
 } // namespace
 
@@ -37,9 +41,18 @@ public:
         });
         m_deadline.start(limitMs);
     }
+    // However the test ends, even with the client, its random file goes.
+    ~XpsSpeedTest() override
+    {
+        if (!m_file.isEmpty())
+            QFile::remove(m_file);
+    }
 
     void Watch(KxConnection* connection) { m_connection = connection; }
+    void SetFile(const QString& file) { m_file = file; }
     IProgressUpdate* Outer() const { return m_outer; }
+    // The caller's sink is going away: the upload runs on without it.
+    void Detach() { m_outer = nullptr; }
     qint64 Moved() const { return m_moved; }
     qint64 ElapsedMs() const { return m_clock.isValid() ? m_clock.elapsed() : 0; }
     void Stop() { m_deadline.stop(); }
@@ -77,6 +90,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_moved = 0;
     QPointer<KxConnection> m_connection;
+    QString m_file;
 };
 
 HRESULT Xps::S3Upload(const QString& fileName, const QString& mimeType, int size, QObject* requester,
@@ -131,10 +145,10 @@ HRESULT Xps::SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* re
     if (size <= 0 || size > m_speedTestMaxBytes)
         return E_INVALIDARG;
     Log(QStringLiteral("Xps: Speed Test Uploading %1 bytes").arg(size));
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    QRandomGenerator* random = QRandomGenerator::global();
-    for (char& byte : bytes)
-        byte = char(random->generate() & 0xff);
+    // Whole words at a time: the test's clock runs while the file is made.
+    QVector<quint32> words(int((size + 3) / 4));
+    QRandomGenerator::global()->fillRange(words.data(), words.size());
+    const QByteArray bytes(reinterpret_cast<const char*>(words.constData()), int(size));
     const QString file = WriteTemporary(bytes);
 
     KxConnection* connection = nullptr;
@@ -145,6 +159,8 @@ HRESULT Xps::SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* re
     }
     m_speedTest = new XpsSpeedTest(progress, m_speedTestMaxMs, this);
     m_speedTest->Watch(connection);
+    m_speedTest->SetFile(file);
+    connection->SetSendBufferBytes(kSpeedTestSendBufferBytes);
     CProgressInfo info;
     info.localFile = file;
     info.handle = QStringLiteral("/speedtest");
@@ -152,6 +168,12 @@ HRESULT Xps::SpeedTestUpload(qint64 size, IProgressUpdate* progress, QObject* re
     info.progressSink = m_speedTest;
     connection->UploadFile(kUploadTransferId, info.handle, file, m_speedTest, requester, QVariant::fromValue(info));
     return status;
+}
+
+void Xps::DetachSpeedTest(IProgressUpdate* progress)
+{
+    if (m_speedTest && progress && m_speedTest->Outer() == progress)
+        m_speedTest->Detach();
 }
 
 void Xps::FinishSpeedTest(CProgressInfo& info)

@@ -76,6 +76,7 @@ CFileInfo Xps::ParseModuleDetails(const QString& body)
     info.minVersion = ReadTagText(QStringLiteral("minversion"), rest);
     info.recVersion = ReadTagText(QStringLiteral("recversion"), rest);
     info.sha256 = Sha256Text(ReadTagText(QStringLiteral("sha256"), body));
+    info.signature = ReadTagText(QStringLiteral("signature"), body).trimmed();
     return info;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/services/dialoghelpers.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+// Answers every message box of the registry as it appears, with OK (else Yes, else its default
+// button), and keeps the texts, for as long as it lives.
+class BoxCollector : public QObject
+{
+public:
+    static constexpr int kPollMs = 10;
+
+    explicit BoxCollector(QMessageBox::StandardButton answer = QMessageBox::NoButton)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
+            const auto entries = dialogParentEntries();
+            auto* box = entries.isEmpty() ? nullptr : qobject_cast<QMessageBox*>(entries.last().object.data());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            texts << box->text();
+            QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
+            if (!button)
+                button = box->button(QMessageBox::Ok);
+            if (!button)
+                button = box->button(QMessageBox::Yes);
+            if (!button)
+                button = box->defaultButton();
+            button->click();
+        });
+        m_timer.start(kPollMs);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
