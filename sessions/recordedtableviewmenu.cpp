@@ -85,7 +85,11 @@ void RecordedTableView::SlotShowMenu(int row)
     emit SignalSelectSession(record);
     FillMenu(&menu, record, account.isHost, Setup::IsPhoneEnabled(), m_sortingEnabled, column);
     QPointer<RecordedTableView> self(this);
-    QAction* chosen = menu.exec(m_pressGlobal);
+    // The entry triggered, however it was (pointer, keyboard or accessibility): exec() returns only
+    // what the pointer chose.
+    QPointer<QAction> chosen;
+    connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* action) { chosen = action; });
+    menu.exec(m_pressGlobal);
     if (!self || !chosen)
         return;
     switch (EntryOf(chosen)) {

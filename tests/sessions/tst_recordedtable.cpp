@@ -68,6 +68,7 @@ private:
 void TestRecordedTable::initTestCase()
 {
     XpsTestBed::InitOnce(m_ca, QStringLiteral("PanoptixTestRecordedTable"));
+    qRegisterMetaType<const CRecordedSession*>();
     // The menus read the account of the process's server client: a member's.
     m_bed = std::make_unique<XpsTestBed>(m_ca);
     m_bed->SignIn();
@@ -233,12 +234,16 @@ void TestRecordedTable::headerAndSorting()
     QCOMPARE(names(), (QStringList{"Alpha", "Gamma", "Beta"}));
     QVERIFY(m_table->IsSortingEnabled());
 
-    m_table->SetHeaderShown(false, false);
-    QVERIFY(header->isVisible());
-    m_table->SetHeaderShown(false, true);
+    // The first load on screen applies the stored header state: hidden, the Name column narrowed.
     QVERIFY(!header->isVisible());
     QCOMPARE(m_table->columnWidth(RecordedTableView::ColumnName), RecordedTableView::kHiddenHeaderNameWidth);
     m_table->SetHeaderShown(true, false);
+    QVERIFY(header->isVisible());
+    // Without force only a change of the stored state acts.
+    header->hide();
+    m_table->SetHeaderShown(true, false);
+    QVERIFY(!header->isVisible());
+    m_table->SetHeaderShown(true, true);
     QVERIFY(header->isVisible());
 }
 
@@ -398,9 +403,14 @@ void TestRecordedTable::doubleClickAndKeys()
     QSignalSpy joined(m_table, qOverload<const CRecordedSession&>(&RecordedTableView::SignalJoinSession));
     QSignalSpy joinedRow(m_table, qOverload<int>(&RecordedTableView::SignalJoinSession));
     // Voice only when the telephone is on, and only for a recording that has voice.
-    QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, RowPoint(0));
+    // As X delivers it: the double-click event, then the release.
+    auto doubleClick = [this] {
+        QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, RowPoint(0));
+        QTest::mouseRelease(m_table->viewport(), Qt::LeftButton, {}, RowPoint(0));
+    };
+    doubleClick();
     Setup::SetEnablePhone(false, true);
-    QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, RowPoint(0));
+    doubleClick();
     QTRY_COMPARE(joined.count(), 2);
     QVERIFY(joined.at(0).first().value<CRecordedSession>().hasVoice);
     QVERIFY(!joined.at(1).first().value<CRecordedSession>().hasVoice);
@@ -412,6 +422,8 @@ void TestRecordedTable::doubleClickAndKeys()
     QTest::keyClick(m_table, Qt::Key_Down);
     QTRY_VERIFY(!selected.isEmpty());
     QCOMPARE(selected.last().first().value<CRecordedSession>().key, QStringLiteral("R-2"));
+    // The toolkit's own activations of the double-clicks arrive queued: let them pass first.
+    QCoreApplication::processEvents();
     joinedRow.clear();
     QTest::keyClick(m_table, Qt::Key_Return);
     QTRY_COMPARE(joinedRow.count(), 1);
