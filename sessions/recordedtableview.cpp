@@ -147,7 +147,9 @@ HRESULT RecordedTableView::GetRecordingAtRow(int row, CRecordedSession* record) 
 
 void RecordedTableView::FillRow(int row, const CRecordedSession& record)
 {
-    QFont font(kFontFamily, kFontPoints, QFont::Normal);
+    QFont font(kFontFamily);
+    font.setPixelSize(kFontPixels);
+    font.setWeight(QFont::Normal);
     font.setItalic(!record.isMine);
     const QString tip = m_mouseTip + RecordingLabel(record);
     const QString duration = record.duration < 0 ? tr("unknown") : formatDuration(int(record.duration));

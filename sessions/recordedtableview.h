@@ -45,7 +45,8 @@ public:
     // Where the keyboard tip shows, from the table's position on screen.
     static constexpr int kTipOffsetX = 80;
     static constexpr int kTipOffsetY = -70;
-    static constexpr int kFontPoints = 11;
+    // The rows' font: 11 points on a 72 dpi desktop, so it fits the 14-pixel rows at any dpi.
+    static constexpr int kFontPixels = 11;
     // The Name cell keeps its picture's resource path here.
     static constexpr int kIconPathRole = Qt::UserRole + 2;
 
@@ -145,3 +146,6 @@ private:
     QString m_mouseTip;
     QString m_keyboardTip;
 };
+
+// The record of the added and updated signals, valid while they are delivered.
+Q_DECLARE_METATYPE(const CRecordedSession*)

@@ -8,7 +8,6 @@
 #include "session/panoptixclient.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/session/scriptedengine.h"
-#include "tests/support/boxanswerer.h"
 
 #include <QMainWindow>
 
@@ -129,14 +128,5 @@ public:
     QMainWindow window;
     std::unique_ptr<DialogRecord> recorder;
 };
-
-// The text of the next message box, answered with `button`.
-inline void AnswerBox(QString* text, QMessageBox::StandardButton button)
-{
-    KxTest::whenBoxShown([text, button](QMessageBox* box) {
-        *text = box->text();
-        box->button(button)->click();
-    });
-}
 
 } // namespace RecordingsTest

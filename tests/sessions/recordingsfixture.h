@@ -6,6 +6,7 @@
 
 #include "panels/kxlistmodel.h"
 #include "server/crecordedsession.h"
+#include "tests/support/boxanswerer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +87,15 @@ inline void Screenshot(QWidget* widget, const QString& name)
         return;
     QDir().mkpath(dir);
     QVERIFY(widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+}
+
+// The text of the next message box, answered with `button`.
+inline void AnswerBox(QString* text, QMessageBox::StandardButton button)
+{
+    KxTest::whenBoxShown([text, button](QMessageBox* box) {
+        *text = box->text();
+        box->button(button)->click();
+    });
 }
 
 } // namespace RecordingsTest
