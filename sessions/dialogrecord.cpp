@@ -28,16 +28,12 @@ bool StoreOpen()
     return !settingsFileName().isEmpty();
 }
 
-QWidget* MainWidget()
-{
-    ISessionsHost* host = sessionsHost();
-    return host ? host->MainWidget() : nullptr;
-}
 
 } // namespace
 
-DialogRecord::DialogRecord(QWidget* parent)
+DialogRecord::DialogRecord(ISessionsHost* mainWindow, QWidget* parent)
     : QDialog(parent)
+    , m_mainWindow(mainWindow)
     , m_form(std::make_unique<Ui::DialogRecordClass>())
     , m_info(new DialogRecordInfo(MainWidget()))
     , m_xps(Xps::Instance())
@@ -146,6 +142,7 @@ HRESULT DialogRecord::AttachTable(RecordedTableView* table)
     if (!table)
         return E_FAIL;
     table->SetOwner(this);
+    table->SetMainWindow(m_mainWindow);
     table->AttachModel(m_listModel, true);
     connect(table, &RecordedTableView::SignalSelectSession, this, &DialogRecord::SlotSelectSession);
     connect(table, qOverload<const CRecordedSession&>(&RecordedTableView::SignalJoinSession), this,
@@ -166,6 +163,11 @@ void DialogRecord::RetranslatePrompts()
     m_form->retranslateUi(this);
     if (m_info)
         m_info->Retranslate();
+}
+
+QWidget* DialogRecord::MainWidget() const
+{
+    return m_mainWindow ? m_mainWindow->MainWidget() : nullptr;
 }
 
 QWidget* DialogRecord::BoxParent()

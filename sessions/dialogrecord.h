@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class ISessionsHost;
 class KxListModel;
 class PanoptixClient;
 class QCompleter;
@@ -59,7 +60,9 @@ public:
     static constexpr const char* kGeometryKey = "mem_geometry_record";
     static constexpr const char* kAutoShareKey = "pref_autoShareRecordings_pz5";
 
-    explicit DialogRecord(QWidget* parent = nullptr);
+    // `mainWindow` dials recordings joined on their own and parents the boxes; none: those calls
+    // are not made and boxes have no parent.
+    explicit DialogRecord(ISessionsHost* mainWindow, QWidget* parent = nullptr);
     ~DialogRecord() override;
 
     // The clock of the record and play timers (one tick is one second of elapsed time) and the
@@ -202,6 +205,7 @@ private slots:
 private:
     void ConnectForm();
     // Boxes go over the main window: the recorder itself is never on screen.
+    QWidget* MainWidget() const;
     QWidget* BoxParent();
     HRESULT AttachTable(RecordedTableView* table);
     void EnableRecordButtonForAccount();
@@ -220,6 +224,7 @@ private:
     void SeekTo(qint64 position);
     void SetSliderTip(const QString& text, bool show);
 
+    ISessionsHost* m_mainWindow;
     std::unique_ptr<Ui::DialogRecordClass> m_form;
     // The info dialog's parent is the main window; it is deleted here unless the main window went first.
     QPointer<DialogRecordInfo> m_info;

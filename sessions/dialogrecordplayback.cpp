@@ -135,9 +135,9 @@ void DialogRecord::SlotPlayGo()
     m_paused = false;
     if (!InCall()) {
         m_intoSession = false;
-        if (ISessionsHost* host = sessionsHost()) {
-            host->SetDialNumberText(number);
-            host->Dial(number, voice, data, true);
+        if (m_mainWindow) {
+            m_mainWindow->SetDialNumberText(number);
+            m_mainWindow->Dial(number, voice, data, true);
         }
         return;
     }

@@ -96,8 +96,7 @@ HRESULT DialogRecord::StopRecording()
     stop.number = m_client ? m_client->AccessCode() : QString();
     stop.key = m_recordingNumber;
     if (m_startedHere && Pref::ReadBool(QLatin1String(kAutoShareKey), false) && m_xps) {
-        ISessionsHost* host = sessionsHost();
-        if (askYesNo(tr("Do you want to share the recording in this meeting?"), host ? host->MainWidget() : nullptr,
+        if (askYesNo(tr("Do you want to share the recording in this meeting?"), MainWidget(),
                      true, true))
             m_xps->ShareRecording(stop.number, m_recordingNumber, true);
     }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class IRecordedSessionList;
+class ISessionsHost;
 class KxListModel;
 class QMenu;
 class QStandardItemModel;
@@ -61,6 +62,8 @@ public:
 
     void SetOwner(IRecordedSessionList* owner) { m_owner = owner; }
     IRecordedSessionList* Owner() const { return m_owner; }
+    // The main window, the parent of the context menus.
+    void SetMainWindow(ISessionsHost* host) { m_mainWindow = host; }
     KxListModel* Model() const { return m_model; }
 
     void AttachModel(KxListModel* model, bool headerVisible);
@@ -128,6 +131,7 @@ private:
     void SizeColumns();
 
     IRecordedSessionList* m_owner = nullptr;
+    ISessionsHost* m_mainWindow = nullptr;
     KxListModel* m_model = nullptr;
     QStandardItemModel* m_headerModel = nullptr;
     QTimer m_pressTimer;

@@ -80,8 +80,8 @@ void RecordedTableView::SlotShowMenu(int row)
         return;
     const int column = columnAt(m_pressPos.x());
 
-    ISessionsHost* host = sessionsHost();
-    QMenu menu(RecordingLabel(record), host && host->MainWidget() ? host->MainWidget() : this);
+    QWidget* mainWidget = m_mainWindow ? m_mainWindow->MainWidget() : nullptr;
+    QMenu menu(RecordingLabel(record), mainWidget ? mainWidget : this);
     emit SignalSelectSession(record);
     FillMenu(&menu, record, account.isHost, Setup::IsPhoneEnabled(), m_sortingEnabled, column);
     QPointer<RecordedTableView> self(this);

@@ -1,6 +1,7 @@
 #include "sessions/recordinglistdock.h"
 
 #include "sessions/recordedtableview.h"
+#include "sessions/sessionshost.h"
 
 #include "panels/kxlistmodel.h"
 #include "prefs/skin.h"
@@ -40,12 +41,20 @@ RecordingListDock::~RecordingListDock()
     delete m_model;
 }
 
+void RecordingListDock::SetMainWindow(ISessionsHost* host)
+{
+    m_mainWindow = host;
+    if (m_table)
+        m_table->SetMainWindow(host);
+}
+
 void RecordingListDock::SetTableView(RecordedTableView* table)
 {
     m_table = table;
     if (!table)
         return;
     table->SetOwner(this);
+    table->SetMainWindow(m_mainWindow);
     table->AttachModel(m_model, false);
     TableAttached(table);
     InstallHelpPanel(table);

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+class ISessionsHost;
 class KxListModel;
 class Xps;
 
@@ -29,6 +30,8 @@ public:
 
     ~RecordingListDock() override;
 
+    // The main window, handed on to the table for its menus.
+    void SetMainWindow(ISessionsHost* host);
     // Once, with the table of the dock's content.
     void SetTableView(RecordedTableView* table);
     RecordedTableView* TableView() const { return m_table; }
@@ -61,6 +64,7 @@ protected:
 
 private:
     QPointer<Xps> m_xps;
+    ISessionsHost* m_mainWindow = nullptr;
     CAccountInfo m_account;
     KxListModel* m_model;
     QPointer<RecordedTableView> m_table;

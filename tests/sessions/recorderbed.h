@@ -62,9 +62,8 @@ public:
         });
         client = std::make_unique<PanoptixClient>(nullptr);
         host.mainWidget = &window;
-        setSessionsHost(&host);
         DialogRecord::ResetFirstRefresh();
-        recorder = std::make_unique<DialogRecord>(&window);
+        recorder = std::make_unique<DialogRecord>(&host, &window);
         // The list requests of the first refresh are not what these cases look at.
         bed.api.SetVariant(QStringLiteral("getSessionGuidFromPin"), QStringLiteral("recorder"));
         Session(true, true, false);
@@ -73,7 +72,6 @@ public:
     ~RecorderBed()
     {
         recorder.reset();
-        setSessionsHost(nullptr);
         client.reset();
         PanoptixClient::SetEngineFactory(nullptr);
         KxStateEngine::SetInstance(nullptr);

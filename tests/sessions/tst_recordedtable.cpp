@@ -73,12 +73,10 @@ void TestRecordedTable::initTestCase()
     m_bed = std::make_unique<XpsTestBed>(m_ca);
     m_bed->SignIn();
     QVERIFY(m_bed->xps->GetAccount().isHost);
-    setSessionsHost(&m_host);
 }
 
 void TestRecordedTable::cleanupTestCase()
 {
-    setSessionsHost(nullptr);
     m_bed.reset();
 }
 
@@ -89,6 +87,7 @@ void TestRecordedTable::init()
     m_host.mainWidget = m_window.get();
     m_model = std::make_unique<KxListModel>(1, Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     m_table = new RecordedTableView;
+    m_table->SetMainWindow(&m_host);
     m_window->setCentralWidget(m_table);
     m_table->AttachModel(m_model.get(), true);
     m_window->resize(640, 240);
@@ -364,8 +363,8 @@ void TestRecordedTable::chosenEntries()
     connect(m_table, &RecordedTableView::SignalRemoveSession, this, [&](const CRecordedSession& r) { signals_ << "remove " + r.key; });
     OnMenu([this] {
         QTest::mouseClick(m_table->viewport(), Qt::RightButton, {}, RowPoint(0));
-    }, [entry](QMenu* menu) {
-        QCOMPARE(menu->parentWidget(), sessionsHost()->MainWidget());
+    }, [this, entry](QMenu* menu) {
+        QCOMPARE(menu->parentWidget(), static_cast<QWidget*>(m_window.get()));
         menu->actions().at(entry)->trigger();
         menu->close();
     });

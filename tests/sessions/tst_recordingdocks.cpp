@@ -67,7 +67,6 @@ void TestRecordingDocks::init()
     m_bed->SignIn();
     m_window = std::make_unique<QMainWindow>();
     m_host.mainWidget = m_window.get();
-    setSessionsHost(&m_host);
     m_window->setCentralWidget(new QLabel(QStringLiteral("Panoptix")));
     m_recorded = new RecordedDockWidget(m_window.get());
     m_recorded->setWindowTitle(QStringLiteral("My Recordings"));
@@ -77,6 +76,8 @@ void TestRecordingDocks::init()
     m_videos->setWidget(new RecordedTableView);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_recorded);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_videos);
+    m_recorded->SetMainWindow(&m_host);
+    m_videos->SetMainWindow(&m_host);
     auto* recordedTable = static_cast<RecordedTableView*>(m_recorded->widget());
     m_recorded->SetTableView(recordedTable);
     recordedTable->SetSortingEnabled(true);
@@ -90,7 +91,6 @@ void TestRecordingDocks::init()
 void TestRecordingDocks::cleanup()
 {
     m_window.reset();
-    setSessionsHost(nullptr);
     m_bed.reset();
 }
 
