@@ -177,7 +177,11 @@ HRESULT DialogRecord::EditRecordingInfo(bool offerHide, bool* hide, CRecordedSes
     const HRESULT loaded = m_info->SetRecording(offerHide, *record);
     if (Failed(loaded))
         return loaded;
-    if (m_info->exec() != QDialog::Accepted)
+    // In the registry of open dialogs while it runs, like the boxes, so it can be found and answered.
+    dialogParentPush(m_info, m_info->windowTitle(), false);
+    const int answer = m_info->exec();
+    dialogParentRemove(m_info);
+    if (answer != QDialog::Accepted)
         return E_FAIL;
     return m_info->GetRecording(hide, record);
 }

@@ -35,6 +35,10 @@ private slots:
     void whoMayRecord();
     void refusedStarts();
     void cancelledDetailsSendNothing();
+    void recordingsList();
+    void renameDeleteRestore();
+    void recentNumbers();
+    void neverOnScreen();
 
 private:
     // The recorder reports the recording running, as the main window passes it on.
@@ -279,6 +283,7 @@ void TestRecording::cancelledDetailsSendNothing()
         QTRY_VERIFY(r.InfoDialog()->isVisible());
         QCOMPARE(r.InfoDialog()->Form()->editName->text(),
                  QStringLiteral("Recording of \"Weekly Review\" (123456789)"));
+        QCOMPARE(dialogParentEntries().last().object.data(), r.InfoDialog());
         r.InfoDialog()->reject();
     });
     QCOMPARE(r.StartRecording(true), KX::E_FAIL);
@@ -286,6 +291,120 @@ void TestRecording::cancelledDetailsSendNothing()
     QVERIFY(!r.IsRequestPending());
     QVERIFY(!r.IsStartedHere());
     QVERIFY(m_bed->Commands().isEmpty());
+}
+
+// The first refresh of a process has the server update the durations, and the list follows; later
+// ones empty the table and ask for the list at once.
+void TestRecording::recordingsList()
+{
+    DialogRecord& r = *m_bed->recorder;
+    auto names = [this] {
+        QStringList n;
+        for (const RecordedRequest& request : m_bed->bed.Commands())
+            n << StandInControlApi::Command(request) + ' ' + StandInControlApi::Value(request, QStringLiteral("all"));
+        return n.mid(1); // after the sign-in
+    };
+    r.SlotRefresh(true);
+    QTRY_COMPARE_WITH_TIMEOUT(r.Table()->RecordingCount(), 2, XpsTestBed::kWaitMs);
+    QCOMPARE(names(), (QStringList{"recorder.updateDurations true", "recorder.getRecordings "}));
+    QVERIFY(!r.IsRequestPending());
+
+    r.SlotRefresh();
+    QCOMPARE(r.Table()->RecordingCount(), 0);
+    QVERIFY(r.IsRequestPending());
+    QTRY_COMPARE_WITH_TIMEOUT(r.Table()->RecordingCount(), 2, XpsTestBed::kWaitMs);
+    QCOMPARE(names().size(), 3);
+
+    // An account that is not set up hides the record and manage controls and empties the list.
+    r.SlotXpsAccountInfo(CAccountInfo());
+    QCOMPARE(r.Table()->RecordingCount(), 0);
+    QVERIFY(r.Form()->btnRecordStart->isHidden());
+    QVERIFY(r.Form()->btnManage->isHidden());
+}
+
+// Rename through the info dialog, delete after the question, restore by number; a cancelled
+// rename and a declined delete send nothing.
+void TestRecording::renameDeleteRestore()
+{
+    DialogRecord& r = *m_bed->recorder;
+    const CRecordedSession record = Rec("K-1", "Board", "o mp", 60, "Quarterly");
+    QTimer::singleShot(0, r.InfoDialog(), [&r] {
+        QTRY_VERIFY(r.InfoDialog()->isVisible());
+        QVERIFY(!r.InfoDialog()->Form()->chkHide->isVisible());
+        r.InfoDialog()->reject();
+    });
+    QCOMPARE(r.SlotEditSession(record), KX::E_FAIL);
+    QString question;
+    AnswerBox(&question, QMessageBox::No);
+    QCOMPARE(r.SlotRemoveSession(record), KX::S_FALSE);
+    QCOMPARE(question, QStringLiteral("Are you sure you want to delete recording\n\"Quarterly\" (K-1)?"));
+    QVERIFY(!r.IsRequestPending());
+    QVERIFY(m_bed->Commands().isEmpty());
+
+    QTimer::singleShot(0, r.InfoDialog(), [&r] {
+        QTRY_VERIFY(r.InfoDialog()->isVisible());
+        r.InfoDialog()->Form()->editName->setText(QStringLiteral("Board & staff"));
+        r.InfoDialog()->Form()->btnSave->click();
+    });
+    // Each reply refreshes the list; the next request goes out once that is over, as a user's
+    // would (a secret read for a request runs a nested event loop that must not nest another).
+    auto settle = [&r] {
+        for (int round = 0; round < 3; ++round) {
+            QTest::qWait(2 * DialogRecord::kDelayMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!r.IsRequestPending(), XpsTestBed::kWaitMs);
+        }
+    };
+    QVERIFY(KX::Succeeded(r.SlotEditSession(record)));
+    settle();
+    AnswerBox(&question, QMessageBox::Yes);
+    QVERIFY(KX::Succeeded(r.SlotRemoveSession(record)));
+    settle();
+    QVERIFY(KX::Succeeded(r.UndeleteSession(QStringLiteral("K-1"))));
+    QTest::qWait(XpsTestBed::kSilenceMs);
+    QCOMPARE(m_bed->Commands({"k", "n", "d", "bDelete"}),
+             (QStringList{"recorder.updateRecording k=K-1 n=Board & staff d=Quarterly", "recorder.deleteRecording k=K-1",
+                          "recorder.deleteRecording k=K-1 bDelete=false"}));
+}
+
+// Recent recording numbers: newest first, no duplicates whatever their case, "clear" empties.
+void TestRecording::recentNumbers()
+{
+    DialogRecord& r = *m_bed->recorder;
+    settingsRemove(QString::fromLatin1(DialogRecord::kRecentKey));
+    QCOMPARE(r.AddRecentNumber(QStringLiteral("abc")), KX::S_OK);
+    QCOMPARE(r.AddRecentNumber(QStringLiteral("12345678")), KX::S_OK);
+    QCOMPARE(r.AddRecentNumber(QStringLiteral("ABC")), KX::S_FALSE);
+    QStringList list;
+    QCOMPARE(r.LoadRecentNumbers(&list), KX::S_OK);
+    QCOMPARE(list, (QStringList{"12345678", "abc"}));
+    QCOMPARE(r.AddRecentNumber(QStringLiteral("clear")), KX::S_OK);
+    r.LoadRecentNumbers(&list);
+    QVERIFY(list.isEmpty());
+}
+
+// The recorder's window never stays up, stores no geometry while hidden, and "Show More" folds
+// the list away and back.
+void TestRecording::neverOnScreen()
+{
+    DialogRecord& r = *m_bed->recorder;
+    const QString geometry = QString::fromLatin1(DialogRecord::kGeometryKey);
+    settingsRemove(geometry);
+    QCOMPARE(r.PrepareDialog(), KX::S_OK);
+    QVERIFY(!r.isVisible());
+    r.show();
+    QVERIFY(!r.isVisible());
+    r.close();
+    QVERIFY(!settingsGetValue(geometry, QVariant(), false).isValid());
+
+    QVERIFY(QMetaObject::invokeMethod(&r, "SlotMore"));
+    QVERIFY(!r.IsExpanded());
+    QVERIFY(r.Table()->isHidden());
+    QVERIFY(!r.Form()->btnRefresh->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(&r, "SlotMore"));
+    QVERIFY(r.IsExpanded());
+    QVERIFY(!r.Table()->isHidden());
+    QVERIFY(r.Form()->btnRefresh->isEnabled());
+    QCOMPARE(IconName(r.Form()->btnMore), QStringLiteral("navigate_up2"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestRecording)
