@@ -41,6 +41,15 @@ private slots:
     void neverOnScreen();
 
 private:
+    // Lets the list refresh that follows a reply finish: a secret read for a request runs a nested
+    // event loop, and a question box opened meanwhile must not nest another.
+    void Settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QTest::qWait(2 * DialogRecord::kDelayMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_bed->recorder->IsRequestPending(), XpsTestBed::kWaitMs);
+        }
+    }
     // The recorder reports the recording running, as the main window passes it on.
     void Confirm(bool running) { m_bed->recorder->SlotRecordStartConfirmed(running); }
 
@@ -83,6 +92,7 @@ void TestRecording::startStopSharesOnce()
     QVERIFY(!r.CanStartRecording());
     QTRY_VERIFY_WITH_TIMEOUT(!r.IsRequestPending(), XpsTestBed::kWaitMs);
     QCOMPARE(r.RecordingNumber(), QStringLiteral("12345678"));
+    Settle();
 
     Confirm(true);
     QVERIFY(r.IsRecording());
@@ -121,6 +131,7 @@ void TestRecording::onlyDigitsReachThePage()
     QVERIFY(KX::Succeeded(r.StartRecording(false)));
     QTRY_VERIFY_WITH_TIMEOUT(!r.IsRequestPending(), XpsTestBed::kWaitMs);
     QVERIFY(r.RecordingNumber().contains(QLatin1String("alert")));
+    Settle();
     Confirm(true);
     QString question;
     AnswerBox(&question, QMessageBox::No);
@@ -348,17 +359,11 @@ void TestRecording::renameDeleteRestore()
     });
     // Each reply refreshes the list; the next request goes out once that is over, as a user's
     // would (a secret read for a request runs a nested event loop that must not nest another).
-    auto settle = [&r] {
-        for (int round = 0; round < 3; ++round) {
-            QTest::qWait(2 * DialogRecord::kDelayMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!r.IsRequestPending(), XpsTestBed::kWaitMs);
-        }
-    };
     QVERIFY(KX::Succeeded(r.SlotEditSession(record)));
-    settle();
+    Settle();
     AnswerBox(&question, QMessageBox::Yes);
     QVERIFY(KX::Succeeded(r.SlotRemoveSession(record)));
-    settle();
+    Settle();
     QVERIFY(KX::Succeeded(r.UndeleteSession(QStringLiteral("K-1"))));
     QTest::qWait(XpsTestBed::kSilenceMs);
     QCOMPARE(m_bed->Commands({"k", "n", "d", "bDelete"}),
