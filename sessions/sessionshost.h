@@ -8,18 +8,21 @@ struct CPlannedSession;
 class QAbstractItemModel;
 class QWidget;
 
-// What the join dialogs, the planned-session lists and the host wizard need of the main window. The
-// main window implements it and hands itself to them; without one these calls are simply not made.
+// What the join dialogs, the planned-session lists, the host wizard and the recordings need of the
+// main window. The main window implements it and hands itself to them; without one these calls are
+// simply not made.
 class ISessionsHost
 {
 public:
     virtual ~ISessionsHost() = default;
 
-    // The parent of the lists' menus and of the guest prompt.
+    // The parent of the lists' menus, the guest prompt, the recording info dialog and the recorder's
+    // questions.
     virtual QWidget* MainWidget() = 0;
 
     // The one way into a meeting: its access code, with the meeting's voice conference and its data
-    // session as asked; `remember` false keeps the number out of the last dialled one.
+    // session as asked; `remember` false keeps the number out of the last dialled one. A recording
+    // joined on its own is dialled by its number this way.
     virtual void Dial(const QString& number, bool voice, bool data, bool remember) = 0;
     // false brings the main window back into view.
     virtual void SetHidden(bool hide) = 0;
@@ -40,4 +43,7 @@ public:
     virtual KX::HRESULT GetPlannedSession(const QString& accessCode, CPlannedSession* record) = 0;
     virtual KX::HRESULT AddPlannedSession(QWidget* parent) = 0;
     virtual void EditPlannedSession(CPlannedSession& record, QWidget* parent) = 0;
+
+    // Puts a number into the main window's number fields.
+    virtual void SetDialNumberText(const QString& number) = 0;
 };

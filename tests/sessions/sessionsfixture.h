@@ -36,6 +36,7 @@ public:
     }
     void SetHidden(bool hide) override { calls << QStringLiteral("SetHidden(%1)").arg(hide); }
     void SendCrashReportsOnce(bool once) override { calls << QStringLiteral("SendCrashReportsOnce(%1)").arg(once); }
+    void SetDialNumberText(const QString& number) override { calls << QStringLiteral("SetDialNumberText(%1)").arg(number); }
     void ActionJoinSession() override { Note(QStringLiteral("ActionJoinSession")); }
     void ActionHostSession() override { Note(QStringLiteral("ActionHostSession")); }
     void ActionInvite() override { Note(QStringLiteral("ActionInvite")); }
