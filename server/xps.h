@@ -160,7 +160,6 @@ public:
     QString GetMinVersion() const { return m_minVersion; }
     QString GetRecommendedVersion() const { return m_recVersion; }
     QString GetSessionUrl() const { return m_sesUrl; }
-    QString GetHvUrl() const { return m_hvUrl; }
 
     static void Log(const QString& text);
 

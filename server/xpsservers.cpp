@@ -97,7 +97,6 @@ void Xps::HandleNearestServerReply(const Reply& reply)
         m_minVersion = ReadTagText(QStringLiteral("minversion"), body);
         m_recVersion = ReadTagText(QStringLiteral("recversion"), body);
         m_sesUrl = ReadTagText(QStringLiteral("sesurl"), body);
-        m_hvUrl = ReadTagText(QStringLiteral("hvurl"), body);
         ReadServerAddresses(body);
         XpsSettings::setTestServerDns(m_testServerHost);
         XpsSettings::setTestServerIp(m_testServerIp);
