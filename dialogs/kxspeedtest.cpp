@@ -135,7 +135,7 @@ void KxSpeedTest::Report(qint64 bytesPerSecond)
     settingsSetValue(kLocalIpKey, m_localAddress);
     settingsSetValue(kUploadSpeedKey, bytesPerSecond);
     if (Setup* setup = Setup::Instance())
-        setup->SetUploadSpeed(bytesPerSecond);
+        setup->SlotUploadSpeed(bytesPerSecond);
     emit SignalUploadSpeed(bytesPerSecond);
 }
 
