@@ -1,5 +1,7 @@
 #include "qml/kxqmlhost.h"
 
+#include <QMetaObject>
+
 namespace KX {
 
 namespace {
@@ -24,6 +26,13 @@ KxQmlHost* KxQmlHost::Instance()
     return s_instance;
 }
 
+void KxQmlHost::Notify(const char* signal)
+{
+    // Fetched each time: the main view makes the object again whenever it reloads.
+    if (QObject* notifications = Notifications())
+        QMetaObject::invokeMethod(notifications, signal);
+}
+
 QWidget* KxQmlHost::TakeWidget(QmlWidget) { return nullptr; }
 bool KxQmlHost::RegisterProxy(QmlWidget, KxProxyItem*) { return false; }
 bool KxQmlHost::RegisterRecordingOptions(QObject*) { return false; }
@@ -35,7 +44,12 @@ QObject* KxQmlHost::SessionOptions() { return nullptr; }
 bool KxQmlHost::IsConnectedCall() { return false; }
 bool KxQmlHost::IsPresentationGranted() { return false; }
 int KxQmlHost::ParticipantCount() { return 0; }
+ParticipantListDockWidget* KxQmlHost::ParticipantDock() { return nullptr; }
+HandRaiseDockWidget* KxQmlHost::HandRaiseDock() { return nullptr; }
 void KxQmlHost::SendChat() {}
+QString KxQmlHost::CurrentCallNumber() { return QString(); }
+bool KxQmlHost::ScheduleInitialDial() { return false; }
+SessionTableView* KxQmlHost::SessionTable() { return nullptr; }
 QString KxQmlHost::SessionAccessCode(QWidget*) { return QString(); }
 KxViewer* KxQmlHost::SharedScreenViewer() { return nullptr; }
 void KxQmlHost::SetSharedScreenScaling(bool) {}

@@ -4,6 +4,9 @@
 #include <QString>
 
 class DialogVoipTuner;
+class HandRaiseDockWidget;
+class ParticipantListDockWidget;
+class SessionTableView;
 class QWidget;
 
 namespace KX {
@@ -70,13 +73,25 @@ public:
     // The QML objects the main view creates: "notifications" and "sessionOptions".
     virtual QObject* Notifications();
     virtual QObject* SessionOptions();
+    // Raises the named signal of the notifications object, when the view has made one.
+    void Notify(const char* signal);
 
     // Session.
     virtual bool IsConnectedCall();
     virtual bool IsPresentationGranted();
     virtual int ParticipantCount();
+    // The participant registry and the queue of raised hands the list models follow; null before
+    // the window has built them.
+    virtual ParticipantListDockWidget* ParticipantDock();
+    virtual HandRaiseDockWidget* HandRaiseDock();
     // The chat dock sends the typed text to the chosen recipient.
     virtual void SendChat();
+    // The number of the call in progress, empty without one.
+    virtual QString CurrentCallNumber();
+    // Whether a dial at start-up is pending; asking arms its timer once.
+    virtual bool ScheduleInitialDial();
+    // The planned-session table whose changes the room list follows.
+    virtual SessionTableView* SessionTable();
     // The access code of the planned session current in a table the window handed over.
     virtual QString SessionAccessCode(QWidget* sessionTable);
 
@@ -102,6 +117,9 @@ public:
 
 signals:
     void SignalConnectedCall(bool connected);
+    // The account's validation failed or succeeded: lists of the account start again.
+    void SignalValidateFail();
+    void SignalValidateSuccess();
     // After the main view has loaded, and again whenever the shared-screen viewer is handed over.
     void SignalQmlViewFinishedLoaded();
     void SignalPresentationGranted(bool granted);
