@@ -84,7 +84,9 @@ private:
     }
     // Makes the service name its own hosts (and a connection to it, whose local address a
     // capture uses).
-    void SetOwnHosts(const QStringList& hosts);
+    // Sends `hosts` as the service's own; the server client keeps `kept` (all of them when not given).
+    void SetOwnHosts(const QStringList& hosts, const QStringList& kept);
+    void SetOwnHosts(const QStringList& hosts) { SetOwnHosts(hosts, hosts); }
     QList<RecordedRequest> Commands(const QString& command) const;
     QStringList PlaceArchives() const;
 
@@ -122,7 +124,7 @@ void TestDialogAbout::cleanup()
     QDir(getDataDirectory()).removeRecursively();
 }
 
-void TestDialogAbout::SetOwnHosts(const QStringList& hosts)
+void TestDialogAbout::SetOwnHosts(const QStringList& hosts, const QStringList& kept)
 {
     QString ips;
     for (const QString& host : hosts)
@@ -131,7 +133,7 @@ void TestDialogAbout::SetOwnHosts(const QStringList& hosts)
     const int before = m_bed->Commands().size();
     QVERIFY(KX::Succeeded(m_bed->xps->GetNearestServer(QString(), QString())));
     QVERIFY(m_bed->WaitForCommands(before + 1));
-    QTRY_COMPARE_WITH_TIMEOUT(m_bed->xps->GetOwnHostList(), hosts, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_bed->xps->GetOwnHostList(), kept, kWaitMs);
 }
 
 QList<RecordedRequest> TestDialogAbout::Commands(const QString& command) const
@@ -146,24 +148,31 @@ QList<RecordedRequest> TestDialogAbout::Commands(const QString& command) const
 
 void TestDialogAbout::filter_data()
 {
+    // The server client already drops what is no host name or address; the dialog's filter is
+    // built from what it kept and checks each name again.
     QTest::addColumn<QStringList>("hosts");
+    QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("one name") << QStringList{"data1.example.com"} << "host data1.example.com";
+    QTest::newRow("one name") << QStringList{"data1.example.com"} << QStringList{"data1.example.com"}
+                              << "host data1.example.com";
     QTest::newRow("two names and an address")
+        << QStringList{"web.example.com", "data-2.example.com", "192.0.2.7"}
         << QStringList{"web.example.com", "data-2.example.com", "192.0.2.7"}
         << "host web.example.com or host data-2.example.com or host 192.0.2.7";
     QTest::newRow("a name that would widen the filter is left out")
-        << QStringList{"web.example.com", "x or port 22"} << "host web.example.com";
+        << QStringList{"web.example.com", "x or port 22"} << QStringList{"web.example.com"} << "host web.example.com";
     QTest::newRow("names with filter syntax are left out")
-        << QStringList{"a.example.com)", "not", "b.example.com"} << "host not or host b.example.com";
-    QTest::newRow("nothing usable") << QStringList{"a b", "-x"} << "";
+        << QStringList{"a.example.com)", "not", "b.example.com"} << QStringList{"not", "b.example.com"}
+        << "host not or host b.example.com";
+    QTest::newRow("nothing usable") << QStringList{"a b", "-x"} << QStringList{} << "";
 }
 
 void TestDialogAbout::filter()
 {
     QFETCH(QStringList, hosts);
+    QFETCH(QStringList, kept);
     QFETCH(QString, filter);
-    SetOwnHosts(hosts);
+    SetOwnHosts(hosts, kept);
     QCOMPARE(m_dialog->captureFilter(), filter);
 }
 
@@ -197,7 +206,7 @@ void TestDialogAbout::emptyFilterIsRefused()
 {
     if (!m_root)
         QSKIP("detecting needs the right to capture (CAP_NET_RAW)");
-    SetOwnHosts({QStringLiteral("not a host")});
+    SetOwnHosts({QStringLiteral("not a host")}, {});
     m_dialog->SlotCaptureDetect();
     QVERIFY(Child<QPushButton>("btnCaptureStart")->isEnabled());
     BoxCollector boxes;

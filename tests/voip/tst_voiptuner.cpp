@@ -243,7 +243,9 @@ private slots:
         }
         QVERIFY(tuner.Form().sliderMic->isVisible());
         QVERIFY(tuner.Form().sliderSpeaker->isVisible());
-        // A live level lights the meter under the speaker slider.
+        // A live level lights the meter under the speaker slider while a test runs (the level
+        // slider draws its meter only when enabled).
+        tuner.Form().groupTest->setEnabled(true);
         const QImage quiet = tuner.Form().sliderSpeaker->grab().toImage();
         emit m_agent->SignalVoipSpeakerLevelChanged(80);
         QTRY_COMPARE(tuner.Form().sliderSpeaker->Level(), 80);
