@@ -1,6 +1,7 @@
 #include "whiteboard/items/bpmn/bpmntoolbar.h"
 #include "whiteboard/items/bpmn/toolbarbutton.h"
 #include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/panels/toolbuttonmenu.h"
 
 #include <QButtonGroup>
 #include <QMenu>
@@ -65,6 +66,10 @@ private slots:
         QCOMPARE(bar.menuEntries(Item::RegularPolygonTool).size(), 9);
         QCOMPARE(entry(bar, Item::RegularPolygonTool, QStringLiteral("Hexagon"))->data().toInt(), 6);
         QVERIFY(!bar.isUrlTextChecked());
+
+        // A menu of the embedded scene's buttons stays a window of its own.
+        KX::ToolButtonMenu menu(&bar);
+        QCOMPARE(menu.windowFlags(), Qt::BypassGraphicsProxyWidget | Qt::CustomizeWindowHint);
     }
 
     void clicks_data()

@@ -45,6 +45,7 @@ public:
 
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
+    bool isEmpty() const { return m_stack.count() == 0; }
     const QUndoCommand* command(int index) const { return m_stack.command(index); }
     void setIndex(int index) { m_stack.setIndex(index); }
     // The first `index` commands leave the history display: the window's history view shows the
