@@ -2,7 +2,11 @@
 
 #include "whiteboard/document/abstractcommand.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/hiddenundoitemslistmodel.h"
 #include "whiteboard/document/undostack.h"
+#include "whiteboard/panels/undoview.h"
+
+#include <QListView>
 
 #include <QSignalSpy>
 #include <QUndoGroup>
@@ -24,6 +28,21 @@ struct Slide
     {
         new KX::UnknownCommand(&doc, -1, false, position,
                                {{QStringLiteral("commandId"), 99}, {QStringLiteral("n"), number}});
+    }
+    // Commands named c0, c1, … bottom to top.
+    void pushNamed(int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            push(n);
+            const_cast<QUndoCommand*>(stack()->command(stack()->index() - 1))->setText(QStringLiteral("c%1").arg(n));
+        }
+    }
+    // The window's two history displays, as the scene's window hands them out.
+    void showIn(QAbstractItemView* undoView, QAbstractItemView* historyView)
+    {
+        host.undoList = undoView;
+        host.historyList = historyView;
+        stack()->setScene(&doc);
     }
     // Each command's number and position, bottom to top, then the index.
     QStringList state()
@@ -144,6 +163,115 @@ private slots:
         QCOMPARE(m_group.activeStack(), first.stack()->stack());
         second.stack()->setActive();
         QCOMPARE(m_group.activeStack(), second.stack()->stack());
+    }
+    void historyRows_data()
+    {
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("two hidden, all done") << 2 << 5 << QStringList{"Begin Edit", "c2", "c3", "c4"} << 3;
+        QTest::newRow("undone to the hidden ones") << 2 << 2 << QStringList{"Begin Edit", "c2", "c3", "c4"} << 0;
+        QTest::newRow("undone past them") << 3 << 1 << QStringList{"Begin Edit", "c3", "c4"} << -1;
+        QTest::newRow("all hidden") << 5 << 5 << QStringList{"Begin Edit"} << 0;
+        QTest::newRow("none hidden, no rows") << 0 << 4 << QStringList{} << -1;
+    }
+
+    void historyRows()
+    {
+        QFETCH(int, hidden);
+        QFETCH(int, index);
+        QFETCH(QStringList, rows);
+        QFETCH(int, selected);
+        Slide slide;
+        QListView history;
+        slide.showIn(nullptr, &history);
+        slide.pushNamed(5);
+        slide.stack()->setIndex(index);
+        slide.stack()->setHiddenIndex(hidden);
+        QCOMPARE(slide.stack()->historyView(), &history);
+        QAbstractItemModel* model = history.model();
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data().toString();
+        QCOMPARE(shown, rows);
+        const QModelIndexList chosen = history.selectionModel()->selectedIndexes();
+        QCOMPARE(chosen.isEmpty() ? -1 : chosen.first().row(), selected);
+    }
+
+    // Row r stands for index h + r both ways; a push rebuilds the rows.
+    void historyRowsDriveTheStack()
+    {
+        Slide slide;
+        QListView history;
+        slide.showIn(nullptr, &history);
+        slide.pushNamed(5);
+        slide.stack()->setHiddenIndex(2);
+        QItemSelectionModel* selection = history.selectionModel();
+        selection->select(history.model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(slide.stack()->index(), 3);
+        selection->select(history.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(slide.stack()->index(), 2);
+        slide.stack()->setIndex(4);
+        QCOMPARE(selection->selectedIndexes().first().row(), 2);
+
+        slide.stack()->setIndex(3);
+        slide.push(9); // drops c3 and c4
+        QCOMPARE(history.model()->rowCount(), 3);
+        QCOMPARE(history.model()->index(2, 0).data().toString(), QStringLiteral("Unknown Command"));
+        QCOMPARE(selection->selectedIndexes().first().row(), 2);
+    }
+
+    void hiddenIndexSwitchesTheDisplay()
+    {
+        KX::UndoView undoView(nullptr);
+        undoView.setGroup(&m_group);
+        QAbstractItemModel* undoModel = undoView.model();
+        QItemSelectionModel* undoSelection = undoView.selectionModel();
+        QListView history;
+        Slide plain, copy;
+        plain.showIn(&undoView, &history);
+        copy.showIn(&undoView, &history);
+        copy.pushNamed(4);
+
+        copy.stack()->setHiddenIndex(3);
+        QCOMPARE(copy.stack()->historyView(), &history);
+        QCOMPARE(history.model()->rowCount(), 2);
+        plain.stack()->setHiddenIndex(-1);
+        QCOMPARE(plain.stack()->historyView(), &undoView);
+        QCOMPARE(undoView.model(), undoModel);
+        QCOMPARE(undoView.selectionModel(), undoSelection);
+
+        // Back to the ordinary view: the hidden-items model stays for the next switch.
+        copy.stack()->setHiddenIndex(2);
+        copy.stack()->setHiddenIndex(-1);
+        QCOMPARE(copy.stack()->historyView(), &undoView);
+        QCOMPARE(undoView.model(), undoModel);
+        QVERIFY(copy.stack()->findChild<KX::HiddenUndoItemsListModel*>());
+    }
+
+    void undoViewReportsRows()
+    {
+        KX::UndoView undoView(nullptr);
+        QUndoGroup group;
+        undoView.setGroup(&group);
+        Slide slide;
+        group.addStack(slide.stack()->stack());
+        group.setActiveStack(slide.stack()->stack());
+        slide.pushNamed(3);
+        QSignalSpy selected(&undoView, &KX::UndoView::selectionHasChanged);
+        QSignalSpy current(&undoView, &KX::UndoView::currentUndoItemChanged);
+        undoView.selectionModel()->setCurrentIndex(undoView.model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        // The undo model selects the row again once it has set the stack: every report names row 1.
+        QVERIFY(!selected.isEmpty());
+        for (const auto& report : selected)
+            QCOMPARE(report.at(0).toInt(), 1);
+        QCOMPARE(slide.stack()->index(), 1);
+        QVERIFY(!current.isEmpty());
+        QCOMPARE(current.last().at(0).toInt(), 1);
+        const int reports = selected.count();
+        undoView.selectionModel()->clearSelection();
+        QCOMPARE(selected.count(), reports); // an empty selection says nothing
     }
 };
 

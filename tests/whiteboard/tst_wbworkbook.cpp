@@ -1,18 +1,60 @@
 #include "wbpanelssupport.h"
+#include "wbstreamsupport.h"
 
 #include "whiteboard/document/abstractcommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/graphicsview.h"
+#include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/undostack.h"
+#include "whiteboard/items/ellipse.h"
 #include "whiteboard/panels/workbook.h"
+#include "whiteboard/stream/wbdocumentfile.h"
+#include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QUndoGroup>
 #include <QtTest>
 
 using namespace KxTest;
+
+namespace {
+
+// A window that opens a file into a real workbook, as the whiteboard window does.
+class OpeningWindow : public FakeWindow
+{
+public:
+    static constexpr int kOpenedId = 7;
+    explicit OpeningWindow(RecordingWorkbookHost* host) : m_host(host) {}
+    std::unique_ptr<KX::Workbook> opened;
+
+    bool hasWorkbook(int wb) const override { return opened && wb == kOpenedId; }
+    int newWorkbook(const QString& name) override
+    {
+        opened = std::make_unique<KX::Workbook>(nullptr, m_host, kOpenedId, name, false);
+        return kOpenedId;
+    }
+    KX::GraphicsScene* addSlide(int wb, int slide, int type) override
+    {
+        return hasWorkbook(wb) ? opened->addSlideView(slide, type) : nullptr;
+    }
+    KX::Document* document(int wb, int slide) override { return hasWorkbook(wb) ? opened->document(slide) : nullptr; }
+    KX::GraphicsScene* scene(int wb, int slide) override { return hasWorkbook(wb) ? opened->scene(slide) : nullptr; }
+    void setImageData(int wb, int id, const QByteArray& data, const QString& format) override
+    {
+        if (hasWorkbook(wb))
+            opened->imageCache().setImageData(id, data, format);
+    }
+    QPixmap pixmapFromCache(int wb, int id) override { return hasWorkbook(wb) ? opened->pixmapFromCache(id) : QPixmap(); }
+    void updateImagesFromCache(int) override {}
+
+private:
+    RecordingWorkbookHost* m_host;
+};
+
+} // namespace
 
 class TestWorkbook : public QObject
 {
@@ -424,6 +466,62 @@ private slots:
         QVERIFY(!book.isModified());
         book.readSlidesInfo();
         QVERIFY(!book.hasContent());
+    }
+
+
+    // What a workbook shows goes through the document file and comes back: slide names and order,
+    // sizes, undo states and pictures.
+    void saveAndReopen()
+    {
+        KX::Workbook book(nullptr, &m_host, 0, QStringLiteral("Plans"), false);
+        const QList<QRectF> rects{QRectF(0, 0, 800, 600), QRectF(0, 0, 1024, 768), QRectF(0, 0, 640, 480)};
+        for (int i = 0; i < 3; ++i) {
+            KX::GraphicsScene* scene = book.addSlideView(-1, KX::Workbook::WhiteboardSlide);
+            scene->setSceneRect(rects[i]);
+            for (int n = 0; n <= i; ++n)
+                new KX::AddShapeCommand(scene, new KX::Ellipse(-1, KX::Item::SolidStyle, scene, QRectF(10 * n, 5, 20, 20)), false);
+        }
+        book.renameSlide(0, QStringLiteral("Intro"), true);
+        book.renameSlide(1, QStringLiteral("Goals"), true);
+        book.renameSlide(2, QStringLiteral("Plan"), true);
+        book.moveSlideTab(book.scene(2)->firstView(), 0);
+        book.scene(2)->getUndoStack()->setIndex(1);
+        const QByteArray picture = FakeWorkbook::png(QSize(6, 4), Qt::darkBlue);
+        const int imageId = book.imageCache().addImage(&m_host, 1, picture, QStringLiteral("png"));
+        QVERIFY(imageId >= 0);
+
+        KX::WbDocumentContent content;
+        content.fileName = QStringLiteral("plans.kxd");
+        for (int i = 0; i < book.count(); ++i)
+            content.slides.append({book.sceneAt(i), book.tabText(i)});
+        for (int id : book.imageCache().imageIds())
+            content.pictures.append({id, book.imageCache().image(id).format, book.imageCache().image(id).data});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plans.kxd"));
+        QString error;
+        QVERIFY2(KX::WbDocumentFile::save(path, content, &error), qPrintable(error));
+
+        OpeningWindow window(&m_host);
+        window.loading = true;
+        m_host.slides.loading = true;
+        KX::WhiteboardNetworkCallback receiver(&window, false, -1, -1);
+        QCOMPARE(KX::WbDocumentFile::open(path, &receiver), KX::WbDocumentFile::ReadResult::Loaded);
+        QVERIFY(window.opened);
+        window.opened->loadSlidesInfo(path);
+        m_host.slides.loading = false;
+        window.loading = false;
+        KX::Workbook& reopened = *window.opened;
+        QCOMPARE(titles(reopened), (QStringList{"Plan", "Intro", "Goals"}));
+        for (int slide = 0; slide < 3; ++slide) {
+            QCOMPARE(reopened.scene(slide)->sceneRect(), rects[slide]);
+            QCOMPARE(reopened.scene(slide)->getUndoStack()->count(), slide + 1);
+        }
+        QCOMPARE(reopened.scene(2)->getUndoStack()->index(), 1);
+        QCOMPARE(reopened.scene(0)->getUndoStack()->index(), 1);
+        QCOMPARE(reopened.imageCache().image(imageId).data, picture);
+        QCOMPARE(reopened.imageCache().image(imageId).format, QStringLiteral("png"));
+        window.opened.reset();
+        flushDeletes();
     }
 
     void manyWorkbooksLeaveNothing()

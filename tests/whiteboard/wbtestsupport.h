@@ -28,6 +28,8 @@ public:
     QString displayName;
     QStringList opened;
     QComboBox* box = nullptr;
+    QAbstractItemView* undoList = nullptr;
+    QAbstractItemView* historyList = nullptr;
     QList<QPair<QPointF, QString>> pointers;
     // What went into the image cache; the ids handed out from nextImageId on (-1: none).
     QStringList cached;
@@ -54,6 +56,8 @@ public:
     QList<QPair<QPointF, QString>> pointerPositions() const override { return pointers; }
     bool showPointerNames() const override { return true; }
     QComboBox* zoomBox() override { return box; }
+    QAbstractItemView* undoView() override { return undoList; }
+    QAbstractItemView* customHistoryView() override { return historyList; }
     void requestQmlViewUpdate() override {}
     void updateActions() override {}
     void debugLogMessage(const QString& line) override { debugLog << line; }

@@ -1,6 +1,11 @@
 #include "whiteboard/document/undostack.h"
 
 #include "whiteboard/document/abstractcommand.h"
+#include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/document/hiddenundoitemslistmodel.h"
+#include "whiteboard/document/whiteboardhost.h"
+
+#include <QAbstractItemView>
 
 #include <QPointer>
 #include <QUndoGroup>
@@ -26,6 +31,35 @@ UndoStack::~UndoStack()
 void UndoStack::setUndoGroup(QUndoGroup* group)
 {
     g_group = group;
+}
+
+void UndoStack::setScene(GraphicsScene* scene)
+{
+    m_scene = scene;
+    QAbstractItemView* undoView = scene && scene->window ? scene->window->undoView() : nullptr;
+    if (!undoView)
+        return;
+    m_undoViewModel = undoView->model();
+    m_undoViewSelectionModel = undoView->selectionModel();
+}
+
+void UndoStack::setHiddenIndex(int index)
+{
+    m_hiddenIndex = index;
+    WhiteboardHost* window = m_scene ? m_scene->window : nullptr;
+    if (index < 0) {
+        m_historyView = window ? window->undoView() : nullptr;
+        if (m_historyView && m_undoViewModel) {
+            m_historyView->setModel(m_undoViewModel);
+            m_historyView->setSelectionModel(m_undoViewSelectionModel);
+        }
+        return;
+    }
+    m_historyView = window ? window->customHistoryView() : nullptr;
+    if (!m_hiddenItemsModel)
+        m_hiddenItemsModel = new HiddenUndoItemsListModel(this);
+    m_hiddenItemsModel->setUndoStack(this);
+    m_hiddenItemsModel->setView(m_historyView);
 }
 
 void UndoStack::setActive()

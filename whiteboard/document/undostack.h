@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QObject>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <memory>
 #include <vector>
 
+class QAbstractItemView;
 class QUndoGroup;
 
 namespace KX {
 
 class GraphicsScene;
+class HiddenUndoItemsListModel;
 
 // One slide's undo stack: a QUndoStack in the process-wide undo group, plus the stack positions
 // that command messages carry.
@@ -24,7 +29,8 @@ public:
 
     static void setUndoGroup(QUndoGroup* group);
 
-    void setScene(GraphicsScene* scene) { m_scene = scene; }
+    // Also keeps the window's undo view models, to put back when the history shows every command.
+    void setScene(GraphicsScene* scene);
     GraphicsScene* scene() const { return m_scene; }
     QUndoStack* stack() { return &m_stack; }
     // Makes this the active stack of the undo group (the current slide's).
@@ -39,9 +45,13 @@ public:
 
     int index() const { return m_stack.index(); }
     int count() const { return m_stack.count(); }
+    bool isEmpty() const { return m_stack.count() == 0; }
     const QUndoCommand* command(int index) const { return m_stack.command(index); }
     void setIndex(int index) { m_stack.setIndex(index); }
-    void setHiddenIndex(int index) { m_hiddenIndex = index; }
+    // The first `index` commands leave the history display: the window's history view shows the
+    // rest; -1 gives the ordinary undo view back.
+    void setHiddenIndex(int index);
+    QAbstractItemView* historyView() const { return m_historyView; }
     int hiddenIndex() const { return m_hiddenIndex; }
     bool isPushing() const { return m_pushing; }
     void clear();
@@ -53,6 +63,11 @@ private:
     QUndoStack m_stack;
     GraphicsScene* m_scene = nullptr;
     int m_hiddenIndex = -1;
+    QPointer<QAbstractItemModel> m_undoViewModel;
+    QPointer<QItemSelectionModel> m_undoViewSelectionModel;
+    HiddenUndoItemsListModel* m_hiddenItemsModel = nullptr;
+    // The window's own views: they outlive every slide.
+    QAbstractItemView* m_historyView = nullptr;
     bool m_pushing = false;
     std::vector<std::unique_ptr<QUndoCommand>> m_discarded;
 };

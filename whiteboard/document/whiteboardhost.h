@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class QAbstractItemView;
 class QComboBox;
 
 namespace KX {
@@ -46,6 +47,11 @@ public:
     virtual bool showPointerNames() const = 0;
     // The window's zoom box: percentage entries with their percentage as data, then the fit entries.
     virtual QComboBox* zoomBox() = 0;
+
+    // The window's undo view of the undo group, and the list that shows a slide's history without
+    // its hidden commands; null until the window has built them.
+    virtual QAbstractItemView* undoView() = 0;
+    virtual QAbstractItemView* customHistoryView() = 0;
 
     virtual void requestQmlViewUpdate() = 0;
     virtual void updateActions() = 0;
