@@ -51,8 +51,12 @@ QByteArray StandInReply::Bytes() const
 bool StandInWebServer::Start(const QSslConfiguration* tls)
 {
     m_tls = tls != nullptr;
-    if (tls)
+    if (tls) {
         m_tlsConfiguration = *tls;
+        // Qt's TLS 1.3 server drops a reply written just after it sends its session tickets
+        // (client Finished and request taken in one read); under load that lost whole replies.
+        m_tlsConfiguration.setProtocol(QSsl::TlsV1_2);
+    }
     return listen(QHostAddress::LocalHost, 0);
 }
 
