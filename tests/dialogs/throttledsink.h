@@ -25,7 +25,7 @@ public:
         qint64 lastByteMs = -1;
     };
 
-    explicit ThrottledSink(qint64 bytesPerSecond) : m_bytesPerTick(bytesPerSecond * kTickMs / 1000)
+    explicit ThrottledSink(qint64 bytesPerSecond) : m_bytesPerSecond(bytesPerSecond)
     {
         m_server.listen(QHostAddress::LocalHost);
         const int size = kReceiveBuffer;
@@ -48,14 +48,14 @@ public:
     }
 
     quint16 Port() const { return m_server.serverPort(); }
-    // The rate the last complete upload was taken at, from its connection to its last byte, in
+    // The rate the last complete upload was taken at, from its first to its last body byte, in
     // bytes per second.
     qint64 LastRate() const
     {
         for (int i = uploads.size() - 1; i >= 0; --i) {
             const Upload& upload = uploads.at(i);
-            if (upload.announced > 0 && upload.received == upload.announced && upload.lastByteMs > upload.acceptedMs)
-                return upload.received * 1000 / (upload.lastByteMs - upload.acceptedMs);
+            if (upload.announced > 0 && upload.received == upload.announced && upload.lastByteMs > upload.firstByteMs)
+                return upload.received * 1000 / (upload.lastByteMs - upload.firstByteMs);
         }
         return 0;
     }
@@ -85,9 +85,13 @@ private:
                     upload.firstByteMs = m_clock.elapsed();
                 continue;
             }
-            const QByteArray bytes = socket->read(m_bytesPerTick);
-            if (!bytes.isEmpty() && upload.firstByteMs < 0)
+            // The budget follows the clock, not the tick count, so late ticks on a busy machine
+            // do not slow the sink below its rate.
+            if (upload.firstByteMs < 0)
                 upload.firstByteMs = m_clock.elapsed();
+            const qint64 budget = m_bytesPerSecond * (m_clock.elapsed() - upload.firstByteMs) / 1000
+                                  + m_bytesPerSecond * kTickMs / 1000 - upload.received;
+            const QByteArray bytes = budget > 0 ? socket->read(budget) : QByteArray();
             upload.received += bytes.size();
             if (upload.received >= upload.announced && upload.lastByteMs < 0) {
                 upload.lastByteMs = m_clock.elapsed();
@@ -102,6 +106,6 @@ private:
     QList<QByteArray> m_heads;
     QTimer m_tick;
     QElapsedTimer m_clock;
-    qint64 m_bytesPerTick;
+    qint64 m_bytesPerSecond;
     int m_open = 0;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 60000;
 constexpr qint64 kSinkRate = 400 * 1000;
 constexpr qint64 kCap = 2400 * 1000;
 const QString kLocalIpKey = QStringLiteral("pref_networkSpeedLocalIp");
