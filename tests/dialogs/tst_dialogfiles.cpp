@@ -7,6 +7,8 @@
 #include "tests/dialogs/filedialoganswerer.h"
 #include "tests/server/xpstestbed.h"
 
+#include "ui_kxprogressbar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,6 +63,7 @@ private slots:
     void cancelledLaterSaveEndsTheRun();
     void suggestedNames_data();
     void suggestedNames();
+    void placeAndLocationAreRemembered();
 
 private:
     QList<RecordedRequest> Commands(const QString& command) const;
@@ -436,6 +439,9 @@ void TestDialogFiles::uploadReloadsAndSelectsTheNewFile()
     QTRY_COMPARE_WITH_TIMEOUT(Commands(QStringLiteral("file.list")).size(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(104) >= 0, kWaitMs);
     QVERIFY(f.btnUpload->isEnabled());
+    // The transfer ran through the progress window to its confirmed end.
+    QVERIFY(m_dialog->progressWindow()->IsComplete());
+    QCOMPARE(m_dialog->progressWindow()->Form().barProgress->value(), 100);
     const QModelIndexList selected = f.tableHidden->selectionModel()->selectedRows(DialogFiles::ColId);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.constFirst().data().toString(), QStringLiteral("104"));
@@ -574,6 +580,23 @@ void TestDialogFiles::suggestedNames()
     QFETCH(QString, session);
     QFETCH(QString, name);
     QCOMPARE(TransferChoices::suggestedDownloadName(file, staff, session), name);
+}
+
+void TestDialogFiles::placeAndLocationAreRemembered()
+{
+    const QSize size = m_dialog->size() + QSize(50, 30);
+    m_dialog->resize(size);
+    QTRY_COMPARE(m_dialog->size(), size);
+    m_dialog->form().cmbShowArchived->setCurrentIndex(DialogFiles::ArchivedFiles);
+    m_dialog->form().btnClose->click();
+    QVERIFY(m_dialog->isHidden());
+    m_dialog->resize(300, 300);
+    m_dialog->showForSession();
+    QTRY_COMPARE(m_dialog->size(), size);
+    // The location outlives the dialog.
+    m_dialog.reset();
+    m_dialog = std::make_unique<DialogFiles>(nullptr);
+    QCOMPARE(m_dialog->form().cmbShowArchived->currentIndex(), int(DialogFiles::ArchivedFiles));
 }
 
 QTEST_MAIN(TestDialogFiles)
