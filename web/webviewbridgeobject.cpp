@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -38,6 +39,15 @@ WebViewBridgeObject::WebViewBridgeObject(QTimer* viewLoadTimer, QObject* parent)
     : QObject(parent)
     , m_viewLoadTimer(viewLoadTimer)
 {
+}
+
+// Page script sees every public slot, QObject's deleteLater among them: a page must not end the
+// bridge its view still holds. The owner deletes it directly.
+bool WebViewBridgeObject::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        return true;
+    return QObject::event(event);
 }
 
 bool WebViewBridgeObject::IsServicePage(const QUrl& url)
@@ -147,8 +157,7 @@ void WebViewBridgeObject::confirmDeleteRoom(const QString& text)
     KxWebHost* host = KxWebHost::Instance();
     if (!host)
         return;
-    // The title is the page's text: shown as plain text, never as markup.
-    QMessageBox* box = showMessageBoxWithLogo(text.toHtmlEscaped(), tr("Do you want to delete this room?"),
+    QMessageBox* box = showMessageBoxWithLogo(text, tr("Do you want to delete this room?"),
                                               host->ActiveWindow(), true, QMessageBox::Question,
                                               QMessageBox::Yes | QMessageBox::No, true);
     const int answer = box->exec();

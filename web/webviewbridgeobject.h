@@ -46,6 +46,9 @@ public slots:
     void showAudioTuningWizard();
     void genericCmd(const QString& cmd);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // Logs and answers false when the caller may not use the bridge.
     bool trusted(const char* slot) const;

@@ -1,5 +1,6 @@
 #include "web/jsonconversion.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -13,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     constexpr size_t kMaxCommandBytes = 64 * 1024;
     if (size > kMaxCommandBytes)
         return 0;
+    // The script engine wants an application object.
+    static int argc = 1;
+    static char name[] = "fuzz_jsonconversion";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     const QVariantMap map = jsonToVariantMap(text);
     variantMapToJson(map);

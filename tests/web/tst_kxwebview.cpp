@@ -669,6 +669,15 @@ void TestKxWebView::bridgeSlots()
 
     Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.copyToClipboard('code 1234567')"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("code 1234567"));
+    // A page cannot end the bridge's life or reach its owner's members.
+    for (const char* member : {"setPage", "IsServicePage", "IsCallerTrusted"})
+        QCOMPARE(Evaluate(view->webView(), QStringLiteral("typeof webviewbridgeobject.%1").arg(QLatin1String(member))),
+                 QStringLiteral("undefined"));
+    QPointer<WebViewBridgeObject> bridge = view->bridge();
+    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.deleteLater()"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(bridge);
+    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.showCallInfo()"));
 }
 
 void TestKxWebView::confirmDeleteRoom_data()
