@@ -40,7 +40,7 @@ QByteArray StandInReply::Bytes() const
     if (!raw.isEmpty())
         return raw;
     QByteArray text = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n";
-    text += "Content-Type: text/xml; charset=utf-8\r\n";
+    text += "Content-Type: " + contentType + "\r\n";
     if (contentLength)
         text += "Content-Length: " + QByteArray::number(announcedLength >= 0 ? announcedLength : body.size()) + "\r\n";
     for (const QByteArray& header : extraHeaders)
@@ -48,7 +48,7 @@ QByteArray StandInReply::Bytes() const
     return text + "\r\n" + body;
 }
 
-bool StandInWebServer::Start(const QSslConfiguration* tls)
+bool StandInWebServer::Start(const QSslConfiguration* tls, const QHostAddress& address)
 {
     m_tls = tls != nullptr;
     if (tls) {
@@ -57,7 +57,7 @@ bool StandInWebServer::Start(const QSslConfiguration* tls)
         // (client Finished and request taken in one read); under load that lost whole replies.
         m_tlsConfiguration.setProtocol(QSsl::TlsV1_2);
     }
-    return listen(QHostAddress::LocalHost, 0);
+    return listen(address, 0);
 }
 
 QByteArray StandInWebServer::FixtureBytes(const QString& name)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QSslConfiguration>
+#include <QHostAddress>
 #include <QTcpServer>
 
 #include <functional>
@@ -24,6 +25,7 @@ struct StandInReply
 {
     int status = 200;
     QByteArray reason = "OK";
+    QByteArray contentType = "text/xml; charset=utf-8";
     QByteArray body;
     bool contentLength = true;  // announce the body's length
     qint64 announcedLength = -1; // a length other than the body's (short replies)
@@ -48,8 +50,8 @@ class StandInWebServer : public QTcpServer
 public:
     using Handler = std::function<StandInReply(const RecordedRequest&)>;
 
-    // Port 0: a free one; `tls` null: plain.
-    bool Start(const QSslConfiguration* tls = nullptr);
+    // Port 0: a free one; `tls` null: plain. `address`: another loopback address plays another host.
+    bool Start(const QSslConfiguration* tls = nullptr, const QHostAddress& address = QHostAddress::LocalHost);
     quint16 Port() const { return serverPort(); }
     void SetHandler(Handler handler) { m_handler = std::move(handler); }
 

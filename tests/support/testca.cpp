@@ -28,7 +28,7 @@ TestCa::TestCa()
         return;
     }
     ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
-              "extendedKeyUsage=serverAuth\nsubjectAltName=IP:127.0.0.1,DNS:localhost\n");
+              "extendedKeyUsage=serverAuth\nsubjectAltName=IP:127.0.0.1,IP:127.0.0.2,DNS:localhost\n");
     ext.close();
     const QString days = QString::number(kValidDays);
     const bool ok = Run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),

@@ -5,7 +5,8 @@
 #include <QSslKey>
 #include <QTemporaryDir>
 
-// A throw-away certificate authority and a server certificate for 127.0.0.1 and localhost,
+// A throw-away certificate authority and a server certificate for 127.0.0.1, 127.0.0.2 (a second
+// host for tests that need one) and localhost,
 // made with openssl when the fixture is built; nothing outlives the test.
 class TestCa
 {

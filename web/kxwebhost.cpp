@@ -1,0 +1,105 @@
+#include "web/kxwebhost.h"
+
+#include "prefs/setup.h"
+#include "qml/kxqmlhost.h"
+#include "server/xps.h"
+#include "server/xpslinks.h"
+
+#include <QMetaObject>
+
+namespace KX {
+
+namespace {
+KxWebHost* s_instance = nullptr;
+} // namespace
+
+KxWebHost::KxWebHost(QObject* parent)
+    : QObject(parent)
+{
+    if (!s_instance)
+        s_instance = this;
+}
+
+KxWebHost::~KxWebHost()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+KxWebHost* KxWebHost::Instance()
+{
+    return s_instance;
+}
+
+QStringList KxWebHost::ServiceHosts()
+{
+    return DefaultServiceHosts();
+}
+
+QStringList KxWebHost::DefaultServiceHosts()
+{
+    QStringList hosts;
+    if (const Xps* xps = Xps::Instance()) {
+        hosts << xps->webServerUrl().host() << xps->GetOwnHostList() << QUrl(xps->GetSessionUrl()).host();
+    } else {
+        hosts << XpsSettings::webServerUrl().host();
+    }
+    hosts.removeAll(QString());
+    return hosts;
+}
+
+CAccountInfo KxWebHost::ServerAccount()
+{
+    const Xps* xps = Xps::Instance();
+    return xps ? xps->GetAccount() : CAccountInfo();
+}
+
+QString KxWebHost::SessionUrl()
+{
+    const Xps* xps = Xps::Instance();
+    return xps ? xps->GetSessionUrl() : QString();
+}
+
+CAccountInfo KxWebHost::PreferencesAccount()
+{
+    const Setup* setup = Setup::Instance();
+    return setup ? setup->HeldAccount() : CAccountInfo();
+}
+
+void KxWebHost::RevalidateAccount()
+{
+    if (Setup* setup = Setup::Instance())
+        setup->SlotValidateAccount();
+}
+
+void KxWebHost::Dial(const QString&) {}
+bool KxWebHost::ConfirmLeaveMeeting() { return false; }
+void KxWebHost::EnterRoom(const QString& accessCode) { emit SignalEnterRoom(accessCode); }
+
+QWidget* KxWebHost::ActiveWindow()
+{
+    KxQmlHost* host = KxQmlHost::Instance();
+    return host ? host->MainWidget() : nullptr;
+}
+
+bool KxWebHost::PlannedSession(const QString&, CPlannedSession&) { return false; }
+
+void KxWebHost::RemovePlannedSession(const CPlannedSession& session)
+{
+    if (Xps* xps = Xps::Instance())
+        xps->RemoveMeeting(session, nullptr);
+}
+
+void KxWebHost::ShowCallInfo() {}
+void KxWebHost::ShowAudioTuningWizard() {}
+bool KxWebHost::IsAudioTunerOpen() { return false; }
+
+void KxWebHost::CheckIfOnline(const QString& id)
+{
+    // The session options are a QML object made by the main view; it may not exist yet.
+    KxQmlHost* host = KxQmlHost::Instance();
+    if (QObject* options = host ? host->SessionOptions() : nullptr)
+        QMetaObject::invokeMethod(options, "checkIfOnline", Q_ARG(QString, id));
+}
+
+} // namespace KX

@@ -1,0 +1,113 @@
+#include "web/kxwebpage.h"
+
+#include "web/webviewbridgeobject.h"
+
+#include "core/services/logwindow.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QNetworkRequest>
+#include <QWebFrame>
+
+namespace KX {
+
+namespace {
+
+constexpr int kErrorLogLevel = 3;
+constexpr int kConsoleLogLevel = 99;
+
+bool IsBrowserLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid()
+        && (scheme == QLatin1String("https") || scheme == QLatin1String("http") || scheme == QLatin1String("mailto"));
+}
+
+} // namespace
+
+QString loggedUrl(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+KxWebPage::KxWebPage(QObject* parent)
+    : QWebPage(parent)
+{
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    m_clock = [] { return monotonic.elapsed(); };
+}
+
+bool KxWebPage::supportsExtension(Extension extension) const
+{
+    return extension == ErrorPageExtension;
+}
+
+bool KxWebPage::extension(Extension extension, const ExtensionOption* option, ExtensionReturn*)
+{
+    if (extension != ErrorPageExtension || !option)
+        return false;
+    const auto* error = static_cast<const ErrorPageExtensionOption*>(option);
+    LogWindow::Log(QStringLiteral("Error loading web page:  %1").arg(loggedUrl(error->url)), kErrorLogLevel);
+    switch (error->domain) {
+    case QtNetwork:
+        LogWindow::Log(QStringLiteral("Network error (%1):").arg(error->error), kErrorLogLevel);
+        break;
+    case Http:
+        LogWindow::Log(QStringLiteral("HTTP error (%1):").arg(error->error), kErrorLogLevel);
+        break;
+    case WebKit:
+        LogWindow::Log(QStringLiteral("Webkit error (%1):").arg(error->error), kErrorLogLevel);
+        break;
+    }
+    LogWindow::Log(error->errorString, kErrorLogLevel);
+    if (error->domain == QtNetwork && error->error == kNetworkErrorContentNotFound)
+        emit SignalNetworkError203();
+    // No error page of the engine's own: the view decides what follows.
+    return false;
+}
+
+void KxWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID)
+{
+    LogWindow::Log(QStringLiteral("js console msg: (sourceID:%1) line: %2: %3")
+                       .arg(loggedUrl(QUrl(sourceID)))
+                       .arg(lineNumber)
+                       .arg(message),
+                   kConsoleLogLevel);
+}
+
+// The engine asks while one script keeps running. Scripts of the portal may take their time, but
+// a page that loops for good must not freeze the client, so the answer turns to yes once the
+// same script has run past the bound.
+bool KxWebPage::shouldInterruptJavaScript()
+{
+    const qint64 now = m_clock();
+    if (m_lastAskMs < 0 || now - m_lastAskMs > kScriptAskGapMs)
+        m_scriptStartMs = now;
+    m_lastAskMs = now;
+    if (now - m_scriptStartMs < kLongScriptBoundMs)
+        return false;
+    LogWindow::Log(QStringLiteral("WebView stopped a page script that ran for %1 ms").arg(now - m_scriptStartMs),
+                   kErrorLogLevel);
+    m_lastAskMs = -1;
+    return true;
+}
+
+bool KxWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
+{
+    const QUrl url = request.url();
+    if (frame && (frame != mainFrame() || url.isEmpty() || url.scheme() == QLatin1String("about")
+                  || WebViewBridgeObject::IsServicePage(url)))
+        return true;
+    // Only what the user asked for goes to the browser: a click, a form or a new window.
+    if ((!frame || type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && IsBrowserLink(url)) {
+        LogWindow::Log(QStringLiteral("WebView opens %1 in the browser").arg(loggedUrl(url)), 0);
+        QDesktopServices::openUrl(url);
+    } else {
+        LogWindow::Log(QStringLiteral("WebView refused to show %1").arg(loggedUrl(url)), kErrorLogLevel);
+    }
+    return false;
+}
+
+} // namespace KX

@@ -1,0 +1,101 @@
+// Network: offline and online use, the disk cache, authentication and TLS errors.
+#include "web/kxwebview.h"
+
+#include "web/kxnetworkmanager.h"
+#include "web/kxwebhost.h"
+#include "web/webviewbridgeobject.h"
+#include "web/kxwebpage.h"
+
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
+#include <QAuthenticator>
+#include <QDebug>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QSslError>
+#include <QWebView>
+
+namespace KX {
+
+namespace {
+
+constexpr int kCacheLogLevel = 3;
+// The promise id of the connectivity checks that offline and online mode ask for.
+const QString kModeCheckId = QStringLiteral("-123");
+
+void CheckIfOnline()
+{
+    if (KxWebHost* host = KxWebHost::Instance())
+        host->CheckIfOnline(kModeCheckId);
+}
+
+} // namespace
+
+void KxWebView::SlotOfflineMode()
+{
+    if (isOffline())
+        return;
+    m_networkManager->cachePolicy = KxNetworkManager::kOffline;
+    setUrl(settingsGetString(QLatin1String(kOfflineUrlKey), QString(), false));
+    CheckIfOnline();
+}
+
+void KxWebView::SlotOnlineMode()
+{
+    m_networkManager->cachePolicy = KxNetworkManager::kOnline;
+    CheckIfOnline();
+}
+
+void KxWebView::SlotPageNetworkError203()
+{
+    SlotOfflineMode();
+}
+
+void KxWebView::SlotClearWebCache()
+{
+    m_diskCache->clear();
+    LogWindow::Log(QStringLiteral("Cleared network disk cache."), kCacheLogLevel);
+    LogWindow::Log(QStringLiteral("Reloading web page..."), kCacheLogLevel);
+    m_webView->reload();
+}
+
+bool KxWebView::answersChallenge(const QUrl& url) const
+{
+    return WebViewBridgeObject::IsServicePage(url);
+}
+
+void KxWebView::SlotAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
+{
+    // The account's password, or the fallback, goes to the service's own hosts over https only;
+    // any other challenge stays unanswered and its request fails.
+    if (!answersChallenge(reply->url())) {
+        LogWindow::Log(QStringLiteral("WebView left the challenge of %1 unanswered").arg(loggedUrl(reply->url())),
+                       kCacheLogLevel);
+        return;
+    }
+    if (++m_authChallenges > kMaxAuthChallenges) {
+        m_authChallenges = 0;
+        m_webView->setHtml(tr("Web authentication failed. Cannot edit sessions.").toHtmlEscaped());
+        reply->abort();
+        return;
+    }
+    authenticator->setUser(m_authUser.isEmpty() ? QLatin1String(kFallbackUser) : m_authUser);
+    authenticator->setPassword(m_authPassword.isEmpty() ? settingsGetString(QLatin1String(kFallbackPasswordKey),
+                                                                            QLatin1String(kFallbackPassword), false)
+                                                        : m_authPassword);
+}
+
+void KxWebView::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
+{
+    // Never ignored: the request fails and the page load with it.
+    for (const QSslError& error : errors)
+        qDebug() << "WebView TLS error for" << loggedUrl(reply->url()) << error.errorString();
+}
+
+void KxWebView::SlotFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+}
+
+} // namespace KX

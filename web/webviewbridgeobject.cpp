@@ -1,0 +1,216 @@
+#include "web/webviewbridgeobject.h"
+
+#include "web/kxwebhost.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+#include "qml/kxqmlhost.h"
+#include "server/xps.h"
+#include "prefs/pref.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace KX {
+
+namespace {
+
+constexpr int kRefusedLogLevel = 3;
+const QString kHttps = QStringLiteral("https");
+
+bool IsOpenableLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid()
+        && (scheme == kHttps || scheme == QLatin1String("http") || scheme == QLatin1String("mailto"));
+}
+
+} // namespace
+
+WebViewBridgeObject::WebViewBridgeObject(QTimer* viewLoadTimer, QObject* parent)
+    : QObject(parent)
+    , m_viewLoadTimer(viewLoadTimer)
+{
+}
+
+// Page script sees every public slot, QObject's deleteLater among them: a page must not end the
+// bridge its view still holds. The owner deletes it directly.
+bool WebViewBridgeObject::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        return true;
+    return QObject::event(event);
+}
+
+bool WebViewBridgeObject::IsServicePage(const QUrl& url)
+{
+    if (!url.isValid() || url.scheme().compare(kHttps, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+        return false;
+    KxWebHost* host = KxWebHost::Instance();
+    const QStringList hosts = host ? host->ServiceHosts() : KxWebHost::DefaultServiceHosts();
+    for (const QString& name : hosts) {
+        if (url.host().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool WebViewBridgeObject::IsCallerTrusted() const
+{
+    return m_page && IsServicePage(m_page->mainFrame()->url());
+}
+
+bool WebViewBridgeObject::trusted(const char* slot) const
+{
+    if (IsCallerTrusted())
+        return true;
+    const QUrl url = m_page ? m_page->mainFrame()->url() : QUrl();
+    LogWindow::Log(QStringLiteral("WebViewBridgeObject %1 refused for %2")
+                       .arg(QLatin1String(slot),
+                            url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                         | QUrl::RemoveFragment)
+                                .toString()),
+                   kRefusedLogLevel);
+    return false;
+}
+
+void WebViewBridgeObject::doRefresh()
+{
+    if (trusted("doRefresh"))
+        emit SignalRefresh();
+}
+
+void WebViewBridgeObject::doRevalidate()
+{
+    if (!trusted("doRevalidate"))
+        return;
+    if (KxWebHost* host = KxWebHost::Instance())
+        host->RevalidateAccount();
+}
+
+void WebViewBridgeObject::dialAccessCode(const QString& accessCode)
+{
+    if (!trusted("dialAccessCode"))
+        return;
+    Xps::Log(QStringLiteral("In dialAccessCode: %1").arg(accessCode));
+    KxWebHost* host = KxWebHost::Instance();
+    if (!host)
+        return;
+    KxQmlHost* qmlHost = KxQmlHost::Instance();
+    if (qmlHost && qmlHost->IsConnectedCall()) {
+        Xps::Log(QStringLiteral("In dialAccessCode, already in a call: %1").arg(accessCode));
+        if (!host->ConfirmLeaveMeeting())
+            return;
+    }
+    Xps::Log(QStringLiteral("In dialAccessCode, dailing: %1").arg(accessCode));
+    host->Dial(accessCode);
+}
+
+void WebViewBridgeObject::enterRoom(const QString& accessCode1, const QString& roomName)
+{
+    if (!trusted("enterRoom"))
+        return;
+    Xps::Log(QStringLiteral("In enterRoom: %1").arg(accessCode1));
+    const QString name = QUrl::fromPercentEncoding(roomName.toUtf8());
+    if (KxWebHost* host = KxWebHost::Instance())
+        host->EnterRoom(accessCode1);
+    // Built as an object, so a name with quotes stays one value.
+    const QJsonObject hideList{{QStringLiteral("action"), QStringLiteral("hideList")},
+                               {QStringLiteral("ac"), accessCode1},
+                               {QStringLiteral("name"), name}};
+    handleCommand(QString::fromUtf8(QJsonDocument(hideList).toJson(QJsonDocument::Compact)));
+}
+
+void WebViewBridgeObject::openUrl(const QString& url)
+{
+    if (!trusted("openUrl"))
+        return;
+    const QUrl link(url, QUrl::StrictMode);
+    if (!IsOpenableLink(link)) {
+        LogWindow::Log(QStringLiteral("WebViewBridgeObject openUrl refused a %1 link").arg(link.scheme()),
+                       kRefusedLogLevel);
+        return;
+    }
+    QDesktopServices::openUrl(link);
+}
+
+void WebViewBridgeObject::copyToClipboard(const QString& text)
+{
+    if (!trusted("copyToClipboard"))
+        return;
+    if (QClipboard* clipboard = QApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void WebViewBridgeObject::confirmDeleteRoom(const QString& text)
+{
+    if (!trusted("confirmDeleteRoom"))
+        return;
+    KxWebHost* host = KxWebHost::Instance();
+    if (!host)
+        return;
+    QMessageBox* box = showMessageBoxWithLogo(text, tr("Do you want to delete this room?"),
+                                              host->ActiveWindow(), true, QMessageBox::Question,
+                                              QMessageBox::Yes | QMessageBox::No, true);
+    const int answer = box->exec();
+    dialogParentRemove(box);
+    // The question may have outlived the page that asked.
+    if (answer != QMessageBox::Yes || !IsCallerTrusted())
+        return;
+    CPlannedSession session;
+    if (host->PlannedSession(text, session))
+        host->RemovePlannedSession(session);
+}
+
+void WebViewBridgeObject::showCallInfo()
+{
+    if (!trusted("showCallInfo"))
+        return;
+    if (KxWebHost* host = KxWebHost::Instance())
+        host->ShowCallInfo();
+}
+
+void WebViewBridgeObject::showAudioTuningWizard()
+{
+    if (!trusted("showAudioTuningWizard"))
+        return;
+    if (KxWebHost* host = KxWebHost::Instance())
+        host->ShowAudioTuningWizard();
+}
+
+void WebViewBridgeObject::genericCmd(const QString& cmd)
+{
+    if (trusted("genericCmd"))
+        handleCommand(cmd);
+}
+
+void WebViewBridgeObject::handleCommand(const QString& cmd)
+{
+    if (cmd.contains(QLatin1String("doneLoading"), Qt::CaseInsensitive)) {
+        Xps::Log(QStringLiteral("WebViewBridgeObject doneLoading received."));
+        if (m_viewLoadTimer)
+            m_viewLoadTimer->stop();
+        if (Pref::ReadBool(QStringLiteral("WBOnly"), false)) {
+            passOn(QStringLiteral("{\"action\":\"wbOnly\"}"));
+            passOn(QStringLiteral("{\"action\":\"wbShow\"}"));
+        }
+    }
+    passOn(cmd);
+}
+
+void WebViewBridgeObject::passOn(const QString& cmd)
+{
+    KxQmlHost* host = KxQmlHost::Instance();
+    if (QObject* notifications = host ? host->Notifications() : nullptr)
+        QMetaObject::invokeMethod(notifications, "genericCmd", Q_ARG(QString, cmd));
+}
+
+} // namespace KX

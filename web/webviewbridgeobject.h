@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QTimer;
+class QWebPage;
+
+namespace KX {
+
+// The object that portal pages reach as "webviewbridgeobject". Pages send their commands through
+// it; every slot acts only while the page that holds it shows a page of the service over https
+// (checked at each call), so a page that navigated elsewhere, or one served in the clear, reaches
+// nothing. Command texts go on to the QML layer through the notifications object.
+class WebViewBridgeObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `viewLoadTimer`: the owning view's load time-out, stopped by "doneLoading"; may be null.
+    explicit WebViewBridgeObject(QTimer* viewLoadTimer = nullptr, QObject* parent = nullptr);
+
+    // The page whose main frame must be a service page for the slots to act.
+    void setPage(QWebPage* page) { m_page = page; }
+    // Whether `url` is a page of the service: https, to one of the service's hosts.
+    static bool IsServicePage(const QUrl& url);
+    // Whether the page given to setPage shows a service page now.
+    bool IsCallerTrusted() const;
+
+signals:
+    void SignalRefresh();
+    void SignalDialCode(const QString& accessCode);
+    void SignalGenericCmd(const QString& cmd);
+
+public slots:
+    void doRefresh();
+    void doRevalidate();
+    void dialAccessCode(const QString& accessCode);
+    void enterRoom(const QString& accessCode1, const QString& roomName);
+    void openUrl(const QString& url);
+    void copyToClipboard(const QString& text);
+    void confirmDeleteRoom(const QString& text);
+    void showCallInfo();
+    void showAudioTuningWizard();
+    void genericCmd(const QString& cmd);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Logs and answers false when the caller may not use the bridge.
+    bool trusted(const char* slot) const;
+    // Passes a command text to the QML layer.
+    static void passOn(const QString& cmd);
+    void handleCommand(const QString& cmd);
+
+    QTimer* m_viewLoadTimer = nullptr;
+    QPointer<QWebPage> m_page;
+};
+
+} // namespace KX
