@@ -65,5 +65,9 @@ bool KxQmlHost::IsRecordingPlaying() { return false; }
 bool KxQmlHost::IsRecordingPlaybackPaused() { return false; }
 void KxQmlHost::RecordingPauseGo() {}
 void KxQmlHost::RecordingPlayGo() {}
+DialogRecord* KxQmlHost::RecordDialog() { return nullptr; }
+RecordedTableView* KxQmlHost::RecordingTable() { return nullptr; }
+KxSessionList* KxQmlHost::SessionListModel() { return nullptr; }
+Qt::KeyboardModifiers KxQmlHost::HeldKeys() { return Qt::NoModifier; }
 
 } // namespace KX

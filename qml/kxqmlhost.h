@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+class DialogRecord;
 class DialogVoipTuner;
 class HandRaiseDockWidget;
 class ParticipantListDockWidget;
+class RecordedTableView;
 class SessionTableView;
 class QWidget;
 
@@ -14,6 +16,7 @@ namespace KX {
 class IQmlWindowManager;
 class IRecordedVideoList;
 class KxProxyItem;
+class KxSessionList;
 class KxViewer;
 class KxWbQmlHost;
 
@@ -114,6 +117,13 @@ public:
     virtual bool IsRecordingPlaybackPaused();
     virtual void RecordingPauseGo();
     virtual void RecordingPlayGo();
+    // The recorder and the recordings table the recordings model follows and acts through, the
+    // room list whose selected room "shared to this session" means, and the Shift and Control
+    // keys as the window's event filter last saw them.
+    virtual DialogRecord* RecordDialog();
+    virtual RecordedTableView* RecordingTable();
+    virtual KxSessionList* SessionListModel();
+    virtual Qt::KeyboardModifiers HeldKeys();
 
 signals:
     void SignalConnectedCall(bool connected);
