@@ -171,6 +171,8 @@ public:
     bool connectMenuShown() const { return m_connectMenuShown; }
     static QString textStyleSheet();
     static QString assetIdFromUrl(const QString& url);
+    // Where the window opens on a screen of that size.
+    static QRect defaultGeometry(const QSize& screen);
     static bool isBlackImage(const QPixmap& pixmap);
     int addPixmapToImageCache(int workbookId, int slideId, const QPixmap& pixmap) override;
     int loadImageFileToCache(int workbookId, int slideId, const QString& path) override;

@@ -43,13 +43,13 @@ const char kToolButtonStyleSheet[] =
 
 const char kEmptyHistoryLabel[] = QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "New Slide");
 
-// Makes one folder level when it is missing; a folder that cannot be made is not reported.
+// Makes the folder when it is missing, with a documents folder that a fresh account may still
+// lack; a folder that cannot be made is not reported.
 QString ensureFolder(const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
-    QDir dir(clean);
-    if (!dir.exists())
-        QDir().mkdir(clean);
+    if (!QDir(clean).exists())
+        QDir().mkpath(clean);
     return clean;
 }
 
@@ -185,14 +185,17 @@ void SharedWhiteBoard::initialize()
 
 // Screens larger than the default window get it at a small offset; smaller ones get most of the
 // screen.
+QRect SharedWhiteBoard::defaultGeometry(const QSize& screen)
+{
+    if (screen.width() > kDefaultWindowSize.width() && screen.height() > kDefaultWindowSize.height())
+        return QRect(QPoint(kDefaultWindowOffset, kDefaultWindowOffset), kDefaultWindowSize);
+    return QRect(0, 0, screen.width() - kSmallScreenWidthMargin, screen.height() - kSmallScreenHeightMargin);
+}
+
 void SharedWhiteBoard::placeWindow()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->geometry().size() : kDefaultWindowSize;
-    if (available.width() > kDefaultWindowSize.width() && available.height() > kDefaultWindowSize.height())
-        setGeometry(QRect(QPoint(kDefaultWindowOffset, kDefaultWindowOffset), kDefaultWindowSize));
-    else
-        setGeometry(0, 0, available.width() - kSmallScreenWidthMargin, available.height() - kSmallScreenHeightMargin);
+    setGeometry(defaultGeometry(screen ? screen->geometry().size() : kDefaultWindowSize));
     setMinimumSize(kMinWindowSize);
 }
 
