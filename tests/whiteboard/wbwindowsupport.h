@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QUuid>
 
+#include <functional>
+
 namespace KxTest {
 
 // The whiteboard window's host as the main window is to it: the call state and the session's blocks
@@ -24,6 +26,8 @@ public:
         bool hello;
     };
     QList<Packet> sent;
+    // Where sent packets go besides the list: the session of a real call.
+    std::function<void(const QByteArray&, bool)> onSend;
     QList<bool> presenterRequests;
     int forcedGrants = 0;
 
@@ -54,7 +58,12 @@ public:
     }
 
 public slots:
-    void SlotWhiteboardPacketSend(const QByteArray& bytes, bool hello) { sent.append({bytes, hello}); }
+    void SlotWhiteboardPacketSend(const QByteArray& bytes, bool hello)
+    {
+        sent.append({bytes, hello});
+        if (onSend)
+            onSend(bytes, hello);
+    }
     void SlotWhiteboardRequestPresenter(bool request) { presenterRequests << request; }
     void SlotWhiteboardForceGrantPresenter() { ++forcedGrants; }
 
