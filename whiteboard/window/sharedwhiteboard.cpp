@@ -45,9 +45,8 @@ SharedWhiteBoard::SharedWhiteBoard(QWidget* hostWidget, int flag, const QString&
 {
     m_startButton->setObjectName(QStringLiteral("startSharingButton"));
     m_startButton->setText(tr("&Start Sharing Whiteboard"));
-    m_startButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")));
+    m_startButton->setIcon(Ui_WhiteBoardWindow::icon("play_disabled.png"));
     m_startButton->setCheckable(false);
-    m_startButton->hide();
 
     m_callback = new WhiteboardNetworkCallback(this, true, -1, -1);
     m_callback->setSessionRoles(this);

@@ -21,9 +21,10 @@
 
 namespace KX {
 
+// The border rule keeps Fusion from filling a tool bar of the second row or the side black.
 const char SharedWhiteBoard::kPanelToolbarStyleSheet[] =
     "QToolBar { spacing: 0px; background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #dadbde, stop: 1 "
-    "#f6f7fa);}";
+    "#f6f7fa); border: none;}";
 
 namespace {
 
@@ -325,7 +326,7 @@ void SharedWhiteBoard::setModerator(bool moderator, bool force)
             m_startButton->setMenu(menu);
         }
     } else {
-        m_startButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/take-presentation.png")));
+        m_startButton->setIcon(Ui_WhiteBoardWindow::icon("take-presentation.png"));
         m_startButton->setToolTip(tr("Take Presentation"));
         m_startButton->setText(tr("Take Pre&sentation"));
         m_startButton->setEnabled(true);
@@ -338,8 +339,7 @@ void SharedWhiteBoard::setModerator(bool moderator, bool force)
         m_undoView->setEnabled(m_presenter || !m_connected || !m_hasPresenter);
     m_startButton->setEnabled(moderator || m_presenter);
     if (m_paused)
-        m_startButton->setIcon(QIcon(moderator ? QStringLiteral(":/wb/Resources/play.png")
-                                               : QStringLiteral(":/wb/Resources/play_disabled.png")));
+        m_startButton->setIcon(Ui_WhiteBoardWindow::icon(moderator ? "play.png" : "play_disabled.png"));
     if (!m_uiBuilt)
         return;
     if (currentDocument())

@@ -203,12 +203,11 @@ void SharedWhiteBoard::prepareStartButton()
 {
     m_startButton->setToolTip(QStringLiteral("Start Sharing Whiteboard"));
     m_startButton->setText(tr("&Start Sharing Whiteboard"));
-    m_startButton->setIcon(QIcon(QStringLiteral(":/wb/Resources/play_disabled.png")));
+    m_startButton->setIcon(Ui_WhiteBoardWindow::icon("play_disabled.png"));
     m_startButton->setEnabled(false);
     m_startButton->setIconSize(kStartButtonIconSize);
     m_startButton->setFixedSize(kStartButtonSize);
     m_ui->sessionToolBar->insertWidget(m_ui->actionStop_Presenting, m_startButton);
-    m_startButton->show();
     m_startButton->setPopupMode(QToolButton::DelayedPopup);
 }
 

@@ -34,7 +34,8 @@ void SharedWhiteBoard::newDocument()
         current = m_workbookBar->workbookById(id);
     }
     if (current)
-        current->addSlideView(-1, Workbook::WhiteboardSlide);
+        if (GraphicsScene* slide = current->addSlideView(-1, Workbook::WhiteboardSlide))
+            slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_defaultCanvasSize)));
 }
 
 void SharedWhiteBoard::addBpmnSlide()

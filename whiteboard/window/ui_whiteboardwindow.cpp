@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +12,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -294,12 +297,40 @@ QString translate(const char* text)
     return QApplication::translate(kContext, text);
 }
 
-// Icons that the resources lack stay null, so their buttons show the action's text.
+constexpr int kStandInSide = 32;
+constexpr int kStandInRadius = 6;
+
+// What an image the resources lack shows instead: the initials of its name's words on a tile, grey
+// for the disabled image.
+QPixmap standIn(const QString& file, bool disabled)
+{
+    QString initials;
+    for (const QString& word : QFileInfo(file).completeBaseName().split(QRegularExpression(QStringLiteral("[-_]"))))
+        if (!word.isEmpty() && initials.size() < 2 && word != QLatin1String("disabled"))
+            initials += word.at(0).toUpper();
+    QPixmap picture(kStandInSide, kStandInSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = disabled ? QColor(Qt::gray) : QColor(0x2b, 0x4c, 0x7e);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(disabled ? QColor(0xee, 0xee, 0xee) : QColor(0xdd, 0xe8, 0xf6));
+    painter.drawRoundedRect(QRectF(2, 2, kStandInSide - 4, kStandInSide - 4), kStandInRadius, kStandInRadius);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kStandInSide / 2 - 2);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, kStandInSide, kStandInSide), Qt::AlignCenter, initials);
+    return picture;
+}
+
 void addIconFile(QIcon& icon, const char* file, QIcon::Mode mode, QIcon::State state)
 {
     const QString path = QLatin1String(kIconFolder) + QLatin1String(file);
     if (QFile::exists(path))
         icon.addFile(path, QSize(), mode, state);
+    else
+        icon.addPixmap(standIn(path, mode == QIcon::Disabled), mode, state);
 }
 
 void addEntries(Ui_WhiteBoardWindow* ui, QWidget* target, std::initializer_list<Entry> entries)
@@ -320,6 +351,13 @@ void addEntries(Ui_WhiteBoardWindow* ui, QWidget* target, std::initializer_list<
 }
 
 } // namespace
+
+QIcon Ui_WhiteBoardWindow::icon(const char* file)
+{
+    QIcon picture;
+    addIconFile(picture, file, QIcon::Normal, QIcon::Off);
+    return picture;
+}
 
 void Ui_WhiteBoardWindow::setupUi(QMainWindow* window, bool testActions)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -150,6 +152,8 @@ public:
     // "Connect" menu that holds them.
     void setupUi(QMainWindow* window, bool testActions = false);
     void retranslateUi(QMainWindow* window);
+    // The form's image of that name under the icon folder, or its stand-in.
+    static QIcon icon(const char* file);
 
 private:
     void buildActions(QMainWindow* window, bool testActions);
