@@ -217,6 +217,11 @@ private slots:
     void resetDialog();
     void uploadChallengeGetsNothing();
     void keysSwapColours();
+    void assetIdFromUrl_data();
+    void assetIdFromUrl();
+    void blackImage_data();
+    void blackImage();
+    void smallOperations();
 
 private:
     // One set-up window serves the action and shortcut tables.
@@ -700,6 +705,80 @@ void TestWbWindow::keysSwapColours()
     QKeyEvent d(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier);
     QApplication::sendEvent(&w.window, &d);
     QCOMPARE(picker->primaryColor(), QColor(Qt::black));
+}
+
+void TestWbWindow::assetIdFromUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id");
+    const QString uuid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    QTest::newRow("asset") << "https://cdn.example.com/asset/" + uuid + "/image.png" << uuid;
+    QTest::newRow("last of several") << "https://x/asset/" + QString(36, 'a') + "/asset/" + uuid << uuid;
+    QTest::newRow("at the start") << "/asset/" + uuid << QString();
+    QTest::newRow("too short") << "https://x/asset/" + uuid.left(35) << QString();
+    QTest::newRow("other case") << "https://x/Asset/" + uuid << QString();
+}
+
+void TestWbWindow::assetIdFromUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QCOMPARE(SharedWhiteBoard::assetIdFromUrl(url), id);
+}
+
+void TestWbWindow::blackImage_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("dot");
+    QTest::addColumn<bool>("black");
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::black) << true;
+    QTest::newRow("transparent") << QColor(Qt::transparent) << QColor(Qt::transparent) << true;
+    QTest::newRow("one blue byte") << QColor(Qt::black) << QColor(0, 0, 1) << false;
+    QTest::newRow("blue, nearly transparent") << QColor(Qt::transparent) << QColor(0, 0, 200, 10) << false;
+}
+
+void TestWbWindow::blackImage()
+{
+    QFETCH(QColor, fill);
+    QFETCH(QColor, dot);
+    QFETCH(bool, black);
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(fill);
+    image.setPixelColor(2, 1, dot);
+    QCOMPARE(SharedWhiteBoard::isBlackImage(QPixmap::fromImage(image)), black);
+}
+
+void TestWbWindow::smallOperations()
+{
+    HostedWindow w;
+    QCOMPARE(w.window.displayName(), QStringLiteral("Not initialized"));
+    w.window.setLocalUserName(QString(), QStringLiteral("7"));
+    QCOMPARE(w.window.displayName(), QStringLiteral("Guest"));
+    QCOMPARE(w.window.localPointerId(), QStringLiteral("7"));
+    QCOMPARE(w.window.localPointerNumber(), 7);
+
+    // A playing recording locks the session tool bar.
+    w.window.SlotIsPlayingRecordingChanged(true);
+    QVERIFY(!w.window.form()->sessionToolBar->isEnabled());
+    w.window.SlotIsPlayingRecordingChanged(false);
+    QVERIFY(w.window.form()->sessionToolBar->isEnabled());
+
+    // The role: a moderator gets the start button; an unchanged role changes nothing.
+    w.host.callState(true, true, false, false);
+    QToolButton* start = w.window.startSharingButton();
+    QVERIFY(start->isEnabled() && start->menu());
+    w.host.callState(true, true, true, false);
+    QCOMPARE(start->text(), QStringLiteral("Take Pre&sentation"));
+    QVERIFY(!start->menu());
+    start->setEnabled(false);
+    w.window.setModerator(true, false);
+    QVERIFY(!start->isEnabled());
+    w.window.setModerator(false, false);
+    QVERIFY(!start->isEnabled() && !w.window.isModerator());
+
+    // Promoting asks the session for the role.
+    w.window.promoteToPresenter();
+    QCOMPARE(w.host.presenterRequests, QList<bool>{true});
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindow)
