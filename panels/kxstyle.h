@@ -9,7 +9,13 @@ class KxStyle : public QProxyStyle
     Q_OBJECT
 
 public:
+    // How long a tool button with a delayed menu is pressed before its menu opens.
+    static constexpr int kToolButtonPopupDelayMs = 200;
+
     KxStyle();
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
     // QApplication::setStyle(new KxStyle); the application owns it.
     static void Install();

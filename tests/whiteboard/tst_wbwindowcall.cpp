@@ -1,0 +1,263 @@
+#include "engine/net/networkcontext.h"
+#include "engine/net/whiteboardmgr.h"
+#include "tests/engine-net/callpeer.h"
+#include "tests/support/isolatedhome.h"
+#include "tests/whiteboard/wbwindowsupport.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/stream/wbnetworking.h"
+#include "whiteboard/stream/whiteboardnetworkcallback.h"
+
+#include <QUndoCommand>
+#include <QtTest>
+
+using namespace KX;
+using KxTest::HostedWindow;
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+
+// Hands what the engine's whiteboard relay delivers to the window's host, with its sender.
+class RelayToHost : public RefCountObject, public IWhiteboardEvents
+{
+public:
+    KxTest::WindowHost* host = nullptr;
+    QList<QPair<QUuid, QByteArray>> received;
+    RelayToHost() : RefCountObject(QStringLiteral("RelayToHost")) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid == Iid::WhiteboardEvents)
+            return AnswerInterface(static_cast<IWhiteboardEvents*>(this), out);
+        return BaseQueryInterface(iid, out);
+    }
+    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
+    std::int32_t Release() override { return RefCountObject::Release(); }
+    HRESULT OnWhiteboardData(const QUuid& call, std::uint32_t channel, const QByteArray& data, bool) override
+    {
+        received.append({call, data});
+        host->deliver(call, data, channel);
+        return S_OK;
+    }
+    QStringList messagesFrom(const QUuid& sender) const
+    {
+        QByteArray all;
+        for (const auto& r : received)
+            if (r.first == sender)
+                all += r.second;
+        return KxTest::WindowHost::decode(all);
+    }
+};
+
+// One participant: the engine end with its whiteboard relay, and a set-up window whose host
+// hands its packets to the relay.
+struct Participant
+{
+    CallPeer& end;
+    HostedWindow hosted;
+    ComPtr<WhiteboardMgr> relay{new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))};
+    ComPtr<RelayToHost> toHost{new RelayToHost};
+    std::unique_ptr<ScopedAdvice> advice;
+
+    explicit Participant(CallPeer& peer) : end(peer)
+    {
+        relay->SetContext(end.manager->GetNetworkContext());
+        relay->Attach(end.Call().Get());
+        advice = std::make_unique<ScopedAdvice>(relay->BaseObject(), toHost.Get(), Iid::WhiteboardEvents);
+        toHost->host = &hosted.host;
+        end.facade->onPacket = [this](int channel, IPacket* packet) {
+            std::uint8_t* data = nullptr;
+            std::uint32_t length = 0;
+            packet->GetData(&data, &length);
+            const int type = data[2];
+            const std::uint32_t at = std::uint32_t(PacketHeader::PayloadOffset(data[3]));
+            const std::uint32_t tag = length >= at + 4 ? PacketHeader::GetU32(data + at) : 0;
+            if ((type == PacketType::MediaData || type == PacketType::WhiteboardLong || type == PacketType::WhiteboardMarked)
+                && tag == MediaTag::Whiteboard)
+                relay->OnPacket(std::uint32_t(channel), packet);
+        };
+        hosted.host.onSend = [this](const QByteArray& bytes, bool hello) { relay->SendData(QUuid(), bytes, hello); };
+    }
+    ~Participant() { relay->Detach(); }
+    SharedWhiteBoard& window() { return hosted.window; }
+};
+
+} // namespace
+
+class TestWbWindowCall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void callState_data();
+    void callState();
+    void routing_data();
+    void routing();
+    void undoIndexSentOnce();
+    void twoWindowsInOneCall();
+
+private:
+    HostedWindow& shared()
+    {
+        if (!m_shared)
+            m_shared = std::make_unique<HostedWindow>();
+        return *m_shared;
+    }
+    std::unique_ptr<HostedWindow> m_shared;
+};
+
+// The host's order (connected, moderator, hasPresenter, presenter) reaches the four flags unswapped.
+void TestWbWindowCall::callState_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("moderator");
+    QTest::addColumn<bool>("hasPresenter");
+    QTest::addColumn<bool>("presenter");
+    for (int bits = 0; bits < 16; ++bits)
+        QTest::addRow("c%d m%d h%d p%d", bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1)
+            << bool(bits & 1) << bool(bits & 2) << bool(bits & 4) << bool(bits & 8);
+}
+
+void TestWbWindowCall::callState()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, moderator);
+    QFETCH(bool, hasPresenter);
+    QFETCH(bool, presenter);
+    HostedWindow& w = shared();
+    w.host.callState(connected, moderator, hasPresenter, presenter);
+    QCOMPARE(w.window.isConnected(), connected);
+    QCOMPARE(w.window.isModerator(), moderator);
+    QCOMPARE(w.window.hasPresenter(), hasPresenter);
+    QCOMPARE(w.window.isPresenter(), presenter);
+    QCOMPARE(w.window.liveSink()->isConnected(), connected);
+}
+
+// Per message kind, in the order undo index, slide map, image link, command, participant map,
+// remove, control map: S the live sink, B the current slide's buffer, - dropped.
+void TestWbWindowCall::routing_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("presenter");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("hasPresenter");
+    QTest::addColumn<QString>("routes");
+    const char* const routes[16] = {
+        "-------", "-------", "-------", "----S--", // not paused, not presenting
+        "-------", "-------", "SSSS-SS", "SSSSSSS", // not paused, presenting
+        "-------", "-------", "-------", "-------", // paused, the role lost
+        "BBBB---", "BBBB---", "BBBB-SB", "BBBB-SB", // paused, presenting
+    };
+    for (int row = 0; row < 16; ++row) {
+        const bool paused = row & 8, presenter = row & 4, connected = row & 2, hasPresenter = row & 1;
+        QTest::addRow("paused%d presenter%d connected%d hasPresenter%d", paused, presenter, connected, hasPresenter)
+            << paused << presenter << connected << hasPresenter << QString::fromLatin1(routes[row]);
+    }
+}
+
+void TestWbWindowCall::routing()
+{
+    QFETCH(bool, paused);
+    QFETCH(bool, presenter);
+    QFETCH(bool, connected);
+    QFETCH(bool, hasPresenter);
+    QFETCH(QString, routes);
+    HostedWindow& w = shared();
+    // Presenting first, so that a pause can be taken and kept when the role goes.
+    w.host.callState(true, true, true, true);
+    if (w.window.isPresentationPaused() != paused)
+        w.window.pausePresentation();
+    w.host.callState(connected, true, hasPresenter, presenter);
+    QCOMPARE(w.window.isPresentationPaused(), paused);
+    Document* slide = w.slide();
+    QVERIFY(slide);
+    WbSave2Array* buffer = w.window.slideBuffer(slide);
+    buffer->takeData();
+    w.host.sent.clear();
+
+    const int wb = slide->workbookId(), id = slide->slideId;
+    const QList<std::function<void()>> senders{
+        [&] { w.window.sendUndoIndex(wb, id, 1, false); },
+        [&] { w.window.sendSlideMap(wb, id, {{"name", "Intro"}}); },
+        [&] { w.window.sendImageLink(wb, id, 7, true); },
+        [&] { w.window.sendCommand(wb, id, 3, 1, {{"commandId", 1}, {"type", 3}}, false); },
+        [&] { w.window.sendParticipantMap(wb, id, 2, true, {{"p", QPointF(1, 2)}}); },
+        [&] { w.window.sendRemove(wb, id); },
+        [&] { w.window.sendControlMap({{"openUrl", "https://example.com/"}}); },
+    };
+    QString actual;
+    for (const auto& send : senders) {
+        const int sent = w.host.sent.size();
+        const int buffered = buffer->data().size();
+        send();
+        actual += w.host.sent.size() > sent ? QLatin1Char('S') : buffer->data().size() > buffered ? QLatin1Char('B')
+                                                                                                : QLatin1Char('-');
+    }
+    QCOMPARE(actual, routes);
+    // A buffered slide map counts as announced; image data never goes.
+    if (routes.at(1) != QLatin1Char('-'))
+        QVERIFY(slide->slideSent);
+    QVERIFY(!w.window.sendImageData(wb, 1, QStringLiteral("png"), QByteArray("x")));
+}
+
+void TestWbWindowCall::undoIndexSentOnce()
+{
+    HostedWindow w;
+    w.host.callState(true, true, true, true);
+    Document* slide = w.slide();
+    for (int i = 0; i < 3; ++i)
+        slide->getUndoStack()->push(new QUndoCommand(QStringLiteral("step")));
+    w.host.sent.clear();
+    slide->getUndoStack()->setIndex(1);
+    slide->getUndoStack()->setIndex(1);
+    QCOMPARE(w.host.messages(), QStringList{QStringLiteral("undo %1 %2 1 0").arg(slide->workbookId()).arg(slide->slideId)});
+    QCOMPARE(w.window.lastSentUndoIndex(), 1);
+}
+
+void TestWbWindowCall::twoWindowsInOneCall()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.window().setLocalUserName(QStringLiteral("Ann"), QStringLiteral("5"));
+
+    // Connecting sends the hello with the client's version, marked as hello.
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.toHost->messagesFrom(pair.a.CallId()).value(0),
+                              QStringLiteral("hello {tvc=QVariant(QString, \"9.1.0\"),tvp=QVariant(qlonglong, 1)}"), kTimeoutMs);
+    QVERIFY(presenter.hosted.host.sent.first().hello);
+    QTRY_VERIFY_WITH_TIMEOUT(!presenter.toHost->messagesFrom(pair.b.CallId()).isEmpty(), kTimeoutMs);
+
+    // The presenter's slide map opens the slide in the viewer's shared workbook.
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId(), slide = own->slideId;
+    presenter.window().sendSlideMap(wb, slide, {{"slideRect", QRectF(0, 0, 800, 600)}, {"name", "Intro"}});
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().document(shared, slide), kTimeoutMs);
+    QVERIFY(own->slideSent);
+
+    // The presenter's pointer shows at the viewer.
+    presenter.window().sendParticipantMap(wb, slide, presenter.window().localPointerNumber(), true,
+                                          {{"p", QPointF(40, 30)}, {"name", "Ann"}, {"pointerIdStr", "5"}});
+    QTRY_COMPARE_WITH_TIMEOUT(viewer.window().pointerPositions().size(), 1, kTimeoutMs);
+    QCOMPARE(viewer.window().pointerPositions().first(), qMakePair(QPointF(40, 30), QStringLiteral("Ann")));
+
+    // A viewer sends no slide content, and slide content from a viewer is refused.
+    viewer.hosted.host.sent.clear();
+    viewer.window().sendSlideMap(-1, -1, {{"wb_presentation_state", "wb_presentation_started"}});
+    QVERIFY(viewer.hosted.host.sent.isEmpty());
+    presenter.hosted.host.presenter = QUuid();
+    const int refused = presenter.window().callback()->refusedMessages();
+    viewer.window().liveSink()->sendSlideMap(wb, slide + 1, {{"slideRect", QRectF(0, 0, 10, 10)}});
+    QTRY_COMPARE_WITH_TIMEOUT(presenter.window().callback()->refusedMessages(), refused + 1, kTimeoutMs);
+}
+
+KX_TEST_MAIN_ISOLATED(TestWbWindowCall)
+#include "tst_wbwindowcall.moc"

@@ -1,0 +1,78 @@
+// The window's tool bars, menu bar, workbook bar and history inside the QML whiteboard view.
+#include "qml/wbtoolbarproxy.h"
+#include "tests/qml/qmlfixture.h"
+#include "tests/support/isolatedhome.h"
+#include "tests/whiteboard/wbwindowsupport.h"
+#include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/panels/workbookbar.h"
+
+using namespace KX;
+using namespace QmlTest;
+
+class TestWbWindowQml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toolBarsInTheView();
+    void windowOnItsOwn();
+};
+
+void TestWbWindowQml::toolBarsInTheView()
+{
+    RegisterProxyWidgetTypes();
+    QWidget hostWidget;
+    KxTest::WindowHost windowHost;
+    auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
+    window->connectToHost(&windowHost);
+    TestHost host;
+    TestWindowManager manager;
+    host.whiteboard = window->qmlHost();
+    host.manager = &manager;
+
+    // The view takes the tool bars before the window's set-up, as the main window loads it.
+    std::unique_ptr<QQuickWidget> view = LoadView(QStringLiteral("WhiteboardView.qml"), QSize(900, 500));
+    QVERIFY(view);
+    window->initialize();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+    const QList<QPair<const char*, QWidget*>> bars{
+        {"mainToolBar", window->form()->MainToolBar}, {"editToolBar", window->form()->editToolbar},
+        {"viewToolBar", window->form()->viewToolBar}, {"shapeToolBar", window->form()->shapeToolbar},
+        {"sessionToolBar", window->form()->sessionToolBar}, {"colorToolBar", window->colorsToolBar()},
+        {"propertiesToolBar", window->propertiesToolBar()}, {"paintToolBar", window->takeDocumentToolBar()}};
+    for (const auto& bar : bars) {
+        auto* proxy = QmlTest::Item<WbToolBarProxy>(view.get(), QString::fromLatin1(bar.first));
+        QVERIFY2(proxy, bar.first);
+        QCOMPARE(proxy->toolBar(), bar.second);
+        QTRY_VERIFY2(bar.second->isVisible(), bar.first);
+        QCOMPARE(bar.second->parentWidget(), static_cast<QWidget*>(view.get()));
+    }
+    // The workbook tabs in the view are the window's bar, with the first slide.
+    QCOMPARE(window->workbookBar()->parentWidget(), static_cast<QWidget*>(view.get()));
+    QVERIFY(window->currentDocument());
+    QCOMPARE(window->zoomComboBox()->parentWidget(), window->form()->viewToolBar);
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml.png"));
+
+    // The window goes first, taking what it handed over; the view keeps empty proxies.
+    window.reset();
+    for (const auto& bar : bars)
+        QVERIFY(!QmlTest::Item<WbToolBarProxy>(view.get(), QString::fromLatin1(bar.first))->toolBar());
+}
+
+// Without a QML view the window keeps its tool bars, the slide in the middle.
+void TestWbWindowQml::windowOnItsOwn()
+{
+    KxTest::HostedWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QVERIFY(w.window.form()->MainToolBar->isVisible() && w.window.colorsToolBar()->isVisible());
+    QVERIFY(w.window.workbookBar()->isVisible());
+    QVERIFY(w.window.workbookBar()->width() > w.window.width() / 2);
+    QCOMPARE(w.slide()->sceneRect(), QRectF(0, 0, 640, 480));
+    Screenshot(&w.window, QStringLiteral("wbwindow.png"));
+}
+
+KX_TEST_MAIN_ISOLATED(TestWbWindowQml)
+#include "tst_wbwindowqml.moc"

@@ -1,0 +1,561 @@
+#pragma once
+
+#include "whiteboard/document/documenthost.h"
+#include "whiteboard/document/whiteboardhost.h"
+#include "whiteboard/panels/colorpickerhost.h"
+#include "whiteboard/panels/workbookhost.h"
+#include "whiteboard/stream/whiteboardstreamhost.h"
+
+#include <QBrush>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QFont>
+#include <QHash>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QPen>
+#include <QPointer>
+#include <QSize>
+#include <QSslError>
+#include <QTimer>
+#include <QUndoGroup>
+#include <QUuid>
+#include <QVariantMap>
+
+#include <memory>
+
+class QAuthenticator;
+class QComboBox;
+class QListView;
+class QMenu;
+class QMenuBar;
+class QNetworkReply;
+class QShortcut;
+class QToolBar;
+class QToolButton;
+class Ui_WhiteBoardWindow;
+class WbComboBox;
+
+namespace KX {
+
+class ColorPicker;
+class DocumentToolBar;
+class KxWbQmlHost;
+class UndoView;
+class WbNetworkImpl;
+class WbNetworking;
+class WbPeer2Peer;
+class WbSave2Array;
+class WhiteboardNetworkCallback;
+class WorkbookBar;
+
+// The whiteboard's main window and controller, one per process: it owns the session sink, the
+// fallback sink and the message receiver, the form with its actions and tool bars, the panels and
+// the autosave timer. The main window creates it, hands it its host (connectToHost) and calls
+// initialize(). The implementation is split by concern over the sharedwhiteboard*.cpp files.
+class SharedWhiteBoard : public QMainWindow,
+                         public WhiteboardStreamHost,
+                         public WhiteboardHost,
+                         public WorkbookHost,
+                         public ColorPickerHost,
+                         public DocumentHost,
+                         public WbSessionRoles
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAutosaveIntervalMs = 180000;
+    static constexpr int kToolBarIconSide = 24;
+    // The tool bars' look, shared by the form's tool bars and the panels.
+    static const char kPanelToolbarStyleSheet[];
+    // The window keeps clear of the screen's left edge: a stored position left of this moves here.
+    static constexpr int kMinWindowX = 22;
+    // Where a window shown left of kMinWindowX goes.
+    static constexpr int kShownWindowX = 37;
+    // A stored window size is used only when both sides exceed this.
+    static constexpr int kMinStoredWindowSide = 100;
+    // Screens larger than this get the default geometry; smaller ones get most of the screen.
+    static constexpr QSize kDefaultWindowSize{940, 700};
+    static constexpr int kDefaultWindowOffset = 40;
+    static constexpr int kSmallScreenWidthMargin = 40;
+    static constexpr int kSmallScreenHeightMargin = 120;
+    static constexpr QSize kMinWindowSize{400, 400};
+    static constexpr QSize kDefaultCanvas{640, 480};
+    static constexpr int kDefaultHighlighterWidth = 15;
+    static constexpr int kDefaultPenWidth = 2;
+    // The zoom box: typed percentages within these bounds, at most this many entries.
+    static constexpr int kMinZoomPercent = 15;
+    static constexpr int kMaxZoomPercent = 400;
+    static constexpr int kMaxZoomEntries = 50;
+    static constexpr int kHundredPercentEntry = 3;
+    static constexpr QSize kStartButtonIconSize{32, 32};
+    static constexpr QSize kStartButtonSize{38, 38};
+    // Where the start-sharing button's sharing menu opens, from the pointer.
+    static constexpr QPoint kSharingMenuOffset{2, 6};
+    static constexpr QPoint kCaptureWidgetHome{25, 25};
+
+    SharedWhiteBoard(QWidget* hostWidget, int flag, const QString& version);
+    ~SharedWhiteBoard() override;
+
+    // Wiring to the main window (or any host with its whiteboard signals and slots). A host that is
+    // also a WbSessionRoles tells who presents and moderates; without one no live slide content is
+    // accepted.
+    void connectToHost(QObject* host);
+    void initialize();
+    WbNetworking* liveSink() const { return m_liveSink; }
+    WbPeer2Peer* fallbackSink() const { return m_fallbackSink; }
+    WhiteboardNetworkCallback* callback() const { return m_callback; }
+    // The active sink: the live sink while its session is connected, else the fallback sink.
+    WbNetworkImpl* activeNetworkSink() const;
+    Ui_WhiteBoardWindow* form() const { return m_ui.get(); }
+    KxWbQmlHost* qmlHost() const { return m_qmlHost; }
+
+    // --- accessors and forwarders ---
+    WorkbookBar* workbookBar() const;
+    void setWorkbookBar(WorkbookBar* bar);
+    void setUiScale(float scale) { m_uiScale = scale; }
+    double uiScale() const override { return m_uiScale; }
+    int localPointerNumber() const override;
+    QString localPointerId() const override;
+    void setLocalUserName(const QString& name, const QString& pointerId);
+    QString displayName() const { return m_displayName; }
+    // The account's name only: upload challenges are not answered with account credentials.
+    void setAccountNames(const QString& user, const QString& password);
+    QString accountUserName() const { return m_accountUser; }
+    void setLinkRewriteRules(const QString& rules) { m_linkRewriteRules = rules; }
+    Document* currentDocument() const;
+    GraphicsScene* currentScene() const;
+    Workbook* workbook(int workbookId) const;
+    QString currentWorkbookName() const override;
+    bool currentWorkbookIsShared() const;
+    void moveSlideTab(int workbookId, QWidget* view, int to);
+    void rebuildWorkbookTabs();
+    void setColorGridNumbersShown(bool shown);
+    void selectGridColorAsPrimary(int index);
+    void selectGridColorAsSecondary(int index);
+    bool showPointerNames() const override;
+    bool isPresentationPaused() const override { return m_paused; }
+    bool isLoading() const override { return m_loading; }
+    bool isDuplicatingSlide() const override { return m_duplicating; }
+    bool isModerator() const { return m_moderator; }
+    bool isPresenter() const override { return m_presenter; }
+    bool hasPresenter() const { return m_hasPresenter; }
+    bool isConnected() const { return m_connected; }
+    bool isUpdatingColors() const override { return m_updatingColors; }
+    bool isPointerSuppressed() const { return m_snapshot; }
+    bool hasReceivedSlideCopy() const { return m_receivedSlideCopy; }
+    bool isPlayingRecording() const { return m_playingRecording; }
+    bool isCloudImageStorageUsed() const override;
+    UndoView* undoViewWidget() const { return m_undoView; }
+    QListView* customHistoryListView() const { return m_customHistory; }
+    QFont currentFont() const { return m_textFont; }
+    int copyTargetSlideId() const { return m_copyTargetSlideId; }
+    QList<QAction*> libraryMenuActions() const;
+    QSize defaultCanvasSize() const override { return m_defaultCanvasSize; }
+    void setDefaultCanvasSize(const QSize& size) override { m_defaultCanvasSize = size; }
+    QPen highlighterPen() const { return m_highlighterPen; }
+    QPen toolPen() const { return m_toolPen; }
+    QBrush toolBrush() const { return m_toolBrush; }
+    QBrush highlighterBrush() const { return m_highlighterBrush; }
+    QDir documentsFolder() const { return m_documentsFolder; }
+    QDir picturesFolder() const { return m_picturesFolder; }
+    QString backgroundsFolder() const { return m_backgroundsFolder; }
+    QByteArray defaultToolbarState() const { return m_defaultToolbarState; }
+    QToolButton* startSharingButton() const { return m_startButton; }
+    QComboBox* zoomComboBox() const;
+    QToolBar* colorsToolBar() const { return m_colorsToolBar; }
+    QToolBar* propertiesToolBar() const { return m_propertiesToolBar; }
+    ColorPicker* colorPicker() const { return m_colorPicker; }
+    QTimer* autosaveTimer() { return &m_autosaveTimer; }
+    QNetworkAccessManager* uploadManager() { return &m_uploadManager; }
+    bool connectMenuShown() const { return m_connectMenuShown; }
+    static QString textStyleSheet();
+    static QString assetIdFromUrl(const QString& url);
+    // Where the window opens on a screen of that size.
+    static QRect defaultGeometry(const QSize& screen);
+    static bool isBlackImage(const QPixmap& pixmap);
+    int addPixmapToImageCache(int workbookId, int slideId, const QPixmap& pixmap) override;
+    int loadImageFileToCache(int workbookId, int slideId, const QString& path) override;
+
+    // --- senders ---
+    void sendImageLink(int workbookId, int slideId, int imageId, bool linked) override;
+    bool sendImageData(int workbookId, int imageId, const QString& format, const QByteArray& data) override;
+    void sendParticipantMap(int workbookId, int slideId, int pointerNumber, bool visible, const QVariantMap& map);
+    void sendUndoIndex(int workbookId, int slideId, int index, bool clear);
+    void sendRemove(int workbookId, int slideId) override;
+    void sendSlideMap(int workbookId, int slideId, const QVariantMap& map);
+    void sendControlMap(const QVariantMap& map);
+    bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map,
+                     bool clearAbove) override;
+    void sendCurrentSlide(int workbookId, int slideId) override;
+    // The messages a slide keeps back while the presenter has paused sharing; null for no slide.
+    WbSave2Array* slideBuffer(GraphicsScene* slide);
+    int lastSentUndoIndex() const { return m_lastSentUndoIndex; }
+
+    // --- options ---
+    void loadSettings();
+    void applyTextDefaults(const QFont& font) override;
+
+    // --- form, actions and tool bars ---
+    void ensureUiBuilt();
+    void connectActions();
+    void setShortcutsEnabled(bool enabled);
+    void addScaleEntry(const QString& text, const QVariant& data);
+    void removeLastScaleEntry();
+    int scaleEntryCount() const;
+    void setScaleIndex(int index);
+    QString scaleText() const;
+    QVariant scaleData(int index) const;
+    void installKeyEventFilters();
+    void removeKeyEventFilters();
+    void setModerator(bool moderator, bool force);
+    QToolBar* takeMainToolBarForQml();
+    QToolBar* takeEditToolbarForQml();
+    QToolBar* takeViewToolBarForQml();
+    QToolBar* takeSessionToolBarForQml();
+    QToolBar* takeShapeToolbarForQml();
+    QToolBar* takePropertiesToolbarForQml();
+    QToolBar* takeColorsToolbarForQml();
+    QWidget* takeHistoryViewForQml();
+    QMenuBar* takeMenuBarForQml();
+    // The workbook bar for the QML view, made when the window has none yet.
+    WorkbookBar* createWorkbookBarForQml();
+    DocumentToolBar* takeDocumentToolBar();
+    // The test build's actions that fake a call state; none in a normal build.
+    void installTestActions();
+    static bool testActionsBuilt();
+
+    // --- WhiteboardStreamHost ---
+    Document* document(int workbookId, int slideId) override;
+    GraphicsScene* scene(int workbookId, int slideId) override;
+    bool hasWorkbook(int workbookId) const override;
+    int newWorkbook(const QString& name) override;
+    GraphicsScene* addSlide(int workbookId, int slideId, int type) override;
+    void showViewerWorkbook(int workbookId) override;
+    void removeSlide(int workbookId, int slideId) override;
+    void removeWorkbookById(int workbookId) override;
+    void removeViewerWorkbooks() override;
+    void setCurrentDocument(int workbookId, int slideId) override;
+    void setLastSlideMap(const QVariantMap& map) override { m_lastSlideMap = map; }
+    void setSharedSlideName(const QString& name) override;
+    void setSharedSlideWorkbookName(const QString& name) override;
+    void requestPointerState() override {}
+    void setImageData(int workbookId, int imageId, const QByteArray& data, const QString& format) override;
+    void linkImageToSlide(int workbookId, int imageId, int slideId, bool sendLink) override;
+    int addImageToCache(int workbookId, int slideId, const QByteArray& bytes, const QString& format) override;
+    QPixmap pixmapFromCache(int workbookId, int imageId) override;
+    void updateImagesFromCache(int workbookId) override;
+    void requestLinkedImage(GraphicsScene* slide, int itemId, const QString& url, const QString& expiry) override;
+    bool isPresenting() const override { return m_presenter; }
+    QPointF pasteOffset() const override { return m_pasteOffset; }
+    QString localParticipantId() const override { return m_localParticipantId; }
+    QWidget* dialogParent() override { return m_hostWidget; }
+    void onCallStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
+    void checkClientCompatibility(const QVariantMap& map) override;
+    void sendPointerSettings() override {}
+    void refreshPointers(bool clear) override;
+    void stopPointer() override {}
+    void setPointersLocked(bool locked) override { m_pointersLocked = locked; }
+    void setPointerNamesShown(bool shown) override { m_pointerNamesShown = shown; }
+    void setGuestPointersAllowed(bool allowed) override { m_guestPointersAllowed = allowed; }
+    void setHandPointer(Document* slide, const QPointF& position) override;
+    void updatePointer(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
+                       bool visible, const QString& pointerId, bool presenting) override;
+    void applyRemoteText(int workbookId, int slideId, int textItemId, const QPointF& position, const QString& name,
+                         bool visible, const QString& pointerId, bool presenting, const QRectF& rect,
+                         const QString& html, double tabSpacing) override;
+    void emitPresenterChanged(bool somebodyPresents) override { emit SignalPresenterChanged(somebodyPresents); }
+    void emitPresentationStarted(bool started) override { emit SignalWhiteboardPresentationStarted(started); }
+    void openUrlForEveryone(const QString& url, bool send) override;
+    void setReceivedSlideCopy() override { m_receivedSlideCopy = true; }
+    void copySharedSlideForGuest(int workbookId, int slideId, const QString& workbookName,
+                                 const QString& slideName) override;
+    void copyCurrentSharedSlideForGuest(const QString& workbookName, const QString& slideName) override;
+    void forceGrantPresentation() override { emit SignalWhiteBoardForceGrantPresentation(); }
+    void controlVideo(GraphicsScene* slide, int itemId, const QString& action, qint64 positionMs) override;
+    void logMessage(const QString& line) override { emit SignalLogMessage(line); }
+
+    // --- WbSessionRoles: answered by the host's roles ---
+    bool isPresenter(const QUuid& participant) const override;
+    bool isModerator(const QUuid& participant) const override;
+
+    // --- WhiteboardHost ---
+    bool isTakingSnapshot() const override { return m_snapshot; }
+    bool localPointerOn() const override { return m_pointerActive; }
+    QFont currentTextFont() const override { return m_textFont; }
+    QString linkRewriteRules() const override { return m_linkRewriteRules; }
+    QString accountDisplayName() const override { return m_accountUser; }
+    QList<QPair<QPointF, QString>> pointerPositions() const override;
+    QComboBox* zoomBox() override;
+    QAbstractItemView* undoView() override;
+    QAbstractItemView* customHistoryView() override;
+    void requestQmlViewUpdate() override { RequestQmlViewUpdate(); }
+    void updateActions() override;
+    void debugLogMessage(const QString& line) override { emit SignalDebugLogMessage(line); }
+    void stopLocalPointer() override;
+    void captureScreen() override;
+    void addImage() override;
+    void backgroundFromUrl(bool) override { backgroundFromURL(); }
+    void setPropertiesFromItemType(int tool, int previousTool, int style, int previousFillStyle) override;
+    void setPropertiesFromItemStyle(int style) override;
+    void showUrlToolbar(Text* item, bool editEnabled) override;
+    void hideUrlToolbar() override;
+    void editUrlLink(Text* item) override;
+    DocumentHost* documentHost() override { return this; }
+
+    // --- WorkbookHost ---
+    WhiteboardHost* slideHost() override { return this; }
+    void duplicateSlide(int workbookId, int slideId) override;
+    void tabChanged(Workbook* workbook, Document* document) override;
+    void setWorkbookName() override;
+    bool saveDocument(int workbookId) override;
+    void setWorkbookActionsEnabled(bool enabled) override;
+    void uploadSlideImages(Workbook* workbook, Document* slide) override;
+    QString autosaveFolder() const override;
+
+    // --- ColorPickerHost ---
+    void setCurrentSecondaryColor(const QColor& color) override;
+
+    // --- DocumentHost ---
+    bool pointersLocked() const override { return m_pointersLocked; }
+    bool guestPointersAllowed() const override { return m_guestPointersAllowed; }
+    QString pointerDisplayName() const override;
+    void setPointerMode(int mode) override;
+    SlideMessageSink* activeSink() override;
+    void selectShape(bool on) override;
+    void showColorKeyHints(bool firstRow) override;
+    void selectGridColorAsPrimary(int digit, int row) override;
+    void selectGridColorAsSecondary(int digit, int row) override;
+    void adjustLineWidth(int delta) override;
+    void setKeyModifierFlag(bool on) override { m_widthSync = on; }
+    bool runHyperlinkDialog(QString* displayText, QString* url) override;
+    QWidget* hostWidget() override { return m_hostWidget; }
+    bool isUploadingWorkbook() const override { return m_uploadingWorkbook; }
+    AccountLogin accountLogin() const override;
+    SlideTextEditor* createTextEditor(Document* slide) override;
+    void setTextToolsEnabled(bool on) override;
+    void activateHost() override;
+
+public slots:
+    // Host slots.
+    void SlotWhiteboardPacketReceived(const QUuid& sender, quint32 channel, const QByteArray& bytes);
+    void SlotWhiteboardCallState(bool connected, bool moderator, bool hasPresenter, bool presenter);
+    void SlotWhiteboardRequestPresenterResponse(bool granted);
+    void SlotAddParticipantToSharingList(const QString& callGuid, const QString& displayName, bool isLocal);
+    void SlotRemoveParticipant(const QString& callGuid);
+    void SlotClearParticipants();
+    void SlotIsPlayingRecordingChanged(bool playing);
+    void SlotInsertUrlDialogAccepted() {}
+    void RequestQmlViewUpdate();
+
+    void promoteToPresenter();
+    void listenForClients();
+    void connectToLocalHost();
+    void showHideConnectMenu();
+    // The reset dialog's operations; the colour and tool resets have nothing to restore.
+    virtual void resetToolbarLocations();
+    virtual void resetColorToolBar() {}
+    virtual void resetToolbars() {}
+    void slotPointerDialogTriggered();
+    void SlotStartPresentationMenuAboutToShow();
+    void slotConfigureTextDefaults();
+    void undoItemChanged(int currentIndex);
+    void setHistoryVisibility(bool visible) override;
+    void annotateRequested(bool) {}
+    void pointersVisibleToOthersChanged(bool) {}
+    void clearURL() { m_urlRequestOpen = false; }
+
+    // The form's actions; their work is done by the window's editing, file and presenting code.
+    virtual void removeShape();
+    virtual void saveDocument(bool saveAs);
+    virtual void openDocument();
+    virtual void closeCurrentDocument();
+    virtual void newDocument();
+    virtual void snapToGrid(bool on);
+    virtual void saveAsDocument();
+    virtual void setCanvasSize();
+    virtual void setShapeZOrderLevel();
+    virtual void setImageOriginalSize();
+    virtual void clearBackGroundImage();
+    virtual void rotateShape();
+    virtual void mirrorShapeHorizontally();
+    virtual void mirrorShapeVertically();
+    virtual void zoom();
+    virtual void cut();
+    virtual void copy();
+    virtual void paste();
+    virtual void pasteIntoNew();
+    virtual void selectAll();
+    virtual void deselectAll();
+    virtual void fitToWindow();
+    virtual void showGrid(bool on);
+    virtual void resetSettings();
+    virtual void setPolygonClosedOpen();
+    virtual void newWorkbook();
+    virtual void backgroundStyleChanged();
+    virtual void backgroundFromFile();
+    virtual void backgroundFromURL();
+    virtual void backgroundFromClipboard();
+    virtual void duplicateCurrentSlide();
+    virtual void removeAll();
+    virtual void swapColors();
+    virtual void setToDefaultColors();
+    virtual void reloadCurrentDocument();
+    virtual void testFromURL();
+    virtual void saveCurrentSlideAsImage();
+    virtual void pausePresentation();
+    virtual void stopPresentation();
+    virtual void slotPrintCurrentSlide();
+    virtual void slotAddUnkownCommand();
+    virtual void pointerTriggeredButton(bool on);
+    virtual void slotAllowStudentPointers(bool on);
+    virtual void addBpmnSlide();
+    virtual void clipboardDataChanged();
+    virtual void scaleComboBoxIndexChanged(int index);
+    virtual void scaleComboBoxTextChanged(const QString& text);
+    virtual void undo();
+    virtual void redo();
+    virtual void outlineShortcutPressed() {}
+    virtual void filledShortcutPressed() {}
+    virtual void solidShortcutPressed() {}
+    virtual void slotRefreshBackgroundImagesList(const QString& folder);
+    virtual void slotAddMovieShape();
+    virtual void slotMovieInputDialogAccepted();
+    virtual void slotNewSnapshotFromSlide();
+    virtual void slotDuplicateSharedSlideForGuests();
+    virtual void SlotSaveCurrentWorkbookAsCompressed();
+    virtual void SlotUploadWorkbook();
+    virtual void SlotAutoSaveTimeout();
+    virtual void SlotNAMUploadFinished(QNetworkReply* reply);
+    virtual void fileDownloaded(QNetworkReply* reply);
+    void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+    void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+signals:
+    void SignalRequestQmlViewUpdate();
+    void SignalPresenterChanged(bool somebodyPresents);
+    void SignalCurrentHostSlideChanged();
+    void SignalCurrentWorkbookChanged();
+    void SignalShowEvent();
+    void SignalHideParentWindows();
+    void SignalHistoryIsVisibleChanged(bool visible);
+    void SignalStartPresentationMenuAboutToShow();
+    void SignalUseCustomHistoryView(bool useCustom);
+    void SignalWb(bool on);
+    void SignalPresentationPausedChanged();
+    void SignalDebugLogMessage(const QString& line);
+    void SignalLogMessage(const QString& line);
+    void SignalGrantPresentation(const QString& callGuid);
+    void SignalCapturing();
+    void SignalUploadImageToS3(const QString& fileName, const QString& mimeType, int size, const QVariantMap& info,
+                               const QString& guid);
+    void SignalImagesUploadProgress(int done, int total);
+    void SignalImagesUploadStarted(int total);
+    void SignalwbImageCheck(const QString& url, const QVariantMap& info);
+    void SignalReDial();
+    void SignalSendLogs(const QString& subject, const QString& text);
+    void SignalWhiteboardRequestPresenter(bool request);
+    void SignalWhiteboardPresentationStarted(bool started);
+    void SignalWhiteBoardForceGrantPresentation();
+    void downloaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void installShortcuts();
+    void showTextFont(const QFont& font);
+    void buildPanels();
+    void placeWindow();
+    void prepareStartButton();
+    QToolBar* takeFormToolBar(QToolBar* Ui_WhiteBoardWindow::*member);
+    QToolBar* detach(QToolBar* bar);
+    // Whether messages for slides go into their buffers: the presenter has paused sharing.
+    bool pausedRoute() const { return m_paused && m_presenter; }
+    bool sinkConnected() const;
+
+    float m_uiScale = 1.0f;
+    bool m_urlTestRunning = false;
+    bool m_urlRequestOpen = false;
+    QWidget* m_hostWidget;
+    std::unique_ptr<Ui_WhiteBoardWindow> m_ui;
+    UndoView* m_undoView = nullptr;
+    QListView* m_customHistory = nullptr;
+    QString m_version;
+    bool m_constructionFlag;
+    bool m_connected = false;
+    bool m_moderator = false;
+    bool m_presenter = false;
+    bool m_hasPresenter = false;
+    QUndoGroup m_undoGroup;
+    bool m_widthSync = false;
+    bool m_opacityGuard = false;
+    bool m_updatingColors = false;
+    bool m_styleSync = false;
+    bool m_sidesGuard = false;
+    bool m_textSync = false;
+    bool m_paused = false;
+    bool m_loading = true;
+    bool m_duplicating = false;
+    bool m_snapshot = false;
+    bool m_closing = false;
+    bool m_slideChangeGuard = false;
+    bool m_uploadingWorkbook = false;
+    bool m_pointersLocked = false;
+    bool m_pointerNamesShown = true;
+    bool m_guestPointersAllowed = false;
+    QPointer<WbComboBox> m_zoomBox;
+    QByteArray m_defaultToolbarState;
+    ColorPicker* m_colorPicker = nullptr;
+    QPointer<WorkbookBar> m_workbookBar;
+    QPen m_savedTextPen;
+    QPen m_toolPen;
+    QBrush m_toolBrush;
+    QPen m_highlighterPen;
+    QBrush m_highlighterBrush;
+    QToolBar* m_propertiesToolBar = nullptr;
+    int m_copyTargetSlideId = 0;
+    QDir m_documentsFolder;
+    QDir m_tempDocumentsFolder;
+    QDir m_picturesFolder;
+    QString m_backgroundsFolder;
+    QVariantMap m_lastSlideMap;
+    QToolBar* m_colorsToolBar = nullptr;
+    WhiteboardNetworkCallback* m_callback = nullptr;
+    WbNetworking* m_liveSink = nullptr;
+    WbPeer2Peer* m_fallbackSink = nullptr;
+    QShortcut* m_keyShortcuts[3] = {};
+    QSize m_defaultCanvasSize = kDefaultCanvas;
+    QObject* m_host = nullptr;
+    WbSessionRoles* m_hostRoles = nullptr;
+    QPointer<DocumentToolBar> m_documentToolBar;
+    bool m_connectMenuShown = false;
+    QUuid m_instanceId;
+    QString m_displayName;
+    bool m_pointerActive = false;
+    bool m_uiBuilt = false;
+    QString m_localParticipantId;
+    QFont m_textFont;
+    QString m_linkRewriteRules;
+    QFileSystemWatcher m_backgroundsWatcher;
+    QToolButton* m_startButton;
+    bool m_receivedSlideCopy = false;
+    QTimer m_autosaveTimer;
+    QNetworkAccessManager m_uploadManager;
+    int m_lastSentUndoIndex = -1;
+    QNetworkAccessManager m_downloadManager;
+    QString m_accountUser;
+    bool m_playingRecording = false;
+    QPointF m_pasteOffset;
+    KxWbQmlHost* m_qmlHost;
+    QHash<GraphicsScene*, WbSave2Array*> m_slideBuffers;
+    // What the QML view took: detached, still the window's to delete.
+    QList<QPointer<QWidget>> m_takenForQml;
+    QHash<QString, QPair<QPointF, QString>> m_pointers;
+};
+
+} // namespace KX

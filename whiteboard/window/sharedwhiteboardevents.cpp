@@ -1,0 +1,55 @@
+// The window's own key and window events.
+#include "whiteboard/window/sharedwhiteboard.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/window/ui_whiteboardwindow.h"
+
+#include <QKeyEvent>
+
+namespace KX {
+
+void SharedWhiteBoard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Home)
+        rebuildWorkbookTabs();
+    else if (event->modifiers() & Qt::ControlModifier)
+        QMainWindow::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+        if (currentDocument())
+            QMainWindow::keyPressEvent(event);
+        break;
+    case Qt::Key_X:
+        swapColors();
+        break;
+    case Qt::Key_D:
+        setToDefaultColors();
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        break;
+    }
+}
+
+void SharedWhiteBoard::showEvent(QShowEvent* event)
+{
+    if (x() < kMinWindowX)
+        move(kShownWindowX, y());
+    event->accept();
+}
+
+void SharedWhiteBoard::hideEvent(QHideEvent* event)
+{
+    if (Document* current = currentDocument())
+        current->textEditClosed(0);
+    event->accept();
+}
+
+void SharedWhiteBoard::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_uiBuilt)
+        m_ui->retranslateUi(this);
+}
+
+} // namespace KX

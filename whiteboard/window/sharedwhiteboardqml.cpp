@@ -1,0 +1,78 @@
+#include "whiteboard/window/sharedwhiteboardqml.h"
+
+#include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/panels/workbookbar.h"
+#include "whiteboard/window/sharedwhiteboard.h"
+#include "whiteboard/window/ui_whiteboardwindow.h"
+
+#include <QListView>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace KX {
+
+SharedWhiteBoardQml::SharedWhiteBoardQml(SharedWhiteBoard* window)
+    : KxWbQmlHost(window), m_window(window)
+{
+    connect(window, &SharedWhiteBoard::SignalHistoryIsVisibleChanged, this, &KxWbQmlHost::SignalHistoryIsVisibleChanged);
+    connect(window, &SharedWhiteBoard::SignalUseCustomHistoryView, this, &KxWbQmlHost::SignalUseCustomHistoryView);
+}
+
+void SharedWhiteBoardQml::ensureUiBuilt()
+{
+    m_window->ensureUiBuilt();
+}
+
+QWidget* SharedWhiteBoardQml::takeToolBarForQml(WbToolBar which)
+{
+    switch (which) {
+    case WbToolBar::Main:
+        return m_window->takeMainToolBarForQml();
+    case WbToolBar::Edit:
+        return m_window->takeEditToolbarForQml();
+    case WbToolBar::View:
+        return m_window->takeViewToolBarForQml();
+    case WbToolBar::Shape:
+        return m_window->takeShapeToolbarForQml();
+    case WbToolBar::Color:
+        return m_window->takeColorsToolbarForQml();
+    case WbToolBar::Properties:
+        return m_window->takePropertiesToolbarForQml();
+    case WbToolBar::Session:
+        return m_window->takeSessionToolBarForQml();
+    case WbToolBar::Paint:
+        return m_window->takeDocumentToolBar();
+    }
+    return nullptr;
+}
+
+QMenuBar* SharedWhiteBoardQml::takeMenuBarForQml()
+{
+    return m_window->takeMenuBarForQml();
+}
+
+QWidget* SharedWhiteBoardQml::createWorkbookBarForQml()
+{
+    return m_window->createWorkbookBarForQml();
+}
+
+QWidget* SharedWhiteBoardQml::takeHistoryViewForQml(QQuickItem* proxy)
+{
+    Q_UNUSED(proxy)
+    return m_window->takeHistoryViewForQml();
+}
+
+QWidget* SharedWhiteBoardQml::customHistoryView()
+{
+    m_window->ensureUiBuilt();
+    return m_window->customHistoryListView();
+}
+
+void SharedWhiteBoardQml::rebuildCustomHistory() {}
+
+void SharedWhiteBoardQml::setHistoryVisibility(bool visible)
+{
+    m_window->setHistoryVisibility(visible);
+}
+
+} // namespace KX

@@ -1,0 +1,107 @@
+// The window's own options under "wb_" in the settings store, and the default text font.
+#include "whiteboard/window/sharedwhiteboard.h"
+
+#include "whiteboard/panels/workbookbar.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSettings>
+#include <QToolBar>
+
+namespace KX {
+
+namespace {
+
+QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+}
+
+const QString kCanvasSizeKey = QStringLiteral("wb_DefaultCanvasSize");
+const QString kWindowStateKey = QStringLiteral("wb_WindowState");
+const QString kWindowPosKey = QStringLiteral("wb_WindowPos");
+const QString kWindowSizeKey = QStringLiteral("wb_WindowSize");
+const QString kTextFontKey = QStringLiteral("wb_DefaultTextFont");
+const QString kHighlighterWidthKey = QStringLiteral("wb_HighLighterWidth");
+
+// Font weights above this count as bold.
+constexpr int kBoldWeight = 50;
+
+void selectExactEntry(QComboBox* box, const QString& text)
+{
+    if (box)
+        box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void check(QToolBar* bar, const char* name, bool on)
+{
+    if (auto* button = bar ? bar->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr)
+        button->setChecked(on);
+}
+
+} // namespace
+
+void SharedWhiteBoard::loadSettings()
+{
+    QSettings settings = store();
+    const QSize canvas = settings.value(kCanvasSizeKey).toSize();
+
+    const QByteArray state = settings.value(kWindowStateKey).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state, 0);
+
+    const QPoint pos = settings.value(kWindowPosKey).toPoint();
+    if (pos.x() == 0 && pos.y() == 0)
+        move(kMinWindowX, kMinWindowX);
+    else if (pos.x() < kMinWindowX)
+        move(kMinWindowX, pos.y());
+
+    const QSize size = settings.value(kWindowSizeKey).toSize();
+    if (size.width() > kMinStoredWindowSide && size.height() > kMinStoredWindowSide)
+        resize(size);
+
+    // A canvas needs both sides: a stored size with either side below 1 is replaced.
+    if (canvas.width() < 1 || canvas.height() < 1)
+        settings.setValue(kCanvasSizeKey, m_defaultCanvasSize);
+    else
+        m_defaultCanvasSize = canvas;
+
+    if (settings.contains(kTextFontKey)) {
+        QFont font;
+        if (!font.fromString(settings.value(kTextFontKey).toString()))
+            font = QFont(QStringLiteral("Courier New"), 10);
+        m_textFont = font;
+        showTextFont(font);
+    }
+
+    m_highlighterPen.setWidth(settings.value(kHighlighterWidthKey, kDefaultHighlighterWidth).toInt());
+}
+
+void SharedWhiteBoard::applyTextDefaults(const QFont& font)
+{
+    m_textFont = font;
+    store().setValue(kTextFontKey, font.toString());
+    showTextFont(font);
+}
+
+// The font panel shows the font without the change reaching the selected texts.
+void SharedWhiteBoard::showTextFont(const QFont& font)
+{
+    const bool wasSyncing = m_textSync;
+    m_textSync = true;
+    selectExactEntry(m_propertiesToolBar ? m_propertiesToolBar->findChild<QComboBox*>(QStringLiteral("fontFamilyBox")) : nullptr,
+                     font.family());
+    selectExactEntry(m_propertiesToolBar ? m_propertiesToolBar->findChild<QComboBox*>(QStringLiteral("fontSizeBox")) : nullptr,
+                     QString::number(font.pointSize()));
+    check(m_propertiesToolBar, "boldButton", font.weight() > kBoldWeight);
+    check(m_propertiesToolBar, "italicButton", font.style() != QFont::StyleNormal);
+    check(m_propertiesToolBar, "strikeOutButton", font.strikeOut());
+    check(m_propertiesToolBar, "underlineButton", font.underline());
+    m_textSync = wasSyncing;
+}
+
+// The default-text dialog comes with the text editor; until then the defaults change only through
+// applyTextDefaults.
+void SharedWhiteBoard::slotConfigureTextDefaults() {}
+
+} // namespace KX
