@@ -59,6 +59,37 @@ const bool g_eventHook = QInternal::registerCallback(QInternal::EventNotifyCallb
 // Threads are started once per run; the property marks a thread whose end is already announced.
 const char kEndAnnounced[] = "kxTsanEndAnnounced";
 
+// A blocking queued call returns to its caller through a semaphore inside Qt once the other thread
+// ran it; the caller then frees what the call used. The call releases when it has run, and the
+// caller acquires before it frees or reads the result.
+class BlockingCall : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit BlockingCall(QtPrivate::QSlotObjectBase* slot) : QSlotObjectBase(&Impl), m_slot(slot) {}
+
+private:
+    static void Impl(int which, QSlotObjectBase* base, QObject* receiver, void** args, bool* ret)
+    {
+        auto* self = static_cast<BlockingCall*>(base);
+        switch (which) {
+        case Call:
+            self->m_slot->call(receiver, args);
+            __tsan_release(&g_eventClock);
+            break;
+        case Compare:
+            *ret = self->m_slot->compare(args);
+            break;
+        case Destroy:
+            __tsan_acquire(&g_eventClock);
+            self->m_slot->destroyIfLastRef();
+            delete self;
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase* const m_slot;
+};
+
 template <typename Result>
 Result Acquired(const void* sync, Result taken)
 {
@@ -332,6 +363,8 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     KX_QT(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
           "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     __tsan_release(&g_eventClock);
+    if (type == Qt::BlockingQueuedConnection)
+        slot = new BlockingCall(slot);
     const bool invoked = qt(object, slot, type, ret);
     __tsan_acquire(&g_eventClock);
     return invoked;
