@@ -27,6 +27,8 @@ private slots:
     void infoDialogs();
     void messageBoxWithLogo();
     void registryTakesNewestFirst();
+    void answererEndsWithItsTest();
+    void nextTestAnswersItsOwnBox();
     void standardButtonTexts_data();
     void standardButtonTexts();
     void buttonTextSetters();
@@ -35,6 +37,7 @@ private slots:
 private:
     QString logText();
     std::unique_ptr<LogWindow> m_log;
+    int m_strayAnswers = 0;
 };
 
 void TestDialogHelpers::initTestCase()
@@ -190,6 +193,25 @@ void TestDialogHelpers::registryTakesNewestFirst()
     dialogParentRemove(notOwned);
     QVERIFY(!notOwned.isNull());
     delete notOwned.data();
+}
+
+// A test that fails before its box comes leaves its answerer armed. It must end with that test:
+// neither answer the next test's box nor outlive the application (the leak check would see it).
+void TestDialogHelpers::answererEndsWithItsTest()
+{
+    whenBoxShown([this](QMessageBox*) { ++m_strayAnswers; });
+}
+
+void TestDialogHelpers::nextTestAnswersItsOwnBox()
+{
+    QString seen;
+    whenBoxShown([&seen](QMessageBox* box) {
+        seen = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showErrorDialog(QStringLiteral("own box"), nullptr);
+    QCOMPARE(seen, QStringLiteral("own box"));
+    QCOMPARE(m_strayAnswers, 0);
 }
 
 void TestDialogHelpers::standardButtonTexts_data()

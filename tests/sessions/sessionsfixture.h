@@ -3,11 +3,11 @@
 #include "sessions/sessionshost.h"
 
 #include "server/cplannedsession.h"
+#include "tests/support/boxanswerer.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMenu>
-#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -75,22 +75,17 @@ public:
 template <typename T>
 void whenShown(std::function<void(T*)> act)
 {
-    constexpr int kPollMs = 10;
-    auto* timer = new QTimer;
-    timer->setInterval(kPollMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    KxTest::pollWhileTestRuns([act] {
         T* found = qobject_cast<T*>(QApplication::activePopupWidget());
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (!found && widget->isVisible())
                 found = qobject_cast<T*>(widget);
         }
         if (!found || !found->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+            return false;
         act(found);
+        return true;
     });
-    timer->start();
 }
 
 // A menu's entries as "text" or "text (off)" for disabled ones; separators as "-".

@@ -137,7 +137,7 @@ void TestSessionEditor::refused()
     editor.ShowOver(nullptr);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     edit(editor.Form());
-    QWidget* focusBefore = QApplication::focusWidget();
+    QWidget* focusBefore = editor.focusWidget();
     QString message;
     KxTest::whenBoxShown([&](QMessageBox* box) {
         message = box->text();
@@ -147,11 +147,14 @@ void TestSessionEditor::refused()
     QTEST(message, "message");
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.result(), int(QDialog::Rejected));
-    QTRY_VERIFY(QApplication::focusWidget());
+    // The field the dialog chose. Whether X gives its window the keyboard back after the box is
+    // the window manager's business, and this display has none.
+    QWidget* focused = editor.focusWidget();
+    QVERIFY(focused);
     if (focus.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), focusBefore);
+        QCOMPARE(focused, focusBefore);
     else
-        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(focused->objectName(), focus);
     if (focus == QLatin1String("editSessionName"))
         QCOMPARE(editor.Form().editSessionName->selectedText(), editor.Form().editSessionName->text());
     QCOMPARE(Session::DebugText(record), Session::DebugText(before));
