@@ -1,6 +1,7 @@
 // Construction and teardown of the main window.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4qmlhost.h"
 
 #include "app/pzapp.h"
@@ -113,6 +114,7 @@ pz4::~pz4()
 
     if (application)
         application->ClearMainWindow();
+    RemoveLinks();
     DeleteInitializedObjects();
     DeleteSharedObjects();
 

@@ -36,6 +36,7 @@ class QMessageBox;
 class Setup;
 class Skin;
 class Xps;
+class pz4PhoneHost;
 class pz4QmlHost;
 class pzApp;
 class pzphone;
@@ -51,8 +52,9 @@ class KxSessionList;
 // phone controller, initialises it, and deletes it when the event loop has ended. The
 // implementation is split by concern over the pz4*.cpp files, all defining members of this class:
 // construction and teardown (pz4.cpp), initialisation (pz4initialize.cpp, pz4start.cpp), fonts
-// (pz4fonts.cpp), the QML module and main view (pz4qml.cpp), the connection table
-// (pz4connections.cpp), geometry (pz4geometry.cpp), window events (pz4events.cpp) and
+// (pz4fonts.cpp), the QML module and main view (pz4qml.cpp, with the QML host in pz4qmlhost.*),
+// the connection table (pz4connections.cpp), geometry (pz4geometry.cpp), window events
+// (pz4events.cpp), the lower layers' links and the phone host (pz4links.cpp, pz4phonehost.*) and
 // diagnostics (pz4diagnostics.cpp).
 class pz4 : public QMainWindow
 {
@@ -170,6 +172,9 @@ private:
     friend struct Pz4TestAccess;
 
     void DeleteSharedObjects();
+    // The session client's and the server client's links to the window and the phone (pz4links.cpp).
+    void InstallLinks();
+    void RemoveLinks();
     void DeleteInitializedObjects();
     // Initialisation by concern.
     void InitializePreferencesAndUpdater();
@@ -258,6 +263,12 @@ private:
 
     // Flags of the deferred start, the geometry and the window events.
     bool configStart = false;
+    // Set by the server client while a failed connection is expected; read by the failure slots.
+    bool suppressConnectionFailures = false;
+    bool linksInstalled = false;
+    std::unique_ptr<pz4PhoneHost> phoneHostObject;
+    QString feedbackUrl;
+    QString surveyUrl;
     bool autoRemoteMode = false;
     // The number the delayed dial of the automatic remote-support mode dials.
     QString pendingDial;

@@ -127,7 +127,8 @@ const std::vector<Pz4Connection> kConnections = {
     {89, 'G', "window", "SignalSendStatus(QString,QString)", "window", "SlotSendStatus(QString,QString)", Qt::AutoConnection, Later},
     {90, 'G', "window", "SignalSendVersion(QString)", "window", "SlotSendVersion(QString)", Qt::AutoConnection, Later},
     {91, 'G', "window", "SignalDockWindow()", "window", "SlotDockWindow()", Qt::QueuedConnection, Later},
-    {92, 'G', "window", "SignalRestoreWindow()", "window", "SlotRestoreWindow()", Qt::AutoConnection, Now},
+    // Direct: the window is restored before the emit returns.
+    {92, 'G', "window", "SignalRestoreWindow()", "window", "SlotRestoreWindow()", Qt::DirectConnection, Now},
     {93, 'G', "window", "SignalPlaybackStarted(bool)", "window", "SlotPlaybackStarted(bool)", Qt::QueuedConnection, Later},
     {94, 'G', "window", "SignalRecordStarted(bool)", "window", "SlotRecordStarted(bool)", Qt::QueuedConnection, Later},
     {95, 'G', "clockTimer", "timeout()", "window", "SlotShowTime()", Qt::AutoConnection, Later},

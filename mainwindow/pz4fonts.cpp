@@ -19,20 +19,21 @@ struct FontFile
     const char* families;
 };
 
-// In the order Times, Arial, Courier: regular, italic, bold, bold italic.
+// In the order Times, Arial, Courier: regular, italic, bold, bold italic; each face also stands in
+// for the other names documents and style sheets use for it.
 const FontFile kFontFiles[] = {
-    {"LiberationSerif-Regular.ttf", "Times,Times New Roman"},  {"LiberationSerif-Italic.ttf", "Times,Times New Roman"},
-    {"LiberationSerif-Bold.ttf", "Times,Times New Roman"},     {"LiberationSerif-BoldItalic.ttf", "Times,Times New Roman"},
-    {"LiberationSans-Regular.ttf", "Arial"},   {"LiberationSans-Italic.ttf", "Arial"},
-    {"LiberationSans-Bold.ttf", "Arial"},      {"LiberationSans-BoldItalic.ttf", "Arial"},
-    {"LiberationMono-Regular.ttf", "Courier,Courier New"}, {"LiberationMono-Italic.ttf", "Courier,Courier New"},
-    {"LiberationMono-Bold.ttf", "Courier,Courier New"},    {"LiberationMono-BoldItalic.ttf", "Courier,Courier New"},
-};
-
-// The names documents and style sheets use for the same three faces.
-const char* const kAliases[][2] = {
-    {"Times New Roman", "Times,Times New Roman"},
-    {"Courier New", "Courier,Courier New"},
+    {"LiberationSerif-Regular.ttf", "Times,Times New Roman"},
+    {"LiberationSerif-Italic.ttf", "Times,Times New Roman"},
+    {"LiberationSerif-Bold.ttf", "Times,Times New Roman"},
+    {"LiberationSerif-BoldItalic.ttf", "Times,Times New Roman"},
+    {"LiberationSans-Regular.ttf", "Arial"},
+    {"LiberationSans-Italic.ttf", "Arial"},
+    {"LiberationSans-Bold.ttf", "Arial"},
+    {"LiberationSans-BoldItalic.ttf", "Arial"},
+    {"LiberationMono-Regular.ttf", "Courier,Courier New"},
+    {"LiberationMono-Italic.ttf", "Courier,Courier New"},
+    {"LiberationMono-Bold.ttf", "Courier,Courier New"},
+    {"LiberationMono-BoldItalic.ttf", "Courier,Courier New"},
 };
 
 } // namespace
@@ -59,7 +60,6 @@ int pz4::LoadInterfaceFonts(const QString& folder, QWidget* errorParent)
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty())
             continue;
-        // Every name documents and style sheets use for the face.
         for (const QString& family : QString::fromLatin1(font.families).split(QLatin1Char(',')))
             QFont::insertSubstitution(family, families.first());
     }

@@ -35,6 +35,7 @@
 #include "sessions/videodockwidget.h"
 #include "voip/iphonehost.h"
 #include "voip/phonesetuplinks.h"
+#include "voip/pzphone.h"
 #include "voip/ui/dialogvoiptuner.h"
 #include "voip/ui/phonedockwidget.h"
 
@@ -85,6 +86,7 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
         application->SetMainWindow(this);
 
     InitializePreferencesAndUpdater();
+    InstallLinks();
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
     QCoreApplication::setOrganizationDomain(QLatin1String(kOrganizationDomain));
     QCoreApplication::setApplicationName(QStringLiteral("PZ5"));
@@ -179,6 +181,8 @@ void pz4::InitializePreferencesAndUpdater()
             SetupLinks links;
             AddAppSetupLinks(links);
             AddPhoneSetupLinks(links, phone);
+            if (pzphone* controller = phone)
+                links.reinitializeVoip = [controller] { controller->ReInitialize(false); };
             setup = new Setup(this, links);
             trace(QStringLiteral("preferences dialog created"));
         }
@@ -268,6 +272,8 @@ void pz4::InitializeNetwork()
 // bar stays, and the progress box is a member.
 void pz4::DetachWidgets()
 {
+    // Taken, not replaced: the window would delete the panels with its central widget.
+    takeCentralWidget();
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget == ui.menuBar || widget == &imageUploadProgress)

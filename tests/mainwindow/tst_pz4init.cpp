@@ -9,6 +9,8 @@
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
+#include "server/xpslinks.h"
+#include "session/sessionlinks.h"
 #include "sessions/sessiontableview.h"
 #include "session/kxstateengine.h"
 
@@ -105,6 +107,7 @@ private slots:
     void offScreenGeometryComesBack();
     void screenChangeKeepsTheWindowReachable();
     void windowEvents();
+    void linksFollowTheWindow();
     void cleanupTestCase();
 
 private:
@@ -418,6 +421,21 @@ void TestPz4Init::windowEvents()
         QCoreApplication::sendEvent(window, &up);
         QVERIFY(!(window->*held)());
     }
+}
+
+void TestPz4Init::linksFollowTheWindow()
+{
+    QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial);
+    settingsSetValue(QStringLiteral("pref_autoRemote"), true);
+    MakeWindow();
+    settingsRemove(QStringLiteral("pref_autoRemote"));
+    QVERIFY(xpsLinks().autoRemoteMode && xpsLinks().autoRemoteMode());
+    QVERIFY(sessionLinks().dial && sessionLinks().isCallActive);
+    QVERIFY(!SessionServices::isCallActive());
+    // The window has no stop-presentation action yet: the session client keeps stopping by itself.
+    QVERIFY(!sessionLinks().stopPresentationAction);
+    cleanup();
+    QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial && !sessionLinks().isCallActive);
 }
 
 void TestPz4Init::cleanupTestCase()
