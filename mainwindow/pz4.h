@@ -190,7 +190,7 @@ private:
     void MakeConnections(char group);
     QObject* ConnectionEnd(const QString& name) const;
     void EnterWhiteboardOnly();
-    // Runs a method of the window by its normalised signature; logs when the window has none.
+    // Runs a method of the window by its normalised signature; false when the window has none.
     bool InvokeByName(const char* signature, QGenericArgument argument = QGenericArgument());
     void ResetUserIdle();
 

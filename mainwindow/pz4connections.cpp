@@ -343,15 +343,15 @@ void pz4::MakeConnections(char group)
         } else if (row.presence == Later) {
             state = Pz4ConnectionState::Waiting;
         }
-        if (state != Pz4ConnectionState::Connected)
-            LogWindow::Log(QStringLiteral("Main window: connection %1 %6: %2.%3%7 to %4.%5%8")
+        // Rows that wait are listed by ConnectionState; a failure is a fault worth a line.
+        if (state == Pz4ConnectionState::Failed)
+            LogWindow::Log(QStringLiteral("Main window: connection %1 failed: %2.%3%6 to %4.%5%7")
                                .arg(row.number)
                                .arg(QLatin1String(row.sender), QLatin1String(row.signal), QLatin1String(row.receiver),
                                     QLatin1String(row.method),
-                                    QLatin1String(state == Pz4ConnectionState::Waiting ? "waits" : "failed"),
                                     QLatin1String(!sender ? " (absent)" : hasSignal ? "" : " (no such signal)"),
                                     QLatin1String(!receiver ? " (absent)" : hasMethod ? "" : " (no such method)")),
-                           state == Pz4ConnectionState::Failed ? 0 : kDetailLevel);
+                           0);
         connectionStates.insert(row.number, state);
     }
     if (group == 'G') {

@@ -93,10 +93,9 @@ void pz4::RefreshLoginEdition(bool suppressAutoLogin)
 
 bool pz4::InvokeByName(const char* signature, QGenericArgument argument)
 {
+    // A window without the method leaves the step out, as the connection table leaves out its rows.
     const int index = metaObject()->indexOfMethod(signature);
-    if (index < 0) {
-        LogWindow::Log(QStringLiteral("Main window: %1 is not available").arg(QLatin1String(signature)), kDetailLevel);
+    if (index < 0)
         return false;
-    }
     return metaObject()->method(index).invoke(this, Qt::DirectConnection, argument);
 }
