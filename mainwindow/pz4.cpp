@@ -1,7 +1,22 @@
 // Construction and teardown of the main window.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/pz4phonehost.h"
+#include "mainwindow/pz4qmlhost.h"
+
 #include "app/pzapp.h"
+#include "dialogs/dialogabout.h"
+#include "dialogs/dialogsupport.h"
+#include "dialogs/kxupdater.h"
+#include "net/netmonitor.h"
+#include "net/presence.h"
+#include "prefs/setup.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxhandraiselist.h"
+#include "qml/kxmoderatorlist.h"
+#include "qml/kxsessionlist.h"
+#include "sessions/dialogrecord.h"
+#include "voip/ui/dialogvoiptuner.h"
 #include "prefs/pref.h"
 #include "prefs/skin.h"
 #include "server/xps.h"
@@ -65,6 +80,10 @@ pz4::pz4(pzApp* app)
                                       [] { return new PantraPresenter; });
     client = takeOrCreate(PanoptixClient::Instance(), "session client", [this] { return new PanoptixClient(this); });
 
+    sessionListModel = std::make_unique<KX::KxSessionList>();
+    handRaiseListModel = std::make_unique<KX::KxHandRaiseList>();
+    moderatorListModel = std::make_unique<KX::KxModeratorList>();
+
     offlineTimer = new QTimer(this);
     offlinePrompt = new QMessageBox(this);
     // A progress dialog shows itself once its minimum duration has passed, even when nothing is
@@ -95,19 +114,57 @@ pz4::~pz4()
 
     if (application)
         application->ClearMainWindow();
+    RemoveLinks();
+    DeleteInitializedObjects();
     DeleteSharedObjects();
 
     Pref::DeleteAll();
+    // The proxies give the widgets they hold back to their panels as the view goes.
+    delete qmlView;
+    qmlView = nullptr;
+    qmlHost.reset();
     delete offlinePrompt;
     offlinePrompt = nullptr;
     delete offlineTimer;
     offlineTimer = nullptr;
+    for (const QPointer<QWidget>& widget : qAsConst(detachedWidgets))
+        delete widget.data();
+    detachedWidgets.clear();
     if (g_window == this)
         g_window = nullptr;
 }
 
+void pz4::DeleteInitializedObjects()
+{
+    if (netMonitor) {
+        netMonitor->Stop();
+        netMonitor.reset();
+    }
+    presence.reset();
+    delete supportDialog;
+    supportDialog = nullptr;
+    delete aboutDialog;
+    aboutDialog = nullptr;
+    delete recordDialog;
+    recordDialog = nullptr;
+    delete voipTuner;
+    voipTuner = nullptr;
+    delete statusLabel;
+    statusLabel = nullptr;
+}
+
 void pz4::DeleteSharedObjects()
 {
+    if (KxUpdater::Instance()) {
+        delete KxUpdater::Instance();
+        trace(QStringLiteral("updater deleted"));
+    }
+    updater = nullptr;
+    if (Setup::Instance()) {
+        delete Setup::Instance();
+        trace(QStringLiteral("preferences dialog deleted"));
+    }
+    setup = nullptr;
     deleteShared(PanoptixClient::Instance(), "session client");
     client = nullptr;
     deleteShared(PantraPresenter::Instance(), "presenter installer");

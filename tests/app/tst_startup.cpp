@@ -188,11 +188,14 @@ QStringList wholeRun()
            + QStringList{
                "Start-up: main window created",
                "Start-up: style KxStyle set",
+           }
+           + KxTest::pz4Initialization()
+           + QStringList{
                "Start-up: main window initialised",
                "Start-up: event loop runs",
                "Teardown: event loop ended with status 0",
            }
-           + KxTest::pz4Teardown()
+           + KxTest::pz4Teardown(true)
            + QStringList{
                "Teardown: main window deleted",
                "Teardown: proxy list deleted",

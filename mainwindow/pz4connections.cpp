@@ -1,0 +1,377 @@
+// The main window's connection table: which component's signal reaches which slot, in which
+// order and with which connection type. The initialisation makes it group by group.
+#include "mainwindow/pz4.h"
+
+#include "mainwindow/pz4connectiontable.h"
+#include "mainwindow/pz4qmlhost.h"
+
+#include "app/kxmac.h"
+#include "app/pzapp.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxproxyitem.h"
+#include "server/xps.h"
+#include "session/kxevent.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "session/pantrapresenter.h"
+#include "prefs/setup.h"
+#include "prefs/skin.h"
+#include "sessions/dialogrecord.h"
+#include "dialogs/dialogabout.h"
+#include "dialogs/dialogsupport.h"
+#include "voip/pzphone.h"
+
+#include "core/services/logwindow.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+using C = Pz4Connection;
+constexpr int kDesktopResizedRow = 82;
+constexpr C::Presence Now = C::Now;
+constexpr C::Presence Later = C::Later;
+
+const std::vector<Pz4Connection> kConnections = {
+    {1, 'A', "setup", "SignalAccountProfiles(QList<QString>,int,bool)", "window", "SlotAccountProfiles(QList<QString>,int,bool)", Qt::AutoConnection, Later},
+    {2, 'B', "xps", "SignalXpsAccountInfo(CAccountInfo)", "window", "SlotXpsAccountInfo(CAccountInfo)", Qt::QueuedConnection, Later},
+    {3, 'B', "xps", "SignalXpsGetSessions(bool,CPlannedSessionVector)", "window", "SlotXpsGetSessions(bool,CPlannedSessionVector)", Qt::QueuedConnection, Later},
+    {4, 'B', "xps", "SignalXpsVoiceQueues(CAccountInfo,CVoipQueueList)", "window", "SlotXpsVoiceQueues(CAccountInfo,CVoipQueueList)", Qt::QueuedConnection, Later},
+    {5, 'B', "xps", "SignalXPSRecorderCommandTimeOut()", "window", "SlotXpsRecorderCommandTimeOut()", Qt::AutoConnection, Later},
+    {6, 'B', "xps", "SignalXpsS3(bool,QString,QString,QString,QVariant)", "window", "SlotXpsS3(bool,QString,QString,QString,QVariant)", Qt::AutoConnection, Later},
+    {7, 'B', "xps", "SignalXpsImageCheck(bool,QVariantMap)", "window", "SlotXpsImageCheck(bool,QVariantMap)", Qt::AutoConnection, Later},
+    {8, 'C', "dockSessions", "SignalHelpPanel(EHelpPanel)", "window", "SlotHelpPanel(EHelpPanel)", Qt::AutoConnection, Later},
+    {9, 'C', "dockSessions", "SignalUpdateSessions()", "window", "SlotUpdatePlannedSessions()", Qt::QueuedConnection, Later},
+    {10, 'C', "dockSessions", "topLevelChanged(bool)", "window", "SlotSessionDockFloat(bool)", Qt::QueuedConnection, Later},
+    {11, 'C', "listSessions", "SignalSelectSession(CPlannedSession)", "window", "SlotSelectSession(CPlannedSession)", Qt::QueuedConnection, Later},
+    {12, 'C', "listSessions", "SignalJoinSession(CPlannedSession)", "window", "SlotJoinSession(CPlannedSession)", Qt::QueuedConnection, Later},
+    {13, 'C', "listSessions", "SignalEditSession(CPlannedSession)", "window", "SlotEditSession(CPlannedSession)", Qt::QueuedConnection, Later},
+    {14, 'C', "listSessions", "SignalRemoveSession(CPlannedSession)", "window", "SlotRemoveSession(CPlannedSession)", Qt::QueuedConnection, Later},
+    {15, 'C', "actionLogout", "triggered()", "window", "SlotActionLogout()", Qt::AutoConnection, Later},
+    {16, 'C', "actionAuto_Support_Mode", "triggered()", "window", "SlotActionAuto_Support_Mode()", Qt::AutoConnection, Later},
+    {17, 'C', "dockVideos", "SignalHelpPanel(EHelpPanel)", "window", "SlotHelpPanel(EHelpPanel)", Qt::QueuedConnection, Later},
+    {18, 'C', "dockVideos", "topLevelChanged(bool)", "window", "SlotVideoDockFloat(bool)", Qt::QueuedConnection, Later},
+    {19, 'C', "listVideos", "SignalSelectSession(CRecordedSession)", "window", "SlotSelectSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {20, 'C', "listVideos", "SignalJoinSession(CRecordedSession)", "window", "SlotJoinSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {21, 'C', "listVideos", "SignalEditSession(CRecordedSession)", "window", "SlotEditSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {22, 'C', "listVideos", "SignalRemoveSession(CRecordedSession)", "window", "SlotRemoveSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {23, 'C', "dockRecordings", "SignalHelpPanel(EHelpPanel)", "window", "SlotHelpPanel(EHelpPanel)", Qt::AutoConnection, Later},
+    {24, 'C', "dockRecordings", "topLevelChanged(bool)", "window", "SlotRecordingDockFloat(bool)", Qt::QueuedConnection, Later},
+    {25, 'C', "listRecordings", "SignalSelectSession(CRecordedSession)", "window", "SlotSelectSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {26, 'C', "listRecordings", "SignalJoinSession(CRecordedSession)", "window", "SlotJoinSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {27, 'C', "listRecordings", "SignalEditSession(CRecordedSession)", "window", "SlotEditSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {28, 'C', "listRecordings", "SignalRemoveSession(CRecordedSession)", "window", "SlotRemoveSession(CRecordedSession)", Qt::QueuedConnection, Later},
+    {29, 'D', "window", "SignalUserIdleSeconds(bool,quint32)", "window", "SlotUserIdleSeconds(bool,quint32)", Qt::QueuedConnection, Later},
+    {30, 'D', "idleTimer", "timeout()", "window", "SlotCheckUserIdle()", Qt::QueuedConnection, Later},
+    {31, 'D', "statusBarTimer", "timeout()", "window", "SlotStatusBarTimer()", Qt::QueuedConnection, Later},
+    {32, 'D', "uploadTimer", "timeout()", "window", "SlotUploadTimer()", Qt::QueuedConnection, Later},
+    {33, 'D', "statusBar", "messageChanged(QString)", "window", "SlotStatusBarMsgChanged(QString)", Qt::AutoConnection, Later},
+    {34, 'E', "window", "SignalParticipantStatus(QString,QString)", "dockParticipants", "SlotParticipantStatus(QString,QString)", Qt::AutoConnection, Now},
+    {35, 'E', "window", "SignalParticipantLeave(QString)", "window", "SlotParticipantLeave(QString)", Qt::AutoConnection, Later},
+    {36, 'E', "window", "SignalParticipantLeave(QString)", "dockParticipants", "SlotParticipantLeave(QString)", Qt::AutoConnection, Now},
+    {37, 'E', "dockParticipants", "SignalParticipantLeave(CParticipant*)", "dockChat", "SlotParticipantLeave(CParticipant*)", Qt::AutoConnection, Now},
+    {38, 'E', "dockParticipants", "SignalParticipantUpdate(CParticipant*)", "dockChat", "SlotParticipantUpdate(CParticipant*)", Qt::AutoConnection, Now},
+    {39, 'E', "dockParticipants", "SignalParticipantEnter(CParticipant*)", "dockChat", "SlotParticipantEnter(CParticipant*)", Qt::DirectConnection, Now},
+    {40, 'E', "dockParticipants", "SignalInit(ParticipantListDockWidget*)", "dockChat", "SlotInit(ParticipantListDockWidget*)", Qt::AutoConnection, Now},
+    {41, 'E', "dockParticipants", "SignalUpdateActionsWidget(bool)", "window", "SlotUpdateActionsWidget(bool)", Qt::AutoConnection, Later},
+    {42, 'E', "editChatInput", "SignalEnterPressed()", "dockChat", "SlotEnterPressed()", Qt::AutoConnection, Now},
+    {43, 'F', "actionShortcut", "triggered()", "window", "SlotActionShortcut()", Qt::AutoConnection, Later},
+    {44, 'F', "actionSpeakerPhone", "triggered()", "window", "SlotActionSpeakerPhone()", Qt::AutoConnection, Later},
+    {45, 'F', "actionSIP_TCP", "triggered()", "window", "SlotActionSIP_TCP()", Qt::AutoConnection, Later},
+    {46, 'F', "actionEnableVoip", "triggered()", "window", "SlotActionEnableVoip()", Qt::AutoConnection, Later},
+    {47, 'F', "actionAudioWizard", "triggered()", "window", "SlotActionAudioWizard()", Qt::AutoConnection, Now},
+    {48, 'F', "actionFiles", "triggered()", "window", "SlotActionFiles()", Qt::AutoConnection, Later},
+    {49, 'F', "actionWhatsNew", "triggered()", "window", "SlotActionWhatsNew()", Qt::AutoConnection, Later},
+    {50, 'F', "actionShowSending", "triggered()", "window", "SlotActionShowSending()", Qt::AutoConnection, Later},
+    {51, 'F', "actionLoadPresenterModule", "triggered()", "window", "SlotActionLoadPresenterModule()", Qt::AutoConnection, Later},
+    {52, 'F', "actionSupport", "triggered()", "window", "SlotActionSupport()", Qt::AutoConnection, Later},
+    {53, 'F', "actionSystemInfo", "triggered()", "window", "SlotActionSystemInfo()", Qt::AutoConnection, Later},
+    {54, 'F', "actionCallInfo", "triggered()", "window", "SlotActionCallInfo()", Qt::AutoConnection, Later},
+    {55, 'F', "actionExit", "triggered()", "window", "SlotActionExit()", Qt::AutoConnection, Later},
+    {56, 'F', "actionValidateAccount", "triggered()", "window", "SlotActionValidateAccount()", Qt::AutoConnection, Later},
+    {57, 'F', "actionDockFloatOnTop", "triggered()", "window", "SlotActionDockFloatOnTop()", Qt::AutoConnection, Later},
+    {58, 'F', "actionDockFloat", "triggered()", "window", "SlotActionDockFloat()", Qt::AutoConnection, Later},
+    {59, 'F', "actionDockRight", "triggered()", "window", "SlotActionDockRight()", Qt::AutoConnection, Later},
+    {60, 'F', "actionDockLeft", "triggered()", "window", "SlotActionDockLeft()", Qt::AutoConnection, Later},
+    {61, 'F', "actionStartPresentation", "triggered()", "window", "SlotActionStartPresentation()", Qt::AutoConnection, Later},
+    {62, 'F', "actionViewPresentation", "triggered()", "window", "SlotActionViewPresentation()", Qt::AutoConnection, Later},
+    {63, 'F', "actionPausePresentation", "triggered()", "window", "SlotActionPausePresentation()", Qt::AutoConnection, Later},
+    {64, 'F', "actionDisconnectAll", "triggered()", "window", "SlotActionDisconnectAll()", Qt::AutoConnection, Later},
+    {65, 'F', "actionInvite", "triggered()", "window", "SlotActionInvite()", Qt::AutoConnection, Later},
+    {66, 'F', "actionLock", "triggered()", "window", "SlotActionLock()", Qt::AutoConnection, Later},
+    {67, 'F', "actionHandRaise", "triggered()", "window", "SlotActionHandRaise()", Qt::AutoConnection, Later},
+    {68, 'F', "actionRemoteControl", "triggered()", "window", "SlotActionRemoteControl()", Qt::AutoConnection, Later},
+    {69, 'F', "actionShowLogWindow", "triggered()", "window", "SlotActionShowLogWindow()", Qt::AutoConnection, Later},
+    {70, 'F', "actionCheckForUpdate", "triggered()", "window", "SlotActionCheckForUpdate()", Qt::AutoConnection, Later},
+    {71, 'F', "actionPreferences", "triggered()", "window", "SlotActionPreferences()", Qt::AutoConnection, Later},
+    {72, 'F', "actionPhone", "triggered()", "window", "SlotActionPhone()", Qt::AutoConnection, Later},
+    {73, 'F', "actionPList", "triggered()", "window", "SlotActionPList()", Qt::AutoConnection, Later},
+    {74, 'F', "actionHandList", "triggered()", "window", "SlotActionHandList()", Qt::AutoConnection, Later},
+    {75, 'F', "actionTextChat", "triggered()", "window", "SlotActionTextChat()", Qt::AutoConnection, Later},
+    {76, 'F', "actionLangEnglish", "triggered()", "window", "SlotActionLangEnglish()", Qt::AutoConnection, Later},
+    {77, 'F', "actionLangPolish", "triggered()", "window", "SlotActionLangPolish()", Qt::AutoConnection, Later},
+    {78, 'F', "actionLangPortuguese", "triggered()", "window", "SlotActionLangPortuguese()", Qt::AutoConnection, Later},
+    {79, 'F', "actionLangNew", "triggered()", "window", "SlotActionLangNew()", Qt::AutoConnection, Later},
+    {80, 'F', "actionLangChinese", "triggered()", "window", "SlotActionLangChinese()", Qt::AutoConnection, Later},
+    {81, 'F', "actionLangKorean", "triggered()", "window", "SlotActionLangKorean()", Qt::AutoConnection, Later},
+    {82, 'G', "desktop", "resized(int)", "window", "SlotScreenResized(int)", Qt::AutoConnection, Now},
+    {83, 'G', "application", "messageReceived(QString)", "window", "SlotBrowserDial(QString)", Qt::AutoConnection, Later},
+    {84, 'G', "appleEvents", "SignalBrowserDial(QString)", "window", "SlotBrowserDial(QString)", Qt::AutoConnection, Later},
+    {85, 'G', "application", "SignalHotKey(int)", "window", "SlotHotKey(int)", Qt::QueuedConnection, Later},
+    {86, 'G', "application", "SignalDockPosition(QRect)", "window", "SlotDockPosition(QRect)", Qt::DirectConnection, Later},
+    {87, 'G', "application", "SignalPz4Exit()", "window", "SlotActionExit()", Qt::AutoConnection, Later},
+    {88, 'G', "application", "SignalPz4Restore()", "window", "SlotRestoreWindow()", Qt::QueuedConnection, Now},
+    {89, 'G', "window", "SignalSendStatus(QString,QString)", "window", "SlotSendStatus(QString,QString)", Qt::AutoConnection, Later},
+    {90, 'G', "window", "SignalSendVersion(QString)", "window", "SlotSendVersion(QString)", Qt::AutoConnection, Later},
+    {91, 'G', "window", "SignalDockWindow()", "window", "SlotDockWindow()", Qt::QueuedConnection, Later},
+    // Direct: the window is restored before the emit returns.
+    {92, 'G', "window", "SignalRestoreWindow()", "window", "SlotRestoreWindow()", Qt::DirectConnection, Now},
+    {93, 'G', "window", "SignalPlaybackStarted(bool)", "window", "SlotPlaybackStarted(bool)", Qt::QueuedConnection, Later},
+    {94, 'G', "window", "SignalRecordStarted(bool)", "window", "SlotRecordStarted(bool)", Qt::QueuedConnection, Later},
+    {95, 'G', "clockTimer", "timeout()", "window", "SlotShowTime()", Qt::AutoConnection, Later},
+    {96, 'H', "stateHub", "SignalRunningAsAdmin(bool)", "window", "SlotRunningAsAdmin(bool)", Qt::QueuedConnection, Later},
+    {97, 'H', "stateHub", "SignalSslAvailable(bool)", "window", "SlotSslAvailable(bool)", Qt::QueuedConnection, Later},
+    {98, 'H', "stateHub", "SignalConnectedData(bool,bool,bool)", "window", "SlotConnectedData(bool,bool,bool)", Qt::QueuedConnection, Later},
+    {99, 'H', "stateHub", "SignalConnectedVoip(bool,bool,bool)", "window", "SlotConnectedVoip(bool,bool,bool)", Qt::QueuedConnection, Later},
+    {100, 'H', "stateHub", "SignalConnectedCall(bool)", "window", "SlotConnectedCall(bool)", Qt::QueuedConnection, Later},
+    {101, 'H', "stateHub", "SignalSessionAccessCode(QString)", "window", "SlotSessionAccessCode(QString)", Qt::QueuedConnection, Later},
+    {102, 'H', "stateHub", "SignalSessionTitle(QString)", "window", "SlotSessionTitle(QString)", Qt::QueuedConnection, Later},
+    {103, 'H', "stateHub", "SignalSessionDialInNumbers(QString,QString)", "window", "SlotSessionDialInNumbers(QString,QString)", Qt::QueuedConnection, Later},
+    {104, 'H', "stateHub", "SignalUnrecognizedMedia()", "window", "SlotUnrecognizedMedia()", Qt::QueuedConnection, Later},
+    {105, 'H', "stateHub", "SignalCorruptMedia(QString)", "window", "SlotCorruptMedia(QString)", Qt::QueuedConnection, Later},
+    {106, 'H', "stateHub", "SignalReBootRequired(QString)", "window", "SlotReBootRequired(QString)", Qt::QueuedConnection, Later},
+    {107, 'H', "stateHub", "SignalDriverDisabled(QString)", "window", "SlotDriverDisabled(QString)", Qt::QueuedConnection, Later},
+    {108, 'H', "stateHub", "SignalDriverNotFound(QString)", "window", "SlotDriverNotFound(QString)", Qt::QueuedConnection, Later},
+    {109, 'H', "stateHub", "SignalUsingDriver(bool)", "window", "SlotUsingDriver(bool)", Qt::QueuedConnection, Later},
+    {110, 'H', "stateHub", "SignalLocalBitmap(QImage)", "window", "SlotLocalBitmap(QImage)", Qt::QueuedConnection, Later},
+    {111, 'H', "stateHub", "SignalTryCloseWindow()", "window", "SlotTryCloseWindow()", Qt::QueuedConnection, Later},
+    {112, 'H', "stateHub", "SignalChatReset()", "window", "SlotChatReset()", Qt::QueuedConnection, Later},
+    {113, 'I', "phone", "SignalVoipSubsystemFailure()", "window", "SlotVoipSubsystemFailure()", Qt::QueuedConnection, Later},
+    {114, 'I', "phone", "SignalVoipMail(int,int)", "window", "SlotVoipMail(int,int)", Qt::AutoConnection, Later},
+    {115, 'I', "phone", "SignalVoipConnected(int,bool,bool)", "window", "SlotVoipConnected(int,bool,bool)", Qt::AutoConnection, Later},
+    {116, 'I', "phone", "SignalVoipDisconnected(int,bool)", "window", "SlotVoipDisconnected(int,bool)", Qt::AutoConnection, Later},
+    {117, 'I', "phone", "SignalVoipErrorConnecting(int,QString)", "window", "SlotVoipErrorConnecting(int,QString)", Qt::AutoConnection, Later},
+    {118, 'I', "phone", "SignalVoipOutRinging(int)", "window", "SlotVoipOutRinging(int)", Qt::AutoConnection, Later},
+    {119, 'I', "phone", "SignalVoipOutBlocked(int)", "window", "SlotVoipOutBlocked(int)", Qt::AutoConnection, Later},
+    {120, 'I', "phone", "SignalVoipInRinging(int,bool,QString,QString,QString,QString)", "window", "SlotVoipInRinging(int,bool,QString,QString,QString,QString)", Qt::AutoConnection, Later},
+    {121, 'I', "phone", "SignalVoipRecvText(int,QString)", "window", "SlotVoipRecvText(int,QString)", Qt::AutoConnection, Later},
+    {122, 'I', "phone", "SignalVoipRecvUrl(int,QString)", "window", "SlotVoipRecvUrl(int,QString)", Qt::AutoConnection, Later},
+    {123, 'I', "phone", "SignalVoipMicMuteChanged(bool)", "window", "SlotVoipMicMuteChanged(bool)", Qt::AutoConnection, Later},
+    {124, 'I', "phone", "SignalVoipMicLevelChanged(int)", "sliderMic", "SlotVolume(int)", Qt::AutoConnection, Now},
+    {125, 'I', "phone", "SignalVoipSpeakerLevelChanged(int)", "sliderSpeaker", "SlotVolume(int)", Qt::AutoConnection, Now},
+    {126, 'I', "phone", "SignalVoipMicGainChanged(int)", "window", "SlotVoipMicGainChanged(int)", Qt::AutoConnection, Later},
+    {127, 'I', "phone", "SignalVoipSpeakerGainChanged(int)", "window", "SlotVoipSpeakerGainChanged(int)", Qt::AutoConnection, Later},
+    {128, 'I', "sliderMic", "valueChanged(int)", "window", "SlotVoipSetMicGain(int)", Qt::AutoConnection, Later},
+    {129, 'I', "sliderSpeaker", "valueChanged(int)", "window", "SlotVoipSetSpeakerGain(int)", Qt::AutoConnection, Later},
+    {130, 'I', "phone", "SignalVoipEvent(QMap<QString,QVariant>)", "window", "SlotVoipPhoneEvent(QMap<QString,QVariant>)", Qt::AutoConnection, Later},
+    {131, 'I', "phone", "SignalVoipErrorEvent(QString,QString)", "window", "SlotVoipError(QString,QString)", Qt::AutoConnection, Later},
+    {132, 'J', "aboutDialog", "SignalCrashSendComplete(QStringList)", "window", "SlotCrashSendComplete(QStringList)", Qt::QueuedConnection, Later},
+    {133, 'J', "supportDialog", "SignalOpenPacketCapture()", "window", "SlotActionPacketCapture()", Qt::QueuedConnection, Later},
+    {134, 'J', "window", "SignalPromptForAccountInfo()", "setup", "SlotPromptForAccountInfo()", Qt::AutoConnection, Now},
+    {135, 'J', "setup", "SignalSetupChanged()", "window", "SlotSetupChanged()", Qt::QueuedConnection, Later},
+    {136, 'J', "skin", "SignalNewSkin()", "window", "SlotNewSkin()", Qt::AutoConnection, Later},
+    {137, 'K', "client", "SignalPresentationInformation(bool,bool,bool,bool)", "window", "SlotPXPresentationInformation(bool,bool,bool,bool)", Qt::QueuedConnection, Later},
+    {138, 'K', "client", "SignalActiveSession(EAccountType,bool,bool,bool,bool,bool,bool,bool,bool,int)", "window", "SlotPXActiveSession(EAccountType,bool,bool,bool,bool,bool,bool,bool,bool,int)", Qt::QueuedConnection, Later},
+    {139, 'K', "client", "SignalLockStatus(bool)", "window", "SlotPXLockStatus(bool)", Qt::QueuedConnection, Later},
+    {140, 'K', "client", "SignalIncoming(QString,QString)", "window", "SlotPXIncoming(QString,QString)", Qt::QueuedConnection, Later},
+    {141, 'K', "client", "SignalResolving()", "window", "SlotPXResolving()", Qt::QueuedConnection, Later},
+    {142, 'K', "client", "SignalConnecting()", "window", "SlotPXConnecting()", Qt::QueuedConnection, Later},
+    {143, 'K', "client", "SignalConnected(QString,bool)", "window", "SlotPXConnected(QString,bool)", Qt::QueuedConnection, Later},
+    {144, 'K', "client", "SignalDisconnected()", "window", "SlotPXDisconnected()", Qt::QueuedConnection, Later},
+    {145, 'K', "client", "SignalConnectionFailed(EPz4Result,QString)", "window", "SlotPXConnectionFailed(EPz4Result,QString)", Qt::QueuedConnection, Later},
+    {146, 'K', "client", "SignalMyStatusPresenter(bool,bool,bool)", "window", "SlotPXMyStatusPresenter(bool,bool,bool)", Qt::QueuedConnection, Later},
+    {147, 'K', "client", "SignalPresentationVisible(bool,bool)", "window", "SlotPXPresentationVisible(bool,bool)", Qt::QueuedConnection, Later},
+    {148, 'K', "client", "SignalPresentationRequested(QString,bool)", "window", "SlotPXPresentationRequested(QString,bool)", Qt::QueuedConnection, Later},
+    {149, 'K', "client", "SignalControlRequested(QString,bool)", "window", "SlotPXControlRequested(QString,bool)", Qt::QueuedConnection, Later},
+    {150, 'K', "client", "SignalMediaRequested(QString,quint32,bool)", "window", "SlotPXMediaRequested(QString,quint32,bool)", Qt::QueuedConnection, Later},
+    {151, 'K', "client", "SignalPresentationGranted(QString,bool)", "window", "SlotPXPresentationGranted(QString,bool)", Qt::QueuedConnection, Later},
+    {152, 'K', "client", "SignalControlGranted(QString,bool)", "window", "SlotPXControlGranted(QString,bool)", Qt::QueuedConnection, Later},
+    {153, 'K', "client", "SignalMediaGranted(QString,quint32,bool)", "window", "SlotPXMediaGranted(QString,quint32,bool)", Qt::QueuedConnection, Later},
+    {154, 'K', "client", "SignalRateControl(quint32)", "window", "SlotPXRateControl(quint32)", Qt::QueuedConnection, Later},
+    {155, 'K', "client", "SignalParticipantEnter(QString,QString,ETerminalType,QString)", "window", "SlotPXParticipantEnter(QString,QString,ETerminalType,QString)", Qt::QueuedConnection, Later},
+    {156, 'K', "client", "SignalParticipantLeave(QString)", "window", "SlotPXParticipantLeave(QString)", Qt::QueuedConnection, Later},
+    {157, 'K', "client", "SignalServerCommandReceived(QString,bool)", "window", "SlotPXServerCommandReceived(QString,bool)", Qt::QueuedConnection, Later},
+    {158, 'K', "client", "SignalChatReceived(QString,QString,bool)", "window", "SlotPXChatReceived(QString,QString,bool)", Qt::QueuedConnection, Later},
+    {159, 'K', "client", "SignalWhiteboardDataReceived(QString,quint32,QByteArray,bool)", "window", "SlotPXWhiteboardDataReceived(QString,quint32,QByteArray,bool)", Qt::QueuedConnection, Later},
+    {160, 'K', "client", "SignalClientCommandReceived(QString,QString,bool)", "window", "SlotPXClientCommandReceived(QString,QString,bool)", Qt::QueuedConnection, Later},
+    {161, 'K', "window", "SignalPXGrantPresentation(QString,bool)", "client", "SlotGrantPresentation(QString,bool)", Qt::QueuedConnection, Now},
+    {162, 'K', "window", "SignalPXShowPresentation(bool)", "client", "SlotShowPresentation(bool)", Qt::QueuedConnection, Now},
+    {163, 'K', "window", "SignalPXStartPresentation(bool)", "client", "SlotStartPresentation(bool)", Qt::QueuedConnection, Now},
+    {164, 'K', "window", "SignalPXShowShareDialog()", "client", "SlotShowShareDialog()", Qt::QueuedConnection, Now},
+    {165, 'K', "window", "SignalPXStopPresentation()", "client", "SlotStopPresentation()", Qt::QueuedConnection, Now},
+    {166, 'K', "window", "SignalPXSendCommand(QString,QString)", "client", "SlotSendCommand(QString,QString)", Qt::QueuedConnection, Now},
+    {167, 'K', "window", "SignalPXSendChat(QString,QString)", "client", "SlotSendChat(QString,QString)", Qt::QueuedConnection, Now},
+    {168, 'K', "window", "SignalPXCallNow(QString,bool)", "client", "SlotCallNow(QString,bool)", Qt::QueuedConnection, Now},
+    {169, 'K', "window", "SignalPXCheckForSessionInformation(QString)", "client", "SlotCheckForSessionInformation(QString)", Qt::QueuedConnection, Now},
+    {170, 'K', "client", "SEventMyStatusPresenter(bool,bool,bool)", "window", "SignalMyStatusPresenter(bool,bool,bool)", Qt::AutoConnection, Now},
+    {171, 'K', "client", "SEventSharingSettingsClosed()", "window", "SlotSharingSettingsClosed()", Qt::AutoConnection, Later},
+    {172, 'K', "client", "SEventStopPresentation()", "client", "QEventStopPresentation()", Qt::AutoConnection, Now},
+    {173, 'K', "window", "SignalPXHangUp()", "client", "SlotHangUp()", Qt::DirectConnection, Now},
+    {174, 'K', "presenterInstaller", "SignalPantraPresenterInstallerCompleted(bool)", "window", "SlotPantraPresenterInstallerCompleted(bool)", Qt::AutoConnection, Later},
+    {175, 'L', "clock300", "timeout()", "window", "SlotShowTime()", Qt::AutoConnection, Later},
+    {176, 'M', "window", "SignalQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Later},
+    {177, 'N', "login", "SignalClosed()", "window", "SlotLoginWindowClosed()", Qt::AutoConnection, Later},
+    {178, 'O', "qmlView", "statusChanged(QQuickWidget::Status)", "window", "SlotQmlViewStateChanged(QQuickWidget::Status)", Qt::AutoConnection, Later},
+    {179, 'P', "whiteboard", "SignalwbImageCheck(QString,QVariantMap)", "xps", "SlotwbImageCheck(QString,QVariantMap)", Qt::AutoConnection, Later},
+    {180, 'P', "whiteboard", "SignalRequestQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Later},
+    {181, 'W', "qmlView", "SignalResized()", "windowManager", "SlotEmitResizeEvent()", Qt::AutoConnection, Later},
+    {182, 'W', "whiteboard", "SignalCurrentHostSlideChanged()", "windowManager", "SlotCurrentHostWhiteBoardSlideChanged()", Qt::AutoConnection, Later},
+    {183, 'W', "whiteboard", "SignalCurrentWorkbookChanged()", "windowManager", "SlotCurrentWorkbookChanged()", Qt::AutoConnection, Later},
+    {184, 'W', "whiteboard", "SignalShowEvent()", "window", "SlotShowPz4Now()", Qt::AutoConnection, Later},
+    {185, 'W', "whiteboard", "SignalHideParentWindows()", "window", "SlotHidePz4Now()", Qt::AutoConnection, Later},
+    {186, 'W', "whiteboard", "SignalWb(bool)", "window", "SlotSetWb(bool)", Qt::AutoConnection, Later},
+    {187, 'W', "client", "SignalHideAllPz4Windows()", "windowManager", "hideAll()", Qt::AutoConnection, Later},
+    {188, 'Q', "actionLeave_Meeting", "triggered()", "sessionOptions", "leaveSessionPromptForEnd()", Qt::AutoConnection, Later},
+    {189, 'Q', "moderatorsMenu", "aboutToShow()", "window", "SlotManageModeratorsAboutToShow()", Qt::AutoConnection, Later},
+    {190, 'Q', "client", "SignalViewerInit(QWidget*)", "window", "SlotSetSharedScreenViewer(QWidget*)", Qt::AutoConnection, Now},
+    {191, 'Q', "annotationToolbar", "SignalHidePz4Now()", "window", "SlotHidePz4Now()", Qt::AutoConnection, Later},
+    {192, 'Q', "actionClear_Web_Cache", "triggered()", "window", "SignalQmlClearWebCache()", Qt::AutoConnection, Now},
+    {193, 'Q', "windowManager", "undockedTextChatPanelClosed()", "chatRecipientProxy", "SlotTextChatUndocked()", Qt::AutoConnection, Later},
+    {194, 'R', "application", "SignalMediaDeviceChanged()", "window", "SlotMediaDeviceChanged()", Qt::QueuedConnection, Later},
+    {195, 'R', "setup", "SignalAudioDevicesChanged()", "window", "SlotAudioDevicesChanged()", Qt::AutoConnection, Later},
+    {196, 'R', "recordDialog", "SignalIsPlayingRecordingChanged(bool)", "whiteboard", "SlotIsPlayingRecordingChanged(bool)", Qt::AutoConnection, Later},
+    {197, 'R', "dockChat", "SignalEnableChatWidgetShortcut(bool)", "window", "SlotSetChatShortcutsEnabled(bool)", Qt::AutoConnection, Later},
+    {198, 'R', "actionLive_Support", "triggered()", "window", "SlotActionLiveSupport()", Qt::AutoConnection, Later},
+    {199, 'R', "actionSplashScreen", "triggered()", "window", "SlotActionSplashScreen()", Qt::AutoConnection, Later},
+    {200, 'R', "setup", "SignalGotHVUrl(QString,int,int)", "window", "SlotGotVHUrl(QString,int,int)", Qt::AutoConnection, Later},
+    {201, 'R', "dockParticipants", "SignalLocalParticipantEnter(CParticipant*)", "window", "SlotLocalParticipantEnter(CParticipant*)", Qt::AutoConnection, Later},
+    {202, 'S', "menuAudio", "aboutToShow()", "window", "SlotAudioMenuOpening()", Qt::AutoConnection, Later},
+    {203, 'S', "offlineTimer", "timeout()", "window", "SlotOfflineModeTimerTick()", Qt::AutoConnection, Later},
+    {204, 'S', "offlinePrompt", "finished(int)", "window", "SlotOfflineMessageBoxResult(int)", Qt::AutoConnection, Later},
+    {205, 'S', "actionGo_Online", "triggered()", "window", "OpenInOnlineMode()", Qt::AutoConnection, Later},
+    {206, 'S', "actionEnterLoginCredentials", "triggered()", "window", "SlotOpenLoginWindow()", Qt::AutoConnection, Later},
+    {207, 'T', "actionUse_Web_Whiteboard", "toggled(bool)", "window", "SlotUseWebWhiteboard(bool)", Qt::AutoConnection, Later},
+    {208, 'T', "actionReload_Web_Whiteboard", "triggered()", "window", "SlotReloadWebWhiteboard()", Qt::AutoConnection, Later},
+    {209, 'T', "actionDeveloper_Function", "triggered()", "window", "SlotActionAuto_Developer()", Qt::AutoConnection, Later},
+    {210, 'T', "actionPlay_Recording", "triggered()", "window", "SlotActionPlay_Recording()", Qt::AutoConnection, Later},
+};
+
+// What the Qt string connection wants: the method's kind code before its signature.
+QByteArray signalCode(const char* signature)
+{
+    return QByteArray("2") + QMetaObject::normalizedSignature(signature);
+}
+
+QByteArray methodCode(const QMetaObject* meta, const QByteArray& signature)
+{
+    const int index = meta->indexOfMethod(signature);
+    return QByteArray(meta->method(index).methodType() == QMetaMethod::Signal ? "2" : "1") + signature;
+}
+
+} // namespace
+
+const std::vector<Pz4Connection>& Pz4ConnectionTable()
+{
+    return kConnections;
+}
+
+QObject* pz4::ConnectionEnd(const QString& name) const
+{
+    static const QHash<QString, QObject* (*)(const pz4*)> kMembers = {
+        {QStringLiteral("window"), [](const pz4* w) -> QObject* { return const_cast<pz4*>(w); }},
+        {QStringLiteral("setup"), [](const pz4* w) -> QObject* { return w->setup; }},
+        {QStringLiteral("xps"), [](const pz4* w) -> QObject* { return w->xps; }},
+        {QStringLiteral("stateHub"),
+         [](const pz4* w) -> QObject* { return w->stateEngine ? w->stateEngine->GetEvent() : nullptr; }},
+        {QStringLiteral("phone"), [](const pz4* w) -> QObject* { return w->phone; }},
+        {QStringLiteral("client"), [](const pz4* w) -> QObject* { return w->client; }},
+        {QStringLiteral("presenterInstaller"), [](const pz4* w) -> QObject* { return w->presenterInstaller; }},
+        {QStringLiteral("skin"), [](const pz4* w) -> QObject* { return w->skin; }},
+        {QStringLiteral("application"), [](const pz4* w) -> QObject* { return w->application; }},
+        {QStringLiteral("appleEvents"), [](const pz4*) -> QObject* { return KxMac::Instance(); }},
+        {QStringLiteral("aboutDialog"), [](const pz4* w) -> QObject* { return w->aboutDialog; }},
+        {QStringLiteral("supportDialog"), [](const pz4* w) -> QObject* { return w->supportDialog; }},
+        {QStringLiteral("recordDialog"), [](const pz4* w) -> QObject* { return w->recordDialog; }},
+        {QStringLiteral("idleTimer"), [](const pz4* w) -> QObject* { return const_cast<QTimer*>(&w->idleTimer); }},
+        {QStringLiteral("statusBarTimer"),
+         [](const pz4* w) -> QObject* { return const_cast<QTimer*>(&w->statusBarTimer); }},
+        {QStringLiteral("uploadTimer"), [](const pz4* w) -> QObject* { return const_cast<QTimer*>(&w->uploadTimer); }},
+        {QStringLiteral("clockTimer"), [](const pz4* w) -> QObject* { return const_cast<QTimer*>(&w->clockTimer); }},
+        {QStringLiteral("clock300"), [](const pz4* w) -> QObject* { return w->clock300; }},
+        {QStringLiteral("offlineTimer"), [](const pz4* w) -> QObject* { return w->offlineTimer; }},
+        {QStringLiteral("offlinePrompt"), [](const pz4* w) -> QObject* { return w->offlinePrompt; }},
+        {QStringLiteral("moderatorsMenu"), [](const pz4* w) -> QObject* { return w->moderatorsMenu; }},
+        {QStringLiteral("qmlView"), [](const pz4* w) -> QObject* { return w->qmlView; }},
+        {QStringLiteral("login"), [](const pz4* w) -> QObject* { return w->login; }},
+        {QStringLiteral("whiteboard"), [](const pz4* w) -> QObject* { return w->whiteboard; }},
+        {QStringLiteral("annotationToolbar"), [](const pz4* w) -> QObject* { return w->annotationToolbar; }},
+        {QStringLiteral("windowManager"), [](const pz4* w) -> QObject* { return w->windowManager; }},
+        {QStringLiteral("sessionOptions"), [](const pz4* w) -> QObject* { return w->sessionOptions; }},
+        {QStringLiteral("chatRecipientProxy"), [](const pz4* w) -> QObject* {
+             return w->qmlHost ? w->qmlHost->Proxy(KX::QmlWidget::ChatComboBox) : nullptr;
+         }},
+    };
+    if (const auto member = kMembers.value(name))
+        return member(this);
+    // A form object: in the window, or in the panels the window detached for the proxies.
+    if (QObject* found = findChild<QObject*>(name))
+        return found;
+    for (const QPointer<QWidget>& widget : detachedWidgets) {
+        if (!widget)
+            continue;
+        if (widget->objectName() == name)
+            return widget;
+        if (QObject* found = widget->findChild<QObject*>(name))
+            return found;
+    }
+    return nullptr;
+}
+
+void pz4::MakeConnections(char group)
+{
+    for (const Pz4Connection& row : kConnections) {
+        if (row.group != group)
+            continue;
+        // The desktop's resized(int) is the screens' geometry signals here, connected below.
+        if (qstrcmp(row.sender, "desktop") == 0)
+            continue;
+        QObject* sender = ConnectionEnd(QLatin1String(row.sender));
+        QObject* receiver = ConnectionEnd(QLatin1String(row.receiver));
+        const QByteArray signal = QMetaObject::normalizedSignature(row.signal);
+        const QByteArray method = QMetaObject::normalizedSignature(row.method);
+        const bool hasSignal = sender && sender->metaObject()->indexOfSignal(signal) >= 0;
+        const bool hasMethod = receiver && receiver->metaObject()->indexOfMethod(method) >= 0;
+        const bool ends = hasSignal && hasMethod;
+        Pz4ConnectionState state = Pz4ConnectionState::Failed;
+        if (ends) {
+            const QByteArray code = methodCode(receiver->metaObject(), method);
+            if (QObject::connect(sender, signalCode(row.signal), receiver, code, row.type))
+                state = Pz4ConnectionState::Connected;
+        } else if (row.presence == Later) {
+            state = Pz4ConnectionState::Waiting;
+        }
+        // Rows that wait are listed by ConnectionState; a failure is a fault worth a line.
+        if (state == Pz4ConnectionState::Failed)
+            LogWindow::Log(QStringLiteral("Main window: connection %1 failed: %2.%3%6 to %4.%5%7")
+                               .arg(row.number)
+                               .arg(QLatin1String(row.sender), QLatin1String(row.signal), QLatin1String(row.receiver),
+                                    QLatin1String(row.method),
+                                    QLatin1String(!sender ? " (absent)" : hasSignal ? "" : " (no such signal)"),
+                                    QLatin1String(!receiver ? " (absent)" : hasMethod ? "" : " (no such method)")),
+                           0);
+        connectionStates.insert(row.number, state);
+    }
+    if (group == 'G') {
+        // The desktop's size changes arrive per screen, and screens come and go.
+        auto watch = [this](QScreen* screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this,
+                    [this, screen] { SlotScreenResized(QGuiApplication::screens().indexOf(screen)); });
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+            watch(screen);
+            SlotScreenResized(QGuiApplication::screens().indexOf(screen));
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, [this] { SlotScreenResized(0); });
+        connectionStates.insert(kDesktopResizedRow, Pz4ConnectionState::Connected);
+    }
+}
+
+Pz4ConnectionState pz4::ConnectionState(int number) const
+{
+    return connectionStates.value(number, Pz4ConnectionState::NotMade);
+}

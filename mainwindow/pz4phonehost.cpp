@@ -1,0 +1,101 @@
+#include "mainwindow/pz4phonehost.h"
+
+#include "mainwindow/pz4.h"
+
+#include "prefs/setup.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+
+#include <QMetaObject>
+
+namespace {
+
+// Calls a method of the window by name when the window has it; false otherwise.
+template<typename... Args>
+bool callWindow(pz4* window, const char* signature, const char* name, Args... args)
+{
+    if (window->metaObject()->indexOfMethod(signature) < 0)
+        return false;
+    return QMetaObject::invokeMethod(window, name, Qt::DirectConnection, args...);
+}
+
+} // namespace
+
+pz4PhoneHost::pz4PhoneHost(pz4* window)
+    : m_window(window)
+{
+}
+
+void pz4PhoneHost::SetVoiceConnecting(bool connecting)
+{
+    KxStateEngine* state = KxStateEngine::Instance();
+    if (!state)
+        return;
+    if (connecting)
+        state->SetConnecting(PanoptixClient::kVoiceChannel, true);
+    else
+        state->ClearConnecting(PanoptixClient::kVoiceChannel);
+}
+
+void pz4PhoneHost::SetVoiceConnected(bool connected, bool outgoing, bool encrypted)
+{
+    if (KxStateEngine* state = KxStateEngine::Instance())
+        state->SetConnected(QString(), QString(), PanoptixClient::kVoiceChannel, connected, outgoing, encrypted);
+}
+
+void pz4PhoneHost::Dial(const QString& number, bool voice, bool data, bool remember)
+{
+    callWindow(m_window, "Dial(QString,bool,bool,bool)", "Dial", Q_ARG(QString, number), Q_ARG(bool, voice),
+               Q_ARG(bool, data), Q_ARG(bool, remember));
+}
+
+KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
+{
+    int result = KX::E_FAIL;
+    callWindow(m_window, "KeypadPressed(char,bool)", "KeypadPressed", Q_RETURN_ARG(int, result), Q_ARG(char, key),
+               Q_ARG(bool, playLocal));
+    return result;
+}
+
+bool pz4PhoneHost::IsConnectedCall()
+{
+    bool connected = false;
+    callWindow(m_window, "IsConnectedCall()", "IsConnectedCall", Q_RETURN_ARG(bool, connected));
+    return connected;
+}
+
+void pz4PhoneHost::LeaveMeeting()
+{
+    callWindow(m_window, "SlotActionDisconnect()", "SlotActionDisconnect");
+}
+
+void pz4PhoneHost::SetHidden(bool hide)
+{
+    m_window->SetHidden(hide);
+}
+
+void pz4PhoneHost::ReportEvent(const QVariantMap& details)
+{
+    callWindow(m_window, "ReportEvent(QVariantMap)", "ReportEvent", Q_ARG(QVariantMap, details));
+}
+
+void pz4PhoneHost::ShowAllWindows()
+{
+    m_window->ShowWindows();
+}
+
+void pz4PhoneHost::NetworkStartup()
+{
+    if (Setup* setup = Setup::Instance())
+        setup->SlotNetworkInit();
+}
+
+KX::HRESULT pz4PhoneHost::CallerIdLookup(const QString& number, bool quick, QObject* receiver)
+{
+    if (number.isEmpty())
+        return KX::E_INVALIDARG;
+    int result = KX::E_FAIL;
+    callWindow(m_window, "CallerIdLookup(QString,bool,QObject*)", "CallerIdLookup", Q_RETURN_ARG(int, result),
+               Q_ARG(QString, number), Q_ARG(bool, quick), Q_ARG(QObject*, receiver));
+    return result;
+}

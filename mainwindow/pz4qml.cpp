@@ -1,0 +1,138 @@
+// The QML module, the main view with its context properties, and the QML objects the window drives.
+#include "mainwindow/pz4.h"
+
+#include "mainwindow/pz4qmlhost.h"
+
+#include "panels/participantlistdockwidget.h"
+#include "prefs/setup.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxhandraiselist.h"
+#include "qml/kxmoderatorlist.h"
+#include "qml/kxproxywidgets.h"
+#include "qml/kxsessionlist.h"
+#include "sessions/dialogrecord.h"
+#include "dialogs/dialogabout.h"
+
+#include "core/services/logwindow.h"
+
+#include <QAction>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <cstdio>
+
+// Outside a namespace, as the resource's initialiser must be.
+static void InitViewResources()
+{
+    Q_INIT_RESOURCE(qmlviews);
+}
+
+namespace {
+
+const char* const kMainViewSource = "qrc:/qml/qml/main.qml";
+
+} // namespace
+
+void pz4::RegisterQmlTypes()
+{
+    // Registrations are process-wide: a second window must not add them again.
+    static const bool registered = [] {
+        KX::RegisterProxyWidgetTypes();
+        qmlRegisterType<KX::KxSessionList>(KX::kProxyWidgetsModule, KX::kProxyWidgetsMajor, KX::kProxyWidgetsMinor,
+                                           "KxSessionList");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void pz4::SetMainViewSource(const QUrl& source)
+{
+    mainViewSource = source;
+}
+
+QObject* pz4::FindQmlObject(const QString& name, const char* className) const
+{
+    QQuickItem* root = qmlView ? qmlView->rootObject() : nullptr;
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->inherits(className))
+        return root;
+    for (QObject* found : root->findChildren<QObject*>(name)) {
+        if (found->inherits(className))
+            return found;
+    }
+    return nullptr;
+}
+
+void pz4::LoadMainView()
+{
+    InitViewResources();
+    qmlHost = std::make_unique<pz4QmlHost>(this);
+    qmlHost->ClearProxies();
+    qmlView = new KX::KxDeclarativeView;
+    qmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMaximumSize(kMaximumWidth, kMaximumHeight);
+
+    sessionListModel->initialize();
+    handRaiseListModel->initialize();
+    moderatorListModel->initialize();
+    QQmlContext* context = qmlView->rootContext();
+    context->setContextProperty(QStringLiteral("KxSessionListModel"), sessionListModel.get());
+    context->setContextProperty(QStringLiteral("KxHandRaiseListModel"), handRaiseListModel.get());
+    context->setContextProperty(QStringLiteral("KxModeratorListModel"), moderatorListModel.get());
+    context->setContextProperty(QStringLiteral("login"), login.data());
+
+    MakeConnections('O');
+    qmlView->setSource(mainViewSource.isEmpty() ? QUrl(QLatin1String(kMainViewSource)) : mainViewSource);
+    if (qmlView->status() == QQuickWidget::Error) {
+        for (const QQmlError& error : qmlView->errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    }
+
+    // Dialogs keep their window flags over the view.
+    for (QWidget* dialog : {static_cast<QWidget*>(setup), static_cast<QWidget*>(recordDialog),
+                            static_cast<QWidget*>(aboutDialog)}) {
+        if (dialog)
+            dialog->setParent(qmlView, dialog->windowFlags());
+    }
+    qmlView->installEventFilter(this);
+    setFocusProxy(qmlView);
+    qmlView->setFocus(Qt::OtherFocusReason);
+
+    sessionOptions = FindQmlObject(QStringLiteral("sessionOptions"), "KX::KxSessionOptions");
+    accountInfoObject = FindQmlObject(QStringLiteral("accountInfo"), "KX::KxAccountInfo");
+    context->setContextProperty(QStringLiteral("accountInfo"), accountInfoObject.data());
+    if (login) {
+        QMetaObject::invokeMethod(login, "setAccountInfo", Q_ARG(QObject*, accountInfoObject.data()));
+        QMetaObject::invokeMethod(login, "setSessionOptions", Q_ARG(QObject*, sessionOptions.data()));
+    }
+    if (!ui.dockParticipants->View())
+        ui.dockParticipants->AttachTableView(ui.listParticipants);
+    MakeConnections('P');
+    windowManager = FindQmlObject(QStringLiteral("windowManager"), "KX::KxWindowManager");
+    if (windowManager)
+        MakeConnections('W');
+
+    webView = FindQmlObject(QStringLiteral("webView"), "KX::KxWebView");
+    feedbackWebView = FindQmlObject(QStringLiteral("feedbackWebView"), "KX::KxWebView");
+    if (feedbackWebView)
+        QMetaObject::invokeMethod(feedbackWebView, "detachFromSession");
+    ui.actionUse_Web_Whiteboard->setVisible(false);
+    ui.actionReload_Web_Whiteboard->setVisible(false);
+
+    notifications = FindQmlObject(QStringLiteral("notifications"), "KX::KxNotifications");
+    setCentralWidget(qmlView);
+    qmlView->show();
+    emit SignalQmlViewFinishedLoaded();
+    emit qmlHost->SignalQmlViewFinishedLoaded();
+}
+
+void pz4::SlotSetSharedScreenViewer(QWidget* viewer)
+{
+    sharedScreenViewer = viewer;
+    // The shared-screen item borrows the viewer when it hears of it.
+    if (qmlHost)
+        emit qmlHost->SignalQmlViewFinishedLoaded();
+}

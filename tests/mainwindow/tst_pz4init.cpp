@@ -1,0 +1,464 @@
+// The initialised main window: start-up to the QML main view, fonts, QML lookups, the deferred
+// start, the connection table, geometry and window events.
+#include "mainwindow/pz4.h"
+
+#include "app/pzapp.h"
+#include "platform/audiodevicewatch.h"
+#include "panels/kxtextbrowser.h"
+#include "prefs/pref.h"
+#include "prefs/skin.h"
+#include "qml/kxdeclarativeview.h"
+#include "server/xps.h"
+#include "server/xpslinks.h"
+#include "session/sessionlinks.h"
+#include "sessions/sessiontableview.h"
+#include "session/kxstateengine.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/settingsstore.h"
+
+#include "tests/support/boxanswerer.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+#include <cstdio>
+
+struct Pz4TestAccess
+{
+    static void SetSignedIn(pz4* window, bool signedIn) { window->accountInfo.validated = signedIn; }
+};
+
+namespace {
+
+struct QuietDeviceWatch : Platform::AudioDeviceWatch
+{
+    bool Start(std::function<void()>) override { return true; }
+};
+
+pzApp* g_app = nullptr;
+
+const char* const kLibertionFolder = "/usr/share/fonts/truetype/liberation2";
+
+// A window with the slots of the deferred start and two rows of the connection table, so their
+// calls can be seen.
+class TestWindow : public pz4
+{
+    Q_OBJECT
+
+public:
+    using pz4::pz4;
+
+    QStringList dialled;
+    int wizards = 0;
+    int whiteboardViews = 0;
+    QList<int> hotKeys;
+    QList<QRect> dockPositions;
+
+public slots:
+    void SlotCommandLineDial(const QString& text) { dialled << text; }
+    void SlotActionAudioWizard() { ++wizards; }
+    void SlotSetWb(bool on) { whiteboardViews += on ? 1 : 0; }
+    void SlotHotKey(int id) { hotKeys << id; }
+    void SlotDockPosition(const QRect& rect) { dockPositions << rect; }
+};
+
+QUrl viewUrl(const char* name)
+{
+    return QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("KX_TEST_DATA")) + QStringLiteral("/mainwindow/")
+                               + QLatin1String(name));
+}
+
+void screenshot(QWidget* widget, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        return;
+    QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestPz4Init : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsToTheMainView();
+    void aMissingFontIsReportedOnce();
+    void qmlLookupsMatchNameAndClass_data();
+    void qmlLookupsMatchNameAndClass();
+    void startStringTable_data();
+    void startStringTable();
+    void deferredStartDispatch_data();
+    void deferredStartDispatch();
+    void connectionTable();
+    void geometrySurvivesANewWindow_data();
+    void geometrySurvivesANewWindow();
+    void offScreenGeometryComesBack();
+    void screenChangeKeepsTheWindowReachable();
+    void windowEvents();
+    void linksFollowTheWindow();
+    void cleanupTestCase();
+
+private:
+    TestWindow* MakeWindow(const QString& dial = QString(), const QUrl& view = QUrl());
+
+    QPointer<TestWindow> m_window;
+};
+
+void TestPz4Init::initTestCase()
+{
+    // What start-up made before the window.
+    new Skin;
+    KxStateEngine::SetInstance(new KxStateEngine);
+    new Xps;
+}
+
+void TestPz4Init::init()
+{
+    for (const char* key : {"mem_geometry", "pref_startMaximized", "WBOnly", "custom_netMonitor"})
+        settingsRemove(QLatin1String(key));
+    // No network watching in these tests.
+    settingsSetValue(QStringLiteral("custom_netMonitor"), false);
+}
+
+void TestPz4Init::cleanup()
+{
+    delete m_window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TestWindow* TestPz4Init::MakeWindow(const QString& dial, const QUrl& view)
+{
+    m_window = new TestWindow(g_app);
+    if (!view.isEmpty())
+        m_window->SetMainViewSource(view);
+    m_window->Initialize(dial, QStringList(), false);
+    return m_window;
+}
+
+void TestPz4Init::startsToTheMainView()
+{
+    TestWindow* window = MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->QmlView());
+    QCOMPARE(window->QmlView()->status(), QQuickWidget::Ready);
+    QCOMPARE(window->centralWidget(), window->QmlView());
+    QVERIFY(window->QmlView()->isVisible());
+    QCOMPARE(window->maximumSize(), QSize(pz4::kMaximumWidth, pz4::kMaximumHeight));
+    // The panels the proxies show sit in the view.
+    QCOMPARE(window->Form().listSessions->parentWidget(), window->QmlView());
+    QCOMPARE(window->Form().browserChat->parentWidget(), window->QmlView());
+    QVERIFY(window->Form().browserChat->isVisible());
+    // The fonts came in: no box, and the texts' families resolve to the metric twins.
+    QVERIFY(dialogParentEntries().isEmpty());
+    QVERIFY(QFontInfo(QFont(QStringLiteral("Times"))).family().startsWith(QLatin1String("Liberation Serif")));
+    QVERIFY(QFontInfo(QFont(QStringLiteral("Arial"))).family().startsWith(QLatin1String("Liberation Sans")));
+    QVERIFY(QFontInfo(QFont(QStringLiteral("Courier New"))).family().startsWith(QLatin1String("Liberation Mono")));
+    QTRY_VERIFY(window->IsInitialized());
+    screenshot(window, QStringLiteral("mainwindow-start.png"));
+}
+
+void TestPz4Init::aMissingFontIsReportedOnce()
+{
+    QTemporaryDir folder;
+    for (const char* file : {"LiberationSerif-Regular.ttf", "LiberationMono-Bold.ttf"})
+        QVERIFY(QFile::copy(QLatin1String(kLibertionFolder) + QLatin1Char('/') + QLatin1String(file),
+                            folder.filePath(QLatin1String(file))));
+    QStringList boxes;
+    KxTest::whenBoxShown([&boxes](QMessageBox* box) {
+        boxes << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(pz4::LoadInterfaceFonts(folder.path(), nullptr), 2);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("E1010001Error loading font ")), qPrintable(boxes.first()));
+    QVERIFY(boxes.first().endsWith(QLatin1String("LiberationSerif-Italic.ttf")));
+}
+
+void TestPz4Init::qmlLookupsMatchNameAndClass_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("objects of other classes") << QStringLiteral("namesonly.qml") << true;
+    QTest::newRow("broken view") << QStringLiteral("broken.qml") << false;
+}
+
+void TestPz4Init::qmlLookupsMatchNameAndClass()
+{
+    QFETCH(QString, view);
+    QFETCH(bool, loads);
+    TestWindow* window = MakeWindow(QString(), viewUrl(qPrintable(view)));
+    QCOMPARE(window->QmlView()->status(), loads ? QQuickWidget::Ready : QQuickWidget::Error);
+    // The initialisation went on to the end either way.
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->Form().actionValidateAccount->isVisible());
+    QCOMPARE(window->centralWidget(), window->QmlView());
+    for (const auto& [name, className] : {std::pair{"sessionOptions", "KX::KxSessionOptions"},
+                                          {"accountInfo", "KX::KxAccountInfo"},
+                                          {"windowManager", "KX::KxWindowManager"},
+                                          {"webView", "KX::KxWebView"},
+                                          {"feedbackWebView", "KX::KxWebView"},
+                                          {"notifications", "KX::KxNotifications"}}) {
+        QVERIFY(!window->FindQmlObject(QLatin1String(name), className));
+        // The name alone is there in the view that loads.
+        QCOMPARE(window->FindQmlObject(QLatin1String(name), "QObject") != nullptr, loads);
+    }
+}
+
+void TestPz4Init::startStringTable_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("whiteboardOnly");
+    QTest::addColumn<int>("action");
+    using A = pz4::StartAction;
+    QTest::newRow("nothing") << QString() << false << int(A::Nothing);
+    QTest::newRow("workbook") << QStringLiteral("/home/me/plan.KXD") << false << int(A::OpenWorkbook);
+    QTest::newRow("audio wizard") << QStringLiteral("panoptix:atw") << false << int(A::AudioWizard);
+    QTest::newRow("workbook before wizard") << QStringLiteral("panoptix:ATW /tmp/a.kxd") << false
+                                            << int(A::OpenWorkbook);
+    QTest::newRow("access code") << QStringLiteral("12345678") << false << int(A::Dial);
+    QTest::newRow("link") << QStringLiteral("panoptix:12345678") << false << int(A::Dial);
+    QTest::newRow("whiteboard only") << QStringLiteral("12345678") << true << int(A::WhiteboardOnly);
+    QTest::newRow("whiteboard only, workbook") << QStringLiteral("a.kxd") << true << int(A::OpenWorkbook);
+}
+
+void TestPz4Init::startStringTable()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, whiteboardOnly);
+    QFETCH(int, action);
+    QCOMPARE(int(pz4::ClassifyStartString(start, whiteboardOnly)), action);
+}
+
+void TestPz4Init::deferredStartDispatch_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("dialled");
+    QTest::addColumn<int>("wizards");
+    QTest::addColumn<int>("whiteboardViews");
+    QTest::addColumn<bool>("whiteboardOnly");
+    QTest::newRow("code from the command line") << QStringLiteral("12345678") << QStringList{"12345678"} << 0 << 0
+                                                << false;
+    QTest::newRow("workbook") << QStringLiteral("/tmp/x.kxd") << QStringList() << 0 << 1 << false;
+    QTest::newRow("wizard") << QStringLiteral("panoptix:ATW") << QStringList() << 1 << 0 << false;
+    QTest::newRow("both") << QStringLiteral("panoptix:ATW /tmp/x.kxd") << QStringList() << 0 << 1 << false;
+    QTest::newRow("whiteboard only") << QStringLiteral("12345678 wbonly") << QStringList() << 0 << 0 << true;
+    QTest::newRow("config link") << QStringLiteral("panoptix:config1") << QStringList{"panoptix:config1"} << 0 << 0
+                                 << false;
+}
+
+void TestPz4Init::deferredStartDispatch()
+{
+    QFETCH(QString, start);
+    TestWindow* window = MakeWindow(start);
+    QTRY_VERIFY(window->IsInitialized());
+    QTEST(window->dialled, "dialled");
+    QTEST(window->wizards, "wizards");
+    QTEST(window->whiteboardViews, "whiteboardViews");
+    QFETCH(bool, whiteboardOnly);
+    QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
+    QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
+    QCOMPARE(window->isVisible(), !whiteboardOnly);
+}
+
+void TestPz4Init::connectionTable()
+{
+    TestWindow* window = MakeWindow();
+    QStringList waiting;
+    QStringList problems;
+    for (const Pz4Connection& row : Pz4ConnectionTable()) {
+        const Pz4ConnectionState state = window->ConnectionState(row.number);
+        const QString text = QStringLiteral("%1 %2.%3 -> %4.%5")
+                                 .arg(row.number)
+                                 .arg(QLatin1String(row.sender), QLatin1String(row.signal), QLatin1String(row.receiver),
+                                      QLatin1String(row.method));
+        // Rows 181 to 187 wait for a window manager in the view; every other group was made.
+        if (row.group == 'W') {
+            QCOMPARE(state, Pz4ConnectionState::NotMade);
+            continue;
+        }
+        // A marked row may connect once its ends exist (this window has two of the slots).
+        if (state == Pz4ConnectionState::Failed || state == Pz4ConnectionState::NotMade)
+            problems << QStringLiteral("not connected: ") + text;
+        if (state == Pz4ConnectionState::Waiting)
+            waiting << text;
+    }
+    for (const QString& problem : qAsConst(problems))
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    QVERIFY(problems.isEmpty());
+    std::fprintf(stderr, "%d rows wait for their ends:\n%s\n", int(waiting.size()), qPrintable(waiting.join(QLatin1Char('\n'))));
+
+    // Row 85 is queued: the slot runs in a later pass of the event loop. Row 86 is direct.
+    emit g_app->SignalHotKey(7);
+    emit g_app->SignalDockPosition(QRect(1, 2, 3, 4));
+    QCOMPARE(window->dockPositions, QList<QRect>{QRect(1, 2, 3, 4)});
+    QVERIFY(window->hotKeys.isEmpty());
+    QTRY_COMPARE(window->hotKeys, QList<int>{7});
+}
+
+void TestPz4Init::geometrySurvivesANewWindow_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestPz4Init::geometrySurvivesANewWindow()
+{
+    QFETCH(bool, maximized);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(area.left() + 40, area.top() + 30, 900, 640);
+    {
+        TestWindow* window = MakeWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Nothing is remembered before the first restore after sign-in.
+        window->setGeometry(placed);
+        QVERIFY(settingsGetValue(QStringLiteral("mem_geometry"), QByteArray(), false).toByteArray().isEmpty());
+        Pz4TestAccess::SetSignedIn(window, true);
+        window->SlotRestoreWindow();
+        window->setGeometry(placed);
+        QTRY_COMPARE(window->geometry(), placed);
+        QCOMPARE(window->SaveWindowGeometry(), KX::S_OK);
+        if (maximized) {
+            window->showMaximized();
+            QTRY_VERIFY(window->isMaximized());
+            QCOMPARE(window->SaveWindowGeometry(), KX::S_OK);
+        }
+        cleanup();
+    }
+    QCOMPARE(settingsGetBool(QStringLiteral("pref_startMaximized"), !maximized, false), maximized);
+    TestWindow* again = MakeWindow();
+    QCOMPARE(again->RestoreWindowGeometry(), KX::S_OK);
+    // A maximised window leaves the remembered normal geometry as it was.
+    QTRY_COMPARE(again->geometry(), placed);
+}
+
+void TestPz4Init::offScreenGeometryComesBack()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QWidget far;
+        far.setGeometry(area.right() + 2000, area.bottom() + 1500, 820, 620);
+        settingsSetValue(QStringLiteral("mem_geometry"), far.saveGeometry());
+    }
+    TestWindow* window = MakeWindow();
+    QCOMPARE(window->RestoreWindowGeometry(), KX::S_OK);
+    QTRY_VERIFY2(area.intersects(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+
+    // Without anything remembered the window fits into the available height.
+    settingsRemove(QStringLiteral("mem_geometry"));
+    window->resize(window->width(), area.height() + 300);
+    QCOMPARE(window->RestoreWindowGeometry(), KX::E_FAIL);
+    QTRY_VERIFY(window->frameGeometry().height() <= area.height());
+    QCOMPARE(window->pos(), area.topLeft());
+}
+
+void TestPz4Init::screenChangeKeepsTheWindowReachable()
+{
+    const QRect area(100, 50, 1000, 700);
+    QCOMPARE(pz4::PlaceInside(QRect(1500, 60, 400, 300), area), QPoint(700, 60));
+    QCOMPARE(pz4::PlaceInside(QRect(1500, 900, 400, 300), area), QPoint(700, 450));
+    // Wider than the area: the left edge of the area, not the desktop's x = 0.
+    QCOMPARE(pz4::PlaceInside(QRect(1500, 60, 1200, 300), area), QPoint(100, 60));
+    QCOMPARE(pz4::PlaceInside(QRect(-500, -40, 400, 300), area), QPoint(100, 50));
+    QCOMPARE(pz4::PlaceInside(QRect(300, 200, 400, 300), area), QPoint(300, 200));
+
+    TestWindow* window = MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.right() + 400, screen.top() + 10);
+    window->SlotScreenResized(3);
+    QTRY_VERIFY(screen.contains(window->frameGeometry()));
+}
+
+void TestPz4Init::windowEvents()
+{
+    TestWindow* window = MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // Tool tips: none while they are off; the next one once they are on.
+    QWidget* view = window->QmlView();
+    view->setToolTip(QStringLiteral("a tip"));
+    const QPoint at(10, 10);
+    window->SetToolTipsEnabled(false);
+    QHelpEvent off(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &off);
+    QVERIFY(!QToolTip::isVisible());
+    window->SetToolTipsEnabled(true);
+    QHelpEvent on(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &on);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
+
+    // Activity ends an idle spell; a plain click is no activity, a double click is.
+    QSignalSpy back(window, &pz4::SignalUserIdleSeconds);
+    window->SetUserIdle(true);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCOMPARE(back.count(), 0);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &twice);
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(back.first(), (QVariantList{false, 1u}));
+
+    // Shift and Control as they are pressed and let go.
+    for (const auto& [key, held] : {std::pair{Qt::Key_Shift, &pz4::IsShiftHeld}, {Qt::Key_Control, &pz4::IsControlHeld}}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &down);
+        QVERIFY((window->*held)());
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &up);
+        QVERIFY(!(window->*held)());
+    }
+}
+
+void TestPz4Init::linksFollowTheWindow()
+{
+    QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial);
+    settingsSetValue(QStringLiteral("pref_autoRemote"), true);
+    MakeWindow();
+    settingsRemove(QStringLiteral("pref_autoRemote"));
+    QVERIFY(xpsLinks().autoRemoteMode && xpsLinks().autoRemoteMode());
+    QVERIFY(sessionLinks().dial && sessionLinks().isCallActive);
+    QVERIFY(!SessionServices::isCallActive());
+    // The window has no stop-presentation action yet: the session client keeps stopping by itself.
+    QVERIFY(!sessionLinks().stopPresentationAction);
+    cleanup();
+    QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial && !sessionLinks().isCallActive);
+}
+
+void TestPz4Init::cleanupTestCase()
+{
+    delete Xps::Instance();
+    delete Skin::Instance();
+    KxStateEngine* state = KxStateEngine::Instance();
+    state->quit();
+    state->wait();
+    delete state;
+}
+
+int main(int argc, char** argv)
+{
+    KxTest::isolateHome();
+    settingsOpen();
+    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
+    pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
+    g_app = &app;
+    TestPz4Init test;
+    const int status = QTest::qExec(&test, argc, argv);
+    settingsClose();
+    return status;
+}
+
+#include "tst_pz4init.moc"
