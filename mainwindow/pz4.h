@@ -88,6 +88,10 @@ public:
     void SetRemoteControllerCall(const QString& callGuid) { controllerCallId = callGuid; }
     void RemotePinReceived(const QString& callGuid, const QString& pin);
     int CallDurationMs() const { return callDurationMs; }
+    // The delay of the redial that is waiting, or −1.
+    int PendingRedialMs() const { return redialTimer.isActive() ? redialTimer.interval() : -1; }
+    bool IsOfflineMode() const { return offlineMode; }
+    QString StatusText() const { return statusText; }
     // How long a supporter has to send the PIN (60 s); tests shorten it.
     void SetPinWaitMs(int milliseconds) { pinWaitMs = milliseconds; }
 

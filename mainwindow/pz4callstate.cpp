@@ -71,6 +71,7 @@ void pz4::HangUp(int call, bool askRecording)
 
 void pz4::SlotActionDisconnect()
 {
+    CancelRedial();
     HangUp(-1, true);
     if (client)
         client->SlotHangUp();

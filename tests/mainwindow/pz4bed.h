@@ -33,7 +33,9 @@ class RecordingAgent : public sipx
 public:
     QStringList dialled, sounds;
     int hangUps = 0;
+    bool callActive = false;
 
+    bool IsCallActive(int) override { return callActive; }
     KX::HRESULT Initialize() override
     {
         m_initialised = true;
@@ -118,6 +120,7 @@ class BoxLog : public QObject
 {
 public:
     QStringList texts;
+    QList<int> icons;
     QMessageBox::StandardButton button = QMessageBox::Ok;
 
     BoxLog()
@@ -131,6 +134,7 @@ public:
                 return;
             m_last = box;
             texts << box->text();
+            icons << int(box->icon());
             QAbstractButton* b = box->button(button);
             if (!b)
                 b = box->buttons().value(0);
