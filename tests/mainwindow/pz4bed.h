@@ -162,19 +162,23 @@ public:
     WireEngine* engine = nullptr;
     pz4* window = nullptr;
 
-    explicit Pz4Bed(bool phoneUp = true)
+    // scriptedEngine false: the session client keeps the real engine.
+    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true)
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
         store = std::make_unique<KxStateEngine>();
         KxStateEngine::SetInstance(store.get());
+        // The window starts the store's thread and hub.
         if (!Xps::Instance())
             new Xps;
-        PanoptixClient::SetEngineFactory([this](QWidget*, IPanoptix** out, IPanoptixEvents*) {
-            engine = new WireEngine;
-            *out = engine;
-            return KX::S_OK;
-        });
+        if (scriptedEngine) {
+            PanoptixClient::SetEngineFactory([this](QWidget*, IPanoptix** out, IPanoptixEvents*) {
+                engine = new WireEngine;
+                *out = engine;
+                return KX::S_OK;
+            });
+        }
         phone = new pzphone;
         if (phoneUp) {
             phone->SetAgentFactory([this] { return agent = new RecordingAgent; });
@@ -188,8 +192,6 @@ public:
         delete window;
         PanoptixClient::SetEngineFactory(nullptr);
         KxStateEngine::SetInstance(nullptr);
-        store->quit();
-        store->wait();
         updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
     }
     Ui::pz4Class& ui() { return window->Form(); }
