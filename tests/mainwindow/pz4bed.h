@@ -17,9 +17,11 @@
 #include "core/services/settingsstore.h"
 
 #include "tests/session/scriptedpanoptixbase.h"
+#include "tests/dialogs/boxcollector.h"
 #include "tests/support/boxanswerer.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMutex>
 #include <QUuid>
 #include <QtTest>
@@ -115,38 +117,22 @@ private:
     QStringList m_lines;
 };
 
-// Answers every message box with `button` and keeps their texts, in order.
-class BoxLog : public QObject
+// Answers the next modal input dialog with `text`.
+inline void answerInput(const QString& text)
 {
-public:
-    QStringList texts;
-    QList<int> icons;
-    QMessageBox::StandardButton button = QMessageBox::Ok;
-
-    BoxLog()
-    {
-        constexpr int kPollMs = 5;
-        m_timer.setInterval(kPollMs);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const auto entries = dialogParentEntries();
-            auto* box = entries.isEmpty() ? nullptr : qobject_cast<QMessageBox*>(entries.last().object.data());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            icons << int(box->icon());
-            QAbstractButton* b = box->button(button);
-            if (!b)
-                b = box->buttons().value(0);
-            b->click();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+    timer->start();
+}
 
 inline QString callId(const char* name)
 {

@@ -58,7 +58,8 @@ class TestPz4Account : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(settingsOpen(), KX::S_OK); }
+    // A name of its own: suites running side by side share one Secret Service.
+    void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Account")), KX::S_OK); }
 
     void replyOfAStaffVoiceAccount();
     void noticeIsPlainText();
@@ -69,7 +70,7 @@ private slots:
 void TestPz4Account::replyOfAStaffVoiceAccount()
 {
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     settingsSetValue(QStringLiteral("pref_locationDescription"), QStringLiteral("kluvtest:10.0.0.9"));
     settingsRemove(QStringLiteral("custom_dataIp"));
     CAccountInfo account;
@@ -157,7 +158,7 @@ void TestPz4Account::autoSupportOutsideACall()
     account.validated = true;
     bed.window->SlotXpsAccountInfo(account);
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxLog boxes;
+    BoxCollector boxes;
     FormAnswerer forms(answers);
     bed.ui().actionAuto_Support_Mode->setChecked(true);
     bed.window->SlotActionAuto_Support_Mode();

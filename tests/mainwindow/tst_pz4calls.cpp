@@ -16,33 +16,13 @@
 
 using namespace KxTest;
 
-namespace {
-
-// Answers the next modal input dialog with `text`.
-void answerInput(const QString& text)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, text] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->setTextValue(text);
-        dialog->accept();
-    });
-    timer->start();
-}
-
-} // namespace
-
 class TestPz4Calls : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(settingsOpen(), KX::S_OK); }
+    // A name of its own: suites running side by side share one Secret Service.
+    void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Calls")), KX::S_OK); }
     void init() { Options::Reset(); }
 
     void failureCodes_data();
@@ -53,6 +33,7 @@ private slots:
     void redials();
     void dataLostUnderFarEndVoiceCall();
     void resetSessionRoles();
+    void logoutLeavesTheMeeting();
 };
 
 void TestPz4Calls::failureCodes_data()
@@ -83,9 +64,8 @@ void TestPz4Calls::failureCodes()
 
     Pz4Bed bed;
     QSignalSpy failed(bed.window, &pz4::SignalConnectFail);
-    BoxLog boxes;
     // "Stay Offline" for the question of code 700.
-    boxes.button = QMessageBox::Ignore;
+    BoxCollector boxes(QMessageBox::Ignore);
     bed.ui().btnDial->setEnabled(false);
     bed.ui().editNumber->setReadOnly(true);
     bed.window->SlotPXConnectionFailed(EPz4Result(code), text);
@@ -109,8 +89,7 @@ void TestPz4Calls::failureCodes()
 void TestPz4Calls::failureInOfflineMode()
 {
     Pz4Bed bed;
-    BoxLog boxes;
-    boxes.button = QMessageBox::Ignore;
+    BoxCollector boxes(QMessageBox::Ignore);
     bed.window->SlotPXConnectionFailed(Pz4ResultServerUnreachable, QString());
     QVERIFY(bed.window->IsOfflineMode());
     QSignalSpy failed(bed.window, &pz4::SignalConnectFail);
@@ -123,7 +102,7 @@ void TestPz4Calls::failureInOfflineMode()
 void TestPz4Calls::connectedAndDisconnected()
 {
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     bed.window->show();
     bed.ui().dockPhone->show();
     bed.store->SetSessionTitle(QStringLiteral("Weekly planning"));
@@ -181,7 +160,7 @@ void TestPz4Calls::redials()
     QFETCH(int, redialMs);
 
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     Options::SetOptions(letters, Options::Source::CommandLine);
     bed.window->SlotConnectedCall(true);
     if (autoSupport) {
@@ -206,7 +185,7 @@ void TestPz4Calls::redials()
 void TestPz4Calls::dataLostUnderFarEndVoiceCall()
 {
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     // The far end called this phone, and the user answered.
     bed.phone->SlotVoipInRinging(3, true, QStringLiteral("Bob"), QStringLiteral("sip:bob@example.com"),
                                  QStringLiteral("Ann"), QStringLiteral("sip:ann@example.com"));
@@ -225,13 +204,29 @@ void TestPz4Calls::dataLostUnderFarEndVoiceCall()
 void TestPz4Calls::resetSessionRoles()
 {
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     bed.window->SetRemoteControllerCall(callId("peer"));
     bed.window->ResetSessionRoles();
     bed.window->ResetSessionRoles();
     // No controller is left to ask for consent: a grant to the local user opens no question.
     bed.ui().dockParticipants->AddLocalParticipant(callId("own"), callId("ownclient"), QStringLiteral("Ann"));
     bed.window->SlotPXPresentationGranted(callId("own"), true);
+    QCOMPARE(boxes.texts, QStringList());
+}
+
+void TestPz4Calls::logoutLeavesTheMeeting()
+{
+    Pz4Bed bed;
+    BoxCollector boxes;
+    Options::SetOptions(QStringLiteral("r"), Options::Source::CommandLine);
+    bed.window->show();
+    bed.window->SlotConnectedCall(true);
+    bed.window->SlotConnectedCall(false);
+    QVERIFY(bed.window->PendingRedialMs() > 0);
+    bed.window->SlotActionLogout();
+    QCOMPARE(bed.window->PendingRedialMs(), -1);
+    QVERIFY(!bed.window->isVisible());
+    QTRY_COMPARE(bed.agent->hangUps, 1);
     QCOMPARE(boxes.texts, QStringList());
 }
 

@@ -44,7 +44,8 @@ class TestPz4Dial : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(settingsOpen(), KX::S_OK); }
+    // A name of its own: suites running side by side share one Secret Service.
+    void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Dial")), KX::S_OK); }
     void init()
     {
         Options::Reset();
@@ -63,6 +64,7 @@ private slots:
     void supportLetterAskedForEverySource();
     void secondSessionRefusedAloud();
     void recentNumbers();
+    void sessionClientDialsThroughThePhone();
 };
 
 void TestPz4Dial::gates_data()
@@ -111,7 +113,7 @@ void TestPz4Dial::gates()
     updateSessionLinks([mustUpdate](SessionLinks& links) { links.mustUpdate = [mustUpdate] { return mustUpdate; }; });
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxLog boxes;
+    BoxCollector boxes;
     bed.window->Dial(number, voice, data, true, Source::Local);
 
     QCOMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
@@ -147,7 +149,7 @@ void TestPz4Dial::configTextsBySource()
     Pz4Bed bed;
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxLog boxes;
+    BoxCollector boxes;
     bed.ui().editNumber->setText(text);
     LogCapture log;
     bed.window->Dial(text, true, true, true, source);
@@ -239,8 +241,7 @@ void TestPz4Dial::supportLetterAskedForEverySource()
     bed.window->SlotXpsAccountInfo(validAccount());
     Options::SetOptions(QStringLiteral("s"), commandLine ? Options::Source::CommandLine : Options::Source::Link);
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxLog boxes;
-    boxes.button = agree ? QMessageBox::Yes : QMessageBox::No;
+    BoxCollector boxes(agree ? QMessageBox::Yes : QMessageBox::No);
     bed.window->Dial(QStringLiteral("123456789"), true, true, true, Source::Local);
 
     QCOMPARE(boxes.texts.size(), 1);
@@ -256,7 +257,7 @@ void TestPz4Dial::secondSessionRefusedAloud()
     bed.window->SlotXpsAccountInfo(validAccount());
     bed.client()->QEventConnected(callId("own"), true);
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxLog boxes;
+    BoxCollector boxes;
     bed.window->Dial(QStringLiteral("123456789"), true, true, true, Source::Local);
     QCOMPARE(callNow.count(), 0);
     QCOMPARE(boxes.texts.size(), 1);
@@ -291,8 +292,25 @@ void TestPz4Dial::recentNumbers()
 
     settingsClose();
     QCOMPARE(bed.window->AddRecentDialNumber(QStringLiteral("77")), KX::E_FAIL);
-    QCOMPARE(settingsOpen(), KX::S_OK);
+    QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Dial")), KX::S_OK);
     QCOMPARE(stored(), QStringList{"Clear"});
+}
+
+// The voice half of a join places its call through the window's phone, and only while it exists.
+void TestPz4Dial::sessionClientDialsThroughThePhone()
+{
+    {
+        Pz4Bed bed;
+        QCOMPARE(SessionServices::dial(QStringLiteral("client"), QStringLiteral("888123456789"),
+                                       QStringLiteral("voice.example.com"), 2, false),
+                 KX::S_OK);
+        QTRY_COMPARE(bed.agent->dialled, QStringList{"888123456789"});
+        Setup::SetEnablePhone(false, true);
+        QVERIFY(!SessionServices::isPhoneEnabled());
+        Setup::SetEnablePhone(true, true);
+        QVERIFY(SessionServices::isPhoneEnabled());
+    }
+    QCOMPARE(SessionServices::dial(QString(), QStringLiteral("888123456789"), QString(), 2, false), KX::E_FAIL);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Dial)

@@ -20,22 +20,6 @@ namespace {
 const QString kPin = QStringLiteral("73x91");
 const QString kPassword = QStringLiteral("Qx7-secret-pw");
 
-void answerInput(const QString& text)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, text] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        dialog->setTextValue(text);
-        dialog->accept();
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestPz4Grants : public QObject
@@ -71,7 +55,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(settingsOpen(), KX::S_OK); }
+    // A name of its own: suites running side by side share one Secret Service.
+    void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Grants")), KX::S_OK); }
     void init() { Options::Reset(); }
 
     void consent_data();
@@ -115,8 +100,7 @@ void TestPz4Grants::consent()
     joinWithSupporter(bed);
     if (!supportLetter.isEmpty()) {
         Options::SetOptions(QStringLiteral("s"), Options::Source::Link);
-        BoxLog dialBoxes;
-        dialBoxes.button = supportLetter == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No;
+        BoxCollector dialBoxes(supportLetter == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
         bed.client()->QEventDisconnected();
         bed.window->Dial(QStringLiteral("123456789"), false, true, true, pz4::DialSource::Outside);
         QCOMPARE(dialBoxes.texts.size(), 1);
@@ -132,10 +116,9 @@ void TestPz4Grants::consent()
     }
 
     QStringList asked;
-    std::unique_ptr<BoxLog> boxes;
+    std::unique_ptr<BoxCollector> boxes;
     if (button) {
-        boxes = std::make_unique<BoxLog>();
-        boxes->button = QMessageBox::StandardButton(button);
+        boxes = std::make_unique<BoxCollector>(QMessageBox::StandardButton(button));
     } else if (autoMode) {
         KxTest::whenBoxShown([&, this](QMessageBox* box) {
             asked << box->text();
@@ -187,7 +170,7 @@ void TestPz4Grants::consent()
 void TestPz4Grants::controlGrantsAndRevokes()
 {
     Pz4Bed bed;
-    BoxLog boxes;
+    BoxCollector boxes;
     joinWithSupporter(bed);
     bed.window->SetRemoteControllerCall(provider);
     QSignalSpy accepted(bed.window, &pz4::SignalControlAccepted);

@@ -57,7 +57,7 @@ void TestPz4Join::typedCodeJoinsAndHangUpRestoresIdle()
         LogCapture log;
         Pz4Bed bed(true, false);
         Setup::SetEnablePhone(false, true);
-        BoxLog boxes;
+        BoxCollector boxes;
         PanoptixClient* client = bed.client();
         QVERIFY(client->Engine());
         client->SetCallTimeout(XpsTestBed::kWaitMs);
