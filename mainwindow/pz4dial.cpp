@@ -88,6 +88,8 @@ void pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
         showErrorDialog(voiceError, GetActiveWindow());
         return;
     }
+    // A redial still waiting would follow this dial into a session the user did not choose.
+    CancelRedial();
     QString n = number;
     SetVoipRegistration(true, false);
     if (DialConfigText(n, source))

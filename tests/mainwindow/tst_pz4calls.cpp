@@ -179,6 +179,11 @@ void TestPz4Calls::redials()
     QCOMPARE(bed.window->PendingRedialMs(), redialMs);
     bed.window->SlotActionDisconnect();
     QCOMPARE(bed.window->PendingRedialMs(), -1);
+    bed.window->SlotConnectedCall(true);
+    bed.window->SlotConnectedCall(false);
+    QCOMPARE(bed.window->PendingRedialMs(), redialMs);
+    bed.window->Dial(QStringLiteral("c=version"), false, true, false, pz4::DialSource::Outside);
+    QCOMPARE(bed.window->PendingRedialMs(), -1);
     QCOMPARE(boxes.texts, QStringList());
 }
 
