@@ -89,9 +89,9 @@ KxWindowManager::KxWindowManager(QObject* parent)
     m_roomsMenu = new QMenu;
     connect(m_roomsMenu, &QMenu::triggered, this, &KxWindowManager::SlotRoomsMenuActionTriggered);
 
-    m_textChatView = createPanelView();
-    m_handRaiseView = createPanelView();
-    m_participantView = createPanelView();
+    m_textChatView = createPanelView(tr("Chat"));
+    m_handRaiseView = createPanelView(tr("Raised Hands"));
+    m_participantView = createPanelView(tr("Participants"));
     connect(m_participantView, &KxDeclarativeView::SignalClosed, this, &KxWindowManager::hideUndockedParticipantPanel);
     connect(m_participantView, &KxDeclarativeView::SignalMoved, this, &KxWindowManager::participantPanelMoved);
     connect(m_participantView, &KxDeclarativeView::SignalResized, this, &KxWindowManager::participantPanelResized);
@@ -128,10 +128,11 @@ KxWindowManager::~KxWindowManager()
         delete m_feedbackWindow.data();
 }
 
-KxDeclarativeView* KxWindowManager::createPanelView()
+KxDeclarativeView* KxWindowManager::createPanelView(const QString& title)
 {
     auto* view = new KxDeclarativeView(mainWindow());
     view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget);
+    view->setWindowTitle(title);
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view->hide();
     return view;
@@ -253,8 +254,10 @@ void KxWindowManager::SlotQmlFinishedLoaded()
     m_miniToolbarView = new KxDeclarativeView;
     m_presentationSettingsMenu = new QMenu(m_miniToolbarView);
     m_whiteboardMenu = new QMenu(m_miniToolbarView);
-    if (QWidget* main = mainWindow())
+    if (QWidget* main = mainWindow()) {
         m_miniToolbarView->setWindowIcon(main->windowIcon());
+        m_miniToolbarView->setWindowTitle(main->windowTitle());
+    }
     m_miniToolbarView->keepZoom = false;
     m_miniToolbarView->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     m_miniToolbarView->setResizeMode(QQuickWidget::SizeViewToRootObject);

@@ -277,7 +277,7 @@ private:
         bool withSessionOptions;
     };
     PanelInfo panel(Panel which);
-    KxDeclarativeView* createPanelView();
+    KxDeclarativeView* createPanelView(const QString& title);
     void undockPanel(Panel which);
     void setPanelPos(Panel which, int x, int y);
     static void setViewSize(QWidget* view, int w, int h);

@@ -386,10 +386,16 @@ void TestKxWindowManager::stackingOnTheMiniToolbar()
     m_wm->undockParticipantPanel();
     m_wm->undockHandRaisePanel();
     int frames = 0;
+    int left = 10;
     for (KxDeclarativeView* v : chain) {
         v->resize(KxWindowManager::kPanelDefaultExtent, KxWindowManager::kPanelDefaultExtent);
         QTRY_VERIFY(v->frameGeometry().height() > v->height());
         frames += v->frameGeometry().height() - v->height();
+        // Placed by us once the window manager has placed it on mapping.
+        v->move(left, 30);
+        QTRY_COMPARE(v->pos(), QPoint(left, 30));
+        QTRY_COMPARE(v->size(), QSize(KxWindowManager::kPanelDefaultExtent, KxWindowManager::kPanelDefaultExtent));
+        left += 300;
     }
     KxDeclarativeView* mini = m_wm->miniToolbarView();
     mini->move(200, room + frames);
@@ -401,7 +407,8 @@ void TestKxWindowManager::stackingOnTheMiniToolbar()
     QCOMPARE(got, heights);
     QWidget* anchor = mini;
     for (KxDeclarativeView* v : chain) {
-        QCOMPARE(v->width(), mini->width());
+        QTRY_COMPARE(v->width(), mini->width());
+        QTRY_COMPARE(v->x(), mini->x());
         if (above)
             QTRY_COMPARE(v->frameGeometry().bottom() + 1, anchor->frameGeometry().top());
         else

@@ -26,7 +26,7 @@ Rectangle {
         KxHandRaiseCheckBox { objectName: "handRaiseCheckBox"; width: parent.width; height: 22 }
         Text { text: "Chat"; font.bold: true }
         KxChatComboBox { objectName: "chatComboBox"; width: parent.width; height: 24 }
-        KxChatTextBrowser { objectName: "chatBrowser"; width: parent.width; height: 120 }
+        Item { width: parent.width; height: 120; KxChatTextBrowser { objectName: "chatBrowser"; anchors.fill: parent } }
         KxChatInput { objectName: "chatInput"; width: parent.width - 20; height: 40 }
     }
 
