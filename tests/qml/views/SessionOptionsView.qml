@@ -5,7 +5,7 @@ import KxProxyWidgets 1.0
 
 Rectangle {
     id: root
-    width: 520
+    width: 640
     height: 120
     color: "#dfe6ee"
 
@@ -25,8 +25,8 @@ Rectangle {
     // The presentation area that captures save.
     Rectangle {
         objectName: "whiteBoardTab"
-        x: 0
-        y: 0
+        x: root.width - width - 10
+        y: 15
         width: 160
         height: 90
         gradient: Gradient {
@@ -85,7 +85,7 @@ Rectangle {
     }
 
     Row {
-        anchors.centerIn: parent
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         spacing: 8
         Repeater {
             model: [sessionOptions.isSessionInProgress ? "Leave" : "Join", "Lock", "Hand", "Share"]
