@@ -107,6 +107,8 @@ public:
     int FindProfile(const QString& userName) const;
     void SaveCurrentProfile(const QString& userName);
     void SelectProfile(int index);
+    // The "username", "password" and "server" of the stored profile at `index`; empty outside the list.
+    QVariantMap ProfileCredentials(int index) const;
 
     // Web server. A text without a scheme means https.
     static QString DefaultWebServerUrl();

@@ -68,6 +68,17 @@ QVariantMap Setup::ProfileFromFields(int index) const
     return profile;
 }
 
+QVariantMap Setup::ProfileCredentials(int index) const
+{
+    const QVariantList profiles = StoredProfiles();
+    if (index < 0 || index >= profiles.size())
+        return {};
+    const QVariantMap profile = profiles.at(index).toMap();
+    return {{QStringLiteral("username"), profile.value(QStringLiteral("username"))},
+            {kPasswordEntry, ProfilePassword(profile)},
+            {QStringLiteral("server"), profile.value(QStringLiteral("server"))}};
+}
+
 QString Setup::ProfilePassword(const QVariantMap& profile) const
 {
     const QString id = profile.value(kIdEntry).toString();

@@ -22,6 +22,10 @@ public:
     virtual void setShapeMenu(QMenu* menu) = 0;
     // Installed as the overflow menus' event filter.
     virtual QObject* menuFilter() = 0;
+
+    // For the session options: the window set of the current mode, and back to normal mode.
+    virtual void showAll() {}
+    virtual void switchToNormalWindowMode() {}
 };
 
 } // namespace KX

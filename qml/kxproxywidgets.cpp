@@ -1,5 +1,6 @@
 #include "qml/kxproxywidgets.h"
 
+#include "qml/kxaccountinfo.h"
 #include "qml/kxactionbuttons.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxchatbutton.h"
@@ -11,15 +12,18 @@
 #include "qml/kxcursorarea.h"
 #include "qml/kxfloatingtooltip.h"
 #include "qml/kxhandraiselistwidget.h"
+#include "qml/kxnotifications.h"
 #include "qml/kxparticipantlistwidget.h"
 #include "qml/kxphonewidget.h"
 #include "qml/kxrecordedvideoslider.h"
 #include "qml/kxrecordingoptions.h"
 #include "qml/kxrecordedvideoslistwidget.h"
 #include "qml/kxsessionlistwidget.h"
+#include "qml/kxsessionoptions.h"
 #include "qml/kxsharedscreen.h"
 #include "qml/kxtoolbarproxy.h"
 #include "qml/kxvoicemailbutton.h"
+#include "qml/kxwindowmanager.h"
 #include "qml/wbhistorywidget.h"
 #include "qml/wbmenubar.h"
 #include "qml/wbtoolbars.h"
@@ -84,6 +88,10 @@ void RegisterProxyWidgetTypes()
     add<KxSharedScreen>("KxSharedScreen");
     add<KxFloatingToolTip>("KxFloatingToolTip");
     add<KxVoiceMailButton>("KxVoiceMailButton");
+    add<KxSessionOptions>("KxSessionOptions");
+    add<KxWindowManager>("KxWindowManager");
+    add<KxNotifications>("KxNotifications");
+    add<KxAccountInfo>("KxAccountInfo");
 }
 
 } // namespace KX

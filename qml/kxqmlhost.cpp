@@ -1,5 +1,7 @@
 #include "qml/kxqmlhost.h"
 
+#include "core/result.h"
+
 #include <QMetaObject>
 
 namespace KX {
@@ -36,6 +38,7 @@ void KxQmlHost::Notify(const char* signal)
 QWidget* KxQmlHost::TakeWidget(QmlWidget) { return nullptr; }
 bool KxQmlHost::RegisterProxy(QmlWidget, KxProxyItem*) { return false; }
 bool KxQmlHost::RegisterRecordingOptions(QObject*) { return false; }
+bool KxQmlHost::RegisterSessionOptions(QObject*) { return false; }
 QWidget* KxQmlHost::MainWidget() { return nullptr; }
 IQmlWindowManager* KxQmlHost::WindowManager() { return nullptr; }
 KxWbQmlHost* KxQmlHost::SharedWhiteBoard() { return nullptr; }
@@ -69,5 +72,61 @@ DialogRecord* KxQmlHost::RecordDialog() { return nullptr; }
 RecordedTableView* KxQmlHost::RecordingTable() { return nullptr; }
 KxSessionList* KxQmlHost::SessionListModel() { return nullptr; }
 Qt::KeyboardModifiers KxQmlHost::HeldKeys() { return Qt::NoModifier; }
+int KxQmlHost::Dial(const QString&, bool, bool, bool) { return E_FAIL; }
+void KxQmlHost::DialNow(const QString&) {}
+void KxQmlHost::HangUp(int, bool) {}
+void KxQmlHost::DisconnectAction() {}
+void KxQmlHost::DisconnectAllAction(bool) {}
+QWidget* KxQmlHost::ActiveWindow() { return MainWidget(); }
+QString KxQmlHost::RecentRoomNumber() { return QString(); }
+bool KxQmlHost::IsMyselfPresenter() { return false; }
+bool KxQmlHost::ViewerState() { return false; }
+bool KxQmlHost::GuestParticipantListAllowed() { return false; }
+QString KxQmlHost::FeedbackUrl() { return QString(); }
+QString KxQmlHost::SurveyUrl() { return QString(); }
+bool KxQmlHost::IsRecordStartConfirmed() { return false; }
+void KxQmlHost::PrintChat() {}
+void KxQmlHost::SaveChat() {}
+void KxQmlHost::StartPresentationAction() {}
+void KxQmlHost::PausePresentationAction() {}
+void KxQmlHost::StopPresentationAction() {}
+void KxQmlHost::StopWbPresenter(const QString&) {}
+void KxQmlHost::GiveWbPresenter(const QString&) {}
+KxPortalFileApi* KxQmlHost::CreatePortalFileApi(QObject*) { return nullptr; }
+KxTroubleshootingApi* KxQmlHost::CreateTroubleshootingApi(QObject*) { return nullptr; }
+void KxQmlHost::SetWebViewOnline() {}
+void KxQmlHost::EnableLoginControls() {}
+void KxQmlHost::ShowLogin() {}
+void KxQmlHost::HideLogin() {}
+void KxQmlHost::CloseLogin() {}
+void KxQmlHost::CloseSplash() {}
+QString KxQmlHost::LoginUserName() { return QString(); }
+QQuickWidget* KxQmlHost::MainView() { return nullptr; }
+int KxQmlHost::StatusBarHeight() { return 0; }
+QTranslator* KxQmlHost::Translator() { return nullptr; }
+bool KxQmlHost::IsAccountValid() { return false; }
+bool KxQmlHost::JoinWithoutVoipOption() { return false; }
+bool KxQmlHost::IsWebViewOffline() { return false; }
+bool KxQmlHost::IsAnnotationToolBarVisible() { return false; }
+void KxQmlHost::ShowAnnotationToolBar(bool, bool) {}
+void KxQmlHost::HideMiniToolbar(bool) {}
+void KxQmlHost::DockParticipantPanel() {}
+void KxQmlHost::DockHandRaisePanel() {}
+void KxQmlHost::DockChatPanel() {}
+void KxQmlHost::SetWbPasteEnabled(bool) {}
+void KxQmlHost::EnableWbToolTips(bool) {}
+void KxQmlHost::RepaintWhiteboard() {}
+void KxQmlHost::ShowJoinMeeting() {}
+void KxQmlHost::PlayTest() {}
+void KxQmlHost::MuteAllAction(bool) {}
+void KxQmlHost::PreferencesAction() {}
+void KxQmlHost::SupportAction() {}
+void KxQmlHost::FilesAction() {}
+void KxQmlHost::CallInfoAction() {}
+void KxQmlHost::CreateRoomDialog() {}
+void KxQmlHost::OpenSoundSettings() {}
+void KxQmlHost::LogoutAction() {}
+bool KxQmlHost::WhiteboardEnabled() { return false; }
+void KxQmlHost::SetWhiteboardEnabled(bool) {}
 
 } // namespace KX

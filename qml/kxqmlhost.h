@@ -3,20 +3,25 @@
 #include <QObject>
 #include <QString>
 
+class CParticipant;
 class DialogRecord;
 class DialogVoipTuner;
 class HandRaiseDockWidget;
 class ParticipantListDockWidget;
 class RecordedTableView;
 class SessionTableView;
+class QQuickWidget;
+class QTranslator;
 class QWidget;
 
 namespace KX {
 
 class IQmlWindowManager;
 class IRecordedVideoList;
+class KxPortalFileApi;
 class KxProxyItem;
 class KxSessionList;
+class KxTroubleshootingApi;
 class KxViewer;
 class KxWbQmlHost;
 
@@ -69,6 +74,8 @@ public:
     virtual bool RegisterProxy(QmlWidget which, KxProxyItem* proxy);
     // Registers the recording options object; true when stored, the first one stays.
     virtual bool RegisterRecordingOptions(QObject* options);
+    // The session options register themselves while the window has none.
+    virtual bool RegisterSessionOptions(QObject* options);
 
     virtual QWidget* MainWidget();
     virtual IQmlWindowManager* WindowManager();
@@ -125,8 +132,92 @@ public:
     virtual KxSessionList* SessionListModel();
     virtual Qt::KeyboardModifiers HeldKeys();
 
+    // Joining and leaving, for the session options: the window's dial routine (0 when the dial
+    // started), the pending dial string dialled at once, hang-up with or without the recording
+    // question, the disconnect and end-meeting actions.
+    virtual int Dial(const QString& number, bool voice, bool data, bool remember);
+    virtual void DialNow(const QString& number);
+    virtual void HangUp(int call, bool ask);
+    virtual void DisconnectAction();
+    virtual void DisconnectAllAction(bool kill);
+    // The window questions go over: the login window while it shows, else the main window.
+    virtual QWidget* ActiveWindow();
+    virtual QString RecentRoomNumber();
+    virtual bool IsMyselfPresenter();
+    virtual bool ViewerState();
+    virtual bool GuestParticipantListAllowed();
+    virtual QString FeedbackUrl();
+    virtual QString SurveyUrl();
+    virtual bool IsRecordStartConfirmed();
+    virtual void PrintChat();
+    virtual void SaveChat();
+    // The window's presentation actions and the whiteboard presenter commands.
+    virtual void StartPresentationAction();
+    virtual void PausePresentationAction();
+    virtual void StopPresentationAction();
+    virtual void StopWbPresenter(const QString& callGuid);
+    virtual void GiveWbPresenter(const QString& callGuid);
+    // The page APIs the session options own: null where the window has none.
+    virtual KxPortalFileApi* CreatePortalFileApi(QObject* parent);
+    virtual KxTroubleshootingApi* CreateTroubleshootingApi(QObject* parent);
+    virtual void SetWebViewOnline();
+
+    // The login and splash windows.
+    virtual void EnableLoginControls();
+    virtual void ShowLogin();
+    virtual void HideLogin();
+    virtual void CloseLogin();
+    virtual void CloseSplash();
+    virtual QString LoginUserName();
+
+    // Window set, for the window manager.
+    virtual QQuickWidget* MainView();
+    virtual int StatusBarHeight();
+    virtual QTranslator* Translator();
+    virtual bool IsAccountValid();
+    virtual bool JoinWithoutVoipOption();
+    virtual bool IsWebViewOffline();
+    virtual bool IsAnnotationToolBarVisible();
+    virtual void ShowAnnotationToolBar(bool show, bool force);
+    virtual void HideMiniToolbar(bool hide);
+    // Puts the undocked panel's widgets back into the sidebar; the window closes the panel first.
+    virtual void DockParticipantPanel();
+    virtual void DockHandRaisePanel();
+    virtual void DockChatPanel();
+    virtual void SetWbPasteEnabled(bool enabled);
+    virtual void EnableWbToolTips(bool enabled);
+    virtual void RepaintWhiteboard();
+    // Menu and dialog actions of the window.
+    virtual void ShowJoinMeeting();
+    virtual void PlayTest();
+    virtual void MuteAllAction(bool mute);
+    virtual void PreferencesAction();
+    virtual void SupportAction();
+    virtual void FilesAction();
+    virtual void CallInfoAction();
+    virtual void CreateRoomDialog();
+    virtual void OpenSoundSettings();
+    // The account: log out, and the window's whiteboard-enabled flag.
+    virtual void LogoutAction();
+    virtual bool WhiteboardEnabled();
+    virtual void SetWhiteboardEnabled(bool enabled);
+
 signals:
     void SignalConnectedCall(bool connected);
+    // For the session options: the local microphone, control and presentation answers, the hand,
+    // a failed join.
+    void SignalLocalMuted(bool muted);
+    void SignalControlRejected();
+    void SignalControlAccepted();
+    void SignalControlGranted(bool granted);
+    void SignalRequestedPresentation(bool requested);
+    void SignalLocalParticipantHandRaised(bool raised);
+    void SignalConnectFail(int result, const QString& reason);
+    void SignalRecordStartConfirmedChanged();
+    void SignalAnnotationToolBarVisibilityChanged();
+    // Another account profile was chosen, or the stored account was given up.
+    void SignalAccountInfoBeforeValidation();
+    void SignalAccountInfoClearFailSwitch();
     // The account's validation failed or succeeded: lists of the account start again.
     void SignalValidateFail();
     void SignalValidateSuccess();

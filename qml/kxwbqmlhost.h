@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariantMap>
 
 class QMenuBar;
 class QQuickItem;
@@ -35,7 +37,28 @@ public:
     // Reports the change back through SignalHistoryIsVisibleChanged.
     virtual void setHistoryVisibility(bool visible) = 0;
 
+    // Presenting the board, for the session options and the window manager. Neutral answers
+    // (nothing, false, empty) for a window that lacks the member.
+    virtual bool isPresentationPaused() const { return false; }
+    // The present, pause and resume action.
+    virtual void pausePresentation() {}
+    virtual QString presenterCallGuid() const { return QString(); }
+    virtual void setReceivedSlideCopy(bool) {}
+    virtual void sendControlMap(const QVariantMap&) {}
+    // The tab text of the current slide and the current workbook's name; empty without a slide.
+    virtual bool hasCurrentSlide() const { return false; }
+    virtual QString currentSlideName() const { return QString(); }
+    virtual QString currentWorkbookName() const { return QString(); }
+    virtual bool isSharedWorkbookCurrent() const { return false; }
+    virtual void updateColorPicker() {}
+
 signals:
+    void SignalPresenterChanged(bool hasPresenter);
+    void SignalWhiteboardPresentationStarted(bool hasPresenter);
+    void SignalPresentationPausedChanged();
+    void SignalStartPresentationMenuAboutToShow();
+    void SignalCurrentHostSlideChanged();
+    void SignalCurrentWorkbookChanged();
     void SignalHistoryIsVisibleChanged(bool visible);
     void SignalUseCustomHistoryView(bool useCustom);
 };

@@ -1,0 +1,702 @@
+#include "qml/kxwindowmanager.h"
+
+#include "prefs/setup.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxqmlhost.h"
+#include "qml/kxsessionoptions.h"
+#include "qml/kxwbqmlhost.h"
+#include "session/panoptixclient.h"
+#include "session/sessionlinks.h"
+#include "voip/iphonehost.h"
+#include "voip/pzphone.h"
+#include "voip/ui/dialogvoiptuner.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QToolTip>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+
+// The views are in a static library's resources: registered once before the first load.
+static void initViewResources()
+{
+    Q_INIT_RESOURCE(qmlviews);
+}
+
+namespace KX {
+
+namespace {
+// The feedback window until the views place it.
+constexpr QRect kFeedbackGeometry(0, 22, 220, 100);
+} // namespace
+
+KxWindowManager::KxWindowManager(QObject* parent)
+    : QObject(parent)
+    , m_host(KxQmlHost::Instance())
+{
+    initViewResources();
+    if (m_host) {
+        m_audioTuningWizard = m_host->AudioTuner();
+        if (!m_audioTuningWizard) {
+            auto* tuner = new DialogVoipTuner(phoneHost(), m_host->MainWidget());
+            tuner->hide();
+            m_host->SetAudioTuner(tuner);
+            m_audioTuningWizard = m_host->AudioTuner();
+            if (m_audioTuningWizard != tuner)
+                delete tuner;
+        }
+        connect(m_host, &KxQmlHost::SignalAnnotationToolBarVisibilityChanged, this,
+                &KxWindowManager::SlotAnnotationToolBarVisibilityChanged);
+    }
+    Setup* setup = Setup::Instance();
+    if (setup)
+        connect(setup, &Setup::SignalVisibilityChanged, this, &KxWindowManager::SlotPreferencesDialogVisibilityChanged);
+    if (m_audioTuningWizard)
+        connect(m_audioTuningWizard, &DialogVoipTuner::SignalClosed, this,
+                &KxWindowManager::hideAudioTuningWizardDialog);
+    for (QTimer* timer : {&m_slideChangeTimer, &m_workbookChangeTimer}) {
+        timer->setInterval(kChangeCoalesceMs);
+        timer->setSingleShot(true);
+    }
+    connect(&m_slideChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutSlideChangeLimit);
+    connect(&m_workbookChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutWorkbookChangeLimit);
+    if (setup) {
+        connect(setup, &Setup::SignalSpeakerPhoneToggled, this, &KxWindowManager::SlotSpeakerPhoneToggled);
+        connect(setup, &Setup::SignalSetupChanged, this, &KxWindowManager::SlotSetupChanged);
+    }
+    if (m_host) {
+        connect(m_host, &KxQmlHost::SignalWindowDeactivated, this, &KxWindowManager::SlotPz4Deactivated);
+        connect(m_host, &KxQmlHost::SignalQmlViewFinishedLoaded, this, &KxWindowManager::SlotQmlFinishedLoaded);
+        if (KxWbQmlHost* wb = m_host->SharedWhiteBoard()) {
+            connect(wb, &KxWbQmlHost::SignalStartPresentationMenuAboutToShow, this,
+                    &KxWindowManager::SlotStartPresentationMenuAboutToShow);
+            connect(wb, &KxWbQmlHost::SignalCurrentHostSlideChanged, this,
+                    &KxWindowManager::SlotCurrentHostWhiteBoardSlideChanged);
+            connect(wb, &KxWbQmlHost::SignalCurrentWorkbookChanged, this, &KxWindowManager::SlotCurrentWorkbookChanged);
+        }
+    }
+    m_speakerPhoneConfiguredAndVoipEnabled = isSpeakerPhoneConfiguredAndVoipEnabled();
+
+    m_roomActionsMenu = new QMenu;
+    m_addRoomAction = m_roomActionsMenu->addAction(tr("Add Room"), this, &KxWindowManager::createSession);
+    m_roomActionsMenu->addAction(tr("Join a Meeting"), this, &KxWindowManager::showJoinMeeting);
+    m_roomsMenu = new QMenu;
+    connect(m_roomsMenu, &QMenu::triggered, this, &KxWindowManager::SlotRoomsMenuActionTriggered);
+
+    m_textChatView = createPanelView(tr("Chat"));
+    m_handRaiseView = createPanelView(tr("Raised Hands"));
+    m_participantView = createPanelView(tr("Participants"));
+    connect(m_participantView, &KxDeclarativeView::SignalClosed, this, &KxWindowManager::hideUndockedParticipantPanel);
+    connect(m_participantView, &KxDeclarativeView::SignalMoved, this, &KxWindowManager::participantPanelMoved);
+    connect(m_participantView, &KxDeclarativeView::SignalResized, this, &KxWindowManager::participantPanelResized);
+    connect(m_textChatView, &KxDeclarativeView::SignalClosed, this, &KxWindowManager::hideUndockedChatPanel);
+    connect(m_textChatView, &KxDeclarativeView::SignalMoved, this, &KxWindowManager::textChatPanelMoved);
+    connect(m_textChatView, &KxDeclarativeView::SignalResized, this, &KxWindowManager::textChatPanelResized);
+    connect(m_handRaiseView, &KxDeclarativeView::SignalClosed, this, &KxWindowManager::hideUndockedHandRaisePanel);
+    connect(m_handRaiseView, &KxDeclarativeView::SignalMoved, this, &KxWindowManager::handRaisePanelMoved);
+    connect(m_handRaiseView, &KxDeclarativeView::SignalResized, this, &KxWindowManager::handRaisePanelResized);
+
+    m_feedbackWindow = new QWidget(mainWindow(), Qt::Tool | Qt::BypassGraphicsProxyWidget);
+    m_feedbackWindow->setGeometry(kFeedbackGeometry);
+    m_feedbackWindow->installEventFilter(this);
+    auto* layout = new QVBoxLayout(m_feedbackWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_feedbackWindow->hide();
+
+    restoreUndockPanelsDefaults();
+    // The session client enters mini-toolbar mode when it shows the screen-sharing dialog.
+    updateSessionLinks([this](SessionLinks& links) { links.switchToMiniToolbar = [this] { switchToMiniToolbarMode(); }; });
+}
+
+KxWindowManager::~KxWindowManager()
+{
+    updateSessionLinks([](SessionLinks& links) { links.switchToMiniToolbar = nullptr; });
+    m_host = nullptr;
+    delete m_textChatView;
+    delete m_participantView;
+    delete m_handRaiseView;
+    delete m_miniToolbarView;
+    delete m_roomActionsMenu;
+    delete m_roomsMenu;
+    if (m_feedbackWindow && !m_feedbackWindow->parent())
+        delete m_feedbackWindow.data();
+}
+
+KxDeclarativeView* KxWindowManager::createPanelView(const QString& title)
+{
+    auto* view = new KxDeclarativeView(mainWindow());
+    view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget);
+    view->setWindowTitle(title);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->hide();
+    return view;
+}
+
+QWidget* KxWindowManager::mainWindow() const
+{
+    return m_host ? m_host->MainWidget() : nullptr;
+}
+
+KxSessionOptions* KxWindowManager::sessionOptions() const
+{
+    return m_host ? qobject_cast<KxSessionOptions*>(m_host->SessionOptions()) : nullptr;
+}
+
+QQuickItem* KxWindowManager::mainViewItem(const char* name) const
+{
+    QQuickWidget* view = m_host ? m_host->MainView() : nullptr;
+    QQuickItem* root = view ? view->rootObject() : nullptr;
+    return root ? root->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+}
+
+void KxWindowManager::loadView(KxDeclarativeView* view, const QString& file)
+{
+    const QUrl url = m_viewFolder.startsWith(QLatin1String("qrc:")) ? QUrl(m_viewFolder + file)
+                                                                     : QUrl::fromLocalFile(m_viewFolder + file);
+    view->setSource(url);
+    if (view->status() == QQuickWidget::Error)
+        for (const QQmlError& error : view->errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+}
+
+// --- Main window geometry ------------------------------------------------------------------------
+
+qreal KxWindowManager::height() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->height() - m_host->StatusBarHeight() : 0;
+}
+
+void KxWindowManager::setHeight(qreal value)
+{
+    if (QWidget* main = mainWindow())
+        main->resize(main->width(), int(value) + m_host->StatusBarHeight());
+    emit heightChanged();
+}
+
+qreal KxWindowManager::width() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->width() : 0;
+}
+
+void KxWindowManager::setWidth(qreal value)
+{
+    if (QWidget* main = mainWindow())
+        main->resize(int(value), main->height());
+    emit widthChanged();
+}
+
+qreal KxWindowManager::minimumWidth() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->minimumWidth() : 0;
+}
+
+void KxWindowManager::setMinimumWidth(qreal value)
+{
+    if (QWidget* main = mainWindow()) {
+        main->setMinimumWidth(int(value));
+        main->setMaximumWidth(kMaximumWindowExtent);
+    }
+}
+
+qreal KxWindowManager::minimumHeight() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->minimumHeight() : 0;
+}
+
+void KxWindowManager::setMinimumHeight(qreal value)
+{
+    if (QWidget* main = mainWindow()) {
+        main->setMinimumHeight(int(value));
+        main->setMaximumHeight(kMaximumWindowExtent);
+    }
+}
+
+qreal KxWindowManager::x() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->x() : 0;
+}
+
+void KxWindowManager::setX(qreal value)
+{
+    if (QWidget* main = mainWindow())
+        main->move(int(value), main->y());
+}
+
+qreal KxWindowManager::y() const
+{
+    QWidget* main = mainWindow();
+    return main ? main->y() : 0;
+}
+
+void KxWindowManager::setY(qreal value)
+{
+    if (QWidget* main = mainWindow())
+        main->move(main->x(), int(value));
+}
+
+// --- Modes and the window set --------------------------------------------------------------------
+
+void KxWindowManager::SlotQmlFinishedLoaded()
+{
+    if (m_miniToolbarView || !m_host)
+        return;
+    m_miniToolbarView = new KxDeclarativeView;
+    m_presentationSettingsMenu = new QMenu(m_miniToolbarView);
+    m_whiteboardMenu = new QMenu(m_miniToolbarView);
+    if (QWidget* main = mainWindow()) {
+        m_miniToolbarView->setWindowIcon(main->windowIcon());
+        m_miniToolbarView->setWindowTitle(main->windowTitle());
+    }
+    m_miniToolbarView->keepZoom = false;
+    m_miniToolbarView->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    m_miniToolbarView->setResizeMode(QQuickWidget::SizeViewToRootObject);
+    m_miniToolbarView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_miniToolbarView->installEventFilter(this);
+    m_miniToolbarView->move(-1, -1);
+    connect(m_miniToolbarView, &KxDeclarativeView::SignalClosed, this, &KxWindowManager::SlotMiniToolBarClosed);
+    connect(m_miniToolbarView, &KxDeclarativeView::SignalMoved, this, &KxWindowManager::SlotMiniToolBarMoved);
+    connect(m_miniToolbarView, &KxDeclarativeView::SignalResized, this, &KxWindowManager::SlotMiniToolBarResized);
+
+    QQmlContext* context = m_miniToolbarView->rootContext();
+    context->setContextProperty(QStringLiteral("windowManager"), this);
+    context->setContextProperty(QStringLiteral("sessionOptions"), m_host->SessionOptions());
+    QQuickWidget* mainView = m_host->MainView();
+    QQuickItem* root = mainView ? mainView->rootObject() : nullptr;
+    for (const char* name : {"recordingOptions", "accountInfo"})
+        context->setContextProperty(QLatin1String(name),
+                                    root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
+    if (QObject* sidebar = root ? root->findChild<QObject*>(QStringLiteral("sessionSidebar")) : nullptr)
+        context->setContextProperty(QStringLiteral("sessionSidebar"), sidebar);
+    context->setContextProperty(QStringLiteral("translator"), static_cast<QObject*>(m_host->Translator()));
+    for (const char* name : {"accountDialog", "sharedScreen"})
+        context->setContextProperty(QLatin1String(name),
+                                    root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
+    loadView(m_miniToolbarView, QStringLiteral("MiniToolBar.qml"));
+    m_miniToolbarView->hide();
+}
+
+void KxWindowManager::switchToMiniToolbarMode()
+{
+    m_miniToolbarMode = true;
+    showAll();
+    emit windowModeChanged();
+    reshareWhiteboardLater(kReshareAfterMiniMs);
+}
+
+void KxWindowManager::switchToNormalWindowMode()
+{
+    if (m_miniToolbarView && m_miniToolbarView->isVisible())
+        m_miniToolbarView->close();
+}
+
+void KxWindowManager::SlotMiniToolBarClosed()
+{
+    m_miniToolbarMode = false;
+    showAll();
+    if (m_textChatView->isVisible())
+        hideUndockedChatPanel();
+    if (m_handRaiseView->isVisible())
+        hideUndockedHandRaisePanel();
+    if (m_participantView->isVisible())
+        hideUndockedParticipantPanel();
+    emit windowModeChanged();
+    emit miniToolBarClosed();
+    reshareWhiteboardLater(kReshareAfterNormalMs);
+}
+
+void KxWindowManager::SlotMiniToolBarResized()
+{
+    if (m_miniToolbarView)
+        m_miniToolbarView->setFixedSize(m_miniToolbarView->size());
+}
+
+bool KxWindowManager::isWhiteboardShared() const
+{
+    PanoptixClient* client = PanoptixClient::Instance();
+    bool shared = false;
+    if (client && client->Engine())
+        client->IsWhiteboardAreaShared(&shared);
+    return shared;
+}
+
+void KxWindowManager::reshareWhiteboardLater(int delayMs)
+{
+    if (isWhiteboardShared())
+        QTimer::singleShot(delayMs, this, &KxWindowManager::shareWhiteboard);
+}
+
+void KxWindowManager::attachPanel(KxDeclarativeView* view)
+{
+    QWidget* main = mainWindow();
+    if (!view->isVisible() || view->parentWidget() == main)
+        return;
+    const QPoint at = view->pos();
+    view->setParent(main, view->windowFlags());
+    view->move(at);
+    view->showDraggable(true);
+}
+
+void KxWindowManager::showAll()
+{
+    if (!m_host || (m_audioTuningWizard && m_audioTuningWizard->isVisible()))
+        return;
+    QWidget* main = mainWindow();
+    // A change of flags re-creates the window: only when the hint is missing.
+    if (main && !(main->windowFlags() & Qt::WindowMaximizeButtonHint))
+        main->setWindowFlag(Qt::WindowMaximizeButtonHint);
+    if (!m_miniToolbarMode && !m_host->IsAnnotationToolBarVisible()) {
+        PanoptixClient* client = PanoptixClient::Instance();
+        const bool data = client && client->IsConnected();
+        pzphone* phone = pzphone::Instance();
+        const bool voice = phone && phone->IsCallActive(-1);
+        if (!m_host->IsAccountValid() && !data && !voice && !m_host->IsWebViewOffline()) {
+            hideAll();
+            m_host->ShowLogin();
+        } else {
+            if (main) {
+                if (main->isMaximized())
+                    main->showMaximized();
+                else
+                    main->showNormal();
+                main->raise();
+            }
+            m_host->HideLogin();
+            if (m_miniToolbarView)
+                m_miniToolbarView->hide();
+        }
+    } else {
+        if (main)
+            main->hide();
+        m_host->HideLogin();
+        if (m_miniToolbarView) {
+            m_miniToolbarView->showNormal();
+            m_miniToolbarView->activateWindow();
+        }
+    }
+    if (m_participantPanelUndocked)
+        attachPanel(m_participantView);
+    if (m_handRaisePanelUndocked)
+        attachPanel(m_handRaiseView);
+    if (m_textChatPanelUndocked)
+        attachPanel(m_textChatView);
+}
+
+void KxWindowManager::hideAll()
+{
+    if (m_miniToolbarView)
+        m_miniToolbarView->hide();
+    m_textChatView->hide();
+    m_participantView->hide();
+    m_handRaiseView->hide();
+    if (QWidget* main = mainWindow())
+        main->hide();
+}
+
+void KxWindowManager::hideAllToolbars(bool hide)
+{
+    m_toolbarsHidden = hide;
+    reshareWhiteboardLater(kReshareAfterNormalMs);
+}
+
+// The whiteboard tab's area on the screen, from the window's real geometry: the tab item mapped
+// through the main view to global coordinates. In mini-toolbar mode the main window is hidden and
+// the whole-zero rectangle tells the engine so.
+void KxWindowManager::shareWhiteboard()
+{
+    emit showWhiteBoardTab();
+    if (KxSessionOptions* options = sessionOptions())
+        options->SlotRequestedPresentation(false);
+    PanoptixClient* client = PanoptixClient::Instance();
+    if (client)
+        client->SlotGrantPresentation(client->MyCallGuid(), true);
+    QQuickItem* tab = mainViewItem("whiteBoardTab");
+    QQuickWidget* view = m_host ? m_host->MainView() : nullptr;
+    if (!tab || !view || !client)
+        return;
+    QRect area;
+    if (!m_miniToolbarMode) {
+        const QRectF scene = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+        area = QRect(view->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+        if (m_toolbarsHidden)
+            if (QWidget* main = mainWindow())
+                area.setRight(main->mapToGlobal(QPoint(main->width() - 1 - kHiddenToolbarsRightMargin, 0)).x());
+    }
+    client->ShareWhiteboardArea(area);
+}
+
+bool KxWindowManager::isCurrentTabSharedWb() const
+{
+    KxWbQmlHost* wb = m_host ? m_host->SharedWhiteBoard() : nullptr;
+    return wb && wb->isSharedWorkbookCurrent();
+}
+
+void KxWindowManager::setWbPasteEnabled(bool bEnabled)
+{
+    if (m_host)
+        m_host->SetWbPasteEnabled(bEnabled);
+}
+
+void KxWindowManager::repaintView()
+{
+    QQuickWidget* view = m_host ? m_host->MainView() : nullptr;
+    if (!view)
+        return;
+    if (KxWbQmlHost* wb = m_host->SharedWhiteBoard())
+        wb->updateColorPicker();
+    view->repaint();
+}
+
+// --- Annotation tool bar -------------------------------------------------------------------------
+
+void KxWindowManager::showAnnotationToolBar(bool b)
+{
+    if (b)
+        SlotShowAnnotationToolBar();
+    else if (m_host)
+        m_host->ShowAnnotationToolBar(false, true);
+}
+
+void KxWindowManager::SlotShowAnnotationToolBar()
+{
+    if (m_host)
+        m_host->ShowAnnotationToolBar(true, true);
+}
+
+void KxWindowManager::showAnnotationToolBarFromMiniToolBar(bool b)
+{
+    if (m_host)
+        m_host->ShowAnnotationToolBar(b, false);
+}
+
+void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
+{
+    if (!m_host || !m_host->MainView())
+        return;
+    emit annotationToolBarIsVisibleChanged();
+    m_annotationToolBarVisible = m_host->IsAnnotationToolBarVisible();
+    if (m_annotationToolBarVisible)
+        setPanelsStayOnTop();
+    else
+        restorePanelWindowFlags();
+}
+
+void KxWindowManager::setPanelsStayOnTop()
+{
+    m_savedParticipantFlags = m_participantView->windowFlags();
+    m_participantView->setWindowFlags(m_savedParticipantFlags | Qt::WindowStaysOnTopHint);
+    m_savedTextChatFlags = m_textChatView->windowFlags();
+    m_textChatView->setWindowFlags(m_savedTextChatFlags | Qt::WindowStaysOnTopHint);
+    m_savedHandRaiseFlags = m_handRaiseView->windowFlags();
+    m_handRaiseView->setWindowFlags(m_savedHandRaiseFlags | Qt::WindowStaysOnTopHint);
+    m_miniToolbarMode = true;
+}
+
+void KxWindowManager::restorePanelWindowFlags()
+{
+    m_participantView->setWindowFlags(m_savedParticipantFlags);
+    m_textChatView->setWindowFlags(m_savedTextChatFlags);
+    m_handRaiseView->setWindowFlags(m_savedHandRaiseFlags);
+    if (!m_annotationToolBarVisible && m_host)
+        m_host->HideMiniToolbar(false);
+}
+
+void KxWindowManager::SlotPreferencesDialogVisibilityChanged()
+{
+    if (m_host && m_host->IsAccountValid()) {
+        m_host->CloseLogin();
+        showAll();
+    } else {
+        if (m_host)
+            m_host->ShowLogin();
+        hideAll();
+    }
+    emit preferencesDialogVisibleChanged();
+}
+
+bool KxWindowManager::isPreferencesDialogVisible() const
+{
+    Setup* setup = Setup::Instance();
+    return setup && setup->isVisible();
+}
+
+// --- Speaker phone -------------------------------------------------------------------------------
+
+bool KxWindowManager::isSpeakerPhoneConfiguredAndVoipEnabled() const
+{
+    Setup* setup = Setup::Instance();
+    return setup && Setup::IsPhoneEnabled() && setup->IsSpeakerPhoneConfigured();
+}
+
+void KxWindowManager::toggleSpeakerPhoneButton()
+{
+    if (Setup* setup = Setup::Instance())
+        setup->toggledSpeakerPhoneButton();
+}
+
+void KxWindowManager::SlotSpeakerPhoneToggled(const QString& icon)
+{
+    m_speakerPhoneIcon = icon;
+    emit speakerPhoneIconChanged();
+}
+
+void KxWindowManager::SlotSetupChanged()
+{
+    const bool now = isSpeakerPhoneConfiguredAndVoipEnabled();
+    if (now == m_speakerPhoneConfiguredAndVoipEnabled)
+        return;
+    m_speakerPhoneConfiguredAndVoipEnabled = now;
+    emit isSpeakerPhoneConfiguredAndVoipEnabledChanged();
+}
+
+void KxWindowManager::SlotPz4Deactivated()
+{
+    if (m_miniToolbarMode && m_miniToolbarView)
+        m_miniToolbarView->showDraggable(false);
+}
+
+// --- Tool tips -----------------------------------------------------------------------------------
+
+QWidget* KxWindowManager::activeWindow() const
+{
+    return m_miniToolbarMode ? m_miniToolbarView : mainWindow();
+}
+
+// Scene positions of the active window's QML view plus these give screen positions.
+int KxWindowManager::left() const
+{
+    QWidget* window = activeWindow();
+    return window ? window->mapToGlobal(QPoint(0, 0)).x() : 0;
+}
+
+int KxWindowManager::top() const
+{
+    QWidget* window = activeWindow();
+    return window ? window->mapToGlobal(QPoint(0, 0)).y() : 0;
+}
+
+void KxWindowManager::showToolTip(int x, int y, const QString& text, bool useGlobalCoordinates)
+{
+    QWidget* main = mainWindow();
+    const bool mainActive = main && main->isVisible() && main->isActiveWindow();
+    const bool miniActive = m_miniToolbarView && m_miniToolbarView->isVisible() && m_miniToolbarView->isActiveWindow();
+    if (!mainActive && !miniActive)
+        return;
+    const QPoint at = useGlobalCoordinates ? QPoint(x, y) : QPoint(x + left(), y + top());
+    QToolTip::showText(at, text);
+}
+
+void KxWindowManager::showToolTip(const QString& text)
+{
+    const QPoint at = QCursor::pos();
+    showToolTip(at.x(), at.y(), text, true);
+}
+
+void KxWindowManager::showToolTip(int x, int y, const QString& text, QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        return;
+    const QPointF scene = item->mapToScene(QPointF(0, 0));
+    showToolTip(x + int(std::lround(scene.x())), y + int(std::lround(scene.y())), text, false);
+}
+
+void KxWindowManager::enableToolTips(bool b)
+{
+    if (m_host)
+        m_host->EnableWbToolTips(!b);
+}
+
+// --- Forwarders ----------------------------------------------------------------------------------
+
+void KxWindowManager::showPreferencesDialog()
+{
+    if (m_host)
+        m_host->PreferencesAction();
+}
+
+void KxWindowManager::showSupportDialog()
+{
+    if (m_host)
+        m_host->SupportAction();
+}
+
+void KxWindowManager::showFileManager()
+{
+    if (m_host)
+        m_host->FilesAction();
+}
+
+void KxWindowManager::showInfoDialog()
+{
+    if (m_host)
+        m_host->CallInfoAction();
+}
+
+void KxWindowManager::showJoinMeeting()
+{
+    if (m_host)
+        m_host->ShowJoinMeeting();
+}
+
+void KxWindowManager::showAudioTuningWizardDialog()
+{
+    if (m_audioTuningWizard)
+        m_audioTuningWizard->StartFromSession(nullptr);
+}
+
+void KxWindowManager::hideAudioTuningWizardDialog()
+{
+    if (m_audioTuningWizard)
+        m_audioTuningWizard->setVisible(false);
+}
+
+void KxWindowManager::SlotShowInputVolumeControl()
+{
+    if (m_host)
+        m_host->OpenSoundSettings();
+}
+
+void KxWindowManager::SlotShowOutputVolumeControl()
+{
+    if (m_host)
+        m_host->OpenSoundSettings();
+}
+
+// --- Whiteboard notifications --------------------------------------------------------------------
+
+void KxWindowManager::SlotCurrentHostWhiteBoardSlideChanged()
+{
+    if (!m_slideChangeTimer.isActive())
+        m_slideChangeTimer.start();
+}
+
+void KxWindowManager::SlotTimeOutSlideChangeLimit()
+{
+    m_slideChangeTimer.stop();
+    emit currentHostWhiteBoardSlideChanged();
+}
+
+void KxWindowManager::SlotCurrentWorkbookChanged()
+{
+    if (!m_workbookChangeTimer.isActive())
+        m_workbookChangeTimer.start();
+}
+
+void KxWindowManager::SlotTimeOutWorkbookChangeLimit()
+{
+    m_workbookChangeTimer.stop();
+    emit currentWbWorkbookChanged();
+}
+
+} // namespace KX

@@ -1,0 +1,529 @@
+// The window manager under a real window manager (openbox on an Xvfb of the suite's own): normal
+// and mini-toolbar modes, the undocked panels and the feedback window, their placement, cascading
+// and stacking on the mini toolbar, docking back, and the coalesced whiteboard notifications.
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxsessionlist.h"
+#include "qml/kxsessionoptions.h"
+#include "qml/kxwindowmanager.h"
+#include "session/sessionlinks.h"
+#include "tests/qml/openboxdisplay.h"
+#include "tests/qml/qmlfixture.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QScreen>
+
+using namespace KX;
+using namespace QmlTest;
+
+namespace {
+
+// The main window: its view is the main QML view; docking back hands the widgets to the sidebar.
+class WmHost : public TestHost
+{
+public:
+    QQuickWidget* view = nullptr;
+    KxWindowManager* wm = nullptr;
+    QObject* options = nullptr;
+
+    KX::KxSessionList* rooms = nullptr;
+    bool signedIn = true;
+
+    QQuickWidget* MainView() override { return view; }
+    bool IsAccountValid() override { return signedIn; }
+    KX::KxSessionList* SessionListModel() override { return rooms; }
+    bool JoinWithoutVoipOption() override { return true; }
+    int Dial(const QString& number, bool voice, bool, bool) override
+    {
+        calls << QStringLiteral("Dial %1 %2").arg(number).arg(voice);
+        return 0;
+    }
+    void CreateRoomDialog() override { calls << QStringLiteral("CreateRoom"); }
+    void OpenSoundSettings() override { calls << QStringLiteral("SoundSettings"); }
+    void ShowLogin() override { calls << QStringLiteral("ShowLogin"); }
+    void HideLogin() override { calls << QStringLiteral("HideLogin"); }
+    QObject* SessionOptions() override { return options; }
+    bool RegisterSessionOptions(QObject* o) override { return options = o, true; }
+    void DockParticipantPanel() override
+    {
+        wm->closeUndockedParticipantPanel();
+        GiveBack({QmlWidget::ParticipantList});
+    }
+    void DockHandRaisePanel() override
+    {
+        wm->closeUndockedHandRaisePanel();
+        GiveBack({QmlWidget::HandRaiseList, QmlWidget::AutoAcceptCheckBox});
+    }
+    void DockChatPanel() override
+    {
+        wm->closeUndockedTextChatPanel();
+        GiveBack({QmlWidget::ChatComboBox, QmlWidget::ChatBrowser, QmlWidget::ChatInput});
+    }
+    void GiveBack(std::initializer_list<QmlWidget> which)
+    {
+        for (QmlWidget w : which) {
+            KX::KxProxyItem* proxy = registered.value(w);
+            QWidget* widget = widgets.value(w);
+            if (proxy && widget) {
+                proxy->setWidget(widget);
+                widget->show();
+            }
+        }
+    }
+};
+
+// Walks an open menu as a user does: each entry of the path is clicked once its menu is up, so a
+// submenu opens and the last entry triggers through its menus.
+void ClickMenuPath(QStringList path, QStringList* seen = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    constexpr int kGiveUpTicks = 200;
+    QObject::connect(timer, &QTimer::timeout, [timer, path, seen, ticks = 0]() mutable {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        if (seen && seen->isEmpty())
+            for (QAction* a : menu->actions())
+                seen->append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == path.first())
+                entry = a;
+        // A submenu opens a moment after its entry was clicked.
+        if (!entry) {
+            if (++ticks < kGiveUpTicks)
+                return;
+            while (QApplication::activePopupWidget())
+                QApplication::activePopupWidget()->close();
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (entry->menu() && entry->menu()->isVisible())
+            return;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        path.removeFirst();
+        if (path.isEmpty() || !entry->menu()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void ScreenShot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(200);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath(name)));
+}
+
+} // namespace
+
+class TestKxWindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void miniToolbarComesOnce();
+    void normalAndMiniToolbar();
+    void panelsUndockCascadeStackAndDockBack();
+    void feedbackWindow();
+    void cascade_data();
+    void cascade();
+    void miniToolbarPlacement_data();
+    void miniToolbarPlacement();
+    void stackingOnTheMiniToolbar_data();
+    void stackingOnTheMiniToolbar();
+    void slideChangesCoalesce();
+    void sizesAndDefaults();
+    void roomsMenuDialsTheCode_data();
+    void roomsMenuDialsTheCode();
+    void menusWithoutAButton();
+
+private:
+    std::unique_ptr<WmHost> m_host;
+    std::unique_ptr<QQuickWidget> m_view;
+    KxWindowManager* m_wm = nullptr;
+};
+
+void TestKxWindowManager::initTestCase()
+{
+    RegisterProxyWidgetTypes();
+    qmlRegisterType<KxProxyItem>("KxTest", 1, 0, "ProxyItem");
+}
+
+void TestKxWindowManager::init()
+{
+    m_host = std::make_unique<WmHost>();
+    m_host->AddMainWindowWidgets();
+    m_view = std::make_unique<QQuickWidget>();
+    m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    m_view->resize(900, 640);
+    m_view->move(60, 40);
+    m_host->view = m_view.get();
+    m_host->mainWidget = m_view.get();
+    m_view->setSource(QUrl::fromLocalFile(ViewPath(QStringLiteral("WindowsView.qml"))));
+    QCOMPARE(m_view->status(), QQuickWidget::Ready);
+    m_wm = Item<KxWindowManager>(m_view.get(), QStringLiteral("windowManager"));
+    QVERIFY(m_wm);
+    m_host->wm = m_wm;
+    m_host->manager = m_wm;
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    emit m_host->SignalQmlViewFinishedLoaded();
+    QVERIFY(m_wm->miniToolbarView());
+}
+
+void TestKxWindowManager::cleanup()
+{
+    m_view.reset();
+    m_host.reset();
+    m_wm = nullptr;
+}
+
+void TestKxWindowManager::miniToolbarComesOnce()
+{
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    QCOMPARE(mini->status(), QQuickWidget::Ready);
+    QVERIFY(!mini->isVisible());
+    QVERIFY(mini->windowFlags() & Qt::WindowStaysOnTopHint);
+    emit m_host->SignalQmlViewFinishedLoaded();
+    QCOMPARE(m_wm->miniToolbarView(), mini);
+}
+
+void TestKxWindowManager::normalAndMiniToolbar()
+{
+    QSignalSpy mode(m_wm, &KxWindowManager::windowModeChanged);
+    QSignalSpy closed(m_wm, &KxWindowManager::miniToolBarClosed);
+    // Back to normal while normal: nothing.
+    m_wm->switchToNormalWindowMode();
+    QCOMPARE(mode.count(), 0);
+    ScreenShot(QStringLiteral("windowmanager-normal.png"));
+
+    // The session client asks for the mini toolbar when it shows the sharing dialog.
+    SessionServices::switchToMiniToolbar();
+    QCOMPARE(mode.count(), 1);
+    QVERIFY(m_wm->isMiniToolbarMode());
+    QTRY_VERIFY(m_wm->miniToolbarView()->isVisible());
+    QTRY_VERIFY(!m_view->isVisible());
+    m_wm->setMiniToolBarPos(300, 400);
+    ScreenShot(QStringLiteral("windowmanager-minitoolbar.png"));
+    // Again in mini-toolbar mode: the set is shown again and the change told again.
+    m_wm->switchToMiniToolbarMode();
+    QCOMPARE(mode.count(), 2);
+
+    m_wm->switchToNormalWindowMode();
+    QCOMPARE(mode.count(), 3);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(m_wm->isNormalWindowMode());
+    QTRY_VERIFY(m_view->isVisible());
+    QVERIFY(!m_wm->miniToolbarView()->isVisible());
+}
+
+void TestKxWindowManager::panelsUndockCascadeStackAndDockBack()
+{
+    QWidget* list = m_host->Widget(QmlWidget::ParticipantList);
+    KX::KxProxyItem* sidebarList = m_host->registered.value(QmlWidget::ParticipantList);
+    QVERIFY(sidebarList);
+    QCOMPARE(sidebarList->widget(), list);
+
+    m_wm->switchToMiniToolbarMode();
+    m_wm->setMiniToolBarPos(300, 700);
+    m_wm->undockHandRaisePanel();
+    m_wm->setHandRaisePanelPos(205, 195);
+    QTRY_COMPARE(m_wm->handRaiseView()->pos(), QPoint(205, 195));
+    m_wm->undockParticipantPanel();
+    m_wm->setParticipantPanelPos(-1, -1);
+    QTRY_COMPARE(m_wm->participantView()->pos(), QPoint(225, 225));
+    m_wm->undockTextChatPanel();
+    m_wm->setTextChatPanelPos(600, 100);
+    QVERIFY(m_wm->isParticipantPanelUndocked());
+    QVERIFY(m_wm->isHandRaisePanelUndocked());
+    QVERIFY(m_wm->isChatPanelUndocked());
+    // The panel's own proxy holds the main window's list now.
+    auto* panelList = m_wm->participantView()->rootObject()->findChild<KX::KxProxyItem*>();
+    QVERIFY(panelList);
+    QCOMPARE(panelList->widget(), list);
+    QTRY_VERIFY(list->isVisible());
+    ScreenShot(QStringLiteral("windowmanager-undocked.png"));
+
+    m_wm->dockPanelsOnMiniToolBar();
+    QTRY_VERIFY(m_wm->textChatView()->y() < m_wm->miniToolbarView()->y());
+    ScreenShot(QStringLiteral("windowmanager-stacked.png"));
+
+    QSignalSpy participantsClosed(m_wm, &KxWindowManager::undockedParticipantsPanelClosed);
+    QSignalSpy handsClosed(m_wm, &KxWindowManager::undockedHandRaisePanelClosed);
+    QSignalSpy chatClosed(m_wm, &KxWindowManager::undockedTextChatPanelClosed);
+    m_wm->switchToNormalWindowMode();
+    QCOMPARE(participantsClosed.count(), 1);
+    QCOMPARE(handsClosed.count(), 1);
+    QCOMPARE(chatClosed.count(), 1);
+    QVERIFY(!m_wm->isParticipantPanelUndocked());
+    QVERIFY(!m_wm->participantView()->isVisible());
+    QCOMPARE(sidebarList->widget(), list);
+    QCOMPARE(list->window(), m_view.get());
+    QTRY_VERIFY(m_view->isVisible());
+    ScreenShot(QStringLiteral("windowmanager-dockedback.png"));
+}
+
+void TestKxWindowManager::feedbackWindow()
+{
+    auto* proxy = Item<KX::KxProxyItem>(m_view.get(), QStringLiteral("feedbackWebView"));
+    QVERIFY(proxy);
+    // Without a page in the proxy there is nothing to undock.
+    m_wm->undockFeedbackPanel();
+    QVERIFY(!m_wm->isFeedbackPanelUndocked());
+
+    auto page = std::make_unique<QLabel>(QStringLiteral("How was the meeting? ★★★★☆"));
+    page->setAlignment(Qt::AlignCenter);
+    proxy->setWidget(page.get());
+    QSignalSpy moved(m_wm, &KxWindowManager::feedbackPanelMoved);
+    m_wm->undockFeedbackPanel();
+    QVERIFY(m_wm->isFeedbackPanelUndocked());
+    QCOMPARE(page->window(), m_wm->feedbackWindow());
+    QCOMPARE(m_wm->feedbackWindow()->windowTitle(), QStringLiteral("Feedback"));
+    m_wm->setFeedbackPanelPos(500, 5);
+    QTRY_COMPARE(m_wm->feedbackWindow()->pos(), QPoint(500, KxWindowManager::kTopPlace));
+    QVERIFY(moved.count() >= 1);
+    m_wm->setFeedbackPanelSize(320, 120);
+    ScreenShot(QStringLiteral("windowmanager-feedback.png"));
+
+    // Its close box puts the page back and has the view show it again.
+    auto* options = qobject_cast<KxSessionOptions*>(m_host->options);
+    QVERIFY(options);
+    QSignalSpy shown(options, &KxSessionOptions::showFeedback);
+    m_wm->feedbackWindow()->close();
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!m_wm->isFeedbackPanelUndocked());
+    QCOMPARE(proxy->widget(), page.get());
+    proxy->setWidget(nullptr);
+}
+
+void TestKxWindowManager::cascade_data()
+{
+    QTest::addColumn<QPoint>("handRaise");
+    QTest::addColumn<QPoint>("textChat");
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<QPoint>("placed");
+    const QPoint far(700, 600);
+    QTest::newRow("default point") << far << far + QPoint(0, 50) << QPoint(-1, -1) << QPoint(200, 200);
+    QTest::newRow("off a near window") << QPoint(205, 195) << far << QPoint(-1, -1) << QPoint(225, 225);
+    QTest::newRow("both at the point: one step") << QPoint(100, 100) << QPoint(100, 100) << QPoint(100, 100)
+                                                   << QPoint(125, 125);
+    QTest::newRow("second one step on: two steps") << QPoint(100, 100) << QPoint(125, 125) << QPoint(100, 100)
+                                                    << QPoint(150, 150);
+    QTest::newRow("10 px away is not near") << QPoint(110, 100) << far << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("below the top bar") << far << far + QPoint(0, 50) << QPoint(10, 5) << QPoint(10, 22);
+    QTest::newRow("left of the screen") << far << far + QPoint(0, 50) << QPoint(-40, 300) << QPoint(0, 300);
+}
+
+void TestKxWindowManager::cascade()
+{
+    QFETCH(QPoint, handRaise);
+    QFETCH(QPoint, textChat);
+    QFETCH(QPoint, asked);
+    QFETCH(QPoint, placed);
+    m_wm->handRaiseView()->move(handRaise);
+    m_wm->textChatView()->move(textChat);
+    m_wm->setParticipantPanelPos(asked.x(), asked.y());
+    QCOMPARE(m_wm->participantView()->pos(), placed);
+}
+
+void TestKxWindowManager::miniToolbarPlacement_data()
+{
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<int>("expectedY");
+    QTest::addColumn<int>("expectedX");
+    QTest::newRow("origin: two heights down") << QPoint(0, 0) << -2 << 0;
+    QTest::newRow("top edge") << QPoint(500, 0) << KxWindowManager::kTopPlace << 500;
+    QTest::newRow("left of the screen") << QPoint(-30, 300) << 300 << 0;
+}
+
+void TestKxWindowManager::miniToolbarPlacement()
+{
+    QFETCH(QPoint, asked);
+    QFETCH(int, expectedY);
+    QFETCH(int, expectedX);
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    if (expectedY == -2)
+        expectedY = 2 * mini->height();
+    m_wm->setMiniToolBarPos(asked.x(), asked.y());
+    QCOMPARE(mini->pos(), QPoint(expectedX, expectedY));
+}
+
+// Above the mini toolbar while the three fit below the screen's top, shrinking chat, then
+// participants, then hands; else below it. The rows give the room above the mini toolbar less the
+// three windows' frames.
+void TestKxWindowManager::stackingOnTheMiniToolbar_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<QList<int>>("heights");
+    const int full = KxWindowManager::kPanelDefaultExtent;
+    const int small = KxWindowManager::kStackedPanelHeight;
+    QTest::newRow("room for all") << 740 << true << QList<int>{full, full, full};
+    QTest::newRow("chat shrinks") << 680 << true << QList<int>{small, full, full};
+    QTest::newRow("chat and participants shrink") << 600 << true << QList<int>{small, small, full};
+    QTest::newRow("all three shrink") << 500 << true << QList<int>{small, small, small};
+    QTest::newRow("low screen, below") << 60 << false << QList<int>{small, small, small};
+}
+
+void TestKxWindowManager::stackingOnTheMiniToolbar()
+{
+    QFETCH(int, room);
+    QFETCH(bool, above);
+    QFETCH(QList<int>, heights);
+    m_wm->switchToMiniToolbarMode();
+    const QList<KxDeclarativeView*> chain{m_wm->textChatView(), m_wm->participantView(), m_wm->handRaiseView()};
+    m_wm->undockTextChatPanel();
+    m_wm->undockParticipantPanel();
+    m_wm->undockHandRaisePanel();
+    int frames = 0;
+    int left = 10;
+    for (KxDeclarativeView* v : chain) {
+        v->resize(KxWindowManager::kPanelDefaultExtent, KxWindowManager::kPanelDefaultExtent);
+        QTRY_VERIFY(v->frameGeometry().height() > v->height());
+        frames += v->frameGeometry().height() - v->height();
+        // Placed by us once the window manager has placed it on mapping.
+        v->move(left, 30);
+        QTRY_COMPARE(v->pos(), QPoint(left, 30));
+        QTRY_COMPARE(v->size(), QSize(KxWindowManager::kPanelDefaultExtent, KxWindowManager::kPanelDefaultExtent));
+        left += 300;
+    }
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    mini->move(200, room + frames);
+    QTRY_COMPARE(mini->y(), room + frames);
+    m_wm->dockPanelsOnMiniToolBar();
+    QList<int> got;
+    for (KxDeclarativeView* v : chain)
+        got << v->height();
+    QCOMPARE(got, heights);
+    QWidget* anchor = mini;
+    for (KxDeclarativeView* v : chain) {
+        QTRY_COMPARE(v->width(), mini->width());
+        QTRY_COMPARE(v->x(), mini->x());
+        if (above)
+            QTRY_COMPARE(v->frameGeometry().bottom() + 1, anchor->frameGeometry().top());
+        else
+            QTRY_COMPARE(v->frameGeometry().top(), anchor->frameGeometry().bottom() + 1);
+        anchor = v;
+    }
+    ScreenShot(QStringLiteral("windowmanager-stacked-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','))));
+}
+
+// A burst of slide changes gives one notification, 50 ms after its first change.
+void TestKxWindowManager::slideChangesCoalesce()
+{
+    QSignalSpy slides(m_wm, &KxWindowManager::currentHostWhiteBoardSlideChanged);
+    QSignalSpy workbooks(m_wm, &KxWindowManager::currentWbWorkbookChanged);
+    for (int i = 0; i < 3; ++i) {
+        m_wm->SlotCurrentHostWhiteBoardSlideChanged();
+        QMetaObject::invokeMethod(m_wm, "SlotCurrentWorkbookChanged");
+    }
+    QTRY_COMPARE(slides.count(), 1);
+    QTRY_COMPARE(workbooks.count(), 1);
+    QTest::qWait(3 * KxWindowManager::kChangeCoalesceMs);
+    QCOMPARE(slides.count(), 1);
+    QCOMPARE(workbooks.count(), 1);
+    // A change after the notification opens a new window.
+    m_wm->SlotCurrentHostWhiteBoardSlideChanged();
+    QTRY_COMPARE(slides.count(), 2);
+}
+
+void TestKxWindowManager::sizesAndDefaults()
+{
+    // The defaults cascade the hand-raise window off the participant window at the origin.
+    for (KxDeclarativeView* v : {m_wm->textChatView(), m_wm->participantView(), m_wm->handRaiseView()})
+        v->move(0, 0);
+    m_wm->restoreUndockPanelsDefaults();
+    QCOMPARE(m_wm->handRaiseView()->pos(), QPoint(25, 25));
+    QCOMPARE(m_wm->textChatView()->pos(), QPoint(0, 240));
+    QCOMPARE(m_wm->participantView()->pos(), QPoint(0, 480));
+    QCOMPARE(m_wm->participantView()->size(), QSize(240, 240));
+
+    m_wm->setParticipantPanelSize(0, 300);
+    QCOMPARE(m_wm->participantView()->size(), QSize(240, 240));
+    m_wm->restoreParticipantView(-5, -5, 0, 0);
+    QCOMPARE(m_wm->participantView()->pos(), QPoint(0, 0));
+    QCOMPARE(m_wm->participantView()->size(), QSize(240, 240));
+
+    m_wm->setProperty("minimumWidth", 800.0);
+    QCOMPARE(m_view->minimumWidth(), 800);
+    QCOMPARE(m_view->maximumWidth(), KxWindowManager::kMaximumWindowExtent);
+    m_wm->setProperty("height", 610.7);
+    QCOMPARE(m_wm->property("height").toInt(), 610);
+    m_wm->setProperty("width", 880.0);
+    QCOMPARE(m_wm->property("height").toInt(), 610);
+}
+
+void TestKxWindowManager::roomsMenuDialsTheCode_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("dial");
+    QTest::newRow("plain room") << QStringList{"Daily (222)"} << "Dial 222 1";
+    QTest::newRow("with VoIP") << QStringList{"Weekly (111)", "Weekly (111 - With VoIP)"} << "Dial 111 1";
+    QTest::newRow("without VoIP") << QStringList{"Weekly (111)", "Weekly (111 - Without VoIP)"} << "Dial 111 0";
+    QTest::newRow("join another meeting") << QStringList{"Join another meeting..."} << "";
+}
+
+// The VoIP entries dial the room's code, with voice or without.
+void TestKxWindowManager::roomsMenuDialsTheCode()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, dial);
+    KX::KxSessionList rooms;
+    rooms.SlotSessionAdded(QStringLiteral("Weekly"), QStringLiteral("111"), 3, false, 1, true, true);
+    rooms.SlotSessionAdded(QStringLiteral("Daily"), QStringLiteral("222"), 2, false, 0, true, false);
+    m_host->rooms = &rooms;
+    m_host->calls.clear();
+    QStringList seen;
+    ClickMenuPath(path, &seen);
+    m_wm->showJoinRoomsMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    QCOMPARE(seen, (QStringList{"Join another meeting...", "Play a Recording...", "Play a Test Recording", "-",
+                                "Weekly (111)", "Daily (222)"}));
+    QCOMPARE(m_host->calls, dial.isEmpty() ? QStringList{} : QStringList{dial});
+    m_host->rooms = nullptr;
+}
+
+void TestKxWindowManager::menusWithoutAButton()
+{
+    // Creating a room needs an account; the answer is 1 either way.
+    m_host->signedIn = false;
+    QCOMPARE(m_wm->createSession(), 1);
+    m_host->signedIn = true;
+    QCOMPARE(m_wm->createSession(), 1);
+    QCOMPARE(m_host->calls, QStringList{"CreateRoom"});
+    // Without a button the speaker menu is rebuilt, not shown; its volume entry opens the settings.
+    m_wm->showOutputDevicesMenu(nullptr);
+    QMenu* menu = nullptr;
+    for (QMenu* m : m_wm->miniToolbarView()->findChildren<QMenu*>())
+        if (!m->actions().isEmpty() && m->actions().last()->text() == QLatin1String("Volume Control"))
+            menu = m;
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Volume Control"));
+    m_host->calls.clear();
+    menu->actions().last()->trigger();
+    QCOMPARE(m_host->calls, QStringList{"SoundSettings"});
+}
+
+int main(int argc, char** argv)
+{
+    KxTest::isolateHome();
+    OpenboxDisplay display("1024x1000x24");
+    if (!display.IsRunning())
+        return 1;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKxWindowManager tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowmanager.moc"
