@@ -56,6 +56,9 @@ namespace {
 const char* const kFontFolder = "/usr/share/fonts/truetype/liberation2";
 const char* const kOrganizationDomain = "kestrix.com";
 const char* const kConfigLinkPrefix = "panoptix:config";
+// A remote-support PIN this short is no PIN.
+constexpr int kShortestPin = 4;
+constexpr int kShortestAutoRemoteCode = 5;
 
 void trace(const QString& text)
 {
@@ -202,7 +205,9 @@ void pz4::InitializeSwitches()
     debugToLog.store(Pref::GetBool(QStringLiteral("custom_debug_to_log"), true));
     autoRemoteMode = Pref::GetBool(QStringLiteral("pref_autoRemote"), false);
     autoRemoteAccessCode = Pref::GetString(QStringLiteral("pref_autoRemoteAC"), true);
-    autoRemotePin = ReadAutoRemotePin();
+    autoRemotePin = Pref::GetString(QStringLiteral("pref_autoRemotePin"), true);
+    if (autoRemotePin.length() < kShortestPin)
+        autoRemotePin.clear();
     ui.actionAuto_Support_Mode->setChecked(autoRemoteMode);
 }
 
@@ -232,7 +237,6 @@ void pz4::InitializeDialogsAndDocks()
     ui.dockHandRaise->hide();
     ui.dockHandRaise->AttachWidgets(ui.listHandRaise, ui.chkAutoAccept);
     ui.dockHandRaise->SetParticipantList(ui.dockParticipants);
-    InitializeCallState();
     MakeConnections('E');
     MakeConnections('F');
     MakeConnections('G');
@@ -307,8 +311,7 @@ void pz4::FinishInitialize()
         EnterWhiteboardOnly();
     }
     if (autoRemoteMode && autoRemoteAccessCode.length() >= kShortestAutoRemoteCode) {
-        pendingDialString = autoRemoteAccessCode;
-        pendingDialSource = DialSource::Local;
+        pendingDial = autoRemoteAccessCode;
         QTimer::singleShot(kAutoRemoteDialMs, this, [this] { InvokeByName("SlotDialNow()"); });
     }
 

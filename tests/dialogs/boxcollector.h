@@ -25,7 +25,6 @@ public:
                 return;
             m_last = box;
             texts << box->text();
-            icons << int(box->icon());
             QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
             if (!button)
                 button = box->button(QMessageBox::Ok);
@@ -39,7 +38,6 @@ public:
     }
 
     QStringList texts;
-    QList<int> icons;
 
 private:
     QTimer m_timer;
