@@ -13,6 +13,7 @@
 
 #include "tests/mainwindow/pz4trace.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/mainwindow/pz4suite.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -23,11 +24,6 @@
 #include <thread>
 
 namespace {
-
-struct QuietDeviceWatch : Platform::AudioDeviceWatch
-{
-    bool Start(std::function<void()>) override { return true; }
-};
 
 // Every line handed to the log, from any thread, while no window may exist to keep it.
 class LogTap
@@ -72,7 +68,6 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-pzApp* g_app = nullptr;
 
 } // namespace
 
@@ -113,7 +108,7 @@ void TestPz4::constructionAndTeardownOrder()
     QFETCH(bool, phoneMadeByStartUp);
     QPointer<pzphone> phone = phoneMadeByStartUp ? new pzphone : nullptr;
     LogTap tap;
-    auto* window = new pz4(g_app);
+    auto* window = new pz4(KxTest::pz4App());
     QCOMPARE(pz4::Instance(), window);
     if (phoneMadeByStartUp)
         QCOMPARE(pzphone::Instance(), phone.data());
@@ -147,7 +142,7 @@ void TestPz4::teardownWritesTheWindowSettings()
     for (const QString& key : keys)
         settingsRemove(key);
     settingsSetValue(QStringLiteral("pz5_has_run_only_once"), true);
-    auto* window = new pz4(g_app);
+    auto* window = new pz4(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
     // The state at teardown counts, not the one at start.
     if (maximized)
@@ -187,7 +182,7 @@ void TestPz4::qtMessagesReachTheLog()
     QFETCH(int, logged);
     QuietMessages quiet;
     settingsSetValue(QStringLiteral("custom_debug_to_log"), debugToLog);
-    auto* window = new pz4(g_app);
+    auto* window = new pz4(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
     LogTap tap;
     const QString text = QStringLiteral("kx message");
@@ -225,7 +220,7 @@ void TestPz4::teardownWithEventsAndLinesInFlight()
 {
     QuietMessages quiet;
     settingsSetValue(QStringLiteral("custom_debug_to_log"), true);
-    auto* window = new pz4(g_app);
+    auto* window = new pz4(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
     settingsRemove(QStringLiteral("custom_debug_to_log"));
     IPanoptixEvents* sink = PanoptixClient::Instance();
@@ -259,24 +254,12 @@ void TestPz4::teardownWithEventsAndLinesInFlight()
 
 void TestPz4::cleanupTestCase()
 {
-    delete Xps::Instance();
-    KxStateEngine* state = KxStateEngine::Instance();
-    state->quit();
-    state->wait();
-    delete state;
+    KxTest::stopPz4Services();
 }
 
 int main(int argc, char** argv)
 {
-    KxTest::isolateHome();
-    settingsOpen();
-    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
-    pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
-    g_app = &app;
-    TestPz4 test;
-    const int status = QTest::qExec(&test, argc, argv);
-    settingsClose();
-    return status;
+    return KxTest::runPz4Suite<TestPz4>(argc, argv);
 }
 
 #include "tst_pz4.moc"

@@ -19,6 +19,7 @@
 
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/mainwindow/pz4suite.h"
 
 #include <QFontInfo>
 #include <QMenuBar>
@@ -37,13 +38,6 @@ struct Pz4TestAccess
 };
 
 namespace {
-
-struct QuietDeviceWatch : Platform::AudioDeviceWatch
-{
-    bool Start(std::function<void()>) override { return true; }
-};
-
-pzApp* g_app = nullptr;
 
 const char* const kLibertionFolder = "/usr/share/fonts/truetype/liberation2";
 
@@ -140,7 +134,7 @@ void TestPz4Init::cleanup()
 
 TestWindow* TestPz4Init::MakeWindow(const QString& dial, const QUrl& view)
 {
-    m_window = new TestWindow(g_app);
+    m_window = new TestWindow(KxTest::pz4App());
     if (!view.isEmpty())
         m_window->SetMainViewSource(view);
     m_window->Initialize(dial, QStringList(), false);
@@ -300,8 +294,8 @@ void TestPz4Init::connectionTable()
     std::fprintf(stderr, "%d rows wait for their ends:\n%s\n", int(waiting.size()), qPrintable(waiting.join(QLatin1Char('\n'))));
 
     // Row 85 is queued: the slot runs in a later pass of the event loop. Row 86 is direct.
-    emit g_app->SignalHotKey(7);
-    emit g_app->SignalDockPosition(QRect(1, 2, 3, 4));
+    emit KxTest::pz4App()->SignalHotKey(7);
+    emit KxTest::pz4App()->SignalDockPosition(QRect(1, 2, 3, 4));
     QCOMPARE(window->dockPositions, QList<QRect>{QRect(1, 2, 3, 4)});
     QVERIFY(window->hotKeys.isEmpty());
     QTRY_COMPARE(window->hotKeys, QList<int>{7});
@@ -440,25 +434,13 @@ void TestPz4Init::linksFollowTheWindow()
 
 void TestPz4Init::cleanupTestCase()
 {
-    delete Xps::Instance();
     delete Skin::Instance();
-    KxStateEngine* state = KxStateEngine::Instance();
-    state->quit();
-    state->wait();
-    delete state;
+    KxTest::stopPz4Services();
 }
 
 int main(int argc, char** argv)
 {
-    KxTest::isolateHome();
-    settingsOpen();
-    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
-    pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
-    g_app = &app;
-    TestPz4Init test;
-    const int status = QTest::qExec(&test, argc, argv);
-    settingsClose();
-    return status;
+    return KxTest::runPz4Suite<TestPz4Init>(argc, argv);
 }
 
 #include "tst_pz4init.moc"

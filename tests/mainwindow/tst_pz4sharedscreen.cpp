@@ -22,6 +22,7 @@
 #include "tests/support/isolatedhome.h"
 #include "tests/support/screencorpus.h"
 #include "tests/support/screenframefeed.h"
+#include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -30,13 +31,7 @@ using namespace KX;
 
 namespace {
 
-struct QuietDeviceWatch : Platform::AudioDeviceWatch
-{
-    bool Start(std::function<void()>) override { return true; }
-};
-
 constexpr int kFrameWaitMs = 20000;
-pzApp* g_app = nullptr;
 
 } // namespace
 
@@ -87,7 +82,7 @@ void TestPz4SharedScreen::initTestCase()
 
 void TestPz4SharedScreen::showsThePresentersPicture()
 {
-    auto window = std::make_unique<pz4>(g_app);
+    auto window = std::make_unique<pz4>(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
     window->resize(1280, 900);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -131,24 +126,12 @@ void TestPz4SharedScreen::cleanupTestCase()
     m_feed.reset();
     m_viewer.reset();
     m_pair.reset();
-    delete Xps::Instance();
-    KxStateEngine* state = KxStateEngine::Instance();
-    state->quit();
-    state->wait();
-    delete state;
+    KxTest::stopPz4Services();
 }
 
 int main(int argc, char** argv)
 {
-    KxTest::isolateHome();
-    settingsOpen();
-    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
-    pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
-    g_app = &app;
-    TestPz4SharedScreen test;
-    const int status = QTest::qExec(&test, argc, argv);
-    settingsClose();
-    return status;
+    return KxTest::runPz4Suite<TestPz4SharedScreen>(argc, argv);
 }
 
 #include "tst_pz4sharedscreen.moc"
