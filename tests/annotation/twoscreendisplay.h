@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ownxserver.h"
+#include "tests/support/windowmanagerwait.h"
 
 #include <QByteArray>
 
@@ -28,7 +29,7 @@ public:
             return;
         qputenv("DISPLAY", display);
         m_wm = spawn({"openbox", "--sm-disable"});
-        if (m_wm > 0 && waitForWindowManager(display))
+        if (m_wm > 0 && KxTest::waitForWindowManager(display))
             m_display = display;
     }
     ~TwoScreenDisplay()
@@ -77,9 +78,6 @@ private:
         number.toInt(&ok);
         return ok ? ":" + number : QByteArray();
     }
-
-    // The manager announces itself on the root window once it manages the screens.
-    static bool waitForWindowManager(const QByteArray& display);
 
     static void stop(pid_t pid)
     {

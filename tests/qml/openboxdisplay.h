@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 // An Xvfb of the test's own with openbox managing it, so windows get frames, tool windows stay
-// above and positions go through a real window manager. Plain POSIX and Xlib (kept out of this
+// above and positions go through a real window manager. Plain POSIX (Xlib kept out of this
 // header), so it runs before the QApplication exists; it points DISPLAY at the screen.
 class OpenboxDisplay
 {

@@ -1,9 +1,13 @@
-#include "tests/annotation/twoscreendisplay.h"
+#include "tests/support/windowmanagerwait.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-bool TwoScreenDisplay::waitForWindowManager(const QByteArray& display)
+#include <unistd.h>
+
+namespace KxTest {
+
+bool waitForWindowManager(const QByteArray& display)
 {
     constexpr int kPollUs = 10000;
     constexpr int kPolls = 2000;
@@ -29,3 +33,5 @@ bool TwoScreenDisplay::waitForWindowManager(const QByteArray& display)
     XCloseDisplay(x);
     return found;
 }
+
+} // namespace KxTest
