@@ -148,7 +148,8 @@ void TestSessionsDock::SignInAndList()
 {
     QSignalSpy updated(m_dock, &SessionListDockWidget::SignalUpdateSessions);
     SignIn();
-    QVERIFY(updated.wait(XpsTestBed::kWaitMs));
+    // The signal may have come already while an earlier wait ran the event loop: count, not wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty(), XpsTestBed::kWaitMs);
     QCOMPARE(m_dock->SessionCount(), 2);
 }
 
@@ -294,7 +295,7 @@ void TestSessionsDock::addFromTheEmptyAreaMenu()
              QStringLiteral("&command=addMeeting&locationkey=LK-1&eMail=ann%40example.com&vtn=2&unmuteSelf=0&l=0&pr=0&pu=0&s=2"
                             "&n=Q%26A%3B%20Board&vp=&vn=&vg=&vf=Mw1m"));
     // The row comes from the server's answer, with the code it gave.
-    QVERIFY(added.wait(XpsTestBed::kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!added.isEmpty(), XpsTestBed::kWaitMs);
     QCOMPARE(added.first().at(0).toString(), QStringLiteral("Q&A; Board"));
     QCOMPARE(added.first().at(1).toString(), QStringLiteral("654322"));
     QTRY_COMPARE_WITH_TIMEOUT(m_dock->SessionCount(), 3, XpsTestBed::kWaitMs);
@@ -320,7 +321,7 @@ void TestSessionsDock::editFromTheRowMenu()
              QStringLiteral("&command=updateMeeting&locationkey=LK-1&eMail=ann%40example.com&i=9101&vtn=10&unmuteSelf=0&l=1"
                             "&pr=0&pu=1&s=0"
                             "&n=Weekly%20sync&vp=4321&vn=&vg=&vf=Mw1m"));
-    QVERIFY(updated.wait(XpsTestBed::kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty(), XpsTestBed::kWaitMs);
     // The row is changed in place, under the code it was listed with.
     QCOMPARE(m_dock->Model()->rowCount(), 2);
     QCOMPARE(m_dock->Model()->index(RowOf(kWeekly), SessionTableView::NameColumn).data().toString(),
@@ -353,7 +354,7 @@ void TestSessionsDock::deleteFromTheRowMenu()
         QSignalSpy removed(m_table, &SessionTableView::SignalSessionRemoved);
         KxTest::answerWith(QMessageBox::Yes);
         OnMenu(RowPoint(number), [](QMenu* menu) { choose(menu, QStringLiteral("Delete Meeting")); });
-        QVERIFY(removed.wait(XpsTestBed::kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), XpsTestBed::kWaitMs);
         QCOMPARE(removed.first().at(0).toString(), number);
         QCOMPARE(RowOf(number), -1);
         QCOMPARE(m_dock->Model()->rowCount(), m_dock->SessionCount());
