@@ -147,8 +147,13 @@ void TestSetupNetwork::closedUnansweredIsOneError()
     m_net->testServer.mode = KxTest::ConnectivityTestServer::CloseUnanswered;
     Setup* setup = m_fixture.Create();
     setup->ShowDialog(nullptr);
+    QSignalSpy nearest(m_net->bed.xps.get(), &Xps::SignalXpsGetClosestServers);
     RunTest(setup);
-    QCOMPARE(Boxes(1), QStringList{QStringLiteral("E2010503: Failed Initial Connectivity Test to Server 127.0.0.1.")});
+    const QStringList boxes = Boxes(1);
+    // Only a server list that arrived names the test server; without it the stored one is tried.
+    QCOMPARE(nearest.count(), 1);
+    QVERIFY2(nearest.first().at(0).toBool(), qPrintable(nearest.first().at(3).toString()));
+    QCOMPARE(boxes, QStringList{QStringLiteral("E2010503: Failed Initial Connectivity Test to Server 127.0.0.1.")});
     QTest::qWait(300);
     QVERIFY(dialogParentEntries().size() == 1); // the dialog alone: no second box
     QVERIFY(!setup->LastTestResult());
