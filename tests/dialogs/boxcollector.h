@@ -25,6 +25,7 @@ public:
                 return;
             m_last = box;
             texts << box->text();
+            icons << int(box->icon());
             QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
             if (!button)
                 button = box->button(QMessageBox::Ok);
@@ -38,6 +39,7 @@ public:
     }
 
     QStringList texts;
+    QList<int> icons;
 
 private:
     QTimer m_timer;
