@@ -252,7 +252,6 @@ signals:
 private:
     void InstallNumberCompleter();
     void InitializeCallState();
-    void InstallSessionLinks();
     // The least of the call-state services these slots stand on (pz4callstate.cpp).
     QString ReadDialNumber() const;
     void SetStatusText(const QString& text);

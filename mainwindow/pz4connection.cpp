@@ -11,7 +11,6 @@
 #include "prefs/setup.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
-#include "session/sessionlinks.h"
 #include "sessions/recordeddockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/videodockwidget.h"
@@ -38,32 +37,8 @@ constexpr int kStartPageLargest = 2000;
 
 } // namespace
 
-void pz4::InstallSessionLinks()
-{
-    // The session client's voice half dials through the phone this window owns. The entries look
-    // the phone up at each call: teardown deletes it before this window is gone.
-    updateSessionLinks([](SessionLinks& links) {
-        links.dial = [](const QString& callerId, const QString& number, const QString& server, int speed, bool mute) {
-            pzphone* phone = pzphone::Instance();
-            return phone ? phone->Dial(callerId, number, server, speed, mute) : KX::E_FAIL;
-        };
-        links.isCallActive = [] { return pzphone::Instance() && pzphone::Instance()->IsCallActive(-1); };
-        links.isIncomingCall = [] { return pzphone::Instance() && pzphone::Instance()->IsIncomingCall(); };
-        links.isPhoneEnabled = &Setup::IsPhoneEnabled;
-    });
-    connect(this, &QObject::destroyed, [] {
-        updateSessionLinks([](SessionLinks& links) {
-            links.dial = nullptr;
-            links.isCallActive = nullptr;
-            links.isIncomingCall = nullptr;
-            links.isPhoneEnabled = nullptr;
-        });
-    });
-}
-
 void pz4::InitializeCallState()
 {
-    InstallSessionLinks();
     connect(&redialTimer, &QTimer::timeout, this, &pz4::SlotDialNumberInGui);
     connect(&connectedChangedTimer, &QTimer::timeout, this, [this] {
         if (sessionOptions)

@@ -33,7 +33,11 @@ public:
                 button = box->button(QMessageBox::Yes);
             if (!button)
                 button = box->defaultButton();
-            button->click();
+            // A question without any of these (Retry/Ignore) takes its first button.
+            if (!button && !box->buttons().isEmpty())
+                button = box->buttons().first();
+            if (button)
+                button->click();
         });
         m_timer.start(kPollMs);
     }

@@ -19,6 +19,7 @@
 #include "tests/session/scriptedpanoptixbase.h"
 #include "tests/dialogs/boxcollector.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/connectivitytestserver.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -64,6 +65,13 @@ public:
             *result = 0;
         return KX::S_OK;
     }
+};
+
+// A voice stack that does not come up, as on a machine whose audio subsystem fails.
+class DeadAgent : public RecordingAgent
+{
+public:
+    KX::HRESULT Initialize() override { return KX::E_FAIL; }
 };
 
 // The engine's side of grants: what went to which call.
@@ -139,6 +147,21 @@ inline QString callId(const char* name)
     return PanoptixClient::CallIdText(QUuid::createUuidV5(QUuid(), QString::fromLatin1(name)));
 }
 
+// The service's connectivity-test server, on loopback, that start-up's network test reaches as
+// it would on a real machine. One for the process: the server client reads the address once,
+// when it is made, and outlives every window.
+inline quint16 connectivityTestPort()
+{
+    static QPointer<ConnectivityTestServer> server;
+    if (!server) {
+        server = new ConnectivityTestServer;
+        server->setParent(qApp);
+        if (!server->Start())
+            qFatal("connectivity-test server: %s", qPrintable(server->errorString()));
+    }
+    return server->serverPort();
+}
+
 class Pz4Bed
 {
 public:
@@ -153,6 +176,8 @@ public:
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
+        settingsSetValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+        settingsSetValue(QStringLiteral("custom_testserver_port"), int(connectivityTestPort()));
         store = std::make_unique<KxStateEngine>();
         KxStateEngine::SetInstance(store.get());
         // The window starts the store's thread and hub.
@@ -166,12 +191,17 @@ public:
             });
         }
         phone = new pzphone;
-        if (phoneUp) {
+        // The deferred start sets the phone up again: the bed's agent must be the one it makes.
+        if (phoneUp)
             phone->SetAgentFactory([this] { return agent = new RecordingAgent; });
-            phone->ReInitialize(true);
-        }
+        else
+            phone->SetAgentFactory([this] { return agent = new DeadAgent; });
+        phone->ReInitialize(true);
         window = new pz4(nullptr);
         window->Initialize(QString(), QStringList(), false);
+        // The user meets a started window: the deferred start and the network test are over.
+        QTRY_VERIFY(window->IsInitialized());
+        QTRY_VERIFY(Setup::Instance() && !Setup::Instance()->IsNetworkTestRunning());
     }
     ~Pz4Bed()
     {

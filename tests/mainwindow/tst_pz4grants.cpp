@@ -31,16 +31,21 @@ private:
     const QString provider = callId("provider");
     const QString other = callId("other");
 
-    // A session with the local user and the supporter, who offered support and was accepted.
-    void joinWithSupporter(Pz4Bed& bed)
+    static void signIn(Pz4Bed& bed)
     {
         CAccountInfo account;
         account.validated = true;
         account.username = QStringLiteral("ann@example.com");
         account.password = kPassword;
         bed.window->SlotXpsAccountInfo(account);
+    }
+
+    // The call comes up, and the local user and the supporter, who offered support and was
+    // accepted, enter it.
+    void joinWithSupporter(Pz4Bed& bed)
+    {
         bed.client()->QEventConnected(own, true);
-        bed.window->SlotConnectedCall(true);
+        QTRY_VERIFY(bed.window->IsConnectedCall());
         ParticipantListDockWidget* dock = bed.ui().dockParticipants;
         QCOMPARE(dock->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
         for (const QString& call : {provider, other}) {
@@ -97,15 +102,15 @@ void TestPz4Grants::consent()
 
     Pz4Bed bed;
     LogCapture log;
-    joinWithSupporter(bed);
+    signIn(bed);
     if (!supportLetter.isEmpty()) {
+        // The letter came with the dial, whose question the local user answers before the call.
         Options::SetOptions(QStringLiteral("s"), Options::Source::Link);
         BoxCollector dialBoxes(supportLetter == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
-        bed.client()->QEventDisconnected();
         bed.window->Dial(QStringLiteral("123456789"), false, true, true, pz4::DialSource::Outside);
         QCOMPARE(dialBoxes.texts.size(), 1);
-        bed.client()->QEventConnected(own, true);
     }
+    joinWithSupporter(bed);
     if (autoMode) {
         bed.ui().actionAuto_Support_Mode->setChecked(true);
         answerInput(kPin);
@@ -171,6 +176,7 @@ void TestPz4Grants::controlGrantsAndRevokes()
 {
     Pz4Bed bed;
     BoxCollector boxes;
+    signIn(bed);
     joinWithSupporter(bed);
     bed.window->SetRemoteControllerCall(provider);
     QSignalSpy accepted(bed.window, &pz4::SignalControlAccepted);

@@ -39,13 +39,16 @@ void TestPz4Join::initTestCase()
 void TestPz4Join::typedCodeJoinsAndHangUpRestoresIdle()
 {
     XpsTestBed server(m_ca);
-    updateXpsLinks([&server](XpsLinks& links) {
-        const QUrl web = XpsTestBed::Url(true, server.web.Port());
-        links.webServerUrl = [web] { return web; };
-    });
+    // The installation's service is the stand-in: start-up applies the stored address.
+    const QString web = XpsTestBed::Url(true, server.web.Port()).toString();
+    settingsSetValue(QStringLiteral("custom_webserver_url"), web);
+    settingsSetValue(QStringLiteral("file__xps"), web);
     HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca.Directory(), QStringLiteral("serve")}));
     server.api.SetVariant(QStringLiteral("getSessionGuidFromPin"), QStringLiteral("loopback"));
+    // Start-up's network test goes where the nearest-server reply sends it.
+    server.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
+    server.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
     const QString port = QString::number(freePort());
     server.api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
     server.api.SetVariable(QStringLiteral("DATA_PORT"), port);
@@ -61,14 +64,6 @@ void TestPz4Join::typedCodeJoinsAndHangUpRestoresIdle()
         PanoptixClient* client = bed.client();
         QVERIFY(client->Engine());
         client->SetCallTimeout(XpsTestBed::kWaitMs);
-        // The rows of the connection table this road uses.
-        QObject::connect(bed.window, &pz4::SignalPXCallNow, client, &PanoptixClient::SlotCallNow);
-        QObject::connect(client, &PanoptixClient::SignalConnectionFailed, bed.window, &pz4::SlotPXConnectionFailed,
-                         Qt::QueuedConnection);
-        QObject::connect(client, &PanoptixClient::SignalDisconnected, bed.window, &pz4::SlotPXDisconnected,
-                         Qt::QueuedConnection);
-        QObject::connect(bed.store->GetEvent(), &KxEvent::SignalConnectedCall, bed.window, &pz4::SlotConnectedCall,
-                         Qt::QueuedConnection);
         CAccountInfo account;
         account.validated = true;
         bed.window->SlotXpsAccountInfo(account);
@@ -101,7 +96,8 @@ void TestPz4Join::typedCodeJoinsAndHangUpRestoresIdle()
     }
     QVERIFY(far.Run("quit") >= 0);
     QCOMPARE(far.Finish(), 0);
-    updateXpsLinks([](XpsLinks& links) { links.webServerUrl = nullptr; });
+    settingsRemove(QStringLiteral("custom_webserver_url"));
+    settingsRemove(QStringLiteral("file__xps"));
 }
 
 QTEST_MAIN(TestPz4Join)
