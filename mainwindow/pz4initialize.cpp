@@ -56,9 +56,6 @@ namespace {
 const char* const kFontFolder = "/usr/share/fonts/truetype/liberation2";
 const char* const kOrganizationDomain = "kestrix.com";
 const char* const kConfigLinkPrefix = "panoptix:config";
-// A remote-support PIN this short is no PIN.
-constexpr int kShortestPin = 4;
-constexpr int kShortestAutoRemoteCode = 5;
 
 void trace(const QString& text)
 {
@@ -205,9 +202,7 @@ void pz4::InitializeSwitches()
     debugToLog.store(Pref::GetBool(QStringLiteral("custom_debug_to_log"), true));
     autoRemoteMode = Pref::GetBool(QStringLiteral("pref_autoRemote"), false);
     autoRemoteAccessCode = Pref::GetString(QStringLiteral("pref_autoRemoteAC"), true);
-    autoRemotePin = Pref::GetString(QStringLiteral("pref_autoRemotePin"), true);
-    if (autoRemotePin.length() < kShortestPin)
-        autoRemotePin.clear();
+    autoRemotePin = ReadAutoRemotePin();
     ui.actionAuto_Support_Mode->setChecked(autoRemoteMode);
 }
 
@@ -237,6 +232,7 @@ void pz4::InitializeDialogsAndDocks()
     ui.dockHandRaise->hide();
     ui.dockHandRaise->AttachWidgets(ui.listHandRaise, ui.chkAutoAccept);
     ui.dockHandRaise->SetParticipantList(ui.dockParticipants);
+    InitializeCallState();
     MakeConnections('E');
     MakeConnections('F');
     MakeConnections('G');
@@ -311,7 +307,8 @@ void pz4::FinishInitialize()
         EnterWhiteboardOnly();
     }
     if (autoRemoteMode && autoRemoteAccessCode.length() >= kShortestAutoRemoteCode) {
-        pendingDial = autoRemoteAccessCode;
+        pendingDialString = autoRemoteAccessCode;
+        pendingDialSource = DialSource::Local;
         QTimer::singleShot(kAutoRemoteDialMs, this, [this] { InvokeByName("SlotDialNow()"); });
     }
 

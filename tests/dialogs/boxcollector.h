@@ -25,6 +25,7 @@ public:
                 return;
             m_last = box;
             texts << box->text();
+            icons << int(box->icon());
             QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
             if (!button)
                 button = box->button(QMessageBox::Ok);
@@ -32,12 +33,17 @@ public:
                 button = box->button(QMessageBox::Yes);
             if (!button)
                 button = box->defaultButton();
-            button->click();
+            // A question without any of these (Retry/Ignore) takes its first button.
+            if (!button && !box->buttons().isEmpty())
+                button = box->buttons().first();
+            if (button)
+                button->click();
         });
         m_timer.start(kPollMs);
     }
 
     QStringList texts;
+    QList<int> icons;
 
 private:
     QTimer m_timer;

@@ -1,0 +1,163 @@
+// The call-state services the dial, connection and grant slots stand on: the number field and
+// dial buttons, the status text, hang-up, and the session options' connecting mark.
+#include "mainwindow/pz4.h"
+
+#include "panels/cparticipant.h"
+#include "panels/kxlineedit.h"
+#include "panels/participantlistdockwidget.h"
+#include "prefs/options.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "voip/pzphone.h"
+
+#include "core/services/settingsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+const char* const kTunerClass = "DialogVoipTuner";
+
+} // namespace
+
+QWidget* pz4::GetActiveWindow() const
+{
+    auto* loginWindow = qobject_cast<QWidget*>(login.data());
+    if (loginWindow && loginWindow->isVisible())
+        return loginWindow;
+    return const_cast<pz4*>(this);
+}
+
+QString pz4::ReadDialNumber() const
+{
+    return ui.editNumber ? ui.editNumber->text().trimmed() : QString();
+}
+
+void pz4::SetStatusText(const QString& text)
+{
+    statusText = text.isEmpty() ? tr("Ready") : text;
+    if (ui.statusBar)
+        ui.statusBar->showMessage(statusText);
+}
+
+void pz4::StoreLastOutgoingNumber(const QString& number, const QString& description)
+{
+    settingsSetValue(QStringLiteral("pref_pxLastnumber"), number);
+    settingsSetValue(QStringLiteral("pref_pxLastOutgoingDesc"), description);
+}
+
+KX::HRESULT pz4::SetVoipRegistration(bool on, bool force)
+{
+    return phone ? phone->SetRegistration(on, force) : KX::E_FAIL;
+}
+
+void pz4::CallNow(const QString& number, bool audio)
+{
+    if (Options::VoiceOption() == 0)
+        audio = false;
+    emit SignalPXCallNow(number, audio);
+}
+
+void pz4::HangUp(int call, bool askRecording)
+{
+    Q_UNUSED(askRecording)
+    if (phone)
+        phone->HangUp(call);
+}
+
+void pz4::SlotActionDisconnect()
+{
+    CancelRedial();
+    HangUp(-1, true);
+    if (client)
+        client->SlotHangUp();
+}
+
+void pz4::HangUpBeforeRedial()
+{
+    const bool callUp = stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
+                                        || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
+    if (!callUp)
+        return;
+    bool tunerShown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        tunerShown = tunerShown || (widget->inherits(kTunerClass) && widget->isVisible());
+    if (!tunerShown)
+        return;
+    SlotActionDisconnect();
+    // The events that end the call keep flowing while this waits, and a call that is gone early
+    // ends the wait early.
+    QEventLoop wait;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &wait, &QEventLoop::quit);
+    if (client)
+        connect(client, &PanoptixClient::SignalDisconnected, &wait, &QEventLoop::quit);
+    bound.start(kHangUpWaitMs);
+    wait.exec();
+}
+
+void pz4::UpdateDialControls(bool force)
+{
+    Q_UNUSED(force)
+    if (!ui.editNumber)
+        return;
+    const bool busy = inCall || (client && (client->SessionLookupPending() || client->IsConnecting()))
+                      || (phone && phone->IsCallActive(-1));
+    ui.editNumber->setReadOnly(busy);
+    ui.btnDial->setEnabled(!busy);
+    ui.btnDisconnect->setEnabled(busy);
+    if (!busy && isVisible()) {
+        ui.editNumber->setFocus();
+        ui.editNumber->selectAll();
+    }
+}
+
+void pz4::UpdateUiState(bool force)
+{
+    UpdateDialControls(force);
+    if (ui.actionLeave_Meeting)
+        ui.actionLeave_Meeting->setVisible(inCall);
+}
+
+void pz4::SetConnecting(bool connecting)
+{
+    if (!sessionOptions)
+        return;
+    sessionOptions->setProperty("isConnecting", connecting);
+    QMetaObject::invokeMethod(sessionOptions, "connectingChanged");
+}
+
+void pz4::ScheduleConnectedChanged()
+{
+    connectedChangedTimer.setSingleShot(true);
+    connectedChangedTimer.start(kConnectedChangedMs);
+}
+
+CParticipant* pz4::FindParticipant(const QString& call) const
+{
+    CParticipant* participant = nullptr;
+    if (ui.dockParticipants)
+        ui.dockParticipants->FindParticipantByCall(call, &participant);
+    return participant;
+}
+
+bool pz4::IsLocalParticipant(const CParticipant* participant) const
+{
+    return participant && participant->isLocal;
+}
+
+void pz4::CancelRedial()
+{
+    redialTimer.stop();
+}
+
+void pz4::ScheduleRedial(int delayMs)
+{
+    redialTimer.setSingleShot(true);
+    redialTimer.start(delayMs);
+}

@@ -1,0 +1,252 @@
+// A session's call coming up, failing and ending, and logging out of the account.
+#include "mainwindow/pz4.h"
+
+#include "panels/chatdockwidget.h"
+#include "panels/handraisedockwidget.h"
+#include "panels/kxdockwidget.h"
+#include "panels/kxlineedit.h"
+#include "panels/participantlistdockwidget.h"
+#include "panels/participantlistview.h"
+#include "prefs/options.h"
+#include "prefs/setup.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/videodockwidget.h"
+#include "voip/pzphone.h"
+#include "voip/ui/phonedockwidget.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kHangUpSound = QStringLiteral(":/Sounds/Resources/hangup.raw");
+constexpr int kHangUpSoundVolume = 10;
+constexpr int kStartPageWidth = 200;
+constexpr int kStartPageHeight = 300;
+constexpr int kStartPageSmallest = 50;
+constexpr int kStartPageLargest = 2000;
+
+} // namespace
+
+void pz4::InitializeCallState()
+{
+    connect(&redialTimer, &QTimer::timeout, this, &pz4::SlotDialNumberInGui);
+    connect(&connectedChangedTimer, &QTimer::timeout, this, [this] {
+        if (sessionOptions)
+            QMetaObject::invokeMethod(sessionOptions, "emitConnectedChanged");
+    });
+    pinTimer.setSingleShot(true);
+    connect(&pinTimer, &QTimer::timeout, this, &pz4::SlotKillPin);
+    connect(&clockTimer, &QTimer::timeout, this, [this] { callDurationMs += clockTimer.interval(); });
+    if (ui.editNumber) {
+        // What the user types is the user's own; what a dial put there keeps that dial's source.
+        connect(ui.editNumber, &QLineEdit::textEdited, this, [this] { numberFieldSource = DialSource::Local; });
+        InstallNumberCompleter();
+    }
+}
+
+void pz4::ResetSessionRoles()
+{
+    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId}) {
+        if (!role->isNull())
+            *role = QString();
+    }
+    remoteControlActive = false;
+}
+
+void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
+{
+    // A call offered by the far end stays up; the session it carried is gone all the same, so
+    // its state is reset and the failure shown.
+    const bool farEndVoice = phone && phone->IsIncomingCall() && phone->IsCallActive(-1);
+    ResetSessionRoles();
+    ui.btnDial->setEnabled(true);
+    ui.editNumber->setReadOnly(false);
+    if (!farEndVoice)
+        HangUp(-1, false);
+    if (code == Pz4ResultUpdateRequired) {
+        UpdateUiState(false);
+        return;
+    }
+    if (!offlineMode) {
+        QString message = code == Pz4ResultExplained ? text : QString();
+        if (message.isEmpty() && client)
+            message = client->ConnectionFailureText(code);
+        emit SignalConnectFail(code, message);
+        constexpr EPz4Result kMeetingFull = EPz4Result(804);
+        constexpr EPz4Result kMeetingLocked = EPz4Result(805);
+        if (code == kMeetingFull || code == kMeetingLocked)
+            showInfoDialogDefaultTitle(message, GetActiveWindow());
+        else if (code == Pz4ResultServerUnreachable)
+            AskOfflineMode(message);
+        else
+            showErrorDialog(message, GetActiveWindow());
+    }
+    auto* loginWindow = qobject_cast<QWidget*>(login.data());
+    if (loginWindow && loginWindow->isVisible()) {
+        loginWindow->raise();
+        loginWindow->activateWindow();
+    }
+    if (phone && !farEndVoice)
+        phone->SlotVoipDisconnected(-1, false);
+    UpdateUiState(false);
+    ScheduleConnectedChanged();
+    SetConnecting(false);
+}
+
+void pz4::AskOfflineMode(const QString& message)
+{
+    const auto answer = showConfirmDialog(
+        message + QStringLiteral("\n\n")
+            + tr("Do you want to attempt to connect to the server again or enter offline mode?"),
+        GetActiveWindow(), true, QMessageBox::Retry | QMessageBox::Ignore, false);
+    offlineMode = answer == QMessageBox::Ignore;
+}
+
+void pz4::SlotActionLogout()
+{
+    if (login) {
+        login->setProperty("loggedOutByUser", true);
+        QMetaObject::invokeMethod(login, "showLoginButton");
+    }
+    settingsSync();
+    SlotActionDisconnect();
+    if (Setup::Instance())
+        Setup::Instance()->SlotClearAccount();
+    hide();
+    if (auto* loginWindow = qobject_cast<QWidget*>(login.data())) {
+        loginWindow->show();
+        loginWindow->raise();
+    }
+}
+
+void pz4::SlotConnectedCall(bool connected)
+{
+    if (!sharedScreenViewer && client && client->Viewer())
+        sharedScreenViewer = client->Viewer();
+    if (whiteboard)
+        QMetaObject::invokeMethod(whiteboard, "SlotClearParticipants");
+    if (connected != inCall) {
+        inCall = connected;
+        emit SignalConnectedCall(connected);
+        if (ui.dockChat)
+            ui.dockChat->SlotConnectedCall(connected);
+        if (ui.dockParticipants)
+            ui.dockParticipants->SlotConnectedCall(connected);
+        if (ui.dockHandRaise)
+            ui.dockHandRaise->SlotConnectedCall(connected);
+        if (ui.actionLeave_Meeting)
+            ui.actionLeave_Meeting->setVisible(connected);
+        if (connected)
+            CallStarted();
+        else
+            CallEnded();
+    }
+    SetConnecting(false);
+}
+
+void pz4::CallStarted()
+{
+    // A redial still waiting from the last call would leave this one for another session.
+    CancelRedial();
+    callDurationMs = 0;
+    clockTimer.start(kClockTickMs);
+    if (autoRemoteMode && client) {
+        client->SetAutoRemote(true);
+        ShowAutoRemoteDialog();
+    }
+    if (client && client->Engine())
+        client->Engine()->UpdateHostOption(moderator);
+    if (ui.actionAudioWizard)
+        ui.actionAudioWizard->setEnabled(false);
+    phoneDockWasShown = ui.dockPhone && (ui.dockPhone->isVisible() || ui.dockPhone->isFloating());
+    for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockSessions, ui.dockRecordings, ui.dockVideos}) {
+        if (dock)
+            dock->SetTemporarilyHidden(true);
+    }
+    if (phone && phone->IsIncomingCall() && phone->IsCallActive(-1)) {
+        SetStatusText(tr("Call From: %1").arg(phone->GetDialString()));
+    } else {
+        const QString title = stateEngine ? stateEngine->GetSessionTitle() : QString();
+        if (!title.isEmpty())
+            SetStatusText(tr("Meeting: %1").arg(title));
+        const bool data = stateEngine && stateEngine->IsConnected(PanoptixClient::kDataChannel);
+        const bool voice = stateEngine && stateEngine->IsConnected(PanoptixClient::kVoiceChannel);
+        if (!data && voice && client && client->PointToPoint() && client->PrefVoice())
+            UpdateDialControls(false);
+    }
+    UpdateDialControls(false);
+}
+
+void pz4::CallEnded()
+{
+    clockTimer.stop();
+    if (ui.actionAudioWizard)
+        ui.actionAudioWizard->setEnabled(true);
+    SetStatusText(QString());
+    for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockChat, ui.dockHandRaise, ui.dockParticipants}) {
+        if (dock)
+            dock->SetTemporarilyHidden(true);
+    }
+    if (phoneDockWasShown && ui.dockPhone)
+        ui.dockPhone->SetTemporarilyHidden(false);
+    for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockVideos, ui.dockRecordings, ui.dockSessions}) {
+        if (dock)
+            dock->SetTemporarilyHidden(false);
+    }
+    if (autoRemoteMode) {
+        if (auto* box = qobject_cast<QMessageBox*>(autoSupportBox.data()))
+            box->setText(tr("Redialing into the room to remain in Auto Support Mode."));
+        ScheduleRedial(kRedialAutoSupportMs);
+    } else if (Options::ReconnectAlways()) {
+        ScheduleRedial(kRedialReconnectMs);
+    }
+    emit SignalPlaybackStarted(false);
+    emit SignalRecordStarted(false);
+    if (phone)
+        phone->PlaySound(kHangUpSound, true, true, kHangUpSoundVolume, nullptr);
+    UpdateDialControls(false);
+}
+
+void pz4::SlotPXDisconnected()
+{
+    whiteboardPresenterRequest.clear();
+    autoShareOffered = false;
+    // A call offered by the far end outlives the session; the session's own state does not.
+    const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
+    if (voiceUp && phone && !phone->IsIncomingCall())
+        phone->HangUp(-1);
+    UpdateUiState(false);
+    if (ui.dockHandRaise)
+        ui.dockHandRaise->SlotConnectedCall(false);
+    if (ui.dockChat)
+        ui.dockChat->SlotConnectedCall(false);
+    emit SignalPlaybackStarted(false);
+    emit SignalRecordStarted(false);
+    if (statusLabel)
+        statusLabel->hide();
+    feedbackUrl.clear();
+    if (!startPageUrl.isEmpty() && startPage) {
+        const QUrlQuery query(startPageUrl);
+        bool ok = false;
+        int width = query.queryItemValue(QStringLiteral("w")).toInt(&ok);
+        width = ok ? width : kStartPageWidth;
+        int height = query.queryItemValue(QStringLiteral("h")).toInt(&ok);
+        height = ok ? height : kStartPageHeight;
+        startPage->setMinimumSize(kStartPageSmallest, kStartPageSmallest);
+        startPage->setMaximumSize(kStartPageLargest, kStartPageLargest);
+        startPage->resize(width, height);
+        startPage->show();
+        startPage->activateWindow();
+    }
+    emit SignalWhiteboardCallState(false, false, false, false);
+}

@@ -1,0 +1,292 @@
+// Who presents, who controls, which media are granted, and the local user's consent before a
+// supporter gets remote control of this machine.
+#include "mainwindow/pz4.h"
+
+#include "panels/chatdockwidget.h"
+#include "panels/cparticipant.h"
+#include "panels/handraisedockwidget.h"
+#include "panels/participantlistdockwidget.h"
+#include "prefs/options.h"
+#include "prefs/pref.h"
+#include "prefs/setup.h"
+#include "session/panoptixclient.h"
+#include "voip/pzphone.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace {
+
+const QString kRemoteSupportKey = QStringLiteral("remotesupport");
+const QString kRemotePinKey = QStringLiteral("remotepin");
+const QString kReject = QStringLiteral("reject");
+
+// Equal texts take as long to compare as unequal ones of the same length, so the answer's timing
+// tells a guessing peer nothing about how much of the PIN it got right.
+bool sameSecret(const QString& a, const QString& b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    unsigned difference = unsigned(x.size() ^ y.size());
+    const int n = qMax(x.size(), y.size());
+    for (int i = 0; i < n; ++i) {
+        const auto cx = i < x.size() ? quint8(x.at(i)) : quint8(0);
+        const auto cy = i < y.size() ? quint8(y.at(i)) : quint8(0);
+        difference |= unsigned(cx ^ cy);
+    }
+    return difference == 0;
+}
+
+} // namespace
+
+QString pz4::CallLogName(const QString& call) const
+{
+    if (call.isEmpty() || PanoptixClient::CallIdFromText(call).isNull())
+        return QStringLiteral("<null>");
+    return IsLocalParticipant(FindParticipant(call)) ? QStringLiteral("*ME*") : call;
+}
+
+void pz4::SlotPXPresentationInformation(bool data, bool presenter, bool iAmPresenter, bool iAmPresenting)
+{
+    Q_UNUSED(iAmPresenting)
+    const bool viewable = data && presenter && !iAmPresenter;
+    ui.actionViewPresentation->setEnabled(viewable);
+    ui.actionRemoteControl->setEnabled(viewable);
+    const bool moderated = data && moderator && userTypeIs2;
+    for (QAction* action : {ui.actionLock, ui.actionDisconnectAll, ui.actionInvite})
+        action->setEnabled(moderated);
+    const bool voiceOk = phone && phone->IsCallActive(-1) && !(client && client->PointToPoint());
+    const bool showHandRaise = moderated && voiceOk;
+    if (showHandRaise != handRaiseListShown) {
+        handRaiseListShown = showHandRaise;
+        if (ui.dockHandRaise)
+            ui.dockHandRaise->setVisible(showHandRaise);
+    }
+    ui.actionHandRaise->setEnabled(voiceOk && data);
+    UpdateUiState(false);
+    if (presenter && !iAmPresenter && !pendingSupportRequest.isEmpty()) {
+        if (client)
+            client->SendClientStatus(pendingSupportRequest, kRemoteSupportKey, client->MyCallGuid());
+        pendingSupportRequest.clear();
+    }
+}
+
+void pz4::SlotPXMediaRequested(const QString& call, quint32 medium, bool requested)
+{
+    if (medium == PanoptixClient::kMediaSupport && requested)
+        pendingSupportRequest = call;
+}
+
+void pz4::SlotPXPresentationGranted(const QString& call, bool granted)
+{
+    LogWindow::Log(QStringLiteral("Data: Presentation %1: %2")
+                       .arg(granted ? QStringLiteral("Granted") : QStringLiteral("Revoked"), CallLogName(call)),
+                   0);
+    remoteControlActive = false;
+    CParticipant* participant = FindParticipant(call);
+    if (!participant) {
+        emit SignalPresentationGranted(granted);
+        return;
+    }
+    if (granted) {
+        if (!participant->isLocal) {
+            if (ui.dockChat)
+                ui.dockChat->SetPresentationGranted(call, true);
+        } else if (!controllerCallId.isEmpty()) {
+            const QString provider = controllerCallId;
+            const bool consent = RunSupportConsent();
+            if (consent)
+                GrantSupport(provider);
+            else
+                RefuseSupport(provider);
+            controllerCallId.clear();
+        } else {
+            OfferShareDialog();
+        }
+    } else {
+        if (sharedScreenViewer)
+            QMetaObject::invokeMethod(sharedScreenViewer, "ClearRemoteViewImage", Qt::QueuedConnection);
+        if (client)
+            Setup::SetScale(client->GetScale());
+        emit SignalPXShowPresentation(false);
+    }
+    AddChatGrantLine(call, granted);
+    emit SignalPresentationGranted(granted);
+}
+
+void pz4::OfferShareDialog()
+{
+    if (!client)
+        return;
+    if (!client->Host()) {
+        bool sharing = false;
+        if (client->Engine())
+            client->Engine()->IsSharing(&sharing);
+        if (!sharing) {
+            client->JustShowShareDialog(false);
+            return;
+        }
+    }
+    if (Pref::GetBool(QStringLiteral("pref_autoShare_pz5")) && !autoShareOffered) {
+        client->JustShowShareDialog(true);
+        autoShareOffered = true;
+    }
+}
+
+void pz4::AddChatGrantLine(const QString& call, bool granted)
+{
+    const bool playback = !playbackCallId.isEmpty() && call == playbackCallId;
+    const bool recorder = !recorderCallId.isEmpty() && call == recorderCallId;
+    QString line = granted ? QStringLiteral("Presenter") : QStringLiteral("Not Presenter");
+    if (playback)
+        line = granted ? QStringLiteral("Playback In Progress") : QStringLiteral("Playback Stopped");
+    if (ui.dockChat)
+        ui.dockChat->AddSystemMessage(call, line);
+    if (playback) {
+        emit SignalPlaybackStarted(granted);
+        if (!granted)
+            HangUp(-1, false);
+    } else if (recorder) {
+        emit SignalRecordStarted(granted);
+    }
+}
+
+bool pz4::RunSupportConsent()
+{
+    const QString provider = controllerCallId;
+    // The letter 's' counts only once the person at this machine agreed to it for this dial.
+    if (supportLetterAgreed && Options::AutoAcceptSupport())
+        return true;
+    CParticipant* participant = FindParticipant(provider);
+    if (!participant)
+        return false;
+    if (!autoRemoteMode)
+        return askYesNo(tr("Allow %1 to provide you with remote support?").arg(participant->name), this, true, false);
+    if (autoRemotePin.size() < kShortestPin) {
+        LogWindow::Log(QStringLiteral("Remote support refused: automatic mode has no PIN"), 0);
+        return false;
+    }
+    if (client)
+        client->SendClientStatus(provider, kRemotePinKey, client->MyCallGuid());
+    pinTimer.start(pinWaitMs);
+    if (pinWaitBox)
+        pinWaitBox->done(QMessageBox::No);
+    pinAskedOf = provider;
+    QMessageBox* box = showMessageBoxWithLogo(
+        QStringLiteral("PZ5"),
+        QStringLiteral("Waiting for Remote PIN to be entered by %1. Press Ok to Accept Remote Support without PIN.")
+            .arg(participant->name),
+        GetActiveWindow(), false, QMessageBox::Question, QMessageBox::Ok | QMessageBox::No, false);
+    pinWaitBox = box;
+    const int result = box->exec();
+    dialogParentRemove(box);
+    pinTimer.stop();
+    pinAskedOf.clear();
+    delete box;
+    return result == QMessageBox::Ok;
+}
+
+void pz4::RemotePinReceived(const QString& callGuid, const QString& pin)
+{
+    // Only the call that was asked may answer, and only once.
+    if (!pinWaitBox || pinAskedOf.isEmpty() || callGuid.compare(pinAskedOf, Qt::CaseInsensitive) != 0) {
+        LogWindow::Log(QStringLiteral("Remote support: PIN answer from %1 ignored").arg(CallLogName(callGuid)), 0);
+        return;
+    }
+    pinAskedOf.clear();
+    const bool right = autoRemotePin.size() >= kShortestPin && sameSecret(pin, autoRemotePin);
+    LogWindow::Log(QStringLiteral("Remote support: PIN %1").arg(right ? QStringLiteral("accepted")
+                                                                      : QStringLiteral("rejected")),
+                   0);
+    pinWaitBox->done(right ? QMessageBox::Ok : QMessageBox::No);
+}
+
+void pz4::SlotKillPin()
+{
+    if (pinWaitBox)
+        pinWaitBox->done(0);
+}
+
+void pz4::GrantSupport(const QString& provider)
+{
+    // Control goes to the supporter who was agreed to, not to whoever asks next: the engine's
+    // blanket acceptance stays off.
+    if (client) {
+        if (client->Engine())
+            client->Engine()->DisableRemoteControl();
+        client->SlotStartPresentation(true);
+        client->GrantControl(provider, true);
+    }
+    emit SignalControlGranted(true);
+}
+
+void pz4::RefuseSupport(const QString& provider)
+{
+    if (client) {
+        client->SlotStopPresentation();
+        client->RequestMedia(PanoptixClient::kMediaSupport, false);
+        client->SendClientStatus(provider, kRemoteSupportKey, kReject);
+    }
+    emit SignalControlGranted(false);
+}
+
+void pz4::SlotPXControlGranted(const QString& call, bool granted)
+{
+    CParticipant* participant = FindParticipant(call);
+    if (!participant) {
+        remoteControlActive = false;
+        return;
+    }
+    if (ui.dockParticipants)
+        ui.dockParticipants->UpdateParticipantState(participant, EParticipantState::controller, granted);
+    if (!participant->isLocal || (client && client->IAmPresenter())) {
+        remoteControlActive = false;
+        return;
+    }
+    if (granted) {
+        if (pinEntryDialog)
+            pinEntryDialog->done(kPinDialogControlGranted);
+        if (client)
+            client->StartControl();
+        showInfoDialogDefaultTitle(tr("You are now doing remote control"), GetActiveWindow());
+        emit SignalControlAccepted();
+        remoteControlActive = true;
+        return;
+    }
+    if (remoteControlActive)
+        showInfoDialogDefaultTitle(QStringLiteral("E0010305: ") + tr("Remote control was terminated"),
+                                   GetActiveWindow());
+    remoteControlActive = false;
+}
+
+void pz4::SlotPXMediaGranted(const QString& call, quint32 medium, bool granted)
+{
+    if (medium == PanoptixClient::kMediaHand) {
+        if (CParticipant* participant = FindParticipant(call); participant && ui.dockParticipants)
+            ui.dockParticipants->UpdateParticipantState(participant, EParticipantState::handAccepted, granted);
+        return;
+    }
+    if (medium == PanoptixClient::kMediaSupport) {
+        if (ui.dockParticipants)
+            ui.dockParticipants->SetParticipantState(call, EParticipantState::remoteSupport, granted);
+        if (!granted && call == pendingSupportRequest)
+            pendingSupportRequest.clear();
+        return;
+    }
+    if (medium != PanoptixClient::kMediaWhiteboard)
+        return;
+    const bool amModerator = moderator || (client && client->Moderator());
+    bool isPresenter = false;
+    if (whiteboard)
+        whiteboard->setProperty("presenterCall", call);
+    if (!whiteboardPresenterRequest.isEmpty() && call == whiteboardPresenterRequest) {
+        isPresenter = granted;
+    } else if (granted) {
+        if (CParticipant* participant = FindParticipant(call); participant && whiteboard)
+            whiteboard->setProperty("presenterName", participant->name);
+    }
+    emit SignalWhiteboardCallState(inCall, amModerator, granted, isPresenter);
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+// A main window as start-up leaves it, on a phone whose agent records what it is asked and an
+// engine that records the calls and peer texts the window sends.
+#include "mainwindow/pz4.h"
+
+#include "prefs/setup.h"
+#include "server/xps.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "session/sessionlinks.h"
+#include "voip/pzphone.h"
+#include "voip/sipx.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+#include "core/services/settingsstore.h"
+
+#include "tests/session/scriptedpanoptixbase.h"
+#include "tests/dialogs/boxcollector.h"
+#include "tests/support/boxanswerer.h"
+#include "tests/support/connectivitytestserver.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMutex>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace KxTest {
+
+class RecordingAgent : public sipx
+{
+public:
+    QStringList dialled, sounds;
+    int hangUps = 0;
+    bool callActive = false;
+
+    bool IsCallActive(int) override { return callActive; }
+    KX::HRESULT Initialize() override
+    {
+        m_initialised = true;
+        return KX::S_OK;
+    }
+    bool IsInitialized() override { return m_initialised; }
+    KX::HRESULT RescanDevices(bool) override { return KX::S_OK; }
+    KX::HRESULT ApplyDevices(bool) override { return KX::S_OK; }
+    KX::HRESULT SlotVoipDial(QString, QString number, QString, int, ESpeed, bool) override
+    {
+        dialled << number;
+        return KX::S_OK;
+    }
+    KX::HRESULT SlotVoipHangUp(int) override
+    {
+        ++hangUps;
+        return KX::S_OK;
+    }
+    KX::HRESULT SlotVoipSetMicMute(bool) override { return KX::S_OK; }
+    KX::HRESULT PlaySound(QString sound, int, bool, bool, int, int* result) override
+    {
+        sounds << sound;
+        if (result)
+            *result = 0;
+        return KX::S_OK;
+    }
+};
+
+// A voice stack that does not come up, as on a machine whose audio subsystem fails.
+class DeadAgent : public RecordingAgent
+{
+public:
+    KX::HRESULT Initialize() override { return KX::E_FAIL; }
+};
+
+// The engine's side of grants: what went to which call.
+class WireEngine : public ScriptedPanoptixBase
+{
+public:
+    QStringList wire;
+
+    HRESULT GrantControl(const QUuid& call, bool grant) override
+    {
+        wire << QStringLiteral("GrantControl %1 %2").arg(call.toString(QUuid::WithBraces).toUpper()).arg(grant);
+        return KX::S_OK;
+    }
+    HRESULT SendCommand(const QUuid& call, const QString& text) override
+    {
+        wire << QStringLiteral("SendCommand %1 %2").arg(call.toString(QUuid::WithBraces).toUpper(), text);
+        return KX::S_OK;
+    }
+    HRESULT IsSharing(bool* out) override
+    {
+        *out = false;
+        return KX::S_OK;
+    }
+    HRESULT IsConnected(bool* out) override
+    {
+        *out = true;
+        return KX::S_OK;
+    }
+};
+
+// Every line handed to the log while a test runs.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        LogWindow::SetTap([this](const QString& text, int) {
+            QMutexLocker lock(&m_mutex);
+            m_lines << text;
+        });
+    }
+    ~LogCapture() { LogWindow::SetTap(nullptr); }
+    QStringList Lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+// Answers the next modal input dialog with `text`.
+inline void answerInput(const QString& text)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+    timer->start();
+}
+
+inline QString callId(const char* name)
+{
+    return PanoptixClient::CallIdText(QUuid::createUuidV5(QUuid(), QString::fromLatin1(name)));
+}
+
+// The service's connectivity-test server, on loopback, that start-up's network test reaches as
+// it would on a real machine. One for the process: the server client reads the address once,
+// when it is made, and outlives every window.
+inline quint16 connectivityTestPort()
+{
+    static QPointer<ConnectivityTestServer> server;
+    if (!server) {
+        server = new ConnectivityTestServer;
+        server->setParent(qApp);
+        if (!server->Start())
+            qFatal("connectivity-test server: %s", qPrintable(server->errorString()));
+    }
+    return server->serverPort();
+}
+
+class Pz4Bed
+{
+public:
+    std::unique_ptr<KxStateEngine> store;
+    pzphone* phone = nullptr;
+    RecordingAgent* agent = nullptr;
+    WireEngine* engine = nullptr;
+    pz4* window = nullptr;
+
+    // scriptedEngine false: the session client keeps the real engine.
+    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true)
+    {
+        settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
+        Setup::SetEnablePhone(true, true);
+        settingsSetValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+        settingsSetValue(QStringLiteral("custom_testserver_port"), int(connectivityTestPort()));
+        store = std::make_unique<KxStateEngine>();
+        KxStateEngine::SetInstance(store.get());
+        // The window starts the store's thread and hub.
+        if (!Xps::Instance())
+            new Xps;
+        if (scriptedEngine) {
+            PanoptixClient::SetEngineFactory([this](QWidget*, IPanoptix** out, IPanoptixEvents*) {
+                engine = new WireEngine;
+                *out = engine;
+                return KX::S_OK;
+            });
+        }
+        phone = new pzphone;
+        // The deferred start sets the phone up again: the bed's agent must be the one it makes.
+        if (phoneUp)
+            phone->SetAgentFactory([this] { return agent = new RecordingAgent; });
+        else
+            phone->SetAgentFactory([this] { return agent = new DeadAgent; });
+        phone->ReInitialize(true);
+        window = new pz4(nullptr);
+        window->Initialize(QString(), QStringList(), false);
+        // The user meets a started window: the deferred start and the network test are over.
+        QTRY_VERIFY(window->IsInitialized());
+        QTRY_VERIFY(Setup::Instance() && !Setup::Instance()->IsNetworkTestRunning());
+    }
+    ~Pz4Bed()
+    {
+        delete window;
+        PanoptixClient::SetEngineFactory(nullptr);
+        KxStateEngine::SetInstance(nullptr);
+        updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
+    }
+    Ui::pz4Class& ui() { return window->Form(); }
+    PanoptixClient* client() { return PanoptixClient::Instance(); }
+};
+
+} // namespace KxTest
