@@ -18,6 +18,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,6 +75,13 @@ public slots:
     Q_SCRIPTABLE void ShowItems(const QStringList& uris, const QString&) { shown << uris; }
 };
 
+// With KX_SCREENSHOT_DIR set, what the user is shown goes there as a picture.
+void screenshot(QWidget* widget, const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty())
+        widget->grab().save(dir + QLatin1Char('/') + name);
+}
+
 QJsonObject parse(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
@@ -109,6 +117,8 @@ private slots:
     void folderRule_data();
     void folderRule();
     void missingBaseWarns();
+    void changeDirectory_data();
+    void changeDirectory();
     void fileCommands();
     void commandsQueued();
     void nameTable_data();
@@ -345,12 +355,49 @@ void TestTutoramaApi::missingBaseWarns()
     QString shown;
     KxTest::whenBoxShown([&shown](QMessageBox* box) {
         shown = box->windowTitle() + QLatin1Char('|') + box->text();
+        screenshot(box, QStringLiteral("grading_folder_missing.png"));
         box->button(QMessageBox::Ok)->click();
     });
     m_api->gradingFolder(QStringLiteral("bob"), QString(), kUserAgent, QStringLiteral("a1"));
     QCOMPARE(shown, QStringLiteral("Cannot Access Folder|Cannot access the Grading Folder : ") + gone);
     QCOMPARE(m_api->folder(), gone + QStringLiteral("/pz5/tutorama/a1/bob"));
     QVERIFY(!QFileInfo::exists(gone));
+}
+
+void TestTutoramaApi::changeDirectory_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestTutoramaApi::changeDirectory()
+{
+    QFETCH(bool, accept);
+    const QString chosen = m_base->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(chosen));
+    QString title;
+    KxTest::pollWhileTestRuns([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return false;
+        title = dialog->windowTitle();
+        if (accept) {
+            dialog->setDirectory(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
+        return true;
+    });
+    m_api->changeDirectory();
+    QCOMPARE(title, QStringLiteral("Select Grading Base Folder"));
+    const QString folder = accept ? chosen + QStringLiteral("/pz5/tutorama/") + kAccount + QLatin1Char('/') + kUser
+                                  : m_folder;
+    QCOMPARE(m_api->folder(), folder);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(settingsGetString(QLatin1String(TutoramaApi::kGradingFolderKey), QString(), false),
+             accept ? chosen : m_base->filePath(QStringLiteral("grading")));
 }
 
 void TestTutoramaApi::fileCommands()
@@ -503,6 +550,7 @@ void TestTutoramaApi::openAsksFirst()
     QString asked;
     KxTest::whenBoxShown([&asked](QMessageBox* box) {
         asked = box->text();
+        screenshot(box, QStringLiteral("grading_open_question.png"));
         box->button(QMessageBox::No)->click();
     });
     m_api->openFile(QStringLiteral("<img src=x>report.sh"));
