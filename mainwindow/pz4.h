@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <atomic>
@@ -33,6 +34,7 @@ class NetMonitor;
 class PanoptixClient;
 class PantraPresenter;
 class Presence;
+class QAbstractButton;
 class QAction;
 class QDialog;
 class QLabel;
@@ -335,6 +337,35 @@ private:
     // The provider asked for the PIN; the first answer from that call decides.
     QString pinAskedOf;
     QAction* localTestCallAction = nullptr;
+
+    // --- event reports, error notices and the local view (pz4eventreport.cpp, pz4notices.cpp) ---
+public:
+    // The report of `details` as the service receives it: an envelope naming this installation
+    // around them, compact JSON with every object's members in key order.
+    static QString EventReport(const QVariantMap& details);
+    // The stored login GUID, percent-encoded as reports and help links carry it.
+    static QString EncodedLocationId();
+
+public slots:
+    void SendEvent(const QVariantMap& details);
+    void SlotVoipError(const QString& error, const QString& detail);
+    void SlotVoipPhoneEvent(const QMap<QString, QVariant>& event);
+    void SlotXpsRecorderCommandTimeOut();
+    void SlotUnrecognizedMedia();
+    void SlotReBootRequired(const QString& text);
+    void SlotVoipOutBlocked(int call);
+    void SlotVoipSubsystemFailure();
+    void SlotCorruptMedia(const QString& text);
+    void SlotVoipErrorConnecting(int call, const QString& text);
+    void SlotAutoViewLocalBitmap();
+    void SlotTimerUpdateBitmap();
+    void SlotActionShowSending();
+
+private:
+    void ShowNotice(const char* code, const QString& text);
+    // The local snapshot window and its refresh box, made by the snapshot action when it exists.
+    QPointer<QWidget> localSnapshotWindow;
+    QPointer<QAbstractButton> localSnapshotRefresh;
 
 private:
     friend class pz4QmlHost;

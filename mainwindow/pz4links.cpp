@@ -5,6 +5,7 @@
 #include "mainwindow/pz4phonehost.h"
 
 #include "app/pzapp.h"
+#include "dialogs/dialoglinks.h"
 #include "prefs/setup.h"
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
@@ -28,6 +29,11 @@ void pz4::InstallLinks()
         // Without the window's action the session client stops sharing by itself.
         if (metaObject()->indexOfMethod("SlotActionStopPresentation()") >= 0)
             links.stopPresentationAction = [this] { InvokeByName("SlotActionStopPresentation()"); };
+    });
+    updateDialogLinks([this](DialogLinks& links) {
+        links.reportEvent = [this](const QString& reason, const QString& message) {
+            SendEvent({{QStringLiteral("reason"), reason}, {QStringLiteral("message"), message}});
+        };
     });
     updateXpsLinks([this](XpsLinks& links) {
         links.autoRemoteMode = [this] { return autoRemoteMode; };
@@ -55,6 +61,7 @@ void pz4::RemoveLinks()
         links.isPhoneEnabled = nullptr;
         links.stopPresentationAction = nullptr;
     });
+    updateDialogLinks([](DialogLinks& links) { links.reportEvent = nullptr; });
     updateXpsLinks([](XpsLinks& links) {
         links.autoRemoteMode = nullptr;
         links.language = nullptr;

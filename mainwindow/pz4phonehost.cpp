@@ -45,8 +45,8 @@ void pz4PhoneHost::SetVoiceConnected(bool connected, bool outgoing, bool encrypt
 
 void pz4PhoneHost::Dial(const QString& number, bool voice, bool data, bool remember)
 {
-    callWindow(m_window, "Dial(QString,bool,bool,bool)", "Dial", Q_ARG(QString, number), Q_ARG(bool, voice),
-               Q_ARG(bool, data), Q_ARG(bool, remember));
+    // The tuning wizard's test number: a dial from outside the user's typing.
+    m_window->Dial(number, voice, data, remember, pz4::DialSource::Outside);
 }
 
 KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
@@ -59,9 +59,7 @@ KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
 
 bool pz4PhoneHost::IsConnectedCall()
 {
-    bool connected = false;
-    callWindow(m_window, "IsConnectedCall()", "IsConnectedCall", Q_RETURN_ARG(bool, connected));
-    return connected;
+    return m_window->IsConnectedCall();
 }
 
 void pz4PhoneHost::LeaveMeeting()
@@ -76,7 +74,7 @@ void pz4PhoneHost::SetHidden(bool hide)
 
 void pz4PhoneHost::ReportEvent(const QVariantMap& details)
 {
-    callWindow(m_window, "ReportEvent(QVariantMap)", "ReportEvent", Q_ARG(QVariantMap, details));
+    m_window->SendEvent(details);
 }
 
 void pz4PhoneHost::ShowAllWindows()

@@ -1,0 +1,95 @@
+// Failures of the engine, the voice stack and the server client as notices to the user, and the
+// local view of what is being sent.
+#include "mainwindow/pz4.h"
+
+#include "prefs/setup.h"
+#include "session/panoptixclient.h"
+
+#include "core/services/dialoghelpers.h"
+#include "core/services/logwindow.h"
+
+#include <QAbstractButton>
+#include <QTextDocument>
+
+void pz4::ShowNotice(const char* code, const QString& text)
+{
+    showErrorDialog(QLatin1String(code) + QStringLiteral(": ") + text, GetActiveWindow());
+}
+
+void pz4::SlotXpsRecorderCommandTimeOut()
+{
+    if (!inCall)
+        return;
+    ShowNotice("E2010502", tr("Could not start/stop the recording.\r\nInformation Code: The operation timed out."));
+}
+
+void pz4::SlotUnrecognizedMedia()
+{
+    const QString link = QStringLiteral("%1/kb?id=E3010702").arg(Setup::GetWebServerUrl());
+    ShowNotice("E3010702", tr("There was an error processing data from the server. Please <a href=\"%1\">click "
+                              "here</a> for assistance.")
+                               .arg(link.toHtmlEscaped()));
+}
+
+void pz4::SlotReBootRequired(const QString&)
+{
+    ShowNotice("E3010704", tr("Your Presenter Module Driver requires a REBOOT before you can share your desktop or "
+                              "applications."));
+}
+
+void pz4::SlotVoipOutBlocked(int)
+{
+    ShowNotice("E3010603", tr("Voice features disabled because UDP Traffic appears to be blocked."));
+}
+
+void pz4::SlotVoipSubsystemFailure()
+{
+    ShowNotice("E3010604", tr("You are experiencing a problem with your audio subsystem and may require that you "
+                              "restart your computer."));
+}
+
+void pz4::SlotCorruptMedia(const QString&)
+{
+    ShowNotice("E3010703", tr("Corrupt tile detected.  Please update your client to the latest version to avoid "
+                              "problems viewing the remote image."));
+}
+
+void pz4::SlotVoipErrorConnecting(int call, const QString& text)
+{
+    SlotActionDisconnect();
+    HangUp(call, false);
+    UpdateUiState(false);
+    if (login)
+        QMetaObject::invokeMethod(login, "enableControls");
+    // The voice stack's words, shown as they are: never read as markup.
+    showErrorDialog(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text,
+                    GetActiveWindow());
+    LogWindow::Log(QStringLiteral("VoIP: There was an error connecting to the meeting: %1").arg(text), 3);
+}
+
+void pz4::SlotAutoViewLocalBitmap()
+{
+    bool sharing = false;
+    if (client && client->IAmPresenter() && client->Engine())
+        client->Engine()->IsSharing(&sharing);
+    if (sharing) {
+        // The session client's request for the engine's local view, once it has one.
+        if (client && client->metaObject()->indexOfMethod("RequestLocalView()") >= 0)
+            QMetaObject::invokeMethod(client, "RequestLocalView");
+        return;
+    }
+    ShowNotice("E3010105", tr("You are not presenting"));
+}
+
+void pz4::SlotTimerUpdateBitmap()
+{
+    // The timer never shows the notice: it looks only while there is something to refresh.
+    if (client && client->IAmPresenter() && localSnapshotRefresh && localSnapshotRefresh->isChecked()
+        && localSnapshotWindow && localSnapshotWindow->isVisible())
+        SlotAutoViewLocalBitmap();
+}
+
+void pz4::SlotActionShowSending()
+{
+    SlotAutoViewLocalBitmap();
+}
