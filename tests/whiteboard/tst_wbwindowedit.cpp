@@ -132,6 +132,13 @@ private slots:
     void fontSlots_data();
     void fontSlots();
     void rotationsKeepCentre();
+    void shapeAndSlideCommands();
+    void styleBoxBlankEntry();
+    void urlTextStyleColour();
+    void colorDialog_data();
+    void colorDialog();
+    void undoFloorAndRemoveAll();
+    void copyAndCut();
     void zOrder_data();
     void zOrder();
     void opacityDrag();
@@ -436,6 +443,192 @@ void TestWbWindowEdit::rotationsKeepCentre()
     QCOMPARE(std::fmod(shape->rotation(), 360.0), 0.0);
     f.window.undo();
     QCOMPARE(shape->rotation(), 270.0);
+}
+
+// The menu and panel commands on the selection and the slide, each an undo command; what would
+// change nothing pushes nothing.
+void TestWbWindowEdit::shapeAndSlideCommands()
+{
+    Fixture f;
+    Ellipse* a = f.ellipse();
+    Polygon* p = f.polygon(5);
+    auto pushed = [&](const std::function<void()>& act) {
+        const int before = f.stack()->count();
+        act();
+        return f.stack()->count() - before;
+    };
+
+    f.select({a, p});
+    const QRectF mirrored = p->rect();
+    QCOMPARE(pushed([&] { f.ui()->actionMirrorShapeHorizontally->trigger(); }), 2);
+    QCOMPARE(p->rect(), mirrored);
+
+    f.select({p});
+    const bool closed = p->isClosed();
+    QCOMPARE(pushed([&] { f.ui()->actionSetPolygonClosed->trigger(); }), 1);
+    QCOMPARE(p->isClosed(), !closed);
+    // A style's sides come to the box without reaching the selected polygon.
+    QCOMPARE(pushed([&] { f.window.slotSetSidesFromItemStyle(Item::OctagonStyle); }), 0);
+    QCOMPARE(f.window.sidesBox()->value(), 8);
+    QCOMPARE(p->polygon().size(), 5);
+    QCOMPARE(pushed([&] { f.window.sidesBox()->setValue(7); }), 1);
+    QCOMPARE(p->polygon().size(), 7);
+
+    // Only one item at a time goes to the slide's background, and only an image.
+    Image* picture = f.image();
+    picture->setRect(QRectF(0, 0, 60, 40));
+    f.select({a});
+    QCOMPARE(pushed([&] { f.window.changeBackground(); }), 0);
+    f.select({picture});
+    QCOMPARE(pushed([&] { f.ui()->actionRestoreImageToOriginalSize->trigger(); }), 1);
+    QCOMPARE(picture->rect().size(), QSizeF(30, 20));
+    QCOMPARE(pushed([&] { f.window.changeBackground(); }), 1);
+    QCOMPARE(f.slide()->backgroundImageId, picture->imageId());
+    QVERIFY(f.ui()->actionBackgroundClear->isEnabled());
+
+    QCOMPARE(pushed([&] { f.ui()->actionBackgroundNotScaled->trigger(); }), 0);
+    QCOMPARE(pushed([&] { f.ui()->actionBackgroundTiled->trigger(); }), 1);
+    QCOMPARE(f.slide()->backgroundStyle, int(GraphicsScene::Tiled));
+    QVERIFY(f.ui()->actionBackgroundTiled->isChecked() && !f.ui()->actionBackgroundNotScaled->isChecked());
+    QCOMPARE(pushed([&] { f.ui()->actionBackgroundTiled->trigger(); }), 0);
+    QCOMPARE(pushed([&] { f.ui()->actionBackgroundClear->trigger(); }), 1);
+    QCOMPARE(f.slide()->backgroundImageId, -1);
+
+    f.select({a, p});
+    QCOMPARE(pushed([&] { f.ui()->actionRemoveShape->trigger(); }), 2);
+    QVERIFY(!a->graphicsItem()->scene());
+}
+
+// Shapes of different styles show one blank style entry; choosing it gives all of them the first
+// one's style, and the entry goes.
+void TestWbWindowEdit::styleBoxBlankEntry()
+{
+    Fixture f;
+    Ellipse* a = f.ellipse(QRectF(0, 0, 10, 10), Item::SolidStyle);
+    Ellipse* b = f.ellipse(QRectF(0, 0, 10, 10), Item::OutlineStyle);
+    Polygon* c = f.polygon();
+    c->setItemStyle(Item::FilledStyle);
+    f.select({a, b, c});
+    QComboBox* box = f.window.styleBox();
+    QCOMPARE(box->count(), 4);
+    QCOMPARE(box->currentText(), QStringLiteral(" "));
+    f.window.styleChanged(box->currentIndex());
+    QCOMPARE(box->count(), 3);
+    const int first = f.window.currentDocument()->toItem(f.slide()->selectedItems().first())->itemStyle();
+    for (Item* item : {static_cast<Item*>(a), static_cast<Item*>(b), static_cast<Item*>(c)})
+        QCOMPARE(item->itemStyle(), first);
+    box->setCurrentIndex(box->findText(QStringLiteral("Filled")));
+    for (Item* item : {static_cast<Item*>(a), static_cast<Item*>(b), static_cast<Item*>(c)})
+        QCOMPARE(item->itemStyle(), int(Item::FilledStyle));
+}
+
+// The link style of the text tool writes blue; the plain style brings the earlier colour back.
+void TestWbWindowEdit::urlTextStyleColour()
+{
+    Fixture f;
+    f.window.colorPicker()->setPrimaryColor(Qt::darkGreen);
+    f.window.setPropertiesFromItemType(Item::TextItem, Item::SelectTool, Item::UrlTextStyle, -1);
+    QCOMPARE(f.slide()->currentPen.color(), QColor(Qt::blue));
+    QCOMPARE(f.window.colorPicker()->primaryColor(), QColor(Qt::blue));
+    f.window.setPropertiesFromItemType(Item::TextItem, Item::TextItem, Item::PlainTextStyle, Item::UrlTextStyle);
+    QCOMPARE(f.slide()->currentPen.color(), QColor(Qt::darkGreen));
+}
+
+void TestWbWindowEdit::colorDialog_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QColor>("chosen");
+    QTest::newRow("left: pen") << int(Qt::LeftButton) << QColor(Qt::darkRed);
+    QTest::newRow("right: fill") << int(Qt::RightButton) << QColor(Qt::darkBlue);
+    QTest::newRow("cancelled") << int(Qt::LeftButton) << QColor();
+}
+
+void TestWbWindowEdit::colorDialog()
+{
+    QFETCH(int, button);
+    QFETCH(QColor, chosen);
+    Fixture f;
+    ColorPicker* picker = f.window.colorPicker();
+    const QColor pen = picker->primaryColor(), fill = picker->secondaryColor();
+    auto saved = SharedWhiteBoard::colorDialogRunner();
+    SharedWhiteBoard::colorDialogRunner() = [&](QWidget*, const QColor&) { return chosen; };
+    f.window.getColorFromDialog(Qt::MouseButton(button));
+    SharedWhiteBoard::colorDialogRunner() = saved;
+    const bool primary = button == Qt::LeftButton && chosen.isValid();
+    const bool secondary = button == Qt::RightButton && chosen.isValid();
+    QCOMPARE(picker->primaryColor(), primary ? chosen : pen);
+    QCOMPARE(picker->secondaryColor(), secondary ? chosen : fill);
+}
+
+// A hidden history stops undo at its floor; "Remove All" asks first and, on Yes, also clears the
+// slide's history for everyone.
+void TestWbWindowEdit::undoFloorAndRemoveAll()
+{
+    Fixture f;
+    f.ellipse();
+    f.ellipse();
+    f.stack()->setHiddenIndex(2);
+    f.window.undo();
+    QCOMPARE(f.stack()->index(), 2);
+    f.window.canUndoChanged(true);
+    QVERIFY(!f.ui()->actionUndo->isEnabled());
+    f.stack()->setHiddenIndex(-1);
+    f.window.undo();
+    QCOMPARE(f.stack()->index(), 1);
+    f.window.redo();
+    QCOMPARE(f.stack()->index(), 2);
+
+    KxTest::answerWith(QMessageBox::No);
+    f.ui()->actionRemoveAll->trigger();
+    QCOMPARE(f.stack()->count(), 2);
+    f.host.sent.clear();
+    KxTest::answerWith(QMessageBox::Yes);
+    f.ui()->actionRemoveAll->trigger();
+    QCOMPARE(f.stack()->count(), 0);
+    int shapes = 0;
+    for (QGraphicsItem* graphics : f.slide()->items())
+        shapes += f.slide()->toItem(graphics) ? 1 : 0;
+    QCOMPARE(shapes, 0);
+    QCOMPARE(f.host.messages(),
+             QStringList{QStringLiteral("undo %1 %2 0 1").arg(f.slide()->workbookId()).arg(f.slide()->slideId)});
+}
+
+void TestWbWindowEdit::copyAndCut()
+{
+    Fixture f;
+    QClipboard* clipboard = QApplication::clipboard();
+    f.slide()->clearSelection();
+    f.window.copy();
+    QVERIFY(clipboard->mimeData()->data(QLatin1String(SharedWhiteBoard::kClipboardFormat)).isEmpty());
+    QVERIFY(clipboard->text().isEmpty());
+    QCOMPARE(f.window.pasteOffset(), QPointF());
+
+    // Of two texts, the later one in the selection gives the clipboard its text; all are copied.
+    Text* first = f.text(QStringLiteral("first"));
+    Text* second = f.text(QStringLiteral("second"));
+    Ellipse* shape = f.ellipse();
+    f.select({first, second, shape});
+    QString lastText;
+    for (QGraphicsItem* graphics : f.slide()->selectedItems())
+        if (auto* text = dynamic_cast<Text*>(f.slide()->toItem(graphics)))
+            lastText = text->toPlainText();
+    f.window.copy();
+    QCOMPARE(KxTest::WindowHost::decode(clipboard->mimeData()->data(QLatin1String("WBCOPY"))).size(), 3);
+    QCOMPARE(clipboard->text(), lastText);
+
+    // Cut: three undo steps and three remove commands, after the clipboard was filled.
+    f.host.sent.clear();
+    const int before = f.stack()->count();
+    f.window.cut();
+    QCOMPARE(f.stack()->count() - before, 3);
+    QCOMPARE(f.host.messages().filter(QStringLiteral("commandId=QVariant(qlonglong, 2)")).size(), 3);
+    QCOMPARE(KxTest::WindowHost::decode(clipboard->mimeData()->data(QLatin1String("WBCOPY"))).size(), 3);
+
+    // Paste into a new slide lands there.
+    f.window.pasteIntoNew();
+    Document* fresh = f.window.currentDocument();
+    QVERIFY(fresh != first->scene());
+    QCOMPARE(fresh->getUndoStack()->count(), 3);
 }
 
 void TestWbWindowEdit::zOrder_data()

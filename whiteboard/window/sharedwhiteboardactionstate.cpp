@@ -336,6 +336,9 @@ void SharedWhiteBoard::removeAll()
     for (QGraphicsItem* graphics : scene->items())
         if (Item* item = graphics->parentItem() ? nullptr : scene->toItem(graphics))
             scene->removeShape(item);
+    // The cleared stack's own index change would tell the peers to undo everything first; the
+    // clear message alone says it.
+    m_lastSentUndoIndex = 0;
     scene->getUndoStack()->clear();
     sendUndoIndex(scene->workbookId(), scene->slideId, 0, true);
 }
