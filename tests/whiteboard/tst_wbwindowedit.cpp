@@ -124,6 +124,7 @@ private slots:
     void highlighterSwapRoundTrip();
     void cursors_data();
     void cursors();
+    void pointerModeCursor();
     void panelsFollowSelection_data();
     void panelsFollowSelection();
     void secondaryColor_data();
@@ -248,6 +249,21 @@ void TestWbWindowEdit::cursors()
     QCOMPARE(cursor.shape(), drawn ? Qt::BitmapCursor : Qt::ArrowCursor);
     if (drawn)
         QVERIFY(!cursor.pixmap().isNull());
+}
+
+// The click-to-move pointer shows a hand; leaving it gives the tool's cursor back.
+void TestWbWindowEdit::pointerModeCursor()
+{
+    Fixture f;
+    f.slide()->activeTool = Item::EllipseItem;
+    f.window.setPointerMode(0);
+    QCOMPARE(f.slide()->pointerMode, 0);
+    const QCursor hand = f.window.workbookBar()->cursor();
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QCOMPARE(hand.hotSpot(), QPoint(0, 0));
+    f.window.setPointerMode(2);
+    QCOMPARE(f.slide()->pointerMode, 2);
+    QCOMPARE(f.window.workbookBar()->cursor().hotSpot(), QPoint(9, 9));
 }
 
 void TestWbWindowEdit::panelsFollowSelection_data()
@@ -1024,6 +1040,12 @@ void TestWbWindowEdit::screenshot()
     QCOMPARE(f.window.sidesBox()->value(), 6);
     shoot(&f.window, "wbwindowedit-polygon.png");
     shoot(f.window.propertiesToolBar(), "wbwindowedit-properties.png");
+
+    ResizeCanvasDialog dialog(f.slide(), QSize(640, 480));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    shoot(&dialog, "wbwindowedit-canvas.png");
+    dialog.reject();
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowEdit)

@@ -31,16 +31,15 @@ class QAuthenticator;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
-class QPushButton;
-class QSpinBox;
 class QListView;
 class QMenu;
 class QMenuBar;
 class QMimeData;
 class QNetworkReply;
 class QResizeEvent;
-class QTextCharFormat;
 class QShortcut;
+class QSpinBox;
+class QTextCharFormat;
 class QToolBar;
 class QToolButton;
 class Ui_WhiteBoardWindow;
@@ -50,7 +49,6 @@ namespace KX {
 
 class ColorPicker;
 class DocumentToolBar;
-class Item;
 class KxWbQmlHost;
 class UndoView;
 class WbNetworkImpl;
@@ -287,7 +285,6 @@ public:
     void logMessage(const QString& line) override { emit SignalLogMessage(line); }
 
     // --- editing from the window: panels, property slots, action state, zoom, clipboard ---
-    // Item kinds and styles as Item::EItem and Item::EItemStyle numbers.
     static constexpr int kMinPenWidth = 1;
     static constexpr int kMaxPenWidth = 100;
     static constexpr int kMinPolygonSides = 3;
@@ -576,7 +573,7 @@ private:
     void updateMultipleSelection(const QList<Item*>& items);
     void applyFontChange(const QTextCharFormat& format, const QFont& font);
     void applyZoom(double factor, const QString& mode);
-    // Pastes the clipboard's pictures or text; false when it holds neither.
+    // Adds the clipboard's picture files or its image to the slide; false when none was added.
     bool pastePictures(Document* slide, const QMimeData* mime);
     void pasteText(Document* slide, const QString& text);
 

@@ -131,17 +131,14 @@ void SharedWhiteBoard::updateSingleSelection(Item* item)
         QFont font = format.font();
         if (m_fontFamilyBox->findText(font.family()) < 0)
             font.setFamily(QStringLiteral("Courier New"));
-        const std::pair<const char*, bool> checks[] = {
-            {"boldButton", font.weight() > kNormalWeight}, {"italicButton", font.style() != QFont::StyleNormal},
-            {"strikeOutButton", font.strikeOut()},       {"underlineButton", font.underline()},
-            {"alignLeftButton", editor.alignment() == Qt::AlignLeft},
-            {"alignRightButton", editor.alignment() == Qt::AlignRight},
-            {"alignCenterButton", editor.alignment() == Qt::AlignCenter},
-            {"alignJustifyButton", editor.alignment() == Qt::AlignJustify}};
-        for (const auto& check : checks)
-            if (QAbstractButton* button = fontButton(check.first))
-                button->setChecked(check.second);
-        m_fontSizeBox->setCurrentIndex(m_fontSizeBox->findText(QString::number(font.pointSize())));
+        showTextFont(font);
+        const std::pair<const char*, Qt::Alignment> alignments[] = {{"alignLeftButton", Qt::AlignLeft},
+                                                                     {"alignRightButton", Qt::AlignRight},
+                                                                     {"alignCenterButton", Qt::AlignCenter},
+                                                                     {"alignJustifyButton", Qt::AlignJustify}};
+        for (const auto& alignment : alignments)
+            if (QAbstractButton* button = fontButton(alignment.first))
+                button->setChecked(editor.alignment() == alignment.second);
         m_fontFamilyBox->setCurrentIndex(m_fontFamilyBox->findText(font.family(), Qt::MatchContains));
         if (format.foreground().style() != Qt::NoBrush)
             m_colorPicker->setPrimaryColor(format.foreground().color());

@@ -340,8 +340,8 @@ void SharedWhiteBoard::showColorKeyHints(bool firstRow)
 
 void SharedWhiteBoard::adjustLineWidth(int delta)
 {
-    if (auto* width = m_propertiesToolBar ? m_propertiesToolBar->findChild<QSpinBox*>(QStringLiteral("widthBox")) : nullptr)
-        width->setValue(width->value() + delta);
+    if (m_widthBox)
+        m_widthBox->setValue(m_widthBox->value() + delta);
 }
 
 QString SharedWhiteBoard::autosaveFolder() const
