@@ -1041,7 +1041,7 @@ void TestWbWindowEdit::screenshot()
     shoot(&f.window, "wbwindowedit-polygon.png");
     shoot(f.window.propertiesToolBar(), "wbwindowedit-properties.png");
 
-    ResizeCanvasDialog dialog(f.slide(), QSize(640, 480));
+    ResizeCanvasDialog dialog(f.slide(), f.slide()->sceneRect().size().toSize());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     shoot(&dialog, "wbwindowedit-canvas.png");

@@ -28,7 +28,8 @@ namespace {
 
 const char* const kSizes[] = {"Custom", "480x320", "640x480", "800x600", "1024x768", "1280x1024"};
 constexpr int kPercentHundred = 100;
-constexpr int kMakeDefaultFontPoints = 12;
+// The form's 12 points were screen pixels where it was drawn.
+constexpr int kMakeDefaultFontPixels = 12;
 constexpr int kToolTipDrop = 15;
 constexpr int kSummaryHeight = 90;
 constexpr QSize kDialogSize{279, 338};
@@ -117,55 +118,52 @@ void ResizeCanvasDialog::buildForm()
     connect(buttons, &QDialogButtonBox::accepted, this, &ResizeCanvasDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ResizeCanvasDialog::reject);
 
+    // A grid rather than fixed places: the desktop's fonts are larger than the form was drawn for.
     auto* resizeBox = new QGroupBox(tr("Resize"), outer);
-    resizeBox->setMinimumHeight(200);
     outerLayout->addWidget(resizeBox);
-    auto place = [resizeBox](QWidget* w, int x, int y, int width, int height) {
-        w->setParent(resizeBox);
-        w->setGeometry(x, y, width, height);
-        return w;
-    };
+    auto* rows = new QGridLayout(resizeBox);
     m_radioButtons = new QButtonGroup(this);
-    m_fitToContents = new QRadioButton(tr("Fit to Whiteboard Contents"));
-    m_byPercentage = new QRadioButton(tr("By Percentage:"));
-    m_bySize = new QRadioButton(tr("By Size:"));
+    m_fitToContents = new QRadioButton(tr("Fit to Whiteboard Contents"), resizeBox);
+    m_byPercentage = new QRadioButton(tr("By Percentage:"), resizeBox);
+    m_bySize = new QRadioButton(tr("By Size:"), resizeBox);
     m_radioButtons->addButton(m_fitToContents, FitToContents);
     m_radioButtons->addButton(m_byPercentage, ByPercentage);
     m_radioButtons->addButton(m_bySize, BySize);
-    place(m_fitToContents, 10, 20, 231, 21);
-    place(m_byPercentage, 10, 50, 111, 21);
-    m_percentage = new QSpinBox;
+    m_percentage = new QSpinBox(resizeBox);
     m_percentage->setRange(1, kMaxPercent);
     m_percentage->setSingleStep(kPercentStep);
     m_percentage->setValue(kPercentHundred);
-    place(m_percentage, 130, 50, 61, 19);
-    place(new QLabel(QStringLiteral("%")), 200, 50, 16, 21);
-    place(m_bySize, 10, 80, 82, 21);
-    m_sizeList = new QComboBox;
+    m_sizeList = new QComboBox(resizeBox);
     for (const char* size : kSizes)
         m_sizeList->addItem(tr(size));
-    place(m_sizeList, 100, 80, 91, 22);
-    place(new QLabel(tr("pixels")), 200, 80, 41, 21);
-    place(new QLabel(tr("Width:")), 60, 110, 61, 21);
-    m_width = new QSpinBox;
+    m_width = new QSpinBox(resizeBox);
     m_width->setRange(GraphicsScene::kMinSlideWidth, GraphicsScene::kMaxSlideWidth);
     m_width->setSingleStep(kWidthStep);
-    place(m_width, 130, 110, 61, 21);
-    place(new QLabel(tr("pixels")), 200, 110, 41, 21);
-    place(new QLabel(tr("Height:")), 60, 140, 61, 21);
-    m_height = new QSpinBox;
+    m_height = new QSpinBox(resizeBox);
     m_height->setRange(GraphicsScene::kMinSlideHeight, GraphicsScene::kMaxSlideHeight);
     m_height->setSingleStep(kHeightStep);
-    place(m_height, 130, 140, 61, 21);
-    place(new QLabel(tr("pixels")), 200, 140, 41, 21);
-    m_applyToAll = new QCheckBox(tr("Apply to All Slides"));
-    place(m_applyToAll, 10, 170, 141, 17);
-    m_makeDefault = new QPushButton(tr("Make Default"));
+    m_applyToAll = new QCheckBox(tr("Apply to All Slides"), resizeBox);
+    m_makeDefault = new QPushButton(tr("Make Default"), resizeBox);
     QFont font = m_makeDefault->font();
-    font.setPointSize(kMakeDefaultFontPoints);
+    font.setPixelSize(kMakeDefaultFontPixels);
     m_makeDefault->setFont(font);
     m_makeDefault->setAutoDefault(false);
-    place(m_makeDefault, 150, 165, 108, 30);
+    auto label = [resizeBox](const QString& text) { return new QLabel(text, resizeBox); };
+    rows->addWidget(m_fitToContents, 0, 0, 1, 3);
+    rows->addWidget(m_byPercentage, 1, 0);
+    rows->addWidget(m_percentage, 1, 1);
+    rows->addWidget(label(QStringLiteral("%")), 1, 2);
+    rows->addWidget(m_bySize, 2, 0);
+    rows->addWidget(m_sizeList, 2, 1);
+    rows->addWidget(label(tr("pixels")), 2, 2);
+    rows->addWidget(label(tr("Width:")), 3, 0, Qt::AlignRight);
+    rows->addWidget(m_width, 3, 1);
+    rows->addWidget(label(tr("pixels")), 3, 2);
+    rows->addWidget(label(tr("Height:")), 4, 0, Qt::AlignRight);
+    rows->addWidget(m_height, 4, 1);
+    rows->addWidget(label(tr("pixels")), 4, 2);
+    rows->addWidget(m_applyToAll, 5, 0);
+    rows->addWidget(m_makeDefault, 5, 1, 1, 2);
 
     auto* summary = new QGroupBox(tr("Summary"), outer);
     summary->setFixedHeight(kSummaryHeight);
