@@ -19,6 +19,14 @@
 
 const char* const WizardInvite::kPublicSiteKey = "custom_public_web_site";
 
+namespace {
+
+// Room for the telephone page's seven steps without a scroll bar.
+constexpr int kMinWidth = 560;
+constexpr int kMinHeight = 600;
+
+} // namespace
+
 WizardInvite::WizardInvite(SessionListDockWidget* sessions, QWidget* parent, const QString& accessCode,
                            const QString& sessionDisplay)
     : QWizard(parent)
@@ -30,6 +38,7 @@ WizardInvite::WizardInvite(SessionListDockWidget* sessions, QWidget* parent, con
     // Session names come from the server: shown as text, never as markup.
     setTitleFormat(Qt::PlainText);
     setSubTitleFormat(Qt::PlainText);
+    setMinimumSize(kMinWidth, kMinHeight);
     const PanoptixClient* client = PanoptixClient::Instance();
     if (client && DialogServices::inSession()) {
         m_accessCode = client->AccessCode();
