@@ -116,6 +116,8 @@ void WebViewBridgeObject::dialAccessCode(const QString& accessCode)
             return;
     }
     Xps::Log(QStringLiteral("In dialAccessCode, dailing: %1").arg(accessCode));
+    // The window showing the page may step aside before the dial starts.
+    emit SignalDialCode(accessCode);
     host->Dial(accessCode);
 }
 
