@@ -1,25 +1,12 @@
 #include "mainwindow/pz4phonehost.h"
 
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4byname.h"
 
 #include "prefs/setup.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 
-#include <QMetaObject>
-
-namespace {
-
-// Calls a method of the window by name when the window has it; false otherwise.
-template<typename... Args>
-bool callWindow(pz4* window, const char* signature, const char* name, Args... args)
-{
-    if (window->metaObject()->indexOfMethod(signature) < 0)
-        return false;
-    return QMetaObject::invokeMethod(window, name, Qt::DirectConnection, args...);
-}
-
-} // namespace
 
 pz4PhoneHost::pz4PhoneHost(pz4* window)
     : m_window(window)
@@ -45,28 +32,26 @@ void pz4PhoneHost::SetVoiceConnected(bool connected, bool outgoing, bool encrypt
 
 void pz4PhoneHost::Dial(const QString& number, bool voice, bool data, bool remember)
 {
-    callWindow(m_window, "Dial(QString,bool,bool,bool)", "Dial", Q_ARG(QString, number), Q_ARG(bool, voice),
-               Q_ARG(bool, data), Q_ARG(bool, remember));
+    // The phone's windows dial what another party sent or the bridge offered: never a config text.
+    m_window->Dial(number, voice, data, remember, pz4::DialSource::Outside);
 }
 
 KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
 {
     int result = KX::E_FAIL;
-    callWindow(m_window, "KeypadPressed(char,bool)", "KeypadPressed", Q_RETURN_ARG(int, result), Q_ARG(char, key),
+    callByName(m_window, "KeypadPressed(char,bool)", Q_RETURN_ARG(int, result), Q_ARG(char, key),
                Q_ARG(bool, playLocal));
     return result;
 }
 
 bool pz4PhoneHost::IsConnectedCall()
 {
-    bool connected = false;
-    callWindow(m_window, "IsConnectedCall()", "IsConnectedCall", Q_RETURN_ARG(bool, connected));
-    return connected;
+    return m_window->IsConnectedCall();
 }
 
 void pz4PhoneHost::LeaveMeeting()
 {
-    callWindow(m_window, "SlotActionDisconnect()", "SlotActionDisconnect");
+    callByName(m_window, "SlotActionDisconnect()");
 }
 
 void pz4PhoneHost::SetHidden(bool hide)
@@ -76,7 +61,7 @@ void pz4PhoneHost::SetHidden(bool hide)
 
 void pz4PhoneHost::ReportEvent(const QVariantMap& details)
 {
-    callWindow(m_window, "ReportEvent(QVariantMap)", "ReportEvent", Q_ARG(QVariantMap, details));
+    callByName(m_window, "ReportEvent(QVariantMap)", Q_ARG(QVariantMap, details));
 }
 
 void pz4PhoneHost::ShowAllWindows()
@@ -95,7 +80,7 @@ KX::HRESULT pz4PhoneHost::CallerIdLookup(const QString& number, bool quick, QObj
     if (number.isEmpty())
         return KX::E_INVALIDARG;
     int result = KX::E_FAIL;
-    callWindow(m_window, "CallerIdLookup(QString,bool,QObject*)", "CallerIdLookup", Q_RETURN_ARG(int, result),
+    callByName(m_window, "CallerIdLookup(QString,bool,QObject*)", Q_RETURN_ARG(int, result),
                Q_ARG(QString, number), Q_ARG(bool, quick), Q_ARG(QObject*, receiver));
     return result;
 }
