@@ -19,8 +19,10 @@
 #include "server/xpslinks.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
+#include "session/sessionlinks.h"
 #include "sessions/recordedtableview.h"
 #include "sessions/sessionlistdockwidget.h"
+#include "voip/iphonehost.h"
 #include "voip/pzphone.h"
 
 #include "core/services/settingsstore.h"
@@ -91,6 +93,7 @@ private slots:
     void laterSlotsAreReachedByName();
     void serverClientLinks();
     void panelsAndListsReachTheWindow();
+    void dialsReachTheDialRoutine();
     void testRecordingAsksBeforeClosing_data();
     void testRecordingAsksBeforeClosing();
     void cleanupTestCase();
@@ -288,6 +291,28 @@ void TestPz4Qml::panelsAndListsReachTheWindow()
     QCOMPARE(window->SessionsHost()->GetSessionDockModel(), static_cast<QAbstractItemModel*>(ui.dockSessions->Model()));
     window->SessionsHost()->SetDialNumberText(QStringLiteral("5551234"));
     QCOMPARE(ui.editNumber->text(), QStringLiteral("5551234"));
+}
+
+// The phone's, the lists' and the views' dials reach the window's dial routine: here its first gate
+// stops them and says so, a required update pending.
+void TestPz4Qml::dialsReachTheDialRoutine()
+{
+    updateSessionLinks([](SessionLinks& links) { links.mustUpdate = [] { return true; }; });
+    const std::vector<std::function<void()>> dials = {
+        [] { phoneHost()->Dial(QStringLiteral("5551234"), true, true, true); },
+        [this] { m_window->SessionsHost()->Dial(QStringLiteral("5551234"), true, true, true); },
+        [this] { Host()->Dial(QStringLiteral("5551234"), true, true, true); },
+    };
+    for (const auto& dial : dials) {
+        QStringList shown;
+        KxTest::whenBoxShown([&shown](QMessageBox* box) {
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dial();
+        QCOMPARE(shown, QStringList{QStringLiteral("E3010701: A required update must be installed before you can continue.")});
+    }
+    updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
 }
 
 void TestPz4Qml::testRecordingAsksBeforeClosing_data()
