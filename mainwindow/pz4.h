@@ -499,12 +499,12 @@ signals:
 
 private:
     KxPushButton* MakeActionButton(ActionButton which, bool onlyWhenMissing);
-    // Detaches a form widget for a proxy; the window deletes it at teardown unless someone took it.
-    QWidget* Detach(QWidget* widget);
-    // Empties the proxy registered for `which`, then detaches the widget.
+    void FitActionButtons();
+    // Empties the proxy registered for `which` and returns the widget.
     QWidget* TakeFromProxy(KX::QmlWidget which, QWidget* widget);
     QWidget* TakeSessionList();
     QWidget* TakeRecordingList();
+    void Embed(KX::QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget);
     // Records the proxy's size, takes the widget into it and gives both that size back.
     void DockInto(KX::QmlWidget which, QWidget* widget);
     void UpdateActionButtonStates(bool voice, bool data, bool bridgeVoice, bool presenter, bool granted);

@@ -105,6 +105,20 @@ KxPushButton* pz4::MakeActionButton(ActionButton which, bool onlyWhenMissing)
     return button;
 }
 
+// One width for the bar: the planned-sessions panel's, or wider where a language's label needs it.
+void pz4::FitActionButtons()
+{
+    int width = ui.dockSessions ? ui.dockSessions->minimumWidth() : 0;
+    for (const QPointer<KxPushButton>& button : actionButtons) {
+        if (button)
+            width = qMax(width, button->sizeHint().width() + 2 * KxPushButton::kArrowCorner);
+    }
+    for (const QPointer<KxPushButton>& button : actionButtons) {
+        if (button)
+            button->setFixedWidth(width);
+    }
+}
+
 void pz4::SlotUpdateActionsWidget(bool rebuild)
 {
     const CActiveSession session = client ? client->ActiveSession() : CActiveSession();
@@ -131,6 +145,7 @@ void pz4::SlotUpdateActionsWidget(bool rebuild)
             MakeActionButton(ActionButton(which), !kButtons[which].always);
         emit SignalAddedAudioTuningButton();
         SlotTuneGUI();
+        FitActionButtons();
     }
 
     UpdateActionButtonStates(voice, data, bridgeVoice, presenter, granted);

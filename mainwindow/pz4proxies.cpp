@@ -59,44 +59,34 @@ bool pz4::SetChatTextBrowserWidget(KX::KxProxyItem* proxy) { return RegisterProx
 bool pz4::SetChatInputWidget(KX::KxProxyItem* proxy) { return RegisterProxy(QmlWidget::ChatInput, proxy); }
 bool pz4::SetParticipantListWidget(KX::KxProxyItem* proxy) { return RegisterProxy(QmlWidget::ParticipantList, proxy); }
 
-QWidget* pz4::Detach(QWidget* widget)
-{
-    if (!widget)
-        return nullptr;
-    widget->setParent(nullptr);
-    if (!detachedWidgets.contains(widget)) {
-        detachedWidgets.removeAll(QPointer<QWidget>());
-        detachedWidgets.append(widget);
-    }
-    return widget;
-}
-
 QWidget* pz4::TakeFromProxy(QmlWidget which, QWidget* widget)
 {
     if (KX::KxProxyItem* proxy = RegisteredProxy(which)) {
         if (proxy->widget() == widget)
             proxy->setWidget(nullptr);
     }
-    return Detach(widget);
+    return widget;
 }
 
+// A taken widget keeps its panel as its owner: the proxy that embeds it lays it into the view and
+// gives it back to the panel when it lets go, so nothing is left without an owner.
 QWidget* pz4::TakeWidget(QmlWidget which)
 {
     if (!ui.centralWidget)
         return nullptr;
     switch (which) {
-    case QmlWidget::Phone: return Detach(ui.dockWidgetContentsPhone);
-    case QmlWidget::VideoList: return Detach(ui.listVideos);
+    case QmlWidget::Phone: return ui.dockWidgetContentsPhone;
+    case QmlWidget::VideoList: return ui.listVideos;
     case QmlWidget::AudioTuningButton: return SlotTakeAudioTuningButton();
-    case QmlWidget::JoinSessionButton: return Detach(actionButtons[JoinButton]);
-    case QmlWidget::AddSessionButton: return Detach(actionButtons[AddMeetingButton]);
-    case QmlWidget::DisconnectButton: return Detach(actionButtons[DisconnectButton]);
-    case QmlWidget::DisconnectAllButton: return Detach(actionButtons[DisconnectAllButton]);
-    case QmlWidget::ShareStartButton: return Detach(actionButtons[ShareStartButton]);
-    case QmlWidget::ShareResumeButton: return Detach(actionButtons[ShareResumeButton]);
-    case QmlWidget::SharePauseButton: return Detach(actionButtons[SharePauseButton]);
-    case QmlWidget::LockButton: return Detach(actionButtons[LockButton]);
-    case QmlWidget::InviteButton: return Detach(actionButtons[InviteButton]);
+    case QmlWidget::JoinSessionButton: return actionButtons[JoinButton];
+    case QmlWidget::AddSessionButton: return actionButtons[AddMeetingButton];
+    case QmlWidget::DisconnectButton: return actionButtons[DisconnectButton];
+    case QmlWidget::DisconnectAllButton: return actionButtons[DisconnectAllButton];
+    case QmlWidget::ShareStartButton: return actionButtons[ShareStartButton];
+    case QmlWidget::ShareResumeButton: return actionButtons[ShareResumeButton];
+    case QmlWidget::SharePauseButton: return actionButtons[SharePauseButton];
+    case QmlWidget::LockButton: return actionButtons[LockButton];
+    case QmlWidget::InviteButton: return actionButtons[InviteButton];
     case QmlWidget::AutoAcceptCheckBox: return TakeFromProxy(which, ui.chkAutoAccept);
     case QmlWidget::ChatToLabel: return TakeFromProxy(which, ui.lblChat);
     case QmlWidget::ChatComboBox: return TakeFromProxy(which, ui.cmbChatTo);
@@ -116,7 +106,7 @@ QWidget* pz4::TakeWidget(QmlWidget which)
 
 QWidget* pz4::SlotTakeAudioTuningButton()
 {
-    return Detach(actionButtons[AudioTuningButton]);
+    return actionButtons[AudioTuningButton];
 }
 
 // The table stays the same object: the session list model and the window's own connections
@@ -127,7 +117,7 @@ QWidget* pz4::TakeSessionList()
         return nullptr;
     if (ui.dockSessions && ui.dockSessions->TableView() != ui.listSessions)
         ui.dockSessions->SetTableView(ui.listSessions);
-    return Detach(ui.listSessions);
+    return ui.listSessions;
 }
 
 QWidget* pz4::TakeRecordingList()
@@ -135,7 +125,16 @@ QWidget* pz4::TakeRecordingList()
     // The start-up wiring bound the hand-raise dock to its own list and check box; they stay.
     if (ui.dockHandRaise)
         ui.dockHandRaise->SetParticipantList(ui.dockParticipants);
-    return Detach(ui.listRecordings);
+    return ui.listRecordings;
+}
+
+// Letting go of a widget hides it: it shows in its new proxy as it showed before.
+void pz4::Embed(QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget)
+{
+    const bool shown = widget && !widget->isHidden();
+    proxy->setWidget(TakeWidget(which));
+    if (shown)
+        widget->show();
 }
 
 void pz4::DockInto(QmlWidget which, QWidget* widget)
@@ -144,7 +143,7 @@ void pz4::DockInto(QmlWidget which, QWidget* widget)
     if (!proxy || !widget)
         return;
     const QSize size = RoundedSize(proxy);
-    proxy->setWidget(TakeWidget(which));
+    Embed(which, proxy, widget);
     proxy->setSize(size);
     widget->setGeometry(0, 0, size.width(), size.height());
 }
@@ -160,9 +159,10 @@ void pz4::UpdateProxyWidgets(bool keepUndockedChat)
             return;
     }
     if (KX::KxProxyItem* label = RegisteredProxy(QmlWidget::ChatToLabel))
-        label->setWidget(TakeWidget(QmlWidget::ChatToLabel));
-    for (QmlWidget which : {QmlWidget::ChatScrollButton, QmlWidget::ChatSendButton, QmlWidget::ChatComboBox})
-        RegisteredProxy(which)->setWidget(TakeWidget(which));
+        Embed(QmlWidget::ChatToLabel, label, ui.lblChat);
+    Embed(QmlWidget::ChatScrollButton, RegisteredProxy(QmlWidget::ChatScrollButton), ui.btnScroll);
+    Embed(QmlWidget::ChatSendButton, RegisteredProxy(QmlWidget::ChatSendButton), ui.btnSendChat);
+    Embed(QmlWidget::ChatComboBox, RegisteredProxy(QmlWidget::ChatComboBox), ui.cmbChatTo);
 
     KX::KxProxyItem* history = RegisteredProxy(QmlWidget::ChatBrowser);
     const QSize historySize = RoundedSize(history);
@@ -170,7 +170,7 @@ void pz4::UpdateProxyWidgets(bool keepUndockedChat)
         browser->setPreferredSize(historySize.width(), historySize.height());
     if (ui.cmbChatTo)
         ui.cmbChatTo->setGeometry(QRect(QPoint(), RoundedSize(RegisteredProxy(QmlWidget::ChatComboBox))));
-    history->setWidget(TakeWidget(QmlWidget::ChatBrowser));
+    Embed(QmlWidget::ChatBrowser, history, ui.browserChat);
     if (ui.browserChat)
         ui.browserChat->setGeometry(QRect(QPoint(), historySize));
 
@@ -178,7 +178,7 @@ void pz4::UpdateProxyWidgets(bool keepUndockedChat)
     const QSize inputSize = RoundedSize(input);
     if (auto* inputProxy = qobject_cast<KX::KxChatInputWidget*>(input))
         inputProxy->setPreferredSize(inputSize.width(), inputSize.height());
-    input->setWidget(TakeWidget(QmlWidget::ChatInput));
+    Embed(QmlWidget::ChatInput, input, ui.editChatInput);
     input->setSize(inputSize);
     QTimer::singleShot(kResizeNowMs, this, &pz4::SlotResizeNow);
 }
@@ -190,7 +190,7 @@ void pz4::DockHandRaisePanel()
     if (!RegisteredProxy(QmlWidget::HandRaiseList) || !RegisteredProxy(QmlWidget::AutoAcceptCheckBox))
         return;
     DockInto(QmlWidget::HandRaiseList, ui.listHandRaise);
-    RegisteredProxy(QmlWidget::AutoAcceptCheckBox)->setWidget(TakeWidget(QmlWidget::AutoAcceptCheckBox));
+    Embed(QmlWidget::AutoAcceptCheckBox, RegisteredProxy(QmlWidget::AutoAcceptCheckBox), ui.chkAutoAccept);
 }
 
 void pz4::DockParticipantPanel()

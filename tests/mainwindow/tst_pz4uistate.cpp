@@ -4,10 +4,13 @@
 #include "tests/mainwindow/pz4bed.h"
 
 #include "panels/chatdockwidget.h"
+#include "panels/handraisedockwidget.h"
+#include "panels/participantlistview.h"
 #include "panels/cparticipant.h"
 #include "panels/kxlineedit.h"
 #include "panels/kxpushbutton.h"
 #include "panels/kxtextbrowser.h"
+#include "panels/kxtextedit.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"
 #include "qml/kxnotifications.h"
@@ -16,14 +19,20 @@
 #include "qml/kxsessionlist.h"
 #include "session/joinlink.h"
 #include "session/sessionlinks.h"
+#include "server/xpslinks.h"
 #include "sessions/sessiontableview.h"
+
+#include "core/services/appversion.h"
 
 #include "tests/support/isolatedhome.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,8 +116,10 @@ private:
             bed.client()->QEventConnected(own, false);
         if (s.connecting && !s.data)
             bed.store->SetConnecting(PanoptixClient::kDataChannel, true);
-        bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, s.data, true, false);
-        bed.store->SetConnected(own, QString(), PanoptixClient::kVoiceChannel, s.voice, true, false);
+        if (s.data)
+            bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
+        if (s.voice)
+            bed.store->SetConnected(own, QString(), PanoptixClient::kVoiceChannel, true, true, false);
         bed.window->ApplySessionPermissions();
         bed.window->UpdateUiState(false);
     }
@@ -410,16 +421,21 @@ void TestPz4UiState::handOver()
     QCOMPARE(w->RegisteredProxy(QmlWidget::ChatToLabel), &label);
 
     Ui::pz4Class& ui = bed.ui();
-    const QList<QPointer<QWidget>> widgets{ui.listParticipants, ui.listHandRaise, ui.chkAutoAccept, ui.cmbChatTo,
-                                           ui.browserChat,      ui.editChatInput, ui.btnScroll,     ui.btnSendChat,
-                                           ui.lblChat};
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui.listParticipants, ui.listHandRaise, ui.chkAutoAccept,
+                                                         ui.cmbChatTo, ui.browserChat, ui.editChatInput, ui.btnScroll,
+                                                         ui.btnSendChat, ui.lblChat})
+        widgets << widget;
     // An undocked panel's proxy, as the window manager holds one.
     KX::KxProxyItem undocked;
     for (int round = 0; round < 100; ++round) {
+        // The undocked panel shows what it holds.
         undocked.setWidget(w->TakeWidget(QmlWidget::ParticipantList));
+        ui.listParticipants->show();
         QCOMPARE(undocked.widget(), ui.listParticipants);
         QCOMPARE(w->RegisteredProxy(QmlWidget::ParticipantList)->widget(), nullptr);
         undocked.setWidget(w->TakeWidget(QmlWidget::HandRaiseList));
+        ui.listHandRaise->show();
         w->DockParticipantPanel();
         w->DockHandRaisePanel();
         w->UpdateProxyWidgets(true);
@@ -427,6 +443,8 @@ void TestPz4UiState::handOver()
             QVERIFY(widget);
             KX::KxProxyItem* holder = KX::KxProxyItem::holderOf(widget);
             QVERIFY2(holder, qPrintable(widget->objectName()));
+            // Shown again where it was shown (the chat dock keeps its recipient label hidden).
+            QCOMPARE(widget->isHidden(), widget == ui.lblChat);
             // One place: the proxy that holds it, and only that one.
             QCOMPARE(undocked.widget() == widget.data(), holder == &undocked);
         }
@@ -446,7 +464,6 @@ void TestPz4UiState::sessionListModelFollowsTakenTable()
     QVERIFY(model);
     auto* taken = qobject_cast<SessionTableView*>(bed.window->TakeWidget(KX::QmlWidget::SessionList));
     QVERIFY(taken);
-    QCOMPARE(taken->parent(), nullptr);
     QCOMPARE(bed.window->GetSessionTable(), taken);
     QCOMPARE(bed.window->GetSessionDockTable(), taken);
 
@@ -481,6 +498,10 @@ void TestPz4UiState::sendChat()
     BoxCollector boxes;
     Pz4Bed bed;
     const QString line = QStringLiteral("Slides are up");
+    // The public channel in front, where a line for nobody in particular shows.
+    bed.ui().dockParticipants->SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel, TerminalType::Channel,
+                                                    QStringLiteral("Public Chat"));
+    bed.ui().dockChat->SetChatPermissions(true, true);
     QSignalSpy spy(bed.window, &pz4::SignalPXSendChat);
     const KX::HRESULT result = bed.window->SendChat(call, line);
     QCOMPARE(KX::Succeeded(result), ok);
