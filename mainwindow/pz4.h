@@ -55,11 +55,11 @@ class pzphone;
 
 namespace KX {
 class KxDeclarativeView;
-class KxProxyItem;
-enum class QmlWidget;
 class KxHandRaiseList;
 class KxModeratorList;
+class KxProxyItem;
 class KxSessionList;
+enum class QmlWidget;
 } // namespace KX
 
 // The client's main window and session controller, one per process. Start-up builds it after the
