@@ -49,9 +49,7 @@ void TestPz4CommandPeers::serverEndAndParticipant()
         Pz4Bed bed(true, false);
         PanoptixClient* client = bed.client();
         ParticipantListDockWidget* dock = bed.ui().dockParticipants;
-        // The arrivals reach the list as the session handlers will pass them on.
-        QObject::connect(client, &PanoptixClient::SignalParticipantEnter, dock,
-                         &ParticipantListDockWidget::SlotParticipantEnter);
+        QSignalSpy entered(client, &PanoptixClient::SignalParticipantEnter);
         IPanoptix* engine = client->Engine();
         QVERIFY(engine);
         QCOMPARE(engine->SetHost(QStringLiteral("127.0.0.1")), KX::S_OK);
@@ -64,9 +62,16 @@ void TestPz4CommandPeers::serverEndAndParticipant()
         QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), 20000);
         QCOMPARE(dock->AddLocalParticipant(client->MyCallGuid(), client->MyClientGuid(), QStringLiteral("Ann")),
                  KX::S_OK);
+        // The far end as the session handlers list a participant who entered.
+        QTRY_VERIFY(!entered.isEmpty());
+        const QString moCall = entered.first().at(0).toString();
+        ParticipantDescriptor descriptor;
+        descriptor.name = QStringLiteral("Mo");
+        descriptor.terminalType = TerminalType::Client;
+        descriptor.callGuid = PanoptixClient::CallIdFromText(moCall);
+        descriptor.clientGuid = QUuid(entered.first().at(1).toString());
         CParticipant* mo = nullptr;
-        QTRY_VERIFY(KX::Succeeded(dock->FindParticipantByName(QStringLiteral("Mo"), &mo)));
-        const QString moCall = mo->CallText();
+        QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, descriptor, mo)));
         far.TakeEvents();
 
         // Each question ends with "c:version", whose answer shows that everything before it was

@@ -336,6 +336,8 @@ void TestPz4Commands::remoteSupportHandshake()
         QLineEdit* edit = dialog->findChild<QLineEdit*>();
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
         edit->setText(QStringLiteral("73x91"));
+        if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+            dialog->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QStringLiteral("/pz4-remote-pin.png"));
         dialog->accept();
     });
     LogCapture captured;
