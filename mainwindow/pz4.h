@@ -588,7 +588,6 @@ public:
     static bool GetServerCommandFlag(const QString& text, const QString& key);
     // A voice bridge announcement's caller; a caller named by its GUID gets that GUID and "$:".
     static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
-    CParticipant* GetMyParticipant() const;
     KX::HRESULT MuteMyself(bool mute);
     // The product and platform line a version question is answered with.
     static QString ReportedVersionText();
@@ -785,7 +784,6 @@ private:
     std::unique_ptr<ISessionsHost> sessionsHostObject;
     QStringList relayedQmlSignals;
     QStringList waitingQmlSignals;
-    bool audioTunerOpen = false;
     bool wbToolTipsEnabled = true;
     bool whiteboardEnabled = false;
 };
