@@ -166,7 +166,9 @@ void TestPz4Dial::configTextsBySource()
 // A link handed over by another process dials its access code and nothing else.
 void TestPz4Dial::linkCannotConfigure()
 {
-    BoxCollector boxes;
+    // The bed has no service to look a code up at: its offline question is answered Ignore, as a
+    // Retry would dial again.
+    BoxCollector boxes(QMessageBox::Ignore);
     Pz4Bed bed;
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
@@ -183,7 +185,9 @@ void TestPz4Dial::linkCannotConfigure()
 
 void TestPz4Dial::heldUntilTheAccountReply()
 {
-    BoxCollector boxes;
+    // The bed has no service to look a code up at: its offline question is answered Ignore, as a
+    // Retry would dial again.
+    BoxCollector boxes(QMessageBox::Ignore);
     Pz4Bed bed;
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
     bed.window->Dial(QStringLiteral("111111111"), true, true, true, Source::Local);
@@ -200,7 +204,9 @@ void TestPz4Dial::heldUntilTheAccountReply()
 
 void TestPz4Dial::adhocRoom()
 {
-    BoxCollector boxes;
+    // The bed has no service to look a code up at: its offline question is answered Ignore, as a
+    // Retry would dial again.
+    BoxCollector boxes(QMessageBox::Ignore);
     Pz4Bed bed;
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
@@ -269,7 +275,9 @@ void TestPz4Dial::secondSessionRefusedAloud()
 
 void TestPz4Dial::recentNumbers()
 {
-    BoxCollector boxes;
+    // The bed has no service to look a code up at: its offline question is answered Ignore, as a
+    // Retry would dial again.
+    BoxCollector boxes(QMessageBox::Ignore);
     Pz4Bed bed;
     auto stored = [] { return settingsGetValue(QStringLiteral("dockPzphoneRecentDialList"), QStringList(), false).toStringList(); };
     QAbstractItemModel* model = bed.ui().editNumber->completer()->model();
@@ -303,7 +311,9 @@ void TestPz4Dial::recentNumbers()
 // The voice half of a join places its call through the window's phone, and only while it exists.
 void TestPz4Dial::sessionClientDialsThroughThePhone()
 {
-    BoxCollector boxes;
+    // The bed has no service to look a code up at: its offline question is answered Ignore, as a
+    // Retry would dial again.
+    BoxCollector boxes(QMessageBox::Ignore);
     {
         Pz4Bed bed;
         QCOMPARE(SessionServices::dial(QStringLiteral("client"), QStringLiteral("888123456789"),
