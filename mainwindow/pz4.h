@@ -588,6 +588,7 @@ public:
     static bool GetServerCommandFlag(const QString& text, const QString& key);
     // A voice bridge announcement's caller; a caller named by its GUID gets that GUID and "$:".
     static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
+    CParticipant* GetMyParticipant() const;
     KX::HRESULT MuteMyself(bool mute);
     // The product and platform line a version question is answered with.
     static QString ReportedVersionText();
@@ -784,6 +785,7 @@ private:
     std::unique_ptr<ISessionsHost> sessionsHostObject;
     QStringList relayedQmlSignals;
     QStringList waitingQmlSignals;
+    bool audioTunerOpen = false;
     bool wbToolTipsEnabled = true;
     bool whiteboardEnabled = false;
 };

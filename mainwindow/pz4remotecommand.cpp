@@ -245,6 +245,11 @@ QString pz4::ReportedVersionText()
     return tr("PZ%1 on %2").arg(GetAppVersion(), getOsVersionString());
 }
 
+CParticipant* pz4::GetMyParticipant() const
+{
+    return ui.dockParticipants ? ui.dockParticipants->LocalParticipant() : nullptr;
+}
+
 // The least of muting the local participant: the phone's microphone and the participant's mark.
 HRESULT pz4::MuteMyself(bool mute)
 {
