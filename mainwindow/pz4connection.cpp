@@ -61,7 +61,6 @@ void pz4::ResetSessionRoles()
             *role = QString();
     }
     remoteControlActive = false;
-    supportOffersSent.clear();
 }
 
 void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)

@@ -92,11 +92,9 @@ void pz4PanelHost::RemoveRemotePointer(const QString& callGuid)
 
 KX::HRESULT pz4PanelHost::ExecuteRemoteCommand(const QString& senderCall, const QString& command, QString* reply)
 {
-    // The chat dock asks only for what the local user typed at its input.
-    QString answer;
-    const KX::HRESULT result = m_window->ExecuteRemoteCommand(senderCall, command, answer, pz4::CommandOrigin::Local);
-    if (reply)
-        *reply = answer;
+    int result = KX::E_FAIL;
+    callByName(m_window, "ExecuteRemoteCommand(QString,QString,QString*)", Q_RETURN_ARG(int, result),
+               Q_ARG(QString, senderCall), Q_ARG(QString, command), Q_ARG(QString*, reply));
     return result;
 }
 
