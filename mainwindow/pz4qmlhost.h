@@ -3,6 +3,8 @@
 #include "qml/kxproxyitem.h"
 #include "qml/kxqmlhost.h"
 
+#include <QHash>
+#include <QPointer>
 
 class pz4;
 
@@ -23,8 +25,8 @@ public:
     QWidget* TakeWidget(KX::QmlWidget which) override;
     bool RegisterProxy(KX::QmlWidget which, KX::KxProxyItem* proxy) override;
     // The proxy registered for a widget, if any.
-    KX::KxProxyItem* Proxy(KX::QmlWidget which) const;
-    void ClearProxies();
+    KX::KxProxyItem* Proxy(KX::QmlWidget which) const { return m_proxies.value(int(which)); }
+    void ClearProxies() { m_proxies.clear(); }
     bool RegisterSessionOptions(QObject* options) override;
 
     QWidget* MainWidget() override;
@@ -121,4 +123,5 @@ public:
 
 private:
     pz4* m_window;
+    QHash<int, QPointer<KX::KxProxyItem>> m_proxies;
 };
