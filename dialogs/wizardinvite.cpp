@@ -14,8 +14,10 @@
 #include "sessions/sessionlistdockwidget.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLayout>
 
 const char* const WizardInvite::kPublicSiteKey = "custom_public_web_site";
 
@@ -54,6 +56,14 @@ WizardInvite::WizardInvite(SessionListDockWidget* sessions, QWidget* parent, con
     setPage(EmailPage, m_email);
     setupPages();
     setParentWindow(nullptr);
+}
+
+QCheckBox* WizardInvite::addOptionBox(QWidget* page, QLayout* layout, const char* name)
+{
+    auto* box = new QCheckBox(page);
+    box->setObjectName(QLatin1String(name));
+    layout->addWidget(box);
+    return box;
 }
 
 QString WizardInvite::displayText(const QString& name, const QString& code)

@@ -4,6 +4,8 @@
 
 #include <QWizard>
 
+class QCheckBox;
+class QLayout;
 class SessionListDockWidget;
 
 class WizardInviteSelect;
@@ -40,6 +42,8 @@ public:
     static QString publicSite();
     // ""name" (code)".
     static QString displayText(const QString& name, const QString& code);
+    // One of the invitation options the instant-message and e-mail pages both offer.
+    static QCheckBox* addOptionBox(QWidget* page, QLayout* layout, const char* name);
     // The subtitle of the method pages.
     QString instructionsSubtitle() const;
 

@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kSpacerHeight = 10000;
 
-QCheckBox* checkBox(QWidget* page, QLayout* layout, const char* name)
-{
-    auto* box = new QCheckBox(page);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
 } // namespace
 
 const char* const WizardInviteEMail::kAddressPattern =
@@ -40,9 +32,9 @@ WizardInviteEMail::WizardInviteEMail(WizardInvite* wizard)
     m_instructions = new QLabel(this);
     m_instructions->setWordWrap(true);
     layout->addWidget(m_instructions);
-    m_promptGuest = checkBox(this, layout, "chkPromptGuest");
-    m_remoteSupport = checkBox(this, layout, "chkRemoteSupport");
-    m_teleconference = checkBox(this, layout, "chkTeleconference");
+    m_promptGuest = WizardInvite::addOptionBox(this, layout, "chkPromptGuest");
+    m_remoteSupport = WizardInvite::addOptionBox(this, layout, "chkRemoteSupport");
+    m_teleconference = WizardInvite::addOptionBox(this, layout, "chkTeleconference");
     auto* row = new QHBoxLayout;
     m_addresses = new QLineEdit(this);
     m_addresses->setObjectName(QStringLiteral("txtAddresses"));

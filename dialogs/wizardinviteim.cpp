@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kSpacerHeight = 10000;
 
-QCheckBox* checkBox(QWidget* page, QLayout* layout, const char* name)
-{
-    auto* box = new QCheckBox(page);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
 } // namespace
 
 WizardInviteIM::WizardInviteIM(WizardInvite* wizard)
@@ -31,9 +23,9 @@ WizardInviteIM::WizardInviteIM(WizardInvite* wizard)
     m_instructions = new QLabel(this);
     m_instructions->setWordWrap(true);
     layout->addWidget(m_instructions);
-    m_promptGuest = checkBox(this, layout, "chkPromptGuest");
-    m_remoteSupport = checkBox(this, layout, "chkRemoteSupport");
-    m_teleconference = checkBox(this, layout, "chkTeleconference");
+    m_promptGuest = WizardInvite::addOptionBox(this, layout, "chkPromptGuest");
+    m_remoteSupport = WizardInvite::addOptionBox(this, layout, "chkRemoteSupport");
+    m_teleconference = WizardInvite::addOptionBox(this, layout, "chkTeleconference");
     layout->addSpacerItem(new QSpacerItem(1, kSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Maximum));
     m_messageLabel = new QLabel(this);
     m_messageLabel->setObjectName(QStringLiteral("lblMessage"));
