@@ -3,6 +3,7 @@
 
 #include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/pz4webhost.h"
 
 #include "app/pzapp.h"
 #include "dialogs/dialogabout.h"
@@ -126,6 +127,7 @@ pz4::~pz4()
     delete qmlView;
     qmlView = nullptr;
     qmlHost.reset();
+    webHost.reset();
     delete offlinePrompt;
     offlinePrompt = nullptr;
     delete offlineTimer;

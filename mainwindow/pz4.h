@@ -47,6 +47,7 @@ class Skin;
 class Xps;
 class pz4PhoneHost;
 class pz4QmlHost;
+class pz4WebHost;
 class pzApp;
 class pzphone;
 
@@ -529,4 +530,13 @@ private:
     bool audioTunerOpen = false;
     bool wbToolTipsEnabled = true;
     bool whiteboardEnabled = false;
+
+    // --- the web layer's host: the page bridge's and portal APIs' calls (pz4webhost.*) ---
+public:
+    pz4WebHost* WebHost() const { return webHost.get(); }
+
+private:
+    friend class pz4WebHost;
+
+    std::unique_ptr<pz4WebHost> webHost;
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/pz4webhost.h"
 
 #include "panels/participantlistdockwidget.h"
 #include "prefs/setup.h"
@@ -74,6 +75,8 @@ void pz4::LoadMainView()
 {
     InitViewResources();
     qmlHost = std::make_unique<pz4QmlHost>(this);
+    // The views and portal APIs the main view builds look their host up as they are made.
+    webHost = std::make_unique<pz4WebHost>(this);
     qmlHost->ClearProxies();
     qmlView = new KX::KxDeclarativeView;
     qmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);

@@ -12,6 +12,8 @@
 #include "qml/kxwbqmlhost.h"
 #include "qml/kxwindowmanager.h"
 #include "sessions/sessiontableview.h"
+#include "web/troubleshootingapi.h"
+#include "web/tutoramaapi.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -177,4 +179,14 @@ KX::KxParticipantList* pz4QmlHost::ParticipantListModel()
 int pz4QmlHost::ParticipantCount()
 {
     return m_window->participantListModel ? m_window->participantListModel->count() : 0;
+}
+
+KX::KxPortalFileApi* pz4QmlHost::CreatePortalFileApi(QObject* parent)
+{
+    return new KX::TutoramaApi(parent);
+}
+
+KX::KxTroubleshootingApi* pz4QmlHost::CreateTroubleshootingApi(QObject* parent)
+{
+    return new KX::TroubleShootingApi(parent);
 }

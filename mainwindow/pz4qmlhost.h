@@ -48,6 +48,9 @@ public:
     KX::KxSessionList* SessionListModel() override;
     Qt::KeyboardModifiers HeldKeys() override;
     int ParticipantCount() override;
+    // The page APIs the session options own; they reach the window through the web host.
+    KX::KxPortalFileApi* CreatePortalFileApi(QObject* parent) override;
+    KX::KxTroubleshootingApi* CreateTroubleshootingApi(QObject* parent) override;
 
     // Session (pz4qmlhostsession.cpp).
     bool IsConnectedCall() override;
