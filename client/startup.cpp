@@ -8,6 +8,7 @@
 #include "app/singleinstance.h"
 #include "mainwindow/pz4.h"
 #include "net/kxproxylist.h"
+#include "net/trustedcertificates.h"
 #include "panels/kxprogressbar.h"
 #include "panels/kxstyle.h"
 #include "platform/audiodevicewatch.h"
@@ -145,6 +146,7 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
 
     auto application = std::make_unique<pzApp>(argc, argv);
     trace(QStringLiteral("application object created"));
+    TrustedCertificates::AddFromSettings();
     auto quitSignals = std::make_unique<QuitSignals>();
     if (!KxProxyList::Instance()) {
         new KxProxyList;
