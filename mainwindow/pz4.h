@@ -717,7 +717,6 @@ private:
     std::unique_ptr<ISessionsHost> sessionsHostObject;
     QStringList relayedQmlSignals;
     QStringList waitingQmlSignals;
-    bool audioTunerOpen = false;
     bool wbToolTipsEnabled = true;
     bool whiteboardEnabled = false;
 

@@ -227,6 +227,15 @@ void TestPz4UiState::handAndMuteButtons()
     Pz4Bed bed;
     attendee.data = attendee.voice = true;
     enter(bed, attendee);
+    // The bed's engine cannot place the call the session record asks for: its failure ends the
+    // call through the state store's thread, and the call's end clears the participant list. The
+    // call is brought up again once that has happened, and the local record made in it.
+    QTRY_VERIFY(bed.window->IsConnectedCall());
+    QTRY_VERIFY(!bed.window->IsConnectedCall());
+    bed.client()->QEventConnected(own, false);
+    bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
+    bed.store->SetConnected(own, QString(), PanoptixClient::kVoiceChannel, true, true, false);
+    QTRY_VERIFY(bed.window->IsConnectedCall());
     QCOMPARE(bed.ui().dockParticipants->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
     bed.phone->SetMicMute(true);
     KxPushButton* hand = bed.window->GetActionButton(pz4::HandButton);

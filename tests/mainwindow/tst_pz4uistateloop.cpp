@@ -4,7 +4,6 @@
 
 #include "panels/kxlineedit.h"
 #include "panels/kxpushbutton.h"
-#include "session/kxevent.h"
 
 #include "tests/engine/hostprocess.h"
 #include "tests/server/xpstestbed.h"
@@ -47,13 +46,16 @@ void TestPz4UiStateLoop::initTestCase()
 void TestPz4UiStateLoop::connectAndDisconnect()
 {
     XpsTestBed server(m_ca);
-    updateXpsLinks([&server](XpsLinks& links) {
-        const QUrl web = XpsTestBed::Url(true, server.web.Port());
-        links.webServerUrl = [web] { return web; };
-    });
+    // The installation's service is the stand-in: start-up applies the stored address.
+    const QString web = XpsTestBed::Url(true, server.web.Port()).toString();
+    settingsSetValue(QStringLiteral("custom_webserver_url"), web);
+    settingsSetValue(QStringLiteral("file__xps"), web);
     HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca.Directory(), QStringLiteral("serve")}));
     server.api.SetVariant(QStringLiteral("getSessionGuidFromPin"), QStringLiteral("loopback"));
+    // Start-up's network test goes where the nearest-server reply sends it.
+    server.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
+    server.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
     const QString port = QString::number(freePort());
     server.api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
     server.api.SetVariable(QStringLiteral("DATA_PORT"), port);
@@ -62,14 +64,12 @@ void TestPz4UiStateLoop::connectAndDisconnect()
     QVERIFY(far.Run("listen") >= 0);
 
     {
-        BoxCollector boxes;
         Pz4Bed bed(true, false);
         Setup::SetEnablePhone(false, true);
+        BoxCollector boxes;
         PanoptixClient* client = bed.client();
         QVERIFY(client->Engine());
         client->SetCallTimeout(XpsTestBed::kWaitMs);
-        QObject::connect(bed.store->GetEvent(), &KxEvent::SignalConnectedCall, bed.window, &pz4::SlotConnectedCall,
-                         Qt::QueuedConnection);
         CAccountInfo account;
         account.validated = true;
         bed.window->SlotXpsAccountInfo(account);
@@ -85,7 +85,6 @@ void TestPz4UiStateLoop::connectAndDisconnect()
         QVERIFY(ui.editNumber->isReadOnly());
         QVERIFY(!ui.btnDial->isEnabled());
         QVERIFY(ui.btnDisconnect->isEnabled());
-
 
         // A version line behind our statuses on the same connection: once it is there, so are they.
         auto flush = [&far, &bed](int versions) {
@@ -116,7 +115,8 @@ void TestPz4UiStateLoop::connectAndDisconnect()
     }
     QVERIFY(far.Run("quit") >= 0);
     QCOMPARE(far.Finish(), 0);
-    updateXpsLinks([](XpsLinks& links) { links.webServerUrl = nullptr; });
+    settingsRemove(QStringLiteral("custom_webserver_url"));
+    settingsRemove(QStringLiteral("file__xps"));
 }
 
 QTEST_MAIN(TestPz4UiStateLoop)
