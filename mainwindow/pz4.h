@@ -7,6 +7,7 @@
 #include "panels/kxpushbutton.h"
 #include "server/caccountinfo.h"
 #include "server/cplannedsession.h"
+#include "server/cvoiceparticipant.h"
 #include "session/sessiontypes.h"
 #include "sessions/sessionshost.h"
 
@@ -14,6 +15,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
+#include <QVariant>
 #include <QProgressDialog>
 #include <QString>
 #include <QStringList>
@@ -562,6 +565,71 @@ private:
     bool initialDialScheduled = false;
     bool dialWaitingForRoomList = false;
     bool wasPresenting = false;
+
+    // --- commands received: the remote command executor, client, chat and server commands ---
+    // (pz4remotecommand.cpp, pz4clientcommands.cpp, pz4chatreceived.cpp, pz4servercommands.cpp)
+public:
+    // Who a command for the executor came from: the local user at the chat input, a participant
+    // the server records as moderator (by chat), or the session's server end ("cmd:").
+    enum class CommandOrigin { Local, Moderator, Server };
+
+    static constexpr int kUploadLogsDelayMs = 10;
+    static constexpr int kOwnVoiceRedialMs = 1000;
+    static constexpr int kChatAlertMs = 2000;
+    // The close result of the PIN entry dialog when the peer withdrew its request.
+    static constexpr int kPinDialogWithdrawn = 999;
+    // The engine quality level of a supported session.
+    static constexpr int kSupportQuality = 2;
+
+    KX::HRESULT ExecuteRemoteCommand(const QString& callGuid, const QString& command, QString& reply,
+                                     CommandOrigin origin);
+    KX::HRESULT HandleClientStatus(const QString& callGuid, const QString& key, const QString& value, bool isPrivate);
+    // The value of a field line "key:value" of a server command; never found on the first line.
+    static QString GetServerCommandField(const QString& text, const QString& key);
+    static bool GetServerCommandFlag(const QString& text, const QString& key);
+    // A voice bridge announcement's caller; a caller named by its GUID gets that GUID and "$:".
+    static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
+    KX::HRESULT MuteMyself(bool mute);
+    // The product and platform line a version question is answered with.
+    static QString ReportedVersionText();
+    // The client GUID of the data participant that left last; the leave handler keeps it.
+    void SetLastDataLeaveClient(const QString& clientGuid) { lastDataLeaveClient = clientGuid; }
+    // The delay of the own voice leg's redial that is waiting, or −1.
+    int PendingOwnVoiceRedialMs() const
+    {
+        return ownVoiceRedialTimer.isActive() ? ownVoiceRedialTimer.interval() : -1;
+    }
+
+public slots:
+    void SlotPXClientCommandReceived(const QString& callGuid, const QString& text, bool isPrivate);
+    void SlotPXChatReceived(const QString& callGuid, const QString& text, bool isPrivate);
+    void SlotPXServerCommandReceived(const QString& text, bool isPrivate);
+
+signals:
+    void SignalControlRejected();
+
+private:
+    bool HasParticipantListRight() const;
+    // Whether the server records the participant of this call as moderator or host; what a
+    // participant says of itself ("s:") never counts.
+    bool IsRecordedModerator(const QString& callGuid) const;
+    KX::HRESULT SetRemoteSetting(const QString& key, const QVariant& value, CommandOrigin origin, bool orRemove);
+    KX::HRESULT RunStartupWord(const QString& word, CommandOrigin origin);
+    KX::HRESULT SendCommandReply(const QString& callGuid, const QString& key, const QString& value);
+    KX::HRESULT HandleRemoteSupportAnswer(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleRemotePin(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleRemoteControlRequest(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleVoiceAnnouncement(const QString& text, bool isPrivate);
+    void ApplyVersionAnnouncement(const QString& callGuid, const QString& text);
+    void ShowModeratorNotice(const QString& callGuid, const QString& text);
+    void RedialOwnVoice();
+
+    QString lastDataLeaveClient;
+    // The calls this client offered remote support to; only their answers count.
+    QSet<QString> supportOffersSent;
+    QString pinReplyTarget;
+    QTimer ownVoiceRedialTimer;
+    QString ownVoiceRedialSession;
 
 private:
     friend class pz4QmlHost;
