@@ -4,8 +4,10 @@
 #include "mainwindow/pz4class.h"
 #include "mainwindow/pz4connectiontable.h"
 #include "panels/ipanelhost.h"
+#include "panels/kxpushbutton.h"
 #include "server/caccountinfo.h"
 #include "server/cplannedsession.h"
+#include "server/cvoiceparticipant.h"
 #include "session/sessiontypes.h"
 #include "sessions/sessionshost.h"
 
@@ -13,6 +15,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
+#include <QVariant>
 #include <QProgressDialog>
 #include <QString>
 #include <QStringList>
@@ -21,10 +25,16 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
 class CParticipant;
+class ChatDockWidget;
+class HandRaiseDockWidget;
+class ParticipantListDockWidget;
+class RecordedTableView;
+class SessionTableView;
 class DialogAbout;
 class DialogRecord;
 class DialogSupport;
@@ -56,9 +66,11 @@ class KxDeclarativeView;
 class KxHandRaiseList;
 class KxModeratorList;
 class KxParticipantList;
+class KxProxyItem;
 class KxRecordedVideoList;
 class KxSessionList;
 class KxVipParticipantList;
+enum class QmlWidget;
 } // namespace KX
 
 // The client's main window and session controller, one per process. Start-up builds it after the
@@ -261,15 +273,11 @@ private:
     void InstallNumberCompleter();
     void InitializeCallState();
     // The least of the call-state services these slots stand on (pz4callstate.cpp).
-    QString ReadDialNumber() const;
     void SetStatusText(const QString& text);
-    void StoreLastOutgoingNumber(const QString& number, const QString& description);
     KX::HRESULT SetVoipRegistration(bool on, bool force);
-    void CallNow(const QString& number, bool audio);
     void HangUp(int call, bool askRecording);
     void HangUpBeforeRedial();
     void UpdateDialControls(bool force);
-    void UpdateUiState(bool force);
     void SetConnecting(bool connecting);
     void ScheduleConnectedChanged();
     CParticipant* FindParticipant(const QString& call) const;
@@ -372,6 +380,256 @@ private:
     // The local snapshot window and its refresh box, made by the snapshot action when it exists.
     QPointer<QWidget> localSnapshotWindow;
     QPointer<QAbstractButton> localSnapshotRefresh;
+
+    // --- interface state and action bar, texts, accessors, QML proxies, call start, chat sending ---
+    // (pz4uistate.cpp, pz4actionbar.cpp, pz4texts.cpp, pz4accessors.cpp, pz4proxies.cpp,
+    // pz4callstart.cpp)
+public:
+    static constexpr int kActionButtonHeight = 34;
+    static constexpr int kLargePointSize = 11;
+    static constexpr int kMediumPointSize = 10;
+    static constexpr int kSmallPointSize = 9;
+    static constexpr int kInitialDialMs = 10000;
+    static constexpr int kResizeNowMs = 100;
+    // Logical DPI up to which each interface scale holds.
+    static constexpr int kDpiScale1 = 96;
+    static constexpr int kDpiScale125 = 120;
+    static constexpr int kDpiScale15 = 144;
+
+    // The action bar's buttons, in the order they are made.
+    enum ActionButton {
+        AudioTuningButton,
+        JoinButton,
+        AddMeetingButton,
+        DisconnectButton,
+        DisconnectAllButton,
+        ShareStartButton,
+        SharePauseButton,
+        ShareResumeButton,
+        LockButton,
+        InviteButton,
+        PresentationSettingsButton,
+        ViewPresentationButton,
+        HostButton,
+        HandButton,
+        MuteButton,
+        AccountSettingsButton,
+        NetworkSettingsButton,
+        ActionButtonCount
+    };
+
+    // The window's translated texts that outlive a language change's retranslation of the form.
+    struct Texts
+    {
+        QString voicemail, voicemails;
+        QString addMeeting, hostMeeting, joinMeeting, accountSettings, networkSettings, audioWizard, invite;
+        QString lock, unlock, updating;
+        QString raiseHand, lowerHand, muteMe, unmuteMe, muteEveryone, unmuteEveryone;
+        QString disconnect, disconnectMyself, disconnectEveryone;
+        QString viewPresentation, hidePresentation, startPresenting, presentationSettings, pause, resume;
+    };
+
+    void UpdateUiState(bool rebuild);
+    void ApplySessionPermissions();
+    bool CanUnmuteSelf() const;
+    void UpdateSpeakerPhoneAction();
+    void SendStatus(const QString& callGuid);
+    void ShowPhonePanel(bool focusNumber);
+    KxPushButton* CreateActionButton(const QString& text, const char* slot, const QString& shortcut,
+                                     const QString& iconPath, const char* menuSlot);
+    KxPushButton* GetActionButton(ActionButton which) const { return actionButtons[which]; }
+    bool IsParticipantListVisible() const { return participantListVisible; }
+    bool IsPrivateChatAllowed() const { return privateChatAllowed; }
+    bool IsPublicChatAllowed() const { return publicChatAllowed; }
+
+    const Texts& GetTexts() const { return texts; }
+    void UpdateTexts();
+    // true: the whiteboard window's menus take the menu bar; false: the window's own come back.
+    void BuildMenus(bool whiteboardMenus);
+
+    PanoptixClient* GetPanoptixClient() const { return client; }
+    CParticipant* GetMyParticipant() const;
+    ParticipantListDockWidget* GetParticipantDock() const;
+    HandRaiseDockWidget* GetHandRaiseDock() const;
+    ChatDockWidget* GetChatDock() const;
+    SessionTableView* GetSessionTable() const { return ui.listSessions; }
+    SessionTableView* GetSessionDockTable() const;
+    RecordedTableView* GetRecordingList() const { return ui.listRecordings; }
+    DialogRecord* GetDialogRecord() const { return recordDialog; }
+    QWidget* GetToolBar() const { return nullptr; }
+    KX::KxSessionList* GetSessionListModel() const { return sessionListModel.get(); }
+    QObject* GetNotifications() const { return notifications; }
+    QWidget* GetSharedScreenViewer() const { return sharedScreenViewer; }
+    bool IsMinimizedFlag() const { return minimized; }
+    bool IsModerator() const { return moderator; }
+    bool IsPresentationGranted() const;
+    bool IsMyselfPresenter() const;
+    bool IsPresenting() const;
+    double GetDpiScale() const { return DpiScale(logicalDpiX()); }
+    static double DpiScale(int logicalDpi);
+    KX::HRESULT GetPlannedSession(const QString& id, CPlannedSession& session) const;
+    KX::HRESULT GetPlannedSessions(QList<CPlannedSession>& sessions) const;
+    void EditSessionInDock(QWidget* parent, CPlannedSession& session);
+    void SetSessionDockParent(QWidget* parent);
+    void SetWbPasteEnabled(bool enabled);
+    bool SetUserIdleTime(int seconds);
+    void SetAudioTunerOpen(bool open) { audioTunerOpen = open; }
+    bool IsAudioTunerOpen() const { return audioTunerOpen; }
+    void DisconnectStateStore();
+
+    // The QML proxies' registration: the first one of each kind stays.
+    void SetChatComboBox(KX::KxProxyItem* proxy);
+    void SetChatToLabel(KX::KxProxyItem* proxy);
+    void SetChatButton(KX::KxProxyItem* proxy);
+    void SetChatScrollButton(KX::KxProxyItem* proxy);
+    void SetHandRaiseListWidget(KX::KxProxyItem* proxy);
+    void SetHandRaiseCheckBox(KX::KxProxyItem* proxy);
+    bool SetChatTextBrowserWidget(KX::KxProxyItem* proxy);
+    bool SetChatInputWidget(KX::KxProxyItem* proxy);
+    bool SetParticipantListWidget(KX::KxProxyItem* proxy);
+    // Any proxy kind: true when stored.
+    bool RegisterProxy(KX::QmlWidget which, KX::KxProxyItem* proxy);
+    KX::KxProxyItem* RegisteredProxy(KX::QmlWidget which) const;
+    void ClearRegisteredProxies() { registeredProxies.clear(); }
+    // The hand-over: the widget leaves its place (its registered proxy first) and is returned.
+    QWidget* TakeWidget(KX::QmlWidget which);
+    void UpdateProxyWidgets(bool keepUndockedChat);
+    void DockHandRaisePanel();
+    void DockParticipantPanel();
+
+    QString ReadDialNumber() const;
+    void StoreLastOutgoingNumber(const QString& number, const QString& description);
+    void CallNow(const QString& number, bool withAudio);
+    void StoreLastIncomingNumber(const QString& number, const QString& description);
+    QString GetLastIncomingNumber();
+    bool HasSeenIncomingNumber() const { return incomingNumberSeen; }
+    QString GetRecentRoomNumber();
+    static QStringList GetRecentDialList();
+    void SetDialNumberText(const QString& text);
+    bool ScheduleInitialDial();
+    void HideRoomList();
+    void SetInitialDialPending(bool pending) { initialDialPending = pending; }
+    void SetDialWaitingForRoomList(bool waiting) { dialWaitingForRoomList = waiting; }
+    bool IsRecordingUser() const;
+
+    KX::HRESULT SendChat(const QString& callGuid, const QString& message);
+    KX::HRESULT HandleParticipantCommand(const QString& callGuid, const QString& name, const QString& value);
+    void SendVersion(const QString& callGuid);
+    KX::HRESULT CheckForSessionInformation(const QString& accessCode);
+    void CopyJoinLink();
+
+public slots:
+    void SlotUpdateActionsWidget(bool rebuild = false);
+    void SlotPXPresentationVisible(bool shown, bool suppressed);
+    void SlotActionPhone();
+    void SlotShowHandRaiseList(bool show);
+    void SlotTuneGUI();
+    QWidget* SlotTakeAudioTuningButton();
+    void SlotResizeNow();
+    void SlotUpdateQmlView();
+    void SlotMenuBarClicked();
+    // The ends of SignalSendStatus and SignalSendVersion: the session client sends them.
+    void SlotSendStatus(const QString& callGuid, const QString& status);
+    void SlotSendVersion(const QString& callGuid);
+
+signals:
+    void SignalAddedAudioTuningButton();
+
+private:
+    KxPushButton* MakeActionButton(ActionButton which, bool onlyWhenMissing);
+    void FitActionButtons();
+    // Empties the proxy registered for `which` and returns the widget.
+    QWidget* TakeFromProxy(KX::QmlWidget which, QWidget* widget);
+    QWidget* TakeSessionList();
+    QWidget* TakeRecordingList();
+    void Embed(KX::QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget);
+    // Records the proxy's size, takes the widget into it and gives both that size back.
+    void DockInto(KX::QmlWidget which, QWidget* widget);
+    void UpdateActionButtonStates(bool voice, bool data, bool bridgeVoice, bool presenter, bool granted);
+    bool IsPhoneBridgeVoice() const;
+    bool IsStaffAccount() const;
+
+    Texts texts;
+    std::array<QPointer<KxPushButton>, ActionButtonCount> actionButtons;
+    QHash<int, QPointer<KX::KxProxyItem>> registeredProxies;
+    bool participantListVisible = false;
+    bool privateChatAllowed = false;
+    bool publicChatAllowed = false;
+    bool audioTunerOpen = false;
+    QString lastOutgoingNumber;
+    QString lastOutgoingDescription;
+    QString lastIncomingNumber;
+    QString lastIncomingDescription;
+    bool incomingNumberSeen = false;
+    bool initialDialPending = false;
+    bool initialDialScheduled = false;
+    bool dialWaitingForRoomList = false;
+    bool wasPresenting = false;
+
+    // --- commands received: the remote command executor, client, chat and server commands ---
+    // (pz4remotecommand.cpp, pz4clientcommands.cpp, pz4chatreceived.cpp, pz4servercommands.cpp)
+public:
+    // Who a command for the executor came from: the local user at the chat input, a participant
+    // the server records as moderator (by chat), or the session's server end ("cmd:").
+    enum class CommandOrigin { Local, Moderator, Server };
+
+    static constexpr int kUploadLogsDelayMs = 10;
+    static constexpr int kOwnVoiceRedialMs = 1000;
+    static constexpr int kChatAlertMs = 2000;
+    // The close result of the PIN entry dialog when the peer withdrew its request.
+    static constexpr int kPinDialogWithdrawn = 999;
+    // The engine quality level of a supported session.
+    static constexpr int kSupportQuality = 2;
+
+    KX::HRESULT ExecuteRemoteCommand(const QString& callGuid, const QString& command, QString& reply,
+                                     CommandOrigin origin);
+    KX::HRESULT HandleClientStatus(const QString& callGuid, const QString& key, const QString& value, bool isPrivate);
+    // The value of a field line "key:value" of a server command; never found on the first line.
+    static QString GetServerCommandField(const QString& text, const QString& key);
+    static bool GetServerCommandFlag(const QString& text, const QString& key);
+    // A voice bridge announcement's caller; a caller named by its GUID gets that GUID and "$:".
+    static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
+    KX::HRESULT MuteMyself(bool mute);
+    // The product and platform line a version question is answered with.
+    static QString ReportedVersionText();
+    // The client GUID of the data participant that left last; the leave handler keeps it.
+    void SetLastDataLeaveClient(const QString& clientGuid) { lastDataLeaveClient = clientGuid; }
+    // The delay of the own voice leg's redial that is waiting, or −1.
+    int PendingOwnVoiceRedialMs() const
+    {
+        return ownVoiceRedialTimer.isActive() ? ownVoiceRedialTimer.interval() : -1;
+    }
+
+public slots:
+    void SlotPXClientCommandReceived(const QString& callGuid, const QString& text, bool isPrivate);
+    void SlotPXChatReceived(const QString& callGuid, const QString& text, bool isPrivate);
+    void SlotPXServerCommandReceived(const QString& text, bool isPrivate);
+
+signals:
+    void SignalControlRejected();
+
+private:
+    bool HasParticipantListRight() const;
+    // Whether the server records the participant of this call as moderator or host; what a
+    // participant says of itself ("s:") never counts.
+    bool IsRecordedModerator(const QString& callGuid) const;
+    KX::HRESULT SetRemoteSetting(const QString& key, const QVariant& value, CommandOrigin origin, bool orRemove);
+    KX::HRESULT RunStartupWord(const QString& word, CommandOrigin origin);
+    KX::HRESULT SendCommandReply(const QString& callGuid, const QString& key, const QString& value);
+    KX::HRESULT HandleRemoteSupportAnswer(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleRemotePin(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleRemoteControlRequest(const QString& callGuid, const QString& value);
+    KX::HRESULT HandleVoiceAnnouncement(const QString& text, bool isPrivate);
+    void ApplyVersionAnnouncement(const QString& callGuid, const QString& text);
+    void ShowModeratorNotice(const QString& callGuid, const QString& text);
+    void RedialOwnVoice();
+
+    QString lastDataLeaveClient;
+    // The calls this client offered remote support to; only their answers count.
+    QSet<QString> supportOffersSent;
+    QString pinReplyTarget;
+    QTimer ownVoiceRedialTimer;
+    QString ownVoiceRedialSession;
 
 private:
     friend class pz4QmlHost;
@@ -527,7 +785,6 @@ private:
     std::unique_ptr<ISessionsHost> sessionsHostObject;
     QStringList relayedQmlSignals;
     QStringList waitingQmlSignals;
-    bool audioTunerOpen = false;
     bool wbToolTipsEnabled = true;
     bool whiteboardEnabled = false;
 

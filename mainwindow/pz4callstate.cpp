@@ -5,7 +5,6 @@
 #include "panels/cparticipant.h"
 #include "panels/kxlineedit.h"
 #include "panels/participantlistdockwidget.h"
-#include "prefs/options.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
@@ -32,11 +31,6 @@ QWidget* pz4::GetActiveWindow() const
     return const_cast<pz4*>(this);
 }
 
-QString pz4::ReadDialNumber() const
-{
-    return ui.editNumber ? ui.editNumber->text().trimmed() : QString();
-}
-
 void pz4::SetStatusText(const QString& text)
 {
     statusText = text.isEmpty() ? tr("Ready") : text;
@@ -44,22 +38,9 @@ void pz4::SetStatusText(const QString& text)
         ui.statusBar->showMessage(statusText);
 }
 
-void pz4::StoreLastOutgoingNumber(const QString& number, const QString& description)
-{
-    settingsSetValue(QStringLiteral("pref_pxLastnumber"), number);
-    settingsSetValue(QStringLiteral("pref_pxLastOutgoingDesc"), description);
-}
-
 KX::HRESULT pz4::SetVoipRegistration(bool on, bool force)
 {
     return phone ? phone->SetRegistration(on, force) : KX::E_FAIL;
-}
-
-void pz4::CallNow(const QString& number, bool audio)
-{
-    if (Options::VoiceOption() == 0)
-        audio = false;
-    emit SignalPXCallNow(number, audio);
 }
 
 void pz4::HangUp(int call, bool askRecording)
@@ -115,13 +96,6 @@ void pz4::UpdateDialControls(bool force)
         ui.editNumber->setFocus();
         ui.editNumber->selectAll();
     }
-}
-
-void pz4::UpdateUiState(bool force)
-{
-    UpdateDialControls(force);
-    if (ui.actionLeave_Meeting)
-        ui.actionLeave_Meeting->setVisible(inCall);
 }
 
 void pz4::SetConnecting(bool connecting)

@@ -61,6 +61,7 @@ void pz4::ResetSessionRoles()
             *role = QString();
     }
     remoteControlActive = false;
+    supportOffersSent.clear();
 }
 
 void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)

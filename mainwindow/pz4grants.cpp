@@ -70,6 +70,7 @@ void pz4::SlotPXPresentationInformation(bool data, bool presenter, bool iAmPrese
     if (presenter && !iAmPresenter && !pendingSupportRequest.isEmpty()) {
         if (client)
             client->SendClientStatus(pendingSupportRequest, kRemoteSupportKey, client->MyCallGuid());
+        supportOffersSent.insert(pendingSupportRequest.toUpper());
         pendingSupportRequest.clear();
     }
 }
@@ -217,6 +218,8 @@ void pz4::GrantSupport(const QString& provider)
     if (client) {
         if (client->Engine())
             client->Engine()->DisableRemoteControl();
+        // The supporter's offer alone never shared the clipboard; the local user's consent does.
+        client->SetShareClipboard(true);
         client->SlotStartPresentation(true);
         client->GrantControl(provider, true);
     }

@@ -96,6 +96,9 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
         language->setCheckable(true);
     // Restarting with other rights is not offered here.
     ui.actionRunAsAdmin->setVisible(false);
+    SlotTuneGUI();
+    ResetSessionRoles();
+    UpdateTexts();
 
     InitializeDialogsAndDocks();
     InitializeTimersAndStatusBar();
@@ -136,6 +139,7 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     dockPosition = kNotDocked;
     if (updater)
         updater->createCheckTimer();
+    UpdateUiState(false);
 
     const QString configPrefix = QLatin1String(kConfigLinkPrefix);
     configStart = startupString.length() > configPrefix.length()
@@ -288,6 +292,7 @@ void pz4::FinishInitialize()
     moderatorsMenu = new QMenu(ui.menuOptions);
     ui.actionChange_Moderators->setMenu(moderatorsMenu);
     MakeConnections('Q');
+    BuildMenus(false);
 
     setWindowFlags(windowFlags() ^ Qt::WindowMaximizeButtonHint);
     ui.listParticipants->setToolTip(QString());

@@ -21,7 +21,7 @@ QWidget* pz4PanelHost::MainWidget()
 
 void pz4PanelHost::SendStatus(const QString& callGuid)
 {
-    callByName(m_window, "SendStatus(QString)", Q_ARG(QString, callGuid));
+    m_window->SendStatus(callGuid);
 }
 
 void pz4PanelHost::SendCommandToCall(const QString& callGuid, const QString& text)
@@ -92,9 +92,11 @@ void pz4PanelHost::RemoveRemotePointer(const QString& callGuid)
 
 KX::HRESULT pz4PanelHost::ExecuteRemoteCommand(const QString& senderCall, const QString& command, QString* reply)
 {
-    int result = KX::E_FAIL;
-    callByName(m_window, "ExecuteRemoteCommand(QString,QString,QString*)", Q_RETURN_ARG(int, result),
-               Q_ARG(QString, senderCall), Q_ARG(QString, command), Q_ARG(QString*, reply));
+    // The chat dock asks only for what the local user typed at its input.
+    QString answer;
+    const KX::HRESULT result = m_window->ExecuteRemoteCommand(senderCall, command, answer, pz4::CommandOrigin::Local);
+    if (reply)
+        *reply = answer;
     return result;
 }
 

@@ -33,38 +33,25 @@ pz4QmlHost::pz4QmlHost(pz4* window)
 {
 }
 
-// The proxy reparents the widget into the view and gives it back to its panel when it goes, so
-// the panel stays its owner.
+// The hand-over and the registration are the window's (pz4proxies.cpp).
 QWidget* pz4QmlHost::TakeWidget(QmlWidget which)
 {
-    Ui::pz4Class& ui = m_window->ui;
-    if (!ui.centralWidget)
-        return nullptr;
-    switch (which) {
-    case QmlWidget::ParticipantList: return ui.listParticipants;
-    case QmlWidget::HandRaiseList: return ui.listHandRaise;
-    case QmlWidget::AutoAcceptCheckBox: return ui.chkAutoAccept;
-    case QmlWidget::VideoList: return ui.listVideos;
-    case QmlWidget::RecordingList: return ui.listRecordings;
-    case QmlWidget::SessionList: return ui.listSessions;
-    case QmlWidget::Phone: return ui.dockWidgetContentsPhone;
-    case QmlWidget::ChatToLabel: return ui.lblChat;
-    case QmlWidget::ChatComboBox: return ui.cmbChatTo;
-    case QmlWidget::ChatBrowser: return ui.browserChat;
-    case QmlWidget::ChatInput: return ui.editChatInput;
-    case QmlWidget::ChatScrollButton: return ui.btnScroll;
-    case QmlWidget::ChatSendButton: return ui.btnSendChat;
-    // The action bar and its buttons are built with the window's actions.
-    default: return nullptr;
-    }
+    return m_window->TakeWidget(which);
 }
 
 bool pz4QmlHost::RegisterProxy(QmlWidget which, KX::KxProxyItem* proxy)
 {
-    if (!proxy || m_proxies.value(int(which)))
-        return false;
-    m_proxies.insert(int(which), proxy);
-    return true;
+    return m_window->RegisterProxy(which, proxy);
+}
+
+KX::KxProxyItem* pz4QmlHost::Proxy(QmlWidget which) const
+{
+    return m_window->RegisteredProxy(which);
+}
+
+void pz4QmlHost::ClearProxies()
+{
+    m_window->ClearRegisteredProxies();
 }
 
 bool pz4QmlHost::RegisterSessionOptions(QObject* options)

@@ -3,8 +3,6 @@
 #include "qml/kxproxyitem.h"
 #include "qml/kxqmlhost.h"
 
-#include <QHash>
-#include <QPointer>
 
 class pz4;
 
@@ -25,8 +23,8 @@ public:
     QWidget* TakeWidget(KX::QmlWidget which) override;
     bool RegisterProxy(KX::QmlWidget which, KX::KxProxyItem* proxy) override;
     // The proxy registered for a widget, if any.
-    KX::KxProxyItem* Proxy(KX::QmlWidget which) const { return m_proxies.value(int(which)); }
-    void ClearProxies() { m_proxies.clear(); }
+    KX::KxProxyItem* Proxy(KX::QmlWidget which) const;
+    void ClearProxies();
     bool RegisterSessionOptions(QObject* options) override;
 
     QWidget* MainWidget() override;
@@ -126,5 +124,4 @@ public:
 
 private:
     pz4* m_window;
-    QHash<int, QPointer<KX::KxProxyItem>> m_proxies;
 };

@@ -24,6 +24,14 @@ void KxPushButton::SetHasMenu(bool on)
     update();
 }
 
+void KxPushButton::SetHighlighted(bool on)
+{
+    if (m_highlighted == on)
+        return;
+    m_highlighted = on;
+    update();
+}
+
 void KxPushButton::mousePressEvent(QMouseEvent* event)
 {
     if (!m_arrow.Press(event))
@@ -55,4 +63,8 @@ void KxPushButton::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     QPainter painter(this);
     m_arrow.Paint(painter);
+    if (m_highlighted) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kHighlightWidth));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }

@@ -13,6 +13,7 @@ class KxPushButton : public QPushButton
 
 public:
     static constexpr int kArrowCorner = 16;
+    static constexpr int kHighlightWidth = 2;
 
     KxPushButton(QWidget* parent, int width, int height, const QIcon& icon, bool hasMenu, bool emitTrigger,
                  const QString& text);
@@ -20,6 +21,10 @@ public:
     void SetHasMenu(bool on);
     bool HasMenu() const { return m_arrow.HasMenu(); }
     bool IsOverArrow() const { return m_arrow.IsOverArrow(); }
+    // A highlighted button draws a frame in the highlight colour (the mute button of a moderator
+    // whose voice the others hear).
+    void SetHighlighted(bool on);
+    bool IsHighlighted() const { return m_highlighted; }
 
 signals:
     void SignalTriggered(bool alternate);
@@ -35,4 +40,5 @@ protected:
 
 private:
     KxMenuArrow m_arrow;
+    bool m_highlighted = false;
 };

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace KX;
 
 namespace {
@@ -68,6 +70,7 @@ HRESULT ParticipantListDockWidget::SlotParticipantEnter(const QString& callGuid,
 HRESULT ParticipantListDockWidget::AddOrUpdateDataParticipant(bool isLocal, const ParticipantDescriptor& d,
                                                               CParticipant*& out)
 {
+    const BusyScope busy(this);
     const PanelRights rights = panelSession()->Rights();
     if (rights.moderator || rights.listDetail)
         Log(QStringLiteral("Data: Participant Enter: %1").arg(DescriptorText(d)));
@@ -89,6 +92,10 @@ HRESULT ParticipantListDockWidget::AddOrUpdateDataParticipant(bool isLocal, cons
     out = p;
     MapInsert(m_byName, displayName, p);
     RefreshDataParticipant(d, p);
+    if (!Holds(p)) {
+        out = nullptr;
+        return S_FALSE;
+    }
     if (!IsChatChannel(d.callGuid))
         AddParticipantRow(p);
     if (!isLocal)
@@ -101,6 +108,7 @@ HRESULT ParticipantListDockWidget::AddLocalParticipant(const QString& callGuid, 
 {
     if (m_localParticipant)
         return E_FAIL;
+    const BusyScope busy(this);
     ParticipantDescriptor d;
     d.name = name;
     d.terminalType = TerminalType::Client;
@@ -110,6 +118,9 @@ HRESULT ParticipantListDockWidget::AddLocalParticipant(const QString& callGuid, 
     if (Failed(added))
         return added;
     CParticipant* local = m_localParticipant;
+    // A listener may have ended the call while the record was being made.
+    if (!local)
+        return S_FALSE;
     Log(QStringLiteral("Data: Participant Enter: %1").arg(DescriptorText(d)));
     IPanelSession* session = panelSession();
     const PanelRights rights = session->Rights();
@@ -128,6 +139,7 @@ HRESULT ParticipantListDockWidget::AddLocalParticipant(const QString& callGuid, 
 
 HRESULT ParticipantListDockWidget::AddVoiceParticipant(bool isLocal, const CVoiceParticipant& v, CParticipant*& out)
 {
+    const BusyScope busy(this);
     CParticipant* found = nullptr;
     const HRESULT lookup = FindVoiceParticipant(v, &found);
     if (Succeeded(lookup) && found) {
@@ -147,6 +159,10 @@ HRESULT ParticipantListDockWidget::AddVoiceParticipant(bool isLocal, const CVoic
     out = p;
     MapInsert(m_byName, displayName, p);
     RefreshVoiceParticipant(v, p);
+    if (!Holds(p)) {
+        out = nullptr;
+        return S_FALSE;
+    }
     if (!IsChatChannel(v.guid)) {
         AddParticipantRow(p);
         Xps* xps = Xps::Instance();
@@ -159,6 +175,7 @@ HRESULT ParticipantListDockWidget::AddVoiceParticipant(bool isLocal, const CVoic
 
 HRESULT ParticipantListDockWidget::AddOrUpdateVoiceParticipant(const CVoiceParticipant& v)
 {
+    const BusyScope busy(this);
     CParticipant* p = nullptr;
     if (Succeeded(FindVoiceParticipant(v, &p)) && p)
         return RefreshVoiceParticipant(v, p);
@@ -168,8 +185,7 @@ HRESULT ParticipantListDockWidget::AddOrUpdateVoiceParticipant(const CVoiceParti
 HRESULT ParticipantListDockWidget::AddPseudo(CParticipant*& slot, const QString& callGuid, const QString& name,
                                              EParticipantState kind)
 {
-    delete slot;
-    slot = nullptr;
+    Retire(std::exchange(slot, nullptr));
     Log(QStringLiteral("Data: Participant Enter: %1 %2)").arg(name, callGuid));
     auto* p = new (std::nothrow) CParticipant(false, name);
     if (!p)
@@ -200,8 +216,7 @@ HRESULT ParticipantListDockWidget::AddRecorder(const QString& callGuid)
 HRESULT ParticipantListDockWidget::RemovePseudo(CParticipant*& slot, const QString& callGuid, const QString& name)
 {
     Log(QStringLiteral("Data: Participant Leave: %1 %2)").arg(name, callGuid));
-    delete slot;
-    slot = nullptr;
+    Retire(std::exchange(slot, nullptr));
     UpdateSummary();
     return S_OK;
 }
@@ -238,8 +253,7 @@ void ParticipantListDockWidget::SlotConnectedCall(bool connected)
     for (CParticipant** pseudo : {&m_recorderParticipant, &m_playerParticipant}) {
         if (*pseudo)
             Log(LeaveLine(*pseudo));
-        delete *pseudo;
-        *pseudo = nullptr;
+        Retire(std::exchange(*pseudo, nullptr));
     }
     // Taken out of the maps first, so the whiteboard is told with the registry unlocked.
     QList<CParticipant*> withCall;
@@ -264,15 +278,17 @@ void ParticipantListDockWidget::SlotConnectedCall(bool connected)
             Log(LeaveLine(p));
         if (m_host)
             m_host->RemoveRemotePointer(p->CallText());
-        delete p;
+        Retire(p);
     }
-    qDeleteAll(others);
+    for (CParticipant* p : others)
+        Retire(p);
     UpdateSummary();
 }
 
 // One trimmed text is the name and the source of the display name; an empty name is refused.
 HRESULT ParticipantListDockWidget::RenameParticipant(CParticipant* p, const QString& newName)
 {
+    const BusyScope busy(this);
     if (!p)
         return E_FAIL;
     const QString name = newName.trimmed();

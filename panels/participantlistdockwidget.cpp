@@ -11,6 +11,8 @@
 
 #include <QHeaderView>
 #include <QSet>
+
+#include <utility>
 #include <QResizeEvent>
 
 using namespace KX;
@@ -61,6 +63,7 @@ ParticipantListDockWidget::~ParticipantListDockWidget()
     if (g_registry == this)
         g_registry = nullptr;
     m_localParticipant = nullptr;
+    qDeleteAll(m_retired);
     delete m_recorderParticipant;
     delete m_playerParticipant;
     m_recorderParticipant = m_playerParticipant = nullptr;
@@ -191,6 +194,19 @@ HRESULT ParticipantListDockWidget::Lookup(const Map& map, const QString& key, CP
     if (out)
         *out = p;
     return S_OK;
+}
+
+void ParticipantListDockWidget::Retire(CParticipant* p)
+{
+    if (m_busy > 0)
+        m_retired.append(p);
+    else
+        delete p;
+}
+
+void ParticipantListDockWidget::FreeRetired()
+{
+    qDeleteAll(std::exchange(m_retired, {}));
 }
 
 bool ParticipantListDockWidget::Holds(const CParticipant* p) const

@@ -198,6 +198,26 @@ private:
     HRESULT AddPseudo(CParticipant*& slot, const QString& callGuid, const QString& name, EParticipantState kind);
     HRESULT RemovePseudo(CParticipant*& slot, const QString& callGuid, const QString& name);
     HRESULT SendToRows(const std::function<void(CParticipant*)>& send);
+    // A listener of the list's signals may clear or shrink it, also from a nested event loop, while
+    // a call of the list still holds a record: records let go then live on, unlisted, until the
+    // outermost call ends.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(ParticipantListDockWidget* list) : m_list(list) { ++m_list->m_busy; }
+        ~BusyScope()
+        {
+            if (--m_list->m_busy == 0)
+                m_list->FreeRetired();
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        ParticipantListDockWidget* m_list;
+    };
+    void Retire(CParticipant* p);
+    void FreeRetired();
 
     KxListModel* m_model;
     ParticipantListView* m_view = nullptr;
@@ -222,4 +242,6 @@ private:
     bool m_debugRole = false;
     bool m_logParticipants = false;
     QString m_whiteboardPresenterCall;
+    int m_busy = 0;
+    QList<CParticipant*> m_retired;
 };

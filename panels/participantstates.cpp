@@ -67,8 +67,11 @@ void ApplyRule(CParticipant* p, K kind, bool value, bool changed, QList<K>& clea
 HRESULT ParticipantListDockWidget::UpdateParticipantState(CParticipant* p, EParticipantState kind, bool value)
 {
     const int k = int(kind);
-    if (!p || k < 0 || k >= kParticipantStateCount)
+    // A record the list has let go (a listener cleared it during this call's caller) changes no
+    // more: announcing it would hand listeners a record about to be freed.
+    if (!p || k < 0 || k >= kParticipantStateCount || !Holds(p))
         return E_FAIL;
+    const BusyScope busy(this);
     const bool changed = p->Flag(kind) != value;
     const bool wasOnVoice = p->onVoice;
     const bool wasDataConnected = p->dataConnected;
@@ -163,7 +166,7 @@ HRESULT ParticipantListDockWidget::RemoveParticipant(CParticipant* p)
         --m_inPresentationCount;
     if (p->onVoice)
         --m_onVoiceCount;
-    delete p;
+    Retire(p);
     UpdateSummary();
     return S_OK;
 }
@@ -172,6 +175,7 @@ HRESULT ParticipantListDockWidget::ParticipantLeft(CParticipant* p)
 {
     if (!p)
         return E_FAIL;
+    const BusyScope busy(this);
     emit SignalParticipantLeave(p);
     if (Holds(p))
         RemoveParticipant(p);
@@ -180,6 +184,7 @@ HRESULT ParticipantListDockWidget::ParticipantLeft(CParticipant* p)
 
 HRESULT ParticipantListDockWidget::VoiceParticipantLeft(const CVoiceParticipant& v)
 {
+    const BusyScope busy(this);
     CParticipant* p = nullptr;
     const HRESULT found = FindVoiceParticipant(v, &p);
     if (Failed(found))
@@ -195,6 +200,7 @@ HRESULT ParticipantListDockWidget::VoiceParticipantLeft(const CVoiceParticipant&
 
 void ParticipantListDockWidget::ReannounceParticipants()
 {
+    const BusyScope busy(this);
     QList<QPair<QString, CParticipant*>> records;
     {
         QReadLocker lock(&m_registryLock);

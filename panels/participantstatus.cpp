@@ -18,6 +18,7 @@ const K kSelfDescribed[] = {K::dataConnected, K::onVoice, K::muted, K::handRaise
 
 HRESULT ParticipantListDockWidget::SetParticipantStatus(const QString& callGuid, const QString& status)
 {
+    const BusyScope busy(this);
     CParticipant* p = nullptr;
     const HRESULT found = FindParticipantByCall(callGuid, &p);
     if (Failed(found))
@@ -61,6 +62,7 @@ QString ParticipantListDockWidget::CallerIdText(const CFour11& d, const QString&
 
 HRESULT ParticipantListDockWidget::SlotXpsFour11(bool success, const QString& key, const CFour11& details)
 {
+    const BusyScope busy(this);
     CParticipant* p = nullptr;
     const HRESULT found = FindParticipantByChannel(key, &p);
     if (Failed(found) || !success)

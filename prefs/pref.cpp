@@ -199,7 +199,12 @@ Pref* Pref::SetCallback(const QString& key, Callback* callback)
 
 QVariant Pref::GetValue(const QString& key, bool storedOnly)
 {
-    if (const Pref* entry = Find(key))
+    const Pref* entry = Find(key);
+    QVariant run;
+    // A run-only value holds over the entry, whose own value is what the dialog would save.
+    if (settingsRunValue(key, &run))
+        return run.isNull() && entry ? entry->m_default : run;
+    if (entry)
         return storedOnly ? entry->m_value : entry->ReadWidget();
     return settingsGetValue(key, QVariant(QString()), false);
 }

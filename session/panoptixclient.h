@@ -388,6 +388,10 @@ public slots:
     HRESULT SlotAddVoiceToDataCall();
     HRESULT SlotHangUp();
     HRESULT SlotXpsModeratorStatus(bool bSuccess, const QString& strClientGuid, bool bModerator);
+    // A moderator's word that this client now holds, or no longer holds, moderator rights. The
+    // caller has checked that the sender is a moderator as the server records them; a participant's
+    // own word never reaches here.
+    HRESULT ApplyModeratorFromModerator(bool bModerator);
 
 private:
     HRESULT Init();

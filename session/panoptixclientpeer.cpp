@@ -1,12 +1,13 @@
 // Peer text commands, chat and whiteboard data sent through the engine.
 #include "session/panoptixclient.h"
 
+#include "core/services/appversion.h"
 #include "core/services/platformutils.h"
 
 using KX::E_FAIL;
 using KX::HRESULT;
 
-const QString PanoptixClient::kClientVersion = QStringLiteral("5.0.63.26");
+const QString PanoptixClient::kClientVersion = QStringLiteral(KX_APP_VERSION);
 
 namespace {
 
@@ -50,7 +51,7 @@ HRESULT PanoptixClient::SendVersion(const QString& strCallGuid)
     if (!pEngine)
         return E_FAIL;
     const QString text =
-        QStringLiteral("%1%2:%3::").arg(kVersionAnnouncement, kClientVersion, getOsVersionString());
+        QStringLiteral("%1%2:%3::").arg(kVersionAnnouncement, GetAppVersion(), getOsVersionString());
     return pEngine->SendCommand(CallIdFromText(strCallGuid), text);
 }
 

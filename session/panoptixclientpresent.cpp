@@ -284,6 +284,14 @@ HRESULT PanoptixClient::SlotXpsModeratorStatus(bool bSuccess, const QString& str
     return S_OK;
 }
 
+HRESULT PanoptixClient::ApplyModeratorFromModerator(bool moderator)
+{
+    if (!bConnected)
+        return E_FAIL;
+    ApplyOwnModerator(moderator);
+    return S_OK;
+}
+
 void PanoptixClient::ApplyOwnModerator(bool moderator)
 {
     bModerator = moderator;

@@ -43,33 +43,32 @@ PeerText readStatusSetting(const QString& body)
 {
     PeerText parsed;
     // The main window answers a command with the key "r:" followed by the command's key.
-    const bool reply = body.startsWith(QLatin1String("r:"));
+    const bool reply = body.startsWith(QLatin1String("r:"), Qt::CaseInsensitive);
     const int keyStart = reply ? 2 : 0;
     const int colon = body.indexOf(QLatin1Char(':'), keyStart);
-    if (colon < 0)
-        return parsed;
-    const QString word = body.mid(keyStart, colon - keyStart);
+    const QString word = colon < 0 ? body.mid(keyStart) : body.mid(keyStart, colon - keyStart);
     if (!isPlainWord(word, PeerText::kMaxKeyLength))
         return parsed;
     parsed.kind = PeerText::StatusSetting;
-    parsed.key = body.left(colon);
-    parsed.value = body.mid(colon + 1);
+    parsed.key = colon < 0 ? body : body.left(colon);
+    parsed.value = colon < 0 ? body : body.mid(colon + 1);
     return parsed;
 }
 
 PeerText readVersion(const QString& body)
 {
     PeerText parsed;
-    const QStringList fields = body.split(QLatin1Char(':'));
-    // version, operating system and the two empty fields of the closing "::".
-    if (fields.size() != 4 || !fields[2].isEmpty() || !fields[3].isEmpty())
-        return parsed;
-    if (fields[0].isEmpty() || !isPrintable(fields[0], PeerText::kMaxVersionField)
-        || !isPrintable(fields[1], PeerText::kMaxVersionField))
-        return parsed;
+    const QStringList parts = body.trimmed().split(QLatin1Char(':'));
+    QString* fields[] = {&parsed.version, &parsed.os, &parsed.info, &parsed.build};
+    const int kept = qMin(parts.size(), 4);
+    for (int i = 0; i < kept; ++i) {
+        const QString part = parts[i].trimmed();
+        if (!isPrintable(part, PeerText::kMaxVersionField))
+            return PeerText();
+        *fields[i] = part;
+    }
     parsed.kind = PeerText::VersionAnnouncement;
-    parsed.version = fields[0];
-    parsed.os = fields[1];
+    parsed.versionParts = kept;
     return parsed;
 }
 
@@ -79,14 +78,14 @@ PeerText PeerText::Parse(const QString& text)
 {
     PeerText parsed;
     if (!text.isEmpty() && text.size() <= kMaxLength && text.count(QLatin1Char(':')) < kMaxFields) {
-        if (text.startsWith(QLatin1String("c:"))) {
+        if (text.startsWith(QLatin1String("c:"), Qt::CaseInsensitive)) {
             parsed = readStatusSetting(text.mid(2));
-        } else if (text.startsWith(QLatin1String("s:"))) {
+        } else if (text.startsWith(QLatin1String("s:"), Qt::CaseInsensitive)) {
             if (isFlagString(text.mid(2))) {
                 parsed.kind = ParticipantStatus;
                 parsed.value = text.mid(2);
             }
-        } else if (text.startsWith(QLatin1String("v:"))) {
+        } else if (text.startsWith(QLatin1String("v:"), Qt::CaseInsensitive)) {
             parsed = readVersion(text.mid(2));
         } else {
             parsed.kind = FreeCommand;

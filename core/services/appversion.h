@@ -1,17 +1,30 @@
 #pragma once
 
 #include "core/services/appversion_build.h"
+#include "core/services/platformutils.h"
 #include "core/services/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-// The client's version as the service sees it; read once from the settings store, else the version
-// the build was made from (the CMake project version).
+// The client's version as the service sees it, fixed at the first call: a "version" setting
+// overrides the version the build was made from (the CMake project version) once, and is removed
+// as it is read.
 inline QString GetAppVersion()
 {
     static const QString version = [] {
-        const QString stored = settingsGetString(QStringLiteral("version"), QString(), false);
-        return stored.isEmpty() ? QStringLiteral(KX_APP_VERSION) : stored;
+        const QString key = QStringLiteral("version");
+        const QString stored = settingsGetString(key, QString(), false);
+        if (stored.isEmpty())
+            return QStringLiteral(KX_APP_VERSION);
+        settingsRemove(key);
+        return stored;
     }();
     return version;
+}
+
+// The product-and-platform line: "PZ<version> on <system>".
+inline QString GetVersionText()
+{
+    return QCoreApplication::translate("pz4", "PZ%1 on %2").arg(GetAppVersion(), getOsVersionString());
 }

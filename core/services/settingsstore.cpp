@@ -2,6 +2,7 @@
 
 #include "core/services/secretstore.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include <memory>
@@ -20,6 +21,8 @@ QMutex g_mutex;
 std::unique_ptr<QSettings> g_store;
 QString g_application = QStringLiteral("Panoptix");
 QSettings::Format g_format = QSettings::NativeFormat;
+// Guarded by g_mutex too.
+QHash<QString, QVariant> g_runValues;
 
 QString secretService()
 {
@@ -148,9 +151,12 @@ HRESULT settingsSetValues(const QVector<QPair<QString, QVariant>>& values)
 QVariant settingsGetValue(const QString& key, const QVariant& defaultValue, bool writeBack)
 {
     QMutexLocker locker(&g_mutex);
+    const QString k = key.trimmed();
+    const auto run = g_runValues.constFind(k);
+    if (run != g_runValues.constEnd())
+        return run->isNull() ? defaultValue : *run;
     if (!g_store)
         return defaultValue;
-    const QString k = key.trimmed();
     const QVariant value = g_store->value(k, defaultValue);
     if (writeBack && value == defaultValue)
         setLocked(k, value);
@@ -211,6 +217,9 @@ HRESULT settingsSetEncoded(const QString& key, const QString& value, QString* er
 QString settingsGetEncoded(const QString& key, const QVariant& defaultValue)
 {
     const QString k = key.trimmed();
+    QVariant run;
+    if (settingsRunValue(k, &run))
+        return (run.isNull() ? defaultValue : run).toString().trimmed();
     const QString service = secretService();
     const SecretStore::Answer answer = SecretStore::Read(service, k);
     if (answer.status == SecretStore::Status::Ok)
@@ -283,4 +292,27 @@ QSettings::Format settingsFormat()
 {
     QMutexLocker locker(&g_mutex);
     return g_format;
+}
+
+void settingsSetRunValue(const QString& key, const QVariant& value)
+{
+    QMutexLocker locker(&g_mutex);
+    g_runValues.insert(key.trimmed(), value);
+}
+
+bool settingsRunValue(const QString& key, QVariant* value)
+{
+    QMutexLocker locker(&g_mutex);
+    const auto run = g_runValues.constFind(key.trimmed());
+    if (run == g_runValues.constEnd())
+        return false;
+    if (value)
+        *value = *run;
+    return true;
+}
+
+void settingsClearRunValues()
+{
+    QMutexLocker locker(&g_mutex);
+    g_runValues.clear();
 }

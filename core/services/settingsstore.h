@@ -40,6 +40,15 @@ KX::HRESULT settingsRemoveEncoded(const QString& key, QString* error = nullptr);
 QString settingsEncodeText(const QString& text);
 QString settingsDecodeText(const QString& text);
 
+// Values that hold for this run only: read ahead of the store (and of the Secret Service), never
+// written to either, gone when the process ends. An adjustment that arrives from outside the local
+// user (the session's server) goes here, so nothing it sets outlives the run. A null value makes
+// the key read as absent for the run.
+void settingsSetRunValue(const QString& key, const QVariant& value);
+// True, with the value, when the key has a run-only value; `value` may be null.
+bool settingsRunValue(const QString& key, QVariant* value);
+void settingsClearRunValues();
+
 // Where the open store keeps its file, and its format; for diagnostics and tests.
 QString settingsFileName();
 QSettings::Format settingsFormat();

@@ -204,8 +204,9 @@ void TestPz4Qml::windowSignalsReachTheHost()
 
     const QStringList waiting = window->WaitingQmlSignals();
     QVERIFY(!waiting.contains(QStringLiteral("SignalLocalMuted(bool)")));
-    QVERIFY(waiting.contains(QStringLiteral("SignalControlRejected()")));
+    QVERIFY(!waiting.contains(QStringLiteral("SignalControlRejected()")));
     QVERIFY(window->RelayedQmlSignals().contains(QStringLiteral("SignalLocalMuted(bool)")));
+    QVERIFY(window->RelayedQmlSignals().contains(QStringLiteral("SignalControlRejected()")));
     std::fprintf(stderr, "host signals waiting for the window's: %s\n", qPrintable(waiting.join(QLatin1String(", "))));
 }
 

@@ -81,6 +81,7 @@ private slots:
     void listenersMayLookUp();
     void reannouncement();
     void listenersMayLetGo();
+    void clearedWhileTheLocalRecordIsMade();
     void recorderAndPlayerAreCounted();
     void clearingOnCallChange();
     void sendersSkipCallers();
@@ -391,6 +392,31 @@ void TestParticipantRegistry::listenersMayLetGo()
     QCOMPARE(Dock().VoiceParticipantLeft(Caller("", "SIP/1")), KX::S_OK);
     QCOMPARE(Dock().IndexReport(), QStringList());
     QCOMPARE(Rows(Dock()), QStringList());
+}
+
+// A call change reached from inside the local record's first update (a nested event loop does
+// that): the record's later steps are not announced, and every listener only ever saw live records.
+void TestParticipantRegistry::clearedWhileTheLocalRecordIsMade()
+{
+    m_bed->session.rights.moderator = true;
+    m_bed->session.rights.host = true;
+    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
+    SignalLog log(m_bed->dock.get());
+    bool cleared = false;
+    connect(m_bed->dock.get(), &ParticipantListDockWidget::SignalParticipantUpdate, this, [&](CParticipant* p) {
+        if (p->isLocal && !std::exchange(cleared, true))
+            Dock().SlotConnectedCall(false);
+    });
+    QCOMPARE(Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me"), KX::S_FALSE);
+    QVERIFY(cleared);
+    const int clearedAt = log.lines.indexOf("update Me");
+    QVERIFY(clearedAt >= 0);
+    QCOMPARE(log.lines.mid(clearedAt + 1).filter("Me"), QStringList());
+    QVERIFY(!Dock().LocalParticipant());
+    QCOMPARE(Rows(Dock()), QStringList());
+    QCOMPARE(Dock().IndexReport(), QStringList());
+    QCOMPARE(Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me"), KX::S_OK);
+    QCOMPARE(Rows(Dock()).size(), 1);
 }
 
 void TestParticipantRegistry::recorderAndPlayerAreCounted()

@@ -518,17 +518,23 @@ void TestPanoptixPeer::receivedTextsReadWithBounds_data()
     QTest::newRow("empty") << "" << int(PeerText::Refused) << none;
     QTest::newRow("too long") << "c:k:" + QString(PeerText::kMaxLength, 'x') << int(PeerText::Refused) << none;
     QTest::newRow("too many fields") << "c:k:" + QString(PeerText::kMaxFields, ':') << int(PeerText::Refused) << none;
-    QTest::newRow("no value") << "c:moderator" << int(PeerText::Refused) << none;
+    // A key without a value is its own value ("c:version").
+    QTest::newRow("no value") << "c:moderator" << int(PeerText::StatusSetting)
+                              << QStringList{"moderator", "moderator", "", ""};
     QTest::newRow("empty key") << "c::true" << int(PeerText::Refused) << none;
     QTest::newRow("key with blank") << "c:mod erator:true" << int(PeerText::Refused) << none;
     QTest::newRow("key too long") << "c:" + QString(PeerText::kMaxKeyLength + 1, 'k') + ":1" << int(PeerText::Refused) << none;
     QTest::newRow("flags not binary") << "s:01x0" << int(PeerText::Refused) << none;
     QTest::newRow("no flags") << "s:" << int(PeerText::Refused) << none;
     QTest::newRow("too many flags") << "s:" + QString(PeerText::kMaxStatusFlags + 1, '1') << int(PeerText::Refused) << none;
-    QTest::newRow("version without end") << "v:5.0.63.26:Linux" << int(PeerText::Refused) << none;
-    QTest::newRow("version extra field") << "v:5:Linux:x::" << int(PeerText::Refused) << none;
-    QTest::newRow("version empty") << "v::Linux::" << int(PeerText::Refused) << none;
-    QTest::newRow("version control char") << QString("v:5\n:Linux::") << int(PeerText::Refused) << none;
+    // An announcement carries one to four parts; those after the fourth are left out.
+    QTest::newRow("version without end") << "v:5.0.63.26:Linux" << int(PeerText::VersionAnnouncement)
+                                         << QStringList{"", "", "5.0.63.26", "Linux"};
+    QTest::newRow("version extra field") << "v:5:Linux:x::" << int(PeerText::VersionAnnouncement)
+                                         << QStringList{"", "", "5", "Linux"};
+    QTest::newRow("version empty") << "v::Linux::" << int(PeerText::VersionAnnouncement)
+                                   << QStringList{"", "", "", "Linux"};
+    QTest::newRow("version control char") << QString("v:5\x01x:Linux::") << int(PeerText::Refused) << none;
 }
 
 void TestPanoptixPeer::receivedTextsReadWithBounds()

@@ -196,7 +196,8 @@ void TestSessionPeerPair::textsFromTheFarEnd()
                                  "ClientCommand peer 0 c:secret", "ClientCommand peer 0 s:01x0",
                                  ("ClientCommand peer 0 " + longKey).left(40), "Chat peer 0 hi"}));
     QVERIFY(!m_client->Moderator());
-    QCOMPARE(kinds, (QList<int>{PeerText::StatusSetting, PeerText::ParticipantStatus, PeerText::Refused,
+    // "c:secret" names a key without a value: the key is its own value.
+    QCOMPARE(kinds, (QList<int>{PeerText::StatusSetting, PeerText::ParticipantStatus, PeerText::StatusSetting,
                                 PeerText::Refused, PeerText::Refused}));
 }
 

@@ -1,0 +1,146 @@
+// Text commands from the session's server end: the voice bridge's announcements of callers, the
+// mute-all order, and "cmd:" for the remote command executor.
+#include "mainwindow/pz4.h"
+
+#include "mainwindow/participanttostring.h"
+
+#include "panels/cparticipant.h"
+#include "panels/participantlistdockwidget.h"
+#include "server/cvoiceparticipant.h"
+#include "session/panoptixclient.h"
+#include "voip/pzphone.h"
+
+#include "core/services/logwindow.h"
+
+#include <QUuid>
+
+namespace {
+
+// Longer texts are not the server's: they are dropped before any field is looked for.
+constexpr int kMaxServerCommandLength = 4096;
+const QString kRemoteCommand = QStringLiteral("cmd:");
+// The caller name a bridge caller gets when the bridge named it by its GUID; the participant list
+// shows such a caller by its caller id.
+const QString kNamedByGuid = QStringLiteral("$:");
+
+bool startsWithWord(const QString& text, const char* word)
+{
+    return text.startsWith(QLatin1String(word), Qt::CaseInsensitive);
+}
+
+QString directionText(bool isPrivate)
+{
+    return isPrivate ? QStringLiteral("PRIVATE") : QStringLiteral("public");
+}
+
+} // namespace
+
+QString pz4::GetServerCommandField(const QString& text, const QString& key)
+{
+    const QString marker = QLatin1Char('\n') + key + QLatin1Char(':');
+    const int at = text.indexOf(marker);
+    if (at < 0)
+        return QString();
+    const int start = at + marker.size();
+    const int end = text.indexOf(QLatin1Char('\n'), start);
+    return text.mid(start, end < 0 ? -1 : end - start).trimmed();
+}
+
+bool pz4::GetServerCommandFlag(const QString& text, const QString& key)
+{
+    return GetServerCommandField(text, key) == QLatin1String("true");
+}
+
+void pz4::SlotPXServerCommandReceived(const QString& text, bool isPrivate)
+{
+    if (text.size() > kMaxServerCommandLength) {
+        LogWindow::Log(QStringLiteral("Data: Server Command ignored: %1 characters").arg(text.size()), 0);
+        return;
+    }
+    if (startsWithWord(text, "enter:") || startsWithWord(text, "state:") || startsWithWord(text, "leave:")) {
+        HandleVoiceAnnouncement(text, isPrivate);
+    } else if (startsWithWord(text, "muteall:")) {
+        const bool mute = GetServerCommandFlag(text, QStringLiteral("b"));
+        const bool moderatorsToo = GetServerCommandFlag(text, QStringLiteral("mod"));
+        // A mute-all order spares moderators unless it names them.
+        if (!moderatorsToo && client && client->Moderator())
+            return;
+        if (HasParticipantListRight())
+            LogWindow::Log(QStringLiteral("Data: Server Command Received(%1) '%2'").arg(directionText(isPrivate), text),
+                           0);
+        MuteMyself(mute);
+    } else if (startsWithWord(text, "cmd:")) {
+        QString reply;
+        ExecuteRemoteCommand(PanoptixClient::CallIdText(QUuid()), text.mid(kRemoteCommand.size()).trimmed(), reply,
+                             CommandOrigin::Server);
+    }
+}
+
+CVoiceParticipant pz4::ReadVoiceAnnouncement(const QString& text)
+{
+    CVoiceParticipant voice;
+    voice.callerName = GetServerCommandField(text, QStringLiteral("cname"));
+    voice.callerId = GetServerCommandField(text, QStringLiteral("cid"));
+    voice.channel = GetServerCommandField(text, QStringLiteral("chan"));
+    voice.guid = QUuid(GetServerCommandField(text, QStringLiteral("guid")));
+    voice.muted = GetServerCommandFlag(text, QStringLiteral("mute"));
+    const QUuid namedBy(voice.callerName);
+    if (voice.guid.isNull() && !namedBy.isNull()) {
+        voice.guid = namedBy;
+        voice.callerName = kNamedByGuid;
+    }
+    return voice;
+}
+
+KX::HRESULT pz4::HandleVoiceAnnouncement(const QString& text, bool isPrivate)
+{
+    const CVoiceParticipant voice = ReadVoiceAnnouncement(text);
+    const bool logging = HasParticipantListRight();
+    const QString described = ParticipantToString(voice);
+    auto log = [logging](const QString& line) {
+        if (logging)
+            LogWindow::Log(line, 0);
+    };
+    log(QStringLiteral("Data: Server Command Received: %1: '%2'").arg(directionText(isPrivate), described));
+    ParticipantListDockWidget* list = ui.dockParticipants;
+    if (!list)
+        return KX::E_FAIL;
+
+    if (startsWithWord(text, "enter")) {
+        log(QStringLiteral("Voice: Participant Enter: %1").arg(described));
+        if (!lastDataLeaveClient.isEmpty() && voice.callerId.compare(lastDataLeaveClient, Qt::CaseInsensitive) == 0) {
+            log(QStringLiteral("Voice: Participant Enter after Data Leave: %1").arg(described));
+            return KX::S_FALSE;
+        }
+        CParticipant* added = nullptr;
+        return list->AddVoiceParticipant(false, voice, added);
+    }
+    if (startsWithWord(text, "state")) {
+        log(QStringLiteral("Voice: Participant State: %1").arg(described));
+        return list->AddOrUpdateVoiceParticipant(voice);
+    }
+    const CParticipant* me = GetMyParticipant();
+    // Read before the list ends the caller's voice state, which may remove a voice-only record.
+    const QUuid ownClient = me ? me->clientGuid : QUuid();
+    const QString own = me ? me->ClientText() : QString();
+    log(QStringLiteral("Voice: Participant Leave: %1 me:%2").arg(described, own));
+    const KX::HRESULT left = list->VoiceParticipantLeft(voice);
+    if (!ownClient.isNull() && voice.guid == ownClient && phone) {
+        // The local user's own voice leg was dropped: dial it again, while still in this session.
+        log(QStringLiteral("Voice: Participant Left, requires redial: %1").arg(own));
+        ownVoiceRedialSession = client ? client->AccessCode() : QString();
+        ownVoiceRedialTimer.setSingleShot(true);
+        connect(&ownVoiceRedialTimer, &QTimer::timeout, this, &pz4::RedialOwnVoice, Qt::UniqueConnection);
+        ownVoiceRedialTimer.start(kOwnVoiceRedialMs);
+    }
+    return left;
+}
+
+void pz4::RedialOwnVoice()
+{
+    if (!inCall || !client || client->AccessCode() != ownVoiceRedialSession)
+        return;
+    // The voice events' redial slot; until the window has it, the dropped leg stays dropped.
+    if (!InvokeByName("SlotReDial()"))
+        LogWindow::Log(QStringLiteral("Voice: no redial available"), 0);
+}
