@@ -8,6 +8,7 @@
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
 #include "panels/participantlistdockwidget.h"
+#include "prefs/setup.h"
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxnotifications.h"
@@ -29,6 +30,7 @@
 
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/connectivitytestserver.h"
 
 #include <QAbstractButton>
 #include <QQmlContext>
@@ -101,11 +103,18 @@ private slots:
 private:
     pz4QmlHost* Host() const { return m_window->QmlHost(); }
 
+    static constexpr int kStartWaitMs = 60000;
+    KxTest::ConnectivityTestServer m_connectivity;
     QPointer<TestWindow> m_window;
 };
 
 void TestPz4Qml::initTestCase()
 {
+    // Start-up's network test reaches a connectivity server here, as it would on a real machine:
+    // a test that failed later would show its error box in the middle of another test.
+    QVERIFY(m_connectivity.Start());
+    settingsSetValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+    settingsSetValue(QStringLiteral("custom_testserver_port"), int(m_connectivity.serverPort()));
     new Skin;
     KxStateEngine::SetInstance(new KxStateEngine);
     new Xps;
@@ -114,6 +123,8 @@ void TestPz4Qml::initTestCase()
     m_window->SetMainViewSource(viewUrl("allobjects.qml"));
     m_window->Initialize(QString(), QStringList(), false);
     QCOMPARE(m_window->QmlView()->status(), QQuickWidget::Ready);
+    QTRY_VERIFY_WITH_TIMEOUT(m_connectivity.connections > 0, kStartWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Setup::Instance()->IsNetworkTestRunning(), kStartWaitMs);
 }
 
 void TestPz4Qml::objectsAreFoundAndModelsPublished()
