@@ -367,6 +367,16 @@ private:
     QPointer<QWidget> localSnapshotWindow;
     QPointer<QAbstractButton> localSnapshotRefresh;
 
+    // --- the current-call report that heads every log (pz4callreport.cpp) ---
+public:
+    QString CurrentCallReport(const QString& lineEnd) const;
+    // The dots per inch of the window's screen, as the report and the display scale read them.
+    int Dpi() const;
+
+private:
+    // Set by SlotSslAvailable from the state hub.
+    bool sslAvailable = false;
+
 private:
     friend class pz4QmlHost;
     friend struct Pz4TestAccess;
