@@ -11,8 +11,6 @@
 #include "session/sessionlinks.h"
 #include "voip/pzphone.h"
 
-#include "core/services/servicelinks.h"
-
 void pz4::InstallLinks()
 {
     linksInstalled = true;
@@ -36,9 +34,6 @@ void pz4::InstallLinks()
         links.reportEvent = [this](const QString& reason, const QString& message) {
             SendEvent({{QStringLiteral("reason"), reason}, {QStringLiteral("message"), message}});
         };
-    });
-    updateServiceLinks([this](ServiceLinks& links) {
-        links.statusReport = [this](const QString& lineEnd) { return CurrentCallReport(lineEnd); };
     });
     updateXpsLinks([this](XpsLinks& links) {
         links.autoRemoteMode = [this] { return autoRemoteMode; };
@@ -67,7 +62,6 @@ void pz4::RemoveLinks()
         links.stopPresentationAction = nullptr;
     });
     updateDialogLinks([](DialogLinks& links) { links.reportEvent = nullptr; });
-    updateServiceLinks([](ServiceLinks& links) { links.statusReport = nullptr; });
     updateXpsLinks([](XpsLinks& links) {
         links.autoRemoteMode = nullptr;
         links.language = nullptr;

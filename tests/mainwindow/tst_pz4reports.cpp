@@ -15,7 +15,6 @@
 
 #include "core/services/appversion.h"
 #include "core/services/platformutils.h"
-#include "core/services/servicelinks.h"
 
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
@@ -289,8 +288,7 @@ void TestPz4Reports::currentCallReport()
     Pz4TestAccess::SetOffline(bed.window, offline);
     Pz4TestAccess::SetInitialized(bed.window, started);
 
-    // As the log window asks for it.
-    const QString report = serviceLinks().statusReport(QStringLiteral("\r\n"));
+    const QString report = bed.window->CurrentCallReport(QStringLiteral("\r\n"));
     bed.agent->callActive = false;
     Pz4TestAccess::SetOffline(bed.window, false);
     Pz4TestAccess::SetInitialized(bed.window, true);
