@@ -27,7 +27,6 @@ class DialogAbout;
 class DialogRecord;
 class DialogSupport;
 class DialogVoipTuner;
-class InComingDialog;
 class KxStateEngine;
 class KxUpdater;
 class LogWindow;
@@ -41,7 +40,6 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QMessageBox;
-class QToolButton;
 class Setup;
 class Skin;
 class Xps;
@@ -378,34 +376,6 @@ public:
 private:
     // Set by SlotSslAvailable from the state hub.
     bool sslAvailable = false;
-
-    // --- voice events, internet availability, the incoming call and voice mail (pz4voiceevents.cpp) ---
-public:
-    static QString IncomingCallTitle(const QString& remoteName, const QString& remoteNumber, const QString& localName,
-                                     const QString& localNumber);
-    InComingDialog* GetIncomingDialog();
-    QString GetLastIncomingNumber();
-    bool IsInternetAvailable() const { return internetAvailable; }
-
-public slots:
-    void SlotInternetAvailable(bool available);
-    void SlotReDial();
-    void SlotVoipInRinging(int call, bool ringing, const QString& remoteName, const QString& remoteNumber,
-                           const QString& localName, const QString& localNumber);
-    void SlotVoiceMailMenu(QToolButton* button, const QPoint& position);
-    void SlotActionVoicemail(bool checked);
-    void SlotActionAcceptCall(int call);
-
-private:
-    void StoreLastIncomingNumber(const QString& number, const QString& description);
-
-    bool internetAvailable = false;
-    // Set by the voice-mail notification.
-    int newVoiceMailCount = 0;
-    QString voiceMailWord = tr("voicemail");
-    QString voiceMailsWord = tr("voicemails");
-    QString lastIncomingNumber;
-    QPointer<InComingDialog> incomingDialog;
 
 private:
     friend class pz4QmlHost;

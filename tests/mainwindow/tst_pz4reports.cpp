@@ -130,14 +130,11 @@ void TestPz4Reports::reportsReachTheService()
     {
         Pz4Bed bed;
         BoxCollector boxes;
-        // The network monitor's first report sends one of its own at start-up, or not.
-        auto events = [&server](bool withAvailability = false) {
+        auto events = [&server] {
             QStringList bodies;
             for (const RecordedRequest& request : server.Commands()) {
-                const QString body = QString::fromUtf8(request.body);
-                if (StandInControlApi::Command(request) == QLatin1String("onEvent")
-                    && (withAvailability || !body.contains(QLatin1String("internetavailable"))))
-                    bodies << body;
+                if (StandInControlApi::Command(request) == QLatin1String("onEvent"))
+                    bodies << QString::fromUtf8(request.body);
             }
             return bodies;
         };
@@ -158,18 +155,6 @@ void TestPz4Reports::reportsReachTheService()
         DialogServices::reportEvent(QStringLiteral("crashdump"), QStringLiteral("upload_initiated"));
         QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
         QCOMPARE(boxes.texts, QStringList());
-        // The network came back. The monitor's own first report may have sent one already.
-        const QString available = report(R"({"reason":"internetavailable"})", location);
-        bed.window->SlotInternetAvailable(false);
-        const int availableBefore = events(true).count(available);
-        bed.window->SlotInternetAvailable(true);
-        QTRY_VERIFY_WITH_TIMEOUT(events(true).count(available) > availableBefore, XpsTestBed::kWaitMs);
-        // A voice leg dropped: reported, and explained to the user.
-        const int before = events().size();
-        QMetaObject::invokeMethod(bed.window, "SlotReDial", Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(events().size(), before + 1, XpsTestBed::kWaitMs);
-        QCOMPARE(events().last(), report(R"({"reason":"voicedropped"})", location));
-        QTRY_COMPARE(boxes.texts.size(), 1);
     }
     settingsRemove(QStringLiteral("custom_webserver_url"));
 }
