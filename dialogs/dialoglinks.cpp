@@ -93,4 +93,29 @@ void quitApplication()
     QCoreApplication::quit();
 }
 
+void exitAction()
+{
+    if (const auto link = dialogLinks().exitAction) {
+        link();
+        return;
+    }
+    if (confirmDisconnectAndClose())
+        quitApplication();
+}
+
+void openInOfflineMode()
+{
+    if (const auto link = dialogLinks().openInOfflineMode) {
+        link();
+        return;
+    }
+    LogWindow::Log(QStringLiteral("Login: offline mode asked for"), 2);
+}
+
+double dpiScale()
+{
+    const auto link = dialogLinks().dpiScale;
+    return link ? link() : 1.0;
+}
+
 } // namespace DialogServices

@@ -22,6 +22,12 @@ struct DialogLinks
     std::function<void(const QString& reason, const QString& message)> reportEvent;
     // Ends the run once a new version has been started; none: the application quits.
     std::function<void()> quitApplication;
+    // The start windows': the window's exit action (leave any session, quit, unless the user
+    // cancels; none: the disconnect question, then quit), its offline mode (none: a log line) and
+    // its display scale (none: 1).
+    std::function<void()> exitAction;
+    std::function<void()> openInOfflineMode;
+    std::function<double()> dpiScale;
 };
 
 DialogLinks dialogLinks();
@@ -37,4 +43,7 @@ void clearShiftFlag();
 void clearCommandFlag();
 void reportEvent(const QString& reason, const QString& message);
 void quitApplication();
+void exitAction();
+void openInOfflineMode();
+double dpiScale();
 } // namespace DialogServices

@@ -3,6 +3,7 @@
 
 #include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/pz4webhost.h"
 
 #include "app/pzapp.h"
 #include "dialogs/dialogabout.h"
@@ -14,7 +15,10 @@
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxhandraiselist.h"
 #include "qml/kxmoderatorlist.h"
+#include "qml/kxparticipantlist.h"
+#include "qml/kxrecordedvideolist.h"
 #include "qml/kxsessionlist.h"
+#include "qml/kxvipparticipantlist.h"
 #include "sessions/dialogrecord.h"
 #include "voip/ui/dialogvoiptuner.h"
 #include "prefs/pref.h"
@@ -123,6 +127,7 @@ pz4::~pz4()
     delete qmlView;
     qmlView = nullptr;
     qmlHost.reset();
+    webHost.reset();
     delete offlinePrompt;
     offlinePrompt = nullptr;
     delete offlineTimer;

@@ -3,9 +3,11 @@
 #include "core/result.h"
 #include "mainwindow/pz4class.h"
 #include "mainwindow/pz4connectiontable.h"
+#include "panels/ipanelhost.h"
 #include "server/caccountinfo.h"
 #include "server/cplannedsession.h"
 #include "session/sessiontypes.h"
+#include "sessions/sessionshost.h"
 
 #include <QHash>
 #include <QList>
@@ -45,6 +47,7 @@ class Skin;
 class Xps;
 class pz4PhoneHost;
 class pz4QmlHost;
+class pz4WebHost;
 class pzApp;
 class pzphone;
 
@@ -52,7 +55,10 @@ namespace KX {
 class KxDeclarativeView;
 class KxHandRaiseList;
 class KxModeratorList;
+class KxParticipantList;
+class KxRecordedVideoList;
 class KxSessionList;
+class KxVipParticipantList;
 } // namespace KX
 
 // The client's main window and session controller, one per process. Start-up builds it after the
@@ -496,4 +502,51 @@ private:
     bool userIdle = false;
 
     ::QtMessageHandler previousMessageHandler = nullptr;
+
+    // --- the QML layer's side: published models, the host's calls, signal relays and the panels' hosts ---
+    // (pz4qml.cpp, pz4qmlhost*.cpp, pz4qmlrelay.cpp, pz4panelhost.*, pz4sessionshost.*)
+public:
+    KX::KxParticipantList* ParticipantListModel() const { return participantListModel.get(); }
+    KX::KxVipParticipantList* VipParticipantListModel() const { return vipParticipantListModel.get(); }
+    KX::KxRecordedVideoList* RecordedVideoListModel() const { return recordedVideoListModel.get(); }
+    pz4QmlHost* QmlHost() const { return qmlHost.get(); }
+    IPanelHost* PanelHost() const { return panelHostObject.get(); }
+    ISessionsHost* SessionsHost() const { return sessionsHostObject.get(); }
+    // Which of the window's signals reach the QML host now, by the host signal's signature;
+    // the others wait for the window signal a later part adds.
+    QStringList RelayedQmlSignals() const { return relayedQmlSignals; }
+    QStringList WaitingQmlSignals() const { return waitingQmlSignals; }
+    // How long a notice of the service holds its OK back.
+    static constexpr int kNoticeDelayMs = 5000;
+
+private:
+    friend class pz4PanelHost;
+    friend class pz4SessionsHost;
+
+    // Shows a notice of the service modally; returns once it is closed (pz4links.cpp).
+    void ShowNotice(const QString& text);
+    void CreatePanelHosts();
+    void InstallPanelHosts();
+    void RemovePanelHosts();
+    void RelayQmlHostSignals();
+
+    std::unique_ptr<KX::KxParticipantList> participantListModel;
+    std::unique_ptr<KX::KxVipParticipantList> vipParticipantListModel;
+    std::unique_ptr<KX::KxRecordedVideoList> recordedVideoListModel;
+    std::unique_ptr<IPanelHost> panelHostObject;
+    std::unique_ptr<ISessionsHost> sessionsHostObject;
+    QStringList relayedQmlSignals;
+    QStringList waitingQmlSignals;
+    bool audioTunerOpen = false;
+    bool wbToolTipsEnabled = true;
+    bool whiteboardEnabled = false;
+
+    // --- the web layer's host: the page bridge's and portal APIs' calls (pz4webhost.*) ---
+public:
+    pz4WebHost* WebHost() const { return webHost.get(); }
+
+private:
+    friend class pz4WebHost;
+
+    std::unique_ptr<pz4WebHost> webHost;
 };

@@ -29,7 +29,6 @@ namespace {
 const QString kAutoRemoteKey = QStringLiteral("pref_autoRemote");
 const QString kAutoRemoteCodeKey = QStringLiteral("pref_autoRemoteAC");
 const QString kAutoRemotePinKey = QStringLiteral("pref_autoRemotePin");
-constexpr int kNoticeDelayMs = 5000;
 // The edition switches that allow the web whiteboard.
 constexpr int kWhiteboardSwitch1 = 9;
 constexpr int kWhiteboardSwitch2 = 10;
@@ -98,16 +97,8 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
         if (offlineMode)
             LogWindow::Log(QStringLiteral("PZ5 is now Online."), 3);
         offlineMode = false;
-        if (!account.msg.isEmpty()) {
-            // The notice is the server's text: shown as it stands, never as markup.
-            QMessageBox notice(QMessageBox::Information, tr("Important Notice"), account.msg, QMessageBox::Ok, this);
-            notice.setTextFormat(Qt::PlainText);
-            notice.button(QMessageBox::Ok)->setEnabled(false);
-            QTimer::singleShot(kNoticeDelayMs, &notice, [&notice] { notice.button(QMessageBox::Ok)->setEnabled(true); });
-            dialogParentPush(&notice, account.msg, false);
-            notice.exec();
-            dialogParentRemove(&notice);
-        }
+        if (!account.msg.isEmpty())
+            ShowNotice(account.msg);
     } else {
         ui.actionEnterLoginCredentials->setVisible(true);
         Server::ClearLogin();

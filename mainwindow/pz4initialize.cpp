@@ -161,7 +161,7 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     ui.dockParticipants->AttachTableView(ui.listParticipants);
 
     RegisterQmlTypes();
-    ui.dockChat->AttachWidgets(nullptr, ui.dockParticipants, ui.cmbChatTo, ui.browserChat, ui.editChatInput,
+    ui.dockChat->AttachWidgets(panelHostObject.get(), ui.dockParticipants, ui.cmbChatTo, ui.browserChat, ui.editChatInput,
                                ui.lblChat, ui.btnSendChat, ui.btnScroll);
     DetachWidgets();
     MakeConnections('N');
@@ -208,7 +208,7 @@ void pz4::InitializeSwitches()
 
 void pz4::InitializeDialogsAndDocks()
 {
-    recordDialog = new DialogRecord(nullptr, this);
+    recordDialog = new DialogRecord(sessionsHostObject.get(), this);
     supportDialog = new DialogSupport(nullptr);
     aboutDialog = new DialogAbout(this);
 
@@ -232,6 +232,7 @@ void pz4::InitializeDialogsAndDocks()
     ui.dockHandRaise->hide();
     ui.dockHandRaise->AttachWidgets(ui.listHandRaise, ui.chkAutoAccept);
     ui.dockHandRaise->SetParticipantList(ui.dockParticipants);
+    InstallPanelHosts();
     InitializeCallState();
     MakeConnections('E');
     MakeConnections('F');

@@ -2,18 +2,33 @@
 // tables: installed once the window is initialised, cleared at its teardown.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/pz4byname.h"
+#include "mainwindow/pz4panelhost.h"
 #include "mainwindow/pz4phonehost.h"
+#include "mainwindow/pz4sessionshost.h"
 
 #include "app/pzapp.h"
 #include "dialogs/dialoglinks.h"
+#include "panels/chatdockwidget.h"
+#include "panels/participantlistdockwidget.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/videodockwidget.h"
 #include "prefs/setup.h"
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
 #include "voip/pzphone.h"
 
+#include "core/services/dialoghelpers.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
 void pz4::InstallLinks()
 {
     linksInstalled = true;
+    CreatePanelHosts();
     phoneHostObject = std::make_unique<pz4PhoneHost>(this);
     setPhoneHost(phoneHostObject.get());
     updateSessionLinks([this](SessionLinks& links) {
@@ -43,7 +58,46 @@ void pz4::InstallLinks()
             feedbackUrl = feedback;
             surveyUrl = survey;
         };
+        // The start-up dial and the room list are a later part's; they join once it exists.
+        links.scheduleInitialDial = [this] {
+            bool pending = false;
+            callByName(this, "ScheduleInitialDial()", Q_RETURN_ARG(bool, pending));
+            return pending;
+        };
+        links.hideRoomList = [this] { callByName(this, "HideRoomList()"); };
+        if (pzphone* controller = phone) {
+            links.micDeviceName = [controller] { return controller->GetMicDeviceName(); };
+            links.speakerDeviceName = [controller] { return controller->GetSpeakerDeviceName(); };
+        }
+        links.showSessionNotice = [this](const QString& text) { ShowNotice(text); };
     });
+}
+
+void pz4::CreatePanelHosts()
+{
+    panelHostObject = std::make_unique<pz4PanelHost>(this);
+    sessionsHostObject = std::make_unique<pz4SessionsHost>(this);
+}
+
+void pz4::InstallPanelHosts()
+{
+    ui.dockParticipants->SetMainWindow(panelHostObject.get());
+    ui.dockSessions->SetMainWindow(sessionsHostObject.get());
+    ui.dockRecordings->SetMainWindow(sessionsHostObject.get());
+    ui.dockVideos->SetMainWindow(sessionsHostObject.get());
+}
+
+// The panels outlive the window's members by a moment at teardown: they must not call back.
+void pz4::RemovePanelHosts()
+{
+    if (ui.dockParticipants)
+        ui.dockParticipants->SetMainWindow(nullptr);
+    if (ui.dockSessions)
+        ui.dockSessions->SetMainWindow(nullptr);
+    if (ui.dockRecordings)
+        ui.dockRecordings->SetMainWindow(nullptr);
+    if (ui.dockVideos)
+        ui.dockVideos->SetMainWindow(nullptr);
 }
 
 void pz4::RemoveLinks()
@@ -67,5 +121,24 @@ void pz4::RemoveLinks()
         links.language = nullptr;
         links.suppressConnectionFailures = nullptr;
         links.setSessionUrls = nullptr;
+        links.scheduleInitialDial = nullptr;
+        links.hideRoomList = nullptr;
+        links.micDeviceName = nullptr;
+        links.speakerDeviceName = nullptr;
+        links.showSessionNotice = nullptr;
     });
+    RemovePanelHosts();
+}
+
+// A notice of the service, for the account and for a session: its text shown as it stands, never
+// as markup, over the window, with OK held back so it is read.
+void pz4::ShowNotice(const QString& text)
+{
+    QMessageBox notice(QMessageBox::Information, tr("Important Notice"), text, QMessageBox::Ok, this);
+    notice.setTextFormat(Qt::PlainText);
+    notice.button(QMessageBox::Ok)->setEnabled(false);
+    QTimer::singleShot(kNoticeDelayMs, &notice, [&notice] { notice.button(QMessageBox::Ok)->setEnabled(true); });
+    dialogParentPush(&notice, text, false);
+    notice.exec();
+    dialogParentRemove(&notice);
 }

@@ -1,25 +1,11 @@
 #include "mainwindow/pz4phonehost.h"
 
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4byname.h"
 
 #include "prefs/setup.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
-
-#include <QMetaObject>
-
-namespace {
-
-// Calls a method of the window by name when the window has it; false otherwise.
-template<typename... Args>
-bool callWindow(pz4* window, const char* signature, const char* name, Args... args)
-{
-    if (window->metaObject()->indexOfMethod(signature) < 0)
-        return false;
-    return QMetaObject::invokeMethod(window, name, Qt::DirectConnection, args...);
-}
-
-} // namespace
 
 pz4PhoneHost::pz4PhoneHost(pz4* window)
     : m_window(window)
@@ -45,14 +31,15 @@ void pz4PhoneHost::SetVoiceConnected(bool connected, bool outgoing, bool encrypt
 
 void pz4PhoneHost::Dial(const QString& number, bool voice, bool data, bool remember)
 {
-    // The tuning wizard's test number: a dial from outside the user's typing.
+    // The tuning wizard's test number and the phone's windows dial what another party sent or the
+    // bridge offered: a dial from outside the user's typing, never a config text.
     m_window->Dial(number, voice, data, remember, pz4::DialSource::Outside);
 }
 
 KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
 {
     int result = KX::E_FAIL;
-    callWindow(m_window, "KeypadPressed(char,bool)", "KeypadPressed", Q_RETURN_ARG(int, result), Q_ARG(char, key),
+    callByName(m_window, "KeypadPressed(char,bool)", Q_RETURN_ARG(int, result), Q_ARG(char, key),
                Q_ARG(bool, playLocal));
     return result;
 }
@@ -64,7 +51,7 @@ bool pz4PhoneHost::IsConnectedCall()
 
 void pz4PhoneHost::LeaveMeeting()
 {
-    callWindow(m_window, "SlotActionDisconnect()", "SlotActionDisconnect");
+    callByName(m_window, "SlotActionDisconnect()");
 }
 
 void pz4PhoneHost::SetHidden(bool hide)
@@ -93,7 +80,7 @@ KX::HRESULT pz4PhoneHost::CallerIdLookup(const QString& number, bool quick, QObj
     if (number.isEmpty())
         return KX::E_INVALIDARG;
     int result = KX::E_FAIL;
-    callWindow(m_window, "CallerIdLookup(QString,bool,QObject*)", "CallerIdLookup", Q_RETURN_ARG(int, result),
+    callByName(m_window, "CallerIdLookup(QString,bool,QObject*)", Q_RETURN_ARG(int, result),
                Q_ARG(QString, number), Q_ARG(bool, quick), Q_ARG(QObject*, receiver));
     return result;
 }

@@ -2,16 +2,21 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/pz4webhost.h"
 
 #include "panels/participantlistdockwidget.h"
 #include "prefs/setup.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxhandraiselist.h"
 #include "qml/kxmoderatorlist.h"
+#include "qml/kxparticipantlist.h"
 #include "qml/kxproxywidgets.h"
+#include "qml/kxrecordedvideolist.h"
 #include "qml/kxsessionlist.h"
+#include "qml/kxvipparticipantlist.h"
 #include "sessions/dialogrecord.h"
 #include "dialogs/dialogabout.h"
+#include "web/webtypes.h"
 
 #include "core/services/logwindow.h"
 
@@ -41,6 +46,7 @@ void pz4::RegisterQmlTypes()
         KX::RegisterProxyWidgetTypes();
         qmlRegisterType<KX::KxSessionList>(KX::kProxyWidgetsModule, KX::kProxyWidgetsMajor, KX::kProxyWidgetsMinor,
                                            "KxSessionList");
+        KX::RegisterWebTypes();
         return true;
     }();
     Q_UNUSED(registered)
@@ -69,18 +75,32 @@ void pz4::LoadMainView()
 {
     InitViewResources();
     qmlHost = std::make_unique<pz4QmlHost>(this);
+    // The views and portal APIs the main view builds look their host up as they are made.
+    webHost = std::make_unique<pz4WebHost>(this);
     qmlHost->ClearProxies();
     qmlView = new KX::KxDeclarativeView;
     qmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setMaximumSize(kMaximumWidth, kMaximumHeight);
 
+    if (!participantListModel) {
+        participantListModel = std::make_unique<KX::KxParticipantList>();
+        vipParticipantListModel = std::make_unique<KX::KxVipParticipantList>();
+        recordedVideoListModel = std::make_unique<KX::KxRecordedVideoList>();
+    }
     sessionListModel->initialize();
+    participantListModel->initialize();
     handRaiseListModel->initialize();
+    vipParticipantListModel->initialize();
+    recordedVideoListModel->initialize();
     moderatorListModel->initialize();
+    RelayQmlHostSignals();
     QQmlContext* context = qmlView->rootContext();
     context->setContextProperty(QStringLiteral("KxSessionListModel"), sessionListModel.get());
+    context->setContextProperty(QStringLiteral("KxParticipantListModel"), participantListModel.get());
     context->setContextProperty(QStringLiteral("KxHandRaiseListModel"), handRaiseListModel.get());
+    context->setContextProperty(QStringLiteral("KxVipParticipantListModel"), vipParticipantListModel.get());
+    context->setContextProperty(QStringLiteral("KxMyRecordedVideoListModel"), recordedVideoListModel.get());
     context->setContextProperty(QStringLiteral("KxModeratorListModel"), moderatorListModel.get());
     context->setContextProperty(QStringLiteral("login"), login.data());
 
@@ -112,8 +132,11 @@ void pz4::LoadMainView()
         ui.dockParticipants->AttachTableView(ui.listParticipants);
     MakeConnections('P');
     windowManager = FindQmlObject(QStringLiteral("windowManager"), "KX::KxWindowManager");
-    if (windowManager)
+    if (windowManager) {
         MakeConnections('W');
+        if (login)
+            QMetaObject::invokeMethod(login, "setWindowManager", Q_ARG(QObject*, windowManager.data()));
+    }
 
     webView = FindQmlObject(QStringLiteral("webView"), "KX::KxWebView");
     feedbackWebView = FindQmlObject(QStringLiteral("feedbackWebView"), "KX::KxWebView");
@@ -127,6 +150,8 @@ void pz4::LoadMainView()
     qmlView->show();
     emit SignalQmlViewFinishedLoaded();
     emit qmlHost->SignalQmlViewFinishedLoaded();
+    if (windowManager)
+        emit qmlHost->SignalWindowManagerReady();
 }
 
 void pz4::SlotSetSharedScreenViewer(QWidget* viewer)

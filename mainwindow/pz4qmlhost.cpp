@@ -5,8 +5,15 @@
 #include "engine/viewer/kxviewer.h"
 #include "panels/handraisedockwidget.h"
 #include "panels/participantlistdockwidget.h"
+#include "qml/kxparticipantlist.h"
 #include "qml/kxproxyitem.h"
+#include "qml/kxrecordedvideolist.h"
+#include "qml/kxsessionlist.h"
+#include "qml/kxwbqmlhost.h"
+#include "qml/kxwindowmanager.h"
 #include "sessions/sessiontableview.h"
+#include "web/troubleshootingapi.h"
+#include "web/tutoramaapi.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -60,6 +67,14 @@ bool pz4QmlHost::RegisterProxy(QmlWidget which, KX::KxProxyItem* proxy)
     return true;
 }
 
+bool pz4QmlHost::RegisterSessionOptions(QObject* options)
+{
+    if (!options || m_window->sessionOptions)
+        return false;
+    m_window->sessionOptions = options;
+    return true;
+}
+
 QWidget* pz4QmlHost::MainWidget()
 {
     return m_window;
@@ -103,4 +118,75 @@ DialogVoipTuner* pz4QmlHost::AudioTuner()
 void pz4QmlHost::UpdateQmlView()
 {
     emit m_window->SignalQmlViewUpdate();
+}
+
+KX::IQmlWindowManager* pz4QmlHost::WindowManager()
+{
+    return qobject_cast<KX::KxWindowManager*>(m_window->windowManager.data());
+}
+
+KX::KxWbQmlHost* pz4QmlHost::SharedWhiteBoard()
+{
+    return qobject_cast<KX::KxWbQmlHost*>(m_window->whiteboard.data());
+}
+
+QString pz4QmlHost::SessionAccessCode(QWidget* sessionTable)
+{
+    auto* table = qobject_cast<SessionTableView*>(sessionTable);
+    if (!table || !table->currentIndex().isValid())
+        return QString();
+    CPlannedSession session;
+    if (KX::Failed(table->GetSessionAtRow(table->currentIndex().row(), session)))
+        return QString();
+    return session.accessCode;
+}
+
+KX::IRecordedVideoList* pz4QmlHost::RecordedVideoList()
+{
+    return m_window->recordedVideoListModel.get();
+}
+
+DialogRecord* pz4QmlHost::RecordDialog()
+{
+    return m_window->recordDialog;
+}
+
+RecordedTableView* pz4QmlHost::RecordingTable()
+{
+    return m_window->ui.listRecordings;
+}
+
+KX::KxSessionList* pz4QmlHost::SessionListModel()
+{
+    return m_window->sessionListModel.get();
+}
+
+Qt::KeyboardModifiers pz4QmlHost::HeldKeys()
+{
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    if (m_window->IsShiftHeld())
+        held |= Qt::ShiftModifier;
+    if (m_window->IsControlHeld())
+        held |= Qt::ControlModifier;
+    return held;
+}
+
+KX::KxParticipantList* pz4QmlHost::ParticipantListModel()
+{
+    return m_window->participantListModel.get();
+}
+
+int pz4QmlHost::ParticipantCount()
+{
+    return m_window->participantListModel ? m_window->participantListModel->count() : 0;
+}
+
+KX::KxPortalFileApi* pz4QmlHost::CreatePortalFileApi(QObject* parent)
+{
+    return new KX::TutoramaApi(parent);
+}
+
+KX::KxTroubleshootingApi* pz4QmlHost::CreateTroubleshootingApi(QObject* parent)
+{
+    return new KX::TroubleShootingApi(parent);
 }

@@ -109,6 +109,8 @@ public:
     void SelectProfile(int index);
     // The "username", "password" and "server" of the stored profile at `index`; empty outside the list.
     QVariantMap ProfileCredentials(int index) const;
+    // Removes every stored profile with its password from the Secret Service.
+    static void ForgetStoredProfiles();
 
     // Web server. A text without a scheme means https.
     static QString DefaultWebServerUrl();

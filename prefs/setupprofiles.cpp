@@ -51,6 +51,16 @@ void Setup::WriteProfiles(const QVariantList& profiles)
     settingsSetValue(kProfilesKey, profiles);
 }
 
+void Setup::ForgetStoredProfiles()
+{
+    for (const QVariant& profile : settingsGetValue(kProfilesKey, QVariantList(), false).toList()) {
+        const QString id = profile.toMap().value(kIdEntry).toString();
+        if (!id.isEmpty())
+            settingsRemoveEncoded(passwordKey(id));
+    }
+    settingsSetValue(kProfilesKey, QVariantList());
+}
+
 // The fields as a profile (with the password, which StoreProfile takes out of it).
 QVariantMap Setup::ProfileFromFields(int index) const
 {

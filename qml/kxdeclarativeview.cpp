@@ -18,6 +18,13 @@ bool onDesktop(const QPoint& pos)
     return false;
 }
 
+// The nearer of `current` and the move that brings `edge` to `target`, when that is within `distance`.
+int nearerSnap(int edge, int target, int distance, int current)
+{
+    const int offset = target - edge;
+    return qAbs(offset) <= distance && qAbs(offset) < qAbs(current) ? offset : current;
+}
+
 } // namespace
 
 KxDeclarativeView::KxDeclarativeView(QWidget* parent)
@@ -89,6 +96,46 @@ void KxDeclarativeView::SlotDockWidgetMoved(QMoveEvent*)
     placeAtAnchor();
 }
 
+void KxDeclarativeView::setDockTargets(const QList<QWidget*>& targets)
+{
+    m_dockTargets.clear();
+    for (QWidget* target : targets) {
+        if (target && target != this)
+            m_dockTargets << target;
+    }
+}
+
+QList<QWidget*> KxDeclarativeView::dockTargets() const
+{
+    QList<QWidget*> targets;
+    for (const QPointer<QWidget>& target : m_dockTargets) {
+        if (target)
+            targets << target;
+    }
+    return targets;
+}
+
+QRect KxDeclarativeView::snapFrame(const QRect& frame, const QList<QRect>& targets, int distance)
+{
+    // Further than any snap: no snap on that axis yet.
+    const int none = distance + 1;
+    int dx = none;
+    int dy = none;
+    for (const QRect& target : targets) {
+        const bool besideVertically = frame.top() <= target.bottom() + distance && frame.bottom() >= target.top() - distance;
+        const bool besideHorizontally = frame.left() <= target.right() + distance && frame.right() >= target.left() - distance;
+        if (besideVertically) {
+            dx = nearerSnap(frame.left(), target.right() + 1, distance, dx);
+            dx = nearerSnap(frame.right() + 1, target.left(), distance, dx);
+        }
+        if (besideHorizontally) {
+            dy = nearerSnap(frame.top(), target.bottom() + 1, distance, dy);
+            dy = nearerSnap(frame.bottom() + 1, target.top(), distance, dy);
+        }
+    }
+    return frame.translated(dx == none ? 0 : dx, dy == none ? 0 : dy);
+}
+
 void KxDeclarativeView::mousePressEvent(QMouseEvent* event)
 {
     if (m_draggable)
@@ -103,8 +150,15 @@ void KxDeclarativeView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint d = event->pos() - m_pressPoint;
-    if (qAbs(d.x()) > kDragThreshold || qAbs(d.y()) > kDragThreshold)
-        moveSelf(pos() + d);
+    if (qAbs(d.x()) <= kDragThreshold && qAbs(d.y()) <= kDragThreshold)
+        return;
+    QList<QRect> targets;
+    for (QWidget* target : dockTargets()) {
+        if (target->isVisible())
+            targets << target->frameGeometry();
+    }
+    const QRect frame = frameGeometry().translated(d);
+    moveSelf(pos() + d + (snapFrame(frame, targets, kSnapDistancePx).topLeft() - frame.topLeft()));
 }
 
 void KxDeclarativeView::moveEvent(QMoveEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickWidget>
@@ -18,6 +19,8 @@ class KxDeclarativeView : public QQuickWidget
 public:
     // A drag moves the window only once the pointer is further than this from the press point.
     static constexpr int kDragThreshold = 3;
+    // A dragged window whose frame edge comes this near a dock target's edge snaps to touch it.
+    static constexpr int kSnapDistancePx = 12;
 
     explicit KxDeclarativeView(QWidget* parent = nullptr);
 
@@ -28,6 +31,13 @@ public:
     // `place` is set, and given its width with `matchWidth`; it follows the anchor's moves.
     void attachToView(KxDeclarativeView* anchor, bool place, bool matchWidth, bool below);
     KxDeclarativeView* anchorView() const { return m_anchor; }
+    // The windows a drag snaps to when it brings this one near them (itself and hidden ones are
+    // passed over).
+    void setDockTargets(const QList<QWidget*>& targets);
+    QList<QWidget*> dockTargets() const;
+    // Where `frame` goes when it snaps to the nearest edges of `targets`: edge to edge, on each
+    // axis alone, where the frames overlap or nearly so along the other axis.
+    static QRect snapFrame(const QRect& frame, const QList<QRect>& targets, int distance);
     bool isAbove() const { return m_above; }
     bool isBelow() const { return m_below; }
 
@@ -58,6 +68,7 @@ private:
 
     bool m_selfMove = false;
     QPointer<KxDeclarativeView> m_anchor;
+    QList<QPointer<QWidget>> m_dockTargets;
     bool m_above = false;
     bool m_below = false;
     bool m_draggable = false;

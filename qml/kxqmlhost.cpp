@@ -49,6 +49,7 @@ bool KxQmlHost::IsPresentationGranted() { return false; }
 int KxQmlHost::ParticipantCount() { return 0; }
 ParticipantListDockWidget* KxQmlHost::ParticipantDock() { return nullptr; }
 HandRaiseDockWidget* KxQmlHost::HandRaiseDock() { return nullptr; }
+KxParticipantList* KxQmlHost::ParticipantListModel() { return nullptr; }
 void KxQmlHost::SendChat() {}
 QString KxQmlHost::CurrentCallNumber() { return QString(); }
 bool KxQmlHost::ScheduleInitialDial() { return false; }

@@ -19,6 +19,7 @@ namespace KX {
 class IQmlWindowManager;
 class IRecordedVideoList;
 class KxPortalFileApi;
+class KxParticipantList;
 class KxProxyItem;
 class KxSessionList;
 class KxTroubleshootingApi;
@@ -94,6 +95,9 @@ public:
     // the window has built them.
     virtual ParticipantListDockWidget* ParticipantDock();
     virtual HandRaiseDockWidget* HandRaiseDock();
+    // The published participant model the views choose presenters through; null before the
+    // window has made it.
+    virtual KxParticipantList* ParticipantListModel();
     // The chat dock sends the typed text to the chosen recipient.
     virtual void SendChat();
     // The number of the call in progress, empty without one.

@@ -1,9 +1,12 @@
 // Sharing the screen, presenter and control rights, the whiteboard presenter and slide copies.
 #include "qml/kxsessionoptions.h"
 
+#include "qml/kxparticipantlist.h"
+
 #include "engine/ipanoptix.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
+#include "qml/kxparticipantlist.h"
 #include "qml/kxqmlhost.h"
 #include "qml/kxsessionlist.h"
 #include "qml/kxwbqmlhost.h"
@@ -106,9 +109,15 @@ bool KxSessionOptions::isPresentationPaused() const
 
 // --- Presenter, control and moderator rights ----------------------------------------------------
 
+// The rights go through the window's participant model; without a window, straight to the client.
 void KxSessionOptions::makePresenter(const QString& callGuid)
 {
-    const bool granted = m_client && m_client->SlotGrantPresentation(callGuid, true) == S_OK;
+    KxParticipantList* participants = m_host ? m_host->ParticipantListModel() : nullptr;
+    bool granted = false;
+    if (participants)
+        granted = participants->makePresenter(callGuid, true) == int(S_OK);
+    else
+        granted = m_client && m_client->SlotGrantPresentation(callGuid, true) == S_OK;
     m_presenterCallGuid = granted ? callGuid : QString();
 }
 
@@ -116,12 +125,16 @@ void KxSessionOptions::stopCurrentPresenter()
 {
     if (m_host)
         m_host->StopPresentationAction();
+    if (KxParticipantList* participants = m_host ? m_host->ParticipantListModel() : nullptr)
+        participants->stopCurrentPresenter();
     if (m_client && !m_presenterCallGuid.isEmpty())
         m_client->SlotGrantPresentation(m_presenterCallGuid.toUpper(), false);
 }
 
 QString KxSessionOptions::currentPresenterName() const
 {
+    if (KxParticipantList* participants = m_host ? m_host->ParticipantListModel() : nullptr)
+        return participants->currentPresenter();
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     int count = 0;
     if (!dock || dock->GetCount(&count) != S_OK)

@@ -284,6 +284,13 @@ void KxWindowManager::SlotQmlFinishedLoaded()
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
     loadView(m_miniToolbarView, QStringLiteral("MiniToolBar.qml"));
     m_miniToolbarView->hide();
+
+    // The floating panels snap to each other and to the mini toolbar.
+    const QList<QWidget*> targets = {m_participantView, m_textChatView, m_handRaiseView, m_miniToolbarView};
+    for (KxDeclarativeView* panel : {m_participantView, m_textChatView, m_handRaiseView}) {
+        if (panel)
+            panel->setDockTargets(targets);
+    }
 }
 
 void KxWindowManager::switchToMiniToolbarMode()

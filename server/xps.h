@@ -264,7 +264,8 @@ public:
     KX::HRESULT AddMeeting(const CPlannedSession& session, QObject* requester);
     KX::HRESULT UpdateMeeting(const CPlannedSession& session, QObject* requester);
     KX::HRESULT RemoveMeeting(const CPlannedSession& session, QObject* requester);
-    KX::HRESULT CreateMeeting(const QString& name);
+    // `requester` (may be null) hears this one answer as well as the lists do.
+    KX::HRESULT CreateMeeting(const QString& name, QObject* requester = nullptr);
     void SetNewMeetingName(const QString& name) { m_newMeetingName = name; }
     QString GetNewMeetingName() const { return m_newMeetingName; }
     // Appends the planned sessions of a list reply, their dial-in texts derived.

@@ -1,10 +1,19 @@
 #include "server/xps.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 using namespace KX;
 
 namespace {
+
+// The invitation names its guests as addresses joined by single commas, each one checked alone.
+bool IsMailAddressList(const QString& addresses)
+{
+    const QStringList list = addresses.split(QLatin1Char(','));
+    return std::all_of(list.cbegin(), list.cend(), [](const QString& address) { return Xps::IsMailAddress(address); });
+}
 
 QString Flag(bool on)
 {
@@ -37,8 +46,8 @@ HRESULT Xps::EmailInvite(const QString& accessCode, const QString& eMail, bool a
 {
     if (accessCode.isEmpty() || eMail.isEmpty())
         return E_INVALIDARG;
-    if (!IsMailAddress(eMail)) {
-        Log(QStringLiteral("Xps: not an e-mail address; no invitation sent"));
+    if (!IsMailAddressList(eMail)) {
+        Log(QStringLiteral("Xps: not an e-mail address list; no invitation sent"));
         return E_INVALIDARG;
     }
     return SendCommand(QStringLiteral("emailInvite"),

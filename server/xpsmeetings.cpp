@@ -79,7 +79,7 @@ HRESULT Xps::RemoveMeeting(const CPlannedSession& session, QObject* requester)
                        kRemoveMeetingId, requester, QVariant::fromValue(session));
 }
 
-HRESULT Xps::CreateMeeting(const QString& name)
+HRESULT Xps::CreateMeeting(const QString& name, QObject* requester)
 {
     // That edition makes its rooms elsewhere.
     if (AccountSkinKey() == QLatin1String("wrf"))
@@ -87,14 +87,14 @@ HRESULT Xps::CreateMeeting(const QString& name)
     const QString parameters = QStringLiteral("&n=") + PercentEncode(name);
     if (m_transport) {
         m_newMeetingName = name;
-        return SendCommand(QStringLiteral("createMeeting"), parameters, kAddMeetingId, nullptr, QVariant(0));
+        return SendCommand(QStringLiteral("createMeeting"), parameters, kAddMeetingId, requester, QVariant(0));
     }
     QString path;
     const HRESULT built = BuildAccountRequest(path, QStringLiteral("createMeeting"), parameters);
     if (Failed(built))
         return built;
     m_newMeetingName = name;
-    return Send(path, kAddMeetingId, nullptr, QVariant(0));
+    return Send(path, kAddMeetingId, requester, QVariant(0));
 }
 
 void Xps::ParseMeetings(const QString& body, CPlannedSessionVector& sessions)

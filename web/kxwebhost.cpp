@@ -1,5 +1,7 @@
 #include "web/kxwebhost.h"
 
+#include "core/services/appversion.h"
+#include "core/services/settingsstore.h"
 #include "prefs/setup.h"
 #include "qml/kxqmlhost.h"
 #include "server/xps.h"
@@ -100,6 +102,21 @@ void KxWebHost::CheckIfOnline(const QString& id)
     KxQmlHost* host = KxQmlHost::Instance();
     if (QObject* options = host ? host->SessionOptions() : nullptr)
         QMetaObject::invokeMethod(options, "checkIfOnline", Q_ARG(QString, id));
+}
+
+void KxWebHost::OpenInOnlineMode() {}
+void KxWebHost::StartPacketCapture() {}
+void KxWebHost::StopPacketCapture() {}
+void KxWebHost::UploadPacketCapture() {}
+bool KxWebHost::OpenCaptureHelp() { return false; }
+void KxWebHost::DownloadUpdate() {}
+
+QString KxWebHost::SystemInfoText()
+{
+    const Xps* xps = Xps::Instance();
+    return QStringLiteral("Version: %1\n").arg(GetAppVersion())
+           + QStringLiteral("Public IP: %1\n").arg(xps ? xps->GetPublicIp() : QString())
+           + QStringLiteral("Username: %1\n").arg(settingsGetString(QStringLiteral("pref_acctUsername"), QString(), false));
 }
 
 } // namespace KX

@@ -57,6 +57,20 @@ public:
     virtual bool IsAudioTunerOpen();
     // Asks the session options to check connectivity; the answer goes to the page under `id`.
     virtual void CheckIfOnline(const QString& id);
+    // Runs the login window's login again; a successful validation brings the client online.
+    virtual void OpenInOnlineMode();
+
+    // The support page's diagnostics, carried out by the about dialog and the updater. Each
+    // reports back through the signals below; a host without them reports nothing.
+    virtual void StartPacketCapture();
+    virtual void StopPacketCapture();
+    virtual void UploadPacketCapture();
+    // Opens the capture driver's help page in the browser; true when the browser took it.
+    virtual bool OpenCaptureHelp();
+    // Starts the installer download of the waiting update.
+    virtual void DownloadUpdate();
+    // "Version: …", "Public IP: …" and "Username: …", each line ended by a line feed.
+    virtual QString SystemInfoText();
 
 signals:
     // The enter-room routine ran for an access code.
@@ -65,6 +79,14 @@ signals:
     void SignalQmlClearWebCache();
     // Script texts for the room page from the recordings dialog and the session options.
     void SignalCallJS(const QString& js);
+    // The packet capture started (true) or ended (false); starting failed for want of a driver.
+    void SignalCapturingPackets(bool capturing);
+    void SignalPacketCaptureStartFailed();
+    // The capture's upload could (or could not) be started, and it ended with `ok`.
+    void SignalCaptureUploadStarted(bool started);
+    void SignalCaptureUploadComplete(bool ok);
+    // The update's installer download ended.
+    void SignalUpdateDownloadComplete(bool ok);
 };
 
 } // namespace KX

@@ -52,7 +52,12 @@ bool WebViewBridgeObject::event(QEvent* event)
 
 bool WebViewBridgeObject::IsServicePage(const QUrl& url)
 {
-    if (!url.isValid() || url.scheme().compare(kHttps, Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+    return url.scheme().compare(kHttps, Qt::CaseInsensitive) == 0 && IsServiceHost(url);
+}
+
+bool WebViewBridgeObject::IsServiceHost(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
         return false;
     KxWebHost* host = KxWebHost::Instance();
     const QStringList hosts = host ? host->ServiceHosts() : KxWebHost::DefaultServiceHosts();
@@ -111,6 +116,8 @@ void WebViewBridgeObject::dialAccessCode(const QString& accessCode)
             return;
     }
     Xps::Log(QStringLiteral("In dialAccessCode, dailing: %1").arg(accessCode));
+    // The window showing the page may step aside before the dial starts.
+    emit SignalDialCode(accessCode);
     host->Dial(accessCode);
 }
 
@@ -210,7 +217,9 @@ void WebViewBridgeObject::passOn(const QString& cmd)
 {
     KxQmlHost* host = KxQmlHost::Instance();
     if (QObject* notifications = host ? host->Notifications() : nullptr)
-        QMetaObject::invokeMethod(notifications, "genericCmd", Q_ARG(QString, cmd));
+        // Through the emitter, which marks the command as delivered: the session options act on
+        // page commands only inside such a delivery.
+        QMetaObject::invokeMethod(notifications, "emitGenericCmd", Q_ARG(QString, cmd));
 }
 
 } // namespace KX

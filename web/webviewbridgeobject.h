@@ -26,6 +26,8 @@ public:
     void setPage(QWebPage* page) { m_page = page; }
     // Whether `url` is a page of the service: https, to one of the service's hosts.
     static bool IsServicePage(const QUrl& url);
+    // Whether the URL names one of the service's hosts, whatever its scheme.
+    static bool IsServiceHost(const QUrl& url);
     // Whether the page given to setPage shows a service page now.
     bool IsCallerTrusted() const;
 

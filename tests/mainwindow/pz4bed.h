@@ -171,8 +171,9 @@ public:
     WireEngine* engine = nullptr;
     pz4* window = nullptr;
 
-    // scriptedEngine false: the session client keeps the real engine.
-    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true)
+    // scriptedEngine false: the session client keeps the real engine. `mainView` replaces the
+    // built-in main view (a view holding the QML objects the window looks up).
+    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true, const QUrl& mainView = QUrl())
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
@@ -198,6 +199,8 @@ public:
             phone->SetAgentFactory([this] { return agent = new DeadAgent; });
         phone->ReInitialize(true);
         window = new pz4(nullptr);
+        if (!mainView.isEmpty())
+            window->SetMainViewSource(mainView);
         window->Initialize(QString(), QStringList(), false);
         // The user meets a started window: the deferred start and the network test are over.
         QTRY_VERIFY(window->IsInitialized());

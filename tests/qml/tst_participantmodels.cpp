@@ -6,6 +6,7 @@
 #include "qml/kxmoderatorlist.h"
 #include "qml/kxparticipantlist.h"
 #include "qml/kxqmlhost.h"
+#include "qml/kxsessionoptions.h"
 #include "qml/kxvipparticipantlist.h"
 
 #include "tests/support/isolatedhome.h"
@@ -35,7 +36,10 @@ class ParticipantsHost : public KX::KxQmlHost
 public:
     ParticipantListDockWidget* participants = nullptr;
     QObject* notifications = nullptr;
+    KX::KxParticipantList* model = nullptr;
     bool inCall = true;
+
+    KX::KxParticipantList* ParticipantListModel() override { return model; }
 
     ParticipantListDockWidget* ParticipantDock() override { return participants; }
     QObject* Notifications() override { return notifications; }
@@ -108,6 +112,7 @@ private slots:
     void phoneCallersAndChannels();
     void presenterAndLocalRole();
     void presenterAndControllerCommands();
+    void sessionOptionsChoosePresentersThroughTheModel();
     void pendingModerators_data();
     void pendingModerators();
     void selection();
@@ -349,6 +354,26 @@ void TestParticipantModels::presenterAndControllerCommands()
     QCOMPARE(bed.all.makeController(Id("A3"), false), int(KX::S_OK));
     QCOMPARE(session.Take(), (QStringList{"GrantPresentation A3 1", "GrantControl A3 0"}));
     setParticipantRoleWords(ParticipantRoleWords());
+}
+
+// The views' session options grant and stop through the published model: a presenter chosen
+// elsewhere is stopped too, and the name comes from the model.
+void TestParticipantModels::sessionOptionsChoosePresentersThroughTheModel()
+{
+    Bed bed;
+    bed.host.model = &bed.all;
+    CParticipant* ann = bed.Enter("1", "Ann");
+    bed.Enter("3", "Cid");
+    bed.Set(ann, EParticipantState::presenter);
+    RecordingSession& session = bed.registry.session;
+    session.Take();
+    KX::KxSessionOptions options;
+    QCOMPARE(options.currentPresenterName(), QStringLiteral("Ann"));
+
+    options.stopCurrentPresenter();
+    QCOMPARE(session.Take(), QStringList{"GrantPresentation A1 0"});
+    options.makePresenter(Id("A3"));
+    QCOMPARE(session.Take(), QStringList{"GrantPresentation A3 1"});
 }
 
 void TestParticipantModels::pendingModerators_data()

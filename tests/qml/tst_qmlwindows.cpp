@@ -45,6 +45,9 @@ private slots:
     void dragTable_data();
     void dragTable();
     void attachAboveAndBelow();
+    void snapTable_data();
+    void snapTable();
+    void dragSnapsToADockTarget();
     void followsItsAnchor();
     void staysOnTheDesktop();
     void noMaximiseButton();
@@ -116,6 +119,62 @@ void TestQmlWindows::attachAboveAndBelow()
 
     panel->attachToView(nullptr, true, true, true);
     QCOMPARE(panel->anchorView(), nullptr);
+}
+
+void TestQmlWindows::snapTable_data()
+{
+    // One target at (100,100) 200×100: its frame ends at x 299 and y 199.
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("snapped");
+    QTest::newRow("right of it, 10 px away") << QRect(310, 120, 50, 50) << QPoint(300, 120);
+    QTest::newRow("right of it, 13 px away") << QRect(313, 120, 50, 50) << QPoint(313, 120);
+    QTest::newRow("left of it, overlapping 5 px") << QRect(55, 150, 50, 50) << QPoint(50, 150);
+    QTest::newRow("below it, 12 px away") << QRect(120, 212, 50, 50) << QPoint(120, 200);
+    QTest::newRow("above it, touching") << QRect(120, 50, 50, 50) << QPoint(120, 50);
+    QTest::newRow("near its corner on both axes") << QRect(305, 205, 50, 50) << QPoint(300, 200);
+    QTest::newRow("level with its right edge but far below") << QRect(305, 400, 50, 50) << QPoint(305, 400);
+}
+
+void TestQmlWindows::snapTable()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, snapped);
+    const QRect result = KxDeclarativeView::snapFrame(frame, {QRect(100, 100, 200, 100)}, KxDeclarativeView::kSnapDistancePx);
+    QCOMPARE(result.topLeft(), snapped);
+    QCOMPARE(result.size(), frame.size());
+    // The nearer of two targets wins.
+    QCOMPARE(KxDeclarativeView::snapFrame(QRect(310, 0, 50, 50), {QRect(0, 0, 300, 50), QRect(0, 0, 305, 50)}, 12)
+                 .topLeft(),
+             QPoint(305, 0));
+}
+
+void TestQmlWindows::dragSnapsToADockTarget()
+{
+    auto target = Panel(QRect(100, 300, 200, 100));
+    target->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+    auto panel = Panel(QRect(400, 300, 150, 100));
+    panel->setDockTargets({target.get(), panel.get(), nullptr});
+    QCOMPARE(panel->dockTargets(), QList<QWidget*>{target.get()});
+    panel->showDraggable(true);
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QTRY_COMPARE(target->pos(), QPoint(100, 300));
+    QTRY_COMPARE(panel->pos(), QPoint(400, 300));
+
+    // Dragged to 8 px right of the target's frame: it comes to touch it.
+    const QPoint press(40, 40);
+    const int gap = panel->frameGeometry().left() - (target->frameGeometry().right() + 1);
+    Send(panel.get(), QEvent::MouseButtonPress, press, Qt::LeftButton);
+    Send(panel.get(), QEvent::MouseMove, press - QPoint(gap - 8, 0), Qt::LeftButton);
+    Send(panel.get(), QEvent::MouseButtonRelease, press - QPoint(gap - 8, 0), Qt::NoButton);
+    QTRY_COMPARE(panel->frameGeometry().left(), target->frameGeometry().right() + 1);
+
+    // A hidden target is passed over.
+    target->hide();
+    Send(panel.get(), QEvent::MouseButtonPress, press, Qt::LeftButton);
+    Send(panel.get(), QEvent::MouseMove, press + QPoint(6, 0), Qt::LeftButton);
+    QTRY_COMPARE(panel->frameGeometry().left(), target->frameGeometry().right() + 1 + 6);
+    Send(panel.get(), QEvent::MouseButtonRelease, press + QPoint(6, 0), Qt::NoButton);
 }
 
 void TestQmlWindows::followsItsAnchor()

@@ -5,7 +5,10 @@
 #include "qml/kxsessionlist.h"
 #include "qml/kxsessionoptions.h"
 #include "qml/kxwindowmanager.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
 #include "session/sessionlinks.h"
+#include "tests/session/scriptedpanoptixbase.h"
 #include "tests/qml/openboxdisplay.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
@@ -111,6 +114,19 @@ void ClickMenuPath(QStringList path, QStringList* seen = nullptr)
     timer->start();
 }
 
+// The engine's side of whiteboard sharing: the regions it was asked to share.
+class RegionEngine : public ScriptedPanoptixBase
+{
+public:
+    QList<QRect> regions;
+
+    HRESULT ShareWhiteboardRegion(const QRect& region) override
+    {
+        regions << region;
+        return KX::S_OK;
+    }
+};
+
 void ScreenShot(const QString& name)
 {
     const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
@@ -146,6 +162,8 @@ private slots:
     void roomsMenuDialsTheCode_data();
     void roomsMenuDialsTheCode();
     void menusWithoutAButton();
+    void panelsSnapToEachOther();
+    void shareWhiteboardSharesTheTab();
 
 private:
     std::unique_ptr<WmHost> m_host;
@@ -511,6 +529,48 @@ void TestKxWindowManager::menusWithoutAButton()
     m_host->calls.clear();
     menu->actions().last()->trigger();
     QCOMPARE(m_host->calls, QStringList{"SoundSettings"});
+}
+
+void TestKxWindowManager::panelsSnapToEachOther()
+{
+    const QList<KxDeclarativeView*> panels = {m_wm->participantView(), m_wm->textChatView(), m_wm->handRaiseView()};
+    for (KxDeclarativeView* panel : panels) {
+        QList<QWidget*> expected = {m_wm->participantView(), m_wm->textChatView(), m_wm->handRaiseView(),
+                                    m_wm->miniToolbarView()};
+        expected.removeOne(panel);
+        QCOMPARE(panel->dockTargets(), expected);
+    }
+}
+
+// The whiteboard tab's area on the desktop goes to the engine: computed from the item's place in
+// the view, since the window's client top says nothing on this platform.
+void TestKxWindowManager::shareWhiteboardSharesTheTab()
+{
+    KxStateEngine store;
+    KxStateEngine::SetInstance(&store);
+    RegionEngine* engine = nullptr;
+    PanoptixClient::SetEngineFactory([&engine](QWidget*, IPanoptix** out, IPanoptixEvents*) {
+        engine = new RegionEngine;
+        *out = engine;
+        return KX::S_OK;
+    });
+    auto client = std::make_unique<PanoptixClient>(nullptr);
+    QVERIFY(engine);
+
+    m_wm->shareWhiteboard();
+    // WindowsView.qml: the tab is 6 px right of the 260 px sidebar at 6 px, 6 px down, 420 px high,
+    // to 6 px from the view's right edge.
+    const QRect tab(m_view->mapToGlobal(QPoint(6 + 260 + 6, 6)), QSize(900 - 272 - 6, 420));
+    QCOMPARE(engine->regions, QList<QRect>{tab});
+    // The view moved: the area follows.
+    m_view->move(m_view->pos() + QPoint(30, 20));
+    QTRY_COMPARE(m_view->mapToGlobal(QPoint(272, 6)), tab.topLeft() + QPoint(30, 20));
+    m_wm->shareWhiteboard();
+    QCOMPARE(engine->regions.value(1), tab.translated(30, 20));
+
+    client.reset();
+    PanoptixClient::SetEngineFactory(nullptr);
+    KxStateEngine::SetInstance(nullptr);
 }
 
 int main(int argc, char** argv)

@@ -136,7 +136,8 @@ void TestXpsCallers::refusedBeforeSending_data()
     // Addresses that would give the mailer a second recipient, a header or nothing it can use.
     for (const char* address : {"a@example.com, b@example.com", "a@example.com\r\nBcc: b@example.com",
                                 "Ann <a@example.com>", "a@b@example.com", "a@localhost", "a example@example.com",
-                                "@example.com", "a@", "a@example..com", "a@example.com;b@example.com"}) {
+                                "@example.com", "a@", "a@example..com", "a@example.com;b@example.com",
+                                "a@example.com,", "a@example.com,,b@example.com", "a@example.com,b"}) {
         const QString text = QString::fromLatin1(address);
         QTest::newRow(qPrintable(QStringLiteral("address ") + text.simplified()))
             << Command([text](Xps& x, QObject* r) { return x.EmailInvite("1", text, true, true, true, r); });

@@ -63,7 +63,7 @@ class NotificationsRecorder : public QObject
 public:
     QStringList commands;
 public slots:
-    void genericCmd(const QString& cmd) { commands << cmd; }
+    void emitGenericCmd(const QString& cmd) { commands << cmd; }
 };
 
 class QmlHost : public KxQmlHost

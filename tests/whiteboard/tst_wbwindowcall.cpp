@@ -4,10 +4,14 @@
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbwindowsupport.h"
 #include "whiteboard/document/document.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/items/ellipse.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
+#include <QAction>
+#include <QSpinBox>
 #include <QUndoCommand>
 #include <QtTest>
 
@@ -98,6 +102,7 @@ private slots:
     void routing();
     void undoIndexSentOnce();
     void twoWindowsInOneCall();
+    void windowEditsReachSecondWindow();
 
 private:
     HostedWindow& shared()
@@ -257,6 +262,45 @@ void TestWbWindowCall::twoWindowsInOneCall()
     const int refused = presenter.window().callback()->refusedMessages();
     viewer.window().liveSink()->sendSlideMap(wb, slide + 1, {{"slideRect", QRectF(0, 0, 10, 10)}});
     QTRY_COMPARE_WITH_TIMEOUT(presenter.window().callback()->refusedMessages(), refused + 1, kTimeoutMs);
+}
+
+// What the presenter changes from the window's menus and panels reaches the viewer's copy of the
+// slide as commands over the call.
+void TestWbWindowCall::windowEditsReachSecondWindow()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId(), slide = own->slideId;
+    presenter.window().sendSlideMap(wb, slide, {{"slideRect", QRectF(0, 0, 800, 600)}, {"name", "Intro"}});
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().document(shared, slide), kTimeoutMs);
+    Document* copy = viewer.window().document(shared, slide);
+
+    Ellipse* shape = own->createEllipse(QRectF(100, 100, 80, 40), QBrush(Qt::white), QPen(Qt::black, 2), 1.0);
+    new AddShapeCommand(own, shape, true);
+    QTRY_VERIFY_WITH_TIMEOUT(copy->itemById(shape->itemId), kTimeoutMs);
+    Item* mirror = copy->itemById(shape->itemId);
+
+    shape->graphicsItem()->setSelected(true);
+    presenter.window().updateShapeActions();
+    presenter.window().widthBox()->setValue(9);
+    presenter.window().form()->actionRotate90->trigger();
+    presenter.window().setCurrentPrimaryColor(Qt::red);
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->pen().color(), QColor(Qt::red), kTimeoutMs);
+    QCOMPARE(mirror->pen().width(), 9);
+    QCOMPARE(mirror->rotation(), 90.0);
+    QCOMPARE(mirror->pos(), shape->pos());
+
+    // An undo from the window follows too.
+    presenter.window().undo();
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->pen().color(), QColor(Qt::black), kTimeoutMs);
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowCall)

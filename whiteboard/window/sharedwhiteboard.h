@@ -2,6 +2,7 @@
 
 #include "whiteboard/document/documenthost.h"
 #include "whiteboard/document/whiteboardhost.h"
+#include "whiteboard/items/item.h"
 #include "whiteboard/panels/colorpickerhost.h"
 #include "whiteboard/panels/workbookhost.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
@@ -22,15 +23,23 @@
 #include <QUuid>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QAuthenticator;
+class QButtonGroup;
 class QComboBox;
+class QFrame;
 class QListView;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QNetworkReply;
+class QResizeEvent;
 class QShortcut;
+class QSpinBox;
+class QTextCharFormat;
 class QToolBar;
 class QToolButton;
 class Ui_WhiteBoardWindow;
@@ -275,6 +284,56 @@ public:
     void controlVideo(GraphicsScene* slide, int itemId, const QString& action, qint64 positionMs) override;
     void logMessage(const QString& line) override { emit SignalLogMessage(line); }
 
+    // --- editing from the window: panels, property slots, action state, zoom, clipboard ---
+    static constexpr int kMinPenWidth = 1;
+    static constexpr int kMaxPenWidth = 100;
+    static constexpr int kMinPolygonSides = 3;
+    static constexpr int kMaxPolygonSides = 25;
+    static constexpr int kPropertiesToolbarHeight = 47;
+    static constexpr int kFontFamilyBoxWidth = 115;
+    static constexpr int kFontButtonSide = 25;
+    static constexpr int kFontPanelSpacing = 14;
+    static constexpr int kFontSizeEntry = 2;
+    // Normal weight and the weight a bold button gives, as QFont weights.
+    static constexpr int kNormalWeight = 50;
+    static constexpr int kBoldButtonWeight = 75;
+    static constexpr int kHighlighterOpacityPercent = 50;
+    // A z value from here up belongs to handles and pointers: z-order moves never pass them.
+    static constexpr double kTopLayerZ = 10000.0;
+    static constexpr double kZOrderStep = 0.01;
+    static constexpr double kZOrderDriftStep = 0.00001;
+    // Each paste moves its items this much further than the one before, in scene units.
+    static constexpr double kPasteStep = 10.0;
+    static constexpr int kFitMarginWithScrollBar = 11;
+    static constexpr int kFitMarginWithoutScrollBar = 21;
+    static constexpr int kFitHeightMarginWithScrollBar = 10;
+    static constexpr int kFitHeightMarginWithoutScrollBar = 20;
+    static const char kClipboardFormat[];
+
+    QSpinBox* widthBox() const { return m_widthBox; }
+    QSpinBox* sidesBox() const { return m_sidesBox; }
+    QComboBox* styleBox() const;
+    QFrame* widthFrame() const { return m_widthFrame; }
+    QFrame* sidesFrame() const { return m_sidesFrame; }
+    QFrame* styleFrame() const { return m_styleFrame; }
+    QComboBox* fontFamilyBox() const;
+    QComboBox* fontSizeBox() const;
+    QList<QWidget*> fontPanelWidgets() const { return m_fontPanelWidgets; }
+    QAbstractButton* fontButton(const char* objectName) const;
+    void setToolCursor(int tool, int style);
+    void setTextToolsVisible(bool visible);
+    void setPasteEnabled(bool enabled) { m_pasteEnabled = enabled; }
+    bool isPasteEnabled() const { return m_pasteEnabled; }
+    int pasteTargetSlideId() const { return m_pasteTargetSlideId; }
+    static double zOrderDrift();
+    // The fit factors of the current slide for its view's viewport: Width, Height or Window.
+    double fitFactor(const QString& mode) const;
+    void saveToolDefaults();
+    // The colour dialog of getColorFromDialog; tests answer it.
+    static std::function<QColor(QWidget* parent, const QColor& initial)>& colorDialogRunner();
+    // What opens a link on this computer: the desktop's handler; tests record instead.
+    static std::function<bool(const QUrl&)>& urlOpener();
+
     // --- WbSessionRoles: answered by the host's roles ---
     bool isPresenter(const QUuid& participant) const override;
     bool isModerator(const QUuid& participant) const override;
@@ -415,6 +474,28 @@ public slots:
     virtual void scaleComboBoxTextChanged(const QString& text);
     virtual void undo();
     virtual void redo();
+    // Panels, properties and editing.
+    virtual void slotCurrentToolChanged(KX::Item::EItem tool, KX::Item::EItemStyle style);
+    virtual void slotSetSidesFromItemStyle(KX::Item::EItemStyle style);
+    virtual void getColorFromDialog(Qt::MouseButton button);
+    virtual void canRedoChanged(bool canRedo);
+    virtual void canUndoChanged(bool canUndo);
+    virtual void ngonpoly(int sides);
+    virtual void setCurrentPrimaryColor(const QColor& color);
+    virtual void opacitySliderPressed();
+    virtual void opacitySliderMoved(int value);
+    virtual void opacitySliderReleased();
+    virtual void SlotUpdate();
+    virtual void selectShapeTool();
+    virtual void teacherPointerTriggered(bool on);
+    virtual void lineWidthChanged(int width);
+    virtual void styleChanged(int index);
+    virtual void fontSizeChanged(const QString& size);
+    virtual void fontStyleChanged(QAbstractButton* button);
+    virtual void fontFamilyChanged(const QString& family);
+    virtual void fontAlignmentChanged(QAbstractButton* button);
+    virtual void updateShapeActions();
+    virtual void changeBackground();
     virtual void outlineShortcutPressed() {}
     virtual void filledShortcutPressed() {}
     virtual void solidShortcutPressed() {}
@@ -465,6 +546,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void installShortcuts();
@@ -477,6 +559,37 @@ private:
     // Whether messages for slides go into their buffers: the presenter has paused sharing.
     bool pausedRoute() const { return m_paused && m_presenter; }
     bool sinkConnected() const;
+
+    // --- editing from the window ---
+    void buildColorsToolbar();
+    void buildPropertiesToolbar();
+    void buildFontPanel();
+    void buildHistoryPanel();
+    QList<Item*> selectedShapes() const;
+    // Selects the style box's entry by its text, without the box's change reaching the selection.
+    void selectStyleEntry(const QString& text);
+    void setPropertyFramesVisible(bool width, bool sides, bool style, bool font, bool restoreImage);
+    void updateSingleSelection(Item* item);
+    void updateMultipleSelection(const QList<Item*>& items);
+    void applyFontChange(const QTextCharFormat& format, const QFont& font);
+    void applyZoom(double factor, const QString& mode);
+    // Adds the clipboard's picture files or its image to the slide; false when none was added.
+    bool pastePictures(Document* slide, const QMimeData* mime);
+    void pasteText(Document* slide, const QString& text);
+
+    QSpinBox* m_widthBox = nullptr;
+    QSpinBox* m_sidesBox = nullptr;
+    WbComboBox* m_styleBox = nullptr;
+    QFrame* m_widthFrame = nullptr;
+    QFrame* m_sidesFrame = nullptr;
+    QFrame* m_styleFrame = nullptr;
+    WbComboBox* m_fontFamilyBox = nullptr;
+    WbComboBox* m_fontSizeBox = nullptr;
+    QButtonGroup* m_fontStyleGroup = nullptr;
+    QButtonGroup* m_alignmentGroup = nullptr;
+    QList<QWidget*> m_fontPanelWidgets;
+    bool m_pasteEnabled = true;
+    int m_pasteTargetSlideId = 0;
 
     float m_uiScale = 1.0f;
     bool m_urlTestRunning = false;

@@ -250,12 +250,6 @@ void SharedWhiteBoard::applyRemoteText(int, int, int, const QPointF&, const QStr
 {
 }
 
-void SharedWhiteBoard::openUrlForEveryone(const QString& url, bool send)
-{
-    if (send)
-        sendControlMap({{QStringLiteral("openUrl"), url}});
-}
-
 void SharedWhiteBoard::copySharedSlideForGuest(int, int, const QString&, const QString&) {}
 
 void SharedWhiteBoard::copyCurrentSharedSlideForGuest(const QString&, const QString&) {}
@@ -346,13 +340,8 @@ void SharedWhiteBoard::showColorKeyHints(bool firstRow)
 
 void SharedWhiteBoard::adjustLineWidth(int delta)
 {
-    if (auto* width = m_propertiesToolBar ? m_propertiesToolBar->findChild<QSpinBox*>(QStringLiteral("widthBox")) : nullptr)
-        width->setValue(width->value() + delta);
-}
-
-void SharedWhiteBoard::setCurrentSecondaryColor(const QColor& color)
-{
-    m_toolBrush.setColor(color);
+    if (m_widthBox)
+        m_widthBox->setValue(m_widthBox->value() + delta);
 }
 
 QString SharedWhiteBoard::autosaveFolder() const

@@ -1,12 +1,12 @@
 // The window's own options under "wb_" in the settings store, and the default text font.
 #include "whiteboard/window/sharedwhiteboard.h"
 
+#include "qml/wbcombobox.h"
 #include "whiteboard/panels/workbookbar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSettings>
-#include <QToolBar>
 
 namespace KX {
 
@@ -24,19 +24,10 @@ const QString kWindowSizeKey = QStringLiteral("wb_WindowSize");
 const QString kTextFontKey = QStringLiteral("wb_DefaultTextFont");
 const QString kHighlighterWidthKey = QStringLiteral("wb_HighLighterWidth");
 
-// Font weights above this count as bold.
-constexpr int kBoldWeight = 50;
-
 void selectExactEntry(QComboBox* box, const QString& text)
 {
     if (box)
         box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-void check(QToolBar* bar, const char* name, bool on)
-{
-    if (auto* button = bar ? bar->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr)
-        button->setChecked(on);
 }
 
 } // namespace
@@ -89,14 +80,15 @@ void SharedWhiteBoard::showTextFont(const QFont& font)
 {
     const bool wasSyncing = m_textSync;
     m_textSync = true;
-    selectExactEntry(m_propertiesToolBar ? m_propertiesToolBar->findChild<QComboBox*>(QStringLiteral("fontFamilyBox")) : nullptr,
-                     font.family());
-    selectExactEntry(m_propertiesToolBar ? m_propertiesToolBar->findChild<QComboBox*>(QStringLiteral("fontSizeBox")) : nullptr,
-                     QString::number(font.pointSize()));
-    check(m_propertiesToolBar, "boldButton", font.weight() > kBoldWeight);
-    check(m_propertiesToolBar, "italicButton", font.style() != QFont::StyleNormal);
-    check(m_propertiesToolBar, "strikeOutButton", font.strikeOut());
-    check(m_propertiesToolBar, "underlineButton", font.underline());
+    selectExactEntry(m_fontFamilyBox, font.family());
+    selectExactEntry(m_fontSizeBox, QString::number(font.pointSize()));
+    const std::pair<const char*, bool> checks[] = {{"boldButton", font.weight() > kNormalWeight},
+                                                   {"italicButton", font.style() != QFont::StyleNormal},
+                                                   {"strikeOutButton", font.strikeOut()},
+                                                   {"underlineButton", font.underline()}};
+    for (const auto& c : checks)
+        if (QAbstractButton* button = fontButton(c.first))
+            button->setChecked(c.second);
     m_textSync = wasSyncing;
 }
 

@@ -41,8 +41,6 @@ const char kToolButtonStyleSheet[] =
     "top: 22px; left: 22px; }\n"
     "QToolButton:flat { border: none; }\n";
 
-const char kEmptyHistoryLabel[] = QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "New Slide");
-
 // Makes the folder when it is missing, with a documents folder that a fresh account may still
 // lack; a folder that cannot be made is not reported.
 QString ensureFolder(const QString& path)
@@ -64,37 +62,18 @@ void SharedWhiteBoard::ensureUiBuilt()
     m_uiBuilt = true;
 }
 
-// The colours, properties and history panels; the tool property controls join the properties
-// tool bar when the window builds them.
+// The colours, properties and history panels, in the order the tool bars stand.
 void SharedWhiteBoard::buildPanels()
 {
-    m_colorsToolBar = new QToolBar(tr("Colors"), this);
-    m_colorsToolBar->setObjectName(QStringLiteral("colorsToolBar"));
-    m_colorPicker = new ColorPicker(m_colorsToolBar, this);
-    m_colorsToolBar->addWidget(m_colorPicker);
-    connect(m_colorPicker, &ColorPicker::secondaryColorChanged, this, &SharedWhiteBoard::setCurrentSecondaryColor);
-
-    m_propertiesToolBar = new QToolBar(tr("Properties"), this);
-    m_propertiesToolBar->setObjectName(QStringLiteral("propertiesToolBar"));
-    m_propertiesToolBar->addAction(m_ui->actionRestoreImageToOriginalSize);
+    buildColorsToolbar();
+    buildPropertiesToolbar();
+    buildFontPanel();
+    buildHistoryPanel();
     for (QToolBar* bar : {m_colorsToolBar, m_propertiesToolBar}) {
         bar->setIconSize(QSize(kToolBarIconSide, kToolBarIconSide));
         bar->setStyleSheet(QLatin1String(kPanelToolbarStyleSheet));
         addToolBar(Qt::TopToolBarArea, bar);
     }
-
-    m_undoView = new UndoView(m_ui->undoStackGroupBox);
-    m_undoView->setObjectName(QStringLiteral("undoView"));
-    m_undoView->setGroup(&m_undoGroup);
-    m_undoView->setEmptyLabel(tr(kEmptyHistoryLabel));
-    m_undoView->setCleanIcon(QIcon());
-    m_ui->historyVLayout->addWidget(m_undoView);
-    m_customHistory = new QListView(m_ui->undoStackGroupBox);
-    m_customHistory->setObjectName(QStringLiteral("customHistoryView"));
-    m_customHistory->hide();
-    m_ui->historyVLayout->addWidget(m_customHistory);
-    connect(m_ui->actionUndo, &QAction::triggered, this, &SharedWhiteBoard::undo);
-    connect(m_ui->actionRedo, &QAction::triggered, this, &SharedWhiteBoard::redo);
 }
 
 void SharedWhiteBoard::initialize()
@@ -304,6 +283,8 @@ DocumentToolBar* SharedWhiteBoard::takeDocumentToolBar()
     if (!m_documentToolBar) {
         m_documentToolBar = new DocumentToolBar(this);
         m_documentToolBar->setStyleSheet(QLatin1String(kPanelToolbarStyleSheet));
+        connect(m_documentToolBar, &DocumentToolBar::signalCurrentToolChanged, this,
+                &SharedWhiteBoard::slotCurrentToolChanged);
     }
     ensureUiBuilt();
     return m_documentToolBar;

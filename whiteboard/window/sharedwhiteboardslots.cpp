@@ -10,19 +10,12 @@
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QImageReader>
 #include <QMenu>
-#include <QMimeData>
 #include <QNetworkReply>
 
 namespace KX {
-
-namespace {
-const char kClipboardFormat[] = "WBCOPY";
-} // namespace
 
 void SharedWhiteBoard::newDocument()
 {
@@ -45,18 +38,6 @@ void SharedWhiteBoard::addBpmnSlide()
         current->addSlideView(-1, Workbook::BpmnSlide);
 }
 
-void SharedWhiteBoard::undo()
-{
-    m_undoGroup.undo();
-    updateActions();
-}
-
-void SharedWhiteBoard::redo()
-{
-    m_undoGroup.redo();
-    updateActions();
-}
-
 void SharedWhiteBoard::swapColors()
 {
     if (m_colorPicker)
@@ -67,18 +48,6 @@ void SharedWhiteBoard::setToDefaultColors()
 {
     if (m_colorPicker)
         m_colorPicker->resetToBlackAndWhite();
-}
-
-void SharedWhiteBoard::selectAll()
-{
-    if (GraphicsScene* current = currentScene())
-        current->selectAll();
-}
-
-void SharedWhiteBoard::deselectAll()
-{
-    if (GraphicsScene* current = currentScene())
-        current->clearSelection();
 }
 
 void SharedWhiteBoard::showGrid(bool on)
@@ -122,17 +91,6 @@ void SharedWhiteBoard::setHistoryVisibility(bool visible)
         m_ui->actionShow_History_Panel->setChecked(visible);
 }
 
-void SharedWhiteBoard::clipboardDataChanged()
-{
-    if (!m_uiBuilt)
-        return;
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    const bool pasteable =
-        mime && (mime->hasFormat(QLatin1String(kClipboardFormat)) || mime->hasImage() || mime->hasText());
-    m_ui->actionPaste->setEnabled(pasteable);
-    m_ui->actionPasteIntoNew->setEnabled(pasteable);
-}
-
 // "From Library" lists the pictures of the backgrounds folder, each action carrying its path.
 void SharedWhiteBoard::slotRefreshBackgroundImagesList(const QString& folder)
 {
@@ -155,43 +113,16 @@ void SharedWhiteBoard::slotRefreshBackgroundImagesList(const QString& folder)
     }
 }
 
-void SharedWhiteBoard::updateActions()
-{
-    if (m_closing || !m_uiBuilt)
-        return;
-    const bool editable = currentDocument() && !currentWorkbookIsShared();
-    m_ui->actionRemoveShape->setEnabled(editable && !currentDocument()->selectedItems().isEmpty());
-    m_ui->actionUndo->setEnabled(m_undoGroup.canUndo());
-    m_ui->actionRedo->setEnabled(m_undoGroup.canRedo());
-}
-
 // Left to the window's editing, file, picture and presenting code.
-void SharedWhiteBoard::removeShape() {}
 void SharedWhiteBoard::saveDocument(bool) {}
 void SharedWhiteBoard::openDocument() {}
 void SharedWhiteBoard::closeCurrentDocument() {}
 void SharedWhiteBoard::saveAsDocument() {}
-void SharedWhiteBoard::setCanvasSize() {}
-void SharedWhiteBoard::setShapeZOrderLevel() {}
-void SharedWhiteBoard::setImageOriginalSize() {}
-void SharedWhiteBoard::clearBackGroundImage() {}
-void SharedWhiteBoard::rotateShape() {}
-void SharedWhiteBoard::mirrorShapeHorizontally() {}
-void SharedWhiteBoard::mirrorShapeVertically() {}
-void SharedWhiteBoard::zoom() {}
-void SharedWhiteBoard::cut() {}
-void SharedWhiteBoard::copy() {}
-void SharedWhiteBoard::paste() {}
-void SharedWhiteBoard::pasteIntoNew() {}
-void SharedWhiteBoard::fitToWindow() {}
-void SharedWhiteBoard::setPolygonClosedOpen() {}
 void SharedWhiteBoard::newWorkbook() {}
-void SharedWhiteBoard::backgroundStyleChanged() {}
 void SharedWhiteBoard::backgroundFromFile() {}
 void SharedWhiteBoard::backgroundFromURL() {}
 void SharedWhiteBoard::backgroundFromClipboard() {}
 void SharedWhiteBoard::duplicateCurrentSlide() {}
-void SharedWhiteBoard::removeAll() {}
 void SharedWhiteBoard::reloadCurrentDocument() {}
 void SharedWhiteBoard::testFromURL() {}
 void SharedWhiteBoard::saveCurrentSlideAsImage() {}
@@ -199,8 +130,6 @@ void SharedWhiteBoard::slotPrintCurrentSlide() {}
 void SharedWhiteBoard::slotAddUnkownCommand() {}
 void SharedWhiteBoard::pointerTriggeredButton(bool on) { m_pointerActive = on; }
 void SharedWhiteBoard::slotAllowStudentPointers(bool on) { m_guestPointersAllowed = on; }
-void SharedWhiteBoard::scaleComboBoxIndexChanged(int) {}
-void SharedWhiteBoard::scaleComboBoxTextChanged(const QString&) {}
 void SharedWhiteBoard::slotAddMovieShape() {}
 void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
 void SharedWhiteBoard::slotNewSnapshotFromSlide() {}
@@ -213,18 +142,13 @@ void SharedWhiteBoard::fileDownloaded(QNetworkReply* reply) { reply->deleteLater
 void SharedWhiteBoard::stopLocalPointer() { m_pointerActive = false; }
 void SharedWhiteBoard::captureScreen() {}
 void SharedWhiteBoard::addImage() {}
-void SharedWhiteBoard::setPropertiesFromItemType(int, int, int, int) {}
-void SharedWhiteBoard::setPropertiesFromItemStyle(int) {}
 void SharedWhiteBoard::showUrlToolbar(Text*, bool) {}
 void SharedWhiteBoard::hideUrlToolbar() {}
 void SharedWhiteBoard::editUrlLink(Text*) {}
 void SharedWhiteBoard::duplicateSlide(int, int) {}
 bool SharedWhiteBoard::saveDocument(int) { return false; }
 void SharedWhiteBoard::uploadSlideImages(Workbook*, Document*) {}
-void SharedWhiteBoard::setPointerMode(int) {}
-void SharedWhiteBoard::selectShape(bool) {}
 bool SharedWhiteBoard::runHyperlinkDialog(QString*, QString*) { return false; }
 SlideTextEditor* SharedWhiteBoard::createTextEditor(Document*) { return nullptr; }
-void SharedWhiteBoard::setTextToolsEnabled(bool) {}
 
 } // namespace KX

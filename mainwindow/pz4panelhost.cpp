@@ -1,0 +1,124 @@
+#include "mainwindow/pz4panelhost.h"
+
+#include "mainwindow/pz4.h"
+#include "mainwindow/pz4byname.h"
+
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxnotifications.h"
+#include "qml/kxsessionoptions.h"
+#include "qml/kxwindowmanager.h"
+#include "voip/pzphone.h"
+
+pz4PanelHost::pz4PanelHost(pz4* window)
+    : m_window(window)
+{
+}
+
+QWidget* pz4PanelHost::MainWidget()
+{
+    return m_window;
+}
+
+void pz4PanelHost::SendStatus(const QString& callGuid)
+{
+    callByName(m_window, "SendStatus(QString)", Q_ARG(QString, callGuid));
+}
+
+void pz4PanelHost::SendCommandToCall(const QString& callGuid, const QString& text)
+{
+    emit m_window->SignalPXSendCommand(callGuid, text);
+}
+
+void pz4PanelHost::SendChatToCall(const QString& callGuid, const QString& text)
+{
+    emit m_window->SignalPXSendChat(callGuid, text);
+}
+
+KX::HRESULT pz4PanelHost::MuteParticipantByCall(CParticipant* participant, bool mute)
+{
+    int result = KX::E_FAIL;
+    callByName(m_window, "MuteParticipantByCall(CParticipant*,bool)", Q_RETURN_ARG(int, result),
+               Q_ARG(CParticipant*, participant), Q_ARG(bool, mute));
+    return result;
+}
+
+KX::HRESULT pz4PanelHost::GetMicMuted(bool* muted)
+{
+    if (!muted || !m_window->phone)
+        return KX::E_FAIL;
+    *muted = m_window->phone->IsMicMuted();
+    return KX::S_OK;
+}
+
+void pz4PanelHost::SetPhoneMuted(bool muted)
+{
+    callByName(m_window, "SetPhoneMuted(bool)", Q_ARG(bool, muted));
+}
+
+KX::HRESULT pz4PanelHost::MuteCallChannel(CParticipant* participant, bool muted)
+{
+    int result = KX::E_FAIL;
+    callByName(m_window, "MuteCallChannel(CParticipant*,bool)", Q_RETURN_ARG(int, result),
+               Q_ARG(CParticipant*, participant), Q_ARG(bool, muted));
+    return result;
+}
+
+void pz4PanelHost::ActionStartPresentation()
+{
+    callByName(m_window, "SlotActionStartPresentation()");
+}
+
+void pz4PanelHost::ActionStopPresentation()
+{
+    callByName(m_window, "SlotActionStopPresentation()");
+}
+
+bool pz4PanelHost::UpdateWbRights(bool allow)
+{
+    bool updated = false;
+    callByName(m_window, "UpdateWbRights(bool)", Q_RETURN_ARG(bool, updated), Q_ARG(bool, allow));
+    return updated;
+}
+
+void pz4PanelHost::ForwardWbParticipant(const QString& displayName, const QString& callGuid)
+{
+    callByName(m_window, "ForwardWbParticipant(QString,QString)", Q_ARG(QString, displayName), Q_ARG(QString, callGuid));
+}
+
+void pz4PanelHost::RemoveRemotePointer(const QString& callGuid)
+{
+    callByName(m_window, "RemoveRemotePointer(QString)", Q_ARG(QString, callGuid));
+}
+
+KX::HRESULT pz4PanelHost::ExecuteRemoteCommand(const QString& senderCall, const QString& command, QString* reply)
+{
+    int result = KX::E_FAIL;
+    callByName(m_window, "ExecuteRemoteCommand(QString,QString,QString*)", Q_RETURN_ARG(int, result),
+               Q_ARG(QString, senderCall), Q_ARG(QString, command), Q_ARG(QString*, reply));
+    return result;
+}
+
+void pz4PanelHost::NotifyTextChatReceived()
+{
+    if (auto* notifications = qobject_cast<KX::KxNotifications*>(m_window->notifications.data()))
+        notifications->emitTextChatReceived();
+}
+
+void pz4PanelHost::NotifyTextChatReceivedWhileNotVisible()
+{
+    if (auto* notifications = qobject_cast<KX::KxNotifications*>(m_window->notifications.data()))
+        notifications->emitTextChatReceivedWhileNotVisible();
+}
+
+void pz4PanelHost::SetChatPanelDraggable(bool draggable)
+{
+    auto* manager = qobject_cast<KX::KxWindowManager*>(m_window->windowManager.data());
+    if (KX::KxDeclarativeView* panel = manager ? manager->textChatView() : nullptr)
+        panel->setDraggable(draggable);
+}
+
+bool pz4PanelHost::IsCurrentSessionOpen()
+{
+    auto* options = qobject_cast<KX::KxSessionOptions*>(m_window->sessionOptions.data());
+    return options && options->isCurrentSessionOpen();
+}

@@ -1,0 +1,171 @@
+// The main window's side of the web layer: the page bridge's and the portal APIs' calls mapped to
+// the window's own routines, the about dialog's and the updater's diagnostics, and the signals the
+// pages hear.
+#include "mainwindow/pz4webhost.h"
+
+#include "mainwindow/pz4.h"
+#include "mainwindow/pz4byname.h"
+#include "mainwindow/pz4qmlhost.h"
+
+#include "dialogs/dialogabout.h"
+#include "dialogs/kxupdater.h"
+#include "panels/kxprogressbar.h"
+#include "qml/kxsessionlist.h"
+
+#include "core/services/dialoghelpers.h"
+
+#include <QMetaMethod>
+
+namespace {
+
+// The window's signals and the host's of the same signature.
+const char* const kRelayedSignals[] = {
+    "SignalEnterRoom(QString)",
+    "SignalQmlClearWebCache()",
+    "SignalCallJS(QString)",
+};
+
+QMetaMethod signalOf(const QObject* object, const char* signature)
+{
+    const int index = object->metaObject()->indexOfSignal(signature);
+    return index < 0 ? QMetaMethod() : object->metaObject()->method(index);
+}
+
+} // namespace
+
+pz4WebHost::pz4WebHost(pz4* window)
+    : KX::KxWebHost(nullptr)
+    , m_window(window)
+{
+    RelaySignals();
+}
+
+void pz4WebHost::RelaySignals()
+{
+    for (const char* signature : kRelayedSignals) {
+        const QMetaMethod from = signalOf(m_window, signature);
+        const QMetaMethod to = signalOf(this, signature);
+        if (from.isValid() && to.isValid() && connect(m_window, from, this, to))
+            m_relayed << QLatin1String(signature);
+        else
+            m_waiting << QLatin1String(signature);
+    }
+    if (DialogAbout* about = m_window->aboutDialog) {
+        connect(about, &DialogAbout::SignalCapturingPackets, this, &KX::KxWebHost::SignalCapturingPackets);
+        connect(about, &DialogAbout::SignalPacketCaptureStartFailed, this,
+                &KX::KxWebHost::SignalPacketCaptureStartFailed);
+        connect(about, &DialogAbout::SignalUploadStarted, this, &KX::KxWebHost::SignalCaptureUploadStarted);
+        // The dialog's own completion signal carries no result, and crash reports share its progress:
+        // the page hears only its capture's upload, with the transfer's real outcome.
+        connect(about->progress(), &KxProgressBar::SignalFileComplete, this,
+                [this, about](bool ok, const QString&, const QString& local, bool upload) {
+                    if (upload && !local.isEmpty() && local == about->captureFilePath())
+                        emit SignalCaptureUploadComplete(ok);
+                });
+    }
+    if (KxUpdater* updater = m_window->updater)
+        connect(updater, &KxUpdater::SignalDownloadComplete, this, &KX::KxWebHost::SignalUpdateDownloadComplete);
+}
+
+// A page passes access codes only: never a configuration link or option string.
+void pz4WebHost::Dial(const QString& accessCode)
+{
+    m_window->Dial(accessCode, true, true, true, pz4::DialSource::Outside);
+}
+
+bool pz4WebHost::ConfirmLeaveMeeting()
+{
+    if (!askYesNo(tr("Exit current meeting?"), m_window->GetActiveWindow(), true, false))
+        return false;
+    // The room page then starts its next room afresh.
+    if (QObject* options = m_window->sessionOptions.data())
+        options->setProperty("newRoom", true);
+    m_window->SlotActionDisconnect();
+    return true;
+}
+
+void pz4WebHost::EnterRoom(const QString& accessCode)
+{
+    if (callByName(m_window, "EnterRoom(QString)", Q_ARG(QString, accessCode)))
+        return;
+    KX::KxWebHost::EnterRoom(accessCode);
+    if (m_window->sessionListModel)
+        m_window->sessionListModel->setCurrentRoomAccessCode(accessCode);
+}
+
+QWidget* pz4WebHost::ActiveWindow()
+{
+    return m_window->GetActiveWindow();
+}
+
+bool pz4WebHost::PlannedSession(const QString& id, CPlannedSession& session)
+{
+    ISessionsHost* sessions = m_window->SessionsHost();
+    return sessions && KX::Succeeded(sessions->GetPlannedSession(id, &session));
+}
+
+void pz4WebHost::ShowCallInfo()
+{
+    callByName(m_window, "SlotActionCallInfo()");
+}
+
+void pz4WebHost::ShowAudioTuningWizard()
+{
+    callByName(m_window, "SlotActionAudioWizard()");
+}
+
+bool pz4WebHost::IsAudioTunerOpen()
+{
+    return m_window->audioTunerOpen;
+}
+
+void pz4WebHost::OpenInOnlineMode()
+{
+    if (!callByName(m_window, "OpenInOnlineMode()"))
+        callByName(m_window->login.data(), "SlotLogin()");
+}
+
+void pz4WebHost::StartPacketCapture()
+{
+    DialogAbout* about = m_window->aboutDialog;
+    if (!about)
+        return;
+    if (!DialogAbout::isCaptureDriverInstalled()) {
+        emit about->SignalPacketCaptureStartFailed();
+        return;
+    }
+    about->SlotCaptureDetect();
+    about->SlotCaptureStart();
+}
+
+void pz4WebHost::StopPacketCapture()
+{
+    if (DialogAbout* about = m_window->aboutDialog)
+        about->SlotCaptureStop();
+}
+
+void pz4WebHost::UploadPacketCapture()
+{
+    if (DialogAbout* about = m_window->aboutDialog)
+        about->SlotCaptureSend();
+}
+
+bool pz4WebHost::OpenCaptureHelp()
+{
+    DialogAbout* about = m_window->aboutDialog;
+    return about && about->openCaptureHelp();
+}
+
+void pz4WebHost::DownloadUpdate()
+{
+    if (KxUpdater* updater = KxUpdater::Instance())
+        updater->emitNewUpdate();
+}
+
+QString pz4WebHost::SystemInfoText()
+{
+    QString text;
+    if (callByName(m_window, "SystemInfoText()", Q_RETURN_ARG(QString, text)))
+        return text;
+    return KX::KxWebHost::SystemInfoText();
+}

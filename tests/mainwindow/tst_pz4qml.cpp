@@ -1,0 +1,365 @@
+// The main window's side of the QML layer: the objects found in a view that has them, the models
+// published before it loads, the host's answers from the window's own parts, the window's signals
+// relayed, later parts' slots reached by name, the server client's and the panels' links, and the
+// question before closing on the test recording.
+#include "mainwindow/pz4.h"
+#include "mainwindow/pz4qmlhost.h"
+
+#include "panels/kxlineedit.h"
+#include "panels/kxlistmodel.h"
+#include "panels/participantlistdockwidget.h"
+#include "prefs/skin.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxnotifications.h"
+#include "qml/kxparticipantlist.h"
+#include "qml/kxrecordedvideolist.h"
+#include "qml/kxsessionlist.h"
+#include "qml/kxwindowmanager.h"
+#include "server/xps.h"
+#include "server/xpslinks.h"
+#include "session/kxstateengine.h"
+#include "session/panoptixclient.h"
+#include "session/sessionlinks.h"
+#include "sessions/recordedtableview.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "voip/iphonehost.h"
+#include "voip/pzphone.h"
+
+#include "core/services/settingsstore.h"
+
+#include "tests/mainwindow/pz4suite.h"
+#include "tests/support/boxanswerer.h"
+
+#include <QAbstractButton>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+// A window with some of the slots and signals later parts add, so the calls made by name and the
+// relays that wait for them can be seen to join.
+class TestWindow : public pz4
+{
+    Q_OBJECT
+
+public:
+    using pz4::pz4;
+
+    QStringList calls;
+    bool initialDialPending = true;
+
+public slots:
+    void SlotActionPreferences() { calls << QStringLiteral("preferences"); }
+    void ShowJoinMeeting() { calls << QStringLiteral("join meeting"); }
+    void SlotActionMuteAll() { calls << QStringLiteral("mute all"); }
+    void SlotActionUnMuteAll() { calls << QStringLiteral("unmute all"); }
+    void DockParticipantPanel() { calls << QStringLiteral("dock participants"); }
+    void SlotActionStartPresentation() { calls << QStringLiteral("start presentation"); }
+    bool ScheduleInitialDial()
+    {
+        calls << QStringLiteral("schedule initial dial");
+        return initialDialPending;
+    }
+    void HideRoomList() { calls << QStringLiteral("hide room list"); }
+
+signals:
+    void SignalLocalMuted(bool muted);
+};
+
+QUrl viewUrl(const char* name)
+{
+    return QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("KX_TEST_DATA")) + QStringLiteral("/mainwindow/")
+                               + QLatin1String(name));
+}
+
+QString Id(int n)
+{
+    return QUuid(QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0'))).toString();
+}
+
+} // namespace
+
+class TestPz4Qml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void objectsAreFoundAndModelsPublished();
+    void hostAnswersFromTheWindowsParts();
+    void windowSignalsReachTheHost();
+    void laterSlotsAreReachedByName();
+    void serverClientLinks();
+    void panelsAndListsReachTheWindow();
+    void dialsReachTheDialRoutine();
+    void testRecordingAsksBeforeClosing_data();
+    void testRecordingAsksBeforeClosing();
+    void cleanupTestCase();
+
+private:
+    pz4QmlHost* Host() const { return m_window->QmlHost(); }
+
+    QPointer<TestWindow> m_window;
+};
+
+void TestPz4Qml::initTestCase()
+{
+    new Skin;
+    KxStateEngine::SetInstance(new KxStateEngine);
+    new Xps;
+    settingsSetValue(QStringLiteral("custom_netMonitor"), false);
+    m_window = new TestWindow(KxTest::pz4App());
+    m_window->SetMainViewSource(viewUrl("allobjects.qml"));
+    m_window->Initialize(QString(), QStringList(), false);
+    QCOMPARE(m_window->QmlView()->status(), QQuickWidget::Ready);
+}
+
+void TestPz4Qml::objectsAreFoundAndModelsPublished()
+{
+    TestWindow* window = m_window;
+    for (const auto& [name, className] : {std::pair{"sessionOptions", "KX::KxSessionOptions"},
+                                          {"accountInfo", "KX::KxAccountInfo"},
+                                          {"windowManager", "KX::KxWindowManager"},
+                                          {"webView", "KX::KxWebView"},
+                                          {"feedbackWebView", "KX::KxWebView"},
+                                          {"notifications", "KX::KxNotifications"},
+                                          {"settings", "KX::KxQmlSettings"}})
+        QVERIFY2(window->FindQmlObject(QLatin1String(name), className), name);
+    QCOMPARE(Host()->SessionOptions(), window->FindQmlObject(QStringLiteral("sessionOptions"), "QObject"));
+    QCOMPARE(Host()->Notifications(), window->FindQmlObject(QStringLiteral("notifications"), "QObject"));
+    QVERIFY(Host()->WindowManager());
+    QCOMPARE(qvariant_cast<QObject*>(window->QmlView()->rootContext()->contextProperty(QStringLiteral("accountInfo"))),
+             window->FindQmlObject(QStringLiteral("accountInfo"), "QObject"));
+
+    // The models were there while the view loaded.
+    QObject* published = window->FindQmlObject(QStringLiteral("publishedAtLoad"), "QObject");
+    QVERIFY(published);
+    QVERIFY(published->property("models").toBool());
+
+    // With a window manager in the view its group of the table is made: no row whose ends exist
+    // is left unconnected.
+    for (const Pz4Connection& row : Pz4ConnectionTable()) {
+        if (row.group == 'W')
+            QVERIFY2(window->ConnectionState(row.number) != Pz4ConnectionState::Failed
+                         && window->ConnectionState(row.number) != Pz4ConnectionState::NotMade,
+                     qPrintable(QString::number(row.number)));
+    }
+}
+
+void TestPz4Qml::hostAnswersFromTheWindowsParts()
+{
+    TestWindow* window = m_window;
+    KX::KxQmlHost* host = KX::KxQmlHost::Instance();
+    QCOMPARE(host, static_cast<KX::KxQmlHost*>(Host()));
+    QVERIFY(host->RecordDialog());
+    QCOMPARE(host->RecordingTable(), window->Form().listRecordings);
+    QVERIFY(host->SessionListModel());
+    QCOMPARE(host->RecordedVideoList(), static_cast<KX::IRecordedVideoList*>(window->RecordedVideoListModel()));
+    QCOMPARE(host->MainView(), static_cast<QQuickWidget*>(window->QmlView()));
+
+    // Shift and Control as the window's event filter sees them.
+    QCOMPARE(host->HeldKeys(), Qt::KeyboardModifiers(Qt::NoModifier));
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &shift);
+    QKeyEvent control(QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(window, &control);
+    QCOMPARE(host->HeldKeys(), Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier));
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+    QCoreApplication::sendEvent(window, &shiftUp);
+    QCOMPARE(host->HeldKeys(), Qt::KeyboardModifiers(Qt::ControlModifier));
+    QKeyEvent controlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &controlUp);
+
+    // The participant count follows the registry through the published model, into the view.
+    QSignalSpy counted(host, &KX::KxQmlHost::SignalParticipantCountChanged);
+    window->Form().dockParticipants->SlotParticipantEnter(Id(1), Id(2), TerminalType::Client, QStringLiteral("Ada"));
+    QCOMPARE(host->ParticipantCount(), 1);
+    QVERIFY(!counted.isEmpty());
+    QObject* published = window->FindQmlObject(QStringLiteral("publishedAtLoad"), "QObject");
+    QCOMPARE(published->property("participants").toInt(), 1);
+}
+
+void TestPz4Qml::windowSignalsReachTheHost()
+{
+    TestWindow* window = m_window;
+    KX::KxQmlHost* host = Host();
+    QSignalSpy connected(host, &KX::KxQmlHost::SignalConnectedCall);
+    QSignalSpy validated(host, &KX::KxQmlHost::SignalValidateSuccess);
+    QSignalSpy granted(host, &KX::KxQmlHost::SignalPresentationGranted);
+    QSignalSpy failed(host, &KX::KxQmlHost::SignalConnectFail);
+    QSignalSpy muted(host, &KX::KxQmlHost::SignalLocalMuted);
+    emit window->SignalConnectedCall(true);
+    emit window->SignalValidateSuccess();
+    emit window->SignalPresentationGranted(true);
+    emit window->SignalConnectFail(EPz4Result(7), QStringLiteral("no route"));
+    emit window->SignalLocalMuted(true);
+    QCOMPARE(connected.value(0), QVariantList{true});
+    QCOMPARE(validated.count(), 1);
+    QCOMPARE(granted.value(0), QVariantList{true});
+    QCOMPARE(failed.value(0), (QVariantList{7, QStringLiteral("no route")}));
+    // A signal a later part adds joins the relay by its name.
+    QCOMPARE(muted.value(0), QVariantList{true});
+
+    const QStringList waiting = window->WaitingQmlSignals();
+    QVERIFY(!waiting.contains(QStringLiteral("SignalLocalMuted(bool)")));
+    QVERIFY(waiting.contains(QStringLiteral("SignalControlRejected()")));
+    QVERIFY(window->RelayedQmlSignals().contains(QStringLiteral("SignalLocalMuted(bool)")));
+    std::fprintf(stderr, "host signals waiting for the window's: %s\n", qPrintable(waiting.join(QLatin1String(", "))));
+}
+
+void TestPz4Qml::laterSlotsAreReachedByName()
+{
+    TestWindow* window = m_window;
+    KX::KxQmlHost* host = Host();
+    window->calls.clear();
+    host->PreferencesAction();
+    host->ShowJoinMeeting();
+    host->MuteAllAction(true);
+    host->MuteAllAction(false);
+    host->DockParticipantPanel();
+    host->StartPresentationAction();
+    // Slots the window does not have yet are left out.
+    host->SupportAction();
+    host->DockHandRaisePanel();
+    QCOMPARE(window->calls, (QStringList{QStringLiteral("preferences"), QStringLiteral("join meeting"),
+                                         QStringLiteral("mute all"), QStringLiteral("unmute all"),
+                                         QStringLiteral("dock participants"), QStringLiteral("start presentation")}));
+}
+
+void TestPz4Qml::serverClientLinks()
+{
+    TestWindow* window = m_window;
+    const XpsLinks links = xpsLinks();
+    window->calls.clear();
+    QVERIFY(links.scheduleInitialDial && links.hideRoomList);
+    QVERIFY(links.scheduleInitialDial());
+    links.hideRoomList();
+    window->initialDialPending = false;
+    QVERIFY(!links.scheduleInitialDial());
+    QCOMPARE(window->calls, (QStringList{QStringLiteral("schedule initial dial"), QStringLiteral("hide room list"),
+                                         QStringLiteral("schedule initial dial")}));
+    QCOMPARE(Host()->ScheduleInitialDial(), false);
+
+    pzphone* phone = pzphone::Instance();
+    QVERIFY(phone && links.micDeviceName && links.speakerDeviceName);
+    QCOMPARE(links.micDeviceName(), phone->GetMicDeviceName());
+    QCOMPARE(links.speakerDeviceName(), phone->GetSpeakerDeviceName());
+
+    // A session's notice: over the window, as plain text, OK held back at first.
+    const QString text = QStringLiteral("<b>Maintenance</b> tonight");
+    QString shown;
+    bool heldBack = false;
+    QWidget* parent = nullptr;
+    KxTest::whenBoxShown([&](QMessageBox* box) {
+        shown = box->text();
+        heldBack = !box->button(QMessageBox::Ok)->isEnabled();
+        parent = box->parentWidget();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->done(QMessageBox::Ok);
+    });
+    links.showSessionNotice(text);
+    QCOMPARE(shown, text);
+    QVERIFY(heldBack);
+    QCOMPARE(parent, static_cast<QWidget*>(window));
+}
+
+void TestPz4Qml::panelsAndListsReachTheWindow()
+{
+    TestWindow* window = m_window;
+    Ui::pz4Class& ui = window->Form();
+    QCOMPARE(ui.dockParticipants->MainWindow(), window->PanelHost());
+    QCOMPARE(ui.dockSessions->MainWindow(), window->SessionsHost());
+
+    QSignalSpy chat(window, &pz4::SignalPXSendChat);
+    window->PanelHost()->SendChatToCall(Id(1), QStringLiteral("hello"));
+    QCOMPARE(chat.value(0), (QVariantList{Id(1), QStringLiteral("hello")}));
+
+    auto* notifications = qobject_cast<KX::KxNotifications*>(Host()->Notifications());
+    QSignalSpy received(notifications, &KX::KxNotifications::textChatReceived);
+    window->PanelHost()->NotifyTextChatReceived();
+    QCOMPARE(received.count(), 1);
+
+    auto* manager = qobject_cast<KX::KxWindowManager*>(window->FindQmlObject(QStringLiteral("windowManager"), "QObject"));
+    QVERIFY(manager && manager->textChatView());
+    window->PanelHost()->SetChatPanelDraggable(false);
+    QVERIFY(!manager->textChatView()->isDraggable());
+    window->PanelHost()->SetChatPanelDraggable(true);
+    QVERIFY(manager->textChatView()->isDraggable());
+
+    QCOMPARE(window->SessionsHost()->GetSessionDockModel(), static_cast<QAbstractItemModel*>(ui.dockSessions->Model()));
+    window->SessionsHost()->SetDialNumberText(QStringLiteral("5551234"));
+    QCOMPARE(ui.editNumber->text(), QStringLiteral("5551234"));
+}
+
+// The phone's, the lists' and the views' dials reach the window's dial routine: here its first gate
+// stops them and says so, a required update pending.
+void TestPz4Qml::dialsReachTheDialRoutine()
+{
+    updateSessionLinks([](SessionLinks& links) { links.mustUpdate = [] { return true; }; });
+    const std::vector<std::function<void()>> dials = {
+        [] { phoneHost()->Dial(QStringLiteral("5551234"), true, true, true); },
+        [this] { m_window->SessionsHost()->Dial(QStringLiteral("5551234"), true, true, true); },
+        [this] { Host()->Dial(QStringLiteral("5551234"), true, true, true); },
+    };
+    for (const auto& dial : dials) {
+        QStringList shown;
+        KxTest::whenBoxShown([&shown](QMessageBox* box) {
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dial();
+        QCOMPARE(shown, QStringList{QStringLiteral("E3010701: A required update must be installed before you can continue.")});
+    }
+    updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
+}
+
+void TestPz4Qml::testRecordingAsksBeforeClosing_data()
+{
+    QTest::addColumn<QString>("dialled");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("another meeting") << QStringLiteral("5559999") << int(QMessageBox::No) << false << true;
+    QTest::newRow("test recording, stay") << QStringLiteral("5551234") << int(QMessageBox::No) << true << false;
+    QTest::newRow("test recording, leave") << QStringLiteral("5551234") << int(QMessageBox::Yes) << true << true;
+}
+
+void TestPz4Qml::testRecordingAsksBeforeClosing()
+{
+    QFETCH(QString, dialled);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    TestWindow* window = m_window;
+    settingsSetValue(QStringLiteral("custom_testRecordingAccessCode"), QStringLiteral("5551234"));
+    PanoptixClient::Instance()->SetDialedSession(dialled, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QStringList questions;
+    KxTest::whenBoxShown([&questions, answer](QMessageBox* box) {
+        questions << box->text();
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(questions, asked ? QStringList{QStringLiteral("Disconnect from the Test My Setup playback?")} : QStringList());
+    QCOMPARE(window->isVisible(), !closes);
+    settingsRemove(QStringLiteral("custom_testRecordingAccessCode"));
+    PanoptixClient::Instance()->SetDialedSession(QString(), false);
+}
+
+void TestPz4Qml::cleanupTestCase()
+{
+    delete m_window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete Skin::Instance();
+    KxTest::stopPz4Services();
+}
+
+int main(int argc, char** argv)
+{
+    return KxTest::runPz4Suite<TestPz4Qml>(argc, argv);
+}
+
+#include "tst_pz4qml.moc"
