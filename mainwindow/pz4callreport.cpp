@@ -120,7 +120,7 @@ QString pz4::CurrentCallReport(const QString& lineEnd) const
     const QString installedMarker = differs ? QStringLiteral("  *[Installed: %1]").arg(installedText) : QString();
 
     report.Section(QStringLiteral("General"));
-    report.Line(QStringLiteral("Location Id:"), settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString()));
+    report.Line(QStringLiteral("Location Id:"), LocationId());
     report.Line(QStringLiteral("Account Info:"), accountTypeText(accountInfo) + installedMarker);
     report.Line(QStringLiteral("Version:"), GetAppVersion());
     report.Line(QStringLiteral("OS:"), getOsVersionString());

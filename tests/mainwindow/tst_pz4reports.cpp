@@ -15,6 +15,7 @@
 
 #include "core/services/appversion.h"
 #include "core/services/platformutils.h"
+#include "core/services/servicelinks.h"
 
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
@@ -142,7 +143,7 @@ void TestPz4Reports::reportsReachTheService()
         const QString location = QString::fromLatin1(
             QUrl::toPercentEncoding(settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString())));
         QVERIFY(location.startsWith(QLatin1String("%7B")));
-        const QStringList expected{
+        QStringList expected{
             report(R"({"message":"failed_to_init","reason":"sipxerror"})", location),
             report(R"({"mic":"ok","reason":"atw","test":"mic"})", location),
             report(R"({"message":"upload_initiated","reason":"crashdump"})", location),
@@ -155,6 +156,20 @@ void TestPz4Reports::reportsReachTheService()
         DialogServices::reportEvent(QStringLiteral("crashdump"), QStringLiteral("upload_initiated"));
         QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
         QCOMPARE(boxes.texts, QStringList());
+        // The network went and came back: one report. The monitor's first report, the state at
+        // start, sent none.
+        const int tests = connectivityTestServer()->connections;
+        bed.window->SlotInternetAvailable(false);
+        bed.window->SlotInternetAvailable(true);
+        expected << report(R"({"reason":"internetavailable"})", location);
+        QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
+        // And the network is tested again.
+        Pz4Bed::WaitForNetworkTest(tests);
+        // A voice leg dropped: reported, and explained to the user.
+        QMetaObject::invokeMethod(bed.window, "SlotReDial", Qt::QueuedConnection);
+        expected << report(R"({"reason":"voicedropped"})", location);
+        QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
+        QTRY_COMPARE(boxes.texts.size(), 1);
     }
     settingsRemove(QStringLiteral("custom_webserver_url"));
 }
@@ -267,13 +282,16 @@ void TestPz4Reports::currentCallReport()
     Pref::SetValue(QStringLiteral("pref_acctUsername"), QStringLiteral("alice"), true, Pref::LeaveEnabled, true);
     Pref::SetValue(QStringLiteral("pref_acctPassword"), password, true, Pref::LeaveEnabled, true);
     settingsSetEncoded(QStringLiteral("custom_autoRemotePin"), pin);
+    // The installation's login GUID as start-up stores it and hands it to the server client.
     settingsSetEncoded(QStringLiteral("pref_loginGuid"), QStringLiteral("{7e57-10c}"));
+    Xps::Instance()->SetLocationKey(QStringLiteral("{7e57-10c}"));
     settingsSetValue(QStringLiteral("pref_acctHost"), accountHost);
     bed.agent->callActive = voiceCall;
     Pz4TestAccess::SetOffline(bed.window, offline);
     Pz4TestAccess::SetInitialized(bed.window, started);
 
-    const QString report = bed.window->CurrentCallReport(QStringLiteral("\r\n"));
+    // As the log window asks for it.
+    const QString report = serviceLinks().statusReport(QStringLiteral("\r\n"));
     bed.agent->callActive = false;
     Pz4TestAccess::SetOffline(bed.window, false);
     Pz4TestAccess::SetInitialized(bed.window, true);
