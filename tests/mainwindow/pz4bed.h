@@ -190,9 +190,10 @@ public:
 
     // scriptedEngine false: the session client keeps the real engine. `mainView` replaces the
     // built-in main view (a view holding the QML objects the window looks up). `application`: the
-    // suite's application object, whose hot keys and translation the window uses.
+    // suite's application object, whose hot keys and translation the window uses. accountReply
+    // false: the window is handed over before the start-up's account reply has reached it.
     explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true, const QUrl& mainView = QUrl(),
-                    pzApp* application = nullptr)
+                    pzApp* application = nullptr, bool accountReply = true)
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
@@ -230,7 +231,8 @@ public:
         // Later reports of the network monitor are changes.
         QTRY_VERIFY_WITH_TIMEOUT(window->IsInternetStateKnown(), kStartWaitMs);
         // Its queued answer would otherwise overwrite the account a test hands the window.
-        QTRY_VERIFY_WITH_TIMEOUT(!accountReplies.isEmpty(), kStartWaitMs);
+        if (accountReply)
+            QTRY_VERIFY_WITH_TIMEOUT(!accountReplies.isEmpty(), kStartWaitMs);
     }
     ~Pz4Bed()
     {
