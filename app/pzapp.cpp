@@ -156,8 +156,8 @@ bool pzApp::LoadTranslation(QString language)
     QString appDirectory = GetAppDirectory(true);
     if (appDirectory.isEmpty())
         appDirectory = applicationDirPath() + QLatin1Char('/');
-    // The folder above the program's: ".../Contents/MacOS/" gives ".../Contents/Translations/".
-    const QString folder = appDirectory.section(QLatin1Char('/'), 0, -3) + QStringLiteral("/Translations/");
+    // The install's share folder beside the program's: ".../bin/" gives ".../share/panoptix/translations/".
+    const QString folder = QDir::cleanPath(appDirectory + QStringLiteral("../share/panoptix/translations")) + QLatin1Char('/');
     const QString file = language == QLatin1String("new") ? folder + QStringLiteral("lang_new.qm")
                                                           : QStringLiteral(":/lang_%1.qm").arg(language);
     bool loaded = m_translator.load(file);

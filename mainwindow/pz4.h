@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotation/cannotationengine.h"
 #include "core/result.h"
 #include "mainwindow/pz4class.h"
 #include "mainwindow/pz4connectiontable.h"
@@ -8,6 +9,7 @@
 #include "server/caccountinfo.h"
 #include "server/cplannedsession.h"
 #include "server/cvoiceparticipant.h"
+#include "server/crecordedsession.h"
 #include "session/sessiontypes.h"
 #include "sessions/sessionshost.h"
 
@@ -18,6 +20,7 @@
 #include <QSet>
 #include <QVariant>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -39,6 +42,7 @@ class DialogAbout;
 class DialogRecord;
 class DialogSupport;
 class DialogVoipTuner;
+class InComingDialog;
 class KxStateEngine;
 class KxUpdater;
 class LogWindow;
@@ -52,6 +56,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QToolButton;
 class Setup;
 class Skin;
 class Xps;
@@ -62,6 +67,7 @@ class pzApp;
 class pzphone;
 
 namespace KX {
+class KxTranslator;
 class KxDeclarativeView;
 class KxHandRaiseList;
 class KxModeratorList;
@@ -81,7 +87,7 @@ enum class QmlWidget;
 // the connection table (pz4connections.cpp), geometry (pz4geometry.cpp), window events
 // (pz4events.cpp), the lower layers' links and the phone host (pz4links.cpp, pz4phonehost.*) and
 // diagnostics (pz4diagnostics.cpp).
-class pz4 : public QMainWindow
+class pz4 : public QMainWindow, public CAnnotationEngine
 {
     Q_OBJECT
 
@@ -357,7 +363,8 @@ public:
     // The report of `details` as the service receives it: an envelope naming this installation
     // around them, compact JSON with every object's members in key order.
     static QString EventReport(const QVariantMap& details);
-    // The stored login GUID, percent-encoded as reports and help links carry it.
+    // The stored login GUID, as it is and percent-encoded as reports and help links carry it.
+    static QString LocationId();
     static QString EncodedLocationId();
 
 public slots:
@@ -630,6 +637,96 @@ private:
     QString pinReplyTarget;
     QTimer ownVoiceRedialTimer;
     QString ownVoiceRedialSession;
+    // --- the current-call report that heads every log (pz4callreport.cpp) ---
+public:
+    QString CurrentCallReport(const QString& lineEnd) const;
+    // The dots per inch of the window's screen, as the report and the display scale read them.
+    int Dpi() const;
+
+private:
+    // Set by SlotSslAvailable from the state hub.
+    bool sslAvailable = false;
+
+    // --- voice events, internet availability, the incoming call and voice mail (pz4voiceevents.cpp) ---
+public:
+    static QString IncomingCallTitle(const QString& remoteName, const QString& remoteNumber, const QString& localName,
+                                     const QString& localNumber);
+    InComingDialog* GetIncomingDialog();
+    bool IsInternetAvailable() const { return internetAvailable; }
+    // Whether the network monitor's first report, the state at start, has come.
+    bool IsInternetStateKnown() const { return internetStateKnown; }
+
+public slots:
+    void SlotInternetAvailable(bool available);
+    void SlotReDial();
+    void SlotVoipInRinging(int call, bool ringing, const QString& remoteName, const QString& remoteNumber,
+                           const QString& localName, const QString& localNumber);
+    void SlotVoiceMailMenu(QToolButton* button, const QPoint& position);
+    void SlotActionVoicemail(bool checked);
+    void SlotActionAcceptCall(int call);
+
+private:
+    bool internetAvailable = false;
+    bool internetStateKnown = false;
+    // Set by the voice-mail notification.
+    int newVoiceMailCount = 0;
+    QPointer<InComingDialog> incomingDialog;
+
+    // --- the global hot keys (pz4hotkeys.cpp) ---
+public slots:
+    void SlotHotKey(int id);
+
+private:
+    void ShowOrHideForHotKey();
+    // Hides every window of the client; forced, or when it was shown, the client counts as minimised.
+    void HideAllWindows(bool force);
+    void TakeBackRemoteControl();
+    void TransferCallForHotKey();
+    void OpenQuickAccess();
+
+    // --- languages, the edition, the Audio menu and the list slots (pz4language.cpp) ---
+public:
+    void Retranslate();
+    void UpdateLanguageMenu();
+    // The QML views' translator, told to retranslate with the window.
+    KX::KxTranslator* Translator();
+
+public slots:
+    void SlotActionLangEnglish();
+    void SlotActionLangKorean();
+    void SlotActionLangChinese();
+    void SlotActionLangNew();
+    void SlotActionLangPolish();
+    void SlotActionLangPortuguese();
+    void SlotNewSkin();
+    void SlotAudioMenuOpening();
+    void SlotSelectSession(const CPlannedSession& session);
+    void SlotEditSession(const CPlannedSession& session);
+    void SlotRemoveSession(const CPlannedSession& session);
+    void SlotSelectSession(const CRecordedSession& record);
+    void SlotEditSession(const CRecordedSession& record);
+    void SlotRemoveSession(const CRecordedSession& record);
+
+private:
+    void SwitchLanguage(const QString& code);
+
+    QAction* muteAllAction = nullptr;
+    QAction* unmuteAllAction = nullptr;
+    // A child of the window.
+    KX::KxTranslator* translator = nullptr;
+
+    // --- restart with rights, the what's-new page, the annotation overlay's settings (pz4whatsnew.cpp) ---
+public:
+    KX::HRESULT RestartWithRights(const QStringList& extraArguments);
+    QString WhatsNewUrl() const;
+    QSettings* settings() override;
+
+public slots:
+    void SlotActionRestartAsAdministrator();
+    void SlotActionWhatsNew();
+
+private:
+    std::unique_ptr<QSettings> annotationSettings;
 
 private:
     friend class pz4QmlHost;

@@ -57,6 +57,7 @@ void pz4::StoreLastOutgoingNumber(const QString& number, const QString& descript
 void pz4::StoreLastIncomingNumber(const QString& number, const QString& description)
 {
     incomingNumberSeen = true;
+    lastCallIncoming = true;
     if (number.isEmpty())
         return;
     lastIncomingNumber = number;

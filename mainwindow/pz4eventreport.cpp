@@ -59,10 +59,21 @@ QByteArray jsonText(const QVariant& value)
 
 } // namespace
 
+QString pz4::LocationId()
+{
+    // The server client holds the stored login GUID from start-up on: no read of the protected
+    // setting, whose wait would run a nested event loop under every report and log refresh.
+    if (const Xps* server = Xps::Instance()) {
+        const QString key = server->GetLocationKey();
+        if (!key.isEmpty())
+            return key;
+    }
+    return settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString());
+}
+
 QString pz4::EncodedLocationId()
 {
-    return QString::fromLatin1(
-        QUrl::toPercentEncoding(settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString())));
+    return QString::fromLatin1(QUrl::toPercentEncoding(LocationId()));
 }
 
 QString pz4::EventReport(const QVariantMap& details)

@@ -110,6 +110,7 @@ KX::HRESULT pz4::RestoreWindow(bool force)
 
 KX::HRESULT pz4::ShowWindows()
 {
+    minimized = false;
     if (isMinimized())
         showNormal();
     if (windowManager)

@@ -20,6 +20,7 @@
 #include "voip/pzphone.h"
 
 #include "core/services/dialoghelpers.h"
+#include "core/services/servicelinks.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -49,6 +50,9 @@ void pz4::InstallLinks()
         links.reportEvent = [this](const QString& reason, const QString& message) {
             SendEvent({{QStringLiteral("reason"), reason}, {QStringLiteral("message"), message}});
         };
+    });
+    updateServiceLinks([this](ServiceLinks& links) {
+        links.statusReport = [this](const QString& lineEnd) { return CurrentCallReport(lineEnd); };
     });
     updateXpsLinks([this](XpsLinks& links) {
         links.autoRemoteMode = [this] { return autoRemoteMode; };
@@ -116,6 +120,7 @@ void pz4::RemoveLinks()
         links.stopPresentationAction = nullptr;
     });
     updateDialogLinks([](DialogLinks& links) { links.reportEvent = nullptr; });
+    updateServiceLinks([](ServiceLinks& links) { links.statusReport = nullptr; });
     updateXpsLinks([](XpsLinks& links) {
         links.autoRemoteMode = nullptr;
         links.language = nullptr;

@@ -31,6 +31,11 @@ public:
     // The X11 implementation on the application's own display connection.
     static std::unique_ptr<GlobalHotKeys> create(QObject* parent = nullptr);
 
+    // Whether the keyboard focus is in `window` or a window inside it, as the display server sees
+    // it. A hot key's grab takes the focus from the toolkit for the moment of the press; the
+    // server's focus stays where the user left it.
+    static bool holdsInputFocus(quintptr window);
+
 signals:
     void pressed(int id);
 };

@@ -45,6 +45,34 @@ std::unique_ptr<GlobalHotKeys> GlobalHotKeys::create(QObject* parent)
     return std::make_unique<X11GlobalHotKeys>(parent);
 }
 
+bool GlobalHotKeys::holdsInputFocus(quintptr window)
+{
+    if (!QX11Info::isPlatformX11() || !window)
+        return false;
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!focus)
+        return false;
+    xcb_window_t current = focus->focus;
+    std::free(focus);
+    // Up from the focus to the root: the window manager may have put a frame around ours.
+    constexpr int kMostLevels = 16;
+    for (int level = 0; level < kMostLevels && current != XCB_WINDOW_NONE; ++level) {
+        if (current == window)
+            return true;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, current), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (current == root)
+            return false;
+        current = parent;
+    }
+    return false;
+}
+
 X11GlobalHotKeys::X11GlobalHotKeys(QObject* parent) : GlobalHotKeys(parent)
 {
     if (QX11Info::isPlatformX11()) {

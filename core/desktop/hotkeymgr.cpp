@@ -45,7 +45,11 @@ KX::HRESULT HotKeyMgr::RegisterHotKeys()
     m_registered = true;
     for (int id : kRegisterOrder) {
         if (KX::Failed(RegisterHotKey(id))) {
-            LogWindow::Log(QStringLiteral("HotKeyMgr: hot key %1 is held by another program").arg(id), 1);
+            // Every press lets go of the keys and takes them again: the log tells of a key once.
+            auto& logged = m_logged[static_cast<size_t>(id)];
+            if (!logged)
+                LogWindow::Log(QStringLiteral("HotKeyMgr: hot key %1 is held by another program").arg(id), 1);
+            logged = true;
             emit SignalHotKeyUnavailable(id);
         }
     }

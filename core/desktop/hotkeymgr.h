@@ -38,4 +38,5 @@ private:
     std::unique_ptr<Platform::GlobalHotKeys> m_keys;
     bool m_registered = false;
     std::array<bool, kHotKeyCount> m_held{};
+    std::array<bool, kHotKeyCount> m_logged{};
 };

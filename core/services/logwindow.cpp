@@ -204,8 +204,11 @@ QString LogWindow::fullTextLocked() const
 
 void LogWindow::SlotRefreshInfo()
 {
+    // The report is built outside the lock: reading the settings may run a nested event loop,
+    // in which a queued refresh comes in.
+    const QString header = buildHeader();
     QMutexLocker locker(&m_mutex);
-    m_header = buildHeader();
+    m_header = header;
     m_ui->editText->setPlainText(forView(fullTextLocked()));
 
     const auto preference = serviceLinks().preferenceBool;
@@ -230,7 +233,6 @@ void LogWindow::openLogFileLocked()
         return; // tried again at the next refresh
     m_logStream.setDevice(&m_logFile);
     m_logStream.setCodec("UTF-8");
-    m_header = buildHeader();
     m_logStream << m_header;
     m_logStream.flush();
 }
@@ -246,17 +248,18 @@ void LogWindow::closeLogFileLocked()
 
 void LogWindow::SlotPressedClear()
 {
+    const QString header = buildHeader();
     QMutexLocker locker(&m_mutex);
     m_logText.clear();
     m_droppedLines = 0;
-    m_header = buildHeader();
+    m_header = header;
     m_ui->editText->setPlainText(forView(m_header));
 }
 
-QString LogWindow::uploadTextLocked()
+QString LogWindow::uploadTextLocked(const QString& header)
 {
     if (m_header.isEmpty())
-        m_header = buildHeader();
+        m_header = header;
     // The log file holds every line since it was opened, also those cut from memory or reset.
     if (m_logFile.isOpen()) {
         m_logStream.flush();
@@ -270,10 +273,16 @@ QString LogWindow::uploadTextLocked()
 HRESULT LogWindow::UploadLogs(const QString& name, const QString& fileName, const QString& description,
                               IProgressWindow* progress)
 {
+    bool headerMissing = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        headerMissing = m_header.isEmpty();
+    }
+    const QString header = headerMissing ? buildHeader() : QString();
     QString text;
     {
         QMutexLocker locker(&m_mutex);
-        text = crlf(uploadTextLocked());
+        text = crlf(uploadTextLocked(header));
     }
     if (progress)
         progress->StartTransfer(tr("Uploading logs"), QString(), true, nullptr);

@@ -69,10 +69,11 @@ protected:
 
 private:
     void ensureProgressWindow();
-    // All of these run with m_mutex held.
+    // Runs without m_mutex: the status report may run a nested event loop.
     QString buildHeader() const;
+    // All of these run with m_mutex held.
     QString fullTextLocked() const;
-    QString uploadTextLocked();
+    QString uploadTextLocked(const QString& header);
     void appendLogTextLocked(const QString& line);
     void openLogFileLocked();
     void closeLogFileLocked();

@@ -116,10 +116,10 @@ void TestPzApp::currentLanguageLoadsNothing()
 void TestPzApp::missingLanguageCreatesNoFolder()
 {
     QTemporaryDir install;
-    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("Panoptix.app/Contents/MacOS")));
-    SetProgramPaths(install.filePath(QStringLiteral("Panoptix.app/Contents/MacOS/Panoptix")));
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("bin")));
+    SetProgramPaths(install.filePath(QStringLiteral("bin/panoptix")));
     QVERIFY(!g_app->LoadTranslation(QStringLiteral("xx")));
-    QVERIFY(!QFileInfo::exists(install.filePath(QStringLiteral("Panoptix.app/Contents/Translations"))));
+    QVERIFY(!QFileInfo::exists(install.filePath(QStringLiteral("share/panoptix/translations"))));
     g_app->LoadTranslation(QStringLiteral("en"));
 }
 

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -111,6 +112,7 @@ private slots:
     void resetKeepsTheFile();
     void hiddenWindowUpdatesAtShow();
     void refreshRequestFromAnyThread();
+    void reportRunningAnEventLoop();
     void uploadSendsTheWholeLog();
     void uploadBeforeFirstRefreshBuildsHeader();
     void memoryIsBoundedFileKeepsAll();
@@ -296,6 +298,32 @@ void TestLogWindow::refreshRequestFromAnyThread()
     QVERIFY(worker->wait(10000));
     QTRY_COMPARE(viewText(*m_window), QStringLiteral("Refreshed report"));
     m_report = QStringLiteral("Current call: none\r\nNetwork: ok");
+}
+
+// The report reads the settings, and a protected value there runs a nested event loop: a refresh
+// queued meanwhile runs inside it and must not wait for the outer one.
+void TestLogWindow::reportRunningAnEventLoop()
+{
+    int reports = 0;
+    updateServiceLinks([&reports](ServiceLinks& links) {
+        links.statusReport = [&reports](const QString&) {
+            if (++reports == 1) {
+                logRefreshInfo();
+                QEventLoop loop;
+                QTimer::singleShot(20, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            return QStringLiteral("report %1").arg(reports);
+        };
+    });
+    m_window->SlotRefreshInfo();
+    QTRY_COMPARE(reports, 2);
+    updateServiceLinks([this](ServiceLinks& links) {
+        links.statusReport = [this](const QString& separator) {
+            return QString(m_report).replace(QStringLiteral("\r\n"), separator);
+        };
+    });
+    QVERIFY(viewText(*m_window).startsWith(QStringLiteral("report ")));
 }
 
 void TestLogWindow::uploadSendsTheWholeLog()

@@ -35,6 +35,7 @@ class RecordingAgent : public sipx
 {
 public:
     QStringList dialled, sounds;
+    QList<int> accepted, refused;
     int hangUps = 0;
     bool callActive = false;
 
@@ -50,6 +51,16 @@ public:
     KX::HRESULT SlotVoipDial(QString, QString number, QString, int, ESpeed, bool) override
     {
         dialled << number;
+        return KX::S_OK;
+    }
+    KX::HRESULT SlotVoipAccept(int call, ESpeed, QString) override
+    {
+        accepted << call;
+        return KX::S_OK;
+    }
+    KX::HRESULT SlotVoipReject(int call) override
+    {
+        refused << call;
         return KX::S_OK;
     }
     KX::HRESULT SlotVoipHangUp(int) override
@@ -150,7 +161,7 @@ inline QString callId(const char* name)
 // The service's connectivity-test server, on loopback, that start-up's network test reaches as
 // it would on a real machine. One for the process: the server client reads the address once,
 // when it is made, and outlives every window.
-inline quint16 connectivityTestPort()
+inline ConnectivityTestServer* connectivityTestServer()
 {
     static QPointer<ConnectivityTestServer> server;
     if (!server) {
@@ -159,12 +170,18 @@ inline quint16 connectivityTestPort()
         if (!server->Start())
             qFatal("connectivity-test server: %s", qPrintable(server->errorString()));
     }
-    return server->serverPort();
+    return server;
+}
+
+inline quint16 connectivityTestPort()
+{
+    return connectivityTestServer()->serverPort();
 }
 
 class Pz4Bed
 {
 public:
+    static constexpr int kStartWaitMs = 60000;
     std::unique_ptr<KxStateEngine> store;
     pzphone* phone = nullptr;
     RecordingAgent* agent = nullptr;
@@ -172,8 +189,11 @@ public:
     pz4* window = nullptr;
 
     // scriptedEngine false: the session client keeps the real engine. `mainView` replaces the
-    // built-in main view (a view holding the QML objects the window looks up).
-    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true, const QUrl& mainView = QUrl())
+    // built-in main view (a view holding the QML objects the window looks up). `application`: the
+    // suite's application object, whose hot keys and translation the window uses. accountReply
+    // false: the window is handed over before the start-up's account reply has reached it.
+    explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true, const QUrl& mainView = QUrl(),
+                    pzApp* application = nullptr, bool accountReply = true)
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
@@ -198,13 +218,21 @@ public:
         else
             phone->SetAgentFactory([this] { return agent = new DeadAgent; });
         phone->ReInitialize(true);
-        window = new pz4(nullptr);
+        window = new pz4(application);
         if (!mainView.isEmpty())
             window->SetMainViewSource(mainView);
+        // The network test that start-up runs validates the account when it passes.
+        QSignalSpy accountReplies(window, &pz4::SignalAccountValidation);
         window->Initialize(QString(), QStringList(), false);
-        // The user meets a started window: the deferred start and the network test are over.
-        QTRY_VERIFY(window->IsInitialized());
-        QTRY_VERIFY(Setup::Instance() && !Setup::Instance()->IsNetworkTestRunning());
+        // The user meets a started window: the deferred start and the network test are over. Both
+        // read protected settings and build the log's status report, slow on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsInitialized(), kStartWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Setup::Instance() && !Setup::Instance()->IsNetworkTestRunning(), kStartWaitMs);
+        // Later reports of the network monitor are changes.
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsInternetStateKnown(), kStartWaitMs);
+        // Its queued answer would otherwise overwrite the account a test hands the window.
+        if (accountReply)
+            QTRY_VERIFY_WITH_TIMEOUT(!accountReplies.isEmpty(), kStartWaitMs);
     }
     ~Pz4Bed()
     {
@@ -214,6 +242,12 @@ public:
         updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
     }
     Ui::pz4Class& ui() { return window->Form(); }
+    // Waits for a network test that something scheduled to reach the test server and end.
+    static void WaitForNetworkTest(int connectionsBefore)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(connectivityTestServer()->connections > connectionsBefore, kStartWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!Setup::Instance()->IsNetworkTestRunning(), kStartWaitMs);
+    }
     PanoptixClient* client() { return PanoptixClient::Instance(); }
 };
 

@@ -190,7 +190,7 @@ void TestPz4Dial::heldUntilTheAccountReply()
     // The bed has no service to look a code up at: its offline question is answered Ignore, as a
     // Retry would dial again.
     BoxCollector boxes(QMessageBox::Ignore);
-    Pz4Bed bed;
+    Pz4Bed bed(true, true, QUrl(), nullptr, false);
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
     bed.window->Dial(QStringLiteral("111111111"), true, true, true, Source::Local);
     bed.window->Dial(QStringLiteral("222222222"), true, true, true, Source::Local);

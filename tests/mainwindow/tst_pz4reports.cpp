@@ -7,8 +7,15 @@
 #include "session/kxevent.h"
 #include "voip/iphonehost.h"
 
+#include "app/kxmac.h"
+#include "app/launchname.h"
+#include "prefs/options.h"
+#include "prefs/pref.h"
+#include "prefs/skin.h"
+
 #include "core/services/appversion.h"
 #include "core/services/platformutils.h"
+#include "core/services/servicelinks.h"
 
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
@@ -17,6 +24,12 @@
 
 using namespace KxTest;
 
+struct Pz4TestAccess
+{
+    static void SetOffline(pz4* window, bool offline) { window->offlineMode = offline; }
+    static void SetInitialized(pz4* window, bool initialized) { window->initialized = initialized; }
+};
+
 namespace {
 
 // The envelope as the service receives it, around the details' own text.
@@ -24,6 +37,17 @@ QString report(const QString& details, const QString& location = QString())
 {
     return QStringLiteral("{\"eventdetails\":%1,\"locationid\":\"%2\",\"os\":\"%3\",\"version\":\"%4\"}")
         .arg(details, location, getOsVersionString(), GetAppVersion());
+}
+
+// One line of the current-call report: an 18-character label and the value.
+QString line(const char* label, const QString& value)
+{
+    return QString::fromLatin1(label).leftJustified(18) + value + QStringLiteral("\r\n");
+}
+
+QString header(const char* name)
+{
+    return QStringLiteral("\r\n- %1 ").arg(QLatin1String(name)).leftJustified(2 + 79, QLatin1Char('-')) + "\r\n";
 }
 
 // The failures the window explains, by where they come from.
@@ -51,6 +75,8 @@ private slots:
     void notices_data();
     void notices();
     void voiceErrorConnectingLeavesFirst();
+    void currentCallReport_data();
+    void currentCallReport();
     void cleanupTestCase() { m_bed.reset(); }
 
 private:
@@ -117,7 +143,7 @@ void TestPz4Reports::reportsReachTheService()
         const QString location = QString::fromLatin1(
             QUrl::toPercentEncoding(settingsGetEncoded(QStringLiteral("pref_loginGuid"), QString())));
         QVERIFY(location.startsWith(QLatin1String("%7B")));
-        const QStringList expected{
+        QStringList expected{
             report(R"({"message":"failed_to_init","reason":"sipxerror"})", location),
             report(R"({"mic":"ok","reason":"atw","test":"mic"})", location),
             report(R"({"message":"upload_initiated","reason":"crashdump"})", location),
@@ -130,6 +156,20 @@ void TestPz4Reports::reportsReachTheService()
         DialogServices::reportEvent(QStringLiteral("crashdump"), QStringLiteral("upload_initiated"));
         QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
         QCOMPARE(boxes.texts, QStringList());
+        // The network went and came back: one report. The monitor's first report, the state at
+        // start, sent none.
+        const int tests = connectivityTestServer()->connections;
+        bed.window->SlotInternetAvailable(false);
+        bed.window->SlotInternetAvailable(true);
+        expected << report(R"({"reason":"internetavailable"})", location);
+        QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
+        // And the network is tested again.
+        Pz4Bed::WaitForNetworkTest(tests);
+        // A voice leg dropped: reported, and explained to the user.
+        QMetaObject::invokeMethod(bed.window, "SlotReDial", Qt::QueuedConnection);
+        expected << report(R"({"reason":"voicedropped"})", location);
+        QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
+        QTRY_COMPARE(boxes.texts.size(), 1);
     }
     settingsRemove(QStringLiteral("custom_webserver_url"));
 }
@@ -211,6 +251,84 @@ void TestPz4Reports::voiceErrorConnectingLeavesFirst()
     // Markup in the stack's words is shown as the words themselves.
     QVERIFY2(shown.first().contains(QLatin1String("&lt;b&gt;488&lt;/b&gt;")), qPrintable(shown.first()));
     QCOMPARE(log.Lines().filter(QStringLiteral("VoIP: There was an error connecting to the meeting: ") + text).size(), 1);
+}
+
+void TestPz4Reports::currentCallReport_data()
+{
+    QTest::addColumn<bool>("voiceCall");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("accountHost");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("no call") << false << false << false << true;
+    QTest::newRow("voice call") << true << false << false << true;
+    QTest::newRow("offline, host account on a guest installation") << false << true << true << true;
+    QTest::newRow("before the deferred start") << false << false << false << false;
+}
+
+// The report as the log receives it, golden but for what the machine itself answers; it goes to
+// support, so neither the account password nor a PIN may be in it.
+void TestPz4Reports::currentCallReport()
+{
+    QFETCH(bool, voiceCall);
+    QFETCH(bool, offline);
+    QFETCH(bool, accountHost);
+    QFETCH(bool, started);
+    if (!m_bed)
+        m_bed = std::make_unique<Pz4Bed>();
+    Pz4Bed& bed = *m_bed;
+    const QString password = QStringLiteral("Secret-Pa55");
+    const QString pin = QStringLiteral("918273");
+    Pref::SetValue(QStringLiteral("pref_acctUsername"), QStringLiteral("alice"), true, Pref::LeaveEnabled, true);
+    Pref::SetValue(QStringLiteral("pref_acctPassword"), password, true, Pref::LeaveEnabled, true);
+    settingsSetEncoded(QStringLiteral("custom_autoRemotePin"), pin);
+    // The installation's login GUID as start-up stores it and hands it to the server client.
+    settingsSetEncoded(QStringLiteral("pref_loginGuid"), QStringLiteral("{7e57-10c}"));
+    Xps::Instance()->SetLocationKey(QStringLiteral("{7e57-10c}"));
+    settingsSetValue(QStringLiteral("pref_acctHost"), accountHost);
+    bed.agent->callActive = voiceCall;
+    Pz4TestAccess::SetOffline(bed.window, offline);
+    Pz4TestAccess::SetInitialized(bed.window, started);
+
+    // As the log window asks for it.
+    const QString report = serviceLinks().statusReport(QStringLiteral("\r\n"));
+    bed.agent->callActive = false;
+    Pz4TestAccess::SetOffline(bed.window, false);
+    Pz4TestAccess::SetInitialized(bed.window, true);
+
+    Skin* skin = Skin::Instance();
+    const QString installedName = skin ? skin->SkinDisplayName(Skin::FileSkinKey()) : QString();
+    const QString accountName = skin ? skin->SkinDisplayName(Skin::AccountSkinKey()) : QString();
+    const QString installed = installedName + (Skin::IsHost() ? " Host" : " Guest");
+    const QString account = accountName + (accountHost ? " Host" : " Guest");
+    QString expected;
+    if (voiceCall) {
+        expected += header("Current Call") + line("Access Code:", "") + line("Meeting GUID:", "")
+                    + line("Data Server:", ":0") + line("Voice Server:", "") + line("DNS:", "") + line("NAT:", "")
+                    + line("IP2:", "");
+    }
+    expected += header("General") + line("Location Id:", "{7e57-10c}")
+                + line("Account Info:", accountHost ? "Not Validated  *[Installed: " + installed + "]" : "Not Validated")
+                + line("Version:", GetAppVersion()) + line("OS:", getOsVersionString())
+                + line("Memory:", KxMac::GetSystemMemoryInfo()) + line("DPI:", QString::number(bed.window->Dpi()))
+                + line("Premium:", "false") + line("Username:", "alice")
+                + line("Type:", "Account: " + account + ", Installed: " + installed)
+                + line("Log Level:", QString::number(LogWindow::LogLevel())) + line("Path:", GetExecutablePath(true))
+                + line("Options:", Options::GetOptionString());
+    if (offline)
+        expected += QStringLiteral("Currently in Offline mode!\r\n");
+    expected += header("Network");
+    QVERIFY2(report.startsWith(expected), qPrintable(report));
+    const QString network = report.mid(expected.size());
+    QVERIFY2(network.contains(line("Web  Server:", Setup::GetWebServerQUrl().toString())), qPrintable(network));
+    QVERIFY(network.contains(line("VoIP Server:", "voice.example.com")));
+    QVERIFY(network.contains(line("Private IPs:", getLocalIPv4Addresses().join(','))));
+    QVERIFY(network.contains(line("User Proxy:", "No Proxies")));
+    QCOMPARE(network.contains(header("Audio") + line("Input:", Pref::GetString("pref_voiceInputdevice"))), started);
+    QVERIFY(network.contains(header("Presentation") + line("Can Present:", "false")));
+    QVERIFY(network.endsWith("\r\n" + QString(79, '-') + "\r\n\r\n\r\n"));
+    QVERIFY(!report.contains(password));
+    QVERIFY(!report.contains(pin));
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Reports)

@@ -1,0 +1,199 @@
+// The language menu and the retranslation it starts, the reaction to a change of edition, the
+// Audio menu built at its first opening, and what the session and recording lists ask of the window.
+#include "mainwindow/pz4.h"
+
+#include "mainwindow/pz4byname.h"
+
+#include "app/pzapp.h"
+#include "dialogs/dialogabout.h"
+#include "dialogs/dialogsupport.h"
+#include "dialogs/kxtranslator.h"
+#include "panels/kxdockwidget.h"
+#include "prefs/setup.h"
+#include "prefs/skin.h"
+#include "session/panoptixclient.h"
+#include "sessions/dialogrecord.h"
+#include "voip/pzphone.h"
+#include "voip/ui/dialogvoiptuner.h"
+#include "voip/ui/incomingdialog.h"
+#include "voip/ui/phonedockwidget.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const char* const kPlainEdition = "wrf";
+
+struct Language
+{
+    const char* code;
+    QAction* Ui::pz4Class::*action;
+    const char* icon;
+};
+
+const Language kLanguages[] = {
+    {"en", &Ui::pz4Class::actionLangEnglish, ":/Images/Resources/flag_usa.png"},
+    {"ko", &Ui::pz4Class::actionLangKorean, ":/Images/Resources/blank.png"},
+    {"cn", &Ui::pz4Class::actionLangChinese, ":/Images/Resources/blank.png"},
+    {"new", &Ui::pz4Class::actionLangNew, ":/Images/Resources/blank.png"},
+    {"pl", &Ui::pz4Class::actionLangPolish, ":/Images/Resources/flag_poland.png"},
+    {"pt", &Ui::pz4Class::actionLangPortuguese, ":/Images/Resources/flag_portugal.png"},
+};
+const char* const kNoFlag = ":/Images/Resources/blank.png";
+
+// Connects `signal` of `sender` to the window's slot of that signature, once the window has it.
+void connectWhenPresent(QObject* sender, const char* signal, pz4* window, const char* slot)
+{
+    if (window->metaObject()->indexOfSlot(slot) < 0)
+        return;
+    QObject::connect(sender, QByteArray("2").append(signal).constData(), window,
+                     QByteArray("1").append(slot).constData());
+}
+
+} // namespace
+
+void pz4::SlotActionLangEnglish() { SwitchLanguage(QStringLiteral("en")); }
+void pz4::SlotActionLangKorean() { SwitchLanguage(QStringLiteral("ko")); }
+void pz4::SlotActionLangChinese() { SwitchLanguage(QStringLiteral("cn")); }
+void pz4::SlotActionLangNew() { SwitchLanguage(QStringLiteral("new")); }
+void pz4::SlotActionLangPolish() { SwitchLanguage(QStringLiteral("pl")); }
+void pz4::SlotActionLangPortuguese() { SwitchLanguage(QStringLiteral("pt")); }
+
+void pz4::SwitchLanguage(const QString& code)
+{
+    // A file that fails to load is reported by the loader; the texts are still applied again.
+    if (application)
+        application->LoadTranslation(code);
+    Retranslate();
+}
+
+void pz4::Retranslate()
+{
+    ui.retranslateUi(this);
+    UpdateTexts();
+    UpdateLanguageMenu();
+    SlotUpdateActionsWidget(true);
+    if (supportDialog)
+        supportDialog->updateAccountDetails();
+    if (aboutDialog)
+        aboutDialog->updateAccountDetails();
+    if (recordDialog)
+        recordDialog->RetranslatePrompts();
+    if (voipTuner)
+        voipTuner->Retranslate();
+    if (incomingDialog)
+        incomingDialog->Retranslate();
+    if (setup)
+        setup->Retranslate();
+    // The log window follows the language change event itself.
+    callByName(login, "retranslateUi()");
+    emit Translator()->retranslate();
+}
+
+KX::KxTranslator* pz4::Translator()
+{
+    if (!translator)
+        translator = new KX::KxTranslator(this);
+    return translator;
+}
+
+void pz4::UpdateLanguageMenu()
+{
+    const QString code = pzApp::GetLanguage();
+    const char* icon = kNoFlag;
+    for (const Language& language : kLanguages) {
+        const bool inForce = code == QLatin1String(language.code);
+        if (QAction* action = ui.*language.action) {
+            action->setCheckable(true);
+            action->setChecked(inForce);
+        }
+        if (inForce)
+            icon = language.icon;
+    }
+    if (ui.menuSelect_Language)
+        ui.menuSelect_Language->setIcon(QIcon(QString::fromLatin1(icon)));
+}
+
+void pz4::SlotNewSkin()
+{
+    const bool phoneEnabled = Setup::IsPhoneEnabled();
+    callByName(this, "UpdateAutoSupportAction()");
+    if (ui.actionPhone)
+        ui.actionPhone->setVisible(phoneEnabled);
+    if (!accountInfo.isHost && ui.dockPhone && !ui.dockPhone->isFloating())
+        ui.dockPhone->SetTemporarilyHidden(true);
+    if (setup)
+        setup->SetAccountSetupMode(Skin::AccountSkinKey() != QLatin1String(kPlainEdition));
+    if (ui.actionHandRaise)
+        ui.actionHandRaise->setVisible(true);
+    UpdateUiState(false);
+}
+
+void pz4::SlotAudioMenuOpening()
+{
+    QMenu* menu = ui.menuAudio;
+    if (!menu)
+        return;
+    if (menu->actions().isEmpty()) {
+        QMenu* microphones = menu->addMenu(tr("&Microphone"));
+        connectWhenPresent(microphones, "aboutToShow()", this, "SlotMicrophoneMenuAboutToShow()");
+        connectWhenPresent(microphones, "triggered(QAction*)", this, "SlotChangeAudioInputDevice(QAction*)");
+        microphones->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/microphone2.png")));
+        QMenu* speakers = menu->addMenu(tr("&Speakers"));
+        connectWhenPresent(speakers, "aboutToShow()", this, "SlotSpeakerMenuAboutToShow()");
+        connectWhenPresent(speakers, "triggered(QAction*)", this, "SlotChangeAudioOutputDevice(QAction*)");
+        speakers->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/loudspeaker.png")));
+        menu->addSeparator();
+    }
+    if (muteAllAction && unmuteAllAction) {
+        menu->removeAction(muteAllAction);
+        menu->removeAction(unmuteAllAction);
+    }
+    const bool plain = Skin::AccountSkinKey() == QLatin1String(kPlainEdition);
+    if (!plain) {
+        delete muteAllAction;
+        delete unmuteAllAction;
+        muteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-muted.png")),
+                                        tr("&Mute All Participants"));
+        connectWhenPresent(muteAllAction, "triggered()", this, "SlotActionMuteAll()");
+        unmuteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-unmuted.png")),
+                                          tr("&Unmute All Participants"));
+        connectWhenPresent(unmuteAllAction, "triggered()", this, "SlotActionUnMuteAll()");
+    }
+    if (muteAllAction && unmuteAllAction && !plain) {
+        const bool allowed = phone && phone->IsCallActive(-1) && ((client && client->Moderator()) || moderator);
+        muteAllAction->setEnabled(allowed);
+        unmuteAllAction->setEnabled(allowed);
+    }
+}
+
+void pz4::SlotSelectSession(const CPlannedSession& session)
+{
+    if (sessionsHostObject)
+        sessionsHostObject->SetDialNumberText(session.accessCode);
+}
+
+void pz4::SlotEditSession(const CPlannedSession&) {}
+
+void pz4::SlotRemoveSession(const CPlannedSession&) {}
+
+void pz4::SlotSelectSession(const CRecordedSession& record)
+{
+    if (sessionsHostObject)
+        sessionsHostObject->SetDialNumberText(record.number);
+    if (recordDialog)
+        recordDialog->SlotSelectSession(record);
+}
+
+void pz4::SlotEditSession(const CRecordedSession& record)
+{
+    if (recordDialog)
+        recordDialog->SlotEditSession(record);
+}
+
+void pz4::SlotRemoveSession(const CRecordedSession& record)
+{
+    if (recordDialog)
+        recordDialog->SlotRemoveSession(record);
+}

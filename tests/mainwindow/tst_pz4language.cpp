@@ -1,0 +1,266 @@
+// The language menu and the retranslation it starts, the edition's reaction, the Audio menu and
+// what the session and recording lists put in the dial fields.
+#include "tests/mainwindow/pz4bed.h"
+
+#include "app/pzapp.h"
+#include "app/singleinstance.h"
+#include "dialogs/kxtranslator.h"
+#include "platform/audiodevicewatch.h"
+#include "panels/kxlineedit.h"
+#include "server/crecordedsession.h"
+#include "voip/ui/incomingdialog.h"
+
+#include "core/services/appversion.h"
+#include "core/services/platformutils.h"
+
+#include "tests/support/isolatedhome.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using namespace KxTest;
+
+struct Pz4TestAccess
+{
+    static void SetModerator(pz4* window, bool moderator) { window->moderator = moderator; }
+};
+
+namespace {
+
+pzApp* g_app = nullptr;
+
+// Test translations: every text in a language other than English carries that language's code.
+class TaggingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString code = pzApp::GetLanguage();
+        if (!source || !*source || code == QLatin1String("en"))
+            return QString();
+        return QStringLiteral("[%1] %2").arg(code, QString::fromUtf8(source));
+    }
+};
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+class TestPz4Language : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void languages_data();
+    void languages();
+    void audioMenu_data();
+    void audioMenu();
+    void editionChange();
+    void listsFillTheDialFields();
+    void whatsNewRestartAndAnnotationSettings();
+
+private:
+    std::unique_ptr<Pz4Bed> m_bed;
+    TaggingTranslator m_translations;
+};
+
+void TestPz4Language::initTestCase()
+{
+    // No second grab of the global keys beside the other suites on this display.
+    DecidePrimaryInstance(false);
+    m_bed = std::make_unique<Pz4Bed>(true, true, QUrl(), g_app);
+    QCoreApplication::installTranslator(&m_translations);
+}
+
+void TestPz4Language::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_translations);
+    m_bed.reset();
+}
+
+void TestPz4Language::languages_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("flag");
+
+    QTest::newRow("Polish") << "SlotActionLangPolish()" << "pl" << "actionLangPolish" << "flag_poland.png";
+    QTest::newRow("Korean") << "SlotActionLangKorean()" << "ko" << "actionLangKorean" << "blank.png";
+    QTest::newRow("Chinese") << "SlotActionLangChinese()" << "cn" << "actionLangChinese" << "blank.png";
+    QTest::newRow("new") << "SlotActionLangNew()" << "new" << "actionLangNew" << "blank.png";
+    QTest::newRow("Portuguese") << "SlotActionLangPortuguese()" << "pt" << "actionLangPortuguese"
+                                << "flag_portugal.png";
+    QTest::newRow("Portuguese again") << "SlotActionLangPortuguese()" << "pt" << "actionLangPortuguese"
+                                      << "flag_portugal.png";
+    QTest::newRow("English") << "SlotActionLangEnglish()" << "en" << "actionLangEnglish" << "flag_usa.png";
+}
+
+void TestPz4Language::languages()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, code);
+    QFETCH(QString, action);
+    QFETCH(QString, flag);
+    pz4* window = m_bed->window;
+    InComingDialog* dialog = window->GetIncomingDialog();
+    dialog->show();
+    QSignalSpy retranslated(window->Translator(), &KX::KxTranslator::retranslate);
+    // A text the language change event alone would leave: only the window's retranslation mends it.
+    m_bed->ui().menuAudio->setTitle(QStringLiteral("stale"));
+
+    QVERIFY(QMetaObject::invokeMethod(window, slot.left(slot.indexOf(QLatin1Char('('))).toLatin1().constData()));
+    QCOMPARE(pzApp::GetLanguage(), code);
+    const QString tag = code == QLatin1String("en") ? QString() : QStringLiteral("[%1] ").arg(code);
+    QCOMPARE(m_bed->ui().menuAudio->title(), tag + QStringLiteral("&Audio"));
+    QCOMPARE(dialog->windowTitle(), tag + QStringLiteral("Answer Incoming Call?"));
+    QCOMPARE(retranslated.count(), 1);
+
+    for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
+        QCOMPARE(each->isChecked(), each->objectName() == action);
+    QCOMPARE(iconImage(m_bed->ui().menuSelect_Language->icon()),
+             iconImage(QIcon(QStringLiteral(":/Images/Resources/") + flag)));
+
+    if (code == QLatin1String("pl")) {
+        m_bed->ui().menuBar->adjustSize();
+        saveShot(m_bed->ui().menuBar, QStringLiteral("pz4-language-menubar-pl.png"));
+        saveShot(dialog, QStringLiteral("pz4-language-incoming-pl.png"));
+    }
+    dialog->hide();
+}
+
+void TestPz4Language::audioMenu_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<bool>("voiceCall");
+    QTest::addColumn<bool>("moderator");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("muteEnabled");
+
+    QTest::newRow("wrf: devices only") << "wrf" << true << true << 3 << false;
+    QTest::newRow("no call") << "pz5" << false << true << 5 << false;
+    QTest::newRow("call, not a moderator") << "pz5" << true << false << 5 << false;
+    QTest::newRow("call, moderator") << "pz5" << true << true << 5 << true;
+    QTest::newRow("back to wrf") << "wrf" << true << true << 3 << false;
+}
+
+void TestPz4Language::audioMenu()
+{
+    QFETCH(QString, edition);
+    QFETCH(bool, voiceCall);
+    QFETCH(bool, moderator);
+    QFETCH(int, entries);
+    QFETCH(bool, muteEnabled);
+    settingsSetValue(QStringLiteral("pref_acctSkin"), edition);
+    m_bed->agent->callActive = voiceCall;
+    Pz4TestAccess::SetModerator(m_bed->window, moderator);
+
+    QMenu* menu = m_bed->ui().menuAudio;
+    emit menu->aboutToShow();
+    emit menu->aboutToShow();
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), entries);
+    QVERIFY(actions[0]->menu() && actions[1]->menu());
+    QCOMPARE(actions[0]->text(), QStringLiteral("&Microphone"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("&Speakers"));
+    QVERIFY(actions[2]->isSeparator());
+    if (entries > 3) {
+        QCOMPARE(actions[3]->text(), QStringLiteral("&Mute All Participants"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("&Unmute All Participants"));
+        QCOMPARE(actions[3]->isEnabled(), muteEnabled);
+        QCOMPARE(actions[4]->isEnabled(), muteEnabled);
+    }
+    m_bed->agent->callActive = false;
+    Pz4TestAccess::SetModerator(m_bed->window, false);
+}
+
+void TestPz4Language::editionChange()
+{
+    Setup::SetEnablePhone(false, true);
+    settingsSetValue(QStringLiteral("pref_acctSkin"), QStringLiteral("wrf"));
+    m_bed->window->SlotNewSkin();
+    QVERIFY(!m_bed->ui().actionPhone->isVisible());
+    QVERIFY(m_bed->ui().actionHandRaise->isVisible());
+    Setup::SetEnablePhone(true, true);
+    settingsSetValue(QStringLiteral("pref_acctSkin"), QStringLiteral("pz5"));
+    m_bed->window->SlotNewSkin();
+    QVERIFY(m_bed->ui().actionPhone->isVisible());
+}
+
+void TestPz4Language::listsFillTheDialFields()
+{
+    CPlannedSession planned;
+    planned.accessCode = QStringLiteral("8675309");
+    m_bed->window->SlotSelectSession(planned);
+    QCOMPARE(m_bed->ui().editNumber->text(), planned.accessCode);
+    // Selecting never opens a dialog.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    CRecordedSession recording;
+    recording.number = QStringLiteral("4242");
+    m_bed->window->SlotSelectSession(recording);
+    QCOMPARE(m_bed->ui().editNumber->text(), recording.number);
+    m_bed->window->SlotEditSession(planned);
+    m_bed->window->SlotRemoveSession(planned);
+    // A recording's removal is the recording dialog's, which asks first.
+    BoxCollector boxes(QMessageBox::No);
+    m_bed->window->SlotRemoveSession(recording);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(m_bed->ui().editNumber->text(), recording.number);
+}
+
+void TestPz4Language::whatsNewRestartAndAnnotationSettings()
+{
+    Xps* server = Xps::Instance();
+    QString before;
+    server->GetWebServerBase(before);
+    server->SetWebServerQUrl(QUrl(QStringLiteral("https://portal.example.com:8443/base")));
+    const QString expected = QStringLiteral("https://portal.example.com:8443/base/whatsnew?app=pz5&version=%1&os=%2")
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(GetAppVersion())),
+                                      QString::fromLatin1(QUrl::toPercentEncoding(getOsName())));
+    QCOMPARE(m_bed->window->WhatsNewUrl(), expected);
+    server->SetWebServerQUrl(QUrl(before));
+
+    // Not offered on this desktop: the action stays hidden and a request is refused.
+    QVERIFY(!m_bed->ui().actionRunAsAdmin->isVisible());
+    QCOMPARE(m_bed->window->RestartWithRights({}), KX::E_FAIL);
+
+    // The overlay's values land in the process's settings file.
+    CAnnotationEngine* host = m_bed->window;
+    QSettings* settings = host->settings();
+    QVERIFY(settings);
+    settings->setValue(QStringLiteral("annotation_test"), 7);
+    settings->sync();
+    QCOMPARE(settings->fileName(), settingsFileName());
+    settingsSync();
+    QCOMPARE(settingsGetInt(QStringLiteral("annotation_test"), 0, false), 7);
+}
+
+int main(int argc, char** argv)
+{
+    KxTest::isolateHome();
+    if (settingsOpenApplication(QStringLiteral("PanoptixTestPz4Language")) != KX::S_OK)
+        return 1;
+    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
+    pzApp app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    g_app = &app;
+    TestPz4Language test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pz4language.moc"
