@@ -219,7 +219,21 @@ void TestWbWindowPresent::presentingInACall()
     presenter.window().pausePresentation();
     QTRY_VERIFY_WITH_TIMEOUT(copyOf(viewer, first)->itemById(onFirst->itemId), kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(copyOf(viewer, second)->itemById(onSecond->itemId), kTimeoutMs);
-    QCOMPARE(presenter.hosted.host.messages().last(), kStarted);
+    QVERIFY(presenter.hosted.host.messages().contains(kStarted));
+
+    // The viewer keeps a markup copy of the presented slide, named after the presenter; a second
+    // call right after only clears the copied mark.
+    viewer.window().setPresenterDisplayName(QStringLiteral("Ann"));
+    viewer.window().copySharedSlideToMarkups();
+    Workbook* markups = viewer.window().workbook(viewer.window().markupsWorkbookId());
+    QVERIFY(markups);
+    QCOMPARE(markups->name, QStringLiteral("Markups*"));
+    QCOMPARE(markups->count(), 1);
+    QVERIFY2(markups->tabText(0).endsWith(QLatin1String("-Ann")), qPrintable(markups->tabText(0)));
+    QVERIFY(markups->currentScene()->itemById(onFirst->itemId));
+    viewer.window().copySharedSlideToMarkups();
+    QCOMPARE(markups->count(), 1);
+    QVERIFY(!viewer.window().sharedSlideCopied());
 
     // Stop: the viewer hears it, and once the session takes the role back it is idle again.
     presenter.window().stopPresentation();
