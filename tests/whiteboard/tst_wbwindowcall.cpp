@@ -1,8 +1,7 @@
 #include "engine/net/networkcontext.h"
 #include "engine/net/whiteboardmgr.h"
-#include "tests/engine-net/callpeer.h"
 #include "tests/support/isolatedhome.h"
-#include "tests/whiteboard/wbwindowsupport.h"
+#include "tests/whiteboard/wbcallsupport.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/items/ellipse.h"
@@ -17,77 +16,11 @@
 
 using namespace KX;
 using KxTest::HostedWindow;
+using KxTest::Participant;
 
 namespace {
 
 constexpr int kTimeoutMs = 15000;
-
-// Hands what the engine's whiteboard relay delivers to the window's host, with its sender.
-class RelayToHost : public RefCountObject, public IWhiteboardEvents
-{
-public:
-    KxTest::WindowHost* host = nullptr;
-    QList<QPair<QUuid, QByteArray>> received;
-    RelayToHost() : RefCountObject(QStringLiteral("RelayToHost")) {}
-    HRESULT QueryInterface(const IID& iid, void** out) override
-    {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        if (iid == Iid::WhiteboardEvents)
-            return AnswerInterface(static_cast<IWhiteboardEvents*>(this), out);
-        return BaseQueryInterface(iid, out);
-    }
-    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
-    std::int32_t Release() override { return RefCountObject::Release(); }
-    HRESULT OnWhiteboardData(const QUuid& call, std::uint32_t channel, const QByteArray& data, bool) override
-    {
-        received.append({call, data});
-        host->deliver(call, data, channel);
-        return S_OK;
-    }
-    QStringList messagesFrom(const QUuid& sender) const
-    {
-        QByteArray all;
-        for (const auto& r : received)
-            if (r.first == sender)
-                all += r.second;
-        return KxTest::WindowHost::decode(all);
-    }
-};
-
-// One participant: the engine end with its whiteboard relay, and a set-up window whose host
-// hands its packets to the relay.
-struct Participant
-{
-    CallPeer& end;
-    HostedWindow hosted;
-    ComPtr<WhiteboardMgr> relay{new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))};
-    ComPtr<RelayToHost> toHost{new RelayToHost};
-    std::unique_ptr<ScopedAdvice> advice;
-
-    explicit Participant(CallPeer& peer) : end(peer)
-    {
-        relay->SetContext(end.manager->GetNetworkContext());
-        relay->Attach(end.Call().Get());
-        advice = std::make_unique<ScopedAdvice>(relay->BaseObject(), toHost.Get(), Iid::WhiteboardEvents);
-        toHost->host = &hosted.host;
-        end.facade->onPacket = [this](int channel, IPacket* packet) {
-            std::uint8_t* data = nullptr;
-            std::uint32_t length = 0;
-            packet->GetData(&data, &length);
-            const int type = data[2];
-            const std::uint32_t at = std::uint32_t(PacketHeader::PayloadOffset(data[3]));
-            const std::uint32_t tag = length >= at + 4 ? PacketHeader::GetU32(data + at) : 0;
-            if ((type == PacketType::MediaData || type == PacketType::WhiteboardLong || type == PacketType::WhiteboardMarked)
-                && tag == MediaTag::Whiteboard)
-                relay->OnPacket(std::uint32_t(channel), packet);
-        };
-        hosted.host.onSend = [this](const QByteArray& bytes, bool hello) { relay->SendData(QUuid(), bytes, hello); };
-    }
-    ~Participant() { relay->Detach(); }
-    SharedWhiteBoard& window() { return hosted.window; }
-};
 
 } // namespace
 
@@ -153,7 +86,7 @@ void TestWbWindowCall::routing_data()
     const char* const routes[16] = {
         "-------", "-------", "-------", "----S--", // not paused, not presenting
         "-------", "-------", "SSSS-SS", "SSSSSSS", // not paused, presenting
-        "-------", "-------", "-------", "-------", // paused, the role lost
+        "-------", "-------", "-------", "----S--", // paused, the role lost: the pause goes with it
         "BBBB---", "BBBB---", "BBBB-SB", "BBBB-SB", // paused, presenting
     };
     for (int row = 0; row < 16; ++row) {
@@ -176,7 +109,7 @@ void TestWbWindowCall::routing()
     if (w.window.isPresentationPaused() != paused)
         w.window.pausePresentation();
     w.host.callState(connected, true, hasPresenter, presenter);
-    QCOMPARE(w.window.isPresentationPaused(), paused);
+    QCOMPARE(w.window.isPresentationPaused(), paused && presenter);
     Document* slide = w.slide();
     QVERIFY(slide);
     WbSave2Array* buffer = w.window.slideBuffer(slide);

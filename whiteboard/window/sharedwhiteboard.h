@@ -28,6 +28,9 @@
 
 class QAbstractButton;
 class QAuthenticator;
+class QDateTime;
+class QRandomGenerator;
+class SharingMenu;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -248,7 +251,7 @@ public:
     void setLastSlideMap(const QVariantMap& map) override { m_lastSlideMap = map; }
     void setSharedSlideName(const QString& name) override;
     void setSharedSlideWorkbookName(const QString& name) override;
-    void requestPointerState() override {}
+    void requestPointerState() override;
     void setImageData(int workbookId, int imageId, const QByteArray& data, const QString& format) override;
     void linkImageToSlide(int workbookId, int imageId, int slideId, bool sendLink) override;
     int addImageToCache(int workbookId, int slideId, const QByteArray& bytes, const QString& format) override;
@@ -261,12 +264,12 @@ public:
     QWidget* dialogParent() override { return m_hostWidget; }
     void onCallStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
     void checkClientCompatibility(const QVariantMap& map) override;
-    void sendPointerSettings() override {}
+    void sendPointerSettings() override;
     void refreshPointers(bool clear) override;
-    void stopPointer() override {}
-    void setPointersLocked(bool locked) override { m_pointersLocked = locked; }
-    void setPointerNamesShown(bool shown) override { m_pointerNamesShown = shown; }
-    void setGuestPointersAllowed(bool allowed) override { m_guestPointersAllowed = allowed; }
+    void stopPointer() override;
+    void setPointersLocked(bool locked) override;
+    void setPointerNamesShown(bool shown) override;
+    void setGuestPointersAllowed(bool allowed) override;
     void setHandPointer(Document* slide, const QPointF& position) override;
     void updatePointer(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
                        bool visible, const QString& pointerId, bool presenting) override;
@@ -395,6 +398,75 @@ public:
     void setTextToolsEnabled(bool on) override;
     void activateHost() override;
 
+    // --- presenting, guest copies, shared pointers, cloud image upload, session helpers ---
+    // Where the local pointer waits, out of sight, until it first moves.
+    static constexpr QPointF kHiddenPointerPos{-50, -50};
+    // Pointer control maps travel with no slide and the pointer byte 255, -1 as the stream reads it.
+    static constexpr int kControlPointerNumber = -1;
+    // The link expiry's written form, as the storage service gives it.
+    static const char kLinkExpiryFormat[];
+    // Item ids a picture upload is made for: larger ones are not ours.
+    static constexpr int kMaxUploadItemId = 30001;
+    static constexpr int kStorageIdLength = 36;
+    struct PointerRecord
+    {
+        int workbookId = -1;
+        int slideId = -1;
+        int number = 0;
+        QPointF position;
+        QString name;
+        bool presenter = false;
+        QPointF lastSent;
+        bool sent = false;
+    };
+    void sendCurrentSlide(int workbookId, int slideId, bool flag, bool uploadFirst);
+    void showViewerWorkbook(bool visible, int sharedWorkbookId = -1);
+    void showNotConnected();
+    void copySharedSlideToMarkups();
+    // "Intro" presented by Ann is copied as "Intro-Ann"; a name that already ends so keeps it.
+    static QString markupCopyName(const QString& slideName, const QString& presenterName);
+    bool markupCopyWanted() const { return m_markupCopyWanted; }
+    void setMarkupCopyWanted(bool wanted) { m_markupCopyWanted = wanted; }
+    QString presenterDisplayName() const { return m_presenterName; }
+    void setPresenterDisplayName(const QString& name) { m_presenterName = name; }
+    int markupsWorkbookId() const { return m_markupsWorkbookId; }
+    bool sharedSlideCopied() const { return m_sharedSlideCopied; }
+    int guestCopyWorkbookId() const { return m_guestCopyWorkbookId; }
+    SharingMenu* sharingMenu() const { return m_sharingMenu; }
+    const QHash<QString, PointerRecord>& pointerRecords() const { return m_pointerRecords; }
+    void removeRemotePointer(const QString& pointerIdStr);
+    void sendClearPointers(bool value);
+    void sendPointersLocked(bool locked);
+    void sendPointerNamesShown(bool shown);
+    void sendPointerVisibility();
+    int pointerDialogMode() const { return m_pointerDialogMode; }
+    bool pointersVisibleToOthers() const { return m_pointersVisibleToOthers; }
+    void uploadWorkbookImages(Workbook* workbook);
+    void uploadPendingImages(const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
+                             const QVariant& request);
+    // Posts the picture as a PNG form upload; the reply carries `record` as its "imageData".
+    QNetworkReply* postImageUpload(const QUrl& uploadUrl, const QPixmap& pixmap, const QVariantMap& record);
+    // What draws the upload forms' boundaries; tests give a seeded one.
+    void setUploadRandomGenerator(QRandomGenerator* generator) { m_uploadRandom = generator; }
+    int uploadTotal() const { return m_uploadTotal; }
+    int uploadCount() const { return m_uploadCount; }
+    // An expiry that cannot be read counts as past.
+    static bool linkExpired(const QString& expiry, const QDateTime& now);
+    // The storage id in a link, in UUID form after the last `marker`; empty when there is none.
+    static QString storageIdAfter(const QString& url, const QString& marker);
+    void setLocalIdentity(const QString& name, int userId);
+    void setSlideName(int workbookId, int slideId, const QString& name, bool markModified);
+    Text* remoteTextItem() const;
+
+public slots:
+    void sendWhiteboardStarted();
+    void SlotShareMenuAccepted();
+    void SlotUploadVerified(bool ok, QVariantMap record);
+    void pointerTriggered(bool on, bool showDialog);
+    void pointerTriggered(bool on) { pointerTriggered(on, false); }
+    // The pointer dialog's mode choice: 0 follows the mouse, 1 moves on a click.
+    void setPointerDialogMode(int mode);
+
 public slots:
     // Host slots.
     void SlotWhiteboardPacketReceived(const QUuid& sender, quint32 channel, const QByteArray& bytes);
@@ -421,7 +493,7 @@ public slots:
     void undoItemChanged(int currentIndex);
     void setHistoryVisibility(bool visible) override;
     void annotateRequested(bool) {}
-    void pointersVisibleToOthersChanged(bool) {}
+    void pointersVisibleToOthersChanged(bool visible);
     void clearURL() { m_urlRequestOpen = false; }
 
     // The form's actions; their work is done by the window's editing, file and presenting code.
@@ -539,6 +611,11 @@ signals:
     void SignalWhiteboardPresentationStarted(bool started);
     void SignalWhiteBoardForceGrantPresentation();
     void downloaded();
+    // The pointer dialog's side of the shared pointers; the dialog follows these.
+    void SignalPointerDialogShown(bool shown);
+    void SignalPointerDialogPresenterControls(bool presenter);
+    void SignalPointersLockedChanged(bool locked);
+    void SignalPointerNamesShownChanged(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -668,7 +745,33 @@ private:
     QHash<GraphicsScene*, WbSave2Array*> m_slideBuffers;
     // What the QML view took: detached, still the window's to delete.
     QList<QPointer<QWidget>> m_takenForQml;
-    QHash<QString, QPair<QPointF, QString>> m_pointers;
+
+    // --- presenting, guest copies, shared pointers, cloud image upload, session helpers ---
+    void setStartFace(const char* icon, const QString& tooltip, const QString& text, bool enabled);
+    void copySlideForGuest(Document* source, const QString& workbookName, const QString& slideName);
+    // Copies a slide's history into a new slide of another workbook by replay; the new slide.
+    virtual Document* copySlideByReplay(Document* source, int targetWorkbookId, int undoIndexToStop,
+                                        const QString& name, int undoIndex);
+    // The direct rule of the pointer senders: a connected sink and the role, paused or not.
+    void sendPointerControl(const QVariantMap& map);
+    void requestUpload(Document* slide, const QString& fileName, int size, int itemId, const QString& assetId);
+    void postAttempt(Document* slide, int itemId, const QVariantMap& record);
+    Document* uploadSlide(const QVariantMap& map, const char* slideKey);
+    void uploadFinished(bool verified);
+
+    bool m_markupCopyWanted = false;
+    QString m_presenterName;
+    int m_markupsWorkbookId = -1;
+    bool m_sharedSlideCopied = false;
+    int m_guestCopyWorkbookId = -1;
+    SharingMenu* m_sharingMenu = nullptr;
+    QHash<QString, PointerRecord> m_pointerRecords;
+    int m_pointerDialogMode = 1;
+    bool m_pointersVisibleToOthers = false;
+    int m_uploadTotal = 0;
+    int m_uploadCount = 0;
+    QRandomGenerator* m_uploadRandom = nullptr;
+    QPointer<Text> m_remoteText;
 };
 
 } // namespace KX

@@ -2,6 +2,7 @@
 // the start-sharing button's role.
 #include "whiteboard/window/sharedwhiteboard.h"
 
+#include "dialogs/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/panels/undoview.h"
 #include "whiteboard/panels/workbookbar.h"
@@ -305,6 +306,10 @@ void SharedWhiteBoard::slotPointerDialogTriggered() {}
 
 void SharedWhiteBoard::SlotStartPresentationMenuAboutToShow()
 {
+    if (m_sharingMenu && m_startButton->menu()) {
+        m_sharingMenu->move(QCursor::pos() + kSharingMenuOffset);
+        m_sharingMenu->show();
+    }
     emit SignalStartPresentationMenuAboutToShow();
 }
 

@@ -201,58 +201,16 @@ int SharedWhiteBoard::loadImageFileToCache(int workbookId, int slideId, const QS
     return book->imageCache().addImage(this, slideId, file.readAll(), QString::fromLatin1(format));
 }
 
-void SharedWhiteBoard::checkClientCompatibility(const QVariantMap& map)
-{
-    Q_UNUSED(map)
-}
-
-void SharedWhiteBoard::refreshPointers(bool clear)
-{
-    if (clear)
-        m_pointers.clear();
-    if (m_workbookBar)
-        m_workbookBar->refreshPointers();
-}
-
 void SharedWhiteBoard::setHandPointer(Document* slide, const QPointF& position)
 {
     if (slide)
         slide->updatePointerPosition(position);
 }
 
-void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int number, const QPointF& position,
-                                     const QString& name, bool visible, const QString& pointerId, bool presenting)
-{
-    Q_UNUSED(workbookId)
-    Q_UNUSED(slideId)
-    Q_UNUSED(number)
-    Q_UNUSED(presenting)
-    if (visible)
-        m_pointers.insert(pointerId, {position, name});
-    else
-        m_pointers.remove(pointerId);
-    if (Document* current = currentDocument())
-        current->update();
-}
-
-QList<QPair<QPointF, QString>> SharedWhiteBoard::pointerPositions() const
-{
-    return m_pointers.values();
-}
-
 bool SharedWhiteBoard::showPointerNames() const
 {
     return m_pointerNamesShown;
 }
-
-void SharedWhiteBoard::applyRemoteText(int, int, int, const QPointF&, const QString&, bool, const QString&, bool,
-                                       const QRectF&, const QString&, double)
-{
-}
-
-void SharedWhiteBoard::copySharedSlideForGuest(int, int, const QString&, const QString&) {}
-
-void SharedWhiteBoard::copyCurrentSharedSlideForGuest(const QString&, const QString&) {}
 
 void SharedWhiteBoard::controlVideo(GraphicsScene*, int, const QString&, qint64) {}
 

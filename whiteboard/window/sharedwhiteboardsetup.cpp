@@ -3,6 +3,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "panels/kxstyle.h"
+#include "dialogs/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/panels/colorpicker.h"
@@ -133,6 +134,10 @@ void SharedWhiteBoard::initialize()
     m_loading = false;
     m_ui->actionResume_Session->setVisible(false);
     prepareStartButton();
+    if (!m_sharingMenu) {
+        m_sharingMenu = new SharingMenu(nullptr);
+        connect(m_sharingMenu, &SharingMenu::SignalAccepted, this, &SharedWhiteBoard::SlotShareMenuAccepted);
+    }
     installTestActions();
     connect(m_ui->actionConfigure_Text, &QAction::triggered, this, &SharedWhiteBoard::slotConfigureTextDefaults);
     m_ui->actionResize->setVisible(false);

@@ -66,24 +66,6 @@ void SharedWhiteBoard::snapToGrid(bool on)
     }
 }
 
-// While presenting, the button pauses and resumes; starting and taking over go through the
-// session's role request.
-void SharedWhiteBoard::pausePresentation()
-{
-    if (!m_presenter)
-        return;
-    m_paused = !m_paused;
-    emit SignalPresentationPausedChanged();
-}
-
-void SharedWhiteBoard::stopPresentation()
-{
-    if (!activeNetworkSink())
-        return;
-    sendSlideMap(-1, -1, {{QStringLiteral("wb_presentation_state"), QStringLiteral("wb_presentation_stopped")}});
-    emit SignalWhiteboardRequestPresenter(false);
-}
-
 void SharedWhiteBoard::setHistoryVisibility(bool visible)
 {
     emit SignalHistoryIsVisibleChanged(visible);
@@ -128,18 +110,12 @@ void SharedWhiteBoard::testFromURL() {}
 void SharedWhiteBoard::saveCurrentSlideAsImage() {}
 void SharedWhiteBoard::slotPrintCurrentSlide() {}
 void SharedWhiteBoard::slotAddUnkownCommand() {}
-void SharedWhiteBoard::pointerTriggeredButton(bool on) { m_pointerActive = on; }
-void SharedWhiteBoard::slotAllowStudentPointers(bool on) { m_guestPointersAllowed = on; }
 void SharedWhiteBoard::slotAddMovieShape() {}
 void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
 void SharedWhiteBoard::slotNewSnapshotFromSlide() {}
-void SharedWhiteBoard::slotDuplicateSharedSlideForGuests() {}
 void SharedWhiteBoard::SlotSaveCurrentWorkbookAsCompressed() {}
-void SharedWhiteBoard::SlotUploadWorkbook() {}
 void SharedWhiteBoard::SlotAutoSaveTimeout() {}
-void SharedWhiteBoard::SlotNAMUploadFinished(QNetworkReply* reply) { reply->deleteLater(); }
 void SharedWhiteBoard::fileDownloaded(QNetworkReply* reply) { reply->deleteLater(); }
-void SharedWhiteBoard::stopLocalPointer() { m_pointerActive = false; }
 void SharedWhiteBoard::captureScreen() {}
 void SharedWhiteBoard::addImage() {}
 void SharedWhiteBoard::showUrlToolbar(Text*, bool) {}
@@ -147,7 +123,6 @@ void SharedWhiteBoard::hideUrlToolbar() {}
 void SharedWhiteBoard::editUrlLink(Text*) {}
 void SharedWhiteBoard::duplicateSlide(int, int) {}
 bool SharedWhiteBoard::saveDocument(int) { return false; }
-void SharedWhiteBoard::uploadSlideImages(Workbook*, Document*) {}
 bool SharedWhiteBoard::runHyperlinkDialog(QString*, QString*) { return false; }
 SlideTextEditor* SharedWhiteBoard::createTextEditor(Document*) { return nullptr; }
 
