@@ -92,6 +92,8 @@ private slots:
     void captureEndings_data();
     void captureEndings();
     void twoCapturesInNewWorkbook();
+    void blankCaptureAskedOnce();
+    void snapshotFromSlide();
 
 private:
     QString url(const QByteArray& path) const
@@ -450,6 +452,44 @@ void TestWbWindowPictures::twoCapturesInNewWorkbook()
     for (int i = 0; i < 2; ++i)
         QCOMPARE(images(captures->sceneAt(i)).size(), 1);
     ScreenCaptureWidget::grabber() = &ScreenCaptureWidget::grabScreenArea;
+}
+
+// An all-black first capture brings the question; later captures, black or not, never do.
+void TestWbWindowPictures::blankCaptureAskedOnce()
+{
+    HostedWindow w;
+    const QPixmap black = QPixmap::fromImage(filled(QSize(20, 20), Qt::black));
+    ScreenCaptureWidget::grabber() = [&](const QRect&) { return black; };
+    ScreenCaptureWidget* frame = w.window.GetScreenCaptureWidget();
+    QStringList boxes;
+    answerBoxes({QMessageBox::No}, &boxes);
+    for (int i = 0; i < 2; ++i) {
+        QSignalSpy shown(&w.window, &SharedWhiteBoard::SignalShowEvent);
+        w.window.captureScreen();
+        frame->accept();
+        QTRY_COMPARE(shown.size(), 1);
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QLatin1String("Blank Image: ")));
+    QCOMPARE(images(w.slide()).size(), 2);
+    ScreenCaptureWidget::grabber() = &ScreenCaptureWidget::grabScreenArea;
+}
+
+// The slide's picture, without selection handles, becomes the background of a new slide.
+void TestWbWindowPictures::snapshotFromSlide()
+{
+    HostedWindow w;
+    Document* source = w.slide();
+    drawEllipse(source, QRectF(10, 10, 200, 100))->graphicsItem()->setSelected(true);
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    w.window.slotNewSnapshotFromSlide();
+    QCOMPARE(book->count(), 2);
+    QVERIFY(w.slide() != source);
+    const QImage background = w.slide()->backgroundPixmap.toImage();
+    QCOMPARE(background.size(), source->sceneRect().size().toSize());
+    QVERIFY(background.pixelColor(10, 60).lightness() < 128);
+    QCOMPARE(background.pixelColor(400, 300), QColor(Qt::white));
+    QVERIFY(source->selectedItems().isEmpty());
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowPictures)
