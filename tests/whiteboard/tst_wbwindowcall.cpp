@@ -6,6 +6,7 @@
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/document/undostack.h"
+#include "whiteboard/panels/workbook.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
@@ -36,6 +37,7 @@ private slots:
     void undoIndexSentOnce();
     void twoWindowsInOneCall();
     void windowEditsReachSecondWindow();
+    void duplicateReachesSecondWindow();
 
 private:
     HostedWindow& shared()
@@ -234,6 +236,33 @@ void TestWbWindowCall::windowEditsReachSecondWindow()
     // An undo from the window follows too.
     presenter.window().undo();
     QTRY_COMPARE_WITH_TIMEOUT(mirror->pen().color(), QColor(Qt::black), kTimeoutMs);
+}
+
+// A slide duplicated while presenting is announced and rebuilt command by command at the viewer.
+void TestWbWindowCall::duplicateReachesSecondWindow()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId();
+    Ellipse* shape = own->createEllipse(QRectF(20, 20, 60, 30), QBrush(Qt::white), QPen(Qt::blue, 3), 1.0);
+    new AddShapeCommand(own, shape, true);
+
+    presenter.window().duplicateCurrentSlide();
+    Workbook* book = presenter.window().workbook(wb);
+    QCOMPARE(book->count(), 2);
+    GraphicsScene* copy = book->sceneAt(1);
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().scene(shared, copy->slideId), kTimeoutMs);
+    GraphicsScene* mirror = viewer.window().scene(shared, copy->slideId);
+    QTRY_VERIFY_WITH_TIMEOUT(mirror->itemById(shape->itemId), kTimeoutMs);
+    QCOMPARE(mirror->itemById(shape->itemId)->pen().color(), QColor(Qt::blue));
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowCall)

@@ -39,6 +39,8 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class QNetworkReply;
+class QPrinter;
+class QUrl;
 class QResizeEvent;
 class QShortcut;
 class QSpinBox;
@@ -53,6 +55,7 @@ namespace KX {
 class ColorPicker;
 class DocumentToolBar;
 class KxWbQmlHost;
+class ScreenCaptureWidget;
 class UndoView;
 class WbNetworkImpl;
 class WbNetworking;
@@ -357,7 +360,7 @@ public:
     void stopLocalPointer() override;
     void captureScreen() override;
     void addImage() override;
-    void backgroundFromUrl(bool) override { backgroundFromURL(); }
+    void backgroundFromUrl(bool background) override;
     void setPropertiesFromItemType(int tool, int previousTool, int style, int previousFillStyle) override;
     void setPropertiesFromItemStyle(int style) override;
     void showUrlToolbar(Text* item, bool editEnabled) override;
@@ -772,6 +775,85 @@ private:
     int m_uploadCount = 0;
     QRandomGenerator* m_uploadRandom = nullptr;
     QPointer<Text> m_remoteText;
+
+    // --- slides and workbooks, files, autosave, PDF and printing, pictures, screen capture ---
+public:
+    // Open questions and file dialogs run through this; tests answer it.
+    struct FileRequest
+    {
+        QString caption;
+        QString directory;
+        QString filter;
+        bool save = false;
+    };
+    struct FileChoice
+    {
+        QString path;
+        QString filter;
+    };
+    static std::function<FileChoice(QWidget* parent, const FileRequest& request)>& fileDialogRunner();
+
+    GraphicsScene* addSlide(bool send, int workbookId, int slideId, int type);
+    int newWorkbook(bool send, int id, const QString& name, bool enable, bool addFirstSlide, bool notifyBar);
+    void duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndexToStop, const QString& name,
+                        int undoIndex);
+    void uploadCurrentSlide(bool);
+    bool isReplaying() const { return m_replaying; }
+    // Saves the current workbook; `askForName` offers the dialog even when it has a file. True when
+    // the file was written whole.
+    bool saveCurrentWorkbook(bool askForName);
+    void setWorkbookName(int workbookId);
+    bool closeAllWorkbooks();
+    // The ".kxd" writer: the workbook whole, into a temporary file beside `path` that replaces it
+    // only once complete. False (and `error` says why) when anything fell short.
+    bool saveWorkbookData(const QString& path, Workbook* workbook, bool autosave, bool compress,
+                          QString* error = nullptr);
+    QString autosavePath(Workbook* workbook) const;
+    // One page per slide; false when the file could not be written whole.
+    static constexpr int kPdfResolutionDpi = 96;
+    bool exportPdf(const QString& path, Workbook* workbook, QString* error = nullptr);
+    // The print dialog on the window's printer; tests choose the range and the output instead.
+    static std::function<bool(QPrinter* printer, QWidget* parent)>& printDialogRunner();
+    QPrinter* printer();
+    // Downloads: the prompt stays shut this long after it closed; the cloud test's retries after
+    // its first attempt; redirects followed for one picture.
+    static constexpr int kUrlPromptQuietMs = 2000;
+    static constexpr int kMaxTestRetries = 4;
+    static constexpr int kMaxRedirects = 5;
+    // The cloud access test's picture (setting "custom_wbCloudTestImageUrl").
+    static QString cloudTestAddress();
+    QByteArray lastDownload() const { return m_lastDownload; }
+    // The capture frame, made on first use; it has no parent and lives as long as the window.
+    ScreenCaptureWidget* GetScreenCaptureWidget();
+    int captureWorkbookId() const { return m_captureWorkbookId; }
+
+public slots:
+    // A path, or a "file:" URL as desktops hand them over (escapes decoded).
+    void openFileFromUrl(const QString& url);
+    void SlotOpenFileSelected();
+    void slotBackgroundMenuItemTriggered();
+    void screenCaptureWidgetClosing();
+    void SlotScreenCaptureWidgetSaveInNewWorkbook();
+    void SlotScreenCaptureWidgetSaveAsBackground();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void requestDownload(const QUrl& url, const QString& purpose);
+    void checkBlankCapture(const QPixmap& picture);
+
+    bool m_replaying = false;
+    QString m_pendingFilePath;
+    // Shared only so that this header need not know QPrinter.
+    std::shared_ptr<QPrinter> m_printer;
+    QString m_testAddress;
+    int m_testRetry = 1;
+    int m_redirectHops = 0;
+    QByteArray m_lastDownload;
+    std::shared_ptr<ScreenCaptureWidget> m_captureWidget;
+    bool m_blankChecked = false;
+    int m_captureWorkbookId = -1;
 };
 
 } // namespace KX

@@ -7,6 +7,7 @@
 #include "whiteboard/panels/undoview.h"
 #include "whiteboard/panels/workbookbar.h"
 #include "whiteboard/window/resetdialog.h"
+#include "whiteboard/window/screencapturewidget.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
@@ -290,6 +291,8 @@ void SharedWhiteBoard::showHideConnectMenu()
 void SharedWhiteBoard::resetToolbarLocations()
 {
     restoreState(m_defaultToolbarState, 0);
+    if (m_captureWidget)
+        m_captureWidget->move(kCaptureWidgetHome);
 }
 
 // Opened only while a slide is current; each opening starts with every choice clear.

@@ -77,16 +77,6 @@ bool SharedWhiteBoard::hasWorkbook(int workbookId) const
     return workbook(workbookId) != nullptr;
 }
 
-int SharedWhiteBoard::newWorkbook(const QString& name)
-{
-    return m_workbookBar ? m_workbookBar->newWorkbook(name, -1, true, true) : -1;
-}
-
-GraphicsScene* SharedWhiteBoard::addSlide(int workbookId, int slideId, int type)
-{
-    return m_workbookBar ? m_workbookBar->addSlideView(workbookId, slideId, type) : nullptr;
-}
-
 void SharedWhiteBoard::showViewerWorkbook(int workbookId)
 {
     if (m_workbookBar && !m_presenter && !workbook(workbookId))
@@ -315,22 +305,6 @@ void SharedWhiteBoard::setWorkbookName()
         m_workbookBar->setWorkbookTitle(m_workbookBar->currentIndex(),
                                         current->isModified() ? current->name + QLatin1Char('*') : current->name);
     }
-}
-
-void SharedWhiteBoard::tabChanged(Workbook* workbook, Document* document)
-{
-    Q_UNUSED(workbook)
-    Q_UNUSED(document)
-    m_pasteOffset = QPointF();
-    updateActions();
-}
-
-void SharedWhiteBoard::setWorkbookActionsEnabled(bool enabled)
-{
-    if (!m_uiBuilt)
-        return;
-    for (QAction* action : {m_ui->actionClose, m_ui->actionSave, m_ui->actionSaveAs, m_ui->actionNew})
-        action->setEnabled(enabled);
 }
 
 void SharedWhiteBoard::activateHost()
