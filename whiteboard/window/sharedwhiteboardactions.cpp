@@ -301,7 +301,6 @@ void SharedWhiteBoard::resetSettings()
     dialog.exec();
 }
 
-void SharedWhiteBoard::slotPointerDialogTriggered() {}
 
 void SharedWhiteBoard::SlotStartPresentationMenuAboutToShow()
 {

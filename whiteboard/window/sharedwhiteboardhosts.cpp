@@ -254,7 +254,6 @@ void SharedWhiteBoard::copySharedSlideForGuest(int, int, const QString&, const Q
 
 void SharedWhiteBoard::copyCurrentSharedSlideForGuest(const QString&, const QString&) {}
 
-void SharedWhiteBoard::controlVideo(GraphicsScene*, int, const QString&, qint64) {}
 
 QComboBox* SharedWhiteBoard::zoomComboBox() const
 {

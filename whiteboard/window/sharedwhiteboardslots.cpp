@@ -130,8 +130,6 @@ void SharedWhiteBoard::slotPrintCurrentSlide() {}
 void SharedWhiteBoard::slotAddUnkownCommand() {}
 void SharedWhiteBoard::pointerTriggeredButton(bool on) { m_pointerActive = on; }
 void SharedWhiteBoard::slotAllowStudentPointers(bool on) { m_guestPointersAllowed = on; }
-void SharedWhiteBoard::slotAddMovieShape() {}
-void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
 void SharedWhiteBoard::slotNewSnapshotFromSlide() {}
 void SharedWhiteBoard::slotDuplicateSharedSlideForGuests() {}
 void SharedWhiteBoard::SlotSaveCurrentWorkbookAsCompressed() {}
@@ -149,6 +147,5 @@ void SharedWhiteBoard::duplicateSlide(int, int) {}
 bool SharedWhiteBoard::saveDocument(int) { return false; }
 void SharedWhiteBoard::uploadSlideImages(Workbook*, Document*) {}
 bool SharedWhiteBoard::runHyperlinkDialog(QString*, QString*) { return false; }
-SlideTextEditor* SharedWhiteBoard::createTextEditor(Document*) { return nullptr; }
 
 } // namespace KX
