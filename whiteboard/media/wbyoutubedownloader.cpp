@@ -198,6 +198,8 @@ void WbYoutubeDownloader::SlotStreamReadNow()
     m_writeFile->write(bytes);
     m_writeFile->flush();
     m_written += bytes.size();
+    // Progress reports are rate-limited; what is on the disk counts as arrived too.
+    m_dataArrived = m_dataArrived || m_written > 0;
 }
 
 void WbYoutubeDownloader::SlotDownloadProgress(qint64 received, qint64 total)
@@ -208,7 +210,7 @@ void WbYoutubeDownloader::SlotDownloadProgress(qint64 received, qint64 total)
         abortDownload(QStringLiteral("WB: video of %1 bytes is above the size limit").arg(total));
         return;
     }
-    m_dataArrived = received > 0;
+    m_dataArrived = received > 0 || m_written > 0;
     m_received = received;
     m_total = total;
     const bool sized = total > kMinPlayableBytes && received > kMinPlayableBytes;
@@ -251,7 +253,7 @@ void WbYoutubeDownloader::deliverSource()
 
 void WbYoutubeDownloader::SlotDownloadStartTimeOut()
 {
-    if (m_received > kMinPlayableBytes)
+    if (qMax(m_received, m_written) > kMinPlayableBytes)
         deliverSource();
     m_startTimer.stop();
     // Bytes are flowing: the player may hold the file already, and a stream is never restarted

@@ -686,11 +686,11 @@ public:
     QPoint windowPosition() const override;
     bool isWindowClosing() const override { return m_closing; }
     void repaintCurrentSlide() override;
-    virtual void sendPointersLocked(bool locked) override;
-    virtual void sendPointerNamesShown(bool shown) override;
-    virtual void sendClearPointers(bool clear) override;
+    void sendPointersLocked(bool locked) override;
+    void sendPointerNamesShown(bool shown) override;
+    void sendClearPointers(bool clear) override;
     // Relaying every guest pointer belongs to the shared pointers' relay.
-    virtual void sendPointerVisibility() override;
+    void sendPointerVisibility() override;
 
     // What "Add Movie Shape" asks the link with; tests answer instead.
     static std::function<bool(QWidget* parent, QString* url)>& movieUrlRunner();

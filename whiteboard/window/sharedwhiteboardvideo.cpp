@@ -12,7 +12,13 @@
 namespace KX {
 
 namespace {
-Item* makeMovie(int itemId, ItemSlide* slide) { return new Movie(itemId, slide, QString()); }
+// Replayed and pasted video items come without their player toolbar; selecting one shows it.
+Item* makeMovie(int itemId, ItemSlide* slide)
+{
+    auto* movie = new Movie(itemId, slide, QString());
+    movie->setPanelVisible(false);
+    return movie;
+}
 } // namespace
 
 void SharedWhiteBoard::installMedia()
