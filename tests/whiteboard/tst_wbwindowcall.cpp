@@ -7,11 +7,17 @@
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/panels/workbook.h"
+#include "whiteboard/items/text.h"
+#include "whiteboard/panels/textedit.h"
+#include "whiteboard/panels/texteditcontent.h"
+#include "whiteboard/window/rotatedialog.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QAction>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QUndoCommand>
 #include <QtTest>
 
@@ -38,6 +44,7 @@ private slots:
     void twoWindowsInOneCall();
     void windowEditsReachSecondWindow();
     void duplicateReachesSecondWindow();
+    void textEditAndCustomRotationReachSecondWindow();
 
 private:
     HostedWindow& shared()
@@ -263,6 +270,49 @@ void TestWbWindowCall::duplicateReachesSecondWindow()
     GraphicsScene* mirror = viewer.window().scene(shared, copy->slideId);
     QTRY_VERIFY_WITH_TIMEOUT(mirror->itemById(shape->itemId), kTimeoutMs);
     QCOMPARE(mirror->itemById(shape->itemId)->pen().color(), QColor(Qt::blue));
+}
+
+// The text editor's Done and the custom rotation's OK are commands that reach the viewer's copy.
+void TestWbWindowCall::textEditAndCustomRotationReachSecondWindow()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId(), slide = own->slideId;
+    presenter.window().sendSlideMap(wb, slide, {{"slideRect", QRectF(0, 0, 800, 600)}, {"name", "Intro"}});
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().document(shared, slide), kTimeoutMs);
+    Document* copy = viewer.window().document(shared, slide);
+
+    Text* text = own->createText(QStringLiteral("draft"), 1.0);
+    new AddShapeCommand(own, text, true);
+    QTRY_VERIFY_WITH_TIMEOUT(copy->itemById(text->itemId), kTimeoutMs);
+    auto* mirror = dynamic_cast<Text*>(copy->itemById(text->itemId));
+    QVERIFY(mirror);
+    own->editText(text);
+    auto* edit = dynamic_cast<TextEdit*>(own->textEditor);
+    QVERIFY(edit && edit->isVisible());
+    edit->editor()->moveCursor(QTextCursor::End);
+    edit->editor()->insertPlainText(QStringLiteral(" final"));
+    edit->acceptButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->toPlainText(), QStringLiteral("draft final"), kTimeoutMs);
+
+    own->clearSelection();
+    text->setSelected(true);
+    SharedWhiteBoard::rotateDialogRunner() = [](RotateDialog* dialog) {
+        dialog->spinBox()->setValue(30);
+        dialog->accept();
+    };
+    presenter.window().form()->actionRotateCustom->trigger();
+    SharedWhiteBoard::rotateDialogRunner() = nullptr;
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->rotation(), 30.0, kTimeoutMs);
+    QCOMPARE(mirror->pos(), text->pos());
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowCall)

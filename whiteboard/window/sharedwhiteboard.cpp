@@ -46,6 +46,7 @@ SharedWhiteBoard::SharedWhiteBoard(QWidget* hostWidget, int flag, const QString&
     m_callback = new WhiteboardNetworkCallback(this, true, -1, -1);
     m_callback->setSessionRoles(this);
     UndoStack::setUndoGroup(&m_undoGroup);
+    installMedia();
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, &SharedWhiteBoard::undoItemChanged);
 
     connect(&m_uploadManager, &QNetworkAccessManager::finished, this, &SharedWhiteBoard::SlotNAMUploadFinished);
@@ -67,6 +68,7 @@ SharedWhiteBoard::~SharedWhiteBoard()
 {
     m_autosaveTimer.stop();
     m_closing = true;
+    uninstallMedia();
     disconnect(&m_undoGroup, nullptr, this, nullptr);
     // Slides call back into the window while they go: they go first, while it is whole.
     delete m_workbookBar.data();

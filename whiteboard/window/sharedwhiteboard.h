@@ -2,10 +2,12 @@
 
 #include "whiteboard/document/documenthost.h"
 #include "whiteboard/document/whiteboardhost.h"
+#include "whiteboard/media/moviehost.h"
 #include "whiteboard/items/item.h"
 #include "whiteboard/panels/colorpickerhost.h"
 #include "whiteboard/panels/workbookhost.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
+#include "whiteboard/window/pointerdialoghost.h"
 
 #include <QBrush>
 #include <QDir>
@@ -56,6 +58,8 @@ class ColorPicker;
 class DocumentToolBar;
 class KxWbQmlHost;
 class ScreenCaptureWidget;
+class PointerDialog;
+class RotateDialog;
 class UndoView;
 class WbNetworkImpl;
 class WbNetworking;
@@ -74,7 +78,9 @@ class SharedWhiteBoard : public QMainWindow,
                          public WorkbookHost,
                          public ColorPickerHost,
                          public DocumentHost,
-                         public WbSessionRoles
+                         public WbSessionRoles,
+                         public PointerDialogHost,
+                         public MovieHost
 {
     Q_OBJECT
 
@@ -199,7 +205,7 @@ public:
     void sendUndoIndex(int workbookId, int slideId, int index, bool clear);
     void sendRemove(int workbookId, int slideId) override;
     void sendSlideMap(int workbookId, int slideId, const QVariantMap& map);
-    void sendControlMap(const QVariantMap& map);
+    void sendControlMap(const QVariantMap& map) override;
     bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map,
                      bool clearAbove) override;
     void sendCurrentSlide(int workbookId, int slideId) override;
@@ -854,6 +860,33 @@ private:
     std::shared_ptr<ScreenCaptureWidget> m_captureWidget;
     bool m_blankChecked = false;
     int m_captureWorkbookId = -1;
+
+    // --- text editor, rotate dialog, pointer dialog and video items ---
+public:
+    // Runs the custom rotation dialog in place of its modal loop; tests answer it so.
+    static std::function<void(RotateDialog*)>& rotateDialogRunner();
+    // The pointer dialog, made (and its stored options read) on first use.
+    PointerDialog* pointerDialog();
+    // --- PointerDialogHost ---
+    QPoint windowPosition() const override;
+    bool isWindowClosing() const override { return m_closing; }
+    void repaintCurrentSlide() override;
+    void sendPointersLocked(bool locked) override;
+    void sendPointerNamesShown(bool shown) override;
+    void sendClearPointers(bool clear) override;
+    // Relaying every guest pointer belongs to the shared pointers' relay.
+    void sendPointerVisibility() override;
+
+    // What "Add Movie Shape" asks the link with; tests answer instead.
+    static std::function<bool(QWidget* parent, QString* url)>& movieUrlRunner();
+
+private:
+    void rotateCustom();
+    // The window is the video items' host and makes them for replayed maps.
+    void installMedia();
+    void uninstallMedia();
+    void sendPointerControl(const QString& key, bool value);
+    QPointer<PointerDialog> m_pointerDialog;
 };
 
 } // namespace KX

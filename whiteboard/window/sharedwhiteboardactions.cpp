@@ -305,7 +305,6 @@ void SharedWhiteBoard::resetSettings()
     dialog.exec();
 }
 
-void SharedWhiteBoard::slotPointerDialogTriggered() {}
 
 void SharedWhiteBoard::SlotStartPresentationMenuAboutToShow()
 {

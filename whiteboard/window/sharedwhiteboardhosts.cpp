@@ -202,7 +202,6 @@ bool SharedWhiteBoard::showPointerNames() const
     return m_pointerNamesShown;
 }
 
-void SharedWhiteBoard::controlVideo(GraphicsScene*, int, const QString&, qint64) {}
 
 QComboBox* SharedWhiteBoard::zoomComboBox() const
 {

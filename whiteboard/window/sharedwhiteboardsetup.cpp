@@ -165,6 +165,8 @@ void SharedWhiteBoard::initialize()
     connect(m_ui->actionUpload_Workbook_to_Cloud, &QAction::triggered, this, &SharedWhiteBoard::SlotUploadWorkbook);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &SharedWhiteBoard::SlotAutoSaveTimeout);
     m_autosaveTimer.start(kAutosaveIntervalMs);
+    // Made now, so the stored pointer options are in force before anyone opens the dialog.
+    pointerDialog();
 }
 
 // Screens larger than the default window get it at a small offset; smaller ones get most of the

@@ -54,12 +54,9 @@ void SharedWhiteBoard::setHistoryVisibility(bool visible)
 
 // Left to the window's editing, file, picture and presenting code.
 void SharedWhiteBoard::slotAddUnkownCommand() {}
-void SharedWhiteBoard::slotAddMovieShape() {}
-void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
 void SharedWhiteBoard::showUrlToolbar(Text*, bool) {}
 void SharedWhiteBoard::hideUrlToolbar() {}
 void SharedWhiteBoard::editUrlLink(Text*) {}
 bool SharedWhiteBoard::runHyperlinkDialog(QString*, QString*) { return false; }
-SlideTextEditor* SharedWhiteBoard::createTextEditor(Document*) { return nullptr; }
 
 } // namespace KX
