@@ -444,10 +444,6 @@ public:
     SharingMenu* sharingMenu() const { return m_sharingMenu; }
     const QHash<QString, PointerRecord>& pointerRecords() const { return m_pointerRecords; }
     void removeRemotePointer(const QString& pointerIdStr);
-    void sendClearPointers(bool value);
-    void sendPointersLocked(bool locked);
-    void sendPointerNamesShown(bool shown);
-    void sendPointerVisibility();
     int pointerDialogMode() const { return m_pointerDialogMode; }
     bool pointersVisibleToOthers() const { return m_pointersVisibleToOthers; }
     void uploadWorkbookImages(Workbook* workbook);
@@ -874,7 +870,6 @@ public:
     void sendPointersLocked(bool locked) override;
     void sendPointerNamesShown(bool shown) override;
     void sendClearPointers(bool clear) override;
-    // Relaying every guest pointer belongs to the shared pointers' relay.
     void sendPointerVisibility() override;
 
     // What "Add Movie Shape" asks the link with; tests answer instead.
@@ -885,7 +880,6 @@ private:
     // The window is the video items' host and makes them for replayed maps.
     void installMedia();
     void uninstallMedia();
-    void sendPointerControl(const QString& key, bool value);
     QPointer<PointerDialog> m_pointerDialog;
 };
 

@@ -33,30 +33,4 @@ void SharedWhiteBoard::repaintCurrentSlide()
         slide->update();
 }
 
-// Pointer control maps go straight to the sink, paused or not, and only while this window presents.
-void SharedWhiteBoard::sendPointerControl(const QString& key, bool value)
-{
-    Document* slide = currentDocument();
-    if (!slide || !sinkConnected() || !m_presenter)
-        return;
-    activeNetworkSink()->sendParticipantMap(slide->workbookId(), slide->slideId, localPointerNumber(), true,
-                                            {{key, value}});
-}
-
-void SharedWhiteBoard::sendPointersLocked(bool locked)
-{
-    m_pointersLocked = locked;
-    sendPointerControl(QStringLiteral("lp"), locked);
-}
-
-void SharedWhiteBoard::sendPointerNamesShown(bool shown)
-{
-    m_pointerNamesShown = shown;
-    sendPointerControl(QStringLiteral("pn"), shown);
-}
-
-void SharedWhiteBoard::sendClearPointers(bool clear) { sendPointerControl(QStringLiteral("cp"), clear); }
-
-void SharedWhiteBoard::sendPointerVisibility() {}
-
 } // namespace KX

@@ -43,11 +43,13 @@ void SharedWhiteBoard::sendClearPointers(bool value)
 
 void SharedWhiteBoard::sendPointersLocked(bool locked)
 {
+    m_pointersLocked = locked;
     sendPointerControl({{QStringLiteral("lp"), locked}});
 }
 
 void SharedWhiteBoard::sendPointerNamesShown(bool shown)
 {
+    m_pointerNamesShown = shown;
     sendPointerControl({{QStringLiteral("pn"), shown}});
 }
 

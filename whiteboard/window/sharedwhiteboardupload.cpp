@@ -26,6 +26,12 @@ namespace KX {
 
 namespace {
 
+// A storage address carries its signature in the query: what may write there stays out of logs.
+QString loggedUrl(const QString& url)
+{
+    return QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).left(200);
+}
+
 constexpr int kLinkCommandId = 20;
 constexpr int kAddShapeCommandId = 1;
 constexpr int kBackgroundImageCommandId = 8;
@@ -195,7 +201,7 @@ void SharedWhiteBoard::uploadPendingImages(const QString& uploadUrl, const QStri
     // addresses over https only, and an expiry that is a short text.
     if (!LinkPolicy::isStorageLink(uploadUrl) || !LinkPolicy::isStorageLink(imageUrl) ||
         expiry.size() > kMaxExpiryLength) {
-        emit SignalLogMessage(QStringLiteral("WB: Storage slot refused, not a storage address: %1").arg(uploadUrl.left(200)));
+        emit SignalLogMessage(QStringLiteral("WB: Storage slot refused, not a storage address: %1").arg(loggedUrl(uploadUrl)));
         slide->pendingUploads.removeAll(itemId);
         return;
     }
@@ -208,25 +214,25 @@ void SharedWhiteBoard::uploadPendingImages(const QString& uploadUrl, const QStri
             emit SignalLogMessage(QStringLiteral("WB: Not uploading empty background image (Wb=%1, Slide=%2, Shape=%4): %3")
                                       .arg(slide->workbookId())
                                       .arg(slide->slideId)
-                                      .arg(uploadUrl)
+                                      .arg(loggedUrl(uploadUrl))
                                       .arg(itemId));
         } else {
             emit SignalLogMessage(
                 QStringLiteral("WB: Uploading BG image to: %1, download from: %2, expires: %3, SlideId: %5, ShapeId: %4")
-                    .arg(uploadUrl, imageUrl, expiry)
+                    .arg(loggedUrl(uploadUrl), loggedUrl(imageUrl), expiry)
                     .arg(itemId)
                     .arg(slide->slideId));
             postImageUpload(QUrl(uploadUrl), slide->backgroundPixmap, record);
         }
     } else if (Image* image = imageItem(slide->itemById(itemId))) {
         if (image->pngSize() < 1 || itemId < 0 || itemId > kMaxUploadItemId || image->imageId() < 0) {
-            emit SignalLogMessage(QStringLiteral("WB: Not uploading corrupted image: %1").arg(uploadUrl));
+            emit SignalLogMessage(QStringLiteral("WB: Not uploading corrupted image: %1").arg(loggedUrl(uploadUrl)));
         } else if (image->pixmap().isNull()) {
-            emit SignalLogMessage(QStringLiteral("WB: Not uploading empty image: %1").arg(uploadUrl));
+            emit SignalLogMessage(QStringLiteral("WB: Not uploading empty image: %1").arg(loggedUrl(uploadUrl)));
         } else {
             emit SignalLogMessage(
                 QStringLiteral("WB: Uploading image to: %1, download from: %2, expires: %3, SlideId: %5, ShapeId: %4")
-                    .arg(uploadUrl, imageUrl, expiry)
+                    .arg(loggedUrl(uploadUrl), loggedUrl(imageUrl), expiry)
                     .arg(itemId)
                     .arg(slide->slideId));
             postImageUpload(QUrl(uploadUrl), image->pixmap(), record);
@@ -262,19 +268,20 @@ void SharedWhiteBoard::SlotNAMUploadFinished(QNetworkReply* reply)
     reply->deleteLater();
     QVariantMap record = reply->property(kImageDataProperty).toMap();
     const QString url = reply->url().toString();
+    const QString shown = loggedUrl(url);
     if (reply->error() == QNetworkReply::NoError) {
-        emit SignalLogMessage(QStringLiteral("WB: image upload success to url: %1").arg(url));
+        emit SignalLogMessage(QStringLiteral("WB: image upload success to url: %1").arg(shown));
         const QString assetId = storageIdAfter(url, QStringLiteral("/upload/"));
         if (!assetId.isEmpty()) {
             emit SignalwbImageCheck(assetId, record);
             return;
         }
-        emit SignalLogMessage(QStringLiteral("WB: image upload not verified, no storage id in: %1").arg(url));
+        emit SignalLogMessage(QStringLiteral("WB: image upload not verified, no storage id in: %1").arg(shown));
         uploadFinished(false);
         return;
     }
     emit SignalLogMessage(
-        QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(url, reply->errorString()));
+        QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(shown, reply->errorString()));
     if (record.value(key("itry")).toInt() == 0) {
         Document* slide = uploadSlide(record, "sceneId");
         record.insert(key("itry"), 1);
@@ -292,7 +299,7 @@ void SharedWhiteBoard::SlotUploadVerified(bool ok, QVariantMap record)
     Document* slide = uploadSlide(record, "sceneId");
     const int itemId = record.value(key("itemId")).toInt();
     if (ok) {
-        emit SignalLogMessage(QStringLiteral("Image upload verified to %1").arg(link));
+        emit SignalLogMessage(QStringLiteral("Image upload verified to %1").arg(loggedUrl(link)));
         // A picture is linked only once its upload is verified.
         if (slide && itemId == -1) {
             slide->backgroundLink = link;
@@ -307,7 +314,7 @@ void SharedWhiteBoard::SlotUploadVerified(bool ok, QVariantMap record)
         return;
     }
     if (record.value(key("itry")).toInt() == 0) {
-        emit SignalLogMessage(QStringLiteral("Image upload FAILED to %1, retrying.").arg(link));
+        emit SignalLogMessage(QStringLiteral("Image upload FAILED to %1, retrying.").arg(loggedUrl(link)));
         if (slide) {
             if (!slide->pendingUploads.contains(itemId))
                 slide->pendingUploads.append(itemId);
@@ -315,7 +322,7 @@ void SharedWhiteBoard::SlotUploadVerified(bool ok, QVariantMap record)
             return;
         }
     } else {
-        emit SignalLogMessage(QStringLiteral("Image upload FAILED to %1").arg(link));
+        emit SignalLogMessage(QStringLiteral("Image upload FAILED to %1").arg(loggedUrl(link)));
     }
     uploadFinished(false);
 }
