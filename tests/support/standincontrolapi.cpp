@@ -16,9 +16,11 @@ QByteArray Path(const RecordedRequest& request)
 }
 
 // The file part of the client's multipart body.
+// The part named "file" of a form that has several; otherwise the first part.
 QByteArray FilePart(const QByteArray& body)
 {
-    const int start = body.indexOf("\r\n\r\n");
+    const int named = body.indexOf("name=\"file\"");
+    const int start = body.indexOf("\r\n\r\n", named < 0 ? 0 : named);
     const int end = body.lastIndexOf("\r\n--");
     if (start < 0 || end < start + 4)
         return QByteArray();

@@ -197,7 +197,7 @@ void TestWbReceiver::presenterRights_data()
     QTest::addColumn<bool>("granted");
     QTest::addColumn<bool>("copied");
     QTest::newRow("presenter") << 0 << true << true;
-    QTest::newRow("moderator") << 1 << true << false;
+    QTest::newRow("moderator") << 1 << true << true;
     QTest::newRow("another participant") << 2 << false << false;
 }
 
@@ -283,8 +283,9 @@ void TestWbReceiver::oneLinkQuestionPerSender()
 void TestWbReceiver::nestedLoopInAHandler()
 {
     // The capability check shows its boxes in a nested event loop; the presenter's next bytes and
-    // another participant's arrive while it runs.
+    // another participant's (a guest pointer) arrive while it runs.
     Session s;
+    s.window.guestPointers = true;
     int capabilityChecks = 0;
     s.window.onCapability = [&](const QVariantMap&) {
         if (++capabilityChecks > 1)
@@ -324,6 +325,7 @@ void TestWbReceiver::manySenders()
     QFETCH(int, guests);
     QFETCH(bool, partial);
     Session s;
+    s.window.guestPointers = true;
     WbSave2Array pointer(nullptr);
     pointer.sendParticipantMap(3, 2, 5, true, {{"p", QPointF(1, 2)}});
     const QByteArray bytes = pointer.data();
@@ -574,6 +576,10 @@ void TestWbReceiver::pastedConnectorsJoinPastedShapes()
 void TestWbReceiver::sessionWideMessages()
 {
     Session s;
+    // Guests may point here; their pointers are refused otherwise.
+    s.from(s.other, [](WbNetworkImpl& out) { out.sendParticipantMap(3, 2, 5, true, {{"p", QPointF(1, 2)}}); });
+    QCOMPARE(s.window.events, QStringList{"callState 1 0 1 0"});
+    s.window.guestPointers = true;
     s.from(s.presenter, [](WbNetworkImpl& out) { out.sendParticipantMap(-1, -1, 0, false, {{"lp", true}}); });
     s.from(s.other, [](WbNetworkImpl& out) {
         out.sendParticipantMap(-1, -1, 0, true, {{"lp", true}}); // a pointer on no slide: dropped

@@ -686,7 +686,8 @@ void TestWbWindow::uploadChallengeGetsNothing()
     QCOMPARE(error, QNetworkReply::AuthenticationRequiredError);
     QCOMPARE(challenges, 1);
     QVERIFY(user.isEmpty());
-    QCOMPARE(log.size(), 1);
+    // The challenge is logged once; the failed post that follows is the upload's own to report.
+    QCOMPARE(log.filter(QStringLiteral("Authentication Required")).size(), 1);
     QVERIFY(log.first().startsWith(QStringLiteral("WB Upload, Authentication Required: ")));
 }
 

@@ -1,93 +1,33 @@
 #include "engine/net/networkcontext.h"
 #include "engine/net/whiteboardmgr.h"
-#include "tests/engine-net/callpeer.h"
 #include "tests/support/isolatedhome.h"
-#include "tests/whiteboard/wbwindowsupport.h"
+#include "tests/whiteboard/wbcallsupport.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/document/undostack.h"
+#include "whiteboard/panels/workbook.h"
+#include "whiteboard/items/text.h"
+#include "whiteboard/panels/textedit.h"
+#include "whiteboard/panels/texteditcontent.h"
+#include "whiteboard/window/rotatedialog.h"
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QAction>
 #include <QSpinBox>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QUndoCommand>
 #include <QtTest>
 
 using namespace KX;
 using KxTest::HostedWindow;
+using KxTest::Participant;
 
 namespace {
 
 constexpr int kTimeoutMs = 15000;
-
-// Hands what the engine's whiteboard relay delivers to the window's host, with its sender.
-class RelayToHost : public RefCountObject, public IWhiteboardEvents
-{
-public:
-    KxTest::WindowHost* host = nullptr;
-    QList<QPair<QUuid, QByteArray>> received;
-    RelayToHost() : RefCountObject(QStringLiteral("RelayToHost")) {}
-    HRESULT QueryInterface(const IID& iid, void** out) override
-    {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        if (iid == Iid::WhiteboardEvents)
-            return AnswerInterface(static_cast<IWhiteboardEvents*>(this), out);
-        return BaseQueryInterface(iid, out);
-    }
-    std::int32_t AddRef() override { return RefCountObject::AddRef(); }
-    std::int32_t Release() override { return RefCountObject::Release(); }
-    HRESULT OnWhiteboardData(const QUuid& call, std::uint32_t channel, const QByteArray& data, bool) override
-    {
-        received.append({call, data});
-        host->deliver(call, data, channel);
-        return S_OK;
-    }
-    QStringList messagesFrom(const QUuid& sender) const
-    {
-        QByteArray all;
-        for (const auto& r : received)
-            if (r.first == sender)
-                all += r.second;
-        return KxTest::WindowHost::decode(all);
-    }
-};
-
-// One participant: the engine end with its whiteboard relay, and a set-up window whose host
-// hands its packets to the relay.
-struct Participant
-{
-    CallPeer& end;
-    HostedWindow hosted;
-    ComPtr<WhiteboardMgr> relay{new WhiteboardMgr(QStringLiteral("WhiteboardMgr"))};
-    ComPtr<RelayToHost> toHost{new RelayToHost};
-    std::unique_ptr<ScopedAdvice> advice;
-
-    explicit Participant(CallPeer& peer) : end(peer)
-    {
-        relay->SetContext(end.manager->GetNetworkContext());
-        relay->Attach(end.Call().Get());
-        advice = std::make_unique<ScopedAdvice>(relay->BaseObject(), toHost.Get(), Iid::WhiteboardEvents);
-        toHost->host = &hosted.host;
-        end.facade->onPacket = [this](int channel, IPacket* packet) {
-            std::uint8_t* data = nullptr;
-            std::uint32_t length = 0;
-            packet->GetData(&data, &length);
-            const int type = data[2];
-            const std::uint32_t at = std::uint32_t(PacketHeader::PayloadOffset(data[3]));
-            const std::uint32_t tag = length >= at + 4 ? PacketHeader::GetU32(data + at) : 0;
-            if ((type == PacketType::MediaData || type == PacketType::WhiteboardLong || type == PacketType::WhiteboardMarked)
-                && tag == MediaTag::Whiteboard)
-                relay->OnPacket(std::uint32_t(channel), packet);
-        };
-        hosted.host.onSend = [this](const QByteArray& bytes, bool hello) { relay->SendData(QUuid(), bytes, hello); };
-    }
-    ~Participant() { relay->Detach(); }
-    SharedWhiteBoard& window() { return hosted.window; }
-};
 
 } // namespace
 
@@ -103,6 +43,8 @@ private slots:
     void undoIndexSentOnce();
     void twoWindowsInOneCall();
     void windowEditsReachSecondWindow();
+    void duplicateReachesSecondWindow();
+    void textEditAndCustomRotationReachSecondWindow();
 
 private:
     HostedWindow& shared()
@@ -153,7 +95,7 @@ void TestWbWindowCall::routing_data()
     const char* const routes[16] = {
         "-------", "-------", "-------", "----S--", // not paused, not presenting
         "-------", "-------", "SSSS-SS", "SSSSSSS", // not paused, presenting
-        "-------", "-------", "-------", "-------", // paused, the role lost
+        "-------", "-------", "-------", "----S--", // paused, the role lost: the pause goes with it
         "BBBB---", "BBBB---", "BBBB-SB", "BBBB-SB", // paused, presenting
     };
     for (int row = 0; row < 16; ++row) {
@@ -176,7 +118,7 @@ void TestWbWindowCall::routing()
     if (w.window.isPresentationPaused() != paused)
         w.window.pausePresentation();
     w.host.callState(connected, true, hasPresenter, presenter);
-    QCOMPARE(w.window.isPresentationPaused(), paused);
+    QCOMPARE(w.window.isPresentationPaused(), paused && presenter);
     Document* slide = w.slide();
     QVERIFY(slide);
     WbSave2Array* buffer = w.window.slideBuffer(slide);
@@ -301,6 +243,76 @@ void TestWbWindowCall::windowEditsReachSecondWindow()
     // An undo from the window follows too.
     presenter.window().undo();
     QTRY_COMPARE_WITH_TIMEOUT(mirror->pen().color(), QColor(Qt::black), kTimeoutMs);
+}
+
+// A slide duplicated while presenting is announced and rebuilt command by command at the viewer.
+void TestWbWindowCall::duplicateReachesSecondWindow()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId();
+    Ellipse* shape = own->createEllipse(QRectF(20, 20, 60, 30), QBrush(Qt::white), QPen(Qt::blue, 3), 1.0);
+    new AddShapeCommand(own, shape, true);
+
+    presenter.window().duplicateCurrentSlide();
+    Workbook* book = presenter.window().workbook(wb);
+    QCOMPARE(book->count(), 2);
+    GraphicsScene* copy = book->sceneAt(1);
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().scene(shared, copy->slideId), kTimeoutMs);
+    GraphicsScene* mirror = viewer.window().scene(shared, copy->slideId);
+    QTRY_VERIFY_WITH_TIMEOUT(mirror->itemById(shape->itemId), kTimeoutMs);
+    QCOMPARE(mirror->itemById(shape->itemId)->pen().color(), QColor(Qt::blue));
+}
+
+// The text editor's Done and the custom rotation's OK are commands that reach the viewer's copy.
+void TestWbWindowCall::textEditAndCustomRotationReachSecondWindow()
+{
+    CallPair pair;
+    QVERIFY(pair.Stand());
+    Participant presenter(pair.a);
+    Participant viewer(pair.b);
+    for (Participant* p : {&presenter, &viewer})
+        p->hosted.host.presenter = pair.a.CallId();
+    presenter.hosted.host.callState(true, true, true, true);
+    viewer.hosted.host.callState(true, false, true, false);
+    Document* own = presenter.hosted.slide();
+    const int wb = own->workbookId(), slide = own->slideId;
+    presenter.window().sendSlideMap(wb, slide, {{"slideRect", QRectF(0, 0, 800, 600)}, {"name", "Intro"}});
+    const int shared = WhiteboardNetworkCallback::remoteId(wb);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.window().document(shared, slide), kTimeoutMs);
+    Document* copy = viewer.window().document(shared, slide);
+
+    Text* text = own->createText(QStringLiteral("draft"), 1.0);
+    new AddShapeCommand(own, text, true);
+    QTRY_VERIFY_WITH_TIMEOUT(copy->itemById(text->itemId), kTimeoutMs);
+    auto* mirror = dynamic_cast<Text*>(copy->itemById(text->itemId));
+    QVERIFY(mirror);
+    own->editText(text);
+    auto* edit = dynamic_cast<TextEdit*>(own->textEditor);
+    QVERIFY(edit && edit->isVisible());
+    edit->editor()->moveCursor(QTextCursor::End);
+    edit->editor()->insertPlainText(QStringLiteral(" final"));
+    edit->acceptButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->toPlainText(), QStringLiteral("draft final"), kTimeoutMs);
+
+    own->clearSelection();
+    text->setSelected(true);
+    SharedWhiteBoard::rotateDialogRunner() = [](RotateDialog* dialog) {
+        dialog->spinBox()->setValue(30);
+        dialog->accept();
+    };
+    presenter.window().form()->actionRotateCustom->trigger();
+    SharedWhiteBoard::rotateDialogRunner() = nullptr;
+    QTRY_COMPARE_WITH_TIMEOUT(mirror->rotation(), 30.0, kTimeoutMs);
+    QCOMPARE(mirror->pos(), text->pos());
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowCall)

@@ -77,6 +77,9 @@ void TestWbWindowTestBuild::madePresenterSendsSlideContent()
     w.window.sendSlideMap(slide->workbookId(), slide->slideId, {{"name", "Intro"}});
     QVERIFY(w.host.sent.isEmpty());
     w.window.form()->actionMake_Me_Presenter->trigger();
+    // The grant presents the current slide and announces the start.
+    QVERIFY(w.host.messages().last().contains(QStringLiteral("wb_presentation_started")));
+    w.host.sent.clear();
     w.window.sendSlideMap(slide->workbookId(), slide->slideId, {{"name", "Intro"}});
     QCOMPARE(w.host.messages(), QStringList{QStringLiteral("slide %1 %2 {name=QVariant(QString, \"Intro\")}")
                                                 .arg(slide->workbookId())

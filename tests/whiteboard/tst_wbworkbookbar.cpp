@@ -130,8 +130,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("expected");
         QTest::newRow("never saved") << "workbook1" << "" << 0 << "workbook1_0.kxd.autosave";
-        QTest::newRow("whole file name") << "plan" << "/home/u/plan.v2.kxd" << 1 << "plan.v2.kxd_1.kxd.autosave";
-        QTest::newRow("other version") << "plan" << "/home/u/plan.v3.kxd" << 1 << "plan.v3.kxd_1.kxd.autosave";
+        QTest::newRow("file name") << "plan" << "/home/u/plan.v2.kxd" << 1 << "plan.v2.kxd.autosave";
+        QTest::newRow("other version, any id") << "plan" << "/home/u/plan.v3.kxd" << 7 << "plan.v3.kxd.autosave";
+        QTest::newRow("autosave copy") << "plan (autosave)" << "" << 2 << "plan (autosave)_2.kxd.autosave";
+        QTest::newRow("peer's file name") << "x" << "/home/u/../../etc/x;y.kxd" << 3 << "x_y.kxd.autosave";
         QTest::newRow("peer's name") << "../../.config/autostart/x" << "" << 0x10000000
                                      << "_.._.config_autostart_x_268435456.kxd.autosave";
         QTest::newRow("dots only") << ".." << "" << 2 << "_2.kxd.autosave";

@@ -114,7 +114,7 @@ public:
     std::map<int, std::unique_ptr<Book>> books;
     QStringList events;
     QStringList log;
-    bool loading = false, presenting = false, cloud = false;
+    bool loading = false, presenting = false, cloud = false, guestPointers = false;
     QPointF offset;
     QString participantId;
     // What the refusal boxes of the capability check would do (they run a nested event loop).
@@ -273,6 +273,7 @@ public:
     void setPointersLocked(bool l) override { events << QStringLiteral("locked %1").arg(l); }
     void setPointerNamesShown(bool) override {}
     void setGuestPointersAllowed(bool allowed) override { events << QStringLiteral("guestPointers %1").arg(allowed); }
+    bool guestPointersAllowed() const override { return guestPointers; }
     void setHandPointer(KX::Document*, const QPointF&) override {}
     void updatePointer(int wb, int slide, int n, const QPointF&, const QString&, bool, const QString&, bool) override
     {

@@ -153,6 +153,10 @@ public:
     QTimer textTimer;
     int liveTextItemId = -1;
     QNetworkAccessManager networkManager;
+    // Pictures whose storage slot was asked for and not yet answered: item ids, -1 the background.
+    QList<int> pendingUploads;
+    // Set on a copy of a presenter's slide: the prefix of its pictures' storage names.
+    QString sharedSlideName;
 
 public slots:
     bool textEditClosed(int result);

@@ -15,6 +15,8 @@
 #include "whiteboard/items/polygon.h"
 #include "whiteboard/items/text.h"
 
+#include <QHash>
+
 namespace KX {
 
 namespace {
@@ -31,7 +33,21 @@ BpmnItem* connectorEnd(const QVariantMap& map, const char* key, ItemSlide* slide
     return end;
 }
 
+QHash<int, ItemFactory::Maker>& makers()
+{
+    static QHash<int, ItemFactory::Maker> registered;
+    return registered;
+}
+
 } // namespace
+
+void ItemFactory::registerMaker(int type, Maker maker)
+{
+    if (maker)
+        makers().insert(type, maker);
+    else
+        makers().remove(type);
+}
 
 Item* ItemFactory::fromMap(int itemId, const QVariantMap& map, ItemSlide* slide, QString* error)
 {
@@ -67,6 +83,10 @@ Item* ItemFactory::fromMap(int itemId, const QVariantMap& map, ItemSlide* slide,
         return connector;
     }
     default:
+        if (const Maker maker = makers().value(type, nullptr); ok && maker) {
+            item = maker(itemId, slide);
+            break;
+        }
         if (error)
             *error = QStringLiteral("no item class for type %1").arg(map.value(QStringLiteral("type")).toString());
         return nullptr;

@@ -16,6 +16,11 @@ class ItemFactory
 {
 public:
     static Item* fromMap(int itemId, const QVariantMap& map, ItemSlide* slide, QString* error = nullptr);
+
+    // Item kinds built above this layer (the video item) are made by the maker their layer
+    // registers; null unregisters.
+    using Maker = Item* (*)(int itemId, ItemSlide* slide);
+    static void registerMaker(int type, Maker maker);
 };
 
 } // namespace KX

@@ -80,16 +80,18 @@ Workbook* WorkbookBar::workbookAt(int index) const
 QString WorkbookBar::autosavePath(const QString& folder, const QString& workbookName, const QString& fileName,
                                   int workbookId)
 {
-    // The whole file name: "plan.v2.kxd" and "plan.v3.kxd" are different workbooks.
-    QString base = QFileInfo(fileName).fileName();
-    if (base.isEmpty())
-        base = workbookName;
+    // A saved workbook's copy is found again from its file when the file is opened, in any later
+    // run: it is named after the file alone ("plan.v2" and "plan.v3" apart). A never-saved one
+    // carries its id, so two workbooks of the same name keep apart.
+    const QFileInfo file(fileName);
+    QString base = file.fileName().isEmpty() ? workbookName : file.completeBaseName();
     // A name may come from a presenter: nothing in it may act as a separator or reach elsewhere.
-    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._-]")), QStringLiteral("_"));
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ()._-]")), QStringLiteral("_"));
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
     base = base.left(kMaxAutosaveNameLength).trimmed();
-    const QString name = QStringLiteral("%1_%2%3").arg(base).arg(workbookId).arg(kAutosaveSuffix);
+    const QString name = file.fileName().isEmpty() ? QStringLiteral("%1_%2%3").arg(base).arg(workbookId).arg(kAutosaveSuffix)
+                                                   : base + kAutosaveSuffix;
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     const QString path = QDir::cleanPath(root + QLatin1Char('/') + name);
     if (QFileInfo(path).absolutePath() != root)

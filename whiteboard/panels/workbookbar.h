@@ -66,8 +66,8 @@ public:
     void hideEditors();
     void refreshPointers();
 
-    // The workbook's autosave copy: a name made safe from the workbook's file name (or its name
-    // when never saved) and its id, always inside `folder`. Empty when no such path can be made.
+    // The workbook's autosave copy: a name made safe from the workbook's file name, or from its name
+    // and id when never saved, always inside `folder`. Empty when no such path can be made.
     static QString autosavePath(const QString& folder, const QString& workbookName, const QString& fileName,
                                 int workbookId);
 

@@ -58,6 +58,49 @@ bool WhiteboardNetworkCallback::fromPresenterOrModerator() const
     return m_roles && !m_sender.isNull() && (m_roles->isPresenter(m_sender) || m_roles->isModerator(m_sender));
 }
 
+bool WhiteboardNetworkCallback::fromLeader()
+{
+    if (!m_live || fromPresenterOrModerator())
+        return true;
+    ++m_refused;
+    LogWindow::Log(QStringLiteral("WB: a control from a participant who neither presents nor moderates ignored (%1)")
+                       .arg(m_sender.toString()),
+                   3);
+    return false;
+}
+
+bool WhiteboardNetworkCallback::mayPoint()
+{
+    return m_window->guestPointersAllowed() || fromLeader();
+}
+
+// One pointer per participant: a live pointer is known by its sender's call id, whatever id the
+// map claims, so a peer can neither hold many records nor move another's.
+QString WhiteboardNetworkCallback::pointerKey(const QVariantMap& map) const
+{
+    if (m_live && !m_sender.isNull())
+        return m_sender.toString();
+    return str(map, "pointerIdStr");
+}
+
+bool WhiteboardNetworkCallback::addressesLocal(const QVariant& value) const
+{
+    // The bool form asks every guest.
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString local = m_window->localParticipantId();
+    const QUuid localId(local);
+    for (const QString& part : value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString id = part.trimmed();
+        if (id.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (!local.isEmpty() &&
+            ((!localId.isNull() && QUuid(id) == localId) || id.compare(local, Qt::CaseInsensitive) == 0))
+            return true;
+    }
+    return false;
+}
+
 void WhiteboardNetworkCallback::callStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter)
 {
     m_window->onCallStateChanged(connected, moderator, hasPresenter, presenter);
@@ -75,10 +118,10 @@ void WhiteboardNetworkCallback::participantMapReceived(int wb, int slide, int nu
             m_window->sendPointerSettings();
             return;
         }
-        // Clearing, locking and naming the pointers are the presenter's to decide.
+        // Clearing, locking and naming the pointers are the presenter's or a moderator's to decide.
         const bool setting = map.contains(QStringLiteral("cp")) || map.contains(QStringLiteral("lp")) ||
                              map.contains(QStringLiteral("pn"));
-        if (setting && !fromPresenter())
+        if (setting && !fromLeader())
             return;
         if (map.contains(QStringLiteral("cp"))) {
             m_window->refreshPointers(map.value(QStringLiteral("cp")).toBool());
@@ -89,9 +132,11 @@ void WhiteboardNetworkCallback::participantMapReceived(int wb, int slide, int nu
             m_window->setPointerNamesShown(map.value(QStringLiteral("pn")).toBool());
         return;
     }
+    if (!mayPoint())
+        return;
     const QPointF p = map.value(QStringLiteral("p")).toPointF();
     const QString name = str(map, "name");
-    const QString pointerId = str(map, "pointerIdStr");
+    const QString pointerId = pointerKey(map);
     if (Document* doc = m_window->document(remoteId(wb), slide)) {
         if (number == 0) {
             if (visible) {
@@ -115,7 +160,7 @@ void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number
         return;
     const QPointF p = map.value(QStringLiteral("p")).toPointF();
     const QString name = str(map, "name");
-    const QString pointerId = str(map, "pointerIdStr");
+    const QString pointerId = pointerKey(map);
     if (m_window->document(remoteId(wb), slide)) {
         const QVariant tab = map.value(QStringLiteral("tabspacing"));
         // The message's number holds only a byte of the edited text's id; newer presenters send all of it.
@@ -124,7 +169,7 @@ void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number
         m_window->applyRemoteText(remoteId(wb), slide, textItemId, p, name, visible, pointerId,
                                   map.value(QStringLiteral("pr")).toBool(), map.value(QStringLiteral("r")).toRectF(),
                                   str(map, "h"), tab.isValid() ? tab.toReal() : 8.0);
-    } else if (m_window->document(wb, slide)) {
+    } else if (m_window->document(wb, slide) && mayPoint()) {
         m_window->updatePointer(wb, slide, number, p, name, visible, pointerId, false);
     }
 }
@@ -311,26 +356,22 @@ void WhiteboardNetworkCallback::duplicateSharedSlide(const QVariantMap& map)
 {
     // Copies of the presenter's slide and presenter rights are the presenter's to hand out.
     const bool mayGrant = map.value(QStringLiteral("grantPresentation"), false).toBool();
-    if (!fromPresenter()) {
-        if (mayGrant && fromPresenterOrModerator())
+    if (!fromLeader())
+        return;
+    // One copy per request, made only by a participant the request names.
+    if (!addressesLocal(map.value(QStringLiteral("dupplicateSharedSlide")))) {
+        if (mayGrant)
             m_window->forceGrantPresentation();
         return;
     }
     m_window->setReceivedSlideCopy();
-    const QString text = str(map, "dupplicateSharedSlide");
     const QString slideName = str(map, "slideName");
     const QString workbookName = str(map, "workbookName");
-    const QString local = m_window->localParticipantId().toUpper();
-    const bool addressed = text.isEmpty() || text.toUpper() == local || text.toUpper().contains(local);
-    if (addressed) {
-        if (map.contains(QStringLiteral("workbookId")) && map.contains(QStringLiteral("slideId")))
-            m_window->copySharedSlideForGuest(map.value(QStringLiteral("workbookId")).toInt() ^ kRemoteWorkbookBit,
-                                              map.value(QStringLiteral("slideId")).toInt(), workbookName, slideName);
-        else
-            m_window->copyCurrentSharedSlideForGuest(workbookName, slideName);
-    } else if (text.contains(QLatin1String("all"))) {
+    if (map.contains(QStringLiteral("workbookId")) && map.contains(QStringLiteral("slideId")))
+        m_window->copySharedSlideForGuest(remoteId(map.value(QStringLiteral("workbookId")).toInt()),
+                                          map.value(QStringLiteral("slideId")).toInt(), workbookName, slideName);
+    else
         m_window->copyCurrentSharedSlideForGuest(workbookName, slideName);
-    }
     // The sender presents (checked above, before a copy could run a nested event loop in which
     // other participants' messages are handled).
     if (mayGrant)

@@ -65,6 +65,12 @@ private:
     // Live slide content is applied only when it comes from the presenter.
     bool fromPresenter();
     bool fromPresenterOrModerator() const;
+    // Pointer controls and copy requests: from the presenter or a moderator (any sender when replayed).
+    bool fromLeader();
+    // Pointer records: from the presenter or a moderator, or from anyone while guests may point.
+    bool mayPoint();
+    QString pointerKey(const QVariantMap& map) const;
+    bool addressesLocal(const QVariant& value) const;
     // Asks whether to open a participant's link, one question per sender at a time.
     void openUrl(const QString& url);
     void duplicateSharedSlide(const QVariantMap& map);

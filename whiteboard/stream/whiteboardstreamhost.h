@@ -69,6 +69,8 @@ public:
     virtual void setPointersLocked(bool locked) = 0;
     virtual void setPointerNamesShown(bool shown) = 0;
     virtual void setGuestPointersAllowed(bool allowed) = 0;
+    // Whether participants who neither present nor moderate may show their pointers.
+    virtual bool guestPointersAllowed() const = 0;
     virtual void setHandPointer(Document* slide, const QPointF& position) = 0;
     virtual void updatePointer(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
                                bool visible, const QString& pointerId, bool presenting) = 0;

@@ -2,6 +2,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "qml/wbcombobox.h"
+#include "dialogs/sharingmenu.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/items/text.h"
@@ -21,12 +22,6 @@
 #include <QToolButton>
 
 namespace KX {
-
-namespace {
-// The process-wide local pointer: its number and its id text.
-int g_localPointerNumber = 0;
-QString g_localPointerId;
-} // namespace
 
 SharedWhiteBoard::SharedWhiteBoard(QWidget* hostWidget, int flag, const QString& version)
     : QMainWindow(nullptr),
@@ -51,6 +46,7 @@ SharedWhiteBoard::SharedWhiteBoard(QWidget* hostWidget, int flag, const QString&
     m_callback = new WhiteboardNetworkCallback(this, true, -1, -1);
     m_callback->setSessionRoles(this);
     UndoStack::setUndoGroup(&m_undoGroup);
+    installMedia();
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, &SharedWhiteBoard::undoItemChanged);
 
     connect(&m_uploadManager, &QNetworkAccessManager::finished, this, &SharedWhiteBoard::SlotNAMUploadFinished);
@@ -72,6 +68,7 @@ SharedWhiteBoard::~SharedWhiteBoard()
 {
     m_autosaveTimer.stop();
     m_closing = true;
+    uninstallMedia();
     disconnect(&m_undoGroup, nullptr, this, nullptr);
     // Slides call back into the window while they go: they go first, while it is whole.
     delete m_workbookBar.data();
@@ -82,6 +79,7 @@ SharedWhiteBoard::~SharedWhiteBoard()
     delete m_documentToolBar.data();
     if (m_zoomBox && !m_zoomBox->parent())
         delete m_zoomBox.data();
+    delete m_sharingMenu;
     delete m_fallbackSink;
     delete m_liveSink;
     delete m_callback;
@@ -128,47 +126,36 @@ void SharedWhiteBoard::SlotWhiteboardRequestPresenterResponse(bool granted)
     Q_UNUSED(granted)
 }
 
+// The local participant is not offered; its call id names it in guest-copy requests.
 void SharedWhiteBoard::SlotAddParticipantToSharingList(const QString& callGuid, const QString& displayName, bool isLocal)
 {
-    Q_UNUSED(callGuid)
-    Q_UNUSED(displayName)
-    Q_UNUSED(isLocal)
+    if (isLocal)
+        m_localParticipantId = callGuid;
+    else if (m_sharingMenu)
+        m_sharingMenu->addParticipant(callGuid, displayName);
 }
 
 void SharedWhiteBoard::SlotRemoveParticipant(const QString& callGuid)
 {
-    Q_UNUSED(callGuid)
+    if (m_sharingMenu)
+        m_sharingMenu->removeParticipant(callGuid);
+    const QUuid participant(callGuid);
+    if (m_liveSink && !participant.isNull())
+        m_liveSink->forgetSender(participant);
+    removeRemotePointer(participant.isNull() ? callGuid : participant.toString());
 }
 
-void SharedWhiteBoard::SlotClearParticipants() {}
+void SharedWhiteBoard::SlotClearParticipants()
+{
+    if (m_sharingMenu)
+        m_sharingMenu->clearParticipants();
+}
 
 void SharedWhiteBoard::SlotIsPlayingRecordingChanged(bool playing)
 {
     m_playingRecording = playing;
     if (m_uiBuilt && m_ui->sessionToolBar)
         m_ui->sessionToolBar->setEnabled(!playing);
-}
-
-void SharedWhiteBoard::onCallStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter)
-{
-    const bool wasConnected = m_connected;
-    const bool wasPresenter = m_presenter;
-    const bool hadPresenter = m_hasPresenter;
-    m_connected = connected;
-    m_moderator = moderator;
-    m_hasPresenter = hasPresenter;
-    m_presenter = presenter;
-    if (connected && !wasConnected)
-        if (WbNetworkImpl* sink = activeNetworkSink())
-            sink->sendHello(m_version);
-    // A new grant of the role starts unpaused; losing it keeps the pause for the next grant.
-    if (connected && presenter && !wasPresenter && m_paused) {
-        m_paused = false;
-        emit SignalPresentationPausedChanged();
-    }
-    setModerator(moderator, true);
-    if (hasPresenter != hadPresenter)
-        emit SignalPresenterChanged(hasPresenter);
 }
 
 void SharedWhiteBoard::promoteToPresenter()
@@ -218,23 +205,6 @@ void SharedWhiteBoard::handleSslErrors(QNetworkReply* reply, const QList<QSslErr
         return;
     for (const QSslError& error : errors)
         emit SignalLogMessage(QStringLiteral("Download File SSL ERROR: %1").arg(error.errorString()));
-}
-
-int SharedWhiteBoard::localPointerNumber() const
-{
-    return g_localPointerNumber;
-}
-
-QString SharedWhiteBoard::localPointerId() const
-{
-    return g_localPointerId;
-}
-
-void SharedWhiteBoard::setLocalUserName(const QString& name, const QString& pointerId)
-{
-    m_displayName = name.isEmpty() ? QStringLiteral("Guest") : name;
-    g_localPointerId = pointerId;
-    g_localPointerNumber = pointerId.toInt();
 }
 
 QString SharedWhiteBoard::pointerDisplayName() const

@@ -2,10 +2,12 @@
 
 #include "whiteboard/document/documenthost.h"
 #include "whiteboard/document/whiteboardhost.h"
+#include "whiteboard/media/moviehost.h"
 #include "whiteboard/items/item.h"
 #include "whiteboard/panels/colorpickerhost.h"
 #include "whiteboard/panels/workbookhost.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
+#include "whiteboard/window/pointerdialoghost.h"
 
 #include <QBrush>
 #include <QDir>
@@ -28,6 +30,9 @@
 
 class QAbstractButton;
 class QAuthenticator;
+class QDateTime;
+class QRandomGenerator;
+class SharingMenu;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -36,6 +41,8 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class QNetworkReply;
+class QPrinter;
+class QUrl;
 class QResizeEvent;
 class QShortcut;
 class QSpinBox;
@@ -50,6 +57,9 @@ namespace KX {
 class ColorPicker;
 class DocumentToolBar;
 class KxWbQmlHost;
+class ScreenCaptureWidget;
+class PointerDialog;
+class RotateDialog;
 class UndoView;
 class WbNetworkImpl;
 class WbNetworking;
@@ -68,7 +78,9 @@ class SharedWhiteBoard : public QMainWindow,
                          public WorkbookHost,
                          public ColorPickerHost,
                          public DocumentHost,
-                         public WbSessionRoles
+                         public WbSessionRoles,
+                         public PointerDialogHost,
+                         public MovieHost
 {
     Q_OBJECT
 
@@ -193,7 +205,7 @@ public:
     void sendUndoIndex(int workbookId, int slideId, int index, bool clear);
     void sendRemove(int workbookId, int slideId) override;
     void sendSlideMap(int workbookId, int slideId, const QVariantMap& map);
-    void sendControlMap(const QVariantMap& map);
+    void sendControlMap(const QVariantMap& map) override;
     bool sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map,
                      bool clearAbove) override;
     void sendCurrentSlide(int workbookId, int slideId) override;
@@ -248,7 +260,7 @@ public:
     void setLastSlideMap(const QVariantMap& map) override { m_lastSlideMap = map; }
     void setSharedSlideName(const QString& name) override;
     void setSharedSlideWorkbookName(const QString& name) override;
-    void requestPointerState() override {}
+    void requestPointerState() override;
     void setImageData(int workbookId, int imageId, const QByteArray& data, const QString& format) override;
     void linkImageToSlide(int workbookId, int imageId, int slideId, bool sendLink) override;
     int addImageToCache(int workbookId, int slideId, const QByteArray& bytes, const QString& format) override;
@@ -261,12 +273,12 @@ public:
     QWidget* dialogParent() override { return m_hostWidget; }
     void onCallStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
     void checkClientCompatibility(const QVariantMap& map) override;
-    void sendPointerSettings() override {}
+    void sendPointerSettings() override;
     void refreshPointers(bool clear) override;
-    void stopPointer() override {}
-    void setPointersLocked(bool locked) override { m_pointersLocked = locked; }
-    void setPointerNamesShown(bool shown) override { m_pointerNamesShown = shown; }
-    void setGuestPointersAllowed(bool allowed) override { m_guestPointersAllowed = allowed; }
+    void stopPointer() override;
+    void setPointersLocked(bool locked) override;
+    void setPointerNamesShown(bool shown) override;
+    void setGuestPointersAllowed(bool allowed) override;
     void setHandPointer(Document* slide, const QPointF& position) override;
     void updatePointer(int workbookId, int slideId, int number, const QPointF& position, const QString& name,
                        bool visible, const QString& pointerId, bool presenting) override;
@@ -354,7 +366,7 @@ public:
     void stopLocalPointer() override;
     void captureScreen() override;
     void addImage() override;
-    void backgroundFromUrl(bool) override { backgroundFromURL(); }
+    void backgroundFromUrl(bool background) override;
     void setPropertiesFromItemType(int tool, int previousTool, int style, int previousFillStyle) override;
     void setPropertiesFromItemStyle(int style) override;
     void showUrlToolbar(Text* item, bool editEnabled) override;
@@ -395,6 +407,71 @@ public:
     void setTextToolsEnabled(bool on) override;
     void activateHost() override;
 
+    // --- presenting, guest copies, shared pointers, cloud image upload, session helpers ---
+    // Where the local pointer waits, out of sight, until it first moves.
+    static constexpr QPointF kHiddenPointerPos{-50, -50};
+    // Pointer control maps travel with no slide and the pointer byte 255, -1 as the stream reads it.
+    static constexpr int kControlPointerNumber = -1;
+    // The link expiry's written form, as the storage service gives it.
+    static const char kLinkExpiryFormat[];
+    // Item ids a picture upload is made for: larger ones are not ours.
+    static constexpr int kMaxUploadItemId = 30001;
+    static constexpr int kStorageIdLength = 36;
+    struct PointerRecord
+    {
+        int workbookId = -1;
+        int slideId = -1;
+        int number = 0;
+        QPointF position;
+        QString name;
+        bool presenter = false;
+        QPointF lastSent;
+        bool sent = false;
+    };
+    void sendCurrentSlide(int workbookId, int slideId, bool flag, bool uploadFirst);
+    void showViewerWorkbook(bool visible, int sharedWorkbookId = -1);
+    void showNotConnected();
+    void copySharedSlideToMarkups();
+    // "Intro" presented by Ann is copied as "Intro-Ann"; a name that already ends so keeps it.
+    static QString markupCopyName(const QString& slideName, const QString& presenterName);
+    bool markupCopyWanted() const { return m_markupCopyWanted; }
+    void setMarkupCopyWanted(bool wanted) { m_markupCopyWanted = wanted; }
+    QString presenterDisplayName() const { return m_presenterName; }
+    void setPresenterDisplayName(const QString& name) { m_presenterName = name; }
+    int markupsWorkbookId() const { return m_markupsWorkbookId; }
+    bool sharedSlideCopied() const { return m_sharedSlideCopied; }
+    int guestCopyWorkbookId() const { return m_guestCopyWorkbookId; }
+    SharingMenu* sharingMenu() const { return m_sharingMenu; }
+    const QHash<QString, PointerRecord>& pointerRecords() const { return m_pointerRecords; }
+    void removeRemotePointer(const QString& pointerIdStr);
+    int pointerDialogMode() const { return m_pointerDialogMode; }
+    bool pointersVisibleToOthers() const { return m_pointersVisibleToOthers; }
+    void uploadWorkbookImages(Workbook* workbook);
+    void uploadPendingImages(const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
+                             const QVariant& request);
+    // Posts the picture as a PNG form upload; the reply carries `record` as its "imageData".
+    QNetworkReply* postImageUpload(const QUrl& uploadUrl, const QPixmap& pixmap, const QVariantMap& record);
+    // What draws the upload forms' boundaries; tests give a seeded one.
+    void setUploadRandomGenerator(QRandomGenerator* generator) { m_uploadRandom = generator; }
+    int uploadTotal() const { return m_uploadTotal; }
+    int uploadCount() const { return m_uploadCount; }
+    // An expiry that cannot be read counts as past.
+    static bool linkExpired(const QString& expiry, const QDateTime& now);
+    // The storage id in a link, in UUID form after the last `marker`; empty when there is none.
+    static QString storageIdAfter(const QString& url, const QString& marker);
+    void setLocalIdentity(const QString& name, int userId);
+    void setSlideName(int workbookId, int slideId, const QString& name, bool markModified);
+    Text* remoteTextItem() const;
+
+public slots:
+    void sendWhiteboardStarted();
+    void SlotShareMenuAccepted();
+    void SlotUploadVerified(bool ok, QVariantMap record);
+    void pointerTriggered(bool on, bool showDialog);
+    void pointerTriggered(bool on) { pointerTriggered(on, false); }
+    // The pointer dialog's mode choice: 0 follows the mouse, 1 moves on a click.
+    void setPointerDialogMode(int mode);
+
 public slots:
     // Host slots.
     void SlotWhiteboardPacketReceived(const QUuid& sender, quint32 channel, const QByteArray& bytes);
@@ -421,7 +498,7 @@ public slots:
     void undoItemChanged(int currentIndex);
     void setHistoryVisibility(bool visible) override;
     void annotateRequested(bool) {}
-    void pointersVisibleToOthersChanged(bool) {}
+    void pointersVisibleToOthersChanged(bool visible);
     void clearURL() { m_urlRequestOpen = false; }
 
     // The form's actions; their work is done by the window's editing, file and presenting code.
@@ -539,6 +616,11 @@ signals:
     void SignalWhiteboardPresentationStarted(bool started);
     void SignalWhiteBoardForceGrantPresentation();
     void downloaded();
+    // The pointer dialog's side of the shared pointers; the dialog follows these.
+    void SignalPointerDialogShown(bool shown);
+    void SignalPointerDialogPresenterControls(bool presenter);
+    void SignalPointersLockedChanged(bool locked);
+    void SignalPointerNamesShownChanged(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -668,7 +750,137 @@ private:
     QHash<GraphicsScene*, WbSave2Array*> m_slideBuffers;
     // What the QML view took: detached, still the window's to delete.
     QList<QPointer<QWidget>> m_takenForQml;
-    QHash<QString, QPair<QPointF, QString>> m_pointers;
+
+    // --- presenting, guest copies, shared pointers, cloud image upload, session helpers ---
+    void setStartFace(const char* icon, const QString& tooltip, const QString& text, bool enabled);
+    void copySlideForGuest(Document* source, const QString& workbookName, const QString& slideName);
+    // Copies a slide's history into a new slide of another workbook by replay; the new slide.
+    virtual Document* copySlideByReplay(Document* source, int targetWorkbookId, int undoIndexToStop,
+                                        const QString& name, int undoIndex);
+    // The direct rule of the pointer senders: a connected sink and the role, paused or not.
+    void sendPointerControl(const QVariantMap& map);
+    void requestUpload(Document* slide, const QString& fileName, int size, int itemId, const QString& assetId);
+    void postAttempt(Document* slide, int itemId, const QVariantMap& record);
+    Document* uploadSlide(const QVariantMap& map, const char* slideKey);
+    void uploadFinished(bool verified);
+
+    bool m_markupCopyWanted = false;
+    QString m_presenterName;
+    int m_markupsWorkbookId = -1;
+    bool m_sharedSlideCopied = false;
+    int m_guestCopyWorkbookId = -1;
+    SharingMenu* m_sharingMenu = nullptr;
+    QHash<QString, PointerRecord> m_pointerRecords;
+    int m_pointerDialogMode = 1;
+    bool m_pointersVisibleToOthers = false;
+    int m_uploadTotal = 0;
+    int m_uploadCount = 0;
+    QRandomGenerator* m_uploadRandom = nullptr;
+    QPointer<Text> m_remoteText;
+
+    // --- slides and workbooks, files, autosave, PDF and printing, pictures, screen capture ---
+public:
+    // Open questions and file dialogs run through this; tests answer it.
+    struct FileRequest
+    {
+        QString caption;
+        QString directory;
+        QString filter;
+        bool save = false;
+    };
+    struct FileChoice
+    {
+        QString path;
+        QString filter;
+    };
+    static std::function<FileChoice(QWidget* parent, const FileRequest& request)>& fileDialogRunner();
+
+    GraphicsScene* addSlide(bool send, int workbookId, int slideId, int type);
+    int newWorkbook(bool send, int id, const QString& name, bool enable, bool addFirstSlide, bool notifyBar);
+    void duplicateSlide(int workbookId, int slideId, int newWorkbookId, int undoIndexToStop, const QString& name,
+                        int undoIndex);
+    void uploadCurrentSlide(bool);
+    bool isReplaying() const { return m_replaying; }
+    // Saves the current workbook; `askForName` offers the dialog even when it has a file. True when
+    // the file was written whole.
+    bool saveCurrentWorkbook(bool askForName);
+    void setWorkbookName(int workbookId);
+    bool closeAllWorkbooks();
+    // The ".kxd" writer: the workbook whole, into a temporary file beside `path` that replaces it
+    // only once complete. False (and `error` says why) when anything fell short.
+    bool saveWorkbookData(const QString& path, Workbook* workbook, bool autosave, bool compress,
+                          QString* error = nullptr);
+    QString autosavePath(Workbook* workbook) const;
+    // One page per slide; false when the file could not be written whole.
+    static constexpr int kPdfResolutionDpi = 96;
+    bool exportPdf(const QString& path, Workbook* workbook, QString* error = nullptr);
+    // The print dialog on the window's printer; tests choose the range and the output instead.
+    static std::function<bool(QPrinter* printer, QWidget* parent)>& printDialogRunner();
+    QPrinter* printer();
+    // Downloads: the prompt stays shut this long after it closed; the cloud test's retries after
+    // its first attempt; redirects followed for one picture.
+    static constexpr int kUrlPromptQuietMs = 2000;
+    static constexpr int kMaxTestRetries = 4;
+    static constexpr int kMaxRedirects = 5;
+    // The cloud access test's picture (setting "custom_wbCloudTestImageUrl").
+    static QString cloudTestAddress();
+    QByteArray lastDownload() const { return m_lastDownload; }
+    // The capture frame, made on first use; it has no parent and lives as long as the window.
+    ScreenCaptureWidget* GetScreenCaptureWidget();
+    int captureWorkbookId() const { return m_captureWorkbookId; }
+
+public slots:
+    // A path, or a "file:" URL as desktops hand them over (escapes decoded).
+    void openFileFromUrl(const QString& url);
+    void SlotOpenFileSelected();
+    void slotBackgroundMenuItemTriggered();
+    void screenCaptureWidgetClosing();
+    void SlotScreenCaptureWidgetSaveInNewWorkbook();
+    void SlotScreenCaptureWidgetSaveAsBackground();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void requestDownload(const QUrl& url, const QString& purpose);
+    void checkBlankCapture(const QPixmap& picture);
+
+    bool m_replaying = false;
+    QString m_pendingFilePath;
+    // Shared only so that this header need not know QPrinter.
+    std::shared_ptr<QPrinter> m_printer;
+    QString m_testAddress;
+    int m_testRetry = 1;
+    int m_redirectHops = 0;
+    QByteArray m_lastDownload;
+    std::shared_ptr<ScreenCaptureWidget> m_captureWidget;
+    bool m_blankChecked = false;
+    int m_captureWorkbookId = -1;
+
+    // --- text editor, rotate dialog, pointer dialog and video items ---
+public:
+    // Runs the custom rotation dialog in place of its modal loop; tests answer it so.
+    static std::function<void(RotateDialog*)>& rotateDialogRunner();
+    // The pointer dialog, made (and its stored options read) on first use.
+    PointerDialog* pointerDialog();
+    // --- PointerDialogHost ---
+    QPoint windowPosition() const override;
+    bool isWindowClosing() const override { return m_closing; }
+    void repaintCurrentSlide() override;
+    void sendPointersLocked(bool locked) override;
+    void sendPointerNamesShown(bool shown) override;
+    void sendClearPointers(bool clear) override;
+    void sendPointerVisibility() override;
+
+    // What "Add Movie Shape" asks the link with; tests answer instead.
+    static std::function<bool(QWidget* parent, QString* url)>& movieUrlRunner();
+
+private:
+    void rotateCustom();
+    // The window is the video items' host and makes them for replayed maps.
+    void installMedia();
+    void uninstallMedia();
+    QPointer<PointerDialog> m_pointerDialog;
 };
 
 } // namespace KX

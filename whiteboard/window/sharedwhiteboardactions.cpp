@@ -2,10 +2,12 @@
 // the start-sharing button's role.
 #include "whiteboard/window/sharedwhiteboard.h"
 
+#include "dialogs/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/panels/undoview.h"
 #include "whiteboard/panels/workbookbar.h"
 #include "whiteboard/window/resetdialog.h"
+#include "whiteboard/window/screencapturewidget.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
@@ -289,6 +291,8 @@ void SharedWhiteBoard::showHideConnectMenu()
 void SharedWhiteBoard::resetToolbarLocations()
 {
     restoreState(m_defaultToolbarState, 0);
+    if (m_captureWidget)
+        m_captureWidget->move(kCaptureWidgetHome);
 }
 
 // Opened only while a slide is current; each opening starts with every choice clear.
@@ -301,10 +305,13 @@ void SharedWhiteBoard::resetSettings()
     dialog.exec();
 }
 
-void SharedWhiteBoard::slotPointerDialogTriggered() {}
 
 void SharedWhiteBoard::SlotStartPresentationMenuAboutToShow()
 {
+    if (m_sharingMenu && m_startButton->menu()) {
+        m_sharingMenu->move(QCursor::pos() + kSharingMenuOffset);
+        m_sharingMenu->show();
+    }
     emit SignalStartPresentationMenuAboutToShow();
 }
 

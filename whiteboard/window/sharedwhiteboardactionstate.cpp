@@ -66,8 +66,11 @@ void SharedWhiteBoard::updateShapeActions()
             if (!selected.isEmpty())
                 updateSingleSelection(selected.first());
         } else {
-            ui->actionRotateCustom->setEnabled(false);
+            // Selection changes arrive one item at a time: what one item enabled goes off again.
+            for (QAction* a : single)
+                a->setEnabled(false);
             ui->actionSetPolygonClosed->setEnabled(false);
+            ui->actionSetPolygonClosed->setVisible(false);
             updateMultipleSelection(selected);
         }
     }

@@ -85,9 +85,10 @@ void SharedWhiteBoard::rotateShape()
                                                {QStringLiteral("actionRotate90"), 90},
                                                {QStringLiteral("actionRotate180"), 180},
                                                {QStringLiteral("actionRotate270"), 270}};
-    // The custom angle's dialog comes with the rotate dialog; until then the action does nothing.
-    if (name == QLatin1String("actionRotateCustom"))
+    if (name == QLatin1String("actionRotateCustom")) {
+        rotateCustom();
         return;
+    }
     const double angle = angles.value(name, 0.0);
     for (Item* item : selectedShapes()) {
         const double r0 = item->rotation();

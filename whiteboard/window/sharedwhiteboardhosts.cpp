@@ -77,16 +77,6 @@ bool SharedWhiteBoard::hasWorkbook(int workbookId) const
     return workbook(workbookId) != nullptr;
 }
 
-int SharedWhiteBoard::newWorkbook(const QString& name)
-{
-    return m_workbookBar ? m_workbookBar->newWorkbook(name, -1, true, true) : -1;
-}
-
-GraphicsScene* SharedWhiteBoard::addSlide(int workbookId, int slideId, int type)
-{
-    return m_workbookBar ? m_workbookBar->addSlideView(workbookId, slideId, type) : nullptr;
-}
-
 void SharedWhiteBoard::showViewerWorkbook(int workbookId)
 {
     if (m_workbookBar && !m_presenter && !workbook(workbookId))
@@ -201,43 +191,10 @@ int SharedWhiteBoard::loadImageFileToCache(int workbookId, int slideId, const QS
     return book->imageCache().addImage(this, slideId, file.readAll(), QString::fromLatin1(format));
 }
 
-void SharedWhiteBoard::checkClientCompatibility(const QVariantMap& map)
-{
-    Q_UNUSED(map)
-}
-
-void SharedWhiteBoard::refreshPointers(bool clear)
-{
-    if (clear)
-        m_pointers.clear();
-    if (m_workbookBar)
-        m_workbookBar->refreshPointers();
-}
-
 void SharedWhiteBoard::setHandPointer(Document* slide, const QPointF& position)
 {
     if (slide)
         slide->updatePointerPosition(position);
-}
-
-void SharedWhiteBoard::updatePointer(int workbookId, int slideId, int number, const QPointF& position,
-                                     const QString& name, bool visible, const QString& pointerId, bool presenting)
-{
-    Q_UNUSED(workbookId)
-    Q_UNUSED(slideId)
-    Q_UNUSED(number)
-    Q_UNUSED(presenting)
-    if (visible)
-        m_pointers.insert(pointerId, {position, name});
-    else
-        m_pointers.remove(pointerId);
-    if (Document* current = currentDocument())
-        current->update();
-}
-
-QList<QPair<QPointF, QString>> SharedWhiteBoard::pointerPositions() const
-{
-    return m_pointers.values();
 }
 
 bool SharedWhiteBoard::showPointerNames() const
@@ -245,16 +202,6 @@ bool SharedWhiteBoard::showPointerNames() const
     return m_pointerNamesShown;
 }
 
-void SharedWhiteBoard::applyRemoteText(int, int, int, const QPointF&, const QString&, bool, const QString&, bool,
-                                       const QRectF&, const QString&, double)
-{
-}
-
-void SharedWhiteBoard::copySharedSlideForGuest(int, int, const QString&, const QString&) {}
-
-void SharedWhiteBoard::copyCurrentSharedSlideForGuest(const QString&, const QString&) {}
-
-void SharedWhiteBoard::controlVideo(GraphicsScene*, int, const QString&, qint64) {}
 
 QComboBox* SharedWhiteBoard::zoomComboBox() const
 {
@@ -357,22 +304,6 @@ void SharedWhiteBoard::setWorkbookName()
         m_workbookBar->setWorkbookTitle(m_workbookBar->currentIndex(),
                                         current->isModified() ? current->name + QLatin1Char('*') : current->name);
     }
-}
-
-void SharedWhiteBoard::tabChanged(Workbook* workbook, Document* document)
-{
-    Q_UNUSED(workbook)
-    Q_UNUSED(document)
-    m_pasteOffset = QPointF();
-    updateActions();
-}
-
-void SharedWhiteBoard::setWorkbookActionsEnabled(bool enabled)
-{
-    if (!m_uiBuilt)
-        return;
-    for (QAction* action : {m_ui->actionClose, m_ui->actionSave, m_ui->actionSaveAs, m_ui->actionNew})
-        action->setEnabled(enabled);
 }
 
 void SharedWhiteBoard::activateHost()

@@ -111,26 +111,6 @@ void SharedWhiteBoard::sendControlMap(const QVariantMap& map)
     activeNetworkSink()->sendControlMap(map);
 }
 
-bool SharedWhiteBoard::sendCommand(int workbookId, int slideId, int itemId, int stackPosition, const QVariantMap& map,
-                                   bool clearAbove)
-{
-    Q_UNUSED(clearAbove)
-    if (pausedRoute()) {
-        WbSave2Array* buffer = slideBuffer(scene(workbookId, slideId));
-        return buffer && buffer->sendCommand(workbookId, slideId, itemId, stackPosition, map);
-    }
-    if (!sinkConnected() || !m_presenter)
-        return false;
-    return activeNetworkSink()->sendCommand(workbookId, slideId, itemId, stackPosition, map);
-}
-
-void SharedWhiteBoard::sendCurrentSlide(int workbookId, int slideId)
-{
-    if (!sinkConnected() || m_duplicating || m_paused || !m_presenter)
-        return;
-    activeNetworkSink()->sendCurrentSlide(workbookId, slideId, false);
-}
-
 void SharedWhiteBoard::undoItemChanged(int currentIndex)
 {
     Document* slide = currentDocument();

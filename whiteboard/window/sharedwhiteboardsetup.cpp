@@ -3,6 +3,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "panels/kxstyle.h"
+#include "dialogs/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/panels/colorpicker.h"
@@ -133,6 +134,10 @@ void SharedWhiteBoard::initialize()
     m_loading = false;
     m_ui->actionResume_Session->setVisible(false);
     prepareStartButton();
+    if (!m_sharingMenu) {
+        m_sharingMenu = new SharingMenu(nullptr);
+        connect(m_sharingMenu, &SharingMenu::SignalAccepted, this, &SharedWhiteBoard::SlotShareMenuAccepted);
+    }
     installTestActions();
     connect(m_ui->actionConfigure_Text, &QAction::triggered, this, &SharedWhiteBoard::slotConfigureTextDefaults);
     m_ui->actionResize->setVisible(false);
@@ -160,6 +165,8 @@ void SharedWhiteBoard::initialize()
     connect(m_ui->actionUpload_Workbook_to_Cloud, &QAction::triggered, this, &SharedWhiteBoard::SlotUploadWorkbook);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &SharedWhiteBoard::SlotAutoSaveTimeout);
     m_autosaveTimer.start(kAutosaveIntervalMs);
+    // Made now, so the stored pointer options are in force before anyone opens the dialog.
+    pointerDialog();
 }
 
 // Screens larger than the default window get it at a small offset; smaller ones get most of the

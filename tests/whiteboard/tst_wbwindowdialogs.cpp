@@ -1,0 +1,362 @@
+#include "tests/support/isolatedhome.h"
+#include "tests/whiteboard/wbwindowsupport.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/ellipse.h"
+#include "whiteboard/items/text.h"
+#include "whiteboard/panels/textedit.h"
+#include "whiteboard/panels/texteditcontent.h"
+#include "whiteboard/panels/textminitoolbar.h"
+#include "whiteboard/window/pointerdialog.h"
+#include "whiteboard/window/rotatedialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace KX;
+using KxTest::HostedWindow;
+
+namespace {
+
+struct Fixture : HostedWindow
+{
+    Fixture() { host.callState(true, true, true, true); }
+
+    Ellipse* ellipse(double rotation = 0)
+    {
+        Ellipse* item = slide()->createEllipse(QRectF(0, 0, 80, 40), QBrush(Qt::white), QPen(Qt::black, 2), 1.0);
+        item->setPos(QPointF(100, 100));
+        item->setRotation(rotation);
+        new AddShapeCommand(slide(), item, true);
+        slide()->clearSelection();
+        item->graphicsItem()->setSelected(true);
+        return item;
+    }
+    void mouse(QEvent::Type type, const QPointF& scenePos)
+    {
+        QGraphicsView* view = slide()->view();
+        const QPoint local = view->mapFromScene(scenePos);
+        QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void doubleClick(const QPointF& at)
+    {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+        mouse(QEvent::MouseButtonDblClick, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+};
+
+QSettings store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrix"), QStringLiteral("Panoptix"));
+}
+
+// The window with the tool windows that float over it, as a person sees them.
+void shootWithToolWindows(QWidget* window, const QList<QWidget*>& floating, const char* name)
+{
+    const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QRect area = window->frameGeometry();
+    for (QWidget* w : floating)
+        area |= w->geometry();
+    QPixmap shot(area.size());
+    shot.fill(Qt::darkGray);
+    QPainter painter(&shot);
+    painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    for (QWidget* w : floating)
+        painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    painter.end();
+    QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name)));
+}
+
+void shoot(QWidget* widget, const QString& name)
+{
+    const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(widget->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestWbWindowDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void textEditorOpensOverItem();
+    void rotateCustom_data();
+    void rotateCustom();
+    void rotateWithoutSelection();
+    void pointerDialogLayouts();
+    void pointerDialogSettings();
+    void pointerDialogPosition();
+    void pointerDialogCloseAndDefaults();
+};
+
+void TestWbWindowDialogs::init()
+{
+    store().clear();
+    SharedWhiteBoard::rotateDialogRunner() = nullptr;
+}
+
+// Double-clicking a text item opens the editor on it, the toolbar right above; Done records the
+// change as one undoable command.
+void TestWbWindowDialogs::textEditorOpensOverItem()
+{
+    Fixture f;
+    f.window.resize(900, 650);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    Text* text = f.slide()->createText(QStringLiteral("hello world"), 1.0);
+    text->setPos(QPointF(120, 160));
+    new AddShapeCommand(f.slide(), text, true);
+    const int commands = f.slide()->getUndoStack()->count();
+    f.doubleClick(text->mapToScene(text->boundingRect().center()));
+    auto* edit = dynamic_cast<TextEdit*>(f.slide()->textEditor);
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isVisible());
+    QTRY_VERIFY(edit->toolbar()->isVisible());
+    QCOMPARE(edit->plainText(), QStringLiteral("hello world"));
+    QCOMPARE(edit->toolbar()->geometry().bottom() + 1, edit->y());
+    QCOMPARE(edit->toolbar()->x(), edit->x());
+    // Over the item: the dialog's text area starts where the item is on screen.
+    QGraphicsView* view = f.slide()->view();
+    const QPoint itemOnScreen = view->viewport()->mapToGlobal(view->mapFromScene(text->pos()));
+    QCOMPARE(edit->x(), itemOnScreen.x());
+    QCOMPARE(edit->y(), itemOnScreen.y() - 28);
+    shootWithToolWindows(&f.window, {edit, edit->toolbar()}, "wbwindowdialogs-texteditor.png");
+
+    edit->editor()->moveCursor(QTextCursor::End);
+    edit->editor()->insertPlainText(QStringLiteral("!"));
+    edit->acceptButton()->click();
+    QVERIFY(!edit->isVisible());
+    QVERIFY(!edit->toolbar()->isVisible());
+    QCOMPARE(text->toPlainText(), QStringLiteral("hello world!"));
+    // The text and the text width, each undoable.
+    QCOMPARE(f.slide()->getUndoStack()->count(), commands + 2);
+    f.window.undo();
+    f.window.undo();
+    QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+}
+
+void TestWbWindowDialogs::rotateCustom_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("45.7 opens at 45, OK") << 45.7 << "ok" << 45 << 45.0 << true;
+    QTest::newRow("45.7, Cancel restores") << 45.7 << "cancel" << 45 << 45.7 << false;
+    QTest::newRow("-30 opens at 330") << -30.0 << "ok" << 330 << 330.0 << true;
+    QTest::newRow("400 clamps to 359") << 400.0 << "ok" << 359 << 359.0 << true;
+    QTest::newRow("Shift: 44 snaps to 30") << 0.0 << "shift 44" << 30 << 30.0 << true;
+    QTest::newRow("Shift: 359 snaps to 345") << 0.0 << "shift 359" << 345 << 345.0 << true;
+    QTest::newRow("any key release ends snapping") << 0.0 << "released 44" << 44 << 44.0 << true;
+    QTest::newRow("up arrow wraps 359 to 0") << 359.0 << "wrap" << 0 << 0.0 << true;
+}
+
+// "Rotate Custom…" turns the selected item live; OK records one command from the starting angle
+// and position, Cancel puts both back.
+void TestWbWindowDialogs::rotateCustom()
+{
+    QFETCH(double, start);
+    QFETCH(QString, action);
+    QFETCH(int, shown);
+    QFETCH(double, after);
+    QFETCH(bool, recorded);
+    Fixture f;
+    Ellipse* item = f.ellipse(start);
+    const QPointF startPos = item->pos();
+    const int commands = f.slide()->getUndoStack()->count();
+    int live = -1;
+    QPointF livePos;
+    SharedWhiteBoard::rotateDialogRunner() = [&](RotateDialog* dialog) {
+        QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        if (action.startsWith(QLatin1String("shift")) || action.startsWith(QLatin1String("released"))) {
+            QTest::keyPress(dialog, Qt::Key_Shift, Qt::ShiftModifier);
+            QVERIFY(dialog->isShiftHeld());
+            if (action.startsWith(QLatin1String("released")))
+                QTest::keyRelease(dialog, Qt::Key_A);
+            dialog->slider()->setValue(action.section(QLatin1Char(' '), 1).toInt());
+        } else if (action == QLatin1String("wrap")) {
+            dialog->spinBox()->stepUp();
+        }
+        QCOMPARE(dialog->spinBox()->value(), shown);
+        QCOMPARE(dialog->slider()->value(), shown);
+        live = qRound(item->rotation());
+        livePos = item->pos();
+        if (action == QLatin1String("cancel"))
+            dialog->reject();
+        else
+            dialog->accept();
+    };
+    f.window.form()->actionRotateCustom->trigger();
+    QCOMPARE(live, shown);
+    QCOMPARE(item->rotation(), after);
+    UndoStack* stack = f.slide()->getUndoStack();
+    QCOMPARE(stack->count(), commands + (recorded ? 1 : 0));
+    if (!recorded) {
+        QCOMPARE(item->pos(), startPos);
+        return;
+    }
+    auto* command = dynamic_cast<const SetShapeRotateAngleCommand*>(stack->command(stack->count() - 1));
+    QVERIFY(command);
+    QCOMPARE(command->oldAngle, start);
+    QCOMPARE(command->newAngle, double(shown));
+    QCOMPARE(command->oldPos, startPos);
+    QCOMPARE(item->pos(), livePos);
+    f.window.undo();
+    QCOMPARE(item->rotation(), start);
+    QCOMPARE(item->pos(), startPos);
+}
+
+void TestWbWindowDialogs::rotateWithoutSelection()
+{
+    Fixture f;
+    bool ran = false;
+    SharedWhiteBoard::rotateDialogRunner() = [&](RotateDialog*) { ran = true; };
+    f.window.form()->actionRotateCustom->trigger();
+    QVERIFY(!ran);
+    // A dialog on a slide without a selection only moves its controls.
+    RotateDialog dialog(nullptr, f.slide(), 10, 0, 0);
+    const int commands = f.slide()->getUndoStack()->count();
+    dialog.slider()->setValue(90);
+    QCOMPARE(dialog.spinBox()->value(), 90);
+    dialog.accept();
+    QCOMPARE(f.slide()->getUndoStack()->count(), commands);
+}
+
+void TestWbWindowDialogs::pointerDialogLayouts()
+{
+    Fixture f;
+    PointerDialog* dialog = f.window.pointerDialog();
+    QVERIFY(dialog->clickToPointButton()->isChecked());
+    QVERIFY(dialog->dontDisplayNamesButton()->isChecked());
+    QVERIFY(!dialog->guestPointersBox()->isChecked());
+    QVERIFY(!dialog->visibleToOthersBox()->isChecked());
+    QVERIFY(!dialog->isLocked());
+    f.window.form()->actionPointersDialog->trigger();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->size(), PointerDialog::kPresenterSize);
+    QVERIFY(dialog->guestPointersBox()->isVisible());
+    QVERIFY(dialog->lockButton()->isVisible());
+    shoot(dialog, QStringLiteral("wbwindowdialogs-pointers-presenter.png"));
+
+    // A viewer sees only the choice of how the own pointer moves.
+    f.host.callState(true, false, true, false);
+    f.window.form()->actionPointersDialog->trigger();
+    QCOMPARE(dialog->size(), PointerDialog::kViewerSize);
+    QVERIFY(!dialog->guestPointersBox()->isVisible());
+    QVERIFY(!dialog->lockButton()->isVisible());
+    QVERIFY(!dialog->restoreDefaultsButton()->isVisible());
+    QVERIFY(dialog->followsMouseButton()->isVisible());
+    shoot(dialog, QStringLiteral("wbwindowdialogs-pointers-viewer.png"));
+
+    dialog->setPointerMode(2);
+    QCOMPARE(dialog->currentPointerMode(), 2);
+}
+
+// "Set as Default" stores the six choices; a new window reads them back once.
+void TestWbWindowDialogs::pointerDialogSettings()
+{
+    {
+        Fixture f;
+        PointerDialog* dialog = f.window.pointerDialog();
+        dialog->guestPointersBox()->click();
+        dialog->visibleToOthersBox()->click();
+        dialog->displayNamesButton()->click();
+        dialog->followsMouseButton()->click();
+        dialog->lockButton()->click();
+        QCOMPARE(dialog->lockButton()->text(), QStringLiteral("Unlock Pointers"));
+        dialog->show();
+        dialog->move(300, 200);
+        QTRY_COMPARE(dialog->pos(), QPoint(300, 200));
+        dialog->setAsDefaultButton()->click();
+        QSettings settings = store();
+        QCOMPARE(settings.value("wb_AllowGuestPointers").toBool(), true);
+        QCOMPARE(settings.value("wb_ShowPointerNames").toBool(), true);
+        QCOMPARE(settings.value("wb_LockedPointers").toBool(), true);
+        QCOMPARE(settings.value("wb_PointersClickToMove").toBool(), false);
+        QCOMPARE(settings.value("wb_PointersVisibleToOthers").toBool(), true);
+        QCOMPARE(settings.value("wb_PointerDialogPos").toPoint(), dialog->geometry().topLeft());
+    }
+    Fixture f;
+    PointerDialog* dialog = f.window.pointerDialog();
+    QVERIFY(dialog->guestPointersBox()->isChecked());
+    QVERIFY(dialog->visibleToOthersBox()->isChecked());
+    QVERIFY(dialog->displayNamesButton()->isChecked());
+    QVERIFY(dialog->followsMouseButton()->isChecked());
+    QCOMPARE(dialog->currentPointerMode(), 0);
+    QVERIFY(dialog->isLocked());
+    QVERIFY(f.window.pointersLocked());
+    QVERIFY(f.window.guestPointersAllowed());
+    QVERIFY(f.window.showPointerNames());
+    QCOMPARE(dialog->geometry().topLeft(), QPoint(300, 200));
+
+    // Read once only: later changes of the store change nothing.
+    store().setValue("wb_AllowGuestPointers", false);
+    dialog->readSettings();
+    QVERIFY(dialog->guestPointersBox()->isChecked());
+}
+
+void TestWbWindowDialogs::pointerDialogPosition()
+{
+    Fixture f;
+    PointerDialog* dialog = f.window.pointerDialog();
+    QCOMPARE(dialog->pos(), f.window.pos() + QPoint(PointerDialog::kWindowOffsetX, 0));
+    dialog->show();
+    dialog->move(140, 5);
+    QTRY_COMPARE(dialog->pos(), QPoint(140, PointerDialog::kMinTop));
+    dialog->move(150, 22);
+    QTRY_COMPARE(dialog->pos(), QPoint(150, 22));
+    // A layout change after the options were read keeps the dialog where the user put it.
+    dialog->setPresenterControlsVisible(false);
+    QCOMPARE(dialog->pos(), QPoint(150, 22));
+}
+
+// Closing hides the dialog and stops the pointer but keeps the choices; "Restore Defaults" brings
+// back Click to Point, no names and unlocked, and tells the participants.
+void TestWbWindowDialogs::pointerDialogCloseAndDefaults()
+{
+    Fixture f;
+    PointerDialog* dialog = f.window.pointerDialog();
+    dialog->show();
+    dialog->followsMouseButton()->click();
+    dialog->displayNamesButton()->click();
+    dialog->lockButton()->click();
+    QVERIFY(!dialog->close());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(f.window.pointerDialog() == dialog);
+    QVERIFY(dialog->followsMouseButton()->isChecked());
+    QVERIFY(dialog->areNamesShown());
+
+    dialog->restoreDefaultsButton()->click();
+    QVERIFY(dialog->clickToPointButton()->isChecked());
+    QVERIFY(dialog->dontDisplayNamesButton()->isChecked());
+    QVERIFY(!dialog->areNamesShown());
+    QVERIFY(!dialog->isLocked());
+    QVERIFY(!f.window.pointersLocked());
+    QCOMPARE(dialog->lockButton()->text(), QStringLiteral("Lock Pointers"));
+    QVERIFY(!store().contains("wb_LockedPointers"));
+}
+
+KX_TEST_MAIN_ISOLATED(TestWbWindowDialogs)
+#include "tst_wbwindowdialogs.moc"

@@ -1,0 +1,620 @@
+#include "tests/support/isolatedhome.h"
+#include "tests/whiteboard/wbfilessupport.h"
+#include "whiteboard/document/graphicsview.h"
+#include "whiteboard/document/valuecommands.h"
+#include "whiteboard/items/image.h"
+#include "whiteboard/stream/wbdocumentfile.h"
+
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace KX;
+using namespace KxTest;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pages of a PDF as pdfinfo counts them; -1 when it cannot tell.
+int pdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished())
+        return -1;
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = pages.match(QString::fromUtf8(info.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A picture of noise: PNG cannot make it small.
+QPixmap noise(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, state >> 8);
+        }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+class TestWbWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void duplicateSlide();
+    void duplicateUpToAnIndex();
+    void open_data();
+    void open();
+    void nearMissHeaders_data();
+    void nearMissHeaders();
+    void autosaveOffer_data();
+    void autosaveOffer();
+    void saveKeepsBackup();
+    void saveIntoFullFolder();
+    void compressedSave();
+    void pdfExport();
+    void autosave_data();
+    void autosave();
+    void closeAllWorkbooks_data();
+    void closeAllWorkbooks();
+    void print();
+    void slideImage_data();
+    void slideImage();
+    void closeEventAndOwnWorkbook();
+
+private:
+    // A saved workbook "plan" of two slides with a few commands each.
+    QString makeDocument(HostedWindow& w, FileDialogs& dialogs, const QString& name = QStringLiteral("plan.kxd"))
+    {
+        Document* first = w.slide();
+        drawEllipse(first, QRectF(10, 10, 40, 20));
+        Ellipse* moved = drawEllipse(first, QRectF(60, 30, 20, 20));
+        new MoveShapeCommand(first, moved, moved->pos(), QPointF(15, 25), true);
+        w.window.newDocument();
+        drawEllipse(w.slide(), QRectF(5, 5, 100, 50));
+        const QString path = m_dir.filePath(name);
+        dialogs.choose(path);
+        w.window.saveAsDocument();
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Copies are named after the source with the next free number, carry its history and pictures, and
+// the numbers go on: A(2), A(3), A(4).
+void TestWbWindowFiles::duplicateSlide()
+{
+    HostedWindow w;
+    Document* source = w.slide();
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    book->renameSlide(source->slideId, QStringLiteral("A"), false);
+    qobject_cast<GraphicsView*>(source->firstView())->name = QStringLiteral("A");
+    drawEllipse(source, QRectF(10, 10, 40, 20));
+    Ellipse* shape = drawEllipse(source, QRectF(60, 30, 20, 20));
+    new MoveShapeCommand(source, shape, shape->pos(), QPointF(15, 25), true);
+    source->addImage(noise(16), false, QString(), QPointF(0, 0));
+    source->setSceneRect(0, 0, 800, 500);
+    const QVariantMap original = describe(source);
+
+    for (int copy = 0; copy < 3; ++copy)
+        w.window.duplicateSlide(book->id(), source->slideId, -1, -1, QString(), -1);
+    QCOMPARE(slideTitles(book), (QStringList{"A", "A(2)", "A(3)", "A(4)"}));
+    QVERIFY(!w.window.isDuplicatingSlide());
+    QVERIFY(book->isModified());
+    for (int i = 1; i < 4; ++i) {
+        GraphicsScene* copy = book->sceneAt(i);
+        QCOMPARE(describe(copy), original);
+        QCOMPARE(images(copy).size(), 1);
+        Image* picture = images(copy).first();
+        QVERIFY(!picture->pixmap().isNull());
+        QVERIFY(book->imageCache().isImageLinkedToSlide(picture->imageId(), copy->slideId));
+    }
+
+    w.window.duplicateSlide(book->id(), source->slideId, -1, -1, QStringLiteral("Named"), -1);
+    QCOMPARE(book->tabText(4), QStringLiteral("Named"));
+}
+
+void TestWbWindowFiles::duplicateUpToAnIndex()
+{
+    HostedWindow w;
+    Document* source = w.slide();
+    for (int i = 0; i < 5; ++i)
+        drawEllipse(source, QRectF(10 * i, 10, 20, 20));
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    w.window.duplicateSlide(book->id(), source->slideId, -1, 3, QString(), -1);
+    GraphicsScene* copy = book->sceneAt(1);
+    QCOMPARE(copy->getUndoStack()->hiddenIndex(), 3);
+    QVERIFY(copy->getUndoStack()->count() <= 4);
+    QVERIFY(copy->getUndoStack()->count() < source->getUndoStack()->count());
+}
+
+// From the dialog, the command line, a desktop's file URL with an escaped blank, and the old
+// "file://localhost" form: the same workbook opens.
+void TestWbWindowFiles::open_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("dialog") << "dialog";
+    QTest::newRow("command line") << "path";
+    QTest::newRow("file URL") << "url";
+    QTest::newRow("localhost URL") << "localhost";
+}
+
+void TestWbWindowFiles::open()
+{
+    QFETCH(QString, how);
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs, QStringLiteral("a b.kxd"));
+    Workbook* saved = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(!saved->isModified());
+    QList<QVariantMap> slides;
+    for (int i = 0; i < saved->count(); ++i)
+        slides << describe(saved->sceneAt(i));
+    w.window.removeWorkbookById(saved->id());
+
+    const QString encoded = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
+    QVERIFY(encoded.contains(QLatin1String("a%20b.kxd")));
+    if (how == QLatin1String("dialog")) {
+        dialogs.choose(path);
+        w.window.openDocument();
+    } else if (how == QLatin1String("path")) {
+        w.window.openFileFromUrl(path);
+    } else if (how == QLatin1String("url")) {
+        w.window.openFileFromUrl(encoded);
+    } else {
+        w.window.openFileFromUrl(QString(encoded).replace(QLatin1String("file://"), QLatin1String("file://localhost")));
+    }
+    QVERIFY(!w.window.isLoading());
+    Workbook* opened = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(opened && opened != saved);
+    QCOMPARE(w.window.workbookBar()->tabText(w.window.workbookBar()->currentIndex()), QStringLiteral("a b"));
+    QCOMPARE(opened->fileName, path);
+    QVERIFY(!opened->isModified());
+    QCOMPARE(opened->count(), slides.size());
+    for (int i = 0; i < opened->count(); ++i)
+        QCOMPARE(describe(opened->sceneAt(i)), slides.at(i));
+
+    // Opening it again only selects it.
+    const int count = w.window.workbookBar()->count();
+    w.window.openFileFromUrl(path);
+    QCOMPARE(w.window.workbookBar()->count(), count);
+}
+
+void TestWbWindowFiles::nearMissHeaders_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("other version") << QByteArray("KXWBV2:");
+    QTest::newRow("lower case") << QByteArray("kxwbv1:");
+    QTest::newRow("semicolon") << QByteArray("KXWBV1;");
+    QTest::newRow("letters swapped") << QByteArray("XKWBV1:");
+    QTest::newRow("zero byte") << QByteArray("KXWBV1\0", 7);
+    QTest::newRow("short") << QByteArray("KXWB");
+    QTest::newRow("blank first") << QByteArray(" KXWBV1:");
+}
+
+void TestWbWindowFiles::nearMissHeaders()
+{
+    QFETCH(QByteArray, head);
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QByteArray good = fileBytes(makeDocument(w, dialogs));
+    const QString path = m_dir.filePath(QStringLiteral("near.kxd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(head + good.mid(WbDocumentFile::kSignatureBytes));
+    file.close();
+    const QList<int> before = w.window.workbookBar()->workbookIds();
+    QStringList boxes;
+    answerBoxes({QMessageBox::Close}, &boxes);
+    w.window.openFileFromUrl(path);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("Error: E1010006: ")), qPrintable(boxes.first()));
+    QCOMPARE(w.window.workbookBar()->workbookIds(), before);
+    QVERIFY(!w.window.isLoading());
+}
+
+// A newer autosave copy is offered; taking it opens the copy as unsaved work, refusing it or an
+// older copy opens the document.
+void TestWbWindowFiles::autosaveOffer_data()
+{
+    QTest::addColumn<bool>("newer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("copyOpened");
+    QTest::newRow("newer, yes") << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("newer, no") << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("older") << false << int(QMessageBox::Yes) << false << false;
+}
+
+void TestWbWindowFiles::autosaveOffer()
+{
+    QFETCH(bool, newer);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, copyOpened);
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs);
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    drawEllipse(book->currentScene(), QRectF(1, 1, 5, 5));
+    QVERIFY(book->isModified());
+    w.window.SlotAutoSaveTimeout();
+    const QString copy = w.window.autosavePath(book);
+    QCOMPARE(copy, documentsFolder() + QStringLiteral("/pz5/Autosave/plan.kxd.autosave"));
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(book->isModified());
+    const QDateTime document = QFileInfo(path).lastModified();
+    QFile stamp(copy);
+    QVERIFY(stamp.open(QIODevice::ReadWrite));
+    QVERIFY(stamp.setFileTime(document.addSecs(newer ? 60 : -60), QFileDevice::FileModificationTime));
+    stamp.close();
+    w.window.removeWorkbookById(book->id());
+
+    QStringList boxes;
+    if (asked)
+        answerBoxes({QMessageBox::StandardButton(answer)}, &boxes);
+    w.window.openFileFromUrl(path);
+    QCOMPARE(boxes.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(boxes.first().startsWith(QLatin1String("Autosave found.: ")));
+    Workbook* opened = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(opened);
+    const int items = opened->currentScene() ? opened->currentScene()->getUndoStack()->count() : -1;
+    const QString title = w.window.workbookBar()->tabText(w.window.workbookBar()->currentIndex());
+    if (copyOpened) {
+        QCOMPARE(title, QStringLiteral("plan (autosave)*"));
+        QVERIFY(opened->isModified());
+        QVERIFY(opened->fileName.isEmpty());
+    } else {
+        QCOMPARE(title, QStringLiteral("plan"));
+        QVERIFY(!opened->isModified());
+        QCOMPARE(opened->fileName, path);
+    }
+    Q_UNUSED(items)
+}
+
+// Replacing a document with content keeps the one before as ".bak"; the next save replaces that.
+void TestWbWindowFiles::saveKeepsBackup()
+{
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs, QStringLiteral("kept.kxd"));
+    const QString backup = m_dir.filePath(QStringLiteral("kept.bak"));
+    QVERIFY(!QFile::exists(backup));
+    const QByteArray first = fileBytes(path);
+    drawEllipse(w.slide(), QRectF(3, 3, 9, 9));
+    QVERIFY(w.window.saveCurrentWorkbook(false));
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(fileBytes(backup), first);
+    const QByteArray second = fileBytes(path);
+    QVERIFY(second != first);
+    drawEllipse(w.slide(), QRectF(4, 4, 9, 9));
+    QVERIFY(w.window.saveCurrentWorkbook(false));
+    QCOMPARE(fileBytes(backup), second);
+}
+
+// A save that does not fit keeps the earlier file and the workbook, and says it failed.
+void TestWbWindowFiles::saveIntoFullFolder()
+{
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs, QStringLiteral("full.kxd"));
+    const QByteArray earlier = fileBytes(path);
+    w.slide()->addImage(noise(400), false, QString(), QPointF(0, 0));
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(book->isModified());
+
+    // The file size limit plays the full disk: writes beyond it fail with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(qMax<qint64>(earlier.size() * 2, 64 * 1024));
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool result = w.window.saveCurrentWorkbook(false);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!result);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("File error: E3010005: Failed to save to ")), qPrintable(boxes.first()));
+    QCOMPARE(fileBytes(path), earlier);
+    QCOMPARE(w.window.workbookBar()->currentWorkbook(), book);
+    QVERIFY(book->isModified());
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.kxd*")}, QDir::Files), QStringList{"full.kxd"});
+}
+
+// A compressed copy opens with what the workbook shows; over the workbook's own file it replaces
+// the workbook, under another name it opens beside it.
+void TestWbWindowFiles::compressedSave()
+{
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs, QStringLiteral("big.kxd"));
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    QList<QVariantMap> shown;
+    for (int i = 0; i < book->count(); ++i) {
+        QVariantMap slide = describe(book->sceneAt(i));
+        slide.remove(QStringLiteral("index"));
+        slide.remove(QStringLiteral("count"));
+        shown << slide;
+    }
+    dialogs.choose(m_dir.filePath(QStringLiteral("small")));
+    answerBoxes({QMessageBox::Yes}, nullptr);
+    w.window.SlotSaveCurrentWorkbookAsCompressed();
+    const QString small = m_dir.filePath(QStringLiteral("small.kxd"));
+    QVERIFY(QFile::exists(small));
+    QVERIFY(QFileInfo(small).size() < QFileInfo(path).size());
+    QVERIFY(w.window.workbook(book->id()));
+    Workbook* copy = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(copy != book);
+    QCOMPARE(copy->fileName, small);
+    QCOMPARE(copy->count(), shown.size());
+    for (int i = 0; i < copy->count(); ++i) {
+        QVariantMap slide = describe(copy->sceneAt(i));
+        slide.remove(QStringLiteral("index"));
+        slide.remove(QStringLiteral("count"));
+        QCOMPARE(slide, shown.at(i));
+    }
+
+    // Over its own file.
+    w.window.workbookBar()->setCurrentWorkbook(book->id());
+    dialogs.choose(path);
+    answerBoxes({QMessageBox::Yes}, nullptr);
+    const int id = book->id();
+    w.window.SlotSaveCurrentWorkbookAsCompressed();
+    QVERIFY(!w.window.workbook(id));
+    QCOMPARE(w.window.workbookBar()->currentWorkbook()->fileName, path);
+}
+
+// One page per slide, each with the slide on it; a PDF that cannot be written says so.
+void TestWbWindowFiles::pdfExport()
+{
+    HostedWindow w;
+    FileDialogs dialogs;
+    drawEllipse(w.slide(), QRectF(10, 10, 200, 100));
+    w.window.newDocument();
+    w.window.newDocument();
+    w.slide()->setSceneRect(0, 0, 300, 900);
+    const QString pdf = m_dir.filePath(QStringLiteral("slides.kxd.pdf"));
+    dialogs.choose(m_dir.filePath(QStringLiteral("slides.kxd")), QStringLiteral("PDF files (*.pdf)"));
+    QVERIFY(w.window.saveCurrentWorkbook(true));
+    QCOMPARE(pdfPages(pdf), 3);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("24"), pdf,
+                                              m_dir.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished());
+    const QStringList pages = QDir(m_dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    QCOMPARE(pages.size(), 3);
+    const QImage first(m_dir.filePath(pages.first()));
+    const QImage last(m_dir.filePath(pages.last()));
+    QVERIFY(first.width() > first.height());
+    QVERIFY(last.height() > last.width());
+
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    dialogs.choose(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")), QStringLiteral("PDF files (*.pdf)"));
+    QVERIFY(!w.window.saveCurrentWorkbook(true));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QLatin1String("Error Saving as PDF: ")));
+}
+
+// Only modified own workbooks are autosaved, never while presenting; names stay in the folder and
+// two never-saved workbooks of one name keep apart.
+void TestWbWindowFiles::autosave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("presenting");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("modified") << "Notes" << true << false << true;
+    QTest::newRow("unmodified") << "Notes" << false << false << false;
+    QTest::newRow("presenting") << "Notes" << true << true << false;
+    QTest::newRow("peer's name") << "../../x" << true << false << true;
+}
+
+void TestWbWindowFiles::autosave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, modified);
+    QFETCH(bool, presenting);
+    QFETCH(bool, written);
+    HostedWindow w;
+    const QString folder = documentsFolder() + QStringLiteral("/pz5/Autosave");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QList<Workbook*> books;
+    for (int i = 0; i < 2; ++i) {
+        const int id = w.window.newWorkbook(false, -1, name, true, true, true);
+        books << w.window.workbook(id);
+        if (modified)
+            drawEllipse(books.last()->currentScene(), QRectF(1, 1, 5, 5));
+    }
+    const int viewer = w.window.newWorkbook(false, Workbook::kMaxOwnWorkbookId + 5, QStringLiteral("Shared"), false,
+                                            false, true);
+    w.window.addSlide(false, viewer, 0, Workbook::WhiteboardSlide);
+    if (presenting)
+        w.host.callState(true, true, true, true);
+    w.window.SlotAutoSaveTimeout();
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    if (!written) {
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
+        return;
+    }
+    // The first workbook of the window is untouched; the two named alike and no viewer copy.
+    QCOMPARE(files.size(), 2);
+    for (Workbook* book : books) {
+        const QString copy = w.window.autosavePath(book);
+        QCOMPARE(QFileInfo(copy).absolutePath(), QDir(folder).absolutePath());
+        QVERIFY(files.contains(QFileInfo(copy).fileName()));
+        QVERIFY(book->isModified());
+    }
+    QCOMPARE(QDir(documentsFolder()).entryList(QDir::Files), QStringList());
+}
+
+// Save saves each modified workbook under its own name and stops at a cancelled one; Discard puts
+// the autosave copies aside; Cancel keeps everything open.
+void TestWbWindowFiles::closeAllWorkbooks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("namesGiven");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("savedFiles");
+    QTest::newRow("save all") << int(QMessageBox::Save) << 3 << true << 3;
+    QTest::newRow("save, second cancelled") << int(QMessageBox::Save) << 1 << false << 1;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << 0 << true << 0;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << 0 << false << 0;
+}
+
+void TestWbWindowFiles::closeAllWorkbooks()
+{
+    QFETCH(int, answer);
+    QFETCH(int, namesGiven);
+    QFETCH(bool, result);
+    QFETCH(int, savedFiles);
+    const QString autosaves = documentsFolder() + QStringLiteral("/pz5/Autosave");
+    QDir(autosaves).removeRecursively();
+    QDir().mkpath(autosaves);
+    HostedWindow w;
+    FileDialogs dialogs;
+    QTemporaryDir folder;
+    drawEllipse(w.slide(), QRectF(1, 1, 5, 5));
+    for (int i = 0; i < 2; ++i) {
+        w.window.newWorkbook();
+        drawEllipse(w.slide(), QRectF(1, 1, 5, 5));
+    }
+    QList<QString> copies;
+    for (int id : w.window.workbookBar()->workbookIds()) {
+        copies << w.window.autosavePath(w.window.workbook(id));
+        QFile copy(copies.last());
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+    }
+    for (int i = 0; i < namesGiven; ++i)
+        dialogs.choose(folder.filePath(QStringLiteral("book%1.kxd").arg(i)));
+    QStringList boxes;
+    answerBoxes({QMessageBox::StandardButton(answer)}, &boxes);
+    QCOMPARE(w.window.closeAllWorkbooks(), result);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QLatin1String("Close workbook: ")));
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.kxd")}, QDir::Files).size(), savedFiles);
+    for (const QString& copy : copies) {
+        QCOMPARE(QFile::exists(copy), answer != QMessageBox::Discard);
+        QCOMPARE(QFile::exists(copy + QStringLiteral(".bak")), answer == QMessageBox::Discard);
+    }
+}
+
+// Pages 2 to 3 of four slides print the second and third; a presenter's workbook is not printed.
+void TestWbWindowFiles::print()
+{
+    HostedWindow w;
+    for (int i = 0; i < 3; ++i)
+        w.window.newDocument();
+    const QString output = m_dir.filePath(QStringLiteral("printed.pdf"));
+    int asked = 0;
+    int offered = 0;
+    SharedWhiteBoard::printDialogRunner() = [&](QPrinter* printer, QWidget*) {
+        ++asked;
+        offered = printer->toPage();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(output);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 3);
+        return true;
+    };
+    w.window.slotPrintCurrentSlide();
+    QCOMPARE(asked, 1);
+    QCOMPARE(offered, 4);
+    QCOMPARE(pdfPages(output), 2);
+
+    const int viewer = w.window.newWorkbook(false, Workbook::kMaxOwnWorkbookId + 1, QStringLiteral("Shared"), false,
+                                            false, true);
+    w.window.addSlide(false, viewer, 0, Workbook::WhiteboardSlide);
+    w.window.workbookBar()->showSharedWorkbook(viewer, 0);
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    w.window.slotPrintCurrentSlide();
+    QCOMPARE(asked, 1);
+    QCOMPARE(boxes, QStringList{"Can't Print Workbook: E3010106: You do not have permission to print this workbook."});
+    SharedWhiteBoard::printDialogRunner() = nullptr;
+}
+
+void TestWbWindowFiles::slideImage_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("no dot, jpg filter") << "shot" << "*.jpg" << "shot.jpg" << QByteArray("jpeg");
+    QTest::newRow("bmp name, png filter") << "shot.bmp" << "*.png" << "shot.bmp" << QByteArray("bmp");
+    QTest::newRow("unknown extension") << "shot.zzz" << "*.png" << "" << QByteArray();
+}
+
+void TestWbWindowFiles::slideImage()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    HostedWindow w;
+    FileDialogs dialogs;
+    QTemporaryDir folder;
+    drawEllipse(w.slide(), QRectF(10, 10, 40, 20));
+    dialogs.choose(folder.filePath(chosen), filter);
+    QStringList boxes;
+    if (written.isEmpty())
+        answerBoxes({QMessageBox::Ok}, &boxes);
+    w.window.saveCurrentSlideAsImage();
+    if (written.isEmpty()) {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().contains(QLatin1String("E3010007: ")));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QImageReader reader(folder.filePath(written));
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), w.slide()->sceneRect().size().toSize());
+}
+
+// Closing the last own workbook, or being left with only a presenter's one, opens a new own one;
+// cancelling the close question keeps the window, accepting it hides a main-window-owned board.
+void TestWbWindowFiles::closeEventAndOwnWorkbook()
+{
+    HostedWindow w;
+    WorkbookBar* bar = w.window.workbookBar();
+    const int first = bar->currentWorkbook()->id();
+    w.window.closeCurrentDocument();
+    QCOMPARE(bar->count(), 1);
+    QVERIFY(bar->currentWorkbook()->id() != first);
+    QVERIFY(bar->currentWorkbook()->name.startsWith(QLatin1String("workbook")));
+
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    drawEllipse(w.slide(), QRectF(1, 1, 5, 5));
+    answerBoxes({QMessageBox::Cancel}, nullptr);
+    w.window.close();
+    QVERIFY(w.window.isVisible());
+    answerBoxes({QMessageBox::Discard}, nullptr);
+    w.window.close();
+    QVERIFY(!w.window.isVisible());
+}
+
+KX_TEST_MAIN_ISOLATED(TestWbWindowFiles)
+#include "tst_wbwindowfiles.moc"

@@ -1,0 +1,161 @@
+// Opening ".kxd" documents (from the dialog, the command line and file URLs) with the offer of a
+// newer autosave copy, and the compressed copy of a workbook.
+#include "whiteboard/window/sharedwhiteboard.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/panels/panelquestions.h"
+#include "whiteboard/panels/workbook.h"
+#include "whiteboard/panels/workbookbar.h"
+#include "whiteboard/stream/wbdocumentfile.h"
+#include "whiteboard/stream/whiteboardnetworkcallback.h"
+#include "whiteboard/window/ui_whiteboardwindow.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace KX {
+
+namespace {
+
+const QString kAutosaveMark = QStringLiteral(".autosave");
+const QString kAutosaveSuffix = QStringLiteral(".kxd.autosave");
+const QString kKxdSuffix = QStringLiteral(".kxd");
+const QString kLocalhostPrefix = QStringLiteral("file://localhost");
+
+// What an autosave copy is called in its tab: the document's name without the copy's suffix.
+QString autosaveTitle(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(kAutosaveSuffix))
+        name.chop(kAutosaveSuffix.size());
+    return name + QStringLiteral(" (autosave)");
+}
+
+} // namespace
+
+void SharedWhiteBoard::openFileFromUrl(const QString& url)
+{
+    QString path = url;
+    if (path.startsWith(kLocalhostPrefix))
+        path = QStringLiteral("file://") + path.mid(kLocalhostPrefix.size());
+    // Desktops hand over "file:///…" with escapes; a plain path is taken as it is written.
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        path = QUrl::fromEncoded(path.toUtf8()).toLocalFile();
+    m_pendingFilePath = path;
+    m_loading = true;
+    SlotOpenFileSelected();
+    m_loading = false;
+    emit SignalWb(true);
+}
+
+void SharedWhiteBoard::SlotOpenFileSelected()
+{
+    const QString path = m_pendingFilePath;
+    m_pendingFilePath.clear();
+    auto finish = [this] {
+        m_loading = false;
+        RequestQmlViewUpdate();
+    };
+    if (path.isEmpty() || !m_workbookBar)
+        return finish();
+    if (const int open = m_workbookBar->workbookIdForFile(path); open >= 0) {
+        m_workbookBar->setCurrentWorkbook(open);
+        return finish();
+    }
+    const QFileInfo info(path);
+    const QString autosave = WorkbookBar::autosavePath(autosaveFolder(), QString(), path, -1);
+    if (!path.contains(kAutosaveMark) && !autosave.isEmpty() && QFileInfo::exists(autosave) &&
+        QFileInfo(autosave).lastModified() > info.lastModified()) {
+        const auto answer = PanelQuestions::ask(
+            QMessageBox::Question, tr("Autosave found."),
+            tr("PZ5 detected a newer version of this workbook that was autosaved to: %1\n\nWould you like to open "
+               "the autosaved filed instead?")
+                .arg(autosave),
+            QMessageBox::Yes | QMessageBox::No, m_hostWidget);
+        if (answer == QMessageBox::Yes) {
+            openFileFromUrl(autosave);
+            return finish();
+        }
+    }
+
+    m_loading = true;
+    WhiteboardNetworkCallback receiver(this, false, -1, -1);
+    const WbDocumentFile::ReadResult result = WbDocumentFile::open(path, &receiver);
+    if (result != WbDocumentFile::ReadResult::Loaded) {
+        emit SignalLogMessage(QStringLiteral("WB: Failed to open file: %1").arg(path));
+        PanelQuestions::ask(QMessageBox::Warning, tr("Error"), WbDocumentFile::errorText(result),
+                            QMessageBox::Close, m_hostWidget);
+        return finish();
+    }
+    Workbook* book = workbook(receiver.targetWorkbookId());
+    if (!book)
+        return finish();
+
+    const bool presenter = m_presenter;
+    m_presenter = false;
+    book->loadSlidesInfo(path);
+    book->fileName = path;
+    book->name = info.baseName();
+    m_workbookBar->setWorkbookTitle(m_workbookBar->indexOf(book), book->name);
+    m_workbookBar->showSharedWorkbook(book->id(), m_lastSlideMap.value(QStringLiteral("slideIndex"), -1).toInt());
+    if (m_uiBuilt) {
+        GraphicsScene* current = book->currentView();
+        m_ui->actionBackgroundClear->setEnabled(current && !current->backgroundPixmap.isNull());
+    }
+    m_presenter = presenter;
+    if (m_presenter)
+        uploadSlideImages(book, book->currentScene());
+    if (path.contains(kAutosaveMark)) {
+        book->name = autosaveTitle(path);
+        book->fileName.clear();
+        book->setModifiedFlag();
+        setWorkbookName(book->id());
+        book->readSlidesInfo();
+    }
+    finish();
+}
+
+// The copy is written beside its target and put in place only once whole: compressing over the
+// workbook's own file never leaves a broken file, and a failure keeps the workbook open.
+void SharedWhiteBoard::SlotSaveCurrentWorkbookAsCompressed()
+{
+    if (PanelQuestions::ask(QMessageBox::Question, tr("Information may be lost"),
+                            tr("Compressing the workbook will remove some historical items to reduce the file size. "
+                               "Do you wish to continue?"),
+                            QMessageBox::Yes | QMessageBox::No, m_hostWidget) != QMessageBox::Yes)
+        return;
+    Workbook* book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    if (!book)
+        return;
+    if (book->isModified()) {
+        if (PanelQuestions::ask(QMessageBox::Question, tr("Save changes"),
+                                tr("The workbook needs to be saved before it can be compressed.\n\nDo you wish to "
+                                   "save it now and continue?"),
+                                QMessageBox::Yes | QMessageBox::No, m_hostWidget) != QMessageBox::Yes ||
+            !saveCurrentWorkbook(false))
+            return;
+    }
+    const QString tabName = m_workbookBar->tabText(m_workbookBar->indexOf(book)).remove(QLatin1Char('*'));
+    QString target = fileDialogRunner()(m_hostWidget, {tr("Compress And Save Document"),
+                                                       m_documentsFolder.filePath(tabName),
+                                                       tr("Kestrix files (*.kxd)"), true})
+                         .path;
+    if (target.isEmpty())
+        return;
+    if (!target.endsWith(kKxdSuffix))
+        target += kKxdSuffix;
+    QString error;
+    if (!saveWorkbookData(target, book, false, true, &error)) {
+        emit SignalLogMessage(QStringLiteral("WB: Failed to save file: %1 (%2)").arg(target, error));
+        PanelQuestions::ask(QMessageBox::Warning, tr("File error"),
+                            QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(target), QMessageBox::Ok,
+                            m_hostWidget);
+        return;
+    }
+    if (QFileInfo(target) == QFileInfo(book->fileName))
+        removeWorkbookById(book->id());
+    openFileFromUrl(target);
+}
+
+} // namespace KX

@@ -1,0 +1,82 @@
+// The window's side of video items: adding one, the presenter's video commands, and the contract
+// the items send through.
+#include "whiteboard/window/sharedwhiteboard.h"
+
+#include "whiteboard/document/document.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/items/itemfactory.h"
+#include "whiteboard/media/movie.h"
+
+#include <QInputDialog>
+
+namespace KX {
+
+namespace {
+// Replayed and pasted video items come without their player toolbar; selecting one shows it.
+Item* makeMovie(int itemId, ItemSlide* slide)
+{
+    auto* movie = new Movie(itemId, slide, QString());
+    movie->setPanelVisible(false);
+    return movie;
+}
+} // namespace
+
+void SharedWhiteBoard::installMedia()
+{
+    Movie::setHost(this);
+    ItemFactory::registerMaker(Item::MovieItem, &makeMovie);
+}
+
+void SharedWhiteBoard::uninstallMedia()
+{
+    if (Movie::host() == static_cast<MovieHost*>(this))
+        Movie::setHost(nullptr);
+}
+
+std::function<bool(QWidget*, QString*)>& SharedWhiteBoard::movieUrlRunner()
+{
+    static std::function<bool(QWidget*, QString*)> runner = [](QWidget* parent, QString* url) {
+        bool ok = false;
+        *url = QInputDialog::getText(parent, tr("Enter Url"), tr("Enter Url:"), QLineEdit::Normal, QString(), &ok);
+        return ok;
+    };
+    return runner;
+}
+
+void SharedWhiteBoard::slotAddMovieShape()
+{
+    Document* slide = currentDocument();
+    if (!slide)
+        return;
+    QString url;
+    if (!movieUrlRunner()(m_hostWidget, &url) || url.trimmed().isEmpty())
+        return;
+    auto* movie = new Movie(-1, slide, QString());
+    // This user typed the link: it loads at once (a web link only).
+    movie->allowLoading();
+    movie->setUrl(url.trimmed());
+    new AddShapeCommand(slide, movie, true);
+}
+
+void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
+
+void SharedWhiteBoard::controlVideo(GraphicsScene* slide, int itemId, const QString& action, qint64 positionMs)
+{
+    auto* movie = slide ? dynamic_cast<Movie*>(slide->itemById(itemId)) : nullptr;
+    if (!movie)
+        return;
+    if (action == QLatin1String("delete")) {
+        // On the undo stack like any removal: undo, redo and saving still find the item.
+        new RemoveShapeCommand(slide, movie, false);
+        return;
+    }
+    if (action == QLatin1String("play"))
+        movie->play();
+    else if (action == QLatin1String("pause"))
+        movie->pause();
+    else if (action == QLatin1String("stop"))
+        movie->stop();
+    movie->seek(positionMs);
+}
+
+} // namespace KX
