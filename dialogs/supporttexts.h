@@ -1,13 +1,10 @@
 #pragma once
 
-#include "server/caccountinfo.h"
+#include "prefs/accounttypetext.h"
 
 #include <QString>
 
 // Texts the support and about dialogs share.
-
-// The one-line account description, e.g. "Parzel Host [Premium], 10 Seats, VoIP, 2 Queues".
-QString accountTypeText(const CAccountInfo& account);
 
 // "<product> version <version>" for the edition in force.
 QString versionLineText();

@@ -19,7 +19,7 @@ QString AccountTypeText(const CAccountInfo& account)
     QStringList extras;
     if (account.seats > 0)
         extras << QStringLiteral("%1 Seats").arg(account.seats);
-    if (account.st)
+    if (account.ge)
         extras << QStringLiteral("Kestrix Employee");
     if (account.voipEnabled)
         extras << QStringLiteral("VoIP");

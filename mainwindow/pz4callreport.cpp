@@ -7,7 +7,7 @@
 #include "app/launchname.h"
 #include "net/kxproxyinfo.h"
 #include "net/kxproxylist.h"
-#include "prefs/accounttypetext.h"
+#include "mainwindow/accounttypetext.h"
 #include "prefs/options.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
@@ -121,7 +121,7 @@ QString pz4::CurrentCallReport(const QString& lineEnd) const
 
     report.Section(QStringLiteral("General"));
     report.Line(QStringLiteral("Location Id:"), LocationId());
-    report.Line(QStringLiteral("Account Info:"), accountTypeText(accountInfo) + installedMarker);
+    report.Line(QStringLiteral("Account Info:"), AccountTypeText(accountInfo) + installedMarker);
     report.Line(QStringLiteral("Version:"), GetAppVersion());
     report.Line(QStringLiteral("OS:"), getOsVersionString());
     report.Line(QStringLiteral("Memory:"), KxMac::GetSystemMemoryInfo());

@@ -22,6 +22,10 @@
 
 namespace AnnotationTest {
 
+// The nested two-screen server draws in software: on a loaded machine a full-screen window can take
+// seconds to be shown, far beyond QtTest's default wait.
+constexpr int kExposeMs = 30000;
+
 // The main window's side of the overlay, as far as the tests need it: a settings store of its own,
 // a record of the windows it was asked to include, and a capture cycle that grabs every screen.
 class GrabbingHost : public QObject, public CAnnotationEngine

@@ -319,7 +319,7 @@ private slots:
         m_toolbar->move(remembered);
         m_host->settings()->setValue(QStringLiteral("mem_geometry_annotate"), m_toolbar->saveGeometry());
         m_toolbar->showToolbar(true);
-        QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_toolbar.get(), kExposeMs));
         // Reachable: its title bar and the middle of its buttons are on a screen. (A frame the
         // window manager has not drawn yet may stick out by its own width.)
         const auto onAScreen = [](const QPoint& point) {

@@ -46,7 +46,7 @@ private slots:
         m_toolbar = std::make_unique<AnnotationToolbar>(m_host.get(), nullptr);
         m_canvas = m_toolbar->primaryCanvas();
         m_canvas->SlotBackgroundPlain();
-        QVERIFY(QTest::qWaitForWindowExposed(m_canvas));
+        QVERIFY(QTest::qWaitForWindowExposed(m_canvas, kExposeMs));
         QTRY_COMPARE(m_canvas->geometry(), QGuiApplication::primaryScreen()->geometry());
         QCOMPARE(at(960, 540), QColor(Qt::white));
     }

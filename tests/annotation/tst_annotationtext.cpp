@@ -74,7 +74,7 @@ private slots:
         m_toolbar = std::make_unique<AnnotationToolbar>(m_host.get(), nullptr);
         m_canvas = m_toolbar->primaryCanvas();
         m_canvas->SlotBackgroundPlain();
-        QVERIFY(QTest::qWaitForWindowExposed(m_canvas));
+        QVERIFY(QTest::qWaitForWindowExposed(m_canvas, kExposeMs));
         QTRY_COMPARE(m_canvas->geometry(), QGuiApplication::primaryScreen()->geometry());
         m_toolbar->findChild<QToolButton*>(QStringLiteral("TextButton"))->click();
         QCOMPARE(m_canvas->drawMode(), ShapeType::Text);

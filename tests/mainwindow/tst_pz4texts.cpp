@@ -55,7 +55,7 @@ void TestPz4Texts::accountTypeText_data()
 
     CAccountInfo staff = full;
     staff.editionName.clear();
-    staff.st = true;
+    staff.ge = true;
     staff.voipEnabled = false;
     staff.voiceQueueCount = 0;
     QTest::newRow("staff, edition unresolved") << staff << "wrf-server Host [Premium], 10 Seats, Kestrix Employee";
