@@ -1,5 +1,8 @@
 // Data-channel throughput of one call over loopback, beside a bare QSslSocket pair moving the
-// same bytes in the same packet sizes. Prints MB/s per run and the median of the runs.
+// same bytes in the same packet sizes. Prints the median of the runs in MB per second of wall time
+// and per second of processor time: both ends run on this one thread, so on a loaded machine the
+// wall time also counts the waits for a core, which the processor time leaves out.
+#include "core/blockcopy.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
 #include "tests/support/testca.h"
@@ -8,9 +11,11 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 using namespace KX;
@@ -22,10 +27,37 @@ constexpr int kWindowBytes = 1024 * 1024;  // what the sender lets queue before 
 int kRuns = 5;
 constexpr int kTimeoutMs = 120000;
 
-double MegabytesPerSecond(qint64 bytes, qint64 ms)
+double ProcessCpuSeconds()
 {
-    return ms > 0 ? double(bytes) / (1024.0 * 1024.0) / (double(ms) / 1000.0) : 0.0;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
+
+// One run's rates in MB/s; zero when it failed.
+struct Rate
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Times the bytes of one run from its first packet on.
+class RunClock
+{
+public:
+    RunClock() : m_cpu(ProcessCpuSeconds()) { m_wall.start(); }
+    Rate Done(qint64 bytes) const
+    {
+        const double megabytes = double(bytes) / (1024.0 * 1024.0);
+        const double wall = double(m_wall.nsecsElapsed()) / 1e9;
+        const double cpu = ProcessCpuSeconds() - m_cpu;
+        return {wall > 0 ? megabytes / wall : 0.0, cpu > 0 ? megabytes / cpu : 0.0};
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
 
 bool WaitFor(const std::function<bool()>& done)
 {
@@ -39,7 +71,7 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
-double CallRun(bool tls, const TestCa& ca)
+Rate CallRun(bool tls, const TestCa& ca)
 {
     CallPeer callee(QStringLiteral("Callee"));
     callee.manager->GetNetworkContext()->SetServerTls(ca.ServerConfiguration());
@@ -56,7 +88,7 @@ double CallRun(bool tls, const TestCa& ca)
     caller.manager->Connect(QStringLiteral("127.0.0.1"), port, tls, QStringLiteral("bluefern"));
     const int stands = tls ? CallState::ConnectedEncrypted : CallState::Connected;
     if (!WaitFor([&] { return caller.facade->LastState() == stands && callee.facade->LastState() == stands; }))
-        return 0;
+        return {};
     ComPtr<INetworkCallStatistics> statistics;
     caller.Call().QueryTo(Iid::NetworkCallStatistics, &statistics);
     // A sender holds its call and pool, as the screen-sharing engine does; the packet is taken,
@@ -66,11 +98,10 @@ double CallRun(bool tls, const TestCa& ca)
     ComPtr<IPacketAllocator> pool;
     caller.manager->GetNetworkContext()->GetPacketAllocator(pool.Out());
     if (!statistics || !delivery || !pool)
-        return 0;
+        return {};
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
     callee.facade->packets.clear();
-    QElapsedTimer timer;
-    timer.start();
+    const RunClock clock;
     for (qint64 sent = 0; sent < kTotalBytes; sent += kPacketBytes) {
         int count = 0;
         int pending = 0;
@@ -78,25 +109,35 @@ double CallRun(bool tls, const TestCa& ca)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ComPtr<IPacket> packet;
         if (Failed(pool->GetPacket(packet.Out())))
-            return 0;
+            return {};
         std::uint8_t* buffer = nullptr;
         std::uint32_t size = 0;
         packet->GetSendBuffer(&buffer, &size);
         PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
-        std::memcpy(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
+        CopyBlock(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
         if (Failed(delivery->Send(1, packet.Get())))
-            return 0;
+            return {};
     }
     if (!WaitFor([&] { return received >= kTotalBytes; }))
-        return 0;
-    return MegabytesPerSecond(kTotalBytes, timer.elapsed());
+        return {};
+    return clock.Done(kTotalBytes);
 }
 
-double SocketRun(bool tls, const TestCa& ca)
+// How the reference hands its bytes to the socket.
+enum class Writes {
+    // Each packet filled in the sender's buffer, as the call's sender fills its pooled packet, and
+    // written from there: the socket copies it in, as it must for any new data.
+    Filled,
+    // One QByteArray written again and again: Qt queues the array itself and copies nothing, which
+    // no sender of new data gets.
+    Shared,
+};
+
+Rate SocketRun(bool tls, const TestCa& ca, Writes writes)
 {
     LoopbackPair pair;
     if (!pair.Connect())
-        return 0;
+        return {};
     std::unique_ptr<QSslSocket> sender(pair.client);
     std::unique_ptr<QSslSocket> receiver(pair.server);
     // Like the call's sockets: without it the reference now and then waits out a delayed
@@ -108,7 +149,7 @@ double SocketRun(bool tls, const TestCa& ca)
         receiver->startServerEncryption();
         sender->startClientEncryption();
         if (!WaitFor([&] { return sender->isEncrypted() && receiver->isEncrypted(); }))
-            return 0;
+            return {};
     }
     qint64 received = 0;
     QByteArray sink(kPacketBytes, Qt::Uninitialized);
@@ -118,22 +159,68 @@ double SocketRun(bool tls, const TestCa& ca)
             received += n;
     });
     const QByteArray packet(kPacketBytes, 'x');
-    QElapsedTimer timer;
-    timer.start();
+    const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
+    std::vector<std::uint8_t> buffer(kPacketBytes);
+    const RunClock clock;
     for (qint64 sent = 0; sent < kTotalBytes; sent += kPacketBytes) {
-        while (sender->bytesToWrite() > kWindowBytes)
+        // The same window as the call's: its pending bytes count what TLS has encrypted and
+        // not yet written as well.
+        while (sender->bytesToWrite() + sender->encryptedBytesToWrite() > kWindowBytes)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        sender->write(packet);
+        if (writes == Writes::Shared) {
+            sender->write(packet);
+            continue;
+        }
+        PacketHeader::Write(buffer.data(), PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
+        CopyBlock(buffer.data() + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
+        sender->write(reinterpret_cast<const char*>(buffer.data()), kPacketBytes);
     }
     if (!WaitFor([&] { return received >= kTotalBytes; }))
-        return 0;
-    return MegabytesPerSecond(kTotalBytes, timer.elapsed());
+        return {};
+    return clock.Done(kTotalBytes);
 }
 
-double Median(std::vector<double> values)
+// Nanoseconds per copy of a packet body into a buffer 14 bytes past it modulo 4 KiB, the
+// distance at which memcpy's `rep movsb` crawls on AMD Zen.
+double CopyNanoseconds(bool blockCopy)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    constexpr std::size_t kPage = 4096;
+    constexpr int kCopies = 20000;
+    std::vector<std::uint8_t> from(3 * kPage, 1);
+    std::vector<std::uint8_t> to(3 * kPage, 0);
+    const auto page = [](std::uint8_t* p) {
+        return reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(p) + kPage - 1) & ~(kPage - 1));
+    };
+    const std::uint8_t* source = page(from.data()) + PacketHeader::kSize;
+    std::uint8_t* target = page(to.data()) + PacketHeader::kSize + 14;
+    const std::size_t bytes = kPacketBytes - PacketHeader::kSize;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kCopies; ++i) {
+        if (blockCopy)
+            CopyBlock(target, source, bytes);
+        else
+            std::memcpy(target, source, bytes);
+        asm volatile("" : : "r"(target) : "memory"); // each copy counts
+    }
+    return double(timer.nsecsElapsed()) / kCopies;
+}
+
+// The median run's rates, each taken on its own.
+Rate Median(std::vector<Rate> runs)
+{
+    const std::size_t middle = runs.size() / 2;
+    std::sort(runs.begin(), runs.end(), [](const Rate& a, const Rate& b) { return a.wall < b.wall; });
+    Rate median;
+    median.wall = runs[middle].wall;
+    std::sort(runs.begin(), runs.end(), [](const Rate& a, const Rate& b) { return a.cpu < b.cpu; });
+    median.cpu = runs[middle].cpu;
+    return median;
+}
+
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
 }
 } // namespace
 
@@ -152,27 +239,47 @@ int main(int argc, char** argv)
         return 1;
     }
     ca.TrustOnlyThisCa();
-    std::printf("%lld MB in %d-byte packets, median of %d runs\n", kTotalBytes / (1024 * 1024), kPacketBytes, kRuns);
-    double ratios[2] = {};
+    const double plainCopy = CopyNanoseconds(false);
+    const double blockCopy = CopyNanoseconds(true);
+    std::printf("packet body copied 14 bytes past its source modulo 4 KiB: memcpy %.0f ns, CopyBlock %.0f ns,"
+                " ratio %.2f\n\n",
+                plainCopy, blockCopy, blockCopy / plainCopy);
+    std::printf("%lld MB in %d-byte packets, median of %d runs; MB/s of wall time, then of processor time\n",
+                kTotalBytes / (1024 * 1024), kPacketBytes, kRuns);
+    struct Goal
+    {
+        const char* mode;
+        double wall;
+        double cpu;
+    };
+    std::vector<Goal> goals;
     for (bool tls : {false, true}) {
-        if (!only.isEmpty() && only != (tls ? "tls" : "plain"))
+        const char* mode = tls ? "tls" : "plain";
+        if (!only.isEmpty() && only != mode)
             continue;
-        std::vector<double> call;
-        std::vector<double> socket;
+        std::vector<Rate> call;
+        std::vector<Rate> filled;
+        std::vector<Rate> shared;
         for (int i = 0; i < kRuns; ++i) {
             call.push_back(CallRun(tls, ca));
-            socket.push_back(SocketRun(tls, ca));
+            filled.push_back(SocketRun(tls, ca, Writes::Filled));
+            shared.push_back(SocketRun(tls, ca, Writes::Shared));
         }
-        const double c = Median(call);
-        const double s = Median(socket);
-        ratios[tls] = s > 0 ? c / s : 0.0;
-        std::printf("%-5s call %8.1f MB/s   QSslSocket pair %8.1f MB/s   ratio %.2f\n", tls ? "tls" : "plain", c, s,
-                    ratios[tls]);
+        const Rate c = Median(call);
+        const Rate s = Median(filled);
+        const Rate a = Median(shared);
+        std::printf("%-5s call                                 %8.1f  %8.1f\n"
+                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f\n"
+                    "      QSslSocket pair, one shared array    %8.1f  %8.1f   ratio %.2f  %.2f\n",
+                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), a.wall, a.cpu,
+                    Ratio(c.wall, a.wall), Ratio(c.cpu, a.cpu));
+        goals.push_back({mode, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu)});
     }
-    std::printf("\ngoals, one run (call / bare QSslSocket pair, %d-byte packets, goal >= 0.90)\n", kPacketBytes);
-    for (bool tls : {false, true}) {
-        if (only.isEmpty() || only == (tls ? "tls" : "plain"))
-            std::printf("%-5s %4.2f  %s\n", tls ? "tls" : "plain", ratios[tls], ratios[tls] >= 0.9 ? "met" : "missed");
-    }
+    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing packets, %d-byte packets,\n"
+                "goal >= 0.90; wall time, and processor time, which a loaded machine does not skew)\n",
+                kPacketBytes);
+    for (const Goal& g : goals)
+        std::printf("%-5s wall %4.2f %-7s processor %4.2f %s\n", g.mode, g.wall, g.wall >= 0.9 ? "met" : "missed",
+                    g.cpu, g.cpu >= 0.9 ? "met" : "missed");
     return 0;
 }

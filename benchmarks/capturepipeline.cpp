@@ -135,10 +135,6 @@ void ChangeDetection(const QImage& image)
     std::printf("\nchange detection, 1920 x 1080 at 24 bits (compare with the sent tiles, changed ones copied out)\n");
     const std::vector<std::uint8_t> base = Test::ScreenPixels(image, 24);
     const std::vector<std::uint8_t> same(base);
-    const double memcmpMs = MedianMs([&] {
-        volatile int r = std::memcmp(base.data(), same.data(), base.size());
-        (void)r;
-    });
     DisplayContext sent;
     Test::LoadFrame(sent, base, 24, kWidth, kHeight);
     std::vector<std::uint8_t> raw(sent.LargestTileBytes());
@@ -155,12 +151,19 @@ void ChangeDetection(const QImage& image)
         Test::LoadFrame(next, pixels, 24, kWidth, kHeight);
         int found = 0;
         std::vector<double> times;
-        for (int run = 0; run < kRuns; ++run) {
+        // The reference is timed in every run just before the detection, so both see the same
+        // machine: on a busy one the memory bandwidth left over changes from second to second.
+        std::vector<double> references;
+        for (int run = 0; run < 3 * kRuns; ++run) {
             TileChangeDetector detector;
             for (std::uint32_t n = 0; n < 1024; ++n)
                 detector.Store(sent, n);
             QElapsedTimer timer;
             timer.start();
+            volatile int compared = std::memcmp(base.data(), same.data(), base.size());
+            (void)compared;
+            references.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
             found = 0;
             // As the engine does: a changed tile is copied out once its band is compared.
             detector.Scan(next, [&](std::uint32_t n, bool changed) {
@@ -172,7 +175,9 @@ void ChangeDetection(const QImage& image)
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
-        const double ms = times[kRuns / 2];
+        std::sort(references.begin(), references.end());
+        const double ms = times[times.size() / 2];
+        const double memcmpMs = references[references.size() / 2];
         std::printf("  %4d changed tiles: %6.2f ms (found %4d)   memcmp whole frame %6.2f ms   ratio %.2f\n", changed,
                     ms, found, memcmpMs, ms / memcmpMs);
     }

@@ -1,5 +1,6 @@
 #include "engine/capture/framestreamwriter.h"
 
+#include "core/blockcopy.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/iframesender.h"
 #include "engine/net/ipacket.h"
@@ -107,7 +108,7 @@ HRESULT FrameStreamWriter::WriteTile(std::uint32_t number, std::uint8_t coder, c
     for (;;) {
         const std::uint32_t piece = std::min(left, m_limit - m_fill);
         if (piece)
-            std::memcpy(m_buffer + m_fill, data + (length - left), piece);
+            CopyBlock(m_buffer + m_fill, data + (length - left), piece);
         m_fill += piece;
         left -= piece;
         const bool full = m_fill == m_limit;

@@ -1,5 +1,6 @@
 #include "engine/capture/fullframezipdecoder.h"
 
+#include "core/blockcopy.h"
 #include "engine/capture/framestream.h"
 #include "engine/capture/iremotedrawevent.h"
 #include "engine/net/ipacket.h"
@@ -224,7 +225,7 @@ HRESULT FullFrameZipDecoder::TakeTileData(Cursor& in)
     const std::uint32_t piece = std::min(in.left, m_expected - m_received);
     const bool keep = m_coder != 0 && m_tileData.size() >= m_expected;
     if (keep && piece)
-        std::memcpy(m_tileData.data() + m_received, in.data, piece);
+        CopyBlock(m_tileData.data() + m_received, in.data, piece);
     in.data += piece;
     in.left -= piece;
     m_received += piece;

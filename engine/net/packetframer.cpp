@@ -1,5 +1,6 @@
 #include "engine/net/packetframer.h"
 
+#include "core/blockcopy.h"
 #include "engine/net/packetheader.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ HRESULT PacketFramer::Fill()
     }
     const int n = std::min(m_bodyExpected - m_bodyRead, m_chunkEnd - m_chunkBegin);
     if (n > 0) {
-        std::memcpy(m_buffer + PacketHeader::kSize + m_bodyRead, m_chunk.get() + m_chunkBegin, size_t(n));
+        CopyBlock(m_buffer + PacketHeader::kSize + m_bodyRead, m_chunk.get() + m_chunkBegin, size_t(n));
         m_chunkBegin += n;
         m_bodyRead += n;
     }
