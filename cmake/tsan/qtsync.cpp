@@ -59,18 +59,19 @@ const bool g_eventHook = QInternal::registerCallback(QInternal::EventNotifyCallb
 // Threads are started once per run; the property marks a thread whose end is already announced.
 const char kEndAnnounced[] = "kxTsanEndAnnounced";
 
-// A blocking queued call returns to its caller through a semaphore inside Qt once the other thread
-// ran it; the caller then frees what the call used. The call releases when it has run, and the
-// caller acquires before it frees or reads the result.
-class BlockingCall : public QtPrivate::QSlotObjectBase
+// A call handed to another thread is freed by whichever thread lets it go last: the caller once
+// Qt has queued it (or, for a blocking call, once a semaphore inside Qt says it ran), or the other
+// thread once it ran. The call releases when it has run, and the one who frees it, or reads a
+// blocking call's result, acquires first.
+class OrderedCall : public QtPrivate::QSlotObjectBase
 {
 public:
-    explicit BlockingCall(QtPrivate::QSlotObjectBase* slot) : QSlotObjectBase(&Impl), m_slot(slot) {}
+    explicit OrderedCall(QtPrivate::QSlotObjectBase* slot) : QSlotObjectBase(&Impl), m_slot(slot) {}
 
 private:
     static void Impl(int which, QSlotObjectBase* base, QObject* receiver, void** args, bool* ret)
     {
-        auto* self = static_cast<BlockingCall*>(base);
+        auto* self = static_cast<OrderedCall*>(base);
         switch (which) {
         case Call:
             self->m_slot->call(receiver, args);
@@ -363,8 +364,7 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     KX_QT(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
           "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     __tsan_release(&g_eventClock);
-    if (type == Qt::BlockingQueuedConnection)
-        slot = new BlockingCall(slot);
+    slot = new OrderedCall(slot);
     const bool invoked = qt(object, slot, type, ret);
     __tsan_acquire(&g_eventClock);
     return invoked;
