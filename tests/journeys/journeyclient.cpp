@@ -1,0 +1,234 @@
+#include "tests/journeys/journeyclient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kStartMs = 60000;
+constexpr int kPollMs = 100;
+constexpr int kXdotoolMs = 10000;
+
+// Where the build put the programs, and the profile script of the checkout.
+const QString kClient = QStringLiteral(JOURNEY_CLIENT);
+const QString kProfileTool = QStringLiteral(JOURNEY_PROFILE_TOOL);
+const QString kInProfile = QStringLiteral(JOURNEY_IN_PROFILE);
+
+qint64 ParentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+QString NameOf(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+}
+
+// The client below the launcher (dbus-run-session, the profile script).
+qint64 FindClient(qint64 launcher)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok || NameOf(pid) != QLatin1String("panoptix"))
+            continue;
+        for (qint64 up = ParentOf(pid); up > 1; up = ParentOf(up)) {
+            if (up == launcher)
+                return pid;
+        }
+    }
+    return 0;
+}
+
+// Waits with the event loop running: the local service lives in this process and must go on
+// answering the client while it starts or ends.
+bool WaitEnded(QProcess& process, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs)
+        QTest::qWait(kPollMs);
+    return process.state() == QProcess::NotRunning;
+}
+
+} // namespace
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(kXdotoolMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+JourneyClient::JourneyClient(const QString& name, const QString& profileFolder)
+    : m_name(name), m_profile(profileFolder)
+{
+    // The log file is how the test reads the client's state; debug lines included.
+    QDir().mkpath(m_profile + QStringLiteral("/config/Kestrix"));
+    QFile settings(m_profile + QStringLiteral("/config/Kestrix/Panoptix.conf"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[General]\npref_saveLogs=true\ncustom_debug_to_log=true\n");
+}
+
+JourneyClient::~JourneyClient()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        if (m_clientPid > 0)
+            ::kill(pid_t(m_clientPid), SIGKILL);
+        m_process->kill();
+        m_process->waitForFinished(kStartMs);
+    }
+}
+
+QProcessEnvironment JourneyClient::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The log folder is under the home's documents: one home per client.
+    environment.insert(QStringLiteral("HOME"), m_profile + QStringLiteral("/home"));
+    QDir().mkpath(m_profile + QStringLiteral("/home"));
+    return environment;
+}
+
+QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringList& clientArguments)
+{
+    auto* process = new QProcess;
+    process->setProcessEnvironment(Environment());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{m_profile};
+    if (toolArguments.isEmpty()) {
+        arguments << kClient << clientArguments;
+    } else {
+        arguments << QStringLiteral("bash") << QStringLiteral("-c")
+                  << QStringLiteral("\"$1\" \"${@:2:%1}\" >/dev/null && shift $((%1 + 1)) && exec \"$@\"")
+                         .arg(toolArguments.size())
+                  << QStringLiteral("_") << kProfileTool << toolArguments << kClient
+                  << clientArguments;
+    }
+    process->start(kInProfile, arguments);
+    return process;
+}
+
+bool JourneyClient::Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why)
+{
+    const bool host = role == Role::Host;
+    m_process.reset(Launch({QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
+                            host ? QStringLiteral("host") : QStringLiteral("guest"), QStringLiteral("--alias"),
+                            m_name},
+                           arguments));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kStartMs) {
+        if (m_process->state() == QProcess::NotRunning) {
+            *why = m_name + QStringLiteral(" ended at start: ") + QString::fromLocal8Bit(m_process->readAll());
+            return false;
+        }
+        if (!m_clientPid)
+            m_clientPid = FindClient(m_process->processId());
+        if (m_clientPid && !VisibleWindows().isEmpty())
+            return true;
+        QTest::qWait(kPollMs);
+    }
+    *why = m_name + QStringLiteral(" showed no window within %1 ms").arg(kStartMs);
+    return false;
+}
+
+bool JourneyClient::HandOver(const QStringList& arguments, QString* why)
+{
+    std::unique_ptr<QProcess> second(Launch({}, arguments));
+    if (!WaitEnded(*second, kStartMs) || second->exitStatus() != QProcess::NormalExit
+        || second->exitCode() != 0) {
+        *why = m_name + QStringLiteral("'s second start did not end well: ")
+               + QString::fromLocal8Bit(second->readAll());
+        return false;
+    }
+    return true;
+}
+
+QString JourneyClient::Log() const
+{
+    QString text;
+    const QDir folder(m_profile + QStringLiteral("/home/Documents/pz5/logs"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Time | QDir::Reversed)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+bool JourneyClient::WaitForLog(const QString& text, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (Log().contains(text))
+            return true;
+        QTest::qWait(kPollMs);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+QList<quint64> JourneyClient::VisibleWindows() const
+{
+    QList<quint64> windows;
+    if (!m_clientPid)
+        return windows;
+    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(m_clientPid)});
+    for (const QString& line : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        windows << line.toULongLong();
+    return windows;
+}
+
+QImage JourneyClient::Grab() const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QImage largest;
+    for (quint64 window : VisibleWindows()) {
+        Xdotool({QStringLiteral("windowraise"), QString::number(window)});
+        QTest::qWait(kPollMs);
+        const QImage image = screen->grabWindow(WId(window)).toImage();
+        if (image.width() * image.height() > largest.width() * largest.height())
+            largest = image;
+    }
+    return largest;
+}
+
+void JourneyClient::Screenshot(const QString& row) const
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    Grab().save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
+}
+
+bool JourneyClient::Quit(int timeoutMs, QString* output)
+{
+    if (!m_process)
+        return false;
+    if (m_clientPid > 0)
+        ::kill(pid_t(m_clientPid), SIGTERM);
+    const bool ended = WaitEnded(*m_process, timeoutMs);
+    *output = QString::fromLocal8Bit(m_process->readAll());
+    const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0
+                       && !output->contains(QLatin1String("Sanitizer"));
+    m_clientPid = 0;
+    return clean;
+}
