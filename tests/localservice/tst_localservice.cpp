@@ -40,8 +40,15 @@ public:
     CActiveSession session;
     int moderatorAnswers = 0;
     bool moderatorChanged = false;
+    int networkTests = 0;
+    bool networkPassed = false;
 
 public slots:
+    void SlotXpsTestNetwork(bool passed, const QString&, const QString&, bool&)
+    {
+        ++networkTests;
+        networkPassed = passed;
+    }
     void SlotXpsValidateAccount(int, int server, const CAccountInfo& info, const QString&)
     {
         ++validations;
@@ -76,6 +83,7 @@ private slots:
     void keepsWhatItMadeAcrossStarts();
     void signInAndLookUp();
     void moderationCommandsNeedTheHost();
+    void connectivityTestPasses();
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
 
@@ -269,6 +277,21 @@ void TestLocalService::moderationCommandsNeedTheHost()
     QVERIFY(KX::Succeeded(host->RemoveModerator(ticket.clientGuid, ticket.sessionGuid, &replies)));
     QTRY_COMPARE_WITH_TIMEOUT(replies.moderatorAnswers, 3, kWaitMs);
     QVERIFY(!m_service->Data().IsModerator(session, client));
+}
+
+// The client's start-up network test: the server list names the echo port, and the marker comes
+// back from it; without that the client reports a failed connectivity test at every start.
+void TestLocalService::connectivityTestPasses()
+{
+    std::unique_ptr<Xps> xps = NewXps();
+    QSignalSpy servers(xps.get(), &Xps::SignalXpsGetClosestServers);
+    QVERIFY(KX::Succeeded(xps->GetNearestServer(QString(), QStringLiteral("startup"))));
+    QVERIFY(servers.wait(kWaitMs));
+    QVERIFY(servers.first().at(0).toBool());
+    Replies replies;
+    QVERIFY(KX::Succeeded(xps->TestNetwork(QStringLiteral("startup"), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.networkTests, 1, kWaitMs);
+    QVERIFY(replies.networkPassed);
 }
 
 // A caller that names the meeting but holds no ticket of the command API is turned away, and so is
