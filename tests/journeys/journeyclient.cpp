@@ -14,6 +14,7 @@ namespace {
 constexpr int kStartMs = 60000;
 constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
+constexpr int kKeyGapMs = 400;
 
 // Where the build put the programs, and the profile script of the checkout.
 const QString kClient = QStringLiteral(JOURNEY_CLIENT);
@@ -66,24 +67,20 @@ bool WaitEnded(QProcess& process, int timeoutMs)
 
 } // namespace
 
-QString Xdotool(const QStringList& arguments)
+bool Xdotool(const QStringList& arguments, QString* output)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kXdotoolMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    const bool done = process.waitForFinished(kXdotoolMs) && process.exitStatus() == QProcess::NormalExit
+                      && process.exitCode() == 0;
+    if (output)
+        *output = done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+    return done;
 }
 
 JourneyClient::JourneyClient(const QString& name, const QString& profileFolder)
     : m_name(name), m_profile(profileFolder)
 {
-    // The log file is how the test reads the client's state; debug lines included.
-    QDir().mkpath(m_profile + QStringLiteral("/config/Kestrix"));
-    QFile settings(m_profile + QStringLiteral("/config/Kestrix/Panoptix.conf"));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[General]\npref_saveLogs=true\ncustom_debug_to_log=true\n");
 }
 
 JourneyClient::~JourneyClient()
@@ -99,7 +96,7 @@ JourneyClient::~JourneyClient()
 QProcessEnvironment JourneyClient::Environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The log folder is under the home's documents: one home per client.
+    // What a client keeps under the home (its documents, its logs) stays in its profile.
     environment.insert(QStringLiteral("HOME"), m_profile + QStringLiteral("/home"));
     QDir().mkpath(m_profile + QStringLiteral("/home"));
     return environment;
@@ -160,40 +157,64 @@ bool JourneyClient::HandOver(const QStringList& arguments, QString* why)
     return true;
 }
 
-QString JourneyClient::Log() const
-{
-    QString text;
-    const QDir folder(m_profile + QStringLiteral("/home/Documents/pz5/logs"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Time | QDir::Reversed)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
-bool JourneyClient::WaitForLog(const QString& text, int timeoutMs) const
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (Log().contains(text))
-            return true;
-        QTest::qWait(kPollMs);
-    } while (clock.elapsed() < timeoutMs);
-    return false;
-}
-
 QList<quint64> JourneyClient::VisibleWindows() const
 {
     QList<quint64> windows;
     if (!m_clientPid)
         return windows;
-    const QString found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                   QString::number(m_clientPid)});
+    QString found;
+    Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(m_clientPid)},
+            &found);
     for (const QString& line : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         windows << line.toULongLong();
     return windows;
+}
+
+quint64 JourneyClient::MainWindow() const
+{
+    quint64 largest = 0;
+    qint64 largestArea = 0;
+    for (quint64 window : VisibleWindows()) {
+        QString shape;
+        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)}, &shape);
+        qint64 width = 0;
+        qint64 height = 0;
+        for (const QString& line : shape.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH=")))
+                width = line.mid(6).toLongLong();
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                height = line.mid(7).toLongLong();
+        }
+        if (width * height > largestArea) {
+            largestArea = width * height;
+            largest = window;
+        }
+    }
+    return largest;
+}
+
+bool JourneyClient::PressKeys(const QStringList& keys, QString* why) const
+{
+    const quint64 window = MainWindow();
+    if (!window) {
+        *why = m_name + QStringLiteral(" shows no window");
+        return false;
+    }
+    const QString id = QString::number(window);
+    Xdotool({QStringLiteral("windowraise"), id});
+    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
+        *why = m_name + QStringLiteral("'s window did not take the focus");
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key})) {
+            *why = QStringLiteral("xdotool could not press ") + key;
+            return false;
+        }
+        QTest::qWait(kKeyGapMs);
+    }
+    return true;
 }
 
 QImage JourneyClient::Grab() const

@@ -9,7 +9,7 @@
 
 // One real client process in a profile of its own (scripts/in-profile: own settings, keyring and
 // single-instance channel), prepared for the local service as the host or a guest, on the test's
-// X server. Its log file is what the test reads of its state; its windows are found by process id.
+// X server. Its windows are found by its process id.
 class JourneyClient
 {
 public:
@@ -24,14 +24,13 @@ public:
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
 
-    // Everything the client logged so far (its own log file).
-    QString Log() const;
-    bool WaitForLog(const QString& text, int timeoutMs) const;
-
     qint64 ClientPid() const { return m_clientPid; }
     QList<quint64> VisibleWindows() const;
     // The client's largest visible window, raised above the others; null when it shows none.
     QImage Grab() const;
+    // Gives the client's largest window the keyboard focus and types `keys` (xdotool key names,
+    // "alt+f" for one) into it, a little apart so that menus open between them.
+    bool PressKeys(const QStringList& keys, QString* why) const;
     // Writes Grab() as "<dir>/journey-<row>-<name>.png" when KX_SCREENSHOT_DIR is set.
     void Screenshot(const QString& row) const;
 
@@ -41,6 +40,7 @@ public:
 
 private:
     QProcessEnvironment Environment() const;
+    quint64 MainWindow() const;
     QProcess* Launch(const QStringList& toolArguments, const QStringList& clientArguments);
 
     QString m_name;
@@ -49,5 +49,5 @@ private:
     qint64 m_clientPid = 0;
 };
 
-// xdotool on the test's display; its standard output, or null when it failed.
-QString Xdotool(const QStringList& arguments);
+// xdotool on the test's display; false when it failed. `output` gets what it printed.
+bool Xdotool(const QStringList& arguments, QString* output = nullptr);

@@ -26,6 +26,7 @@ private slots:
     void init();
     void cleanup();
     void signInAndJoin();
+    void hostSignsOut();
 
 private:
     JourneyClient& AddClient(const QString& name);
@@ -134,7 +135,8 @@ void TestJourneys::signInAndJoin()
 
     JourneyClient& byCode = AddClient(QStringLiteral("Gina"));
     QVERIFY2(byCode.Start(m_serviceFolder, JourneyClient::Role::Guest, {m_welcome.accessCode}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs),
+             qPrintable(InRoom().join(',')));
     QVERIFY(!Member(QStringLiteral("Gina")).host);
     QVERIFY(!Member(QStringLiteral("Gina")).moderator);
 
@@ -149,6 +151,29 @@ void TestJourneys::signInAndJoin()
 
     for (const auto& client : m_clients)
         client->Screenshot(QStringLiteral("1"));
+}
+
+// The host signs out by its File menu: it leaves the meeting, which the guest stays in, and its
+// window closes; both clients then quit cleanly.
+void TestJourneys::hostSignsOut()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    host.Screenshot(QStringLiteral("8-before"));
+
+    // File > Logout: below the language, the recording and the leave entries (the account
+    // profiles' entry is disabled and skipped).
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
+                             QStringLiteral("Down"), QStringLiteral("Return")},
+                            &why),
+             qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QTRY_VERIFY_WITH_TIMEOUT(host.VisibleWindows().isEmpty(), kJoinMs);
+    guest.Screenshot(QStringLiteral("8"));
 }
 
 QTEST_MAIN(TestJourneys)
