@@ -14,7 +14,7 @@ namespace {
 constexpr int kStartMs = 60000;
 constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
-constexpr int kKeyGapMs = 400;
+constexpr int kKeyGapMs = 200;
 
 // Where the build put the programs, and the profile script of the checkout.
 const QString kClient = QStringLiteral(JOURNEY_CLIENT);
@@ -208,9 +208,22 @@ bool JourneyClient::PressKeys(const QStringList& keys, QString* why) const
         return false;
     }
     for (const QString& key : keys) {
+        const int shown = VisibleWindows().size();
         if (!Xdotool({QStringLiteral("key"), key})) {
             *why = QStringLiteral("xdotool could not press ") + key;
             return false;
+        }
+        // Keys sent before a menu's popup holds the keyboard would reach the window under it.
+        if (key.startsWith(QLatin1String("alt+"))) {
+            QElapsedTimer clock;
+            clock.start();
+            while (VisibleWindows().size() <= shown) {
+                if (clock.elapsed() > kStartMs) {
+                    *why = m_name + QStringLiteral(" opened no menu for ") + key;
+                    return false;
+                }
+                QTest::qWait(kPollMs);
+            }
         }
         QTest::qWait(kKeyGapMs);
     }

@@ -28,8 +28,8 @@ public:
     QList<quint64> VisibleWindows() const;
     // The client's largest visible window, raised above the others; null when it shows none.
     QImage Grab() const;
-    // Gives the client's largest window the keyboard focus and types `keys` (xdotool key names,
-    // "alt+f" for one) into it, a little apart so that menus open between them.
+    // Gives the client's largest window the keyboard focus and types `keys` (xdotool key names)
+    // into it; after an "alt+" key it waits for the menu that key opens.
     bool PressKeys(const QStringList& keys, QString* why) const;
     // Writes Grab() as "<dir>/journey-<row>-<name>.png" when KX_SCREENSHOT_DIR is set.
     void Screenshot(const QString& row) const;
