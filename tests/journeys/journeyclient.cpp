@@ -263,6 +263,9 @@ bool JourneyClient::Quit(int timeoutMs, QString* output)
     *output = QString::fromLocal8Bit(m_process->readAll());
     const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0
                        && !output->contains(QLatin1String("Sanitizer"));
+    if (!clean)
+        output->prepend(ended ? QStringLiteral("%1 ended with status %2\n").arg(m_name).arg(m_process->exitCode())
+                              : QStringLiteral("%1 did not end\n").arg(m_name));
     m_clientPid = 0;
     return clean;
 }
