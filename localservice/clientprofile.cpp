@@ -51,10 +51,6 @@ bool ReadService(const QString& folder, Service* out, QString* error)
 
 bool Write(const Service& service, Role role, const QString& alias, QString* error)
 {
-    if (KX::Failed(settingsOpen())) {
-        *error = QStringLiteral("the profile's settings cannot be written");
-        return false;
-    }
     QString password;
     if (role == Role::Host) {
         QFile file(service.passwordFile);
@@ -65,14 +61,14 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
         password = QString::fromUtf8(file.readAll()).trimmed();
     }
     const QUrl url(service.webUrl);
-    settingsSetValue(kServerKey, service.webUrl);
-    settingsSetValue(kServerHostKey, url.host());
-    settingsSetValue(kTrustKey, service.caFile);
+    if (KX::Failed(settingsSetValues({{kServerKey, service.webUrl}, {kServerHostKey, url.host()},
+                                      {kTrustKey, service.caFile}}))) {
+        *error = QStringLiteral("the profile's settings cannot be written");
+        return false;
+    }
     const bool host = role == Role::Host;
-    const bool kept = Protected(kUserKey, host ? service.user : QString(), error)
-                      && Protected(kPasswordKey, password, error) && Protected(kAliasKey, alias, error);
-    settingsClose();
-    return kept;
+    return Protected(kUserKey, host ? service.user : QString(), error) && Protected(kPasswordKey, password, error)
+           && Protected(kAliasKey, alias, error);
 }
 
 } // namespace ClientProfile

@@ -22,7 +22,8 @@ struct Service
 // Reads "<folder>/service.ini"; false with the reason when it is missing or incomplete.
 bool ReadService(const QString& folder, Service* out, QString* error);
 
-// Writes the profile; a guest's profile holds no account, so it joins by access code alone.
+// Writes the profile into the open settings store; a guest's profile holds no account, so it
+// joins by access code alone.
 bool Write(const Service& service, Role role, const QString& alias, QString* error);
 
 } // namespace ClientProfile

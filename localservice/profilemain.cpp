@@ -2,6 +2,8 @@
 // the local service, as the host or as a guest.
 #include "localservice/clientprofile.h"
 
+#include "core/services/settingsstore.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -28,10 +30,19 @@ int main(int argc, char* argv[])
     }
     ClientProfile::Service service;
     QString error;
-    if (!ClientProfile::ReadService(parser.value(QStringLiteral("service")), &service, &error)
-        || !ClientProfile::Write(service, role == QLatin1String("host") ? ClientProfile::Role::Host
-                                                                        : ClientProfile::Role::Guest,
-                                 parser.value(QStringLiteral("alias")), &error)) {
+    if (!ClientProfile::ReadService(parser.value(QStringLiteral("service")), &service, &error)) {
+        err << "panoptix-localprofile: " << error << '\n';
+        return 1;
+    }
+    if (KX::Failed(settingsOpen())) {
+        err << "panoptix-localprofile: the profile's settings cannot be written\n";
+        return 1;
+    }
+    const bool written = ClientProfile::Write(
+        service, role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
+        parser.value(QStringLiteral("alias")), &error);
+    settingsClose();
+    if (!written) {
         err << "panoptix-localprofile: " << error << '\n';
         return 1;
     }

@@ -1,6 +1,7 @@
 // The local service driven by the client's own layers: the server command API client signs in and
 // looks sessions up over HTTPS, and two session clients with real engines meet through its data
 // server.
+#include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
 #include "localservice/localservice.h"
 #include "session/kxstateengine.h"
@@ -86,6 +87,7 @@ private slots:
     void connectivityTestPasses();
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
+    void clientProfileFromTheService();
 
 private:
     // One participant: its command API client, state store, session client and what it hears.
@@ -411,6 +413,45 @@ void TestLocalService::meetingThroughTheDataServer()
     QTRY_COMPARE_WITH_TIMEOUT(room->Size(), 1, kWaitMs);
     QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+// What the run command writes into a client profile: the host's account in the Secret Service and
+// the service's address and authority; a guest's profile loses any account it held. A folder
+// without a complete service.ini is refused with the reason.
+void TestLocalService::clientProfileFromTheService()
+{
+    ClientProfile::Service service;
+    QString error;
+    QVERIFY2(ClientProfile::ReadService(m_folder.path(), &service, &error), qPrintable(error));
+    QCOMPARE(service.accessCode, m_welcome.accessCode);
+    QCOMPARE(service.caFile, m_service->CaFile());
+
+    QVERIFY2(ClientProfile::Write(service, ClientProfile::Role::Host, QStringLiteral("Hanna"), &error),
+             qPrintable(error));
+    QCOMPARE(settingsGetString(QStringLiteral("custom_webserver_url"), QString(), false), m_service->WebUrl());
+    QCOMPARE(settingsGetString(QStringLiteral("custom_trustedCertificates"), QString(), false), m_service->CaFile());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QString()), m_welcome.user);
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()), m_password);
+    // Protected values never reach the settings file.
+    QFile file(settingsFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(m_password.toUtf8()));
+
+    QVERIFY2(ClientProfile::Write(service, ClientProfile::Role::Guest, QStringLiteral("Gus"), &error),
+             qPrintable(error));
+    QVERIFY(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QString()).isEmpty());
+    QVERIFY(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()).isEmpty());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Gus"));
+
+    QTemporaryDir empty;
+    QVERIFY(!ClientProfile::ReadService(empty.path(), &service, &error));
+    QVERIFY2(error.contains(QLatin1String("service.ini")), qPrintable(error));
+    {
+        QSettings partial(empty.filePath(QStringLiteral("service.ini")), QSettings::IniFormat);
+        partial.setValue(QStringLiteral("service/web"), m_service->WebUrl());
+    }
+    QVERIFY(!ClientProfile::ReadService(empty.path(), &service, &error));
+    QVERIFY2(error.contains(QLatin1String("lacks")), qPrintable(error));
 }
 
 QTEST_MAIN(TestLocalService)
