@@ -112,8 +112,7 @@ void ControlApi::AddCommands()
     });
     m_commands.insert(QStringLiteral("getNearestServer"), [this](const HttpRequest&, const Caller&) {
         XmlReply reply = ServerAddresses();
-        // The connectivity test goes to this host's port 443, where nothing of ours listens.
-        reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host);
+        reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.testPort);
         XmlReply server;
         server.Add("OS_ID", 1).Add("OS_NAME", QStringLiteral("local")).Add("OS_NAMESHOW", QStringLiteral("This computer"));
         XmlReply servers;

@@ -22,6 +22,7 @@ public:
         QString host;
         quint16 dataPort = 0;
         quint16 filePort = 0;
+        quint16 testPort = 0;
     };
 
     static constexpr qint64 kMaxCommandBody = 64 * 1024;

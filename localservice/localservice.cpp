@@ -1,5 +1,6 @@
 #include "localservice/localservice.h"
 
+#include "localservice/connectivityecho.h"
 #include "localservice/controlapi.h"
 #include "localservice/dataserver.h"
 #include "localservice/httpserver.h"
@@ -23,6 +24,7 @@ LocalService::~LocalService()
     // The API refers to the data server; the servers go before what they call into.
     m_web.reset();
     m_files.reset();
+    m_echo.reset();
     m_api.reset();
     m_data.reset();
 }
@@ -66,8 +68,15 @@ bool LocalService::Start(const Options& options, QString* error)
     };
     if (!listen(*m_web, options.webPort, "command API") || !listen(*m_files, options.filePort, "file server"))
         return false;
-    m_api = std::make_unique<ControlApi>(
-        m_store, *m_data, ControlApi::Endpoints{options.address.toString(), m_data->Port(), m_files->serverPort()});
+    m_echo = std::make_unique<ConnectivityEcho>();
+    if (!m_echo->listen(options.address, 0)) {
+        *error = QStringLiteral("the connectivity test cannot listen on %1: %2")
+                     .arg(options.address.toString(), m_echo->errorString());
+        return false;
+    }
+    m_api = std::make_unique<ControlApi>(m_store, *m_data,
+                                         ControlApi::Endpoints{options.address.toString(), m_data->Port(),
+                                                               m_files->serverPort(), m_echo->serverPort()});
     m_web->SetHandler([this](const HttpRequest& request, bool encrypted) { return m_api->AnswerCommand(request, encrypted); });
     m_files->SetHandler([this](const HttpRequest& request, bool) { return m_api->AnswerFile(request); });
     return true;
@@ -86,6 +95,11 @@ quint16 LocalService::DataPort() const
 quint16 LocalService::FilePort() const
 {
     return m_files ? m_files->serverPort() : 0;
+}
+
+quint16 LocalService::TestPort() const
+{
+    return m_echo ? m_echo->serverPort() : 0;
 }
 
 QString LocalService::WebUrl() const

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ConnectivityEcho;
 class ControlApi;
 class DataServer;
 class HttpServer;
@@ -53,6 +54,7 @@ public:
     quint16 WebPort() const;
     quint16 DataPort() const;
     quint16 FilePort() const;
+    quint16 TestPort() const;
     QString WebUrl() const;
     QString CaFile() const { return m_tls.CaFile(); }
     QSslCertificate CaCertificate() const { return m_tls.CaCertificate(); }
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<ControlApi> m_api;
     std::unique_ptr<HttpServer> m_web;
     std::unique_ptr<HttpServer> m_files;
+    std::unique_ptr<ConnectivityEcho> m_echo;
 };

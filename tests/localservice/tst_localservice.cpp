@@ -1,6 +1,7 @@
 // The local service driven by the client's own layers: the server command API client signs in and
 // looks sessions up over HTTPS, and two session clients with real engines meet through its data
 // server.
+#include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
 #include "localservice/localservice.h"
 #include "session/kxstateengine.h"
@@ -40,8 +41,15 @@ public:
     CActiveSession session;
     int moderatorAnswers = 0;
     bool moderatorChanged = false;
+    int networkTests = 0;
+    bool networkPassed = false;
 
 public slots:
+    void SlotXpsTestNetwork(bool passed, const QString&, const QString&, bool&)
+    {
+        ++networkTests;
+        networkPassed = passed;
+    }
     void SlotXpsValidateAccount(int, int server, const CAccountInfo& info, const QString&)
     {
         ++validations;
@@ -76,8 +84,10 @@ private slots:
     void keepsWhatItMadeAcrossStarts();
     void signInAndLookUp();
     void moderationCommandsNeedTheHost();
+    void connectivityTestPasses();
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
+    void clientProfileFromTheService();
 
 private:
     // One participant: its command API client, state store, session client and what it hears.
@@ -271,6 +281,21 @@ void TestLocalService::moderationCommandsNeedTheHost()
     QVERIFY(!m_service->Data().IsModerator(session, client));
 }
 
+// The client's start-up network test: the server list names the echo port, and the marker comes
+// back from it; without that the client reports a failed connectivity test at every start.
+void TestLocalService::connectivityTestPasses()
+{
+    std::unique_ptr<Xps> xps = NewXps();
+    QSignalSpy servers(xps.get(), &Xps::SignalXpsGetClosestServers);
+    QVERIFY(KX::Succeeded(xps->GetNearestServer(QString(), QStringLiteral("startup"))));
+    QVERIFY(servers.wait(kWaitMs));
+    QVERIFY(servers.first().at(0).toBool());
+    Replies replies;
+    QVERIFY(KX::Succeeded(xps->TestNetwork(QStringLiteral("startup"), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.networkTests, 1, kWaitMs);
+    QVERIFY(replies.networkPassed);
+}
+
 // A caller that names the meeting but holds no ticket of the command API is turned away, and so is
 // one that names no meeting of the service.
 void TestLocalService::dataServerWantsATicket()
@@ -388,6 +413,45 @@ void TestLocalService::meetingThroughTheDataServer()
     QTRY_COMPARE_WITH_TIMEOUT(room->Size(), 1, kWaitMs);
     QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+// What the run command writes into a client profile: the host's account in the Secret Service and
+// the service's address and authority; a guest's profile loses any account it held. A folder
+// without a complete service.ini is refused with the reason.
+void TestLocalService::clientProfileFromTheService()
+{
+    ClientProfile::Service service;
+    QString error;
+    QVERIFY2(ClientProfile::ReadService(m_folder.path(), &service, &error), qPrintable(error));
+    QCOMPARE(service.accessCode, m_welcome.accessCode);
+    QCOMPARE(service.caFile, m_service->CaFile());
+
+    QVERIFY2(ClientProfile::Write(service, ClientProfile::Role::Host, QStringLiteral("Hanna"), &error),
+             qPrintable(error));
+    QCOMPARE(settingsGetString(QStringLiteral("custom_webserver_url"), QString(), false), m_service->WebUrl());
+    QCOMPARE(settingsGetString(QStringLiteral("custom_trustedCertificates"), QString(), false), m_service->CaFile());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QString()), m_welcome.user);
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()), m_password);
+    // Protected values never reach the settings file.
+    QFile file(settingsFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(m_password.toUtf8()));
+
+    QVERIFY2(ClientProfile::Write(service, ClientProfile::Role::Guest, QStringLiteral("Gus"), &error),
+             qPrintable(error));
+    QVERIFY(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QString()).isEmpty());
+    QVERIFY(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()).isEmpty());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Gus"));
+
+    QTemporaryDir empty;
+    QVERIFY(!ClientProfile::ReadService(empty.path(), &service, &error));
+    QVERIFY2(error.contains(QLatin1String("service.ini")), qPrintable(error));
+    {
+        QSettings partial(empty.filePath(QStringLiteral("service.ini")), QSettings::IniFormat);
+        partial.setValue(QStringLiteral("service/web"), m_service->WebUrl());
+    }
+    QVERIFY(!ClientProfile::ReadService(empty.path(), &service, &error));
+    QVERIFY2(error.contains(QLatin1String("lacks")), qPrintable(error));
 }
 
 QTEST_MAIN(TestLocalService)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Fills a client profile (the settings store and Secret Service of the process that calls it) so
+// that a client started in it uses the local service: its web address, its TLS authority and, for
+// the host, the host account. The password is read from the file the service wrote, so it never
+// stands on a command line.
+namespace ClientProfile {
+
+enum class Role { Host, Guest };
+
+struct Service
+{
+    QString webUrl;
+    QString caFile;
+    QString user;
+    QString passwordFile;
+    QString accessCode;
+};
+
+// Reads "<folder>/service.ini"; false with the reason when it is missing or incomplete.
+bool ReadService(const QString& folder, Service* out, QString* error);
+
+// Writes the profile into the open settings store; a guest's profile holds no account, so it
+// joins by access code alone.
+bool Write(const Service& service, Role role, const QString& alias, QString* error);
+
+} // namespace ClientProfile

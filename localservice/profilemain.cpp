@@ -1,0 +1,51 @@
+// panoptix-localprofile: prepares the client profile it runs in (settings and Secret Service) for
+// the local service, as the host or as a guest.
+#include "localservice/clientprofile.h"
+
+#include "core/services/settingsstore.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prepares the client profile of this process's settings folder and Secret Service for the "
+                       "Panoptix local service."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("service"), QStringLiteral("The local service's folder."), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("as"), QStringLiteral("host or guest (default host)."), QStringLiteral("role"),
+                      QStringLiteral("host")});
+    parser.addOption({QStringLiteral("alias"), QStringLiteral("The name others see."), QStringLiteral("name")});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    const QString role = parser.value(QStringLiteral("as"));
+    if (role != QLatin1String("host") && role != QLatin1String("guest")) {
+        err << "panoptix-localprofile: --as is host or guest\n";
+        return 2;
+    }
+    ClientProfile::Service service;
+    QString error;
+    if (!ClientProfile::ReadService(parser.value(QStringLiteral("service")), &service, &error)) {
+        err << "panoptix-localprofile: " << error << '\n';
+        return 1;
+    }
+    if (KX::Failed(settingsOpen())) {
+        err << "panoptix-localprofile: the profile's settings cannot be written\n";
+        return 1;
+    }
+    const bool written = ClientProfile::Write(
+        service, role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
+        parser.value(QStringLiteral("alias")), &error);
+    settingsClose();
+    if (!written) {
+        err << "panoptix-localprofile: " << error << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << service.accessCode << '\n';
+    return 0;
+}

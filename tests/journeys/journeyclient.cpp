@@ -1,0 +1,271 @@
+#include "tests/journeys/journeyclient.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kStartMs = 60000;
+constexpr int kPollMs = 100;
+constexpr int kXdotoolMs = 10000;
+constexpr int kKeyGapMs = 200;
+
+// Where the build put the programs, and the profile script of the checkout.
+const QString kClient = QStringLiteral(JOURNEY_CLIENT);
+const QString kProfileTool = QStringLiteral(JOURNEY_PROFILE_TOOL);
+const QString kInProfile = QStringLiteral(JOURNEY_IN_PROFILE);
+
+qint64 ParentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+QString NameOf(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+}
+
+// The client below the launcher (dbus-run-session, the profile script).
+qint64 FindClient(qint64 launcher)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok || NameOf(pid) != QLatin1String("panoptix"))
+            continue;
+        for (qint64 up = ParentOf(pid); up > 1; up = ParentOf(up)) {
+            if (up == launcher)
+                return pid;
+        }
+    }
+    return 0;
+}
+
+// Waits with the event loop running: the local service lives in this process and must go on
+// answering the client while it starts or ends.
+bool WaitEnded(QProcess& process, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs)
+        QTest::qWait(kPollMs);
+    return process.state() == QProcess::NotRunning;
+}
+
+} // namespace
+
+bool Xdotool(const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool done = process.waitForFinished(kXdotoolMs) && process.exitStatus() == QProcess::NormalExit
+                      && process.exitCode() == 0;
+    if (output)
+        *output = done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+    return done;
+}
+
+JourneyClient::JourneyClient(const QString& name, const QString& profileFolder)
+    : m_name(name), m_profile(profileFolder)
+{
+}
+
+JourneyClient::~JourneyClient()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        if (m_clientPid > 0)
+            ::kill(pid_t(m_clientPid), SIGKILL);
+        m_process->kill();
+        m_process->waitForFinished(kStartMs);
+    }
+}
+
+QProcessEnvironment JourneyClient::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // What a client keeps under the home (its documents, its logs) stays in its profile.
+    environment.insert(QStringLiteral("HOME"), m_profile + QStringLiteral("/home"));
+    QDir().mkpath(m_profile + QStringLiteral("/home"));
+    return environment;
+}
+
+QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringList& clientArguments)
+{
+    auto* process = new QProcess;
+    process->setProcessEnvironment(Environment());
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{m_profile};
+    if (toolArguments.isEmpty()) {
+        arguments << kClient << clientArguments;
+    } else {
+        arguments << QStringLiteral("bash") << QStringLiteral("-c")
+                  << QStringLiteral("\"$1\" \"${@:2:%1}\" >/dev/null && shift $((%1 + 1)) && exec \"$@\"")
+                         .arg(toolArguments.size())
+                  << QStringLiteral("_") << kProfileTool << toolArguments << kClient
+                  << clientArguments;
+    }
+    process->start(kInProfile, arguments);
+    return process;
+}
+
+bool JourneyClient::Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why)
+{
+    const bool host = role == Role::Host;
+    m_process.reset(Launch({QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
+                            host ? QStringLiteral("host") : QStringLiteral("guest"), QStringLiteral("--alias"),
+                            m_name},
+                           arguments));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kStartMs) {
+        if (m_process->state() == QProcess::NotRunning) {
+            *why = m_name + QStringLiteral(" ended at start: ") + QString::fromLocal8Bit(m_process->readAll());
+            return false;
+        }
+        if (!m_clientPid)
+            m_clientPid = FindClient(m_process->processId());
+        if (m_clientPid && !VisibleWindows().isEmpty())
+            return true;
+        QTest::qWait(kPollMs);
+    }
+    *why = m_name + QStringLiteral(" showed no window within %1 ms").arg(kStartMs);
+    return false;
+}
+
+bool JourneyClient::HandOver(const QStringList& arguments, QString* why)
+{
+    std::unique_ptr<QProcess> second(Launch({}, arguments));
+    if (!WaitEnded(*second, kStartMs) || second->exitStatus() != QProcess::NormalExit
+        || second->exitCode() != 0) {
+        *why = m_name + QStringLiteral("'s second start did not end well: ")
+               + QString::fromLocal8Bit(second->readAll());
+        return false;
+    }
+    return true;
+}
+
+QList<quint64> JourneyClient::VisibleWindows() const
+{
+    QList<quint64> windows;
+    if (!m_clientPid)
+        return windows;
+    QString found;
+    Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(m_clientPid)},
+            &found);
+    for (const QString& line : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        windows << line.toULongLong();
+    return windows;
+}
+
+quint64 JourneyClient::MainWindow() const
+{
+    quint64 largest = 0;
+    qint64 largestArea = 0;
+    for (quint64 window : VisibleWindows()) {
+        QString shape;
+        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)}, &shape);
+        qint64 width = 0;
+        qint64 height = 0;
+        for (const QString& line : shape.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH=")))
+                width = line.mid(6).toLongLong();
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                height = line.mid(7).toLongLong();
+        }
+        if (width * height > largestArea) {
+            largestArea = width * height;
+            largest = window;
+        }
+    }
+    return largest;
+}
+
+bool JourneyClient::PressKeys(const QStringList& keys, QString* why) const
+{
+    const quint64 window = MainWindow();
+    if (!window) {
+        *why = m_name + QStringLiteral(" shows no window");
+        return false;
+    }
+    const QString id = QString::number(window);
+    Xdotool({QStringLiteral("windowraise"), id});
+    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
+        *why = m_name + QStringLiteral("'s window did not take the focus");
+        return false;
+    }
+    for (const QString& key : keys) {
+        const int shown = VisibleWindows().size();
+        if (!Xdotool({QStringLiteral("key"), key})) {
+            *why = QStringLiteral("xdotool could not press ") + key;
+            return false;
+        }
+        // Keys sent before a menu's popup holds the keyboard would reach the window under it.
+        if (key.startsWith(QLatin1String("alt+"))) {
+            QElapsedTimer clock;
+            clock.start();
+            while (VisibleWindows().size() <= shown) {
+                if (clock.elapsed() > kStartMs) {
+                    *why = m_name + QStringLiteral(" opened no menu for ") + key;
+                    return false;
+                }
+                QTest::qWait(kPollMs);
+            }
+        }
+        QTest::qWait(kKeyGapMs);
+    }
+    return true;
+}
+
+QImage JourneyClient::Grab() const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QImage largest;
+    for (quint64 window : VisibleWindows()) {
+        Xdotool({QStringLiteral("windowraise"), QString::number(window)});
+        QTest::qWait(kPollMs);
+        const QImage image = screen->grabWindow(WId(window)).toImage();
+        if (image.width() * image.height() > largest.width() * largest.height())
+            largest = image;
+    }
+    return largest;
+}
+
+void JourneyClient::Screenshot(const QString& row) const
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    Grab().save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
+}
+
+bool JourneyClient::Quit(int timeoutMs, QString* output)
+{
+    if (!m_process)
+        return false;
+    if (m_clientPid > 0)
+        ::kill(pid_t(m_clientPid), SIGTERM);
+    const bool ended = WaitEnded(*m_process, timeoutMs);
+    *output = QString::fromLocal8Bit(m_process->readAll());
+    const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0
+                       && !output->contains(QLatin1String("Sanitizer"));
+    if (!clean)
+        output->prepend(ended ? QStringLiteral("%1 ended with status %2\n").arg(m_name).arg(m_process->exitCode())
+                              : QStringLiteral("%1 did not end\n").arg(m_name));
+    m_clientPid = 0;
+    return clean;
+}

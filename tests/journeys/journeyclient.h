@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// One real client process in a profile of its own (scripts/in-profile: own settings, keyring and
+// single-instance channel), prepared for the local service as the host or a guest, on the test's
+// X server. Its windows are found by its process id.
+class JourneyClient
+{
+public:
+    enum class Role { Host, Guest };
+
+    JourneyClient(const QString& name, const QString& profileFolder);
+    ~JourneyClient();
+
+    // Starts the client with `arguments` (a launch link, for one); false when it did not come up
+    // with a visible window within the time.
+    bool Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why);
+    // A second start in the same profile, which hands `arguments` to the running client and ends.
+    bool HandOver(const QStringList& arguments, QString* why);
+
+    qint64 ClientPid() const { return m_clientPid; }
+    QList<quint64> VisibleWindows() const;
+    // The client's largest visible window, raised above the others; null when it shows none.
+    QImage Grab() const;
+    // Gives the client's largest window the keyboard focus and types `keys` (xdotool key names)
+    // into it; after an "alt+" key it waits for the menu that key opens.
+    bool PressKeys(const QStringList& keys, QString* why) const;
+    // Writes Grab() as "<dir>/journey-<row>-<name>.png" when KX_SCREENSHOT_DIR is set.
+    void Screenshot(const QString& row) const;
+
+    // Asks the client to quit as a desktop logout does; true when it ended with status 0 and its
+    // output holds no sanitizer report. `output` gets what it wrote.
+    bool Quit(int timeoutMs, QString* output);
+
+private:
+    QProcessEnvironment Environment() const;
+    quint64 MainWindow() const;
+    QProcess* Launch(const QStringList& toolArguments, const QStringList& clientArguments);
+
+    QString m_name;
+    QString m_profile;
+    std::unique_ptr<QProcess> m_process;
+    qint64 m_clientPid = 0;
+};
+
+// xdotool on the test's display; false when it failed. `output` gets what it printed.
+bool Xdotool(const QStringList& arguments, QString* output = nullptr);
