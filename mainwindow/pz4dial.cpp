@@ -228,6 +228,10 @@ void pz4::SlotDialNow()
     const QString text = pendingDialString;
     const DialSource source = pendingDialSource;
     pendingDialString = QString();
+    // Two launches close together each schedule this; the first dials what the last one left,
+    // and the second, finding nothing, must not empty the number field behind it.
+    if (text.isEmpty())
+        return;
     if (isOptionString(text)) {
         if (source == DialSource::Outside) {
             logRefused(QStringLiteral("option string"));

@@ -61,6 +61,7 @@ private slots:
     void configTextsBySource_data();
     void configTextsBySource();
     void linkCannotConfigure();
+    void linksInOneMoment();
     void adhocRoom();
     void supportLetterAskedForEverySource_data();
     void supportLetterAskedForEverySource();
@@ -182,6 +183,21 @@ void TestPz4Dial::linkCannotConfigure()
 
     bed.window->SlotBrowserDial(QStringLiteral("panoptix:123456789"));
     QTRY_COMPARE(calls(callNow), QStringList{"123456789 1"});
+    QCOMPARE(bed.ui().editNumber->text(), QStringLiteral("123456789"));
+}
+
+// Two links in one moment: the code of the last is dialled once and stays in the field.
+void TestPz4Dial::linksInOneMoment()
+{
+    BoxCollector boxes(QMessageBox::Ignore);
+    Pz4Bed bed;
+    bed.window->SlotXpsAccountInfo(validAccount());
+    QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
+    bed.window->SlotBrowserDial(QStringLiteral("panoptix:c=dataip|10.1.1.1"));
+    bed.window->SlotBrowserDial(QStringLiteral("panoptix:123456789"));
+    QTRY_COMPARE(calls(callNow), QStringList{"123456789 1"});
+    QTest::qWait(5 * pz4::kDialNowMs);
+    QCOMPARE(calls(callNow), QStringList{"123456789 1"});
     QCOMPARE(bed.ui().editNumber->text(), QStringLiteral("123456789"));
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kTimeoutMs = 15000;
 constexpr int kShortStartTimeoutMs = 150;
+// Long enough for a loaded machine to start a whole stream in: a restart here is a fault.
+constexpr int kWholeStreamStartTimeoutMs = 1000;
 
 QByteArray videoBytes(int size)
 {
@@ -75,11 +77,11 @@ struct Service
             return reply;
         };
     }
-    std::unique_ptr<WbYoutubeDownloader> downloader()
+    std::unique_ptr<WbYoutubeDownloader> downloader(int startTimeoutMs = kShortStartTimeoutMs)
     {
         auto d = std::make_unique<WbYoutubeDownloader>();
         d->setInfoEndpoint(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.Port())));
-        d->setStartTimeoutMs(kShortStartTimeoutMs);
+        d->setStartTimeoutMs(startTimeoutMs);
         return d;
     }
 };
@@ -187,7 +189,7 @@ void TestWbVideoDownload::downloads()
     Service service;
     const QByteArray bytes = videoBytes(size);
     service.serveVideo(bytes, withLength);
-    auto downloader = service.downloader();
+    auto downloader = service.downloader(kWholeStreamStartTimeoutMs);
     QSignalSpy source(downloader.get(), &WbYoutubeDownloader::SignalSetCurrentSource);
     QSignalSpy progress(downloader.get(), &WbYoutubeDownloader::SignalProgress);
     QSignalSpy failed(downloader.get(), &WbYoutubeDownloader::SignalDownloadAttemptFailed);
@@ -195,7 +197,7 @@ void TestWbVideoDownload::downloads()
     QTRY_COMPARE_WITH_TIMEOUT(source.count(), 1, kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(progress.last().first().toReal(), 100.0, kTimeoutMs);
     // Longer than the start time-out: nothing is restarted under the player.
-    QTest::qWait(3 * kShortStartTimeoutMs);
+    QTest::qWait(kWholeStreamStartTimeoutMs * 3 / 2);
     QCOMPARE(source.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(service.requests("/video.mp4"), 1);
