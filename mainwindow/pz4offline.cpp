@@ -244,6 +244,8 @@ void pz4::SlotCaptureRequest()
 
 KX::HRESULT pz4::SetHiddenState(bool hide)
 {
+    // While hidden, restores of the window wait (the audio tuner or the guest prompt has the stage).
+    SetHidden(hide);
     if (hide == hiddenFlag)
         return KX::S_FALSE;
     hiddenFlag = hide;
