@@ -43,7 +43,8 @@ void pz4::ToggleDock(QWidget* dock, bool allowed)
 {
     if (!dock)
         return;
-    dock->setVisible(allowed && !dock->isVisible());
+    // The panel's own state: the QML proxy holding it may be hidden with its page.
+    dock->setVisible(allowed && dock->isHidden());
 }
 
 void pz4::SlotActionTextChat()

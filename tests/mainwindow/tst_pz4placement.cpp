@@ -5,7 +5,12 @@
 #include "tests/mainwindow/pz4suite.h"
 
 #include "app/pzapp.h"
+#include "panels/chatdockwidget.h"
 #include "prefs/options.h"
+#include "prefs/skin.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/videodockwidget.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxwindowmanager.h"
 
@@ -13,6 +18,7 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWindow>
 #include <QSignalSpy>
@@ -105,6 +111,10 @@ private slots:
     void edgesReserveTheirSpace();
     void floatOnTop();
     void hideAndShowTakeTheQmlWindows();
+    void textChatFollowsTheEdition_data();
+    void textChatFollowsTheEdition();
+    void tabbedDocksTakeTurns_data();
+    void tabbedDocksTakeTurns();
 };
 
 void TestPz4Placement::init()
@@ -253,6 +263,85 @@ void TestPz4Placement::hideAndShowTakeTheQmlWindows()
     QVERIFY(!bed.window->IsHiddenByRequest());
     QCOMPARE(minimised.count(), 2);
     screenshot(QStringLiteral("pz4-shown-again.png"));
+}
+
+void TestPz4Placement::textChatFollowsTheEdition_data()
+{
+    QTest::addColumn<bool>("edition");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("allowed, hidden: shown") << true << false << true;
+    QTest::newRow("allowed, shown: hidden") << true << true << false;
+    QTest::newRow("not allowed, hidden: stays hidden") << false << false << false;
+    QTest::newRow("not allowed, shown: hidden") << false << true << false;
+}
+
+void TestPz4Placement::textChatFollowsTheEdition()
+{
+    QFETCH(bool, edition);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, shownAfter);
+    BoxCollector boxes;
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    // Without an edition nothing allows the chat; every edition of the table does.
+    std::unique_ptr<Skin> skin(edition ? new Skin : nullptr);
+    QCOMPARE(bool(Skin::Instance()), edition);
+    QCOMPARE(Skin::Instance() && Skin::Instance()->Flag(CSkinInfo::textChat), edition);
+    QWidget* chat = bed.ui().dockChat;
+    chat->setVisible(shownBefore);
+    bed.window->SlotActionTextChat();
+    QCOMPARE(!chat->isHidden(), shownAfter);
+    chat->hide();
+}
+
+void TestPz4Placement::tabbedDocksTakeTurns_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("floating");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("sessions to videos") << "S" << "" << "V";
+    QTest::newRow("sessions to recordings past floating videos") << "S" << "V" << "R";
+    QTest::newRow("sessions stay when the others float") << "S" << "VR" << "S";
+    QTest::newRow("videos to recordings") << "V" << "" << "R";
+    QTest::newRow("videos to sessions past floating recordings") << "V" << "R" << "S";
+    QTest::newRow("recordings to sessions") << "R" << "" << "S";
+    QTest::newRow("none shown: sessions") << "" << "" << "S";
+}
+
+// The three tabbed docks in a main window of their own, as they stand in the classic layout: only
+// there does a dock not float.
+void TestPz4Placement::tabbedDocksTakeTurns()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, floating);
+    QFETCH(QString, expected);
+    BoxCollector boxes;
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    const QList<QPair<QChar, QDockWidget*>> docks = {{'S', bed.ui().dockSessions},
+                                                       {'V', bed.ui().dockVideos},
+                                                       {'R', bed.ui().dockRecordings}};
+    QMainWindow host;
+    for (const auto& [letter, dock] : docks)
+        host.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const auto& [letter, dock] : docks)
+        dock->setFloating(floating.contains(letter));
+    // The docks' own floating handlers run first.
+    QTest::qWait(100);
+    for (const auto& [letter, dock] : docks)
+        dock->setVisible(shown.contains(letter));
+
+    bed.window->SlotActionSessions(true);
+    QString docked;
+    for (const auto& [letter, dock] : docks)
+        docked += dock->isVisible() && !dock->isFloating() ? QString(letter) : QString();
+    QCOMPARE(docked, expected);
+    for (const auto& [letter, dock] : docks) {
+        host.removeDockWidget(dock);
+        dock->setParent(nullptr);
+        dock->hide();
+    }
 }
 
 int main(int argc, char** argv)
