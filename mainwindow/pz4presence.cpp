@@ -165,6 +165,9 @@ void pz4::SlotPantraPresenterInstallerCompleted(bool ok)
 void pz4::SlotWbImagesUploadStarted(int count)
 {
     LogWindow::Log(QStringLiteral("WB: Images upload started on opening document."), 3);
+    // The box stays up to 2 s after the last image: Qt's own close at the maximum would flash it.
+    imageUploadProgress.setAutoClose(false);
+    imageUploadProgress.setAutoReset(false);
     imageUploadProgress.setRange(0, count);
     bool loading = false;
     if (whiteboard)

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -23,9 +24,27 @@ struct Pz4TestAccess
     static void SetInCall(pz4* window, bool inCall) { window->inCall = inCall; }
     static QTimer& DurationTimer(pz4* window) { return window->clockTimer; }
     static void SetStatusText(pz4* window, const QString& text) { window->SetStatusText(text); }
+    static void SetWhiteboard(pz4* window, QObject* board) { window->whiteboard = board; }
+};
+
+// The whiteboard window as the upload slots ask it: a document is loading.
+class LoadingBoard : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool isLoading() const { return true; }
 };
 
 namespace {
+
+QProgressDialog* uploadProgress()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget))
+            return dialog;
+    return nullptr;
+}
 
 // 2:05:09 PM on a fixed day.
 QDateTime fixedNow()
@@ -65,6 +84,7 @@ private slots:
     void idleCheckOff();
     void recordingAnnouncedOncePerChange();
     void previewOfWhatIsSent();
+    void quickUploadStaysShownTwoSeconds();
 };
 
 void TestPz4StatusBar::timeLine_data()
@@ -270,5 +290,30 @@ void TestPz4StatusBar::previewOfWhatIsSent()
     QVERIFY(bed.window->DestroyLocalBitmapDialog());
 }
 
+// An upload of three images that ends at once still shows its box for 2 s, so it does not flash.
+void TestPz4StatusBar::quickUploadStaysShownTwoSeconds()
+{
+    BoxCollector boxes;
+    Pz4Bed bed;
+    LoadingBoard board;
+    Pz4TestAccess::SetWhiteboard(bed.window, &board);
+    LogCapture log;
+    bed.window->SlotWbImagesUploadStarted(3);
+    QProgressDialog* progress = uploadProgress();
+    QVERIFY(progress && progress->isVisible());
+    QCOMPARE(progress->maximum(), 3);
+    for (int done = 1; done <= 3; ++done)
+        bed.window->SlotWbImagesUploadProgress(done, 3);
+    QCOMPARE(progress->value(), 3);
+    QVERIFY(progress->isVisible());
+    QVERIFY(log.Lines().contains(QStringLiteral("WB: Images upload progress: 2/3")));
+    QTest::qWait(pz4::kUploadShownMs / 2);
+    QVERIFY(progress->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 2 * pz4::kUploadShownMs);
+    Pz4TestAccess::SetWhiteboard(bed.window, nullptr);
+}
+
 KX_TEST_MAIN_ISOLATED(TestPz4StatusBar)
+// Xlib's Bool macro would rename the meta-object's type name.
+#undef Bool
 #include "tst_pz4statusbar.moc"
