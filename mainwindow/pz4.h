@@ -1041,6 +1041,9 @@ private:
     void SetSignedIn(bool signedIn);
     QString ApplicationTitle() const;
     bool IsMiniToolbarMode() const;
+    // After "Go Online": waits for the network test and leaves offline mode when it passed.
+    void WatchGoOnline();
+    void LeaveOfflineMode();
     QDateTime Now() const { return now ? now() : QDateTime::currentDateTime(); }
 
     bool docked = false;
@@ -1052,6 +1055,7 @@ private:
     bool restoreBlocked = false;
     bool hiddenFlag = false;
     bool showingAll = false;
+    QTimer goOnlineWatch;
 
     QString defaultStatusText;
     bool statusUpdatesSuspended = false;

@@ -107,11 +107,41 @@ void pz4::SlotOfflineMessageBoxResult(int button)
         // Going online is trying the service again: a validation that succeeds leaves offline mode.
         LogWindow::Log(QStringLiteral("Offline question: trying the server again."), 3);
         setup->SlotNetworkInit();
+        WatchGoOnline();
     }
     if (offlinePrompt) {
         dialogParentRemove(offlinePrompt);
         offlinePrompt->setText(QString());
     }
+}
+
+void pz4::WatchGoOnline()
+{
+    constexpr int kPollMs = 250;
+    if (!goOnlineWatch.isActive()) {
+        goOnlineWatch.disconnect(this);
+        connect(&goOnlineWatch, &QTimer::timeout, this, [this] {
+            if (setup && setup->IsNetworkTestRunning())
+                return;
+            goOnlineWatch.stop();
+            if (setup && setup->LastTestResult())
+                LeaveOfflineMode();
+        });
+    }
+    goOnlineWatch.start(kPollMs);
+}
+
+void pz4::LeaveOfflineMode()
+{
+    if (!offlineMode)
+        return;
+    offlineMode = false;
+    setWindowTitle(ApplicationTitle());
+    ui.actionClear_Web_Cache->setEnabled(true);
+    if (webView)
+        QMetaObject::invokeMethod(webView, "SlotOnlineMode");
+    emit SignalOnlineMode();
+    LogWindow::Log(QStringLiteral("PZ5 is now Online."), 3);
 }
 
 void pz4::SetSignedIn(bool signedIn)

@@ -31,14 +31,6 @@ QUrl viewUrl(const char* name)
                                + QLatin1String(name));
 }
 
-CAccountInfo validAccount()
-{
-    CAccountInfo account;
-    account.validated = true;
-    account.username = QStringLiteral("alice");
-    return account;
-}
-
 QStringList actions(const QSignalSpy& commands)
 {
     QStringList out;
@@ -162,10 +154,10 @@ void TestPz4Offline::stayOfflineThenGoOnline()
     box->button(QMessageBox::Cancel)->click();
     QVERIFY(box->text().isEmpty());
     Pz4Bed::WaitForNetworkTest(connectionsBefore);
-    // The service's account reply after the test leaves offline mode.
-    bed.window->SlotXpsAccountInfo(validAccount());
-    QVERIFY(!bed.window->IsOfflineMode());
+    // The service answers the test: offline mode ends.
+    QTRY_VERIFY(!bed.window->IsOfflineMode());
     QVERIFY(bed.ui().actionClear_Web_Cache->isEnabled());
+    QVERIFY(!bed.window->windowTitle().contains(QStringLiteral("Offline")));
 }
 
 void TestPz4Offline::whiteboardOnlyGoesOfflineWithoutAsking()
