@@ -53,6 +53,8 @@ public:
     virtual HRESULT GetReservedFlagA(bool* out) = 0;
     virtual HRESULT IsPresenter(bool* out) = 0;
     virtual HRESULT IsSharing(bool* out) = 0;
+    // Asks the capture for a picture of what it sends; it arrives through IPanoptixEvents::LocalBitmap.
+    virtual HRESULT RequestSnapshot() = 0;
     virtual HRESULT GetReservedFlagB(bool* out) = 0;
     virtual HRESULT IsControlGranted(bool* out) = 0;
     virtual HRESULT GetReservedValues(int* first, int* second) = 0;

@@ -30,6 +30,7 @@ HRESULT PanoptixLib::SetClientId(const QUuid& id) { return Pass(&IPanoptix::SetC
 HRESULT PanoptixLib::GetReservedFlagA(bool* out) { Zero(out, false); return Pass(&IPanoptix::GetReservedFlagA, out); }
 HRESULT PanoptixLib::IsPresenter(bool* out) { Zero(out, false); return Pass(&IPanoptix::IsPresenter, out); }
 HRESULT PanoptixLib::IsSharing(bool* out) { Zero(out, false); return Pass(&IPanoptix::IsSharing, out); }
+HRESULT PanoptixLib::RequestSnapshot() { return Pass(&IPanoptix::RequestSnapshot); }
 HRESULT PanoptixLib::GetReservedFlagB(bool* out) { Zero(out, false); return Pass(&IPanoptix::GetReservedFlagB, out); }
 HRESULT PanoptixLib::IsControlGranted(bool* out) { Zero(out, false); return Pass(&IPanoptix::IsControlGranted, out); }
 HRESULT PanoptixLib::GetReservedValues(int* first, int* second)

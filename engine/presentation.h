@@ -103,6 +103,7 @@ public:
     HRESULT GetReservedFlagA(bool* out) override;
     HRESULT IsPresenter(bool* out) override;
     HRESULT IsSharing(bool* out) override;
+    HRESULT RequestSnapshot() override;
     HRESULT GetReservedFlagB(bool* out) override;
     HRESULT IsControlGranted(bool* out) override;
     HRESULT GetReservedValues(int* first, int* second) override;

@@ -88,6 +88,11 @@ HRESULT CPresentation::IsSharing(bool* out)
     return *out ? S_OK : S_FALSE;
 }
 
+HRESULT CPresentation::RequestSnapshot()
+{
+    return m_capture ? m_capture->RequestSnapshot() : E_FAIL;
+}
+
 HRESULT CPresentation::RestartCapture()
 {
     RestartCaptureThread();

@@ -20,6 +20,11 @@
 #include <QSet>
 #include <QVariant>
 #include <QProgressDialog>
+#include <QQuickWidget>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QDockWidget>
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -30,6 +35,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CParticipant;
@@ -293,7 +299,6 @@ private:
     void CancelRedial();
     void CallStarted();
     void CallEnded();
-    void AskOfflineMode(const QString& message);
     void ShowAutoRemoteDialog();
     void ScheduleRedial(int delayMs);
     bool DialConfigText(const QString& text, DialSource source);
@@ -893,4 +898,180 @@ private:
     friend class pz4WebHost;
 
     std::unique_ptr<pz4WebHost> webHost;
+
+    // --- window placement and docks, status bar and timers, the local preview, offline mode and view
+    // commands, presence and idle time (pz4dock.cpp, pz4dockpanels.cpp, pz4statusbar.cpp,
+    // pz4localbitmap.cpp, pz4offline.cpp, pz4presence.cpp) ---
+public:
+    // Screen edges 0 to 3; floating on top; floating.
+    static constexpr int kDockFloatOnTop = 4;
+    static constexpr int kAccountPromptMs = 10;
+    static constexpr int kStatusMessageMs = 3000;
+    static constexpr int kDurationCycleMs = 10000;
+    static constexpr int kDurationShownMs = 8000;
+    static constexpr int kRecordStateMs = 1000;
+    static constexpr int kBitmapRefreshMs = 3000;
+    static constexpr int kOfflineQuestionMs = 20000;
+    static constexpr int kSendLogsMs = 1000;
+    static constexpr int kUploadTimerMs = 5000;
+    static constexpr int kUploadShownMs = 2000;
+    // The stay-on-top hint of the offline question.
+    static constexpr int kQuestionOnTopFlag = 0x00040000;
+
+    KX::HRESULT SetDockPosition(int position);
+    int DockPosition() const { return dockPosition; }
+    bool IsDocked() const { return docked; }
+    QRect DockRect() const { return dockRect; }
+    void SetMinimized(bool minimized);
+    void HideAllWindows(bool exit, bool balloon);
+    void SetWindowsHidden(bool hide, bool exit, bool balloon);
+    void HideWindowSet(bool exit, bool balloon);
+    void HideIfVisible(bool force);
+    KX::HRESULT HideMainWindow(bool hide);
+    bool IsHiddenByRequest() const { return hiddenByRequest; }
+    void SetRestoreBlocked(bool blocked) { restoreBlocked = blocked; }
+    void SetAccountPromptPending(bool pending) { accountPromptPending = pending; }
+    void SetCapturing(bool on) { capturing = on; }
+
+    void SetDefaultStatusText(const QString& text) { defaultStatusText = text; }
+    void SetStatusUpdatesSuspended(bool suspended) { statusUpdatesSuspended = suspended; }
+    // What SlotShowTime reads as now; tests fix it.
+    void SetClock(std::function<QDateTime()> clock) { now = std::move(clock); }
+    void SetCallDurationMs(int milliseconds) { callDurationMs = milliseconds; }
+    bool IsUserIdle() const { return userIdle; }
+    // The seconds the desktop has seen no input; tests put their own count in.
+    void SetIdleSource(std::function<quint32()> source) { idleSource = std::move(source); }
+    bool IsRecordingConfirmed() const { return recordingConfirmed; }
+
+    KX::HRESULT CreateLocalBitmapDialog();
+    Q_INVOKABLE bool DestroyLocalBitmapDialog();
+    void ShowLocalBitmap(const QImage& image);
+    QDialog* LocalBitmapDialog() const { return localBitmapDialog; }
+    QTimer* LocalBitmapTimer() const { return localBitmapTimer; }
+
+    void AskOfflineMode(const QString& text, bool force);
+    QMessageBox* OfflineQuestion() const { return offlinePrompt; }
+    QTimer* OfflineTimer() const { return offlineTimer; }
+    // Sends a view command to the QML web layer; dropped before the view has loaded.
+    void SendViewCommand(const QJsonObject& command);
+    static QString ViewCommandText(const QJsonObject& command);
+    void LoadWebViewServerUrl();
+    Q_INVOKABLE KX::HRESULT SetHiddenState(bool hide);
+
+    Q_INVOKABLE QString SystemInfoText() const;
+    // "Logging Me Out From": the location's description and the public address, as known.
+    static QString LocationText(const QString& publicAddress, const QString& description);
+
+public slots:
+    void SlotActionDockLeft();
+    void SlotActionDockRight();
+    void SlotActionDockFloat();
+    void SlotActionDockFloatOnTop();
+    void SlotDockPosition(const QRect& rect);
+    void SlotDockWindow();
+    KX::HRESULT HideMiniToolbar(bool force);
+    void SlotHidePz4Now();
+    void SlotShowPz4Now();
+    void SlotCapturing();
+    void SlotActionTextChat();
+    void SlotActionHandList();
+    void SlotActionPList();
+    void SlotActionShowSessions();
+    void SlotActionShowVideos();
+    void SlotActionShowRecordings();
+    void SlotActionSessions(bool);
+    void SlotSessionDockFloat(bool floating);
+    void SlotVideoDockFloat(bool floating);
+    void SlotRecordingDockFloat(bool floating);
+
+    void SlotShowTime();
+    void SlotStatusBarTimer();
+    void SlotStatusBarMsgChanged(const QString& message);
+    void SlotUploadTimer();
+    void SlotCheckUserIdle();
+    int SlotRecordStarted(bool confirmed);
+    void SlotRecordState() {}
+    void SlotOfflineModeTimerTick();
+    void SlotResizeTimerTimeOut() {}
+
+    KX::HRESULT SlotCreateLocalBitmapDialog() { return CreateLocalBitmapDialog(); }
+    bool SlotDestroyLocalBitmapDialog() { return DestroyLocalBitmapDialog(); }
+    void SlotHideLocalBitmap() { DestroyLocalBitmapDialog(); }
+    void SlotLocalBitmap(const QImage& image) { ShowLocalBitmap(image); }
+
+    void OpenInOfflineMode();
+    void SlotOfflineMessageBoxResult(int button);
+    void SlotLoginWindowClosed();
+    void SlotQmlViewStateChanged(QQuickWidget::Status status);
+    int SlotInitialDial();
+    void SlotSetWb(bool);
+    void SlotActionAuto_Developer();
+    void EnterRoom(const QString& accessCode);
+    void SlotAnnotationVisible(bool visible);
+    void SlotCaptureRequest();
+    void SlotShowFeedbackSurveyUrl();
+
+    void SlotXpsPresenceEventLogin(const QString& loginId, const QString& location);
+    void SlotUserIdleSeconds(bool idle, quint32 seconds);
+    void SendLogs(const QString& name, const QString& description);
+    void SlotSendLogs();
+    void SlotDriverDisabled(const QString& text);
+    void SlotDriverNotFound(const QString& text);
+    void SlotUsingDriver(bool usingDriver);
+    void SlotSslAvailable(bool available);
+    void SlotRunningAsAdmin(bool admin);
+    void SlotPantraPresenterInstallerCompleted(bool ok);
+    void SlotWbImagesUploadStarted(int count);
+    void SlotWbImagesUploadProgress(int done, int total);
+
+signals:
+    void SignalIsMinimized(bool minimized);
+    void SignalOfflineMode();
+    void SignalOnlineMode();
+    void SignalEnterRoom(const QString& accessCode);
+    void SignalPresenceClearLogin();
+    void SignalPresenceAtKeyboard(bool atKeyboard);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ToggleDock(QWidget* dock, bool allowed);
+    void ShowTabbedDock(QDockWidget* dock);
+    void SetSignedIn(bool signedIn);
+    QString ApplicationTitle() const;
+    bool IsMiniToolbarMode() const;
+    // After "Go Online": waits for the network test and leaves offline mode when it passed.
+    void WatchGoOnline();
+    void LeaveOfflineMode();
+    QDateTime Now() const { return now ? now() : QDateTime::currentDateTime(); }
+
+    bool docked = false;
+    bool placementInitialised = false;
+    bool wasUndocked = false;
+    bool accountPromptPending = false;
+    QRect dockRect = QRect(0, 0, -1, -1);
+    bool hiddenByRequest = false;
+    bool restoreBlocked = false;
+    bool hiddenFlag = false;
+    bool showingAll = false;
+    QTimer goOnlineWatch;
+
+    QString defaultStatusText;
+    bool statusUpdatesSuspended = false;
+    std::function<QDateTime()> now;
+    std::function<quint32()> idleSource;
+    bool idleClockStarted = false;
+    bool recordingConfirmed = false;
+
+    QPointer<QDialog> localBitmapDialog;
+    QPointer<QLabel> localBitmapLabel;
+    QPointer<QTimer> localBitmapTimer;
+
+    quint32 idleSeconds = 0;
+    QPointer<QMessageBox> presenceQuestion;
+    QString logUploadName;
+    QString logUploadDescription;
+    bool runningAsAdmin = false;
+    qint64 imageUploadStartMs = 0;
 };

@@ -31,13 +31,6 @@ QWidget* pz4::GetActiveWindow() const
     return const_cast<pz4*>(this);
 }
 
-void pz4::SetStatusText(const QString& text)
-{
-    statusText = text.isEmpty() ? tr("Ready") : text;
-    if (ui.statusBar)
-        ui.statusBar->showMessage(statusText);
-}
-
 KX::HRESULT pz4::SetVoipRegistration(bool on, bool force)
 {
     return phone ? phone->SetRegistration(on, force) : KX::E_FAIL;

@@ -46,7 +46,6 @@ void pz4::InitializeCallState()
     });
     pinTimer.setSingleShot(true);
     connect(&pinTimer, &QTimer::timeout, this, &pz4::SlotKillPin);
-    connect(&clockTimer, &QTimer::timeout, this, [this] { callDurationMs += clockTimer.interval(); });
     if (ui.editNumber) {
         // What the user types is the user's own; what a dial put there keeps that dial's source.
         connect(ui.editNumber, &QLineEdit::textEdited, this, [this] { numberFieldSource = DialSource::Local; });
@@ -88,7 +87,7 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
         if (code == kMeetingFull || code == kMeetingLocked)
             showInfoDialogDefaultTitle(message, GetActiveWindow());
         else if (code == Pz4ResultServerUnreachable)
-            AskOfflineMode(message);
+            AskOfflineMode(message, true);
         else
             showErrorDialog(message, GetActiveWindow());
     }
@@ -102,15 +101,6 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
     UpdateUiState(false);
     ScheduleConnectedChanged();
     SetConnecting(false);
-}
-
-void pz4::AskOfflineMode(const QString& message)
-{
-    const auto answer = showConfirmDialog(
-        message + QStringLiteral("\n\n")
-            + tr("Do you want to attempt to connect to the server again or enter offline mode?"),
-        GetActiveWindow(), true, QMessageBox::Retry | QMessageBox::Ignore, false);
-    offlineMode = answer == QMessageBox::Ignore;
 }
 
 void pz4::SlotActionLogout()

@@ -184,6 +184,8 @@ void pz4::InitializePreferencesAndUpdater()
             AddPhoneSetupLinks(links, phone);
             if (pzphone* controller = phone)
                 links.reinitializeVoip = [controller] { controller->ReInitialize(false); };
+            links.askOfflineMode = [this](const QString& text) { AskOfflineMode(text, true); };
+            links.setSignedIn = [this](bool signedIn) { SetSignedIn(signedIn); };
             setup = new Setup(this, links);
             trace(QStringLiteral("preferences dialog created"));
         }

@@ -73,9 +73,7 @@ void pz4::SlotAutoViewLocalBitmap()
     if (client && client->IAmPresenter() && client->Engine())
         client->Engine()->IsSharing(&sharing);
     if (sharing) {
-        // The session client's request for the engine's local view, once it has one.
-        if (client && client->metaObject()->indexOfMethod("RequestLocalView()") >= 0)
-            QMetaObject::invokeMethod(client, "RequestLocalView");
+        client->RequestLocalView();
         return;
     }
     ShowNotice("E3010105", tr("You are not presenting"));

@@ -56,7 +56,7 @@ void pz4PhoneHost::LeaveMeeting()
 
 void pz4PhoneHost::SetHidden(bool hide)
 {
-    m_window->SetHidden(hide);
+    m_window->SetHiddenState(hide);
 }
 
 void pz4PhoneHost::ReportEvent(const QVariantMap& details)

@@ -25,7 +25,7 @@ void pz4SessionsHost::Dial(const QString& number, bool voice, bool data, bool re
 
 void pz4SessionsHost::SetHidden(bool hide)
 {
-    m_window->SetHidden(hide);
+    m_window->SetHiddenState(hide);
     if (!hide)
         m_window->ShowWindows();
 }

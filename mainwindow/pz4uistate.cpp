@@ -97,7 +97,7 @@ void pz4::UpdateUiState(bool rebuild)
     // The local picture's dialog refreshes itself while presenting; it goes when presenting ends.
     const bool presenting = IsPresenting();
     if (wasPresenting && !presenting)
-        InvokeByName("DestroyLocalBitmapDialog()");
+        DestroyLocalBitmapDialog();
     wasPresenting = presenting;
 }
 

@@ -229,6 +229,8 @@ public:
     bool IsWindowShared(qint32 window, bool* shared);
     bool SetWindowHidden(qint32 window, bool hidden);
     bool IsWindowHidden(qint32 window, bool* hidden);
+    // The engine's picture of what it sends, delivered as the state store's local bitmap.
+    HRESULT RequestLocalView();
     bool SetWindowUnhidden(qint32 window, bool unhidden);
     qint32 GetUserData();
     HRESULT SetUserData(qint32 value);

@@ -169,6 +169,11 @@ bool PanoptixClient::IsWindowHidden(qint32 window, bool* hidden)
     return ok;
 }
 
+HRESULT PanoptixClient::RequestLocalView()
+{
+    return pEngine ? pEngine->RequestSnapshot() : E_FAIL;
+}
+
 bool PanoptixClient::SetWindowUnhidden(qint32 window, bool unhidden)
 {
     return pEngine && pEngine->SetWindowUnhidden(window, unhidden) == S_OK;

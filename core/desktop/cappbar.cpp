@@ -1,7 +1,10 @@
 #include "core/desktop/cappbar.h"
 
+#include "platform/windowstrut.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 bool isScreenEdge(int edge)
@@ -20,7 +23,10 @@ KX::HRESULT CAppBar::SetWindow(QWidget* window)
 
 WId CAppBar::currentWindowId() const
 {
-    return m_window && m_window->testAttribute(Qt::WA_WState_Created) ? m_window->internalWinId() : 0;
+    if (!m_window || !m_window->testAttribute(Qt::WA_WState_Created))
+        return 0;
+    // A change of window flags gives the widget's QWindow a new native window.
+    return m_window->windowHandle() ? m_window->windowHandle()->winId() : m_window->internalWinId();
 }
 
 KX::HRESULT CAppBar::Dock(int edge, QRect* rect)
@@ -29,6 +35,8 @@ KX::HRESULT CAppBar::Dock(int edge, QRect* rect)
         return KX::S_FALSE;
     const bool dockedBefore = isScreenEdge(m_edge);
     if (!isScreenEdge(edge)) {
+        if (dockedBefore)
+            Platform::clearDockStrut(currentWindowId());
         const KX::HRESULT hr = UnregisterWindow(currentWindowId());
         m_edge = edge;
         return hr;
@@ -45,12 +53,16 @@ KX::HRESULT CAppBar::Dock(int edge, QRect* rect)
     hr = MoveWindow(target, true);
     if (KX::Failed(hr))
         return hr;
-    if (rect) {
-        *rect = target;
-        rect->setRight(target.right() - (m_outside.left() + m_outside.right()));
-        rect->setBottom(target.bottom() - (m_outside.top() + m_outside.bottom()));
-    }
+    // The window manager keeps the bar's space free of other windows.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    Platform::setDockStrut(currentWindowId(), edge, target, screen ? screen->virtualGeometry() : m_dockArea);
+    QRect docked = target;
+    docked.setRight(target.right() - (m_outside.left() + m_outside.right()));
+    docked.setBottom(target.bottom() - (m_outside.top() + m_outside.bottom()));
+    if (rect)
+        *rect = docked;
     m_edge = edge;
+    OnDockPosition(docked);
     return KX::S_OK;
 }
 

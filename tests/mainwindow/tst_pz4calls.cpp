@@ -44,7 +44,8 @@ void TestPz4Calls::failureCodes_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("offline");
 
-    QTest::newRow("700 offers offline mode") << 700 << QString() << int(QMessageBox::Question) << "E2010900: " << true;
+    QTest::newRow("700 offers offline mode") << 700 << QString() << int(QMessageBox::Information) << "E2010900: "
+                                             << true;
     QTest::newRow("804 is information") << 804 << QString() << int(QMessageBox::Information) << "E0010805: " << false;
     QTest::newRow("805 is information") << 805 << QString() << int(QMessageBox::Information) << "E0010806: " << false;
     QTest::newRow("900 says its text") << 900 << "The host ended the meeting." << int(QMessageBox::Critical)
@@ -64,20 +65,20 @@ void TestPz4Calls::failureCodes()
 
     Pz4Bed bed;
     QSignalSpy failed(bed.window, &pz4::SignalConnectFail);
-    // "Stay Offline" for the question of code 700.
+    // "Stay Offline" (its OK button) for the question of code 700, which waits without blocking.
     BoxCollector boxes(QMessageBox::Ignore);
     bed.ui().btnDial->setEnabled(false);
     bed.ui().editNumber->setReadOnly(true);
     bed.window->SlotPXConnectionFailed(EPz4Result(code), text);
 
-    QCOMPARE(boxes.texts.size(), icon < 0 ? 0 : 1);
+    QTRY_COMPARE(boxes.texts.size(), icon < 0 ? 0 : 1);
     QCOMPARE(failed.count(), icon < 0 ? 0 : 1);
     if (icon >= 0) {
         QVERIFY2(boxes.texts.first().startsWith(shown), qPrintable(boxes.texts.first()));
         QCOMPARE(boxes.icons.value(0), icon);
         QVERIFY(failed.first().at(1).toString().startsWith(shown));
     }
-    QCOMPARE(bed.window->IsOfflineMode(), offline);
+    QTRY_COMPARE(bed.window->IsOfflineMode(), offline);
     QVERIFY(bed.ui().btnDial->isEnabled());
     QVERIFY(!bed.ui().editNumber->isReadOnly());
     // The voice part ends once, not once per step that mentions it.
@@ -91,7 +92,7 @@ void TestPz4Calls::failureInOfflineMode()
     Pz4Bed bed;
     BoxCollector boxes(QMessageBox::Ignore);
     bed.window->SlotPXConnectionFailed(Pz4ResultServerUnreachable, QString());
-    QVERIFY(bed.window->IsOfflineMode());
+    QTRY_VERIFY(bed.window->IsOfflineMode());
     QSignalSpy failed(bed.window, &pz4::SignalConnectFail);
     bed.window->SlotPXConnectionFailed(EPz4Result(811), QString());
     QCOMPARE(boxes.texts.size(), 1);

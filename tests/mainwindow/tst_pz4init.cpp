@@ -17,6 +17,7 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
+#include "tests/dialogs/boxcollector.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/mainwindow/pz4suite.h"
@@ -192,8 +193,11 @@ void TestPz4Init::qmlLookupsMatchNameAndClass()
 {
     QFETCH(QString, view);
     QFETCH(bool, loads);
+    // A view that fails to load says so.
+    BoxCollector boxes;
     TestWindow* window = MakeWindow(QString(), viewUrl(qPrintable(view)));
     QCOMPARE(window->QmlView()->status(), loads ? QQuickWidget::Ready : QQuickWidget::Error);
+    QCOMPARE(boxes.texts.filter(QStringLiteral("E9010002: Error loading QML")).size(), loads ? 0 : 1);
     // The initialisation went on to the end either way.
     QVERIFY(window->isVisible());
     QVERIFY(!window->Form().actionValidateAccount->isVisible());

@@ -71,6 +71,7 @@ public:
     HRESULT GetReservedFlagA(bool* out) override { return Called("GetReservedFlagA"); }
     HRESULT IsPresenter(bool* out) override { return Called("IsPresenter"); }
     HRESULT IsSharing(bool* out) override { return Called("IsSharing"); }
+    HRESULT RequestSnapshot() override { return Called("RequestSnapshot"); }
     HRESULT GetReservedFlagB(bool* out) override { return Called("GetReservedFlagB"); }
     HRESULT IsControlGranted(bool* out) override { return Called("IsControlGranted"); }
     HRESULT GetReservedValues(int* first, int* second) override { return Called("GetReservedValues"); }

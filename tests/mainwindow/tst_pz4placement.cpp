@@ -1,0 +1,362 @@
+// Where the main window stands, under a real window manager (openbox on an X server of the suite's
+// own): the first placement, docking to the left and right edges with the space reserved for the
+// bar, floating and floating on top, and the window set hidden and shown again.
+#include "tests/mainwindow/pz4bed.h"
+#include "tests/mainwindow/pz4suite.h"
+
+#include "app/pzapp.h"
+#include "panels/chatdockwidget.h"
+#include "prefs/options.h"
+#include "prefs/skin.h"
+#include "sessions/recordeddockwidget.h"
+#include "sessions/sessionlistdockwidget.h"
+#include "sessions/videodockwidget.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
+
+#include "tests/qml/openboxdisplay.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
+#include <QSignalSpy>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
+
+using namespace KxTest;
+
+namespace {
+
+pzApp* g_app = nullptr;
+
+QUrl viewUrl(const char* name)
+{
+    return QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("KX_TEST_DATA")) + QStringLiteral("/mainwindow/")
+                               + QLatin1String(name));
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return result;
+}
+
+// The 32-bit values of a property of a window, as xprop shows them. The native window of the
+// widget's QWindow: a change of window flags gives it a new one.
+QList<quint32> windowProperty(QWidget* window, const char* name)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    const auto cookie = xcb_get_property(connection, 0, id, atom(name), XCB_ATOM_ANY, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QList<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values << data[i];
+    }
+    free(reply);
+    return values;
+}
+
+// The names of the atoms of a window's _NET_WM_STATE, for failure messages.
+QString stateNames(QWidget* window)
+{
+    QStringList names;
+    xcb_connection_t* connection = QX11Info::connection();
+    for (quint32 value : windowProperty(window, "_NET_WM_STATE")) {
+        xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, value), nullptr);
+        if (reply)
+            names << QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        free(reply);
+    }
+    return names.join(QLatin1Char(' '))
+           + QStringLiteral(" flags %1 visible %2").arg(int(window->windowFlags()), 0, 16).arg(window->isVisible());
+}
+
+void screenshot(const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        return;
+    QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/')
+                                                         + name);
+}
+
+CAccountInfo validAccount()
+{
+    CAccountInfo account;
+    account.validated = true;
+    account.username = QStringLiteral("alice");
+    return account;
+}
+
+} // namespace
+
+class TestPz4Placement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstPlacement_data();
+    void firstPlacement();
+    void edgesReserveTheirSpace_data();
+    void edgesReserveTheirSpace();
+    void floatOnTop();
+    void hideAndShowTakeTheQmlWindows();
+    void textChatFollowsTheEdition_data();
+    void textChatFollowsTheEdition();
+    void tabbedDocksTakeTurns_data();
+    void tabbedDocksTakeTurns();
+};
+
+void TestPz4Placement::init()
+{
+    Options::Reset();
+    settingsRemove(QStringLiteral("pz5_pref_dockPostition"));
+}
+
+void TestPz4Placement::firstPlacement_data()
+{
+    QTest::addColumn<bool>("startMinimised");
+    QTest::addColumn<bool>("launchOption");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("the preference starts minimised") << true << false << true;
+    QTest::newRow("the launch option starts minimised") << false << true << true;
+    QTest::newRow("shown") << false << false << false;
+}
+
+void TestPz4Placement::firstPlacement()
+{
+    QFETCH(bool, startMinimised);
+    QFETCH(bool, launchOption);
+    QFETCH(bool, hidden);
+
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), startMinimised);
+    if (launchOption)
+        Options::SetOptions(QStringLiteral("m"), Options::Source::CommandLine);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetAccountPromptPending(true);
+    QSignalSpy minimised(bed.window, &pz4::SignalIsMinimized);
+    QSignalSpy prompts(bed.window, &pz4::SignalPromptForAccountInfo);
+
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QCOMPARE(bed.window->IsHiddenByRequest(), hidden);
+    QCOMPARE(bed.window->IsMinimizedFlag(), hidden);
+    QCOMPARE(minimised.count(), hidden ? 1 : 0);
+    QCOMPARE(bed.window->isVisible(), !hidden);
+    QCOMPARE(prompts.count(), 0);
+
+    // Leaving the hidden state shows the set again; while not hidden there is nothing to leave.
+    QCOMPARE(bed.window->HideMiniToolbar(false), hidden ? KX::S_OK : KX::S_FALSE);
+    QTRY_VERIFY(bed.window->isVisible());
+    QVERIFY(!bed.window->IsMinimizedFlag());
+    // The pending account question comes once, after the placement.
+    QTRY_COMPARE(prompts.count(), 1);
+}
+
+void TestPz4Placement::edgesReserveTheirSpace_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("strutIndex");
+    QTest::newRow("left") << 0 << 0;
+    QTest::newRow("right") << 2 << 1;
+}
+
+void TestPz4Placement::edgesReserveTheirSpace()
+{
+    QFETCH(int, edge);
+    QFETCH(int, strutIndex);
+
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    const int width = bed.window->frameGeometry().width();
+
+    QCOMPARE(bed.window->SetDockPosition(edge), KX::S_OK);
+    QVERIFY(bed.window->IsDocked());
+    QCOMPARE(settingsGetInt(QStringLiteral("pz5_pref_dockPostition"), -1, false), edge);
+    QList<quint32> strut = windowProperty(bed.window, "_NET_WM_STRUT_PARTIAL");
+    QCOMPARE(strut.size(), 12);
+    QVERIFY2(strut.at(strutIndex) >= quint32(width) - 2, qPrintable(QString::number(strut.at(strutIndex))));
+    // The bar runs the whole height of the screen's free area, and the application was told where.
+    QCOMPARE(bed.window->DockRect().isValid(), true);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_COMPARE(edge == 0 ? bed.window->frameGeometry().left() : bed.window->frameGeometry().right(),
+                 edge == 0 ? screen.left() : screen.right());
+    screenshot(QStringLiteral("pz4-docked-%1.png").arg(edge == 0 ? "left" : "right"));
+
+    // The same edge again moves nothing; floating gives the space back once.
+    QCOMPARE(bed.window->SetDockPosition(edge), KX::S_FALSE);
+    QCOMPARE(bed.window->SetDockPosition(pz4::kNotDocked), KX::S_FALSE);
+    QVERIFY(!bed.window->IsDocked());
+    QVERIFY(windowProperty(bed.window, "_NET_WM_STRUT_PARTIAL").isEmpty());
+    QCOMPARE(g_app->edge(), int(CAppBar::EdgeUndocked));
+}
+
+void TestPz4Placement::floatOnTop()
+{
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+
+    bed.ui().actionDockFloatOnTop->trigger();
+    QCOMPARE(bed.window->DockPosition(), pz4::kDockFloatOnTop);
+    QTRY_VERIFY2(windowProperty(bed.window, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_ABOVE")),
+                 qPrintable(stateNames(bed.window)));
+    screenshot(QStringLiteral("pz4-float-on-top.png"));
+
+    bed.ui().actionDockFloat->trigger();
+    QTRY_VERIFY(!windowProperty(bed.window, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_ABOVE")));
+    QVERIFY(bed.window->isVisible());
+}
+
+void TestPz4Placement::hideAndShowTakeTheQmlWindows()
+{
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                 "KX::KxWindowManager"));
+    QVERIFY(manager);
+    // An undocked panel is one of the window set's QML windows.
+    manager->undockTextChatPanel();
+    auto qmlWindowsShown = [] {
+        int shown = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && qobject_cast<KX::KxDeclarativeView*>(window) ? 1 : 0;
+        return shown;
+    };
+    QTRY_VERIFY(qmlWindowsShown() > 0);
+
+    QSignalSpy minimised(bed.window, &pz4::SignalIsMinimized);
+    bed.window->HideWindowSet(false, false);
+    QVERIFY(!bed.window->isVisible());
+    QCOMPARE(qmlWindowsShown(), 0);
+    QCOMPARE(minimised.count(), 1);
+
+    // While restoring is blocked the set stays hidden.
+    bed.window->SetRestoreBlocked(true);
+    bed.window->SetWindowsHidden(false, false, false);
+    QVERIFY(!bed.window->isVisible());
+    bed.window->SetRestoreBlocked(false);
+    bed.window->SetWindowsHidden(false, false, false);
+    QTRY_VERIFY(bed.window->isVisible());
+    QVERIFY(!bed.window->IsHiddenByRequest());
+    QCOMPARE(minimised.count(), 2);
+    screenshot(QStringLiteral("pz4-shown-again.png"));
+}
+
+void TestPz4Placement::textChatFollowsTheEdition_data()
+{
+    QTest::addColumn<bool>("edition");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("allowed, hidden: shown") << true << false << true;
+    QTest::newRow("allowed, shown: hidden") << true << true << false;
+    QTest::newRow("not allowed, hidden: stays hidden") << false << false << false;
+    QTest::newRow("not allowed, shown: hidden") << false << true << false;
+}
+
+void TestPz4Placement::textChatFollowsTheEdition()
+{
+    QFETCH(bool, edition);
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, shownAfter);
+    BoxCollector boxes;
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    // Without an edition nothing allows the chat; every edition of the table does.
+    std::unique_ptr<Skin> skin(edition ? new Skin : nullptr);
+    QCOMPARE(bool(Skin::Instance()), edition);
+    QCOMPARE(Skin::Instance() && Skin::Instance()->Flag(CSkinInfo::textChat), edition);
+    QWidget* chat = bed.ui().dockChat;
+    chat->setVisible(shownBefore);
+    bed.window->SlotActionTextChat();
+    QCOMPARE(!chat->isHidden(), shownAfter);
+    chat->hide();
+}
+
+void TestPz4Placement::tabbedDocksTakeTurns_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("floating");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("sessions to videos") << "S" << "" << "V";
+    QTest::newRow("sessions to recordings past floating videos") << "S" << "V" << "R";
+    QTest::newRow("sessions stay when the others float") << "S" << "VR" << "S";
+    QTest::newRow("videos to recordings") << "V" << "" << "R";
+    QTest::newRow("videos to sessions past floating recordings") << "V" << "R" << "S";
+    QTest::newRow("recordings to sessions") << "R" << "" << "S";
+    QTest::newRow("none shown: sessions") << "" << "" << "S";
+}
+
+// The three tabbed docks in a main window of their own, as they stand in the classic layout: only
+// there does a dock not float.
+void TestPz4Placement::tabbedDocksTakeTurns()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, floating);
+    QFETCH(QString, expected);
+    BoxCollector boxes;
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    const QList<QPair<QChar, QDockWidget*>> docks = {{'S', bed.ui().dockSessions},
+                                                       {'V', bed.ui().dockVideos},
+                                                       {'R', bed.ui().dockRecordings}};
+    QMainWindow host;
+    for (const auto& [letter, dock] : docks)
+        host.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const auto& [letter, dock] : docks)
+        dock->setFloating(floating.contains(letter));
+    // The docks' own floating handlers run first.
+    QTest::qWait(100);
+    for (const auto& [letter, dock] : docks)
+        dock->setVisible(shown.contains(letter));
+
+    bed.window->SlotActionSessions(true);
+    QString docked;
+    for (const auto& [letter, dock] : docks)
+        docked += dock->isVisible() && !dock->isFloating() ? QString(letter) : QString();
+    QCOMPARE(docked, expected);
+    for (const auto& [letter, dock] : docks) {
+        host.removeDockWidget(dock);
+        dock->setParent(nullptr);
+        dock->hide();
+    }
+}
+
+int main(int argc, char** argv)
+{
+    OpenboxDisplay display("1280x1024x24");
+    if (!display.IsRunning())
+        return 1;
+    KxTest::isolateHome();
+    if (settingsOpenApplication(QStringLiteral("PanoptixTestPz4Placement")) != KX::S_OK)
+        return 1;
+    pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    g_app = &app;
+    TestPz4Placement test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pz4placement.moc"
