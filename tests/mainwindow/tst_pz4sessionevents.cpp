@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 
 using namespace KxTest;
@@ -106,6 +107,7 @@ private slots:
     void participantAsksToPresent_data();
     void participantAsksToPresent();
     void autoSupportMode();
+    void menusFilledBeforeTheyOpen();
     // Last: its rows share one window, which no other window may meet.
     void keypad_data();
     void keypad();
@@ -381,6 +383,50 @@ void TestPz4SessionEvents::autoSupportMode()
     QFile file(settingsFileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(kPin.toUtf8()));
+}
+
+void TestPz4SessionEvents::menusFilledBeforeTheyOpen()
+{
+    Pz4Bed bed;
+    enter(bed, Role{});
+    auto texts = [](QMenu* menu) {
+        QStringList entries;
+        for (QAction* action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-")
+                                              : action->text() + (action->isChecked() ? QStringLiteral(" *") : QString()));
+        return entries;
+    };
+
+    // Account profiles: the current one checked; the commands carry their own numbers.
+    QMenu* profiles = bed.ui().menuProfileManage;
+    bed.window->SlotAccountProfiles({"a", "b"}, 1, false);
+    QVERIFY(profiles->isEnabled());
+    QCOMPARE(texts(profiles), (QStringList{"a", "b *", "-", "Manage Account Profiles"}));
+    QCOMPARE(profiles->actions().at(1)->data(), QVariant(1));
+    QCOMPARE(profiles->actions().last()->data(), QVariant(-2));
+    bed.window->SlotAccountProfiles({"a", "b"}, 0, true);
+    QCOMPARE(texts(profiles), (QStringList{"-", "Revert", "-", "Manage Account Profiles"}));
+
+    // Moderators: only others who may moderate, moderators marked; a non-host's choice sends nothing.
+    CParticipant* samRecord = nullptr;
+    bed.ui().dockParticipants->FindParticipantByCall(sam, &samRecord);
+    bed.ui().dockParticipants->UpdateParticipantState(samRecord, EParticipantState::canModerate, true);
+    CParticipant* moRecord = nullptr;
+    bed.ui().dockParticipants->FindParticipantByCall(mod, &moRecord);
+    bed.ui().dockParticipants->UpdateParticipantState(moRecord, EParticipantState::canModerate, true);
+    bed.ui().dockParticipants->UpdateParticipantState(bed.window->GetMyParticipant(), EParticipantState::canModerate,
+                                                      true);
+    bed.window->SlotManageModeratorsAboutToShow();
+    QMenu* moderators = bed.ui().actionChange_Moderators->menu();
+    QStringList entries = texts(moderators);
+    QCOMPARE(entries.mid(0, 2), (QStringList{"Click to grant/revoke privilege", "-"}));
+    entries = entries.mid(2);
+    entries.sort();
+    QCOMPARE(entries, (QStringList{"Mo (Mod)", "Sam"}));
+    QVERIFY(!moderators->actions().first()->isEnabled());
+    bed.engine->wire.clear();
+    moderators->actions().last()->trigger();
+    QCOMPARE(bed.engine->wire, QStringList());
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
