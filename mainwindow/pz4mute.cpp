@@ -279,9 +279,11 @@ int pz4::LocalHandGranted(CParticipant* p, bool granted)
             ui.dockParticipants->UpdateParticipantState(p, EParticipantState::handRaised, false);
         client->RequestMedia(PanoptixClient::kMediaHand, false);
     }
-    const int result = MuteParticipant(p, false, false);
+    // Accepted first: unmuting a participant with neither a raised nor an accepted hand would
+    // raise the hand again instead of opening the microphone.
     if (ui.dockParticipants)
         ui.dockParticipants->UpdateParticipantState(p, EParticipantState::handAccepted, true);
+    const int result = MuteParticipant(p, false, false);
     emit SignalLocalMuted(false);
     emit SignalLocalParticipantHandGranted(true);
     SlotUpdateActionsWidget(false);

@@ -108,6 +108,7 @@ private slots:
     void participantAsksToPresent();
     void autoSupportMode();
     void menusFilledBeforeTheyOpen();
+    void handAndMuteAnswers();
     // Last: its rows share one window, which no other window may meet.
     void keypad_data();
     void keypad();
@@ -427,6 +428,37 @@ void TestPz4SessionEvents::menusFilledBeforeTheyOpen()
     bed.engine->wire.clear();
     moderators->actions().last()->trigger();
     QCOMPARE(bed.engine->wire, QStringList());
+}
+
+// The answers are the real results, and asking is no doing.
+void TestPz4SessionEvents::handAndMuteAnswers()
+{
+    Pz4Bed bed;
+    enter(bed, Role{false, false, true});
+    bed.agent->callActive = true;
+    CParticipant* me = bed.window->GetMyParticipant();
+    bed.phone->SetMicMute(true);
+    QVERIFY(!bed.window->InitialMuteState());
+    QVERIFY(bed.phone->IsMicMuted());
+    bool muted = false;
+    QCOMPARE(bed.window->GetMicMuted(&muted), int(KX::S_OK));
+    QVERIFY(muted);
+
+    // A moderator accepts the local raised hand: the hand comes down and the microphone opens.
+    bed.ui().dockParticipants->UpdateParticipantState(me, EParticipantState::handRaised, true);
+    bed.engine->wire.clear();
+    QSignalSpy granted(bed.window, &pz4::SignalLocalParticipantHandGranted);
+    QCOMPARE(bed.window->HandGrantedForCall(me, true), int(KX::S_OK));
+    QVERIFY(!bed.phone->IsMicMuted());
+    QVERIFY(me->handAccepted && !me->handRaised);
+    QCOMPARE(granted.count(), 1);
+    QCOMPARE(bed.engine->wire.filter(QStringLiteral("RequestMedia")), QStringList{"RequestMedia 444e4148 0"});
+
+    CParticipant* samRecord = nullptr;
+    bed.ui().dockParticipants->FindParticipantByCall(sam, &samRecord);
+    QCOMPARE(bed.window->HandGrantedForCall(samRecord, true), int(KX::S_OK));
+    QVERIFY(samRecord->handAccepted);
+    QCOMPARE(bed.window->HandGrantedForCall(nullptr, true), int(KX::E_FAIL));
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
