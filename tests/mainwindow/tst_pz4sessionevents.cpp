@@ -109,6 +109,7 @@ private slots:
     void autoSupportMode();
     void menusFilledBeforeTheyOpen();
     void handAndMuteAnswers();
+    void voiceMailAndVoiceSwitch();
     // Last: its rows share one window, which no other window may meet.
     void keypad_data();
     void keypad();
@@ -459,6 +460,41 @@ void TestPz4SessionEvents::handAndMuteAnswers()
     QCOMPARE(bed.window->HandGrantedForCall(samRecord, true), int(KX::S_OK));
     QVERIFY(samRecord->handAccepted);
     QCOMPARE(bed.window->HandGrantedForCall(nullptr, true), int(KX::E_FAIL));
+}
+
+void TestPz4SessionEvents::voiceMailAndVoiceSwitch()
+{
+    Pz4Bed bed;
+    CAccountInfo account;
+    account.validated = account.voipEnabled = account.ge = true;
+    bed.window->SlotXpsAccountInfo(account);
+    const QString ready = bed.window->StatusText();
+    struct Row
+    {
+        int oldCount, newCount;
+        QString status;
+    };
+    for (const Row& row : {Row{0, 1, "1 new voicemail"}, Row{2, 1, "1 new and 2 old voicemails"},
+                           Row{1, 3, "3 new and 1 old voicemail"}, Row{3, 0, ready}}) {
+        bed.window->SlotVoipMail(row.oldCount, row.newCount);
+        QCOMPARE(bed.window->StatusText(), row.status);
+        QCOMPARE(bed.window->VoiceMailCount(), row.newCount);
+    }
+    // During a call the count is kept and the status bar left alone.
+    bed.agent->callActive = true;
+    bed.window->SlotVoipMail(0, 4);
+    QCOMPARE(bed.window->StatusText(), ready);
+    QCOMPARE(bed.window->VoiceMailCount(), 4);
+    bed.agent->callActive = false;
+
+    // Voice on stays on when asked to be on.
+    QVERIFY(Setup::IsPhoneEnabled());
+    QCOMPARE(bed.window->SetVoipEnabled(0), KX::S_FALSE);
+    QVERIFY(Setup::IsPhoneEnabled());
+    // An account that is not a host's always has voice on.
+    bed.window->SlotActionEnableVoip();
+    QVERIFY(Setup::IsPhoneEnabled());
+    QVERIFY(!bed.ui().actionEnableVoip->isVisible());
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
