@@ -62,6 +62,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPushButton;
 class QToolButton;
 class Setup;
 class Skin;
@@ -1074,4 +1075,209 @@ private:
     QString logUploadDescription;
     bool runningAsAdmin = false;
     qint64 imageUploadStartMs = 0;
+    // --- session and voice events, presenting, mute and hands, action-bar menus, lock, leaving ---
+    // --- and quitting (pz4sessionevents.cpp, pz4voicehandlers.cpp, pz4presenting.cpp, pz4mute.cpp,
+    // --- pz4menus.cpp, pz4leave.cpp) ---
+public:
+    static constexpr int kWbSharingStartedMs = 4000;
+    static constexpr int kQuitDelayMs = 1000;
+    static constexpr int kDefaultFeedbackHeight = 140;
+    static constexpr int kBoldWeight = 75;
+
+    // The DTMF tone of a dial-pad key; −1 for any other character.
+    static int ToneForKey(char key);
+    bool IsDataConnected() const { return dataConnected; }
+    bool IsVoiceConnected() const { return voiceConnected; }
+    QString LocalCallId() const { return localCallId; }
+    QString SupportedCallId() const { return supportedCallId; }
+    int VoiceMailCount() const { return newVoiceMailCount; }
+    bool IsQuitting() const { return quitting; }
+    // What ends the process once the window is done; tests put a recorder in.
+    static void SetExitRoutine(std::function<void()> routine);
+
+    void SendChatToCall(const QString& callGuid, const QString& text);
+    void SendCommandToCall(const QString& callGuid, const QString& text);
+    void SendChatToEveryParticipant(const QString& text);
+    void SendChatToMarkedParticipants(const QString& text);
+
+    Q_INVOKABLE int KeypadPressed(char key, bool playLocal = true);
+    KX::HRESULT SetVoipEnabled(int mode);
+    KX::HRESULT UpdateVoipAction();
+
+    void SetScaleToWindow(bool scale);
+    Q_INVOKABLE void GiveWbPresenter(const QString& callGuid);
+    Q_INVOKABLE void StopWbPresenter(const QString& callGuid);
+    KX::HRESULT GrantHand(const QString& callGuid, bool grant);
+    KX::HRESULT SetColorTolerance(int tolerance);
+    KX::HRESULT SetUseDriver(bool on);
+    KX::HRESULT SetUseJp2k(bool on);
+    KX::HRESULT SetUsePev(bool on);
+    bool includeWindowInCapture(WId window, bool include) override;
+    bool excludeWindowFromCapture(WId window, bool exclude) override;
+    bool IsWbSharingJustStarted() const { return wbSharingJustStarted; }
+
+    Q_INVOKABLE int MuteParticipant(CParticipant* participant, bool mute, bool direct);
+    Q_INVOKABLE int MuteParticipantByCall(CParticipant* participant, bool mute);
+    Q_INVOKABLE int MuteCallChannel(CParticipant* participant, bool mute);
+    Q_INVOKABLE int SetPhoneMuted(bool mute);
+    Q_INVOKABLE void MuteLocalParticipant(bool mute) { MuteMyself(mute); }
+    bool InitialMuteState() const;
+    int HandRaisedForCall(CParticipant* participant, bool raised);
+    int LocalHandRaised(CParticipant* participant, bool raised);
+    int RemoteHandRaised(CParticipant* participant, bool raised);
+    int HandGrantedForCall(CParticipant* participant, bool granted);
+    int LocalHandGranted(CParticipant* participant, bool granted);
+    int RemoteHandGranted(CParticipant* participant, bool granted);
+    int MuteAll(bool mute, bool moderatorsToo);
+    int GetMicMuted(bool* muted) const;
+    bool IsSpeakerPhoneChecked() const;
+
+    int SetLockState(bool locked);
+    bool ConfirmLeave(const QString& question, bool unregisterVoice);
+    bool ConfirmDisconnectAndClose();
+
+public slots:
+    void SlotPXConnected(const QString& call, bool encrypted);
+    void SlotPXIncoming(const QString& call, const QString& name);
+    void SlotPXRateControl(quint32 rate);
+    void SlotPXActiveSession(EAccountType type, bool host, bool moderator, bool pointToPoint, bool voice, bool data,
+                             bool listParticipants, bool privateChat, bool publicChat, int speed);
+    void SlotPXPresentationRequested(const QString& call, bool requested);
+    void SlotPXControlRequested(const QString& call, bool requested);
+    void SlotPXMyStatusPresenter(bool presenter, bool presenting, bool desktop);
+    void SlotPXParticipantEnter(const QString& call, const QString& clientId, ETerminalType type, const QString& name);
+    void SlotPXParticipantLeave(const QString& call);
+    void SlotPXLockStatus(bool locked);
+    void SlotConnectedData(bool connected, bool outgoing, bool encrypted);
+    void SlotConnectedVoip(bool connected, bool outgoing, bool encrypted);
+    void SlotSessionAccessCode(const QString& code);
+    void SlotSessionTitle(const QString& title);
+    void SlotSessionDialInNumbers(const QString& numbers, const QString& more);
+    void SlotChatReset();
+    void SlotPlaybackStarted(bool started);
+    void SlotJoinSession(const CRecordedSession& record);
+    void SlotWhiteboardRequestPresenter(bool request);
+    void SlotWhiteboardUploadImageS3(const QString& fileName, const QString& mimeType, int size,
+                                     const QVariantMap& details, const QString& context);
+    void SlotXpsVoiceParticipants(bool ok, const CVoiceParticipantList& participants);
+
+    void SlotVoipConnected(int call, bool outgoing, bool encrypted);
+    void SlotVoipDisconnected(int call, bool outgoing);
+    void SlotVoipOutRinging(int call);
+    void SlotVoipRecvText(int call, const QString& text);
+    void SlotVoipRecvUrl(int call, const QString& text);
+    void SlotVoipMicMuteChanged(bool muted);
+    void SlotVoipSetMicGain(int gain);
+    void SlotVoipSetSpeakerGain(int gain);
+    void SlotVoipMicGainChanged(int gain);
+    void SlotVoipSpeakerGainChanged(int gain);
+    void SlotVoipMail(int oldCount, int newCount);
+    void on_btn0_pressed();
+    void on_btn1_pressed();
+    void on_btn2_pressed();
+    void on_btn3_pressed();
+    void on_btn4_pressed();
+    void on_btn5_pressed();
+    void on_btn6_pressed();
+    void on_btn7_pressed();
+    void on_btn8_pressed();
+    void on_btn9_pressed();
+    void on_btnStar_pressed();
+    void on_btnPound_pressed();
+    void on_btnAccept_pressed();
+    void SlotReInitializeVoIP();
+    void SlotActionEnableVoip();
+    void SlotActionSpeakerPhone();
+    void SlotActionSpeakerPhoneOff();
+    void SetSpeakerPhoneEnabled(bool enabled);
+    void SlotActionQueue(QAction* action);
+
+    void SlotActionStartPresentation();
+    int SlotActionStopPresentation();
+    void SlotActionStartStopPresentation();
+    void SlotActionPausePresentation();
+    void SlotActionViewPresentation();
+    void SlotActionChooseApps();
+    void SlotActionRemoteControl();
+    void SlotAddVoiceToCall();
+    void SlotDialLocalTest();
+    void SlotSharingSettingsClosed();
+    void SlotPXResolving();
+    void SlotPXConnecting();
+    void SlotWhiteboardForceGrantPresenter();
+    void SlotGrantWbPresenter(const QString& callGuid);
+    void SlotWbSharingJustStarted();
+    void SlotWbSharingStartedTimerTimeout();
+    void SlotWB();
+    void SlotUseWebWhiteboard(bool use);
+    void SlotReloadWebWhiteboard();
+
+    void SlotActionMuteAll();
+    void SlotActionUnMuteAll();
+    void SlotActionHandRaise();
+    void SlotActionMute();
+    void on_btnMute_pressed();
+    void SlotLocalParticipantEnter(CParticipant* participant);
+    void SlotXpsMute(bool ok, bool mute);
+    void SlotXpsMuteAll(bool ok, bool mute);
+
+    void SlotDisconnectMenu(QPushButton* button, const QPoint& position);
+    void SlotMuteMenu(QPushButton* button, const QPoint& position);
+    void SlotPresentationMenu(QPushButton* button, const QPoint& position);
+    void SlotRecordMenu(QToolButton* button, const QPoint& position);
+    void SlotAnnotateMenu(QToolButton* button, const QPoint& position);
+    void SlotMicrophoneMenuAboutToShow();
+    void SlotSpeakerMenuAboutToShow();
+    void SlotChangeAudioInputDevice(QAction* action);
+    void SlotChangeAudioOutputDevice(QAction* action);
+    void SlotManageModeratorsAboutToShow();
+    void SlotGrantRevokeModerator();
+    void SlotAccountProfiles(const QList<QString>& names, int current, bool revertOnly);
+
+    void SlotXpsLock(bool ok, const QString& reply);
+    void SlotXpsUnLock(bool ok, const QString& reply);
+    void SlotActionLock();
+    void SlotActionDisconnectAll(bool everyone);
+    void SlotActionDisconnectAll() { SlotActionDisconnectAll(true); }
+    void on_btnDisconnect_clicked();
+    void SlotActionExit();
+    void SlotQuitApplication();
+
+signals:
+    void SignalPresenceCallStatus(const QString& number, bool voice, bool data, bool outgoing);
+    void SignalRequestedPresentation(bool requested);
+    void SignalLocalMuted(bool muted);
+    void SignalLocalParticipantHandRaised(bool raised);
+    void SignalLocalParticipantHandGranted(bool granted);
+    void SignalPresenceRunning(bool running);
+    // The tray's part: a balloon, and giving up the icon and its menu when the client quits.
+    void SignalTrayBalloon(const QString& title, const QString& text);
+    void SignalTrayRelease();
+
+private:
+    // Opens `menu` for an action-bar button: the button hands it its focus while it is open.
+    QAction* RunButtonMenu(QMenu& menu, QWidget* button, const QPoint& position);
+    void FillDeviceMenu(int which);
+    void ChangeAudioDevice(int which, QAction* action);
+    void ShowBalloon(const QString& title, const QString& text);
+    void AnnounceConnectionChange(bool data, bool connected, bool outgoing);
+    void MediaRequestSupport(const QString& call, const QString& name);
+    void MediaRequestWhiteboard(const QString& call, const QString& name);
+    void WithdrawHand(CParticipant* participant);
+    void RevokeAcceptedHand(CParticipant* participant);
+    void SendHandDone();
+    void ShowLockUpdating();
+    bool HasSessionModLim() const;
+
+    QString localCallId;
+    bool dataConnected = false;
+    bool voiceConnected = false;
+    bool staffAccount = false;
+    bool sessionHost = false;
+    QString recorderClientId;
+    QString supportedCallId;
+    bool playbackActive = false;
+    bool wbSharingJustStarted = false;
+    bool quitting = false;
+    QPointer<QMenu> openButtonMenu;
 };

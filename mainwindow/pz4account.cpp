@@ -1,6 +1,8 @@
 // The server's account reply, and automatic remote-support mode with its access code and PIN.
 #include "mainwindow/pz4.h"
 
+#include "dialogs/kxmessagebox.h"
+
 #include "net/kxconnection.h"
 #include "net/server.h"
 #include "prefs/pref.h"
@@ -26,6 +28,9 @@
 
 namespace {
 
+constexpr int kAutoRemoteBoxWidth = 450;
+constexpr int kAutoRemoteBoxHeight = 135;
+constexpr int kAutoRemoteButtonWidth = 300;
 const QString kAutoRemoteKey = QStringLiteral("pref_autoRemote");
 const QString kAutoRemoteCodeKey = QStringLiteral("pref_autoRemoteAC");
 const QString kAutoRemotePinKey = QStringLiteral("pref_autoRemotePin");
@@ -149,36 +154,47 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
     logRefreshInfo();
 }
 
+// Only the local user's own steps reach here: the mode action, or the start-up restore of a
+// mode the user switched on before.
 void pz4::EnterAutoRemoteMode(const QString& accessCode)
 {
+    if (client) {
+        client->SetAutoRemote(true);
+        if (client->Engine())
+            client->Engine()->DisableRemoteControl();
+    }
     autoRemoteMode = true;
     setAutoRemotePreference(true);
-    Pref::SetValue(kAutoRemoteCodeKey, accessCode);
     ui.actionAuto_Support_Mode->setChecked(true);
+    Pref::SetValue(kAutoRemoteCodeKey, accessCode);
 }
 
 void pz4::AutoRemoteClosed()
 {
     autoRemoteMode = false;
-    setAutoRemotePreference(false);
     ui.actionAuto_Support_Mode->setChecked(false);
+    setAutoRemotePreference(false);
     if (client)
         client->SetAutoRemote(false);
 }
 
 void pz4::ShowAutoRemoteDialog()
 {
-    if (autoSupportBox)
+    if (auto* existing = qobject_cast<KxMessageBox*>(autoSupportBox.data())) {
+        existing->show();
         return;
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Automatic Remote Support Mode"),
-                                tr("Automatic Remote Support Mode is on: supporters who know your PIN may take "
-                                   "control of this computer."),
-                                QMessageBox::NoButton, this);
-    QPushButton* exit = box->addButton(tr("Exit Automatic Remote Support Mode"), QMessageBox::RejectRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(exit, &QPushButton::clicked, this, [this] { AutoRemoteClosed(); });
+    }
+    auto* box = new KxMessageBox(tr("Automatic Remote Support Mode"),
+                                 tr("While in this mode all requests for Remote Support will be automatically "
+                                    "accepted. Click below to exit."),
+                                 false, kAutoRemoteBoxWidth, kAutoRemoteBoxHeight, GetActiveWindow());
+    box->setWindowFlags((Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+                        & ~Qt::WindowContextHelpButtonHint);
+    box->setModal(false);
+    box->setSingleButton(tr("Exit Automatic Remote Support Mode"), kAutoRemoteButtonWidth);
+    connect(box, &QDialog::rejected, this, [this] { AutoRemoteClosed(); });
     autoSupportBox = box;
-    box->open();
+    box->show();
 }
 
 void pz4::SlotActionAuto_Support_Mode()

@@ -36,21 +36,6 @@ KX::HRESULT pz4::SetVoipRegistration(bool on, bool force)
     return phone ? phone->SetRegistration(on, force) : KX::E_FAIL;
 }
 
-void pz4::HangUp(int call, bool askRecording)
-{
-    Q_UNUSED(askRecording)
-    if (phone)
-        phone->HangUp(call);
-}
-
-void pz4::SlotActionDisconnect()
-{
-    CancelRedial();
-    HangUp(-1, true);
-    if (client)
-        client->SlotHangUp();
-}
-
 void pz4::HangUpBeforeRedial()
 {
     const bool callUp = stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)

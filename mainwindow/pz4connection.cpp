@@ -1,6 +1,8 @@
 // A session's call coming up, failing and ending, and logging out of the account.
 #include "mainwindow/pz4.h"
 
+#include "dialogs/kxmessagebox.h"
+
 #include "panels/chatdockwidget.h"
 #include "panels/handraisedockwidget.h"
 #include "panels/kxdockwidget.h"
@@ -71,8 +73,9 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
     ResetSessionRoles();
     ui.btnDial->setEnabled(true);
     ui.editNumber->setReadOnly(false);
-    if (!farEndVoice)
-        HangUp(-1, false);
+    // The session client has ended the data call already; only the phone's leg is left.
+    if (!farEndVoice && phone)
+        phone->HangUp(-1);
     if (code == Pz4ResultUpdateRequired) {
         UpdateUiState(false);
         return;
@@ -195,7 +198,7 @@ void pz4::CallEnded()
             dock->SetTemporarilyHidden(false);
     }
     if (autoRemoteMode) {
-        if (auto* box = qobject_cast<QMessageBox*>(autoSupportBox.data()))
+        if (auto* box = qobject_cast<KxMessageBox*>(autoSupportBox.data()))
             box->setText(tr("Redialing into the room to remain in Auto Support Mode."));
         ScheduleRedial(kRedialAutoSupportMs);
     } else if (Options::ReconnectAlways()) {

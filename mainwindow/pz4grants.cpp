@@ -75,12 +75,6 @@ void pz4::SlotPXPresentationInformation(bool data, bool presenter, bool iAmPrese
     }
 }
 
-void pz4::SlotPXMediaRequested(const QString& call, quint32 medium, bool requested)
-{
-    if (medium == PanoptixClient::kMediaSupport && requested)
-        pendingSupportRequest = call;
-}
-
 void pz4::SlotPXPresentationGranted(const QString& call, bool granted)
 {
     LogWindow::Log(QStringLiteral("Data: Presentation %1: %2")

@@ -245,14 +245,3 @@ QString pz4::ReportedVersionText()
     return tr("PZ%1 on %2").arg(GetAppVersion(), getOsVersionString());
 }
 
-// The least of muting the local participant: the phone's microphone and the participant's mark.
-HRESULT pz4::MuteMyself(bool mute)
-{
-    CParticipant* me = GetMyParticipant();
-    if (!me || !phone)
-        return E_FAIL;
-    const HRESULT muted = phone->SetMicMute(mute);
-    if (KX::Succeeded(muted) && ui.dockParticipants)
-        ui.dockParticipants->UpdateParticipantState(me, EParticipantState::muted, mute);
-    return muted;
-}

@@ -152,11 +152,3 @@ InComingDialog* pz4::GetIncomingDialog()
     }
     return incomingDialog;
 }
-
-void pz4::SlotActionAcceptCall(int call)
-{
-    if (incomingDialog)
-        incomingDialog->hide();
-    if (phone)
-        phone->Answer(call, QString());
-}

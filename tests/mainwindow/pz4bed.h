@@ -69,6 +69,12 @@ public:
         return KX::S_OK;
     }
     KX::HRESULT SlotVoipSetMicMute(bool) override { return KX::S_OK; }
+    QList<int> tones;
+    KX::HRESULT SlotVoipSendTone(int, ETone tone) override
+    {
+        tones << int(tone);
+        return KX::S_OK;
+    }
     KX::HRESULT PlaySound(QString sound, int, bool, bool, int, int* result) override
     {
         sounds << sound;
@@ -90,7 +96,46 @@ class WireEngine : public ScriptedPanoptixBase
 {
 public:
     QStringList wire;
+    // Also the requests and grants of presentation, control and media; set before the bed is made.
+    static inline bool recordModeration = false;
 
+    // The data call is placed; the test reports it connected.
+    HRESULT Connect() override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::Connect();
+        return KX::S_OK;
+    }
+    HRESULT GrantPresentation(const QUuid& call, bool grant) override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::GrantPresentation(call, grant);
+        return Note(QStringLiteral("GrantPresentation %1 %2").arg(CallText(call)).arg(grant));
+    }
+    HRESULT RequestPresentation(bool request) override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::RequestPresentation(request);
+        return Note(QStringLiteral("RequestPresentation %1").arg(request));
+    }
+    HRESULT RequestControl(bool request) override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::RequestControl(request);
+        return Note(QStringLiteral("RequestControl %1").arg(request));
+    }
+    HRESULT GrantMedia(const QUuid& call, std::uint32_t medium, bool grant) override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::GrantMedia(call, medium, grant);
+        return Note(QStringLiteral("GrantMedia %1 %2 %3").arg(CallText(call)).arg(medium, 8, 16, QLatin1Char('0')).arg(grant));
+    }
+    HRESULT RequestMedia(std::uint32_t medium, bool request) override
+    {
+        if (!recordModeration)
+            return ScriptedPanoptixBase::RequestMedia(medium, request);
+        return Note(QStringLiteral("RequestMedia %1 %2").arg(medium, 8, 16, QLatin1Char('0')).arg(request));
+    }
     HRESULT GrantControl(const QUuid& call, bool grant) override
     {
         wire << QStringLiteral("GrantControl %1 %2").arg(call.toString(QUuid::WithBraces).toUpper()).arg(grant);
@@ -109,6 +154,14 @@ public:
     HRESULT IsConnected(bool* out) override
     {
         *out = true;
+        return KX::S_OK;
+    }
+
+private:
+    static QString CallText(const QUuid& call) { return call.toString(QUuid::WithBraces).toUpper(); }
+    HRESULT Note(const QString& line)
+    {
+        wire << line;
         return KX::S_OK;
     }
 };

@@ -60,8 +60,8 @@ void TestPz4CommandPeers::serverEndAndParticipant()
         QVERIFY(far.WaitForEvent("Incoming Ann"));
         QVERIFY(far.Run("accept") >= 0);
         QTRY_VERIFY_WITH_TIMEOUT(client->IsConnected(), 20000);
-        QCOMPARE(dock->AddLocalParticipant(client->MyCallGuid(), client->MyClientGuid(), QStringLiteral("Ann")),
-                 KX::S_OK);
+        // The window makes the local record when the data call comes up.
+        QTRY_VERIFY(dock->LocalParticipant());
         // The far end as the session handlers list a participant who entered.
         QTRY_VERIFY(!entered.isEmpty());
         const QString moCall = entered.first().at(0).toString();

@@ -234,6 +234,8 @@ void TestPz4Commands::executorRunsOnlyWhatItsCallerMay()
     QSignalSpy restored(bed->window, &pz4::SignalRestoreWindow);
     QSignalSpy chats(bed->window, &pz4::SignalPXSendChat);
     QString reply;
+    // Muting and unmuting reach a phone in a call; without one, the phone only ever mutes.
+    bed->agent->callActive = true;
     QCOMPARE(bed->window->ExecuteRemoteCommand(mod, QStringLiteral("open"), reply, Origin::Moderator), KX::S_OK);
     QCOMPARE(restored.count(), 1);
     QCOMPARE(bed->window->ExecuteRemoteCommand(mod, QStringLiteral("MUTE"), reply, Origin::Moderator), KX::S_OK);
@@ -241,6 +243,7 @@ void TestPz4Commands::executorRunsOnlyWhatItsCallerMay()
     QVERIFY(find(own)->muted);
     QCOMPARE(bed->window->ExecuteRemoteCommand(mod, QStringLiteral("unmute"), reply, Origin::Server), KX::S_OK);
     QVERIFY(!bed->phone->IsMicMuted());
+    bed->agent->callActive = false;
 
     const QString nobody = PanoptixClient::CallIdText(QUuid());
     QCOMPARE(bed->window->ExecuteRemoteCommand(nobody, QStringLiteral("nc"), reply, Origin::Server), KX::S_OK);
@@ -448,8 +451,10 @@ void TestPz4Commands::muteAll()
     QFETCH(bool, moderator);
     QFETCH(bool, muted);
     QCOMPARE(bed->client()->ApplyModeratorFromModerator(moderator), KX::S_OK);
+    bed->agent->callActive = true;
     bed->window->SlotPXServerCommandReceived(text, false);
     QCOMPARE(bed->phone->IsMicMuted(), muted);
+    bed->agent->callActive = false;
     bed->client()->ApplyModeratorFromModerator(false);
 }
 

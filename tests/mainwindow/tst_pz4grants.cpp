@@ -47,7 +47,8 @@ private:
         bed.client()->QEventConnected(own, true);
         QTRY_VERIFY(bed.window->IsConnectedCall());
         ParticipantListDockWidget* dock = bed.ui().dockParticipants;
-        QCOMPARE(dock->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
+        // The window makes the local record when the data call comes up.
+        QTRY_VERIFY(dock->LocalParticipant());
         for (const QString& call : {provider, other}) {
             ParticipantDescriptor sam;
             sam.name = call == provider ? QStringLiteral("Sam") : QStringLiteral("Eve");

@@ -135,6 +135,10 @@ void TestPz4HotKeys::f1HidesThenShowsWithTheCopiedCode()
 void TestPz4HotKeys::shiftF1AnswersThenLeaves()
 {
     Pref::SetValue(QStringLiteral("pref_autoAnswer"), false, true);
+    // An offered call is answered with the link to the user's own meeting, which is then joined;
+    // what joining it says on this bed's engine is not under test here.
+    QCOMPARE(settingsSetEncoded(QStringLiteral("pref_voipCallerid"), QStringLiteral("123456789")), KX::S_OK);
+    BoxCollector joinNotices;
     // The voice stack offers a call, as the agent does for an INVITE.
     emit m_bed->agent->SignalVoipInRinging(5, true, QStringLiteral("Ann"), QStringLiteral("5551"), QString(),
                                            QString());

@@ -430,10 +430,11 @@ void TestPz4Init::linksFollowTheWindow()
     QVERIFY(xpsLinks().autoRemoteMode && xpsLinks().autoRemoteMode());
     QVERIFY(sessionLinks().dial && sessionLinks().isCallActive);
     QVERIFY(!SessionServices::isCallActive());
-    // The window has no stop-presentation action yet: the session client keeps stopping by itself.
-    QVERIFY(!sessionLinks().stopPresentationAction);
+    // The session client stops presenting through the window's stop action.
+    QVERIFY(sessionLinks().stopPresentationAction);
     cleanup();
     QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial && !sessionLinks().isCallActive);
+    QVERIFY(!sessionLinks().stopPresentationAction);
 }
 
 void TestPz4Init::cleanupTestCase()

@@ -226,17 +226,19 @@ void TestPz4UiState::handAndMuteButtons()
     }
     Pz4Bed bed;
     attendee.data = attendee.voice = true;
+    // The call's coming up and its end may both happen within one wait: the signals tell.
+    QSignalSpy callStates(bed.window, &pz4::SignalConnectedCall);
     enter(bed, attendee);
     // The bed's engine cannot place the call the session record asks for: its failure ends the
     // call through the state store's thread, and the call's end clears the participant list. The
     // call is brought up again once that has happened, and the local record made in it.
-    QTRY_VERIFY(bed.window->IsConnectedCall());
-    QTRY_VERIFY(!bed.window->IsConnectedCall());
+    QTRY_VERIFY(callStates.count() >= 2 && !bed.window->IsConnectedCall());
     bed.client()->QEventConnected(own, false);
     bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
     bed.store->SetConnected(own, QString(), PanoptixClient::kVoiceChannel, true, true, false);
     QTRY_VERIFY(bed.window->IsConnectedCall());
-    QCOMPARE(bed.ui().dockParticipants->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
+    // The window makes the local record when the data call comes up.
+    QTRY_VERIFY(bed.window->GetMyParticipant());
     bed.phone->SetMicMute(true);
     KxPushButton* hand = bed.window->GetActionButton(pz4::HandButton);
     QVERIFY(!bed.window->CanUnmuteSelf());

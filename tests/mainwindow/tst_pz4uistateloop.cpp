@@ -91,7 +91,8 @@ void TestPz4UiStateLoop::connectAndDisconnect()
             bed.window->SendVersion(QString());
             QTRY_COMPARE_WITH_TIMEOUT(far.Events().filter(QStringLiteral(" v:")).size(), versions, XpsTestBed::kWaitMs);
         };
-        flush(1);
+        // The window greeted the far end with its version when it entered.
+        flush(2);
         const int sent = statusesFrom(far);
         // Statuses from the far end and a chat line behind them; the state recomputed with nothing
         // changed. None of it is answered with a status of ours.
@@ -102,7 +103,7 @@ void TestPz4UiStateLoop::connectAndDisconnect()
         QTRY_VERIFY_WITH_TIMEOUT(chat.count() >= 1, XpsTestBed::kWaitMs);
         bed.window->UpdateUiState(false);
         bed.window->SlotUpdateActionsWidget(true);
-        flush(2);
+        flush(3);
         QCOMPARE(statusesFrom(far), sent);
 
         bed.window->SlotActionDisconnect();
