@@ -41,8 +41,11 @@ void pz4::CreateAuxiliaryWindows()
         window->hide();
         login = window;
     }
-    if (!splashScreen)
+    if (!splashScreen) {
         splashScreen = new KxSplashScreen(this);
+        // The same window shows the page a session's end names.
+        startPage = splashScreen;
+    }
     if (!guestPrompt && sessionsHostObject)
         guestPrompt = new DialogGuestPrompt(sessionsHostObject.get());
 }

@@ -126,12 +126,18 @@ private slots:
     void balloonWithoutStatusArea();
 
 private:
+    // Made on first use: the cases without a window go without the start-up.
+    KxTest::Pz4Bed& bed()
+    {
+        if (!m_bed)
+            m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
+        return *m_bed;
+    }
     std::unique_ptr<KxTest::Pz4Bed> m_bed;
 };
 
 void TestPz4Dialogs::init()
 {
-    m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
 }
 
 void TestPz4Dialogs::cleanup()
@@ -180,7 +186,7 @@ void TestPz4Dialogs::transferRecentList()
 {
     QFETCH(QStringList, typed);
     QFETCH(QList<bool>, returned);
-    DialogTransfer dialog(m_bed->window);
+    DialogTransfer dialog(nullptr);
     QCOMPARE(dialog.Form().editTransferNumber->text(), QString());
     for (int i = 0; i < typed.size(); ++i) {
         const bool cancel = typed.at(i).startsWith(QLatin1Char('-'));
@@ -196,8 +202,8 @@ void TestPz4Dialogs::transferRecentList()
 
 void TestPz4Dialogs::transferHotKeyTransfersTheCall()
 {
-    m_bed->agent->callActive = true;
-    QSignalSpy transfers(m_bed->phone, &pzphone::SignalVoipTransfer);
+    bed().agent->callActive = true;
+    QSignalSpy transfers(bed().phone, &pzphone::SignalVoipTransfer);
     pollWhileTestRuns([] {
         auto* dialog = shown<DialogTransfer>();
         if (!dialog)
@@ -210,7 +216,7 @@ void TestPz4Dialogs::transferHotKeyTransfersTheCall()
     emit KxTest::pz4App()->SignalHotKey(5);
     QTRY_COMPARE(transfers.size(), 1);
     QCOMPARE(transfers.first().at(1).toString(), QStringLiteral("5553000"));
-    QVERIFY(m_bed->window->GetTransferDialog());
+    QVERIFY(bed().window->GetTransferDialog());
 }
 
 void TestPz4Dialogs::dialInTable_data()
@@ -263,7 +269,7 @@ void TestPz4Dialogs::dialInTable()
 
 void TestPz4Dialogs::callInformation()
 {
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     window->SlotActionCallInfo();
     window->SlotActionCallInfo();
     QCOMPARE(countShown<DialogInfo>(), 1);
@@ -273,16 +279,16 @@ void TestPz4Dialogs::callInformation()
     session.calcAllDialIns = QStringLiteral("5550100:<b>Main</b>");
     info->SetSessionReader([&session] { return session; });
 
-    m_bed->store->SetSessionTitle(QStringLiteral("Weekly <review>"));
-    m_bed->store->SetSessionAccessCode(QStringLiteral("5551234"));
-    emit m_bed->store->GetEvent()->SignalConnectedCall(true);
+    bed().store->SetSessionTitle(QStringLiteral("Weekly <review>"));
+    bed().store->SetSessionAccessCode(QStringLiteral("5551234"));
+    emit bed().store->GetEvent()->SignalConnectedCall(true);
     QTRY_COMPARE(info->Form().editAccessCode->text(), QStringLiteral("5551234"));
     QTRY_COMPARE(info->Form().editTitle->text(), QStringLiteral("Weekly <review>"));
     QTRY_VERIFY(info->Form().lblTeleconferencingNumbers->text().contains(QLatin1String("&lt;b&gt;Main")));
 
     // New numbers rebuild the table while the call runs.
     session.calcAllDialIns = QStringLiteral("5550300:Second");
-    emit m_bed->store->GetEvent()->SignalSessionDialInNumbers(QStringLiteral("5550300"), QString());
+    emit bed().store->GetEvent()->SignalSessionDialInNumbers(QStringLiteral("5550300"), QString());
     QTRY_VERIFY(info->Form().lblTeleconferencingNumbers->text().contains(QLatin1String("Second")));
     screenshot(info, QStringLiteral("callinfo.png"));
 
@@ -291,7 +297,7 @@ void TestPz4Dialogs::callInformation()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5551234"));
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Access Code was copied to the clipboard.")});
 
-    emit m_bed->store->GetEvent()->SignalConnectedCall(false);
+    emit bed().store->GetEvent()->SignalConnectedCall(false);
     QTRY_COMPARE(info->Form().lblTeleconferencingNumbers->text(), QString());
     // The language switch keeps what the window shows.
     window->Retranslate();
@@ -319,7 +325,7 @@ void TestPz4Dialogs::closePrompt()
     QFETCH(bool, ask);
     QFETCH(int, option);
     QFETCH(QString, button);
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     Pref::SetValue(QStringLiteral("pref_closeAsk"), ask, true);
     Pref::SetValue(QStringLiteral("pref_closeOption"), option, true);
     window->show();
@@ -364,7 +370,7 @@ void TestPz4Dialogs::dialogActionsOpenOnce()
 {
     QFETCH(QString, slot);
     QFETCH(QString, className);
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     const QByteArray signature = slot.toLatin1();
     const QByteArray name = signature.left(signature.indexOf('('));
     auto visibleOfClass = [&className] {
@@ -389,7 +395,7 @@ void TestPz4Dialogs::dialogActionsOpenOnce()
 
 void TestPz4Dialogs::filesAreForHostAccounts()
 {
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     Pz4TestAccess::SetHostAccount(window, false);
     window->SlotActionFiles();
     QVERIFY(!window->GetFilesDialog());
@@ -402,8 +408,10 @@ void TestPz4Dialogs::filesAreForHostAccounts()
 
 void TestPz4Dialogs::guestPromptDials()
 {
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     window->SetGuestAccessCode(QStringLiteral("5557777"));
+    // The dial goes nowhere here: the failure's question is answered.
+    BoxCollector boxes;
     QSignalSpy calls(window, &pz4::SignalPXCallNow);
     QString offered;
     pollWhileTestRuns([&offered] {
@@ -432,8 +440,8 @@ void TestPz4Dialogs::playbackByNumber()
         true, true,
         QUrl::fromLocalFile(qEnvironmentVariable("KX_TEST_DATA") + QStringLiteral("/mainwindow/allobjects.qml")),
         KxTest::pz4App());
-    pz4* window = m_bed->window;
-    // The dial may ask or tell something on the way; the boxes are answered.
+    pz4* window = bed().window;
+    // The dial goes nowhere here: the failure's question is answered.
     BoxCollector boxes;
     QSignalSpy calls(window, &pz4::SignalPXCallNow);
     pollWhileTestRuns([] {
@@ -464,7 +472,7 @@ void TestPz4Dialogs::playbackByNumber()
 
 void TestPz4Dialogs::invitationForTheCurrentMeeting()
 {
-    pz4* window = m_bed->window;
+    pz4* window = bed().window;
     // Outside a meeting the wizard starts without one.
     window->SlotActionInvite();
     QPointer<WizardInvite> wizard = qobject_cast<WizardInvite*>(window->GetInviteWizard());
@@ -494,9 +502,10 @@ void TestPz4Dialogs::supportPage_data()
 void TestPz4Dialogs::supportPage()
 {
     QFETCH(QString, server);
+    pz4* window = bed().window;
     Xps::Instance()->SetWebServerQUrl(QUrl(server));
     UrlCatcher catcher;
-    m_bed->window->SlotActionLiveSupport();
+    window->SlotActionLiveSupport();
     QCOMPARE(catcher.opened.size(), 1);
     QTEST(catcher.opened.first().toString(), "page");
 }
@@ -504,7 +513,7 @@ void TestPz4Dialogs::supportPage()
 void TestPz4Dialogs::balloonWithoutStatusArea()
 {
     QVERIFY(!KxSystemTray::IsAvailable());
-    KxSystemTray* tray = m_bed->window->SystemTray();
+    KxSystemTray* tray = bed().window->SystemTray();
     QVERIFY(tray);
     KxTest::LogCapture log;
     tray->ShowInfoMessage(QStringLiteral("Connected"), QStringLiteral("You are now Connected to your Data Session"));

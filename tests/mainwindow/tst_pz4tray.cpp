@@ -86,10 +86,13 @@ private:
     TrayWindow* window() { return static_cast<TrayWindow*>(m_bed->window); }
     KxSystemTray* tray() { return m_bed->window->SystemTray(); }
     std::unique_ptr<KxTest::Pz4Bed> m_bed;
+    // A dial from the host menu goes nowhere here; the failure's question is answered.
+    std::unique_ptr<BoxCollector> m_boxes;
 };
 
 void TestPz4Tray::init()
 {
+    m_boxes = std::make_unique<BoxCollector>();
     m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App(), true,
                                              [](pzApp* app) -> pz4* { return new TrayWindow(app); });
     QVERIFY(KxSystemTray::IsAvailable());
@@ -100,6 +103,7 @@ void TestPz4Tray::init()
 void TestPz4Tray::cleanup()
 {
     m_bed.reset();
+    m_boxes.reset();
     QVERIFY(!KxSystemTray::Instance());
 }
 
