@@ -36,16 +36,10 @@
 
 void pz4::CreateAuxiliaryWindows()
 {
-    if (!login) {
-        auto* window = new KX::Login(nullptr);
-        window->hide();
-        login = window;
-    }
-    if (!splashScreen) {
+    // The login window comes with the sign-in flow that shows and hides it; until then the
+    // login actions find none and do nothing.
+    if (!splashScreen)
         splashScreen = new KxSplashScreen(this);
-        // The same window shows the page a session's end names.
-        startPage = splashScreen;
-    }
     if (!guestPrompt && sessionsHostObject)
         guestPrompt = new DialogGuestPrompt(sessionsHostObject.get());
 }

@@ -362,7 +362,6 @@ void TestPz4Dialogs::dialogActionsOpenOnce_data()
     QTest::newRow("welcome window") << QStringLiteral("SlotActionSplashScreen()") << QStringLiteral("KxSplashScreen");
     QTest::newRow("host wizard") << QStringLiteral("SlotActionHostSession()") << QStringLiteral("WizardHostSession");
     QTest::newRow("invitation wizard") << QStringLiteral("SlotActionInvite()") << QStringLiteral("WizardInvite");
-    QTest::newRow("join page") << QStringLiteral("ShowJoinMeeting()") << QStringLiteral("KX::Login");
 }
 
 // Opened twice, each dialog is on screen once: kept dialogs show again, wizards are replaced.
