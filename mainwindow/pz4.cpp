@@ -1,6 +1,8 @@
 // Construction and teardown of the main window.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/kxsystemtray.h"
+
 #include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4qmlhost.h"
 #include "mainwindow/pz4webhost.h"
@@ -104,6 +106,7 @@ pz4::pz4(pzApp* app)
         else
             LogWindow::Log(KxStateEngine::NotInitializedText(), 0);
     }
+    CreateSystemTray();
 }
 
 pz4::~pz4()
@@ -118,6 +121,8 @@ pz4::~pz4()
 
     if (application)
         application->ClearMainWindow();
+    delete systemTray;
+    systemTray = nullptr;
     RemoveLinks();
     DeleteInitializedObjects();
     DeleteSharedObjects();
@@ -146,6 +151,9 @@ void pz4::DeleteInitializedObjects()
         netMonitor.reset();
     }
     presence.reset();
+    DeleteAuxiliaryWindows();
+    delete annotationToolbar.data();
+    delete whiteboard.data();
     delete supportDialog;
     supportDialog = nullptr;
     delete aboutDialog;

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "annotation/annotationtypes.h"
 #include "annotation/cannotationengine.h"
 #include "core/result.h"
 #include "mainwindow/pz4class.h"
 #include "mainwindow/pz4connectiontable.h"
 #include "panels/ipanelhost.h"
+#include "panels/kxhelppanel.h"
 #include "panels/kxpushbutton.h"
 #include "server/caccountinfo.h"
 #include "server/cplannedsession.h"
 #include "server/cvoiceparticipant.h"
 #include "server/crecordedsession.h"
+#include "server/cvoipqueue.h"
 #include "session/sessiontypes.h"
 #include "sessions/sessionshost.h"
+#include "whiteboard/stream/whiteboardstreamhost.h"
 
 #include <QHash>
 #include <QList>
@@ -45,6 +49,11 @@ class ParticipantListDockWidget;
 class RecordedTableView;
 class SessionTableView;
 class DialogAbout;
+class DialogGuestPrompt;
+class DialogHideWindow;
+class DialogInfo;
+class DialogTransfer;
+class KxSystemTray;
 class DialogRecord;
 class DialogSupport;
 class DialogVoipTuner;
@@ -94,7 +103,7 @@ enum class QmlWidget;
 // the connection table (pz4connections.cpp), geometry (pz4geometry.cpp), window events
 // (pz4events.cpp), the lower layers' links and the phone host (pz4links.cpp, pz4phonehost.*) and
 // diagnostics (pz4diagnostics.cpp).
-class pz4 : public QMainWindow, public CAnnotationEngine
+class pz4 : public QMainWindow, public CAnnotationEngine, public KX::WbSessionRoles
 {
     Q_OBJECT
 
@@ -1280,4 +1289,151 @@ private:
     bool wbSharingJustStarted = false;
     bool quitting = false;
     QPointer<QMenu> openButtonMenu;
+    // --- the tray, the call dialogs, dialog and tool actions, guest and support actions, the
+    // whiteboard and the annotation overlay ---
+    // (kxsystemtray.*, dialogtransfer.*, dialoginfo.*, dialoghidewindow.*, pz4tray.cpp,
+    // pz4dialogactions.cpp, pz4guestactions.cpp, pz4whiteboard.cpp)
+public:
+    // How long the participant-list hint stays, and on how many calls it shows.
+    static constexpr int kHelpHintMs = 10000;
+    static constexpr int kParticipantHintTimes = 3;
+    static constexpr int kGuestDialMs = 10;
+    // A picture of one screen into `out`; false when the grab failed. Tests replace it.
+    using ScreenGrabber = std::function<bool(int screen, QPixmap* out)>;
+
+    KxSystemTray* SystemTray() const { return systemTray; }
+    bool IsHostAccount() const { return accountInfo.isHost; }
+    // The tray's Hide: every window of the client goes, the icon brings them back.
+    void HideToTray();
+    // What closing the window does: asks when pref_closeAsk is on, then pref_closeOption decides;
+    // hiding needs a tray to come back from.
+    enum class CloseChoice { Exit, Hide, Stay };
+    CloseChoice AskCloseChoice();
+    DialogInfo* GetCallInfoDialog() const;
+    DialogTransfer* GetTransferDialog() const;
+    DialogHideWindow* GetClosePrompt() const;
+    QWidget* GetHostWizard() const { return hostWizard; }
+    QWidget* GetInviteWizard() const { return inviteWizard; }
+    QWidget* GetFilesDialog() const { return filesDialog; }
+    QWidget* GetSplashScreen() const { return splashScreen; }
+    QWidget* GetLoginWindow() const;
+    QWidget* GetWhiteboardWindow() const;
+    QWidget* GetAnnotationToolbar() const;
+    bool IsCapturingPackets() const { return capturingPackets; }
+    void SetScreenGrabber(ScreenGrabber grabber) { screenGrabber = std::move(grabber); }
+    // The pending guest access code the guest prompt starts with.
+    void SetGuestAccessCode(const QString& code) { guestAccessCode = code; }
+    QString GetWebServerBase() const;
+    // The session's roles the whiteboard applies received content by.
+    bool isPresenter(const QUuid& participant) const override;
+    bool isModerator(const QUuid& participant) const override;
+
+    Q_INVOKABLE void NewInvitationWizard(const QString& description, const QString& accessCode);
+    Q_INVOKABLE void SendCrashReportsOnce(bool once);
+    Q_INVOKABLE void StartPacketCapture();
+    Q_INVOKABLE void StopPacketCapture();
+    Q_INVOKABLE void UploadPacketCapture();
+    Q_INVOKABLE void CloseSplash();
+    Q_INVOKABLE void ShowJoinMeeting();
+    Q_INVOKABLE void PlayTest();
+    Q_INVOKABLE void LoadAudioLevels();
+    Q_INVOKABLE void EmitAccountInfoClearFailSwitch();
+    Q_INVOKABLE void EnableWbToolTips(bool enabled);
+    Q_INVOKABLE bool UpdateWbRights(bool allow);
+    Q_INVOKABLE void ForwardWbParticipant(const QString& name, const QString& pointerId);
+    KX::HRESULT GetScreenGeometry(QRect& full, QRect& available, bool allScreens) const;
+
+public slots:
+    void SlotActionPreferences();
+    void SlotActionConfigureProxy();
+    void SlotMediaDeviceChanged();
+    void SlotActionValidateAccount();
+    void SlotActionAccountSetup();
+    void SlotAccountProfileTrigger();
+    void SlotHelpPanel(EHelpPanel kind);
+    void SlotActionAddSession();
+    void SlotEditPlannedSession(CPlannedSession& session, QWidget* parent);
+    void SlotActionHostSession();
+    void SlotActionCallInfo();
+    void SlotActionFiles();
+    void SlotActionRecordings(bool askForDetails);
+    void SlotActionSupport();
+    void SlotActionPacketCapture();
+    void SlotCapturingPackets(bool capturing);
+    void SlotCrashSendComplete(const QStringList& files);
+    void SlotActionCheckForUpdate();
+    void SlotActionLoadPresenterModule();
+    void SlotActionShowLogWindow();
+    void SlotActionSplashScreen();
+    void SlotGotVHUrl(const QString& url, int width, int height);
+    void initFeedbackSurveyUrl(const QString& title, const QString& url, bool show);
+    void SlotOpenLoginWindow();
+    void OpenInOnlineMode();
+    void SlotActionShortcut();
+    void SlotActionAudioWizard();
+    void SlotShowMicVolumeControl();
+    void SlotShowSpeakerVolumeControl();
+    void SlotAudioDevicesChanged();
+    void SlotQueueInfo(const QString& text);
+    void SlotXpsGetSessions(bool ok, const CPlannedSessionVector& sessions);
+    void SlotHideHelp();
+    void SlotActionSystemInfo();
+    void SlotActionSIP_TCP();
+    void SlotActionSIP_TCPToggle();
+    void SlotSetupChanged();
+    void SlotTryCloseWindow();
+    void SlotPromptForAccountInfo();
+    void SlotNewLoginLocation(const QString& location);
+    void SlotXpsVoiceQueues(const CAccountInfo& account, const CVoipQueueList& queues);
+
+    void SlotGuestPrompt();
+    void SlotActionPlay_Recording();
+    void SlotActionInvite();
+    void SlotActionLiveSupport();
+    void SlotShowHelp_SessionButton();
+    void SlotShowHelp_ParticipantList();
+
+    void SlotCaptureRequestInternal();
+    void SlotShowAnnotationToolBar();
+    void SlotActionAnnotate(bool fromWhiteboard);
+    void SlotParticipantLeave(const QString& callGuid);
+    void SlotWhiteboardPacketSend(const QByteArray& data, bool hello);
+    void SlotPXWhiteboardDataReceived(const QString& callGuid, quint32 channel, const QByteArray& data, bool isPrivate);
+    void SlotXpsS3(bool ok, const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
+                   const QVariant& request);
+    void SlotXpsImageCheck(bool ok, const QVariantMap& record);
+    void SlotSetChatShortcutsEnabled(bool enabled);
+
+signals:
+    void SignalAccountInfoClearFailSwitch();
+    void SignalWhiteboardPacketReceived(const QUuid& sender, quint32 channel, const QByteArray& data);
+    void SignalCaptureConfirm(const AnnotateScreenCaptureHash& screens);
+    // The overlay's capture could not be taken; the windows are back.
+    void SignalCaptureFailed();
+
+private:
+    void CreateSystemTray();
+    void CreateAuxiliaryWindows();
+    // Hands the login window the QML objects it works with, once the main view has them.
+    void WireLoginWindow();
+    void CreateWhiteboardAndAnnotation();
+    void RetranslateCallDialogs();
+    void DeleteAuxiliaryWindows();
+    DialogRecord* RecordingsDialog() const { return recordDialog; }
+
+    KxSystemTray* systemTray = nullptr;
+    QPointer<DialogInfo> callInfoDialog;
+    QPointer<DialogTransfer> transferDialog;
+    QPointer<DialogHideWindow> closePrompt;
+    QPointer<QWidget> hostWizard;
+    QPointer<QWidget> inviteWizard;
+    QPointer<QWidget> filesDialog;
+    QPointer<QWidget> splashScreen;
+    QPointer<QWidget> feedbackView;
+    QPointer<DialogGuestPrompt> guestPrompt;
+    QString guestAccessCode;
+    bool capturingPackets = false;
+    bool crashReportsSent = false;
+    ScreenGrabber screenGrabber;
+    AnnotateScreenCaptureHash screenCaptures;
 };

@@ -1,5 +1,5 @@
 // Window events: tool tips, user activity, moves and minimising, Shift and Control, and closing
-// over the test recording.
+// over the test recording and the close prompt.
 #include "mainwindow/pz4.h"
 
 #include "session/panoptixclient.h"
@@ -109,6 +109,17 @@ void pz4::closeEvent(QCloseEvent* event)
             return;
         }
         InvokeByName("SlotActionDisconnect()");
+    }
+    switch (AskCloseChoice()) {
+    case CloseChoice::Stay:
+        event->ignore();
+        return;
+    case CloseChoice::Hide:
+        event->ignore();
+        HideToTray();
+        return;
+    case CloseChoice::Exit:
+        break;
     }
     QMainWindow::closeEvent(event);
 }

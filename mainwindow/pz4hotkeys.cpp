@@ -2,6 +2,8 @@
 // sound settings, take back remote control, answer or leave, transfer or quick access.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/dialogtransfer.h"
+
 #include "app/applescript.h"
 #include "panels/kxlineedit.h"
 #include "prefs/pref.h"
@@ -106,14 +108,14 @@ void pz4::TakeBackRemoteControl()
 void pz4::TransferCallForHotKey()
 {
     UpdateDialControls(false);
-    bool accepted = false;
-    const QString number = QInputDialog::getText(this, tr("Transfer Call"), tr("Transfer the call to:"),
-                                                 QLineEdit::Normal, QString(), &accepted);
-    if (!accepted || !client)
+    if (!transferDialog)
+        transferDialog = new DialogTransfer(this);
+    if (!transferDialog->LoadRecentNumbers() || !client || !phone)
         return;
     QString dialText;
     QString fullText;
-    if (KX::Succeeded(client->ParseSessionAddress(number.trimmed(), dialText, fullText, true)) && !dialText.isEmpty())
+    if (KX::Succeeded(client->ParseSessionAddress(transferDialog->GetNumber(), dialText, fullText, true))
+        && !dialText.isEmpty())
         phone->Transfer(-1, dialText);
 }
 

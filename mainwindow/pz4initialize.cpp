@@ -2,6 +2,7 @@
 // needs the loop happens in the deferred start (pz4start.cpp).
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/kxsystemtray.h"
 #include "mainwindow/pz4qmlhost.h"
 
 #include "app/appsetuplinks.h"
@@ -122,6 +123,8 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     clock300->start(kClockMs);
     installEventFilter(this);
     setUnifiedTitleAndToolBarOnMac(true);
+    if (systemTray)
+        systemTray->SetMainWindow(this);
 
     if (stateEngine)
         stateEngine->ReplayPendingStates();
@@ -168,6 +171,8 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     ui.dockChat->AttachWidgets(panelHostObject.get(), ui.dockParticipants, ui.cmbChatTo, ui.browserChat, ui.editChatInput,
                                ui.lblChat, ui.btnSendChat, ui.btnScroll);
     DetachWidgets();
+    CreateAuxiliaryWindows();
+    CreateWhiteboardAndAnnotation();
     MakeConnections('N');
     LoadMainView();
     FinishInitialize();
@@ -279,7 +284,7 @@ void pz4::DetachWidgets()
     takeCentralWidget();
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget == ui.menuBar || widget == &imageUploadProgress)
+        if (!widget || widget == ui.menuBar || widget == &imageUploadProgress || widget == systemTray)
             continue;
         widget->setParent(nullptr);
         widget->hide();

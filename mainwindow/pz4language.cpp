@@ -88,6 +88,7 @@ void pz4::Retranslate()
         setup->Retranslate();
     // The log window follows the language change event itself.
     callByName(login, "retranslateUi()");
+    RetranslateCallDialogs();
     emit Translator()->retranslate();
 }
 

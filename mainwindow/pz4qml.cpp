@@ -124,19 +124,14 @@ void pz4::LoadMainView()
     sessionOptions = FindQmlObject(QStringLiteral("sessionOptions"), "KX::KxSessionOptions");
     accountInfoObject = FindQmlObject(QStringLiteral("accountInfo"), "KX::KxAccountInfo");
     context->setContextProperty(QStringLiteral("accountInfo"), accountInfoObject.data());
-    if (login) {
-        QMetaObject::invokeMethod(login, "setAccountInfo", Q_ARG(QObject*, accountInfoObject.data()));
-        QMetaObject::invokeMethod(login, "setSessionOptions", Q_ARG(QObject*, sessionOptions.data()));
-    }
     if (!ui.dockParticipants->View())
         ui.dockParticipants->AttachTableView(ui.listParticipants);
     MakeConnections('P');
     windowManager = FindQmlObject(QStringLiteral("windowManager"), "KX::KxWindowManager");
     if (windowManager) {
         MakeConnections('W');
-        if (login)
-            QMetaObject::invokeMethod(login, "setWindowManager", Q_ARG(QObject*, windowManager.data()));
     }
+    WireLoginWindow();
 
     webView = FindQmlObject(QStringLiteral("webView"), "KX::KxWebView");
     feedbackWebView = FindQmlObject(QStringLiteral("feedbackWebView"), "KX::KxWebView");

@@ -27,6 +27,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace KxTest {
@@ -245,8 +246,10 @@ public:
     // built-in main view (a view holding the QML objects the window looks up). `application`: the
     // suite's application object, whose hot keys and translation the window uses. accountReply
     // false: the window is handed over before the start-up's account reply has reached it.
+    // `makeWindow`: makes the window (a suite's subclass that records calls) instead of a pz4.
     explicit Pz4Bed(bool phoneUp = true, bool scriptedEngine = true, const QUrl& mainView = QUrl(),
-                    pzApp* application = nullptr, bool accountReply = true)
+                    pzApp* application = nullptr, bool accountReply = true,
+                    std::function<pz4*(pzApp*)> makeWindow = {})
     {
         settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
         Setup::SetEnablePhone(true, true);
@@ -271,7 +274,7 @@ public:
         else
             phone->SetAgentFactory([this] { return agent = new DeadAgent; });
         phone->ReInitialize(true);
-        window = new pz4(application);
+        window = makeWindow ? makeWindow(application) : new pz4(application);
         if (!mainView.isEmpty())
             window->SetMainViewSource(mainView);
         // The network test that start-up runs validates the account when it passes.

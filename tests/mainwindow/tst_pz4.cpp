@@ -144,6 +144,10 @@ void TestPz4::teardownWritesTheWindowSettings()
     settingsSetValue(QStringLiteral("pz5_has_run_only_once"), true);
     auto* window = new pz4(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
+    // The deferred start reads the phone's levels, which teardown writes back.
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsInitialized(), 60000);
+    const int micLevel = pzphone::Instance()->GetMicVolume();
+    const int speakerLevel = pzphone::Instance()->GetSpeakerVolume();
     // The state at teardown counts, not the one at start.
     if (maximized)
         window->showMaximized();
@@ -157,8 +161,8 @@ void TestPz4::teardownWritesTheWindowSettings()
         QVERIFY(!settingsGetValue(QStringLiteral("pref_mic_gain"), QVariant(), false).isValid());
         return;
     }
-    QCOMPARE(settingsGetInt(QStringLiteral("pref_mic_gain"), 0, false), -1);
-    QCOMPARE(settingsGetInt(QStringLiteral("pref_speaker_gain"), 0, false), -1);
+    QCOMPARE(settingsGetInt(QStringLiteral("pref_mic_gain"), 0, false), micLevel);
+    QCOMPARE(settingsGetInt(QStringLiteral("pref_speaker_gain"), 0, false), speakerLevel);
     QCOMPARE(settingsGetBool(QStringLiteral("pz5_has_run_only_once"), true, false), false);
     QCOMPARE(settingsGetBool(QStringLiteral("pref_startMaximized"), !maximized, false), maximized);
 }

@@ -19,6 +19,7 @@
 
 #include "tests/dialogs/boxcollector.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/connectivitytestserver.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/mainwindow/pz4suite.h"
 
@@ -116,6 +117,13 @@ void TestPz4Init::initTestCase()
     // What start-up made before the window.
     new Skin;
     KxStateEngine::SetInstance(new KxStateEngine);
+    // The network test that start-up schedules reaches the service's test server, as on a real
+    // machine: a test that fails would stop the next window's start with its error box.
+    auto* testServer = new KxTest::ConnectivityTestServer;
+    testServer->setParent(qApp);
+    QVERIFY(testServer->Start());
+    settingsSetValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+    settingsSetValue(QStringLiteral("custom_testserver_port"), int(testServer->serverPort()));
     new Xps;
 }
 
@@ -259,6 +267,8 @@ void TestPz4Init::deferredStartDispatch_data()
 void TestPz4Init::deferredStartDispatch()
 {
     QFETCH(QString, start);
+    // The whiteboard window tells why a workbook that is not there does not open.
+    BoxCollector boxes;
     TestWindow* window = MakeWindow(start);
     QTRY_VERIFY(window->IsInitialized());
     QTEST(window->dialled, "dialled");

@@ -8,6 +8,7 @@
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
 #include "panels/participantlistdockwidget.h"
+#include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
@@ -346,6 +347,8 @@ void TestPz4Qml::testRecordingAsksBeforeClosing()
     QFETCH(bool, closes);
     TestWindow* window = m_window;
     settingsSetValue(QStringLiteral("custom_testRecordingAccessCode"), QStringLiteral("5551234"));
+    // Closing quits without the close prompt.
+    Pref::SetValue(QStringLiteral("pref_closeAsk"), false, true);
     PanoptixClient::Instance()->SetDialedSession(dialled, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -1,0 +1,259 @@
+// The shared whiteboard window and the desktop annotation overlay: made and wired once, whiteboard
+// packets carried between the whiteboard and the session, and the screens grabbed for the overlay.
+#include "mainwindow/pz4.h"
+
+#include "annotation/annotationtoolbar.h"
+#include "panels/chatdockwidget.h"
+#include "panels/participantlistdockwidget.h"
+#include "server/xps.h"
+#include "session/panoptixclient.h"
+#include "whiteboard/window/sharedwhiteboard.h"
+
+#include "core/services/appversion.h"
+#include "core/services/logwindow.h"
+
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QScreen>
+
+namespace {
+
+// Connects by signature: a receiver slot another part of the window brings may not be there yet.
+void connectByName(QObject* sender, const char* signal, QObject* receiver, const char* method,
+                   Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!sender || !receiver)
+        return;
+    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal);
+    const QByteArray methodSignature = QMetaObject::normalizedSignature(method);
+    const int index = receiver->metaObject()->indexOfMethod(methodSignature);
+    if (sender->metaObject()->indexOfSignal(signalSignature) < 0 || index < 0) {
+        LogWindow::Log(QStringLiteral("Main window: %1 waits for %2").arg(QLatin1String(signal), QLatin1String(method)),
+                       pz4::kDetailLevel);
+        return;
+    }
+    const char kind = receiver->metaObject()->method(index).methodType() == QMetaMethod::Signal ? '2' : '1';
+    QObject::connect(sender, QByteArray("2" + signalSignature).constData(), receiver,
+                     QByteArray(kind + methodSignature).constData(), type);
+}
+
+bool grabScreen(int screen, QPixmap* out)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screen < 0 || screen >= screens.size())
+        return false;
+    const QRect area = screens.at(screen)->geometry();
+    *out = screens.at(screen)->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return !out->isNull();
+}
+
+} // namespace
+
+void pz4::CreateWhiteboardAndAnnotation()
+{
+    if (!whiteboard) {
+        auto* window = new KX::SharedWhiteBoard(this, 0, GetVersionText());
+        window->connectToHost(this);
+        window->initialize();
+        window->setUiScale(float(GetDpiScale()));
+        whiteboard = window;
+        connectByName(window, "SignalDebugLogMessage(QString)", logWindow, "SlotLogDebug(QString)");
+        connectByName(window, "SignalLogMessage(QString)", logWindow, "SlotLogMin(QString)");
+        connectByName(window, "SignalGrantPresentation(QString)", this, "SlotGrantWbPresenter(QString)");
+        connectByName(ui.dockParticipants, "SignalParticipantAddedToList(QString,QString,bool)", window,
+                      "SlotAddParticipantToSharingList(QString,QString,bool)");
+        connectByName(ui.dockParticipants, "SignalParticipantRemovedFromList(QString)", window,
+                      "SlotRemoveParticipant(QString)");
+        connectByName(window, "SignalUploadImageToS3(QString,QString,int,QVariantMap,QString)", this,
+                      "SlotWhiteboardUploadImageS3(QString,QString,int,QVariantMap,QString)");
+        connectByName(window, "SignalImagesUploadStarted(int)", this, "SlotWbImagesUploadStarted(int)");
+        connectByName(window, "SignalImagesUploadProgress(int,int)", this, "SlotWbImagesUploadProgress(int,int)");
+        connect(window, &KX::SharedWhiteBoard::SignalReDial, this, &pz4::SlotReDial);
+        connectByName(window, "SignalSendLogs(QString,QString)", this, "SendLogs(QString,QString)");
+        connect(window, &KX::SharedWhiteBoard::SignalCapturing, this, &pz4::SlotCapturing);
+    }
+    if (annotationToolbar)
+        return;
+    auto* toolbar = new AnnotationToolbar(this, this);
+    qRegisterMetaType<AnnotateScreenCaptureHash>("AnnotateScreenCaptureHash");
+    annotationToolbar = toolbar;
+    connectByName(toolbar, "SignalCaptureRequest()", this, "SlotCaptureRequest()");
+    // Queued: the grabs come after the window's hide has reached the X server.
+    connect(this, &pz4::SignalCaptureRequestInternal, this, &pz4::SlotCaptureRequestInternal, Qt::QueuedConnection);
+    // Queued: the overlay takes the pictures after the hide that made them possible was handled.
+    connect(this, &pz4::SignalCaptureConfirm, toolbar, &AnnotationToolbar::SlotCaptureConfirm, Qt::QueuedConnection);
+    connectByName(toolbar, "SignalAnnotationVisible(bool)", this, "SlotAnnotationVisible(bool)",
+                  Qt::QueuedConnection);
+}
+
+QWidget* pz4::GetWhiteboardWindow() const
+{
+    return qobject_cast<QWidget*>(whiteboard.data());
+}
+
+QWidget* pz4::GetAnnotationToolbar() const
+{
+    return qobject_cast<QWidget*>(annotationToolbar.data());
+}
+
+// Every screen, after the window's hide was handled; the overlay hears of it only when all of them
+// came. A failed grab brings the windows back and ends the overlay's wait.
+void pz4::SlotCaptureRequestInternal()
+{
+    if (!capturePending)
+        return;
+    capturePending = false;
+    screenCaptures.clear();
+    const int count = QGuiApplication::screens().size();
+    const ScreenGrabber grab = screenGrabber ? screenGrabber : ScreenGrabber(grabScreen);
+    for (int screen = 0; screen < count; ++screen) {
+        QPixmap picture;
+        if (!grab(screen, &picture)) {
+            LogWindow::Log(QStringLiteral("Main window: the grab of screen %1 for the annotation failed").arg(screen), 0);
+            screenCaptures.clear();
+            if (auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data()))
+                toolbar->resetAnnotation(false);
+            ShowWindows();
+            emit SignalCaptureFailed();
+            return;
+        }
+        screenCaptures.insert(screen, picture);
+    }
+    emit SignalCaptureConfirm(screenCaptures);
+}
+
+void pz4::SlotShowAnnotationToolBar()
+{
+    auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data());
+    if (!toolbar)
+        return;
+    toolbar->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    toolbar->show();
+    toolbar->showToolbar(true);
+    toolbar->activateWindow();
+}
+
+void pz4::SlotActionAnnotate(bool fromWhiteboard)
+{
+    auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data());
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data());
+    if (!toolbar || !board)
+        return;
+    if (fromWhiteboard) {
+        board->annotateRequested(true);
+        return;
+    }
+    bool shown = false;
+    toolbar->isToolbarShown(shown);
+    toolbar->showAnnotation(!shown, false);
+}
+
+void pz4::SlotCapturing()
+{
+    capturing = true;
+}
+
+void pz4::EnableWbToolTips(bool enabled)
+{
+    wbToolTipsEnabled = enabled;
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data());
+    if (!board)
+        return;
+    if (enabled)
+        board->installKeyEventFilters();
+    else
+        board->removeKeyEventFilters();
+}
+
+bool pz4::UpdateWbRights(bool allow)
+{
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data());
+    if (!board || !(IsModerator() || IsHostAccount()))
+        return false;
+    const bool permitted = allow && board->isConnected() && board->hasPresenter();
+    board->setProperty("presenterPermission", permitted);
+    return true;
+}
+
+void pz4::ForwardWbParticipant(const QString& name, const QString& pointerId)
+{
+    if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+        board->setLocalUserName(name, pointerId);
+}
+
+void pz4::SlotParticipantLeave(const QString& callGuid)
+{
+    if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+        board->removeRemotePointer(callGuid);
+}
+
+void pz4::SlotWhiteboardPacketSend(const QByteArray& data, bool hello)
+{
+    if (!data.isEmpty() && client)
+        client->SlotSendWhiteboardData(QUuid(), data, hello);
+}
+
+// The sender goes on with the bytes: the whiteboard applies slide content only from the presenter.
+void pz4::SlotPXWhiteboardDataReceived(const QString& callGuid, quint32 channel, const QByteArray& data, bool isPrivate)
+{
+    Q_UNUSED(isPrivate)
+    if (data.isEmpty())
+        return;
+    emit SignalWhiteboardPacketReceived(PanoptixClient::CallIdFromText(callGuid), channel, data);
+}
+
+bool pz4::isPresenter(const QUuid& participant) const
+{
+    return client && !participant.isNull() && client->HasPresenter()
+           && participant == PanoptixClient::CallIdFromText(client->PresenterCallGuid());
+}
+
+// The session client keeps the moderator mark of the local participant only.
+bool pz4::isModerator(const QUuid& participant) const
+{
+    return client && !participant.isNull() && client->Moderator()
+           && participant == PanoptixClient::CallIdFromText(client->MyCallGuid());
+}
+
+void pz4::SlotXpsS3(bool ok, const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
+                    const QVariant& request)
+{
+    if (!ok)
+        return;
+    if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+        board->uploadPendingImages(uploadUrl, imageUrl, expiry, request);
+}
+
+void pz4::SlotXpsImageCheck(bool ok, const QVariantMap& record)
+{
+    if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+        board->SlotUploadVerified(ok, record);
+}
+
+void pz4::SlotSetChatShortcutsEnabled(bool enabled)
+{
+    if (ChatDockWidget* chat = GetChatDock())
+        chat->SetCopyShortcut(enabled);
+    if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+        board->setShortcutsEnabled(!enabled);
+}
+
+KX::HRESULT pz4::GetScreenGeometry(QRect& full, QRect& available, bool allScreens) const
+{
+    full = QRect();
+    available = QRect();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return KX::E_FAIL;
+    full = primary->geometry();
+    available = primary->availableGeometry();
+    if (!allScreens)
+        return KX::S_OK;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary)
+            continue;
+        full |= screen->geometry();
+        available |= screen->availableGeometry();
+    }
+    return KX::S_OK;
+}
