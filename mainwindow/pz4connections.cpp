@@ -218,7 +218,7 @@ const std::vector<Pz4Connection> kConnections = {
     {178, 'O', "qmlView", "statusChanged(QQuickWidget::Status)", "window", "SlotQmlViewStateChanged(QQuickWidget::Status)", Qt::AutoConnection, Now},
     {179, 'P', "whiteboard", "SignalwbImageCheck(QString,QVariantMap)", "xps", "SlotwbImageCheck(QString,QVariantMap)", Qt::AutoConnection, Now},
     {180, 'P', "whiteboard", "SignalRequestQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Now},
-    {181, 'W', "qmlView", "SignalResized()", "windowManager", "SlotEmitResizeEvent()", Qt::AutoConnection, Later},
+    {181, 'W', "qmlView", "SignalResized()", "windowManager", "SlotEmitResizeEvent()", Qt::AutoConnection, Now},
     {182, 'W', "whiteboard", "SignalCurrentHostSlideChanged()", "windowManager", "SlotCurrentHostWhiteBoardSlideChanged()", Qt::AutoConnection, Now},
     {183, 'W', "whiteboard", "SignalCurrentWorkbookChanged()", "windowManager", "SlotCurrentWorkbookChanged()", Qt::AutoConnection, Now},
     {184, 'W', "whiteboard", "SignalShowEvent()", "window", "SlotShowPz4Now()", Qt::AutoConnection, Now},
