@@ -138,7 +138,8 @@ HRESULT Xps::GetWebServerBase(QString& base) const
     base = QStringLiteral("%1://%2").arg(scheme, m_webServerUrl.host());
     const bool defaultPort = (scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 && port == kHttpPort)
                              || (scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && port == kHttpsPort);
-    if (!defaultPort)
+    // A URL without a port has -1 here: it means the scheme's own.
+    if (port != -1 && !defaultPort)
         base += QStringLiteral(":%1").arg(port);
     base += m_webServerUrl.path();
     return S_OK;

@@ -46,6 +46,8 @@ void TestXps::webServerBase_data()
     QTest::newRow("HTTP 80") << QStringLiteral("HTTP://www.example.com:80/portal")
                              << QStringLiteral("http://www.example.com/portal");
     QTest::newRow("https 80") << QStringLiteral("https://www.example.com:80") << QStringLiteral("https://www.example.com:80");
+    QTest::newRow("https, no port") << QStringLiteral("https://www.example.com/portal")
+                                    << QStringLiteral("https://www.example.com/portal");
     QTest::newRow("http 8080") << QStringLiteral("http://10.0.0.5:8080/x") << QStringLiteral("http://10.0.0.5:8080/x");
 }
 
