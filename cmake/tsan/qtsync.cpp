@@ -363,8 +363,9 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
 {
     KX_QT(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
           "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    __tsan_release(&g_eventClock);
+    // Made before the release: the other thread reads the wrapper it is handed.
     slot = new OrderedCall(slot);
+    __tsan_release(&g_eventClock);
     const bool invoked = qt(object, slot, type, ret);
     __tsan_acquire(&g_eventClock);
     return invoked;
