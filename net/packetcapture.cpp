@@ -39,6 +39,8 @@ PacketCapture::PacketCapture(QObject* parent) : QThread(parent)
 PacketCapture::~PacketCapture()
 {
     Stop();
+    // A capture that ended by itself is no longer busy while its thread still finishes.
+    wait();
 }
 
 QString PacketCapture::CaptureFolder()
