@@ -71,6 +71,14 @@ void teardown(std::unique_ptr<pzApp> application, std::unique_ptr<QuitSignals> q
         delete proxies;
         traceTeardown(QStringLiteral("proxy list deleted"));
     }
+    // The store's thread ends before the application object goes: its objects' connections reach
+    // the application, and their ends must not run while it is destroyed. Writes after this wait
+    // in its queue, which goes with the store.
+    if (KxStateEngine* state = KxStateEngine::Instance()) {
+        state->quit();
+        state->wait();
+        traceTeardown(QStringLiteral("state store thread stopped"));
+    }
     quitSignals.reset();
     if (application) {
         application.reset();
@@ -82,9 +90,6 @@ void teardown(std::unique_ptr<pzApp> application, std::unique_ptr<QuitSignals> q
     }
     if (KxStateEngine* state = KxStateEngine::Instance()) {
         // Nothing that could write to the store is left.
-        state->quit();
-        state->wait();
-        traceTeardown(QStringLiteral("state store thread stopped"));
         delete state;
         traceTeardown(QStringLiteral("state store deleted"));
     }

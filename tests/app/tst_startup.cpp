@@ -161,7 +161,6 @@ const QStringList kObjectsMade = {
 
 const QStringList kObjectsDeleted = {
     "Teardown: server command client deleted",
-    "Teardown: state store thread stopped",
     "Teardown: state store deleted",
     "Teardown: edition table deleted",
     "Teardown: settings store closed",
@@ -199,6 +198,7 @@ QStringList wholeRun()
            + QStringList{
                "Teardown: main window deleted",
                "Teardown: proxy list deleted",
+               "Teardown: state store thread stopped",
                "Teardown: application object destroyed",
            }
            + kObjectsDeleted;
@@ -283,7 +283,8 @@ void TestStartup::startUpWordEndsTheRun()
     QTemporaryDir home;
     Child run(makeHome(home), "answer", {QStringLiteral("-version")});
     QCOMPARE(run.Finish(), kExitEnded);
-    QCOMPARE(run.Trace(), kObjectsMade + QStringList("Start-up: provisioning ended the run") + kObjectsDeleted);
+    QCOMPARE(run.Trace(), kObjectsMade + QStringList{"Start-up: provisioning ended the run", "Teardown: state store thread stopped"}
+                                 + kObjectsDeleted);
     const QStringList shown = run.Lines(3).filter(QStringLiteral("Gui: Info Dialog: PZ5.0.63.26 on "));
     QCOMPARE(shown.size(), 1);
 }
@@ -310,7 +311,8 @@ void TestStartup::secondStart()
     if (handsOver) {
         QCOMPARE(second.Finish(), 0);
         const QStringList handedOver = {"Start-up: another instance runs; this start ends",
-                                        "Teardown: proxy list deleted", "Teardown: application object destroyed"};
+                                        "Teardown: proxy list deleted", "Teardown: state store thread stopped",
+                                        "Teardown: application object destroyed"};
         QCOMPARE(second.Trace(), kObjectsMade + kApplicationMade + handedOver + kObjectsDeleted);
         QTRY_VERIFY_WITH_TIMEOUT(first.Lines(3).contains(QStringLiteral("Single instance: received 'panoptix:123'")),
                                  kChildMs);
