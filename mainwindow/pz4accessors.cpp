@@ -111,6 +111,8 @@ bool pz4::SetUserIdleTime(int seconds)
     if (seconds == userIdleSeconds)
         return true;
     userIdleSeconds = seconds;
+    // A new threshold starts its own clock, with a check interval to match.
+    idleClockStarted = false;
     return false;
 }
 
