@@ -272,8 +272,9 @@ void TestStartup::quitSignal()
     QCOMPARE(run.Trace(), wholeRun());
     QVERIFY(run.Lines(0).contains(QStringLiteral("Quitting on signal %1 (%2)").arg(number).arg(strsignal(number))));
     QSettings store(home.path() + QStringLiteral("/config/Kestrix/Panoptix.conf"), QSettings::IniFormat);
-    QCOMPARE(store.value(QStringLiteral("pref_mic_gain")).toInt(), -1);
-    QCOMPARE(store.value(QStringLiteral("pref_speaker_gain")).toInt(), -1);
+    // The phone's levels as the teardown read them.
+    QVERIFY(store.value(QStringLiteral("pref_mic_gain"), -1).toInt() >= 0);
+    QVERIFY(store.value(QStringLiteral("pref_speaker_gain"), -1).toInt() >= 0);
     QCOMPARE(store.value(QStringLiteral("pz5_has_run_only_once")).toString(), QStringLiteral("false"));
     QCOMPARE(store.value(QStringLiteral("pref_startMaximized")).toString(), QStringLiteral("false"));
 }
