@@ -284,8 +284,8 @@ void TestStartup::startUpWordEndsTheRun()
     QTemporaryDir home;
     Child run(makeHome(home), "answer", {QStringLiteral("-version")});
     QCOMPARE(run.Finish(), kExitEnded);
-    QCOMPARE(run.Trace(), kObjectsMade + QStringList{"Start-up: provisioning ended the run", "Teardown: state store thread stopped"}
-                                 + kObjectsDeleted);
+    const QStringList ended = {"Start-up: provisioning ended the run", "Teardown: state store thread stopped"};
+    QCOMPARE(run.Trace(), kObjectsMade + ended + kObjectsDeleted);
     const QStringList shown = run.Lines(3).filter(QStringLiteral("Gui: Info Dialog: PZ5.0.63.26 on "));
     QCOMPARE(shown.size(), 1);
 }
