@@ -148,11 +148,6 @@ void pz4::SlotActionAnnotate(bool fromWhiteboard)
     toolbar->showAnnotation(!shown, false);
 }
 
-void pz4::SlotCapturing()
-{
-    capturing = true;
-}
-
 void pz4::EnableWbToolTips(bool enabled)
 {
     wbToolTipsEnabled = enabled;
