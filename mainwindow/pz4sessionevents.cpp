@@ -275,6 +275,10 @@ void pz4::SlotPXParticipantLeave(const QString& call)
         InvokeByName("SlotRecordStarted(bool)", Q_ARG(bool, false));
         if (ui.dockParticipants)
             ui.dockParticipants->RemoveRecorder(call);
+    } else if (const CParticipant* participant = FindParticipant(call)) {
+        // Read before the dock forgets the participant: the voice leg's own enter that may follow
+        // must not list the client again.
+        SetLastDataLeaveClient(participant->ClientText());
     }
     emit SignalParticipantLeave(call);
 }
