@@ -145,13 +145,21 @@ int KxSystemTray::SetMainWindow(pz4* mainWindow)
     m_mainWindow = mainWindow;
     if (!mainWindow)
         return 0;
-    // The minimised state is signalled by the window's placement code where the window has it.
-    if (mainWindow->metaObject()->indexOfSignal("SignalIsMinimized(bool)") >= 0)
-        connect(mainWindow, SIGNAL(SignalIsMinimized(bool)), this, SLOT(slotPz4IsMinimized(bool)));
+    connect(mainWindow, &pz4::SignalIsMinimized, this, &KxSystemTray::slotPz4IsMinimized);
     connect(mainWindow, &pz4::SignalConnectedCall, this, &KxSystemTray::slotPz4ConnectedCall);
     connect(mainWindow, &pz4::SignalMyStatusPresenter, this,
             qOverload<bool, bool, bool>(&KxSystemTray::slotPz4MyStatusPresenter));
     connect(mainWindow, &pz4::SignalAccountValidation, this, &KxSystemTray::slotPz4AccountValidation);
+    // The window's connection news come as information balloons. Without a status area they stay
+    // in the log: a box for every leg that comes or goes would cover the meeting and take the focus.
+    connect(mainWindow, &pz4::SignalTrayBalloon, this, [this](const QString& title, const QString& text) {
+        if (IsAvailable())
+            ShowInfoMessage(title, text);
+        else
+            LogWindow::Log(QStringLiteral("%1: %2.").arg(title, text), 0);
+    });
+    // When the window quits, the icon goes.
+    connect(mainWindow, &pz4::SignalTrayRelease, this, &KxSystemTray::RemoveTrayIcon);
     slotPz4IsMinimized(mainWindow->IsMinimizedFlag());
     slotPz4ConnectedCall(mainWindow->IsConnectedCall());
     return 0;

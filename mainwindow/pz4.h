@@ -92,6 +92,7 @@ class KxProxyItem;
 class KxRecordedVideoList;
 class KxSessionList;
 class KxVipParticipantList;
+class SharedWhiteBoard;
 enum class QmlWidget;
 } // namespace KX
 
@@ -766,8 +767,6 @@ private:
     void MakeConnections(char group);
     QObject* ConnectionEnd(const QString& name) const;
     void EnterWhiteboardOnly();
-    // Runs a method of the window by its normalised signature; false when the window has none.
-    bool InvokeByName(const char* signature, QGenericArgument argument = QGenericArgument());
     void ResetUserIdle();
 
     // Whether Qt's warnings reach the log; read by the initialisation, used on any thread.
@@ -1318,6 +1317,8 @@ public:
     QWidget* GetSplashScreen() const { return splashScreen; }
     QWidget* GetLoginWindow() const;
     QWidget* GetWhiteboardWindow() const;
+    // The whiteboard window as itself; null before it is made.
+    KX::SharedWhiteBoard* SharedBoard() const;
     QWidget* GetAnnotationToolbar() const;
     bool IsCapturingPackets() const { return capturingPackets; }
     void SetScreenGrabber(ScreenGrabber grabber) { screenGrabber = std::move(grabber); }

@@ -11,6 +11,7 @@
 #include "engine/ipanoptix.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QMetaMethod>
 
@@ -102,8 +103,8 @@ void pz4::SetSessionDockParent(QWidget* parent)
 
 void pz4::SetWbPasteEnabled(bool enabled)
 {
-    if (whiteboard)
-        QMetaObject::invokeMethod(whiteboard, "SetWbPasteEnabled", Q_ARG(bool, enabled));
+    if (KX::SharedWhiteBoard* board = SharedBoard())
+        board->setPasteEnabled(enabled);
 }
 
 bool pz4::SetUserIdleTime(int seconds)

@@ -12,6 +12,7 @@
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -76,9 +77,9 @@ void pz4::WriteAutoRemotePin(const QString& pin)
 void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
 {
     accountInfo = account;
-    if (whiteboard)
-        QMetaObject::invokeMethod(whiteboard, "setLocalIdentity", Q_ARG(QString, account.alias),
-                                  Q_ARG(qint64, account.id.toLongLong()));
+    KX::SharedWhiteBoard* board = SharedBoard();
+    if (board)
+        board->setLocalIdentity(account.alias, account.id.toInt());
     const bool staff = account.st;
     if (account.validated) {
         const bool webWhiteboard =
@@ -88,14 +89,13 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
         ui.actionEnterLoginCredentials->setVisible(staff);
         if (!g_sessionButtonHelpShown) {
             g_sessionButtonHelpShown = true;
-            QTimer::singleShot(kDialNowMs, this, [this] { QMetaObject::invokeMethod(this, "SlotShowHelp_SessionButton"); });
+            QTimer::singleShot(kDialNowMs, this, &pz4::SlotShowHelp_SessionButton);
         }
         Server::SetConnectionInfo(Setup::GetWebServerUrl(), account.username, account.password,
                                   xps ? xps->GetLocationKey() : QString(), KxConnection::UserAgent());
         // The whiteboard answers any HTTP challenge with what it is given: the name only.
-        if (whiteboard)
-            QMetaObject::invokeMethod(whiteboard, "setAccountNames", Q_ARG(QString, account.username),
-                                      Q_ARG(QString, QString()));
+        if (board)
+            board->setAccountNames(account.username, QString());
         emit SignalPresenceLogin(Pref::GetString(QStringLiteral("pref_locationDescription"), true));
         emit SignalValidateSuccess();
         ui.actionClear_Web_Cache->setEnabled(true);
@@ -108,8 +108,8 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
         ui.actionEnterLoginCredentials->setVisible(true);
         Server::ClearLogin();
         emit SignalValidateFail();
-        if (whiteboard)
-            QMetaObject::invokeMethod(whiteboard, "setAccountNames", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
+        if (board)
+            board->setAccountNames(QString(), QString());
     }
     if (whiteboard)
         whiteboard->setProperty("syncUrl", account.urlSyncSnr);

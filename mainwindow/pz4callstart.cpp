@@ -109,7 +109,7 @@ bool pz4::ScheduleInitialDial()
 {
     if (initialDialPending && !initialDialScheduled) {
         initialDialScheduled = true;
-        QTimer::singleShot(kInitialDialMs, this, [this] { InvokeByName("SlotInitialDial()"); });
+        QTimer::singleShot(kInitialDialMs, this, &pz4::SlotInitialDial);
     }
     return initialDialPending;
 }
@@ -122,7 +122,7 @@ void pz4::HideRoomList()
         return;
     }
     channel->emitGenericCmd(RoomListCommand(QStringLiteral("hideList")));
-    QTimer::singleShot(kInitialDialMs, this, [this] { InvokeByName("SlotInitialDial()"); });
+    QTimer::singleShot(kInitialDialMs, this, &pz4::SlotInitialDial);
     initialDialScheduled = true;
 }
 

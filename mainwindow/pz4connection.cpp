@@ -2,6 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "dialogs/kxmessagebox.h"
+#include "dialogs/login.h"
 
 #include "panels/chatdockwidget.h"
 #include "panels/handraisedockwidget.h"
@@ -108,9 +109,9 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
 
 void pz4::SlotActionLogout()
 {
-    if (login) {
-        login->setProperty("loggedOutByUser", true);
-        QMetaObject::invokeMethod(login, "showLoginButton");
+    if (auto* window = qobject_cast<KX::Login*>(login.data())) {
+        window->setLoggedOutByUser(true);
+        window->showLoginButton();
     }
     settingsSync();
     SlotActionDisconnect();

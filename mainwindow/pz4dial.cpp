@@ -1,7 +1,10 @@
 // The dial routine every way into a session or call ends in, and the slots that feed it.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/pz4byname.h"
+
 #include "app/launchname.h"
+#include "dialogs/login.h"
 #include "panels/kxlineedit.h"
 #include "prefs/options.h"
 #include "prefs/pref.h"
@@ -294,7 +297,7 @@ void pz4::SlotBrowserDial(const QString& text)
         return;
     configStart = true;
     if (text.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
-        QMetaObject::invokeMethod(this, "SlotSetWb", Q_ARG(bool, true));
+        callByName(this, "SlotSetWb(bool)", Q_ARG(bool, true));
         if (whiteboard)
             QMetaObject::invokeMethod(whiteboard, "openFileFromUrl", Q_ARG(QString, text));
         if (sessionOptions)
@@ -302,9 +305,9 @@ void pz4::SlotBrowserDial(const QString& text)
         return;
     }
     if (text.contains(QLatin1String("panoptix:ATW"), Qt::CaseInsensitive)) {
-        if (login)
-            QMetaObject::invokeMethod(login, "hideWindow");
-        QMetaObject::invokeMethod(this, "SlotActionAudioWizard");
+        if (auto* window = qobject_cast<KX::Login*>(login.data()))
+            window->hideWindow();
+        callByName(this, "SlotActionAudioWizard()");
         return;
     }
     if (!Pref::GetBool(kWhiteboardOnlyKey, false)) {
@@ -313,8 +316,8 @@ void pz4::SlotBrowserDial(const QString& text)
         return;
     }
     Pref::SetValue(kWhiteboardOnlyKey, true);
-    if (login)
-        QMetaObject::invokeMethod(login, "hideWindow");
+    if (auto* window = qobject_cast<KX::Login*>(login.data()))
+        window->hideWindow();
     if (ui.menuBar)
         ui.menuBar->hide();
 }

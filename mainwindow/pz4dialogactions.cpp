@@ -412,7 +412,7 @@ void pz4::SlotQueueInfo(const QString& text)
 void pz4::SlotXpsGetSessions(bool ok, const CPlannedSessionVector& sessions)
 {
     if (ok && sessions.isEmpty() && accountInfo.validated)
-        InvokeByName("SlotActionShowVideos()");
+        SlotActionShowVideos();
 }
 
 void pz4::SlotHideHelp()

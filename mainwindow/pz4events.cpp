@@ -80,7 +80,7 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
             // X11 window managers unmap the window while it is minimised: the widgets the QML
             // proxies hold come back with it.
             LogWindow::Log(QStringLiteral("Re-adjusting Chat Widget on window restore"), kDetailLevel);
-            InvokeByName("UpdateProxyWidgets(bool)", Q_ARG(bool, true));
+            UpdateProxyWidgets(true);
         }
         break;
     case QEvent::KeyPress:
@@ -108,7 +108,7 @@ void pz4::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        InvokeByName("SlotActionDisconnect()");
+        SlotActionDisconnect();
     }
     switch (AskCloseChoice()) {
     case CloseChoice::Stay:

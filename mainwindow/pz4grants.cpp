@@ -11,6 +11,7 @@
 #include "prefs/setup.h"
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -282,8 +283,8 @@ void pz4::SlotPXMediaGranted(const QString& call, quint32 medium, bool granted)
     if (!whiteboardPresenterRequest.isEmpty() && call == whiteboardPresenterRequest) {
         isPresenter = granted;
     } else if (granted) {
-        if (CParticipant* participant = FindParticipant(call); participant && whiteboard)
-            whiteboard->setProperty("presenterName", participant->name);
+        if (CParticipant* participant = FindParticipant(call); participant && SharedBoard())
+            SharedBoard()->setPresenterDisplayName(participant->name);
     }
     emit SignalWhiteboardCallState(inCall, amModerator, granted, isPresenter);
 }

@@ -151,9 +151,9 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     if (configStart)
         LogWindow::Log(QStringLiteral("Startup string contains panoptix:, invoke initialDial"), kDetailLevel);
     if (startupFlags().upgrade)
-        QTimer::singleShot(kDeferredStartMs, this, [this] { InvokeByName("SlotActionCheckForUpdate()"); });
+        QTimer::singleShot(kDeferredStartMs, this, &pz4::SlotActionCheckForUpdate);
     if (startupFlags().presenterModule)
-        QTimer::singleShot(kDeferredStartMs, this, [this] { InvokeByName("SlotActionLoadPresenterModule()"); });
+        QTimer::singleShot(kDeferredStartMs, this, &pz4::SlotActionLoadPresenterModule);
     if (setup)
         setup->ScheduleNetworkInit(false, kDeferredStartMs);
     ui.sliderMic->setEnabled(false);
@@ -322,7 +322,7 @@ void pz4::FinishInitialize()
     if (autoRemoteMode && autoRemoteAccessCode.length() >= kShortestAutoRemoteCode) {
         pendingDialString = autoRemoteAccessCode;
         pendingDialSource = DialSource::Local;
-        QTimer::singleShot(kAutoRemoteDialMs, this, [this] { InvokeByName("SlotDialNow()"); });
+        QTimer::singleShot(kAutoRemoteDialMs, this, &pz4::SlotDialNow);
     }
 
     ui.actionValidateAccount->setVisible(false);

@@ -8,6 +8,7 @@
 #include "dialogs/dialogabout.h"
 #include "dialogs/dialogsupport.h"
 #include "dialogs/kxtranslator.h"
+#include "dialogs/login.h"
 #include "panels/kxdockwidget.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"
@@ -41,15 +42,6 @@ const Language kLanguages[] = {
     {"pt", &Ui::pz4Class::actionLangPortuguese, ":/Images/Resources/flag_portugal.png"},
 };
 const char* const kNoFlag = ":/Images/Resources/blank.png";
-
-// Connects `signal` of `sender` to the window's slot of that signature, once the window has it.
-void connectWhenPresent(QObject* sender, const char* signal, pz4* window, const char* slot)
-{
-    if (window->metaObject()->indexOfSlot(slot) < 0)
-        return;
-    QObject::connect(sender, QByteArray("2").append(signal).constData(), window,
-                     QByteArray("1").append(slot).constData());
-}
 
 } // namespace
 
@@ -87,7 +79,8 @@ void pz4::Retranslate()
     if (setup)
         setup->Retranslate();
     // The log window follows the language change event itself.
-    callByName(login, "retranslateUi()");
+    if (auto* window = qobject_cast<KX::Login*>(login.data()))
+        window->retranslateUi();
     RetranslateCallDialogs();
     emit Translator()->retranslate();
 }
@@ -138,12 +131,12 @@ void pz4::SlotAudioMenuOpening()
         return;
     if (menu->actions().isEmpty()) {
         QMenu* microphones = menu->addMenu(tr("&Microphone"));
-        connectWhenPresent(microphones, "aboutToShow()", this, "SlotMicrophoneMenuAboutToShow()");
-        connectWhenPresent(microphones, "triggered(QAction*)", this, "SlotChangeAudioInputDevice(QAction*)");
+        connect(microphones, &QMenu::aboutToShow, this, &pz4::SlotMicrophoneMenuAboutToShow);
+        connect(microphones, &QMenu::triggered, this, &pz4::SlotChangeAudioInputDevice);
         microphones->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/microphone2.png")));
         QMenu* speakers = menu->addMenu(tr("&Speakers"));
-        connectWhenPresent(speakers, "aboutToShow()", this, "SlotSpeakerMenuAboutToShow()");
-        connectWhenPresent(speakers, "triggered(QAction*)", this, "SlotChangeAudioOutputDevice(QAction*)");
+        connect(speakers, &QMenu::aboutToShow, this, &pz4::SlotSpeakerMenuAboutToShow);
+        connect(speakers, &QMenu::triggered, this, &pz4::SlotChangeAudioOutputDevice);
         speakers->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/loudspeaker.png")));
         menu->addSeparator();
     }
@@ -157,10 +150,10 @@ void pz4::SlotAudioMenuOpening()
         delete unmuteAllAction;
         muteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-muted.png")),
                                         tr("&Mute All Participants"));
-        connectWhenPresent(muteAllAction, "triggered()", this, "SlotActionMuteAll()");
+        connect(muteAllAction, &QAction::triggered, this, &pz4::SlotActionMuteAll);
         unmuteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-unmuted.png")),
                                           tr("&Unmute All Participants"));
-        connectWhenPresent(unmuteAllAction, "triggered()", this, "SlotActionUnMuteAll()");
+        connect(unmuteAllAction, &QAction::triggered, this, &pz4::SlotActionUnMuteAll);
     }
     if (muteAllAction && unmuteAllAction && !plain) {
         const bool allowed = phone && phone->IsCallActive(-1) && ((client && client->Moderator()) || moderator);

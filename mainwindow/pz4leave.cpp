@@ -1,12 +1,11 @@
 // Locking the meeting, leaving it or ending it for everybody, and quitting the application.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
-
 #include "qml/kxsessionoptions.h"
 #include "server/xps.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/kxstate.h"
@@ -110,12 +109,11 @@ void pz4::SlotActionDisconnect()
 {
     CancelRedial();
     const bool mayCopy = moderator || HasSessionModLim();
-    if (mayCopy && whiteboard && client && client->ActiveSession().accessCode.size() <= kLongestRoomDialString) {
-        bool sharing = false;
-        callByName(whiteboard, "isSharing()", Q_RETURN_ARG(bool, sharing));
-        if (!sharing)
-            callByName(whiteboard, "copySharedSlideToMarkups()");
-    }
+    KX::SharedWhiteBoard* board = SharedBoard();
+    // What someone else presented stays with the user as a markup copy; one's own slide is kept anyway.
+    if (mayCopy && board && client && client->ActiveSession().accessCode.size() <= kLongestRoomDialString
+        && !board->isPresenter())
+        board->copySharedSlideToMarkups();
     HangUp(-1, true);
 }
 
@@ -166,11 +164,8 @@ bool pz4::ConfirmDisconnectAndClose()
 // Without a whiteboard window there are no workbooks to save, and quitting goes on.
 void pz4::SlotActionExit()
 {
-    if (whiteboard) {
-        bool closed = true;
-        if (callByName(whiteboard, "closeAllWorkbooks()", Q_RETURN_ARG(bool, closed)) && !closed)
-            return;
-    }
+    if (KX::SharedWhiteBoard* board = SharedBoard(); board && !board->closeAllWorkbooks())
+        return;
     if (!ConfirmDisconnectAndClose())
         return;
     emit SignalPresenceRunning(false);

@@ -42,9 +42,7 @@ void pz4::InstallLinks()
             links.isIncomingCall = [controller] { return controller->IsIncomingCall(); };
         }
         links.isPhoneEnabled = [] { return Setup::IsPhoneEnabled(); };
-        // Without the window's action the session client stops sharing by itself.
-        if (metaObject()->indexOfMethod("SlotActionStopPresentation()") >= 0)
-            links.stopPresentationAction = [this] { InvokeByName("SlotActionStopPresentation()"); };
+        links.stopPresentationAction = [this] { SlotActionStopPresentation(); };
     });
     updateDialogLinks([this](DialogLinks& links) {
         links.reportEvent = [this](const QString& reason, const QString& message) {
@@ -62,7 +60,6 @@ void pz4::InstallLinks()
             feedbackUrl = feedback;
             surveyUrl = survey;
         };
-        // The start-up dial and the room list are a later part's; they join once it exists.
         links.scheduleInitialDial = [this] {
             bool pending = false;
             callByName(this, "ScheduleInitialDial()", Q_RETURN_ARG(bool, pending));

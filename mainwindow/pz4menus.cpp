@@ -2,8 +2,7 @@
 // filled just before they open: microphones and speakers, moderators, account profiles.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
-
+#include "annotation/annotationtoolbar.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/setup.h"
@@ -11,6 +10,7 @@
 #include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "voip/pzphone.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QAction>
 #include <QCursor>
@@ -134,11 +134,13 @@ void pz4::SlotAnnotateMenu(QToolButton* button, const QPoint&)
     auto* toolbar = qobject_cast<QWidget*>(annotationToolbar.data());
     annotations->setChecked(toolbar && toolbar->isVisible());
     QAction* chosen = RunButtonMenu(menu, button, QCursor::pos());
-    if (chosen && chosen == board)
-        callByName(whiteboard, "annotateRequested(bool)", Q_ARG(bool, board->isChecked()));
-    else if (chosen == annotations)
-        callByName(annotationToolbar, "showAnnotation(bool,bool)", Q_ARG(bool, annotations->isChecked()),
-                   Q_ARG(bool, false));
+    if (chosen && chosen == board) {
+        if (KX::SharedWhiteBoard* window = SharedBoard())
+            window->annotateRequested(board->isChecked());
+    } else if (chosen == annotations) {
+        if (auto* overlay = qobject_cast<AnnotationToolbar*>(annotationToolbar.data()))
+            overlay->showAnnotation(annotations->isChecked(), false);
+    }
 }
 
 void pz4::FillDeviceMenu(int which)
@@ -163,9 +165,8 @@ void pz4::FillDeviceMenu(int which)
     }
     menu->addSeparator();
     QAction* volume = menu->addAction(tr("&Volume Control"));
-    const char* slot = which == Microphones ? "SlotShowMicVolumeControl()" : "SlotShowSpeakerVolumeControl()";
-    if (metaObject()->indexOfSlot(slot) >= 0)
-        connect(volume, SIGNAL(triggered()), this, QByteArray("1").append(slot).constData());
+    connect(volume, &QAction::triggered, this,
+            which == Microphones ? &pz4::SlotShowMicVolumeControl : &pz4::SlotShowSpeakerVolumeControl);
 }
 
 void pz4::SlotMicrophoneMenuAboutToShow()
@@ -275,8 +276,6 @@ void pz4::SlotAccountProfiles(const QList<QString>& names, int current, bool rev
     QAction* manage = menu->addAction(tr("Manage Account Profiles"));
     manage->setData(kManageProfiles);
     entries << manage;
-    if (metaObject()->indexOfSlot("SlotAccountProfileTrigger()") < 0)
-        return;
     for (QAction* entry : entries)
-        connect(entry, SIGNAL(triggered()), this, SLOT(SlotAccountProfileTrigger()));
+        connect(entry, &QAction::triggered, this, &pz4::SlotAccountProfileTrigger);
 }

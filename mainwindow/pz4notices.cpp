@@ -2,6 +2,7 @@
 // local view of what is being sent.
 #include "mainwindow/pz4.h"
 
+#include "dialogs/login.h"
 #include "prefs/setup.h"
 #include "session/panoptixclient.h"
 
@@ -59,8 +60,8 @@ void pz4::SlotVoipErrorConnecting(int call, const QString& text)
     SlotActionDisconnect();
     HangUp(call, false);
     UpdateUiState(false);
-    if (login)
-        QMetaObject::invokeMethod(login, "enableControls");
+    if (auto* window = qobject_cast<KX::Login*>(login.data()))
+        window->enableControls();
     // The voice stack's words, shown as they are: never read as markup.
     showErrorDialog(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text,
                     GetActiveWindow());

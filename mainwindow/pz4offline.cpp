@@ -253,10 +253,7 @@ void pz4::SlotShowFeedbackSurveyUrl()
 {
     if (windowManager)
         QMetaObject::invokeMethod(windowManager, "hideUndockedFeedbackPanel");
-    // The dialog actions' part builds the feedback view's set-up; without it there is none.
-    if (metaObject()->indexOfMethod("initFeedbackSurveyUrl(QString,QString,bool)") >= 0)
-        QMetaObject::invokeMethod(this, "initFeedbackSurveyUrl", Q_ARG(QString, tr("Feedback")),
-                                  Q_ARG(QString, feedbackUrl), Q_ARG(bool, true));
+    initFeedbackSurveyUrl(tr("Feedback"), feedbackUrl, true);
     if (!feedbackUrl.isEmpty() && sessionOptions)
         QMetaObject::invokeMethod(sessionOptions, "showFeedback");
 }
@@ -268,8 +265,7 @@ void pz4::SlotCaptureRequest()
         QMetaObject::invokeMethod(windowManager, "hideAll");
     else
         hide();
-    QTimer::singleShot(Pref::GetInt(QStringLiteral("pref_captureDelay")), this,
-                       [this] { InvokeByName("SlotCaptureRequestInternal()"); });
+    QTimer::singleShot(Pref::GetInt(QStringLiteral("pref_captureDelay")), this, &pz4::SlotCaptureRequestInternal);
 }
 
 KX::HRESULT pz4::SetHiddenState(bool hide)

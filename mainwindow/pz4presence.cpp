@@ -3,6 +3,8 @@
 // information text, SSL, administrator rights, the presenter module and whiteboard image uploads.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/kxsystemtray.h"
+
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "server/xps.h"
@@ -148,18 +150,19 @@ void pz4::SlotRunningAsAdmin(bool admin)
 
 void pz4::SlotPantraPresenterInstallerCompleted(bool ok)
 {
-    // The tray's balloons; until the tray is there, the log carries them.
-    if (ok) {
+    const QString title = ok ? tr("Presenter Module Installed Successfully") : tr("Presenter Error");
+    const QString text = ok ? tr("Congratulations!  You will be able to present during a session.")
+                            : tr("Could not install the Presenter Module.  This module requires Administrator "
+                                 "Rights.  Please contact Support if you experience any issues.");
+    if (ok)
         ui.actionLoadPresenterModule->setEnabled(false);
-        LogWindow::Log(tr("Presenter Module Installed Successfully") + QStringLiteral(": ")
-                           + tr("Congratulations!  You will be able to present during a session."),
-                       0);
-        return;
-    }
-    LogWindow::Log(tr("Presenter Error") + QStringLiteral(": ")
-                       + tr("Could not install the Presenter Module.  This module requires Administrator Rights.  "
-                            "Please contact Support if you experience any issues."),
-                   0);
+    // The tray logs its balloons; without one the log still has the outcome.
+    if (!systemTray)
+        LogWindow::Log(title + QStringLiteral(": ") + text, 0);
+    else if (ok)
+        systemTray->ShowInfoMessage(title, text);
+    else
+        systemTray->ShowErrorMessage(title, text);
 }
 
 void pz4::SlotWbImagesUploadStarted(int count)

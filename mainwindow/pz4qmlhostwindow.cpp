@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4byname.h"
 
+#include "dialogs/login.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
 #include "server/xpslinks.h"
@@ -36,7 +37,8 @@ bool pz4QmlHost::IsWebViewOffline()
 
 void pz4QmlHost::EnableLoginControls()
 {
-    callByName(m_window->login.data(), "enableControls()");
+    if (auto* window = qobject_cast<KX::Login*>(m_window->login.data()))
+        window->enableControls();
 }
 
 void pz4QmlHost::ShowLogin()
@@ -61,10 +63,9 @@ void pz4QmlHost::CloseSplash()
 
 QString pz4QmlHost::LoginUserName()
 {
-    QString name;
-    if (callByName(m_window->login.data(), "userName()", Q_RETURN_ARG(QString, name)))
-        return name;
-    return m_window->accountInfo.username;
+    auto* window = qobject_cast<KX::Login*>(m_window->login.data());
+    const QString typed = window ? window->getUsername() : QString();
+    return typed.isEmpty() ? m_window->accountInfo.username : typed;
 }
 
 QQuickWidget* pz4QmlHost::MainView()
@@ -123,13 +124,12 @@ void pz4QmlHost::DockChatPanel()
 
 void pz4QmlHost::SetWbPasteEnabled(bool enabled)
 {
-    callByName(m_window->whiteboard.data(), "setPasteEnabled(bool)", Q_ARG(bool, enabled));
+    m_window->SetWbPasteEnabled(enabled);
 }
 
 void pz4QmlHost::EnableWbToolTips(bool enabled)
 {
-    m_window->wbToolTipsEnabled = enabled;
-    callByName(m_window->whiteboard.data(), enabled ? "installKeyEventFilters()" : "removeKeyEventFilters()");
+    m_window->EnableWbToolTips(enabled);
 }
 
 void pz4QmlHost::RepaintWhiteboard()

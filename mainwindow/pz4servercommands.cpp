@@ -140,7 +140,5 @@ void pz4::RedialOwnVoice()
 {
     if (!inCall || !client || client->AccessCode() != ownVoiceRedialSession)
         return;
-    // The voice events' redial slot; until the window has it, the dropped leg stays dropped.
-    if (!InvokeByName("SlotReDial()"))
-        LogWindow::Log(QStringLiteral("Voice: no redial available"), 0);
+    SlotReDial();
 }

@@ -3,8 +3,6 @@
 // enters and leaves, and the balloons and presence news of each real change.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
-
 #include "panels/chatdockwidget.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
@@ -18,6 +16,7 @@
 #include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "voip/pzphone.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -69,8 +68,7 @@ void pz4::SlotPXConnected(const QString& call, bool encrypted)
     if (logWindow)
         QTimer::singleShot(0, logWindow, &LogWindow::SlotRefreshInfo);
     const bool feedbackShown = feedbackWebView && feedbackWebView->property("visible").toBool();
-    callByName(this, "initFeedbackSurveyUrl(QString,QString,bool)", Q_ARG(QString, tr("Feedback")),
-               Q_ARG(QString, feedbackUrl), Q_ARG(bool, feedbackShown));
+    initFeedbackSurveyUrl(tr("Feedback"), feedbackUrl, feedbackShown);
     if (!feedbackUrl.isEmpty()) {
         bool ok = false;
         int height = QUrlQuery(QUrl(feedbackUrl)).queryItemValue(QStringLiteral("h")).toInt(&ok, 10);
@@ -197,10 +195,8 @@ void pz4::SlotWhiteboardRequestPresenter(bool request)
     LogWindow::Log(QStringLiteral("Whiteboard Request Presenter: %1").arg(request ? 1 : 0), kLogLevelWhiteboard);
     if (!client)
         return;
-    bool sharing = false;
-    if (!request && whiteboard)
-        callByName(whiteboard, "isSharing()", Q_RETURN_ARG(bool, sharing));
-    if (sharing) {
+    const KX::SharedWhiteBoard* board = SharedBoard();
+    if (!request && board && board->isPresenter()) {
         LogWindow::Log(QStringLiteral("Whiteboard: stopping sharing."), kLogLevelWhiteboard);
         client->GrantMedia(localCallId, PanoptixClient::kMediaWhiteboard, false);
     }
@@ -272,9 +268,13 @@ void pz4::SlotPXParticipantLeave(const QString& call)
         if (ui.dockParticipants)
             ui.dockParticipants->RemovePlayer(call);
     } else if (!recorderCallId.isEmpty() && call == recorderCallId) {
-        InvokeByName("SlotRecordStarted(bool)", Q_ARG(bool, false));
+        SlotRecordStarted(false);
         if (ui.dockParticipants)
             ui.dockParticipants->RemoveRecorder(call);
+    } else if (const CParticipant* participant = FindParticipant(call)) {
+        // Read before the dock forgets the participant: the voice leg's own enter that may follow
+        // must not list the client again.
+        SetLastDataLeaveClient(participant->ClientText());
     }
     emit SignalParticipantLeave(call);
 }

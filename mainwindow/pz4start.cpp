@@ -2,6 +2,9 @@
 // start and the login window's edition.
 #include "mainwindow/pz4.h"
 
+#include "mainwindow/pz4byname.h"
+
+#include "dialogs/login.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"
@@ -10,7 +13,6 @@
 #include "core/services/settingsstore.h"
 
 #include <QMenuBar>
-#include <QMetaMethod>
 
 namespace {
 
@@ -35,7 +37,8 @@ void pz4::InitializeLater()
 {
     if (setup)
         setup->InitVoicePreferences();
-    InvokeByName("LoadAudioLevels()");
+    // The start-up steps go by name: a window made for a start-up check stands in for them.
+    callByName(this, "LoadAudioLevels()");
     initialized = true;
 
     switch (ClassifyStartString(startupString, Pref::GetBool(QLatin1String(kWhiteboardOnlyKey), false))) {
@@ -43,20 +46,20 @@ void pz4::InitializeLater()
         return;
     case StartAction::OpenWorkbook:
         LogWindow::Log(QStringLiteral("Opening File: %1").arg(startupString), 0);
-        InvokeByName("SlotSetWb(bool)", Q_ARG(bool, true));
+        callByName(this, "SlotSetWb(bool)", Q_ARG(bool, true));
         if (whiteboard)
             QMetaObject::invokeMethod(whiteboard, "openFileFromUrl", Q_ARG(QString, startupString));
         if (sessionOptions)
             QMetaObject::invokeMethod(sessionOptions, "wbOpened");
         return;
     case StartAction::AudioWizard:
-        if (login)
-            QMetaObject::invokeMethod(login, "hideWindow");
-        InvokeByName("SlotActionAudioWizard()");
+        if (auto* window = qobject_cast<KX::Login*>(login.data()))
+            window->hideWindow();
+        callByName(this, "SlotActionAudioWizard()");
         return;
     case StartAction::Dial:
         // The app shell vetted the start string: only the local command line may configure.
-        InvokeByName("SlotCommandLineDial(QString)", Q_ARG(QString, startupString));
+        callByName(this, "SlotCommandLineDial(QString)", Q_ARG(QString, startupString));
         return;
     case StartAction::WhiteboardOnly:
         EnterWhiteboardOnly();
@@ -66,11 +69,12 @@ void pz4::InitializeLater()
 
 void pz4::EnterWhiteboardOnly()
 {
-    if (login)
-        QMetaObject::invokeMethod(login, "SlotOfflineMode");
+    auto* window = qobject_cast<KX::Login*>(login.data());
+    if (window)
+        window->SlotOfflineMode();
     Pref::SetValue(QLatin1String(kWhiteboardOnlyKey), true);
-    if (login)
-        QMetaObject::invokeMethod(login, "hideWindow");
+    if (window)
+        window->hideWindow();
     if (notifications) {
         for (const char* command : {R"({"action":"wbOnly"})", R"({"action":"wbShow"})"})
             QMetaObject::invokeMethod(notifications, "emitGenericCmd", Q_ARG(QString, QLatin1String(command)));
@@ -80,22 +84,14 @@ void pz4::EnterWhiteboardOnly()
 
 void pz4::RefreshLoginEdition(bool suppressAutoLogin)
 {
-    if (!login)
+    auto* window = qobject_cast<KX::Login*>(login.data());
+    if (!window)
         return;
     const QString edition = Skin::CurrentSkinKey();
     const QString userName = Pref::GetString(QStringLiteral("pref_acctUsername"), true);
     settingsSetValue(QStringLiteral("fresh_install"), false);
     const bool wrf = edition == QLatin1String("wrf");
-    QMetaObject::invokeMethod(login, "setFourthTabVisible", Q_ARG(bool, wrf));
+    window->setFourthTabVisible(wrf);
     autoLoginPageShown = wrf && userName.isEmpty() && !suppressAutoLogin;
-    QMetaObject::invokeMethod(login, "showAutoLoginPage", Q_ARG(bool, autoLoginPageShown));
-}
-
-bool pz4::InvokeByName(const char* signature, QGenericArgument argument)
-{
-    // A window without the method leaves the step out, as the connection table leaves out its rows.
-    const int index = metaObject()->indexOfMethod(signature);
-    if (index < 0)
-        return false;
-    return metaObject()->method(index).invoke(this, Qt::DirectConnection, argument);
+    window->showAutoLoginPage(autoLoginPageShown);
 }

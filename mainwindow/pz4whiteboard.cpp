@@ -91,6 +91,11 @@ QWidget* pz4::GetWhiteboardWindow() const
     return qobject_cast<QWidget*>(whiteboard.data());
 }
 
+KX::SharedWhiteBoard* pz4::SharedBoard() const
+{
+    return qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data());
+}
+
 QWidget* pz4::GetAnnotationToolbar() const
 {
     return qobject_cast<QWidget*>(annotationToolbar.data());

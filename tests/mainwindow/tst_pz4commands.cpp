@@ -474,9 +474,19 @@ void TestPz4Commands::voiceAnnouncements()
     QCOMPARE(bed->window->PendingOwnVoiceRedialMs(), -1);
 
     // A caller that is the data participant who just left is not listed again.
+    const QString al = callId("al");
+    ParticipantDescriptor d;
+    d.name = QStringLiteral("Al");
+    d.terminalType = TerminalType::Client;
+    d.callGuid = PanoptixClient::CallIdFromText(al);
+    d.clientGuid = QUuid::createUuidV5(QUuid(), al);
+    CParticipant* added = nullptr;
+    QVERIFY(KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)));
+    bed->window->SlotPXParticipantLeave(al);
+    QVERIFY(!find(al));
     const int before = dock()->OnVoiceCount();
-    bed->window->SetLastDataLeaveClient(QStringLiteral("{ABC}"));
-    bed->window->SlotPXServerCommandReceived(QStringLiteral("enter:\ncname:Al\ncid:{abc}\nchan:SIP/8"), false);
+    bed->window->SlotPXServerCommandReceived(
+        "enter:\ncname:Al\ncid:" + d.clientGuid.toString().toUpper() + "\nchan:SIP/8", false);
     QCOMPARE(dock()->OnVoiceCount(), before);
 
     // The local user's own voice leg dropped: dialled again a second later.

@@ -78,6 +78,7 @@ private slots:
     void hostMenuFollowsAccountAndCall();
     void hostMenuListsPlannedSessions();
     void balloonsAppear();
+    void windowBalloonsAndQuitReachTheIcon();
     void clickRaisesOnlyAVisibleWindow();
     void hideAndShow();
     void closeHidesIntoTheTray();
@@ -257,6 +258,24 @@ void TestPz4Tray::balloonsAppear()
     QVERIFY(log.Lines().contains(QStringLiteral("Connected: A Phone Call has been added to your Data Session.")));
     if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
         QVERIFY(visibleBalloon()->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QStringLiteral("/balloon.png")));
+}
+
+// The window's own balloons (connection changes, the presenter module) appear on the icon, and
+// quitting takes the icon away.
+void TestPz4Tray::windowBalloonsAndQuitReachTheIcon()
+{
+    KxTest::LogCapture log;
+    window()->SlotConnectedData(true, false, false);
+    QTRY_VERIFY(visibleBalloon());
+    QVERIFY(log.Lines().contains(QStringLiteral("Connected: You are now Connected to your Data Session.")));
+    window()->SlotPantraPresenterInstallerCompleted(false);
+    QCOMPARE(log.Lines().filter(QStringLiteral("Presenter Error: Could not install")).size(), 1);
+    QVERIFY(!tray()->Notice());
+
+    pz4::SetExitRoutine([] {});
+    window()->pz4::SlotActionExit();
+    QVERIFY(!tray()->Icon()->isVisible());
+    pz4::SetExitRoutine(nullptr);
 }
 
 void TestPz4Tray::clickRaisesOnlyAVisibleWindow()
