@@ -156,7 +156,8 @@ public:
     void selectGridColorAsSecondary(int index);
     bool showPointerNames() const override;
     bool isPresentationPaused() const override { return m_paused; }
-    bool isLoading() const override { return m_loading; }
+    // Invokable: the main window asks it by name while images of an opened document upload.
+    Q_INVOKABLE bool isLoading() const override { return m_loading; }
     bool isDuplicatingSlide() const override { return m_duplicating; }
     bool isModerator() const { return m_moderator; }
     bool isPresenter() const override { return m_presenter; }
