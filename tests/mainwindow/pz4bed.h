@@ -305,6 +305,16 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(!Setup::Instance()->IsNetworkTestRunning(), kStartWaitMs);
     }
     PanoptixClient* client() { return PanoptixClient::Instance(); }
+    // The session client joins the session `record` describes and its data call `own` comes up;
+    // true once the window took the call as its own.
+    bool JoinDataCall(const CActiveSession& record, const QString& own)
+    {
+        client()->SlotCallNow(record.accessCode, record.voip);
+        client()->SlotXpsSessionGuid(Xps::EXpsRsp(0), QString(), record);
+        client()->QEventConnected(own, false);
+        store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
+        return QTest::qWaitFor([&] { return window->LocalCallId() == own; });
+    }
 };
 
 } // namespace KxTest

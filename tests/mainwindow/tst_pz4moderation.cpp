@@ -54,11 +54,7 @@ private:
         record.isHost = s.host;
         record.guestUnmuteSelf = s.unmuteSelf;
         record.voip = s.voice;
-        bed.client()->SlotCallNow(kCode, s.voice);
-        bed.client()->SlotXpsSessionGuid(Xps::EXpsRsp(0), QString(), record);
-        bed.client()->QEventConnected(own, false);
-        bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
-        QTRY_COMPARE(bed.window->LocalCallId(), own);
+        QVERIFY(bed.JoinDataCall(record, own));
         if (!s.data)
             bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, false, true, false);
         bed.agent->callActive = s.voice;

@@ -62,11 +62,7 @@ private:
         record.isModerator = role.moderator;
         record.modLim = role.modLim;
         record.voip = role.voice;
-        bed.client()->SlotCallNow(kCode, role.voice);
-        bed.client()->SlotXpsSessionGuid(Xps::EXpsRsp(0), QString(), record);
-        bed.client()->QEventConnected(own, false);
-        bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
-        QTRY_COMPARE(bed.window->LocalCallId(), own);
+        QVERIFY(bed.JoinDataCall(record, own));
         ParticipantListDockWidget* dock = bed.ui().dockParticipants;
         QVERIFY(dock->LocalParticipant());
         for (const QString& call : {sam, mod}) {
