@@ -1,126 +1,17 @@
 // Journeys end to end: real client processes, each in a profile of its own, meet through the local
-// service running in this process. Each row ends with a screenshot of every side and a clean quit
-// (status 0, no sanitizer report).
-#include "localservice/dataserver.h"
-#include "localservice/localservice.h"
-#include "tests/journeys/journeyclient.h"
+// service running in this process. Each row ends with a screenshot of every side and a clean quit.
+#include "tests/journeys/journeyfixture.h"
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-constexpr int kJoinMs = 60000;
-constexpr int kQuitMs = 60000;
-
-} // namespace
-
-class TestJourneys : public QObject
+class TestJourneys : public JourneyFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void signInAndJoin();
     void hostSignsOut();
-
-private:
-    JourneyClient& AddClient(const QString& name);
-    // The participants of the meeting the service holds, by name; empty while nobody is in.
-    QList<MeetingRoom::Member> Members() const;
-    QStringList InRoom() const;
-    bool WaitInRoom(const QStringList& names, int timeoutMs) const;
-    MeetingRoom::Member Member(const QString& name) const;
-    QString Link() const { return QStringLiteral("panoptix:") + m_welcome.accessCode; }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<LocalService> m_service;
-    QString m_serviceFolder;
-    LocalService::Welcome m_welcome;
-    std::vector<std::unique_ptr<JourneyClient>> m_clients;
-    QElapsedTimer m_clock;
 };
-
-void TestJourneys::init()
-{
-    m_clock.start();
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    m_service = std::make_unique<LocalService>();
-    LocalService::Options options;
-    m_serviceFolder = m_folder->filePath(QStringLiteral("service"));
-    options.folder = m_serviceFolder;
-    QString error;
-    QVERIFY2(m_service->Start(options, &error), qPrintable(error));
-    QVERIFY2(m_service->Provision(&m_welcome, &error), qPrintable(error));
-}
-
-void TestJourneys::cleanup()
-{
-    // Every client quits as at a desktop logout; one that leaks or crashes on the way fails the row.
-    QStringList unclean;
-    for (auto& client : m_clients) {
-        QString output;
-        if (!client->Quit(kQuitMs, &output))
-            unclean << output.right(4000);
-    }
-    m_clients.clear();
-    m_service.reset();
-    m_folder.reset();
-    qInfo("row %s took %lld ms", QTest::currentTestFunction(), qint64(m_clock.elapsed()));
-    QVERIFY2(unclean.isEmpty(), qPrintable(unclean.join(QStringLiteral("\n----\n"))));
-}
-
-JourneyClient& TestJourneys::AddClient(const QString& name)
-{
-    m_clients.push_back(std::make_unique<JourneyClient>(name, m_folder->filePath(name.toLower())));
-    return *m_clients.back();
-}
-
-QList<MeetingRoom::Member> TestJourneys::Members() const
-{
-    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
-    const MeetingRoom* room = meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
-    QList<MeetingRoom::Member> standing;
-    for (const MeetingRoom::Member& member : room ? room->Members() : QList<MeetingRoom::Member>()) {
-        if (member.standing)
-            standing << member;
-    }
-    return standing;
-}
-
-QStringList TestJourneys::InRoom() const
-{
-    QStringList names;
-    for (const MeetingRoom::Member& member : Members())
-        names << member.name;
-    names.sort();
-    return names;
-}
-
-MeetingRoom::Member TestJourneys::Member(const QString& name) const
-{
-    for (const MeetingRoom::Member& member : Members()) {
-        if (member.name == name)
-            return member;
-    }
-    return {};
-}
-
-bool TestJourneys::WaitInRoom(const QStringList& names, int timeoutMs) const
-{
-    QStringList sorted = names;
-    sorted.sort();
-    QElapsedTimer clock;
-    clock.start();
-    while (InRoom() != sorted && clock.elapsed() < timeoutMs)
-        QTest::qWait(100);
-    return InRoom() == sorted;
-}
 
 // The host signs in and opens its meeting; one guest joins by the access code it was started
 // with, another by a link handed to its running client.

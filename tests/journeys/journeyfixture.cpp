@@ -1,0 +1,80 @@
+#include "tests/journeys/journeyfixture.h"
+
+#include <QtTest>
+
+void JourneyFixture::init()
+{
+    m_clock.start();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_service = std::make_unique<LocalService>();
+    LocalService::Options options;
+    m_serviceFolder = m_folder->filePath(QStringLiteral("service"));
+    options.folder = m_serviceFolder;
+    QString error;
+    QVERIFY2(m_service->Start(options, &error), qPrintable(error));
+    QVERIFY2(m_service->Provision(&m_welcome, &error), qPrintable(error));
+}
+
+void JourneyFixture::cleanup()
+{
+    // Every client quits as at a desktop logout; one that leaks or crashes on the way fails the row.
+    QStringList unclean;
+    for (auto& client : m_clients) {
+        QString output;
+        if (!client->Quit(kQuitMs, &output))
+            unclean << output.right(4000);
+    }
+    m_clients.clear();
+    m_service.reset();
+    m_folder.reset();
+    qInfo("row %s took %lld ms", QTest::currentTestFunction(), qint64(m_clock.elapsed()));
+    QVERIFY2(unclean.isEmpty(), qPrintable(unclean.join(QStringLiteral("\n----\n"))));
+}
+
+JourneyClient& JourneyFixture::AddClient(const QString& name)
+{
+    m_clients.push_back(std::make_unique<JourneyClient>(name, m_folder->filePath(name.toLower())));
+    return *m_clients.back();
+}
+
+QList<MeetingRoom::Member> JourneyFixture::Members() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    const MeetingRoom* room = meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
+    QList<MeetingRoom::Member> standing;
+    for (const MeetingRoom::Member& member : room ? room->Members() : QList<MeetingRoom::Member>()) {
+        if (member.standing)
+            standing << member;
+    }
+    return standing;
+}
+
+QStringList JourneyFixture::InRoom() const
+{
+    QStringList names;
+    for (const MeetingRoom::Member& member : Members())
+        names << member.name;
+    names.sort();
+    return names;
+}
+
+MeetingRoom::Member JourneyFixture::Member(const QString& name) const
+{
+    for (const MeetingRoom::Member& member : Members()) {
+        if (member.name == name)
+            return member;
+    }
+    return {};
+}
+
+bool JourneyFixture::WaitInRoom(const QStringList& names, int timeoutMs) const
+{
+    QStringList sorted = names;
+    sorted.sort();
+    QElapsedTimer clock;
+    clock.start();
+    while (InRoom() != sorted && clock.elapsed() < timeoutMs)
+        QTest::qWait(100);
+    return InRoom() == sorted;
+}

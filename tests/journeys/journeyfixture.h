@@ -1,0 +1,43 @@
+#pragma once
+
+#include "localservice/dataserver.h"
+#include "localservice/localservice.h"
+#include "tests/journeys/journeyclient.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// What every journey row stands on: a local service of its own in a fresh folder, the clients the
+// row starts, and at the row's end a clean quit of each (status 0, no sanitizer report).
+class JourneyFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kJoinMs = 60000;
+    static constexpr int kQuitMs = 60000;
+
+private slots:
+    void init();
+    void cleanup();
+
+protected:
+    JourneyClient& AddClient(const QString& name);
+    // The participants of the meeting the service holds, by name; empty while nobody is in.
+    QList<MeetingRoom::Member> Members() const;
+    QStringList InRoom() const;
+    bool WaitInRoom(const QStringList& names, int timeoutMs) const;
+    MeetingRoom::Member Member(const QString& name) const;
+    QString Link() const { return QStringLiteral("panoptix:") + m_welcome.accessCode; }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LocalService> m_service;
+    QString m_serviceFolder;
+    LocalService::Welcome m_welcome;
+    std::vector<std::unique_ptr<JourneyClient>> m_clients;
+    QElapsedTimer m_clock;
+};
