@@ -33,6 +33,15 @@ public:
     virtual bool usesSharedMemory() const = 0;
     // Grabs `area` clipped to the screen; the image stays valid until the next grab or close.
     virtual bool grab(const QRect& area, ScreenImage* out, QString* error) = 0;
+    // Where a window shows on the screen, in the display's coordinates, with the frame a window
+    // manager drew around it; false for an unknown window or one not on the screen (unmapped,
+    // minimised). A grabber that cannot tell answers false.
+    virtual bool windowRect(quint32 window, QRect* out)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(out);
+        return false;
+    }
 
     // The X11 implementation: MIT-SHM where the server offers it, plain image reads otherwise.
     // An empty display name means $DISPLAY.

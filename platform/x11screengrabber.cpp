@@ -286,3 +286,72 @@ bool X11ScreenGrabber::grab(const QRect& area, ScreenImage* out, QString* error)
 }
 
 } // namespace Platform
+
+namespace Platform {
+
+namespace {
+
+// A window the window manager adopted carries WM_STATE; its frame is the ancestor just below the
+// root, and the title drawn there belongs to the window too.
+bool isManagedClient(Display* display, Window window)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", True);
+    if (wmState == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, window, wmState, 0, 2, False, wmState, &type, &format, &items, &after, &data);
+    if (data)
+        XFree(data);
+    return status == Success && type == wmState;
+}
+
+Window frameOf(Display* display, Window window)
+{
+    for (int depth = 0; depth < 16; ++depth) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (!parent || parent == root)
+            return window;
+        window = parent;
+    }
+    return window;
+}
+
+} // namespace
+
+bool X11ScreenGrabber::windowRect(quint32 id, QRect* out)
+{
+    if (!m_display || !id || !out)
+        return false;
+    Window window = Window(id);
+    XWindowAttributes attributes{};
+    const bool known = XGetWindowAttributes(m_display, window, &attributes) && takeError(m_display) == 0;
+    if (!known || attributes.map_state != IsViewable)
+        return false;
+    if (isManagedClient(m_display, window)) {
+        window = frameOf(m_display, window);
+        if (takeError(m_display) || !XGetWindowAttributes(m_display, window, &attributes) || takeError(m_display))
+            return false;
+    }
+    int x = 0, y = 0;
+    Window child = 0;
+    // The border lies outside the window's own origin.
+    if (!XTranslateCoordinates(m_display, window, m_root, -attributes.border_width, -attributes.border_width, &x,
+                               &y, &child)
+        || takeError(m_display))
+        return false;
+    const int border = 2 * attributes.border_width;
+    *out = QRect(x, y, attributes.width + border, attributes.height + border);
+    return true;
+}
+
+} // namespace Platform

@@ -23,6 +23,7 @@ public:
     QRect rootGeometry() const override;
     bool usesSharedMemory() const override { return m_shm; }
     bool grab(const QRect& area, ScreenImage* out, QString* error) override;
+    bool windowRect(quint32 window, QRect* out) override;
 
 private:
     bool makeSharedImage(int width, int height);

@@ -4,6 +4,7 @@
 #include "engine/capture/captureconfig.h"
 #include "engine/capture/desktopimage.h"
 #include "engine/capture/grabconverter.h"
+#include "engine/capture/hiddenwindowmask.h"
 #include "engine/capture/icaptureevent.h"
 #include "engine/capture/monitors.h"
 #include "platform/screengrabber.h"
@@ -148,6 +149,9 @@ HRESULT CaptureX11::Grab(QRect* outChanged)
     if (outChanged)
         *outChanged = QRect(0, 0, int(context.Width()), int(context.Height()));
 
+    // Looked up before and after the grab: a window that moves meanwhile is covered where it was
+    // and where it went.
+    QRegion hidden = Config() ? HiddenWindowMask::Collect(*Config(), *m_grabber) : QRegion();
     Platform::ScreenImage image;
     QString error;
     if (!m_grabber->grab(area, &image, &error)) {
@@ -165,6 +169,9 @@ HRESULT CaptureX11::Grab(QRect* outChanged)
     for (std::uint32_t tile = 0; tile < DisplayContext::kMaxTiles; ++tile)
         context.SetTileDirty(tile, true);
     context.SetBufferSize(context.OwnedSize());
+    if (Config())
+        hidden += HiddenWindowMask::Collect(*Config(), *m_grabber);
+    HiddenWindowMask::Apply(hidden, area.topLeft(), context);
     return S_OK;
 }
 

@@ -48,6 +48,13 @@ protected:
             p.drawLine(x, 0, x, height() / 2 - 1);
     }
 
+public:
+    void SetBase(QColor base)
+    {
+        m_base = base;
+        update();
+    }
+
 private:
     QColor m_base;
 };
@@ -259,6 +266,53 @@ private slots:
             QVERIFY2(sent.count(tile), qPrintable(QString::number(tile)));
         for (int tile : sent)
             QVERIFY2(touched.count(tile), qPrintable(QString::number(tile)));
+        QCOMPARE(rig.remote.errors, 0);
+    }
+
+    // A window on the hidden list reaches the viewer as one grey area that follows the window and
+    // never changes with what the window shows; taken off the list, it is sent as it is.
+    void hiddenWindowNeverReachesTheViewer()
+    {
+        Pattern back(QColor(250, 250, 250));
+        QVERIFY(ShowAt(back, QRect(40, 30, 300, 200)));
+        Pattern secret(QColor(200, 0, 200));
+        QRect at(300, 200, 100, 60);
+        QVERIFY(ShowAt(secret, at));
+
+        ShareRig rig;
+        rig.thread->SetUsePev(true);
+        rig.thread->SetQuality(CaptureConfig::kQualityHigh);
+        const auto id = std::uint32_t(secret.winId());
+        QCOMPARE(rig.thread->SetWindowHidden(id, true), S_OK);
+        QVERIFY(rig.Start());
+        const QRect screen(0, 0, 640, 480);
+        const auto maskedScreen = [&](const QRect& hidden) {
+            QImage expected = GrabDirect(screen);
+            QPainter(&expected).fillRect(hidden, QColor(0x80, 0x80, 0x80));
+            return expected;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rig.remote.frames >= 1 && rig.remote.picture == maskedScreen(at), kWaitMs);
+        if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+            rig.remote.picture.save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QStringLiteral("/captureshare-hidden.png"));
+
+        // What the window shows changes: nothing goes out.
+        rig.remote.tiles.clear();
+        ComPtr<CaptureEngine> engine = rig.thread->Engine();
+        QVERIFY(engine);
+        secret.SetBase(QColor(0, 200, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(GrabDirect(at).pixel(at.width() - 3, 2) == QColor(0, 200, 200).rgb(), kWaitMs);
+        const std::uint32_t grabbed = engine->FramesGrabbed();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->FramesGrabbed() >= grabbed + 3, kWaitMs);
+        QVERIFY(rig.remote.tiles.isEmpty());
+
+        // The mask follows the window.
+        at.translate(-130, 50);
+        secret.move(at.topLeft());
+        QTRY_VERIFY_WITH_TIMEOUT(GrabDirect(at).pixel(2, at.height() - 2) == QColor(Qt::red).rgb(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.remote.picture, maskedScreen(at), kWaitMs);
+
+        QCOMPARE(rig.thread->SetWindowUnhidden(id, true), S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.remote.picture, GrabDirect(screen), kWaitMs);
         QCOMPARE(rig.remote.errors, 0);
     }
 };

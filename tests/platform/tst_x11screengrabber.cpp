@@ -82,6 +82,43 @@ private slots:
         QVERIFY(!grabber->grab(QRect(0, 0, 10, 10), &image, &error));
     }
 
+    // A window a window manager adopted is covered with its frame; a plain child window only with
+    // its own rectangle; unknown and unmapped windows have none and leave the grabber working.
+    void windowRect()
+    {
+        OwnXServer server("320x240x24");
+        QVERIFY(server.IsRunning());
+        Display* dpy = XOpenDisplay(server.Display().constData());
+        QVERIFY(dpy);
+        const Window root = DefaultRootWindow(dpy);
+        const Window frame = XCreateSimpleWindow(dpy, root, 50, 40, 200, 100, 3, 0, 0);
+        const Window client = XCreateSimpleWindow(dpy, frame, 5, 20, 100, 50, 0, 0, 0);
+        const Window unmapped = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(dpy, client);
+        XMapWindow(dpy, frame);
+        const Atom wmState = XInternAtom(dpy, "WM_STATE", False);
+        const long state[2] = {1, 0};
+        XChangeProperty(dpy, client, wmState, wmState, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(state), 2);
+        XSync(dpy, False);
+
+        auto grabber = Platform::ScreenGrabber::create(server.Display());
+        QVERIFY(grabber->open(nullptr));
+        QRect rect;
+        QVERIFY(grabber->windowRect(quint32(client), &rect));
+        QCOMPARE(rect, QRect(50, 40, 206, 106));
+        XDeleteProperty(dpy, client, wmState);
+        XSync(dpy, False);
+        QVERIFY(grabber->windowRect(quint32(client), &rect));
+        QCOMPARE(rect, QRect(58, 63, 100, 50));
+        QVERIFY(!grabber->windowRect(quint32(unmapped), &rect));
+        QVERIFY(!grabber->windowRect(0x3ffffffu, &rect));
+        Platform::ScreenImage image;
+        QVERIFY(grabber->grab(QRect(0, 0, 10, 10), &image, nullptr));
+        grabber->close();
+        XCloseDisplay(dpy);
+    }
+
     void unreachableDisplay()
     {
         auto grabber = Platform::ScreenGrabber::create(":65001");
