@@ -109,6 +109,7 @@ private slots:
     // Last: its rows share one window, which no other window may meet.
     void keypad_data();
     void keypad();
+    void excludedWindowLeavesTheCapture();
 };
 
 void TestPz4SessionEvents::requests_data()
@@ -491,6 +492,31 @@ void TestPz4SessionEvents::voiceMailAndVoiceSwitch()
     bed.window->SlotActionEnableVoip();
     QVERIFY(Setup::IsPhoneEnabled());
     QVERIFY(!bed.ui().actionEnableVoip->isVisible());
+}
+
+// The overlay's and the preview's window calls reach the real engine's capture list, whose
+// windows the grab paints out.
+void TestPz4SessionEvents::excludedWindowLeavesTheCapture()
+{
+    Pz4Bed bed(true, false);
+    IPanoptix* engine = bed.client()->Engine();
+    QVERIFY(engine);
+    QWidget overlay;
+    const WId id = overlay.winId();
+    const auto hidden = [&] {
+        bool answer = false;
+        return engine->IsWindowHidden(int(id), &answer) == KX::S_OK && answer;
+    };
+    QVERIFY(!hidden());
+    QVERIFY(bed.window->excludeWindowFromCapture(id, true));
+    QVERIFY(hidden());
+    QVERIFY(bed.window->includeWindowInCapture(id, true));
+    QVERIFY(!hidden());
+    // The overlay's file dialogs leave the capture through the include call's false.
+    QVERIFY(bed.window->includeWindowInCapture(id, false));
+    QVERIFY(hidden());
+    QVERIFY(bed.window->includeWindowInCapture(id, true));
+    QVERIFY(!hidden());
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
