@@ -299,7 +299,8 @@ private:
     void SetStatusText(const QString& text);
     KX::HRESULT SetVoipRegistration(bool on, bool force);
     void HangUp(int call, bool askRecording);
-    void HangUpBeforeRedial();
+    // True when a call had to be hung up first: `dial` then runs once it has ended.
+    bool HangUpBeforeRedial(std::function<void()> dial);
     void UpdateDialControls(bool force);
     void SetConnecting(bool connecting);
     void ScheduleConnectedChanged();
@@ -1437,4 +1438,14 @@ private:
     bool crashReportsSent = false;
     ScreenGrabber screenGrabber;
     AnnotateScreenCaptureHash screenCaptures;
+
+private:
+    // A dial that waits for the call before it to end, or for the hang-up's time-out
+    // (pz4callstate.cpp).
+    void ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
+                      DialSource source);
+    void DialAfterHangUp();
+    std::function<void()> dialAfterHangUp;
+    QTimer hangUpWait;
+    bool hangUpWaitWired = false;
 };

@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -36,28 +35,48 @@ KX::HRESULT pz4::SetVoipRegistration(bool on, bool force)
     return phone ? phone->SetRegistration(on, force) : KX::E_FAIL;
 }
 
-void pz4::HangUpBeforeRedial()
+bool pz4::HangUpBeforeRedial(std::function<void()> dial)
 {
-    const bool callUp = stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
-                                        || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
-    if (!callUp)
-        return;
+    // A hang-up for an earlier dial is under way: this dial takes that one's place.
+    if (hangUpWait.isActive()) {
+        dialAfterHangUp = std::move(dial);
+        return true;
+    }
+    const auto callUp = [this] {
+        return stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
+                               || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
+    };
+    if (!callUp())
+        return false;
     bool tunerShown = false;
     for (QWidget* widget : QApplication::topLevelWidgets())
         tunerShown = tunerShown || (widget->inherits(kTunerClass) && widget->isVisible());
     if (!tunerShown)
-        return;
+        return false;
+    if (!hangUpWaitWired) {
+        hangUpWaitWired = true;
+        hangUpWait.setSingleShot(true);
+        connect(&hangUpWait, &QTimer::timeout, this, &pz4::DialAfterHangUp);
+        connect(this, &pz4::SignalConnectedCall, this, [this](bool connected) {
+            if (!connected && hangUpWait.isActive())
+                DialAfterHangUp();
+        });
+    }
     SlotActionDisconnect();
-    // The events that end the call keep flowing while this waits, and a call that is gone early
-    // ends the wait early.
-    QEventLoop wait;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &wait, &QEventLoop::quit);
-    if (client)
-        connect(client, &PanoptixClient::SignalDisconnected, &wait, &QEventLoop::quit);
-    bound.start(kHangUpWaitMs);
-    wait.exec();
+    if (!callUp())
+        return false;
+    dialAfterHangUp = std::move(dial);
+    hangUpWait.start(kHangUpWaitMs);
+    return true;
+}
+
+void pz4::DialAfterHangUp()
+{
+    hangUpWait.stop();
+    const std::function<void()> dial = std::move(dialAfterHangUp);
+    dialAfterHangUp = nullptr;
+    if (dial)
+        dial();
 }
 
 void pz4::UpdateDialControls(bool force)
@@ -106,6 +125,7 @@ bool pz4::IsLocalParticipant(const CParticipant* participant) const
 void pz4::CancelRedial()
 {
     redialTimer.stop();
+    dialAfterHangUp = nullptr;
 }
 
 void pz4::ScheduleRedial(int delayMs)

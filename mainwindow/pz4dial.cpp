@@ -118,7 +118,16 @@ void pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
     }
     if (display.isEmpty())
         display = n;
-    HangUpBeforeRedial();
+    // With a call up, the dial goes on once that call has ended, without holding the window.
+    if (HangUpBeforeRedial([=] { ContinueDial(n, display, voice, data, remember, source); }))
+        return;
+    ContinueDial(n, display, voice, data, remember, source);
+}
+
+void pz4::ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
+                       DialSource source)
+{
+    const QString voiceError = QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized.");
     ui.btnDial->setEnabled(false);
     ui.editNumber->setReadOnly(true);
     lastCallIncoming = false;
@@ -253,13 +262,16 @@ void pz4::SlotDialNow()
         return;
     if (isMinimized())
         emit SignalRestoreWindow();
-    HangUpBeforeRedial();
-    ui.editNumber->setText(text);
-    numberFieldSource = source;
-    if (!accountInfo.validated || IsConnectedCall())
-        QTimer::singleShot(kDialRetryMs, this, &pz4::SlotDialNumberInGui);
-    else
-        SlotDialNumberInGui();
+    const auto dial = [this, text, source] {
+        ui.editNumber->setText(text);
+        numberFieldSource = source;
+        if (!accountInfo.validated || IsConnectedCall())
+            QTimer::singleShot(kDialRetryMs, this, &pz4::SlotDialNumberInGui);
+        else
+            SlotDialNumberInGui();
+    };
+    if (!HangUpBeforeRedial(dial))
+        dial();
 }
 
 void pz4::SlotDial(const QString& text)

@@ -110,6 +110,8 @@ private slots:
     void keypad_data();
     void keypad();
     void excludedWindowLeavesTheCapture();
+    void dialDuringACallWaitsForTheHangUp_data();
+    void dialDuringACallWaitsForTheHangUp();
 };
 
 void TestPz4SessionEvents::requests_data()
@@ -517,6 +519,48 @@ void TestPz4SessionEvents::excludedWindowLeavesTheCapture()
     QVERIFY(hidden());
     QVERIFY(bed.window->includeWindowInCapture(id, true));
     QVERIFY(!hidden());
+}
+
+void TestPz4SessionEvents::dialDuringACallWaitsForTheHangUp_data()
+{
+    QTest::addColumn<bool>("callEnds");
+    QTest::newRow("the call ends") << true;
+    QTest::newRow("the call stays: time-out") << false;
+}
+
+// With the audio tuner open during a call, a new dial hangs up first and returns at once; the
+// dial follows when the call has ended, or after the time-out. A second dial in between takes
+// the first one's place without a second hang-up.
+void TestPz4SessionEvents::dialDuringACallWaitsForTheHangUp()
+{
+    QFETCH(bool, callEnds);
+    Pz4Bed bed;
+    enter(bed, Role{});
+    QWidget* tuner = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        tuner = widget->inherits("DialogVoipTuner") ? widget : tuner;
+    QVERIFY(tuner);
+    tuner->show();
+    const int hangUpsBefore = bed.engine->Calls().count(QStringLiteral("HangUp"));
+
+    bed.window->Dial(QStringLiteral("5551234"), true, false, true, pz4::DialSource::Local);
+    QVERIFY(bed.agent->dialled.isEmpty());
+    QCOMPARE(bed.engine->Calls().count(QStringLiteral("HangUp")), hangUpsBefore + 1);
+    bed.window->Dial(QStringLiteral("5559876"), true, false, true, pz4::DialSource::Local);
+    QVERIFY(bed.agent->dialled.isEmpty());
+    QCOMPARE(bed.engine->Calls().count(QStringLiteral("HangUp")), hangUpsBefore + 1);
+
+    if (callEnds) {
+        bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, false, true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(bed.agent->dialled, QStringList{QStringLiteral("5559876")}, pz4::kHangUpWaitMs / 2);
+    } else {
+        QTest::qWait(pz4::kHangUpWaitMs / 2);
+        QVERIFY(bed.agent->dialled.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(bed.agent->dialled, QStringList{QStringLiteral("5559876")}, pz4::kHangUpWaitMs * 2);
+    }
+    QTest::qWait(100);
+    QCOMPARE(bed.agent->dialled.size(), 1);
+    tuner->hide();
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
