@@ -92,7 +92,13 @@ private slots:
         QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4SessionEvents")), KX::S_OK);
         WireEngine::recordModeration = true;
     }
-    void init() { Options::Reset(); }
+    void init()
+    {
+        Options::Reset();
+        // One window at a time: the keypad rows share theirs, no other test sees it.
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("keypad"))
+            keypadBed.reset();
+    }
     void cleanupTestCase() { keypadBed.reset(); }
 
     void requests_data();
