@@ -11,6 +11,7 @@
 #include "prefs/pref.h"
 
 #include "tests/support/isolatedhome.h"
+#include "tests/voip/sipppeer.h"
 
 #include <QAction>
 #include <QFile>
@@ -117,6 +118,7 @@ private slots:
     void keypad();
     void excludedWindowLeavesTheCapture();
     void dialDuringACallWaitsForTheHangUp_data();
+    void keypadReachesTheFarEnd();
     void dialDuringACallWaitsForTheHangUp();
 };
 
@@ -567,6 +569,58 @@ void TestPz4SessionEvents::dialDuringACallWaitsForTheHangUp()
     QTest::qWait(100);
     QCOMPARE(bed.agent->dialled.size(), 1);
     tuner->hide();
+}
+
+// Every key of the dial pad, from the window's buttons (A to D from the phone host, which has
+// them), reaches a real far end in order as a DTMF INFO: sipp checks each body.
+void TestPz4SessionEvents::keypadReachesTheFarEnd()
+{
+    SippPeer sipp;
+    QVERIFY(sipp.StartServer(QStringLiteral("uas_answer_keypad.xml"),
+                             {QStringLiteral("-set"), QStringLiteral("rtpport"),
+                              QString::number(SippPeer::FreeUdpPort())}));
+    BoxCollector boxes;
+    LogCapture log;
+    Pz4Bed bed;
+    // The preferences the window registered are read from there.
+    Pref::SetValue(QStringLiteral("pref_voipTcp"), false, true);
+    // Signalling over TCP asks a STUN server; the test reaches nothing outside the machine.
+    Pref::SetValue(QStringLiteral("pref_stunServer"), QString(), true);
+    Pref::SetValue(QStringLiteral("pref_voipServerAddress_Pz5"), sipp.Address(), true);
+    sipx::SetAudioFiles(QString(), QString());
+    bed.phone->SetAgentFactory([] { return new sipx; });
+    bed.agent = nullptr;
+    CAccountInfo account;
+    account.voipUser = QStringLiteral("ann");
+    account.voipPassword = QStringLiteral("Qx7-secret-pw");
+    bed.phone->SlotXpsAccountInfo(account);
+    QCOMPARE(bed.phone->ReInitialize(true), KX::S_OK);
+    QSignalSpy connected(bed.phone, &pzphone::SignalVoipConnected);
+    QSignalSpy disconnected(bed.phone, &pzphone::SignalVoipDisconnected);
+    bed.window->Dial(QStringLiteral("1234"), true, false, false, pz4::DialSource::Local);
+    const auto why = [&] {
+        return boxes.texts.join(QLatin1Char('\n')) + QLatin1Char('\n')
+            + log.Lines().filter(QRegularExpression(QStringLiteral("(?i)voip|sip"))).join(QLatin1Char('\n'))
+            + QLatin1Char('\n') + sipp.Output();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(connected.size() == 1, qPrintable(why()), 10000);
+
+    const QHash<char, QPushButton*> buttons{
+        {'0', bed.ui().btn0}, {'1', bed.ui().btn1}, {'2', bed.ui().btn2}, {'3', bed.ui().btn3},
+        {'4', bed.ui().btn4}, {'5', bed.ui().btn5}, {'6', bed.ui().btn6}, {'7', bed.ui().btn7},
+        {'8', bed.ui().btn8}, {'9', bed.ui().btn9}, {'*', bed.ui().btnStar}, {'#', bed.ui().btnPound}};
+    for (const char key : QByteArray("123A456B789C*0#D")) {
+        if (QPushButton* button = buttons.value(key)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QCOMPARE(bed.window->KeypadPressed(key, false), int(KX::S_OK));
+        }
+        // One INFO at a time, as a person presses keys.
+        QTest::qWait(150);
+    }
+    bed.phone->HangUp(-1);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
+    QVERIFY2(sipp.WaitSucceeded(), qPrintable(why()));
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
