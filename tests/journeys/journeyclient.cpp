@@ -342,8 +342,9 @@ bool JourneyClient::Click(const QPoint& at, int button, QString* why, quint64 wi
     }
     const QString id = QString::number(window);
     Xdotool({QStringLiteral("windowraise"), id});
-    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), id,
-                  QString::number(at.x()), QString::number(at.y())})
+    // Without --sync: that waits for a move, and the pointer may already be there.
+    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
+                  QString::number(at.y())})
         || !Xdotool({QStringLiteral("click"), QString::number(button)})) {
         *why = QStringLiteral("xdotool could not click into ") + m_name;
         return false;
