@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -17,6 +18,8 @@ namespace {
 constexpr int kShownMs = 20000;
 constexpr int kFrameMs = 2000;
 const QRect kPatternAt(20, 20, 240, 160);
+// A line edit on the host's screen, below the host's participant list, that the guest types into.
+const QRect kLineAt(20, 420, 240, 30);
 // Where the guest's viewer is moved, clear of the picture so it never shows a view of itself there.
 const QPoint kViewerAt(300, 200);
 const QSize kViewerSize(960, 800);
@@ -73,6 +76,16 @@ void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
     screen.copy(viewer).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, row));
 }
 
+// A window of `client` that is not among `before`; 0 when none.
+quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (!before.contains(window))
+            return window;
+    }
+    return 0;
+}
+
 bool Keys(const QStringList& keys)
 {
     for (const QString& key : keys) {
@@ -91,11 +104,15 @@ class TestJourneySharing : public JourneyFixture
 
 private slots:
     void shareScreen();
+    void giveControl();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
     // viewer moved clear of the picture; false with `why` when a step failed.
-    bool StartSharing(QString* why);
+    // With `keepWindows` the host holds Shift as sharing starts, which keeps its main window shown.
+    bool StartSharing(QString* why, bool keepWindows = false);
+    // The room's records of the meeting the fixture holds.
+    const MeetingRoom* Room() const;
     // Waits until the guest's viewer shows `image`; the screen point it shows at, null if never.
     // `grabbedAt` gets when the screen that showed it was taken, from the start of the wait.
     QPoint WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt = nullptr);
@@ -108,7 +125,13 @@ private:
     QImage m_screen;
 };
 
-bool TestJourneySharing::StartSharing(QString* why)
+const MeetingRoom* TestJourneySharing::Room() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
+}
+
+bool TestJourneySharing::StartSharing(QString* why, bool keepWindows)
 {
     m_host = &AddClient(QStringLiteral("Host"));
     if (!m_host->Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, why))
@@ -135,7 +158,14 @@ bool TestJourneySharing::StartSharing(QString* why)
     // The highest quality is the lossless one; Start Sharing is the big button at the right.
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
     Keys({QStringLiteral("alt+h")});
-    if (!m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser))
+    if (keepWindows)
+        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+    const bool clicked = m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser);
+    if (keepWindows) {
+        QTest::qWait(1000);
+        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+    }
+    if (!clicked)
         return false;
     if (!QTest::qWaitFor([&] { return JourneyClient::WindowRect(m_guest->LargestWindow()).width() > 1100; },
                          kShownMs)) {
@@ -196,6 +226,87 @@ void TestJourneySharing::shareScreen()
     QVERIFY2(!shown.isNull(), "the guest's view never showed the change");
     QVERIFY2(took <= kFrameMs, qPrintable(QStringLiteral("the change took %1 ms").arg(took)));
     SaveSides(QStringLiteral("2"), m_screen, m_viewer);
+}
+
+// The host gives the guest control of its screen by the guest's row in its participant list: the
+// guest's click and typing in its viewer land in a line edit on the host's screen. The host takes
+// control back, and what the guest types then goes nowhere.
+void TestJourneySharing::giveControl()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage image = Pattern(QColor(200, 30, 40), QStringLiteral("Control"));
+    picture.setPixmap(QPixmap::fromImage(image));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QLineEdit line;
+    line.setGeometry(kLineAt);
+    line.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(QTest::qWaitForWindowExposed(&line));
+
+    QString why;
+    QVERIFY2(StartSharing(&why, true), qPrintable(why));
+    const QPoint shown = WaitShown(image, kShownMs);
+    QVERIFY2(!shown.isNull(), "the guest's view never showed the host's screen");
+    // The viewer shows the host's screen at one to one: its origin is where the picture shows,
+    // less where the picture is.
+    const QPoint lineInView = shown - kPatternAt.topLeft() + kLineAt.center();
+    const QString viewer = QString::number(m_guest->LargestWindow());
+    const auto guestClicks = [&] {
+        line.raise();
+        QTest::qWait(200);
+        Xdotool({QStringLiteral("mousemove"), QString::number(lineInView.x()), QString::number(lineInView.y())});
+        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    };
+    // Sent to the viewer itself: the keyboard focus is with the line edit, where the host's
+    // injected click put it.
+    const auto guestTypes = [&](const QString& text) {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--window"), viewer, QStringLiteral("--delay"),
+                 QStringLiteral("50"), text});
+    };
+
+    // Gina's row, third entry that can be chosen: Grant Control.
+    const QList<quint64> guestWindows = m_guest->VisibleWindows();
+    QVERIFY2(m_host->Click(kSecondRow, 3, &why), qPrintable(why));
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const MeetingRoom::Member gina = Member(QStringLiteral("Gina"));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() == gina.callId, kShownMs);
+    // The guest is told it now has control, and closes the note.
+    quint64 note = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((note = NewWindow(*m_guest, guestWindows)) != 0, kShownMs);
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(note)});
+    Keys({QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_guest->VisibleWindows().contains(note), kShownMs);
+
+    guestClicks();
+    QTRY_VERIFY_WITH_TIMEOUT(line.hasFocus(), kShownMs);
+    guestTypes(QStringLiteral("typed by Gina"));
+    QTRY_COMPARE_WITH_TIMEOUT(line.text(), QStringLiteral("typed by Gina"), kShownMs);
+    // The screenshot shows the typed text on both sides.
+    QTest::qWait(kFrameMs);
+    QVERIFY(WaitShown(image, kShownMs) != QPoint());
+    SaveSides(QStringLiteral("3"), m_screen, m_viewer);
+
+    // The same entry now revokes it; the room hands control back to the presenter.
+    QVERIFY2(m_host->Click(kSecondRow, 3, &why), qPrintable(why));
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() != gina.callId, kShownMs);
+    line.clear();
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), viewer});
+    QTRY_VERIFY_WITH_TIMEOUT(!line.hasFocus(), kShownMs);
+    guestClicks();
+    QTest::qWait(3000);
+    QVERIFY2(!line.hasFocus(), "the guest's click still reached the host's screen");
+    // Keys the guest's viewer still sent would land in the line edit, which has the focus now.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(line.winId())});
+    QTRY_VERIFY_WITH_TIMEOUT(line.hasFocus(), kShownMs);
+    guestTypes(QStringLiteral("refused"));
+    QTest::qWait(3000);
+    QCOMPARE(line.text(), QString());
 }
 
 QTEST_MAIN(TestJourneySharing)
