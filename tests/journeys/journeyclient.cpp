@@ -269,3 +269,86 @@ bool JourneyClient::Quit(int timeoutMs, QString* output)
     m_clientPid = 0;
     return clean;
 }
+
+bool JourneyClient::PressShortcuts(const QStringList& keys, QString* why) const
+{
+    const quint64 window = MainWindow();
+    if (!window) {
+        *why = m_name + QStringLiteral(" shows no window");
+        return false;
+    }
+    const QString id = QString::number(window);
+    Xdotool({QStringLiteral("windowraise"), id});
+    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
+        *why = m_name + QStringLiteral("'s window did not take the focus");
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key})) {
+            *why = QStringLiteral("xdotool could not press ") + key;
+            return false;
+        }
+        QTest::qWait(kKeyGapMs);
+    }
+    return true;
+}
+
+bool JourneyClient::Type(const QString& text, QString* why) const
+{
+    if (!Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})) {
+        *why = QStringLiteral("xdotool could not type into ") + m_name;
+        return false;
+    }
+    return true;
+}
+
+QRect JourneyClient::WindowRect(quint64 window)
+{
+    QString shape;
+    Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)}, &shape);
+    QRect rect;
+    for (const QString& line : shape.split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+quint64 JourneyClient::WindowTitled(const QString& title) const
+{
+    for (quint64 window : VisibleWindows()) {
+        QString name;
+        Xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &name);
+        if (name.contains(title))
+            return window;
+    }
+    return 0;
+}
+
+bool JourneyClient::Click(const QPoint& at, int button, QString* why, quint64 window) const
+{
+    if (!window)
+        window = MainWindow();
+    if (!window) {
+        *why = m_name + QStringLiteral(" shows no window");
+        return false;
+    }
+    const QString id = QString::number(window);
+    Xdotool({QStringLiteral("windowraise"), id});
+    // Without --sync: that waits for a move, and the pointer may already be there.
+    if (!Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
+                  QString::number(at.y())})
+        || !Xdotool({QStringLiteral("click"), QString::number(button)})) {
+        *why = QStringLiteral("xdotool could not click into ") + m_name;
+        return false;
+    }
+    QTest::qWait(kKeyGapMs);
+    return true;
+}

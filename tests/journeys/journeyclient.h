@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,21 @@ public:
     // Asks the client to quit as a desktop logout does; true when it ended with status 0 and its
     // output holds no sanitizer report. `output` gets what it wrote.
     bool Quit(int timeoutMs, QString* output);
+
+    // Gives the client's largest window the focus and presses `keys` as they are (shortcuts,
+    // buttons' accelerators: no menu to wait for).
+    bool PressShortcuts(const QStringList& keys, QString* why) const;
+    // Types `text` into whatever holds the focus of the client.
+    bool Type(const QString& text, QString* why) const;
+    // The visible window of the client whose title holds `title`; 0 when none does.
+    quint64 WindowTitled(const QString& title) const;
+    // Raises `window` (the client's largest when 0) and clicks `button` (1 left, 3 right) at `at`
+    // inside it.
+    bool Click(const QPoint& at, int button, QString* why, quint64 window = 0) const;
+    // The client's largest visible window; 0 when it shows none.
+    quint64 LargestWindow() const { return MainWindow(); }
+    // Where `window` is on the screen.
+    static QRect WindowRect(quint64 window);
 
 private:
     QProcessEnvironment Environment() const;

@@ -1,0 +1,128 @@
+// Journeys of the chat: lines in public and in private, both ways, each checked in what the other
+// side's chat view holds (saved through the view's own menu).
+#include "tests/journeys/journeyfixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+constexpr int kSavedMs = 5000;
+// Places in the main window: the chat's target list, its view and its input line.
+const QPoint kChatTarget(128, 485);
+const QPoint kChatView(128, 590);
+const QPoint kChatInput(100, 695);
+
+bool Keys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key}))
+            return false;
+        QTest::qWait(200);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestJourneyChat : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void chatBothWays();
+
+private:
+    // Picks `target` ("Public Chat" or a participant's name) in the client's chat list.
+    bool ChooseTarget(const JourneyClient& client, const QString& target, QString* why);
+    bool Say(const JourneyClient& client, const QString& line, QString* why);
+    // What the client's chat view shows, saved as text by the view's "Save to File...".
+    QString Shown(const JourneyClient& client, const QString& file, QString* why);
+};
+
+bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& target, QString* why)
+{
+    if (!client.Click(kChatTarget, 1, why))
+        return false;
+    QTest::qWait(500);
+    // The open list finds an entry by the letters typed.
+    if (!client.Type(target, why) || !Keys({QStringLiteral("Return")})) {
+        *why = QStringLiteral("could not choose ") + target;
+        return false;
+    }
+    return true;
+}
+
+bool TestJourneyChat::Say(const JourneyClient& client, const QString& line, QString* why)
+{
+    return client.Click(kChatInput, 1, why) && client.Type(line, why) && Keys({QStringLiteral("Return")});
+}
+
+QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file, QString* why)
+{
+    const QString path = m_folder->filePath(file);
+    // Copy is off without a selection: Print..., then Save to File...
+    if (!client.Click(kChatView, 3, why))
+        return {};
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTest::qWait(1500);
+    if (!client.Type(path, why) || !Keys({QStringLiteral("Return")}))
+        return {};
+    if (!QTest::qWaitFor([&] { return QFile::exists(path + QStringLiteral(".txt")) || QFile::exists(path); }, kSavedMs)) {
+        *why = QStringLiteral("the chat of the client was not saved to ") + path;
+        return {};
+    }
+    QTest::qWait(500);
+    QFile saved(QFile::exists(path) ? path : path + QStringLiteral(".txt"));
+    saved.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(saved.readAll());
+}
+
+// Guest and host chat in public, then in private to each other; each sees the other's lines, the
+// private ones in the view of the private chat with the sender.
+void TestJourneyChat::chatBothWays()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+
+    const QString everybody = QStringLiteral("Public Chat");
+    QVERIFY2(ChooseTarget(guest, everybody, &why), qPrintable(why));
+    QVERIFY2(Say(guest, QStringLiteral("Hello everybody from Gina"), &why), qPrintable(why));
+    QVERIFY2(ChooseTarget(host, everybody, &why), qPrintable(why));
+    QVERIFY2(Say(host, QStringLiteral("Welcome Gina"), &why), qPrintable(why));
+    QVERIFY2(ChooseTarget(host, QStringLiteral("Gina"), &why), qPrintable(why));
+    QVERIFY2(Say(host, QStringLiteral("A word in private"), &why), qPrintable(why));
+    QVERIFY2(ChooseTarget(guest, QStringLiteral("Host"), &why), qPrintable(why));
+    QVERIFY2(Say(guest, QStringLiteral("A private answer"), &why), qPrintable(why));
+    QTest::qWait(1000);
+    host.Screenshot(QStringLiteral("4"));
+    guest.Screenshot(QStringLiteral("4"));
+
+    // Each private view holds the two private lines, the other side's included.
+    const QString hostWithGina = Shown(host, QStringLiteral("host-gina"), &why);
+    QVERIFY2(hostWithGina.contains(QLatin1String("Gina: A private answer")), qPrintable(hostWithGina + why));
+    QVERIFY(hostWithGina.contains(QLatin1String("Host: A word in private")));
+    QVERIFY(!hostWithGina.contains(QLatin1String("Welcome")));
+    const QString ginaWithHost = Shown(guest, QStringLiteral("gina-host"), &why);
+    QVERIFY2(ginaWithHost.contains(QLatin1String("Host: A word in private")), qPrintable(ginaWithHost + why));
+    QVERIFY(ginaWithHost.contains(QLatin1String("Gina: A private answer")));
+    QVERIFY(!ginaWithHost.contains(QLatin1String("Hello everybody")));
+
+    // The public views hold both public lines.
+    QVERIFY2(ChooseTarget(host, everybody, &why), qPrintable(why));
+    const QString hostPublic = Shown(host, QStringLiteral("host-public"), &why);
+    QVERIFY2(hostPublic.contains(QLatin1String("Gina: Hello everybody from Gina")), qPrintable(hostPublic + why));
+    QVERIFY(hostPublic.contains(QLatin1String("Host: Welcome Gina")));
+    QVERIFY2(ChooseTarget(guest, everybody, &why), qPrintable(why));
+    const QString ginaPublic = Shown(guest, QStringLiteral("gina-public"), &why);
+    QVERIFY2(ginaPublic.contains(QLatin1String("Host: Welcome Gina")), qPrintable(ginaPublic + why));
+    QVERIFY(ginaPublic.contains(QLatin1String("Gina: Hello everybody from Gina")));
+}
+
+QTEST_MAIN(TestJourneyChat)
+#include "tst_journeychat.moc"

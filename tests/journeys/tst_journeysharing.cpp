@@ -1,0 +1,313 @@
+// Journeys of a shared screen: the host presents, the guest watches, is given control and loses it.
+// What the host shares is a picture this test puts on the screen, so the guest's view of it can be
+// compared pixel for pixel.
+#include "tests/journeys/journeyfixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kShownMs = 20000;
+constexpr int kFrameMs = 2000;
+const QRect kPatternAt(20, 20, 240, 160);
+// A line edit on the host's screen, below the host's participant list, that the guest types into.
+const QRect kLineAt(20, 420, 240, 30);
+// Where the guest's viewer is moved, clear of the picture so it never shows a view of itself there.
+const QPoint kViewerAt(300, 200);
+const QSize kViewerSize(960, 800);
+// The host's participant list, row by row, in its main window.
+const QPoint kOwnRow(50, 223);
+const QPoint kSecondRow(50, 237);
+
+// Flat fields, hairlines and text: what a lossy coder would smear.
+QImage Pattern(const QColor& field, const QString& text)
+{
+    QImage image(kPatternAt.size(), QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 120, 80, field);
+    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
+    for (int x = 0; x < image.width(); x += 3)
+        painter.fillRect(x, 120, 1, 30, Qt::black);
+    painter.setPen(QColor(10, 120, 30));
+    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, text);
+    return image;
+}
+
+// Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
+QPoint Find(const QImage& haystack, const QImage& needle, const QRect& area)
+{
+    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
+    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
+    const QRect within = area & hay.rect();
+    const size_t rowBytes = size_t(pin.width()) * 4;
+    const QRgb corner = pin.pixel(0, 0);
+    for (int y = within.top(); y + pin.height() <= within.bottom() + 1; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(hay.constScanLine(y));
+        for (int x = within.left(); x + pin.width() <= within.right() + 1; ++x) {
+            if (line[x] != corner)
+                continue;
+            bool same = true;
+            for (int row = 0; row < pin.height() && same; ++row)
+                same = std::memcmp(hay.constScanLine(y + row) + x * 4, pin.constScanLine(row), rowBytes) == 0;
+            if (same)
+                return {x, y};
+        }
+    }
+    return {};
+}
+
+// The screen as the host shares it, and the guest's viewer cut from it, as the row's screenshots.
+void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    screen.save(QStringLiteral("%1/journey-%2-host.png").arg(folder, row));
+    screen.copy(viewer).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, row));
+}
+
+// A window of `client` that is not among `before`; 0 when none.
+quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (!before.contains(window))
+            return window;
+    }
+    return 0;
+}
+
+bool Keys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key}))
+            return false;
+        QTest::qWait(200);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestJourneySharing : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void shareScreen();
+    void giveControl();
+
+private:
+    // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
+    // viewer moved clear of the picture; false with `why` when a step failed.
+    // With `keepWindows` the host holds Shift as sharing starts, which keeps its main window shown.
+    bool StartSharing(QString* why, bool keepWindows = false);
+    // The room's records of the meeting the fixture holds.
+    const MeetingRoom* Room() const;
+    // Waits until the guest's viewer shows `image`; the screen point it shows at, null if never.
+    // `grabbedAt` gets when the screen that showed it was taken, from the start of the wait.
+    QPoint WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt = nullptr);
+
+    QLabel* m_picture = nullptr;
+    JourneyClient* m_host = nullptr;
+    JourneyClient* m_guest = nullptr;
+    QRect m_viewer;
+    // The screen when the guest's view last matched.
+    QImage m_screen;
+};
+
+const MeetingRoom* TestJourneySharing::Room() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
+}
+
+bool TestJourneySharing::StartSharing(QString* why, bool keepWindows)
+{
+    m_host = &AddClient(QStringLiteral("Host"));
+    if (!m_host->Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, why))
+        return false;
+    m_guest = &AddClient(QStringLiteral("Gina"));
+    if (!m_guest->Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, why))
+        return false;
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
+        *why = QStringLiteral("in the room: ") + InRoom().join(',');
+        return false;
+    }
+    // The host makes itself presenter by its own row's menu (the third entry that can be chosen);
+    // the share settings open.
+    if (!m_host->Click(kOwnRow, 3, why))
+        return false;
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QString settings = QStringLiteral("Share Screen Settings");
+    if (!QTest::qWaitFor([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs)) {
+        *why = QStringLiteral("the host's share settings did not open");
+        return false;
+    }
+    const quint64 chooser = m_host->WindowTitled(settings);
+    // The highest quality is the lossless one; Start Sharing is the big button at the right.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
+    Keys({QStringLiteral("alt+h")});
+    if (keepWindows)
+        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+    const bool clicked = m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser);
+    if (keepWindows) {
+        QTest::qWait(1000);
+        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+    }
+    if (!clicked)
+        return false;
+    if (!QTest::qWaitFor([&] { return JourneyClient::WindowRect(m_guest->LargestWindow()).width() > 1100; },
+                         kShownMs)) {
+        *why = QStringLiteral("the guest's viewer did not open");
+        return false;
+    }
+    const QString viewer = QString::number(m_guest->LargestWindow());
+    Xdotool({QStringLiteral("windowmove"), viewer, QString::number(kViewerAt.x()), QString::number(kViewerAt.y())});
+    Xdotool({QStringLiteral("windowsize"), viewer, QString::number(kViewerSize.width()),
+             QString::number(kViewerSize.height())});
+    m_viewer = QRect(kViewerAt, kViewerSize);
+    return true;
+}
+
+QPoint TestJourneySharing::WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        m_picture->raise();
+        // The screen as it was when the grab began: what the search below takes is not the view's.
+        const qint64 grabbed = clock.elapsed();
+        m_screen = screen->grabWindow(0).toImage();
+        const QPoint found = Find(m_screen, image, m_viewer);
+        if (!found.isNull()) {
+            if (grabbedAt)
+                *grabbedAt = grabbed;
+            return found;
+        }
+        QTest::qWait(20);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+// The host shares its whole screen with the lossless setting: the guest sees the picture on it
+// pixel for pixel, and a change to it within two seconds.
+void TestJourneySharing::shareScreen()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage first = Pattern(QColor(200, 30, 40), QStringLiteral("Lossless"));
+    picture.setPixmap(QPixmap::fromImage(first));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+
+    QString why;
+    QVERIFY2(StartSharing(&why), qPrintable(why));
+    QVERIFY2(!WaitShown(first, kShownMs).isNull(), "the guest's view never showed the host's screen");
+
+    const QImage second = Pattern(QColor(230, 160, 20), QStringLiteral("Changed"));
+    picture.setPixmap(QPixmap::fromImage(second));
+    qint64 took = 0;
+    const QPoint shown = WaitShown(second, kShownMs, &took);
+    qInfo("the change showed on the guest after %lld ms", took);
+    QVERIFY2(!shown.isNull(), "the guest's view never showed the change");
+    QVERIFY2(took <= kFrameMs, qPrintable(QStringLiteral("the change took %1 ms").arg(took)));
+    SaveSides(QStringLiteral("2"), m_screen, m_viewer);
+}
+
+// The host gives the guest control of its screen by the guest's row in its participant list: the
+// guest's click and typing in its viewer land in a line edit on the host's screen. The host takes
+// control back, and what the guest types then goes nowhere.
+void TestJourneySharing::giveControl()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage image = Pattern(QColor(200, 30, 40), QStringLiteral("Control"));
+    picture.setPixmap(QPixmap::fromImage(image));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QLineEdit line;
+    line.setGeometry(kLineAt);
+    line.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(QTest::qWaitForWindowExposed(&line));
+
+    QString why;
+    QVERIFY2(StartSharing(&why, true), qPrintable(why));
+    const QPoint shown = WaitShown(image, kShownMs);
+    QVERIFY2(!shown.isNull(), "the guest's view never showed the host's screen");
+    // The viewer shows the host's screen at one to one: its origin is where the picture shows,
+    // less where the picture is.
+    const QPoint lineInView = shown - kPatternAt.topLeft() + kLineAt.center();
+    const QString viewer = QString::number(m_guest->LargestWindow());
+    const auto guestClicks = [&] {
+        line.raise();
+        QTest::qWait(200);
+        Xdotool({QStringLiteral("mousemove"), QString::number(lineInView.x()), QString::number(lineInView.y())});
+        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    };
+    // Sent to the viewer itself: the keyboard focus is with the line edit, where the host's
+    // injected click put it.
+    const auto guestTypes = [&](const QString& text) {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--window"), viewer, QStringLiteral("--delay"),
+                 QStringLiteral("50"), text});
+    };
+
+    // Gina's row, third entry that can be chosen: Grant Control.
+    const QList<quint64> guestWindows = m_guest->VisibleWindows();
+    QVERIFY2(m_host->Click(kSecondRow, 3, &why), qPrintable(why));
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const MeetingRoom::Member gina = Member(QStringLiteral("Gina"));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() == gina.callId, kShownMs);
+    // The guest is told it now has control, and closes the note.
+    quint64 note = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((note = NewWindow(*m_guest, guestWindows)) != 0, kShownMs);
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(note)});
+    Keys({QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_guest->VisibleWindows().contains(note), kShownMs);
+
+    guestClicks();
+    QTRY_VERIFY_WITH_TIMEOUT(line.hasFocus(), kShownMs);
+    guestTypes(QStringLiteral("typed by Gina"));
+    QTRY_COMPARE_WITH_TIMEOUT(line.text(), QStringLiteral("typed by Gina"), kShownMs);
+    // The screenshot shows the typed text on both sides.
+    QTest::qWait(kFrameMs);
+    QVERIFY(WaitShown(image, kShownMs) != QPoint());
+    SaveSides(QStringLiteral("3"), m_screen, m_viewer);
+
+    // The same entry now revokes it; the room hands control back to the presenter.
+    QVERIFY2(m_host->Click(kSecondRow, 3, &why), qPrintable(why));
+    QTest::qWait(500);
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() != gina.callId, kShownMs);
+    line.clear();
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), viewer});
+    QTRY_VERIFY_WITH_TIMEOUT(!line.hasFocus(), kShownMs);
+    guestClicks();
+    QTest::qWait(3000);
+    QVERIFY2(!line.hasFocus(), "the guest's click still reached the host's screen");
+    // Keys the guest's viewer still sent would land in the line edit, which has the focus now.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(line.winId())});
+    QTRY_VERIFY_WITH_TIMEOUT(line.hasFocus(), kShownMs);
+    guestTypes(QStringLiteral("refused"));
+    QTest::qWait(3000);
+    QCOMPARE(line.text(), QString());
+}
+
+QTEST_MAIN(TestJourneySharing)
+#include "tst_journeysharing.moc"
