@@ -38,6 +38,12 @@ public:
     // output holds no sanitizer report. `output` gets what it wrote.
     bool Quit(int timeoutMs, QString* output);
 
+    // The titles of the client's visible windows.
+    QStringList WindowTitles() const;
+    // Gives the keyboard focus to the client's visible window titled `title` (the largest one
+    // when several are) and types `keys` into it.
+    bool PressKeysIn(const QString& title, const QStringList& keys, QString* why) const;
+
 private:
     QProcessEnvironment Environment() const;
     quint64 MainWindow() const;
