@@ -91,6 +91,8 @@ XmlReply ControlApi::ValidateLogin(const HttpRequest& request, const Caller& cal
     reply.Flag("isActive", true).Flag("createAdhoc", true).Flag("premium", true).Flag("wb", true);
     reply.Add("skin", QStringLiteral("pz")).Add("s", 2).Add("seats", 25);
     reply.Flag("pu", a.guestPublicChat).Flag("pr", a.guestPrivateChat).Flag("l", a.guestSeeParticipantList);
+    if (!m_voiceServer.isEmpty())
+        reply.Add("voipdns", m_voiceServer).Flag("voipEnabled", true);
     return reply;
 }
 

@@ -34,6 +34,9 @@ public:
     HttpReply AnswerCommand(const HttpRequest& request, bool encrypted);
     // The file server: uploads to a handle the API handed out, downloads with its key.
     HttpReply AnswerFile(const HttpRequest& request);
+    // The SIP server ("host:port") that signed-in accounts register with and meetings dial for their
+    // voice; empty: meetings without voice.
+    void SetVoiceServer(const QString& address) { m_voiceServer = address; }
 
 private:
     struct Caller
@@ -62,4 +65,5 @@ private:
     DataServer& m_data;
     Endpoints m_endpoints;
     QHash<QString, Command> m_commands;
+    QString m_voiceServer;
 };

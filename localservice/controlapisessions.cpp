@@ -37,7 +37,10 @@ XmlReply ControlApi::SessionLookup(const HttpRequest& request, const Caller& cal
         reply.Add("alias", caller.account->alias.isEmpty() ? caller.account->firstName : caller.account->alias);
     reply.Flag("l", meeting->guestSeeParticipantList).Flag("pr", meeting->guestPrivateChat);
     reply.Flag("pu", meeting->guestPublicChat).Flag("unmuteSelf", meeting->guestUnmuteSelf);
-    reply.Add("s", meeting->speed).Flag("v", false).Add("userType", 0);
+    reply.Add("s", meeting->speed).Flag("v", !m_voiceServer.isEmpty()).Add("userType", 0);
+    // The meeting's voice conference is its access code on the voice server.
+    if (!m_voiceServer.isEmpty())
+        reply.Add("voipip", m_voiceServer).Add("voippin", meeting->accessCode);
     return reply;
 }
 

@@ -151,3 +151,18 @@ bool LocalService::Provision(Welcome* out, QString* error)
     }
     return true;
 }
+
+bool LocalService::SetVoiceServer(const QString& address)
+{
+    if (m_api && address.isEmpty()) {
+        m_api->SetVoiceServer(QString());
+        return true;
+    }
+    const int colon = address.lastIndexOf(QLatin1Char(':'));
+    bool portOk = false;
+    const uint port = address.mid(colon + 1).toUInt(&portOk);
+    if (!m_api || colon <= 0 || !portOk || port == 0 || port > 0xFFFF || !IsLoopback(QHostAddress(address.left(colon))))
+        return false;
+    m_api->SetVoiceServer(address);
+    return true;
+}

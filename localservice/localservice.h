@@ -60,6 +60,9 @@ public:
     QSslCertificate CaCertificate() const { return m_tls.CaCertificate(); }
     ServiceStore& Store() { return m_store; }
     DataServer& Data() { return *m_data; }
+    // The SIP server ("address:port", loopback only) that meetings dial for their voice, or none when
+    // empty; false, changing nothing, when the address is not a loopback one.
+    bool SetVoiceServer(const QString& address);
 
 private:
     Options m_options;

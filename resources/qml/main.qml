@@ -87,4 +87,8 @@ Rectangle {
         }
         KxSharedScreen { id: sharedScreen; objectName: "sharedScreen"; anchors.fill: parent }
     }
+
+    // What the window's menus and the view's buttons ask of the session (leave, end the meeting,
+    // mute): without it File > Leave Meeting does nothing.
+    KxSessionOptions { objectName: "sessionOptions" }
 }

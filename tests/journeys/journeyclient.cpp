@@ -352,3 +352,42 @@ bool JourneyClient::Click(const QPoint& at, int button, QString* why, quint64 wi
     QTest::qWait(kKeyGapMs);
     return true;
 }
+
+QStringList JourneyClient::WindowTitles() const
+{
+    QStringList titles;
+    for (quint64 window : VisibleWindows()) {
+        QString title;
+        if (Xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &title))
+            titles << title.trimmed();
+    }
+    return titles;
+}
+
+bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, QString* why) const
+{
+    quint64 target = 0;
+    for (quint64 window : VisibleWindows()) {
+        QString name;
+        if (Xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &name) && name.trimmed() == title)
+            target = window;
+    }
+    if (!target) {
+        *why = m_name + QStringLiteral(" shows no window titled ") + title;
+        return false;
+    }
+    const QString id = QString::number(target);
+    Xdotool({QStringLiteral("windowraise"), id});
+    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
+        *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key})) {
+            *why = QStringLiteral("xdotool could not press ") + key;
+            return false;
+        }
+        QTest::qWait(kKeyGapMs);
+    }
+    return true;
+}

@@ -53,6 +53,11 @@ public:
     quint64 LargestWindow() const { return MainWindow(); }
     // Where `window` is on the screen.
     static QRect WindowRect(quint64 window);
+    // The titles of the client's visible windows.
+    QStringList WindowTitles() const;
+    // Gives the keyboard focus to the client's visible window titled `title` (the largest one
+    // when several are) and types `keys` into it.
+    bool PressKeysIn(const QString& title, const QStringList& keys, QString* why) const;
 
 private:
     QProcessEnvironment Environment() const;

@@ -11,6 +11,7 @@ class TestJourneys : public JourneyFixture
 private slots:
     void signInAndJoin();
     void hostSignsOut();
+    void hostEndsMeeting();
 };
 
 // The host signs in and opens its meeting; one guest joins by the access code it was started
@@ -65,6 +66,45 @@ void TestJourneys::hostSignsOut()
     QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
     QTRY_VERIFY_WITH_TIMEOUT(host.VisibleWindows().isEmpty(), kJoinMs);
     guest.Screenshot(QStringLiteral("8"));
+}
+
+// The host ends the meeting for everybody from its File menu: both are out of the meeting and back
+// at their start windows, and both quit cleanly.
+void TestJourneys::hostEndsMeeting()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // In a meeting the window's right side is the dark shared-screen area; the start window has none.
+    const auto inMeeting = [](const JourneyClient& client) {
+        const QImage shown = client.Grab();
+        return !shown.isNull() && qGray(shown.pixel(shown.width() * 3 / 4, shown.height() / 2)) < 100;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inMeeting(host) && inMeeting(guest), kJoinMs);
+
+    // File > Leave Meeting (below the language and the recording entries) asks whether to end the
+    // meeting as well; "Leave and End Meeting" is two buttons before the default "Don't Leave".
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
+                             QStringLiteral("Return")},
+                            &why),
+             qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(host.WindowTitles().contains(QStringLiteral("PZ5")), kJoinMs);
+    host.Screenshot(QStringLiteral("8-asked"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                                                      QStringLiteral("space")},
+                              &why),
+             qPrintable(why));
+    QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+
+    // Both are out of the meeting at their start windows: the guest's call was ended by the service.
+    QTRY_COMPARE_WITH_TIMEOUT(host.VisibleWindows().size(), 1, kJoinMs);
+    QCOMPARE(guest.VisibleWindows().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!inMeeting(host) && !inMeeting(guest), kJoinMs);
+    host.Screenshot(QStringLiteral("8-ended"));
+    guest.Screenshot(QStringLiteral("8-ended"));
 }
 
 QTEST_MAIN(TestJourneys)

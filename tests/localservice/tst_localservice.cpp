@@ -83,6 +83,8 @@ private slots:
     void refusesAddressesBeyondLoopback();
     void keepsWhatItMadeAcrossStarts();
     void signInAndLookUp();
+    void voiceServer_data();
+    void voiceServer();
     void moderationCommandsNeedTheHost();
     void connectivityTestPasses();
     void dataServerWantsATicket();
@@ -251,6 +253,36 @@ void TestLocalService::signInAndLookUp()
     QCOMPARE(replies.response, Xps::kRspOk);
     QVERIFY(!replies.session.isHost);
     QVERIFY(!replies.session.isModerator);
+}
+
+void TestLocalService::voiceServer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("loopback") << QStringLiteral("127.0.0.1:5070") << true;
+    QTest::newRow("beyond loopback") << QStringLiteral("192.0.2.7:5070") << false;
+    QTest::newRow("no port") << QStringLiteral("127.0.0.1") << false;
+    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:70000") << false;
+}
+
+// A meeting has voice once the service knows a voice server: signed-in accounts are sent to it
+// and a lookup names the conference to dial there.
+void TestLocalService::voiceServer()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, taken);
+    QCOMPARE(m_service->SetVoiceServer(address), taken);
+    std::unique_ptr<Xps> xps = NewXps();
+    Replies replies;
+    QVERIFY(KX::Succeeded(xps->ValidateLogin(m_welcome.user, m_password, &replies, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 1, kWaitMs);
+    QCOMPARE(replies.account.voipDns, taken ? address : QString());
+    QVERIFY(KX::Succeeded(xps->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
+    QCOMPARE(replies.session.voip, taken);
+    QCOMPARE(replies.session.voipIp, taken ? address : QString());
+    QCOMPARE(replies.session.voipPin, taken ? m_welcome.accessCode : QString());
+    QVERIFY(m_service->SetVoiceServer(QString()));
 }
 
 void TestLocalService::moderationCommandsNeedTheHost()

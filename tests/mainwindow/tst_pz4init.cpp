@@ -97,6 +97,7 @@ private slots:
     void startStringTable();
     void deferredStartDispatch_data();
     void deferredStartDispatch();
+    void shippedViewLeavesMeetings();
     void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
@@ -278,6 +279,20 @@ void TestPz4Init::deferredStartDispatch()
     QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
     QCOMPARE(window->isVisible(), !whiteboardOnly);
+}
+
+// The view the client ships holds the session options, so File > Leave Meeting reaches them.
+void TestPz4Init::shippedViewLeavesMeetings()
+{
+    TestWindow* window = MakeWindow();
+    QVERIFY(window->FindQmlObject(QStringLiteral("sessionOptions"), "KX::KxSessionOptions"));
+    int leaveRow = 0;
+    for (const Pz4Connection& row : Pz4ConnectionTable()) {
+        if (qstrcmp(row.sender, "actionLeave_Meeting") == 0)
+            leaveRow = row.number;
+    }
+    QVERIFY(leaveRow);
+    QCOMPARE(window->ConnectionState(leaveRow), Pz4ConnectionState::Connected);
 }
 
 void TestPz4Init::connectionTable()
