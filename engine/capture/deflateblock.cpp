@@ -52,16 +52,28 @@ std::uint16_t Reversed(std::uint32_t code, int bits)
 // while everything else goes least significant bit first.
 void CanonicalCodes(const std::uint8_t* lengths, int count, std::uint16_t* codes)
 {
-    int perLength[kMaxCodeBits + 1] = {};
-    for (int s = 0; s < count; ++s)
-        ++perLength[lengths[s]];
+    // Neighbouring symbols mostly share a length: four tallies keep the increments of one length
+    // from waiting on each other.
+    int tally[4][kMaxCodeBits + 1] = {};
+    int s = 0;
+    for (; s + 4 <= count; s += 4) {
+        ++tally[0][lengths[s]];
+        ++tally[1][lengths[s + 1]];
+        ++tally[2][lengths[s + 2]];
+        ++tally[3][lengths[s + 3]];
+    }
+    for (; s < count; ++s)
+        ++tally[0][lengths[s]];
+    int perLength[kMaxCodeBits + 1];
+    for (int bits = 0; bits <= kMaxCodeBits; ++bits)
+        perLength[bits] = tally[0][bits] + tally[1][bits] + tally[2][bits] + tally[3][bits];
     perLength[0] = 0;
     std::uint32_t next[kMaxCodeBits + 1] = {};
     for (int bits = 1, code = 0; bits <= kMaxCodeBits; ++bits) {
         code = (code + perLength[bits - 1]) << 1;
         next[bits] = std::uint32_t(code);
     }
-    for (int s = 0; s < count; ++s) {
+    for (s = 0; s < count; ++s) {
         const int bits = lengths[s];
         codes[s] = bits ? Reversed(next[bits]++, bits) : 0;
     }
@@ -147,13 +159,14 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     std::uint16_t perBucket[DeflateBlock::kLiteralLengthSymbols] = {};
     const std::uint32_t top = std::uint32_t(count - 1);
     int leafCount = 0;
+    // Which symbols are used decides no branch: in a tile of pixels that is a coin toss.
     for (int s = 0; s < count; ++s) {
         lengths[s] = 0;
-        if (frequency[s]) {
-            ++perBucket[std::min(frequency[s], top)];
-            leaves[leafCount++] = std::uint16_t(s);
-        }
+        leaves[leafCount] = std::uint16_t(s);
+        leafCount += frequency[s] != 0;
     }
+    for (int k = 0; k < leafCount; ++k)
+        ++perBucket[std::min(frequency[leaves[k]], top)];
     if (leafCount < 2) {
         if (leafCount == 1)
             lengths[leaves[0]] = 1;

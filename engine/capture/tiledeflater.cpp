@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace KX {
 
@@ -67,6 +70,16 @@ std::uint32_t Hash(const std::uint8_t* p, int bits)
 inline std::uint32_t CommonLength(const std::uint8_t* a, const std::uint8_t* b, std::uint32_t limit)
 {
     std::uint32_t n = 0;
+#ifdef __SSE2__
+    // Copies in a photo run a few dozen bytes: sixteen at a time halves the turns.
+    for (; n + 16 <= limit; n += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n));
+        const unsigned differ = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+        if (differ)
+            return n + std::uint32_t(__builtin_ctz(differ));
+    }
+#endif
     for (; n + 8 <= limit; n += 8) {
         const std::uint64_t x = Load64(a + n) ^ Load64(b + n);
         if (x)
@@ -179,6 +192,16 @@ TileDeflater::Match TileDeflater::Neighbours(const Search& s, std::uint32_t at) 
     };
     const std::uint32_t pixel = kPixel ? kPixel : s.pixelBytes;
     const std::uint32_t row = s.rowBytes;
+    // In a tile of text most pixels start no copy of a neighbour: where all four are there, one
+    // branch on their first four bytes turns those away (a copy shorter than that is none). In
+    // smoother tiles nearly every pixel starts one, and the test would only cost.
+    if (s.farCopies && s.minLength >= kHashedBytes && limit >= kHashedBytes && row && at >= row + pixel) {
+        const std::uint32_t first = Load32(here);
+        const bool any = (Load32(here - pixel) == first) | (Load32(here - row) == first)
+            | (Load32(here - row + pixel) == first) | (Load32(here - row - pixel) == first);
+        if (!any)
+            return Match();
+    }
     // Left, then above, above right and above left as far as the rows reach back.
     if ((at < pixel || shorter(pixel)) && row) {
         if (at >= row) {
