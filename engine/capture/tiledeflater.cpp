@@ -16,6 +16,7 @@ constexpr std::uint8_t kZlibHeader[2] = {0x78, 0x9C}; // deflate, 32 KiB window,
 constexpr std::uint32_t kAdlerBytes = 4;
 constexpr std::uint32_t kZlibOverhead = sizeof kZlibHeader + kAdlerBytes;
 constexpr std::uint32_t kHashedBytes = 4;
+[[maybe_unused]] constexpr std::uint32_t kWideBytes = 16; // compared at once where the processor can
 constexpr std::uint32_t kHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kPositionLimit = 0xF0000000u; // tables are cleared before positions wrap
 // Share of new pixels (equal to none of the four neighbours already coded) from which a tile
@@ -202,6 +203,42 @@ TileDeflater::Match TileDeflater::Neighbours(const Search& s, std::uint32_t at) 
         if (!any)
             return Match();
     }
+#ifdef __SSE2__
+    // In smooth tiles nearly every pixel starts a copy of a neighbour. Where all four are there,
+    // their first sixteen bytes are compared at once, and only copies that hold all sixteen are
+    // followed further. Ties go to the earlier neighbour in the order below, as there.
+    if (!s.farCopies && limit >= kWideBytes && row && at >= row + pixel) {
+        const std::uint32_t distances[4] = {pixel, row, row - pixel, row + pixel};
+        const __m128i ours = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here));
+        std::uint32_t lengths[4];
+        bool longer = false;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here - distances[i]));
+            const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(ours, theirs)));
+            lengths[i] = std::uint32_t(__builtin_ctz(~same)); // 16 when all are the same
+            longer |= lengths[i] == kWideBytes;
+        }
+        if (longer) {
+            // In a run the first neighbour already copies as far as deflate allows.
+            for (int i = 0; i < 4; ++i) {
+                if (lengths[i] == kWideBytes)
+                    lengths[i] += CommonLength(here + kWideBytes, here + kWideBytes - distances[i], limit - kWideBytes);
+                if (lengths[i] == limit) {
+                    best = Match{limit, distances[i]};
+                    return best.length < s.minLength ? Match() : best;
+                }
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            const bool better = lengths[i] > best.length;
+            best.length = better ? lengths[i] : best.length;
+            best.distance = better ? distances[i] : best.distance;
+        }
+        if (best.length < s.minLength)
+            best = Match();
+        return best;
+    }
+#endif
     // Left, then above, above right and above left as far as the rows reach back.
     if ((at < pixel || shorter(pixel)) && row) {
         if (at >= row) {
