@@ -165,19 +165,23 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         leaves[leafCount] = std::uint16_t(s);
         leafCount += frequency[s] != 0;
     }
-    for (int k = 0; k < leafCount; ++k)
-        ++perBucket[std::min(frequency[leaves[k]], top)];
+    std::uint32_t highest = 0; // the last bucket used: a tile's counts are mostly small
+    for (int k = 0; k < leafCount; ++k) {
+        const std::uint32_t bucket = std::min(frequency[leaves[k]], top);
+        ++perBucket[bucket];
+        highest = std::max(highest, bucket);
+    }
     if (leafCount < 2) {
         if (leafCount == 1)
             lengths[leaves[0]] = 1;
         return;
     }
-    for (int b = 0, start = 0; b < count; ++b) {
-        const int n = perBucket[b];
+    for (std::uint32_t b = 0, start = 0; b <= highest; ++b) {
+        const std::uint32_t n = perBucket[b];
         perBucket[b] = std::uint16_t(start);
         start += n;
     }
-    const int common = perBucket[top]; // where the last bucket starts
+    const int common = highest == top ? perBucket[top] : leafCount; // where the last bucket starts
     std::uint16_t sorted[DeflateBlock::kLiteralLengthSymbols];
     for (int k = 0; k < leafCount; ++k)
         sorted[perBucket[std::min(frequency[leaves[k]], top)]++] = leaves[k];
