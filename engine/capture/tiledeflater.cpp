@@ -104,6 +104,9 @@ Word Pixel(const std::uint8_t* p)
 
 // Whether more than `limit` pixels equal none of their neighbours to the left, above left, above
 // and above right. Branch-free within a row, so the compiler can compare many pixels at once.
+// Below the first row every other row is counted twice: a screen tile's rows change little from
+// one to the next, and the count only picks how a tile is searched; smooth tiles, which never
+// reach the limit, cost half the look.
 template <typename Word, std::uint32_t kStep>
 bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t rowBytes, std::uint32_t limit)
 {
@@ -111,11 +114,11 @@ bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t r
     std::uint32_t fresh = width; // the first row has nothing above
     for (std::uint32_t x = 1; x < width; ++x)
         fresh -= Pixel<Word, kStep>(in + x * kStep) == Pixel<Word, kStep>(in + (x - 1) * kStep);
-    for (std::uint32_t row = rowBytes; row < length && fresh <= limit; row += rowBytes) {
+    for (std::uint32_t row = rowBytes; row < length && fresh <= limit; row += 2 * rowBytes) {
         const std::uint8_t* line = in + row;
         const std::uint8_t* above = line - rowBytes;
         const Word first = Pixel<Word, kStep>(line);
-        fresh += first != Pixel<Word, kStep>(above) && (width < 2 || first != Pixel<Word, kStep>(above + kStep));
+        std::uint32_t rowFresh = first != Pixel<Word, kStep>(above) && (width < 2 || first != Pixel<Word, kStep>(above + kStep));
         Word inRow = 0; // counted in the pixel's own width, so the compiler keeps its lanes narrow
         for (std::uint32_t x = 1; x + 1 < width; ++x) {
             const Word here = Pixel<Word, kStep>(line + x * kStep);
@@ -124,13 +127,14 @@ bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t r
                 | int(here == Pixel<Word, kStep>(above + (x + 1) * kStep));
             inRow = Word(inRow + (seen ^ 1));
         }
-        fresh += inRow;
+        rowFresh += inRow;
         if (width > 1) {
             const std::uint32_t x = width - 1;
             const Word here = Pixel<Word, kStep>(line + x * kStep);
-            fresh += here != Pixel<Word, kStep>(line + (x - 1) * kStep)
+            rowFresh += here != Pixel<Word, kStep>(line + (x - 1) * kStep)
                 && here != Pixel<Word, kStep>(above + (x - 1) * kStep) && here != Pixel<Word, kStep>(above + x * kStep);
         }
+        fresh += 2 * rowFresh;
     }
     return fresh > limit;
 }
