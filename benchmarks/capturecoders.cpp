@@ -268,6 +268,35 @@ struct Coded
     std::vector<std::uint8_t> bytes;
 };
 
+constexpr int kTurns = 9;
+
+// The shipped default on a 16-bit frame, one thread, and the reference server's update of the same
+// frame (Tight lossless for text, Tight JPEG otherwise), one after the other kTurns times; the
+// least processor time of each.
+void InTurns(TileEncoder& encoder, const QImage& image, bool text, double& ours, double& vnc)
+{
+    Frame frame;
+    LoadTiles(frame, image, 16);
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
+    encoder.PrepareFrame(frame.context.LargestTileBytes());
+    const CaptureConfig config;
+    const std::vector<std::int32_t> encodings = text ? Bench::TightLossless() : Bench::TightJpeg(kTightJpegLevel);
+    ours = vnc = 1e9;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const double start = ProcessCpuSeconds();
+        for (const auto& tile : frame.tiles) {
+            std::int32_t coder = 0;
+            const std::uint8_t* out = nullptr;
+            std::uint32_t length = 0;
+            encoder.EncodeTile(*tile, budget, config, coder, out, length);
+        }
+        ours = std::min(ours, ProcessCpuSeconds() - start);
+        const Bench::VncUpdate update = Bench::FirstFullUpdate(image, encodings, 32);
+        if (update.ok)
+            vnc = std::min(vnc, update.cpuSeconds);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -301,6 +330,11 @@ int main(int argc, char** argv)
         std::uint64_t jpegTileBytes = 0;
         JpegParts jpegParts;
         ZlibParts zlibParts; // the shipped default's lossless tiles
+        QImage image;
+        // Processor time of the shipped default and of the reference taken in turns, the least of
+        // each: load that comes and goes on this machine falls on both alike.
+        double oursLeast = 0;
+        double vncLeast = 0;
     };
     std::vector<Reference> references;
     auto* packets = new PacketAllocator(QStringLiteral("PacketAllocator"));
@@ -321,7 +355,8 @@ int main(int argc, char** argv)
         const double megapixels = double(image.width()) * image.height() / 1e6;
         // The reference serves the frame as a 32-bit framebuffer; its 16-bit rows have the client
         // ask for 15-bit pixels like ours (no JPEG there).
-        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}, {}};
+        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}, {},
+                            image, 0, 0};
         const std::uint64_t raw32 = std::uint64_t(image.width()) * image.height() * 4;
         reference.tight = MeasureVnc(image, Bench::TightLossless(), 32);
         reference.zrle = MeasureVnc(image, Bench::Zrle(), 32);
@@ -523,6 +558,9 @@ int main(int argc, char** argv)
         references.push_back(reference);
     }
 
+    for (Reference& r : references)
+        InTurns(*encoder, r.image, r.text, r.oursLeast, r.vncLeast);
+
     std::printf("\ngoals, one run (default choice on the pool of %d threads / whole-frame libjpeg-turbo q75,\n"
                 "goal <= 3; the shipped default grabs 16 bits; 'free cores': processor time over the threads,\n"
                 "the ratio with a free core per thread; jpeg tile bytes / plain libjpeg tile bytes, goal <= 0.70)\n",
@@ -533,15 +571,16 @@ int main(int argc, char** argv)
 
     std::printf("\nshipped default (16-bit tiles, coder choice, one thread) / the reference server's first full\n"
                 "update of the same frame (libvncserver, this run): processor time goal <= 1 x Tight lossless for\n"
-                "text, <= 2 x Tight JPEG q5 for photo and gradient; bytes goal <= 1 x the same reference\n");
+                "text, <= 2 x Tight JPEG q5 for photo and gradient, the least of %d turns each, taken in turns;\n"
+                "bytes goal <= 1 x the same reference\n", kTurns);
     for (const Reference& r : references) {
         const Result& vnc = r.text ? r.tight : r.tightJpeg;
-        const double cpu = r.ours.cpuSeconds / vnc.cpuSeconds;
+        const double cpu = r.oursLeast / r.vncLeast;
         const double bytes = double(r.ours.bytes) / double(vnc.bytes);
         const double cpuGoal = r.text ? 1.0 : 2.0;
         std::printf("%-9s cpu %5.1f ms / %s %5.1f ms = %4.2f %-7s bytes %7llu / %7llu = %4.2f %s\n",
-                    r.frame.constData(), r.ours.cpuSeconds * 1e3, r.text ? "Tight lossless" : "Tight JPEG q5  ",
-                    vnc.cpuSeconds * 1e3, cpu, cpu <= cpuGoal ? "met" : "missed",
+                    r.frame.constData(), r.oursLeast * 1e3, r.text ? "Tight lossless" : "Tight JPEG q5  ",
+                    r.vncLeast * 1e3, cpu, cpu <= cpuGoal ? "met" : "missed",
                     static_cast<unsigned long long>(r.ours.bytes), static_cast<unsigned long long>(vnc.bytes), bytes,
                     bytes <= 1.0 ? "met" : "missed");
         // Below 24 bits the coder choice tries zlib first, so these frames go out lossless.

@@ -52,16 +52,28 @@ std::uint16_t Reversed(std::uint32_t code, int bits)
 // while everything else goes least significant bit first.
 void CanonicalCodes(const std::uint8_t* lengths, int count, std::uint16_t* codes)
 {
-    int perLength[kMaxCodeBits + 1] = {};
-    for (int s = 0; s < count; ++s)
-        ++perLength[lengths[s]];
+    // Neighbouring symbols mostly share a length: four tallies keep the increments of one length
+    // from waiting on each other.
+    int tally[4][kMaxCodeBits + 1] = {};
+    int s = 0;
+    for (; s + 4 <= count; s += 4) {
+        ++tally[0][lengths[s]];
+        ++tally[1][lengths[s + 1]];
+        ++tally[2][lengths[s + 2]];
+        ++tally[3][lengths[s + 3]];
+    }
+    for (; s < count; ++s)
+        ++tally[0][lengths[s]];
+    int perLength[kMaxCodeBits + 1];
+    for (int bits = 0; bits <= kMaxCodeBits; ++bits)
+        perLength[bits] = tally[0][bits] + tally[1][bits] + tally[2][bits] + tally[3][bits];
     perLength[0] = 0;
     std::uint32_t next[kMaxCodeBits + 1] = {};
     for (int bits = 1, code = 0; bits <= kMaxCodeBits; ++bits) {
         code = (code + perLength[bits - 1]) << 1;
         next[bits] = std::uint32_t(code);
     }
-    for (int s = 0; s < count; ++s) {
+    for (s = 0; s < count; ++s) {
         const int bits = lengths[s];
         codes[s] = bits ? Reversed(next[bits]++, bits) : 0;
     }
@@ -147,24 +159,29 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     std::uint16_t perBucket[DeflateBlock::kLiteralLengthSymbols] = {};
     const std::uint32_t top = std::uint32_t(count - 1);
     int leafCount = 0;
+    // Which symbols are used decides no branch: in a tile of pixels that is a coin toss.
     for (int s = 0; s < count; ++s) {
         lengths[s] = 0;
-        if (frequency[s]) {
-            ++perBucket[std::min(frequency[s], top)];
-            leaves[leafCount++] = std::uint16_t(s);
-        }
+        leaves[leafCount] = std::uint16_t(s);
+        leafCount += frequency[s] != 0;
+    }
+    std::uint32_t highest = 0; // the last bucket used: a tile's counts are mostly small
+    for (int k = 0; k < leafCount; ++k) {
+        const std::uint32_t bucket = std::min(frequency[leaves[k]], top);
+        ++perBucket[bucket];
+        highest = std::max(highest, bucket);
     }
     if (leafCount < 2) {
         if (leafCount == 1)
             lengths[leaves[0]] = 1;
         return;
     }
-    for (int b = 0, start = 0; b < count; ++b) {
-        const int n = perBucket[b];
+    for (std::uint32_t b = 0, start = 0; b <= highest; ++b) {
+        const std::uint32_t n = perBucket[b];
         perBucket[b] = std::uint16_t(start);
         start += n;
     }
-    const int common = perBucket[top]; // where the last bucket starts
+    const int common = highest == top ? perBucket[top] : leafCount; // where the last bucket starts
     std::uint16_t sorted[DeflateBlock::kLiteralLengthSymbols];
     for (int k = 0; k < leafCount; ++k)
         sorted[perBucket[std::min(frequency[leaves[k]], top)]++] = leaves[k];
@@ -248,16 +265,26 @@ void DeflateBlock::Clear(std::uint32_t maxTokens)
     std::fill(std::begin(m_distance), std::end(m_distance), 0u);
 }
 
-std::uint64_t DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits) const
+void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
+                            std::uint64_t& fixed) const
 {
-    std::uint64_t bits = 0;
-    for (int s = 0; s < kLiteralLengthSymbols; ++s)
-        bits += std::uint64_t(m_literalLength[s]) * literalLengthBits[s];
+    const Tables& t = Lookup();
+    std::uint64_t ownBits = 0;
+    std::uint64_t fixedBits = 0;
+    for (int s = 0; s < kLiteralLengthSymbols; ++s) {
+        ownBits += std::uint64_t(m_literalLength[s]) * literalLengthBits[s];
+        fixedBits += std::uint64_t(m_literalLength[s]) * t.fixedLiteralLength[s];
+    }
+    std::uint64_t extra = 0;
     for (int code = 0; code < kLengthCodes; ++code)
-        bits += std::uint64_t(m_literalLength[kFirstLengthSymbol + code]) * kLengthExtra[code];
-    for (int code = 0; code < kDistanceSymbols; ++code)
-        bits += std::uint64_t(m_distance[code]) * (distanceBits[code] + kDistanceExtra[code]);
-    return bits;
+        extra += std::uint64_t(m_literalLength[kFirstLengthSymbol + code]) * kLengthExtra[code];
+    for (int code = 0; code < kDistanceSymbols; ++code) {
+        ownBits += std::uint64_t(m_distance[code]) * distanceBits[code];
+        fixedBits += std::uint64_t(m_distance[code]) * t.fixedDistance[code];
+        extra += std::uint64_t(m_distance[code]) * kDistanceExtra[code];
+    }
+    own = ownBits + extra;
+    fixed = fixedBits + extra;
 }
 
 void DeflateBlock::PlanHeader()
@@ -273,8 +300,10 @@ void DeflateBlock::PlanHeader()
     std::memcpy(all, m_literalLengthBits, std::size_t(m_literalLengthCount));
     std::memcpy(all + m_literalLengthCount, m_distanceBits, std::size_t(m_distanceCount));
     const int total = m_literalLengthCount + m_distanceCount;
-    m_headerSymbols.clear();
-    const auto put = [this](int symbol, int extra) { m_headerSymbols.push_back(std::uint16_t(symbol << 8 | extra)); };
+    m_headerSymbolCount = 0;
+    const auto put = [this](int symbol, int extra) {
+        m_headerSymbols[m_headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
+    };
     for (int i = 0; i < total;) {
         const std::uint8_t value = all[i];
         int run = 1;
@@ -297,8 +326,8 @@ void DeflateBlock::PlanHeader()
             put(value, 0);
     }
     std::uint32_t frequency[kCodeLengthSymbols] = {};
-    for (std::uint16_t s : m_headerSymbols)
-        ++frequency[s >> 8];
+    for (int k = 0; k < m_headerSymbolCount; ++k)
+        ++frequency[m_headerSymbols[k] >> 8];
     // inflate refuses a code length code of one symbol (it is not complete); a second, unused,
     // makes it so.
     if (std::count(std::begin(frequency), std::end(frequency), 0u) == kCodeLengthSymbols - 1)
@@ -323,11 +352,13 @@ std::uint32_t DeflateBlock::FinalSize(const std::uint8_t* raw, std::uint32_t raw
     LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_distanceBits);
     PlanHeader();
     std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_codeLengthCount);
-    for (std::uint16_t s : m_headerSymbols)
-        dynamicBits += m_codeLengthBits[s >> 8] + kCodeLengthExtra[s >> 8];
-    dynamicBits += DataBits(m_literalLengthBits, m_distanceBits);
-    const Tables& t = Lookup();
-    const std::uint64_t fixedBits = kBlockHeaderBits + DataBits(t.fixedLiteralLength, t.fixedDistance);
+    for (int k = 0; k < m_headerSymbolCount; ++k)
+        dynamicBits += m_codeLengthBits[m_headerSymbols[k] >> 8] + kCodeLengthExtra[m_headerSymbols[k] >> 8];
+    std::uint64_t ownData = 0;
+    std::uint64_t fixedData = 0;
+    DataBits(m_literalLengthBits, m_distanceBits, ownData, fixedData);
+    dynamicBits += ownData;
+    const std::uint64_t fixedBits = kBlockHeaderBits + fixedData;
     const std::uint64_t storedBytes = std::uint64_t(std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock))
             * kStoredBlockOverhead + rawLength;
 
@@ -403,7 +434,8 @@ void DeflateBlock::WriteCoded(std::uint8_t* out) const
             writer.Put(m_codeLengthBits[kCodeLengthOrder[i]], 3);
         std::uint16_t codeLengthCodes[kCodeLengthSymbols];
         CanonicalCodes(m_codeLengthBits, kCodeLengthSymbols, codeLengthCodes);
-        for (std::uint16_t s : m_headerSymbols) {
+        for (int k = 0; k < m_headerSymbolCount; ++k) {
+            const std::uint16_t s = m_headerSymbols[k];
             const int symbol = s >> 8;
             writer.Put(codeLengthCodes[symbol], m_codeLengthBits[symbol]);
             if (kCodeLengthExtra[symbol])

@@ -45,7 +45,10 @@ private:
 
     // The code lengths run-length coded with symbols 16-18 as a dynamic block's header carries them.
     void PlanHeader();
-    std::uint64_t DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits) const;
+    // The coded symbols' bits under the block's own codes and under the fixed ones, in one pass;
+    // the extra bits, the same under both, are counted in each.
+    void DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
+                  std::uint64_t& fixed) const;
     void WriteCoded(std::uint8_t* out) const;
 
     std::vector<std::uint32_t> m_tokens;
@@ -61,7 +64,9 @@ private:
     std::uint8_t m_literalLengthBits[kLiteralLengthSymbols] = {};
     std::uint8_t m_distanceBits[kDistanceSymbols] = {};
     std::uint8_t m_codeLengthBits[kCodeLengthSymbols] = {};
-    std::vector<std::uint16_t> m_headerSymbols; // code length symbol << 8 | its extra bits' value
+    // Code length symbol << 8 | its extra bits' value; at most one per code length.
+    std::uint16_t m_headerSymbols[kLiteralLengthSymbols + kDistanceSymbols] = {};
+    int m_headerSymbolCount = 0;
     int m_literalLengthCount = 0;              // HLIT + 257
     int m_distanceCount = 0;                   // HDIST + 1
     int m_codeLengthCount = 0;                 // HCLEN + 4
