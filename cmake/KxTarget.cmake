@@ -27,6 +27,11 @@ function(kx_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
+  # A suite is glue around the layers it tests, which keep their optimisation: unoptimised, it
+  # compiles in about half the time, and the sanitizers check every access of it all the same.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   if(A_OWN_DISPLAY)
     find_program(KX_XVFB_RUN xvfb-run REQUIRED)
     add_test(NAME ${name} COMMAND ${KX_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${name}>)
