@@ -271,29 +271,6 @@ bool JourneyClient::Quit(int timeoutMs, QString* output)
     return clean;
 }
 
-bool JourneyClient::PressShortcuts(const QStringList& keys, QString* why) const
-{
-    const quint64 window = MainWindow();
-    if (!window) {
-        *why = m_name + QStringLiteral(" shows no window");
-        return false;
-    }
-    const QString id = QString::number(window);
-    Xdotool({QStringLiteral("windowraise"), id});
-    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
-        *why = m_name + QStringLiteral("'s window did not take the focus");
-        return false;
-    }
-    for (const QString& key : keys) {
-        if (!Xdotool({QStringLiteral("key"), key})) {
-            *why = QStringLiteral("xdotool could not press ") + key;
-            return false;
-        }
-        QTest::qWait(kKeyGapMs);
-    }
-    return true;
-}
-
 bool JourneyClient::Type(const QString& text, QString* why) const
 {
     if (!Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})) {

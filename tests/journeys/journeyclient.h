@@ -39,10 +39,7 @@ public:
     // output holds no sanitizer report. `output` gets what it wrote.
     bool Quit(int timeoutMs, QString* output);
 
-    // Gives the client's largest window the focus and presses `keys` as they are (shortcuts,
-    // buttons' accelerators: no menu to wait for).
-    bool PressShortcuts(const QStringList& keys, QString* why) const;
-    // Types `text` into whatever holds the focus of the client.
+    // Types `text` into the window that holds the keyboard focus (after a Click(), the client's).
     bool Type(const QString& text, QString* why) const;
     // The visible window of the client whose title holds `title`; 0 when none does.
     quint64 WindowTitled(const QString& title) const;
