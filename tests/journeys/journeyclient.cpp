@@ -15,6 +15,7 @@ constexpr int kStartMs = 60000;
 constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
 constexpr int kKeyGapMs = 200;
+constexpr int kPopupMs = 5000;
 
 // Where the build put the programs, and the profile script of the checkout.
 const QString kClient = QStringLiteral(JOURNEY_CLIENT);
@@ -270,29 +271,6 @@ bool JourneyClient::Quit(int timeoutMs, QString* output)
     return clean;
 }
 
-bool JourneyClient::PressShortcuts(const QStringList& keys, QString* why) const
-{
-    const quint64 window = MainWindow();
-    if (!window) {
-        *why = m_name + QStringLiteral(" shows no window");
-        return false;
-    }
-    const QString id = QString::number(window);
-    Xdotool({QStringLiteral("windowraise"), id});
-    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
-        *why = m_name + QStringLiteral("'s window did not take the focus");
-        return false;
-    }
-    for (const QString& key : keys) {
-        if (!Xdotool({QStringLiteral("key"), key})) {
-            *why = QStringLiteral("xdotool could not press ") + key;
-            return false;
-        }
-        QTest::qWait(kKeyGapMs);
-    }
-    return true;
-}
-
 bool JourneyClient::Type(const QString& text, QString* why) const
 {
     if (!Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})) {
@@ -390,4 +368,30 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
         QTest::qWait(kKeyGapMs);
     }
     return true;
+}
+
+bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why) const
+{
+    // A window that was not there before: a count would miss a popup that hides a tooltip.
+    // Clicked again while nothing opens: a list may not hold the row yet.
+    const QList<quint64> before = VisibleWindows();
+    const auto opened = [&] {
+        for (quint64 window : VisibleWindows()) {
+            if (!before.contains(window))
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kStartMs) {
+        if (!Click(at, button, why))
+            return false;
+        if (QTest::qWaitFor(opened, kPopupMs)) {
+            QTest::qWait(kKeyGapMs);
+            return true;
+        }
+    }
+    *why = m_name + QStringLiteral(" opened nothing for a click at %1,%2").arg(at.x()).arg(at.y());
+    return false;
 }

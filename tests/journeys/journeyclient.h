@@ -39,16 +39,16 @@ public:
     // output holds no sanitizer report. `output` gets what it wrote.
     bool Quit(int timeoutMs, QString* output);
 
-    // Gives the client's largest window the focus and presses `keys` as they are (shortcuts,
-    // buttons' accelerators: no menu to wait for).
-    bool PressShortcuts(const QStringList& keys, QString* why) const;
-    // Types `text` into whatever holds the focus of the client.
+    // Types `text` into the window that holds the keyboard focus (after a Click(), the client's).
     bool Type(const QString& text, QString* why) const;
     // The visible window of the client whose title holds `title`; 0 when none does.
     quint64 WindowTitled(const QString& title) const;
     // Raises `window` (the client's largest when 0) and clicks `button` (1 left, 3 right) at `at`
     // inside it.
     bool Click(const QPoint& at, int button, QString* why, quint64 window = 0) const;
+    // Clicks as Click() does and waits until the menu or list it opens is shown: keys sent before
+    // would reach the window under it.
+    bool ClickForPopup(const QPoint& at, int button, QString* why) const;
     // The client's largest visible window; 0 when it shows none.
     quint64 LargestWindow() const { return MainWindow(); }
     // Where `window` is on the screen.

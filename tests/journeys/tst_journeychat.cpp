@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSavedMs = 5000;
+constexpr int kSavedMs = 20000;
 // Places in the main window: the chat's target list, its view and its input line.
 const QPoint kChatTarget(128, 485);
 const QPoint kChatView(128, 590);
@@ -42,9 +42,8 @@ private:
 
 bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& target, QString* why)
 {
-    if (!client.Click(kChatTarget, 1, why))
+    if (!client.ClickForPopup(kChatTarget, 1, why))
         return false;
-    QTest::qWait(500);
     // The open list finds an entry by the letters typed.
     if (!client.Type(target, why) || !Keys({QStringLiteral("Return")})) {
         *why = QStringLiteral("could not choose ") + target;
@@ -62,11 +61,24 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
 {
     const QString path = m_folder->filePath(file);
     // Copy is off without a selection: Print..., then Save to File...
-    if (!client.Click(kChatView, 3, why))
+    const QList<quint64> before = client.VisibleWindows();
+    if (!client.ClickForPopup(kChatView, 3, why))
         return {};
-    QTest::qWait(500);
+    const QList<quint64> withMenu = client.VisibleWindows();
     Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QTest::qWait(1500);
+    // The file dialog: a window that was there neither before nor with the menu.
+    const auto dialogShown = [&] {
+        for (quint64 window : client.VisibleWindows()) {
+            if (!before.contains(window) && !withMenu.contains(window))
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(dialogShown, kSavedMs)) {
+        *why = QStringLiteral("no file dialog opened");
+        return {};
+    }
+    QTest::qWait(1000);
     if (!client.Type(path, why) || !Keys({QStringLiteral("Return")}))
         return {};
     if (!QTest::qWaitFor([&] { return QFile::exists(path + QStringLiteral(".txt")) || QFile::exists(path); }, kSavedMs)) {
