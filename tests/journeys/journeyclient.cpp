@@ -308,3 +308,21 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
     }
     return true;
 }
+
+void JourneyClient::ScreenshotAsShown(const QString& row) const
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    const quint64 window = MainWindow();
+    if (folder.isEmpty() || !window)
+        return;
+    QString shape;
+    Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)}, &shape);
+    QHash<QString, int> values;
+    for (const QString& line : shape.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")))
+        .save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
+}

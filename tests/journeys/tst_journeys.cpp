@@ -104,7 +104,7 @@ void TestJourneys::hostEndsMeeting()
                             &why),
              qPrintable(why));
     QTRY_VERIFY_WITH_TIMEOUT(host.WindowTitles().contains(QStringLiteral("PZ5")), kJoinMs);
-    host.Screenshot(QStringLiteral("8-asked"));
+    host.ScreenshotAsShown(QStringLiteral("8-asked"));
     QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
                                                       QStringLiteral("space")},
                               &why),
