@@ -395,3 +395,16 @@ bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why) co
     *why = m_name + QStringLiteral(" opened nothing for a click at %1,%2").arg(at.x()).arg(at.y());
     return false;
 }
+
+void JourneyClient::ScreenshotAsShown(const QString& row) const
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    const quint64 window = MainWindow();
+    if (folder.isEmpty() || !window)
+        return;
+    const QRect rect = WindowRect(window);
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
+}

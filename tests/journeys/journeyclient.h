@@ -58,6 +58,9 @@ public:
     // Gives the keyboard focus to the client's visible window titled `title` (the largest one
     // when several are) and types `keys` into it.
     bool PressKeysIn(const QString& title, const QStringList& keys, QString* why) const;
+    // Like Screenshot, but of the screen where the client's largest window is, raising nothing: a
+    // box above that window is in the picture.
+    void ScreenshotAsShown(const QString& row) const;
 
 private:
     QProcessEnvironment Environment() const;

@@ -12,7 +12,19 @@ private slots:
     void signInAndJoin();
     void hostSignsOut();
     void hostEndsMeeting();
+
+private:
+    // Both join the meeting by its link; a failure is the row's.
+    void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
 };
+
+void TestJourneys::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
+{
+    QString why;
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+}
 
 // The host signs in and opens its meeting; one guest joins by the access code it was started
 // with, another by a link handed to its running client.
@@ -51,10 +63,10 @@ void TestJourneys::hostSignsOut()
 {
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
-    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
-    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
     host.Screenshot(QStringLiteral("8-before"));
 
     // File > Logout: below the language, the recording and the leave entries (the account
@@ -74,10 +86,10 @@ void TestJourneys::hostEndsMeeting()
 {
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
-    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
-    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
     // In a meeting the window's right side is the dark shared-screen area; the start window has none.
     const auto inMeeting = [](const JourneyClient& client) {
         const QImage shown = client.Grab();
@@ -92,7 +104,7 @@ void TestJourneys::hostEndsMeeting()
                             &why),
              qPrintable(why));
     QTRY_VERIFY_WITH_TIMEOUT(host.WindowTitles().contains(QStringLiteral("PZ5")), kJoinMs);
-    host.Screenshot(QStringLiteral("8-asked"));
+    host.ScreenshotAsShown(QStringLiteral("8-asked"));
     QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
                                                       QStringLiteral("space")},
                               &why),
