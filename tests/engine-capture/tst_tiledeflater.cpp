@@ -79,6 +79,21 @@ QByteArray Noise(int bytes, quint32 seed)
     return out;
 }
 
+// A 16-bit tile whose colour steps along its diagonals every few pixels: nearly every pixel
+// repeats a neighbour, the one above right most of all, and runs end at odd places in a row.
+QByteArray DiagonalTile(int width, int height)
+{
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned w = unsigned((x + y) / 5 * 0x0421) & 0x7FFF;
+            pixels += char(w & 0xFF);
+            pixels += char(w >> 8);
+        }
+    }
+    return pixels;
+}
+
 // The block type of a stream that holds one block: 0 stored, 1 fixed codes, 2 own codes.
 int BlockType(const QByteArray& stream)
 {
@@ -117,6 +132,7 @@ void TestTileDeflater::roundTrip_data()
     QTest::newRow("text, pixel size not dividing the length") << text + 'x' << 2 << 120 << -1;
     QTest::newRow("rows of one pixel") << text << 2 << 2 << -1;
     QTest::newRow("text, 32 bits, copies a pixel long") << Widened(text) << 4 << 240 << -1;
+    QTest::newRow("diagonal steps, 16 bits") << DiagonalTile(61, 33) << 2 << 122 << -1;
     // Bytes of sixteen values and no repeats: codes made for them beat the fixed ones.
     QTest::newRow("few byte values") << FewValues(3000) << 1 << 0 << 2;
     QTest::newRow("24 bits") << QByteArray::fromHex("102030405060").repeated(1000) + Noise(300, 3) << 3 << 180 << -1;
