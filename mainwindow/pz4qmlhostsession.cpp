@@ -6,6 +6,7 @@
 #include "mainwindow/pz4byname.h"
 
 #include "engine/viewer/kxviewer.h"
+#include "panels/chatdockwidget.h"
 #include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "voip/pzphone.h"
@@ -167,12 +168,14 @@ QString pz4QmlHost::SurveyUrl()
 
 void pz4QmlHost::PrintChat()
 {
-    callByName(m_window, "SlotActionPrintChat()");
+    if (m_window->ui.dockChat)
+        m_window->ui.dockChat->PrintChat();
 }
 
 void pz4QmlHost::SaveChat()
 {
-    callByName(m_window, "SlotActionSaveChat()");
+    if (m_window->ui.dockChat)
+        m_window->ui.dockChat->SaveChat();
 }
 
 void pz4QmlHost::StartPresentationAction()
