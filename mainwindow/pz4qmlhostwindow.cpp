@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4byname.h"
 
+#include "dialogs/addroom.h"
 #include "dialogs/login.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
@@ -176,7 +177,8 @@ void pz4QmlHost::CallInfoAction()
 
 void pz4QmlHost::CreateRoomDialog()
 {
-    callByName(m_window, "CreateRoomDialog()");
+    // The dialog sends the new room to the service itself and goes once it is done or cancelled.
+    (new addRoom(nullptr))->show();
 }
 
 void pz4QmlHost::OpenSoundSettings()
