@@ -151,9 +151,7 @@ QString pz4QmlHost::RecentRoomNumber()
 
 bool pz4QmlHost::GuestParticipantListAllowed()
 {
-    bool allowed = false;
-    callByName(m_window, "IsGuestParticipantListAllowed()", Q_RETURN_ARG(bool, allowed));
-    return allowed;
+    return m_window->client && m_window->client->GuestParticipantList();
 }
 
 QString pz4QmlHost::FeedbackUrl()

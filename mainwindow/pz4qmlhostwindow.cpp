@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4byname.h"
 
+#include "annotation/annotationtoolbar.h"
 #include "dialogs/addroom.h"
 #include "dialogs/login.h"
 #include "qml/kxdeclarativeview.h"
@@ -99,7 +100,8 @@ bool pz4QmlHost::IsAnnotationToolBarVisible()
 
 void pz4QmlHost::ShowAnnotationToolBar(bool show, bool force)
 {
-    callByName(m_window, "ShowAnnotationToolBar(bool,bool)", Q_ARG(bool, show), Q_ARG(bool, force));
+    if (auto* toolbar = qobject_cast<AnnotationToolbar*>(m_window->annotationToolbar.data()))
+        toolbar->showAnnotation(show, force);
 }
 
 void pz4QmlHost::HideMiniToolbar(bool hide)
