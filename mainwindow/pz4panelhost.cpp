@@ -8,6 +8,7 @@
 #include "qml/kxsessionoptions.h"
 #include "qml/kxwindowmanager.h"
 #include "voip/pzphone.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 pz4PanelHost::pz4PanelHost(pz4* window)
     : m_window(window)
@@ -87,7 +88,8 @@ void pz4PanelHost::ForwardWbParticipant(const QString& displayName, const QStrin
 
 void pz4PanelHost::RemoveRemotePointer(const QString& callGuid)
 {
-    callByName(m_window, "RemoveRemotePointer(QString)", Q_ARG(QString, callGuid));
+    if (KX::SharedWhiteBoard* board = m_window->SharedBoard())
+        board->removeRemotePointer(callGuid);
 }
 
 KX::HRESULT pz4PanelHost::ExecuteRemoteCommand(const QString& senderCall, const QString& command, QString* reply)

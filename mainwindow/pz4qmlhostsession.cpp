@@ -6,6 +6,7 @@
 #include "mainwindow/pz4byname.h"
 
 #include "engine/viewer/kxviewer.h"
+#include "panels/chatdockwidget.h"
 #include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "voip/pzphone.h"
@@ -150,9 +151,7 @@ QString pz4QmlHost::RecentRoomNumber()
 
 bool pz4QmlHost::GuestParticipantListAllowed()
 {
-    bool allowed = false;
-    callByName(m_window, "IsGuestParticipantListAllowed()", Q_RETURN_ARG(bool, allowed));
-    return allowed;
+    return m_window->client && m_window->client->GuestParticipantList();
 }
 
 QString pz4QmlHost::FeedbackUrl()
@@ -167,12 +166,14 @@ QString pz4QmlHost::SurveyUrl()
 
 void pz4QmlHost::PrintChat()
 {
-    callByName(m_window, "SlotActionPrintChat()");
+    if (m_window->ui.dockChat)
+        m_window->ui.dockChat->PrintChat();
 }
 
 void pz4QmlHost::SaveChat()
 {
-    callByName(m_window, "SlotActionSaveChat()");
+    if (m_window->ui.dockChat)
+        m_window->ui.dockChat->SaveChat();
 }
 
 void pz4QmlHost::StartPresentationAction()

@@ -5,6 +5,8 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4byname.h"
 
+#include "annotation/annotationtoolbar.h"
+#include "dialogs/addroom.h"
 #include "dialogs/login.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
@@ -98,7 +100,8 @@ bool pz4QmlHost::IsAnnotationToolBarVisible()
 
 void pz4QmlHost::ShowAnnotationToolBar(bool show, bool force)
 {
-    callByName(m_window, "ShowAnnotationToolBar(bool,bool)", Q_ARG(bool, show), Q_ARG(bool, force));
+    if (auto* toolbar = qobject_cast<AnnotationToolbar*>(m_window->annotationToolbar.data()))
+        toolbar->showAnnotation(show, force);
 }
 
 void pz4QmlHost::HideMiniToolbar(bool hide)
@@ -176,7 +179,8 @@ void pz4QmlHost::CallInfoAction()
 
 void pz4QmlHost::CreateRoomDialog()
 {
-    callByName(m_window, "CreateRoomDialog()");
+    // The dialog sends the new room to the service itself and goes once it is done or cancelled.
+    (new addRoom(nullptr))->show();
 }
 
 void pz4QmlHost::OpenSoundSettings()

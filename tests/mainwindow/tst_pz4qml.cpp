@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4qmlhost.h"
 
+#include "dialogs/addroom.h"
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
 #include "panels/participantlistdockwidget.h"
@@ -94,6 +95,7 @@ private slots:
     void hostAnswersFromTheWindowsParts();
     void windowSignalsReachTheHost();
     void laterSlotsAreReachedByName();
+    void roomDialogComesAndGoes();
     void serverClientLinks();
     void panelsAndListsReachTheWindow();
     void dialsReachTheDialRoutine();
@@ -239,6 +241,22 @@ void TestPz4Qml::laterSlotsAreReachedByName()
     QCOMPARE(window->calls, (QStringList{QStringLiteral("preferences"), QStringLiteral("join meeting"),
                                          QStringLiteral("mute all"), QStringLiteral("unmute all"),
                                          QStringLiteral("dock participants"), QStringLiteral("start presentation")}));
+}
+
+// The view's "add room" opens one free-standing dialog, which is gone once cancelled.
+void TestPz4Qml::roomDialogComesAndGoes()
+{
+    Host()->CreateRoomDialog();
+    QList<addRoom*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* room = qobject_cast<addRoom*>(widget); room && room->isVisible())
+            shown << room;
+    }
+    QCOMPARE(shown.size(), 1);
+    QPointer<addRoom> dialog = shown.first();
+    QVERIFY(!dialog->parentWidget());
+    dialog->reject();
+    QTRY_VERIFY(!dialog);
 }
 
 void TestPz4Qml::serverClientLinks()
