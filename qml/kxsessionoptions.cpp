@@ -425,12 +425,10 @@ void KxSessionOptions::SlotLocalParticipantHandRaised(bool b)
     SetHandRaised(b);
 }
 
-// The grant goes to the local participant's own call, not to the session's access code.
-void KxSessionOptions::SlotLocalParticipantHandGrandted(bool b)
+// The window has already answered the grant on the wire (the hand lowered, the microphone
+// opened); granting the hand to the own call again would request it anew and raise it for everyone.
+void KxSessionOptions::SlotLocalParticipantHandGrandted(bool)
 {
-    CParticipant* me = myParticipant();
-    if (m_client && me)
-        m_client->GrantMedia(me->CallText(), PanoptixClient::kMediaHand, b);
     emit raiseHandGrantedChanged();
 }
 

@@ -460,10 +460,7 @@ void TestPz4SessionEvents::handAndMuteAnswers()
     QVERIFY(!bed.phone->IsMicMuted());
     QVERIFY(me->handAccepted && !me->handRaised);
     QCOMPARE(granted.count(), 1);
-    // The view's session options grant the hand to the own call as well, which lowers it once more.
-    QStringList lowered = bed.engine->wire.filter(QStringLiteral("RequestMedia"));
-    lowered.removeDuplicates();
-    QCOMPARE(lowered, QStringList{"RequestMedia 444e4148 0"});
+    QCOMPARE(bed.engine->wire.filter(QStringLiteral("RequestMedia")), QStringList{"RequestMedia 444e4148 0"});
 
     CParticipant* samRecord = nullptr;
     bed.ui().dockParticipants->FindParticipantByCall(sam, &samRecord);
