@@ -16,6 +16,7 @@
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 
 using KX::KxRecordedVideoList;
 using namespace RecordingsTest;
@@ -60,9 +61,11 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this, button] {
             const auto entries = dialogParentEntries();
             auto* box = entries.isEmpty() ? nullptr : qobject_cast<QMessageBox*>(entries.last().object.data());
-            if (!box || !box->isVisible() || m_answered.contains(box))
+            // Boxes live on the asker's stack, so the next one may have the last one's address:
+            // only a box that still exists was answered already.
+            if (!box || !box->isVisible() || box == m_answered)
                 return;
-            m_answered.insert(box);
+            m_answered = box;
             questions << box->text();
             box->button(button)->click();
         });
@@ -71,7 +74,7 @@ public:
 
 private:
     QTimer m_timer;
-    QSet<QMessageBox*> m_answered;
+    QPointer<QMessageBox> m_answered;
 };
 
 QStringList Keys(const QAbstractItemModel& model, int role = KxRecordedVideoList::KeyRole)
