@@ -408,3 +408,13 @@ void JourneyClient::ScreenshotAsShown(const QString& row) const
         ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
         .save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
 }
+
+bool XdotoolKeys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (!Xdotool({QStringLiteral("key"), key}))
+            return false;
+        QTest::qWait(kKeyGapMs);
+    }
+    return true;
+}

@@ -75,3 +75,5 @@ private:
 
 // xdotool on the test's display; false when it failed. `output` gets what it printed.
 bool Xdotool(const QStringList& arguments, QString* output = nullptr);
+// Presses `keys` (xdotool key names) one after another into whatever holds the focus.
+bool XdotoolKeys(const QStringList& keys);

@@ -13,16 +13,6 @@ const QPoint kChatTarget(128, 485);
 const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
 
-bool Keys(const QStringList& keys)
-{
-    for (const QString& key : keys) {
-        if (!Xdotool({QStringLiteral("key"), key}))
-            return false;
-        QTest::qWait(200);
-    }
-    return true;
-}
-
 } // namespace
 
 class TestJourneyChat : public JourneyFixture
@@ -45,7 +35,7 @@ bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& t
     if (!client.ClickForPopup(kChatTarget, 1, why))
         return false;
     // The open list finds an entry by the letters typed.
-    if (!client.Type(target, why) || !Keys({QStringLiteral("Return")})) {
+    if (!client.Type(target, why) || !XdotoolKeys({QStringLiteral("Return")})) {
         *why = QStringLiteral("could not choose ") + target;
         return false;
     }
@@ -54,7 +44,7 @@ bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& t
 
 bool TestJourneyChat::Say(const JourneyClient& client, const QString& line, QString* why)
 {
-    return client.Click(kChatInput, 1, why) && client.Type(line, why) && Keys({QStringLiteral("Return")});
+    return client.Click(kChatInput, 1, why) && client.Type(line, why) && XdotoolKeys({QStringLiteral("Return")});
 }
 
 QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file, QString* why)
@@ -65,7 +55,7 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
     if (!client.ClickForPopup(kChatView, 3, why))
         return {};
     const QList<quint64> withMenu = client.VisibleWindows();
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     // The file dialog: a window that was there neither before nor with the menu.
     const auto dialogShown = [&] {
         for (quint64 window : client.VisibleWindows()) {
@@ -79,7 +69,7 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
         return {};
     }
     QTest::qWait(1000);
-    if (!client.Type(path, why) || !Keys({QStringLiteral("Return")}))
+    if (!client.Type(path, why) || !XdotoolKeys({QStringLiteral("Return")}))
         return {};
     if (!QTest::qWaitFor([&] { return QFile::exists(path + QStringLiteral(".txt")) || QFile::exists(path); }, kSavedMs)) {
         *why = QStringLiteral("the chat of the client was not saved to ") + path;

@@ -86,16 +86,6 @@ quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
     return 0;
 }
 
-bool Keys(const QStringList& keys)
-{
-    for (const QString& key : keys) {
-        if (!Xdotool({QStringLiteral("key"), key}))
-            return false;
-        QTest::qWait(200);
-    }
-    return true;
-}
-
 } // namespace
 
 class TestJourneySharing : public JourneyFixture
@@ -149,7 +139,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     // the share settings open.
     if (!m_host->ClickForPopup(kOwnRow, 3, why))
         return false;
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");
     if (!QTest::qWaitFor([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs)) {
         *why = QStringLiteral("the host's share settings did not open");
@@ -158,7 +148,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     const quint64 chooser = m_host->WindowTitled(settings);
     // The highest quality is the lossless one; Start Sharing is the big button at the right.
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
-    Keys({QStringLiteral("alt+h")});
+    XdotoolKeys({QStringLiteral("alt+h")});
     if (region.isValid()) {
         // Remove All Regions (below Choose Region), then a drag over the overlay draws the region.
         if (!m_host->Click({86, 128}, 1, why, chooser))
@@ -175,7 +165,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         QTest::qWait(1000);
         // A new region starts at the recommended quality.
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
-        Keys({QStringLiteral("alt+h")});
+        XdotoolKeys({QStringLiteral("alt+h")});
     }
     const QList<quint64> guestWindows = m_guest->VisibleWindows();
     if (keepWindows)
@@ -308,14 +298,14 @@ void TestJourneySharing::giveControl()
     // Gina's row, third entry that can be chosen: Grant Control.
     const QList<quint64> guestWindows = m_guest->VisibleWindows();
     QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why), qPrintable(why));
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const MeetingRoom::Member gina = Member(QStringLiteral("Gina"));
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() == gina.callId, kShownMs);
     // The guest is told it now has control, and closes the note.
     quint64 note = 0;
     QTRY_VERIFY_WITH_TIMEOUT((note = NewWindow(*m_guest, guestWindows)) != 0, kShownMs);
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(note)});
-    Keys({QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(!m_guest->VisibleWindows().contains(note), kShownMs);
 
     guestClicks();
@@ -329,7 +319,7 @@ void TestJourneySharing::giveControl()
 
     // The same entry now revokes it; the room hands control back to the presenter.
     QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why), qPrintable(why));
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() != gina.callId, kShownMs);
     line.clear();
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), viewer});
