@@ -1,11 +1,13 @@
 # Helpers shared by every folder: one library per folder, one QtTest executable per suite.
 
 # kx_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Static unless BUILD_SHARED_LIBS is on (the test build sets it). A program links every layer it
+# calls itself: with shared libraries, a layer's PRIVATE_LIBS do not reach it.
 # No precompiled headers: a whole-module Qt header is 150-220 MB, loading it costs more than it saves,
 # and ccache can't cache what uses one.
 function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${target} STATIC ${A_SOURCES})
+  add_library(${target} ${A_SOURCES})
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()

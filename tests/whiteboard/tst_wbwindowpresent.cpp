@@ -443,8 +443,10 @@ void TestWbWindowPresent::localPointerSwitch()
     QCOMPARE(w.host.messages(), (QStringList{"participant -1 -1 -1 0 {cp=QVariant(bool, true)}", "current -2 -2 1"}));
     QVERIFY(w.window.pointerRecords().isEmpty());
     QCOMPARE(slide->livePointerPos, SharedWhiteBoard::kHiddenPointerPos);
+    // The pointer throttle is process-wide: a pointer sent by an earlier test within its interval
+    // defers this one to the throttle's timer.
     slide->updatePointerPosition(QPointF(10, 10));
-    QCOMPARE(w.window.pointerRecords().size(), 1);
+    QTRY_COMPARE(w.window.pointerRecords().size(), 1);
     w.host.sent.clear();
     w.window.pointerTriggered(false);
     QCOMPARE(w.host.messages(),
