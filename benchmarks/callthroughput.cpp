@@ -71,7 +71,7 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
-Rate CallRun(bool tls, const TestCa& ca)
+Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes)
 {
     CallPeer callee(QStringLiteral("Callee"));
     callee.manager->GetNetworkContext()->SetServerTls(ca.ServerConfiguration());
@@ -102,7 +102,7 @@ Rate CallRun(bool tls, const TestCa& ca)
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
     callee.facade->packets.clear();
     const RunClock clock;
-    for (qint64 sent = 0; sent < kTotalBytes; sent += kPacketBytes) {
+    for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
         int count = 0;
         int pending = 0;
         while (statistics->GetDataQueue(&count, &pending), pending > kWindowBytes)
@@ -118,9 +118,9 @@ Rate CallRun(bool tls, const TestCa& ca)
         if (Failed(delivery->Send(1, packet.Get())))
             return {};
     }
-    if (!WaitFor([&] { return received >= kTotalBytes; }))
+    if (!WaitFor([&] { return received >= totalBytes; }))
         return {};
-    return clock.Done(kTotalBytes);
+    return clock.Done(totalBytes);
 }
 
 // How the reference hands its bytes to the socket.
@@ -133,7 +133,7 @@ enum class Writes {
     Shared,
 };
 
-Rate SocketRun(bool tls, const TestCa& ca, Writes writes)
+Rate SocketRun(bool tls, const TestCa& ca, Writes writes, qint64 totalBytes)
 {
     LoopbackPair pair;
     if (!pair.Connect())
@@ -162,7 +162,7 @@ Rate SocketRun(bool tls, const TestCa& ca, Writes writes)
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
     std::vector<std::uint8_t> buffer(kPacketBytes);
     const RunClock clock;
-    for (qint64 sent = 0; sent < kTotalBytes; sent += kPacketBytes) {
+    for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
         // The same window as the call's: its pending bytes count what TLS has encrypted and
         // not yet written as well.
         while (sender->bytesToWrite() + sender->encryptedBytesToWrite() > kWindowBytes)
@@ -175,9 +175,9 @@ Rate SocketRun(bool tls, const TestCa& ca, Writes writes)
         CopyBlock(buffer.data() + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
         sender->write(reinterpret_cast<const char*>(buffer.data()), kPacketBytes);
     }
-    if (!WaitFor([&] { return received >= kTotalBytes; }))
+    if (!WaitFor([&] { return received >= totalBytes; }))
         return {};
-    return clock.Done(kTotalBytes);
+    return clock.Done(totalBytes);
 }
 
 // Nanoseconds per copy of a packet body into a buffer 14 bytes past it modulo 4 KiB, the
@@ -222,17 +222,41 @@ double Ratio(double a, double b)
 {
     return b > 0 ? a / b : 0.0;
 }
+
+// The median and the spread of the ratios of runs taken side by side: a pair runs within a second
+// or so, so load that comes and goes mostly hits both of it, where the medians of the two kinds
+// taken apart can each fall on a different spell of load.
+struct Spread
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Spread PairRatios(const std::vector<Rate>& a, const std::vector<Rate>& b, double Rate::*field)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(Ratio(a[i].*field, b[i].*field));
+    if (ratios.empty())
+        return {};
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Optional: megabytes per run, number of runs, "plain" or "tls" alone.
+    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, and "call", "filled" or
+    // "shared" alone (for a profiler; the ratios then read 0).
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
         kRuns = std::max(1, atoi(argv[2]));
     const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    const QByteArray side = argc > 4 ? QByteArray(argv[4]) : QByteArray();
+    const auto runs = [&side](const char* name) { return side.isEmpty() || side == name; };
     TestCa ca;
     if (!ca.IsValid()) {
         std::fprintf(stderr, "test CA: %s\n", qPrintable(ca.Error()));
@@ -249,21 +273,35 @@ int main(int argc, char** argv)
     struct Goal
     {
         const char* mode;
-        double wall;
-        double cpu;
+        Spread wall;
+        Spread cpu;
     };
     std::vector<Goal> goals;
     for (bool tls : {false, true}) {
         const char* mode = tls ? "tls" : "plain";
         if (!only.isEmpty() && only != mode)
             continue;
+        // Untimed: a process's first run of each kind pays for the heap and the caches growing to
+        // their working size (the first TLS run took up to ten times longer), which no later run
+        // sees.
+        const qint64 warmUp = std::min<qint64>(kTotalBytes, 16ll * 1024 * 1024);
+        if (runs("call"))
+            CallRun(tls, ca, warmUp);
+        if (runs("filled") || runs("shared"))
+            SocketRun(tls, ca, Writes::Filled, warmUp);
         std::vector<Rate> call;
         std::vector<Rate> filled;
         std::vector<Rate> shared;
         for (int i = 0; i < kRuns; ++i) {
-            call.push_back(CallRun(tls, ca));
-            filled.push_back(SocketRun(tls, ca, Writes::Filled));
-            shared.push_back(SocketRun(tls, ca, Writes::Shared));
+            // Every other round the reference goes first, so neither kind always runs right after
+            // the other's teardown.
+            const bool callFirst = i % 2 == 0;
+            if (!callFirst)
+                filled.push_back(runs("filled") ? SocketRun(tls, ca, Writes::Filled, kTotalBytes) : Rate());
+            call.push_back(runs("call") ? CallRun(tls, ca, kTotalBytes) : Rate());
+            if (callFirst)
+                filled.push_back(runs("filled") ? SocketRun(tls, ca, Writes::Filled, kTotalBytes) : Rate());
+            shared.push_back(runs("shared") ? SocketRun(tls, ca, Writes::Shared, kTotalBytes) : Rate());
         }
         const Rate c = Median(call);
         const Rate s = Median(filled);
@@ -273,13 +311,19 @@ int main(int argc, char** argv)
                     "      QSslSocket pair, one shared array    %8.1f  %8.1f   ratio %.2f  %.2f\n",
                     mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), a.wall, a.cpu,
                     Ratio(c.wall, a.wall), Ratio(c.cpu, a.cpu));
-        goals.push_back({mode, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu)});
+        const Spread wall = PairRatios(call, filled, &Rate::wall);
+        const Spread cpu = PairRatios(call, filled, &Rate::cpu);
+        std::printf("      call / packets filled, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",
+                    wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+        goals.push_back({mode, wall, cpu});
     }
-    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing packets, %d-byte packets,\n"
-                "goal >= 0.90; wall time, and processor time, which a loaded machine does not skew)\n",
+    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing packets, %d-byte packets, the\n"
+                "median of the run-by-run ratios and their range; goal >= 0.90; wall time, and processor time,\n"
+                "which a loaded machine skews less)\n",
                 kPacketBytes);
     for (const Goal& g : goals)
-        std::printf("%-5s wall %4.2f %-7s processor %4.2f %s\n", g.mode, g.wall, g.wall >= 0.9 ? "met" : "missed",
-                    g.cpu, g.cpu >= 0.9 ? "met" : "missed");
+        std::printf("%-5s wall %4.2f (%4.2f-%4.2f) %-7s processor %4.2f (%4.2f-%4.2f) %s\n", g.mode, g.wall.median,
+                    g.wall.low, g.wall.high, g.wall.median >= 0.9 ? "met" : "missed", g.cpu.median, g.cpu.low,
+                    g.cpu.high, g.cpu.median >= 0.9 ? "met" : "missed");
     return 0;
 }
