@@ -2,7 +2,6 @@
 #include "mainwindow/kxsystemtray.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "dialogs/kxupdater.h"
 
@@ -284,12 +283,6 @@ void KxSystemTray::setIconImage(const QString& path)
     m_icon->setIcon(QIcon(path));
 }
 
-void KxSystemTray::callWindow(const char* signature)
-{
-    if (m_mainWindow && !callByName(m_mainWindow.data(), signature))
-        LogWindow::Log(QStringLiteral("Tray: the main window has no %1").arg(QLatin1String(signature)), 0);
-}
-
 void KxSystemTray::slotActionShow()
 {
     if (m_mainWindow)
@@ -304,12 +297,14 @@ void KxSystemTray::slotActionHide()
 
 void KxSystemTray::slotActionExit()
 {
-    callWindow("SlotActionExit()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionExit();
 }
 
 void KxSystemTray::slotActionJoin()
 {
-    callWindow("SlotActionJoinSession()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionJoinSession();
 }
 
 void KxSystemTray::slotActionHostMenu()
@@ -341,32 +336,36 @@ void KxSystemTray::slotActionHostSession()
 
 void KxSystemTray::slotActionDisconnectSelf()
 {
-    callWindow("SlotActionDisconnect()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionDisconnect();
 }
 
 void KxSystemTray::slotActionDisconnectAll()
 {
-    if (m_mainWindow && !callByName(m_mainWindow.data(), "SlotActionDisconnectAll(bool)", Q_ARG(bool, true)))
-        callWindow("SlotActionDisconnectAll()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionDisconnectAll(true);
 }
 
 void KxSystemTray::slotActionAnnotate()
 {
-    if (m_mainWindow && !callByName(m_mainWindow.data(), "SlotActionAnnotate(bool)", Q_ARG(bool, false)))
-        callWindow("SlotActionAnnotate(bool)");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionAnnotate(false);
 }
 
 void KxSystemTray::slotActionPresentationStart()
 {
-    callWindow("SlotActionStartPresentation()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionStartPresentation();
 }
 
 void KxSystemTray::slotActionPresentationPause()
 {
-    callWindow("SlotActionPausePresentation()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionPausePresentation();
 }
 
 void KxSystemTray::slotActionPresentationResume()
 {
-    callWindow("SlotActionPausePresentation()");
+    if (m_mainWindow)
+        m_mainWindow->SlotActionPausePresentation();
 }

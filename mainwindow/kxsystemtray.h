@@ -77,8 +77,6 @@ public slots:
 private:
     QAction* addAction(const QString& text, void (KxSystemTray::*slot)());
     void setIconImage(const QString& path);
-    // Calls a slot of the main window by signature; a slot the window lacks is logged.
-    void callWindow(const char* signature);
     void retranslate();
 
     QPointer<pz4> m_mainWindow;

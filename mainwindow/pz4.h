@@ -81,6 +81,7 @@ class pz4QmlHost;
 class pz4WebHost;
 class pzApp;
 class pzphone;
+struct SetupLinks;
 
 namespace KX {
 class KxTranslator;
@@ -1448,4 +1449,19 @@ private:
     std::function<void()> dialAfterHangUp;
     QTimer hangUpWait;
     bool hangUpWaitWired = false;
+
+    // --- ends the lower layers reach through their links and hosts: the speaker-phone entry as
+    // the preferences re-evaluate it, the caller-id lookup of incoming calls, and the entries of
+    // the preferences' and the dialogs' link tables (pz4callerid.cpp, pz4windowlinks.cpp)
+public:
+    void UpdateAutoSupportAction();
+    // Asks the service who calls from `number`; the answer reaches the receiver's slot
+    // SlotCallerIdLookup(bool ok, QString key, QString show) with the number as its key.
+    KX::HRESULT CallerIdLookup(const QString& number, bool quick, QObject* receiver);
+
+private:
+    void AddWindowSetupLinks(SetupLinks& links);
+    void OpenStartWorkbook(const QString& url);
+    void InstallDialogLinks();
+    void RemoveDialogLinks();
 };

@@ -10,6 +10,7 @@
 #include "sessions/sessionlistdockwidget.h"
 #include "voip/pzphone.h"
 #include "voip/ui/phonedockwidget.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -130,9 +131,8 @@ void pz4::SlotUpdateActionsWidget(bool rebuild)
     const bool data = stateEngine && stateEngine->IsConnected(PanoptixClient::kDataChannel);
     const bool bridgeVoice = IsPhoneBridgeVoice();
 
-    if (whiteboard)
-        QMetaObject::invokeMethod(whiteboard, "buildPresentationButton", Q_ARG(bool, moderator || session.modLim),
-                                  Q_ARG(bool, false));
+    if (KX::SharedWhiteBoard* board = SharedBoard())
+        board->setModerator(moderator || session.modLim, false);
 
     if (rebuild) {
         for (ActionButton which : kRebuilt) {

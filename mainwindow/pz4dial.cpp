@@ -1,7 +1,6 @@
 // The dial routine every way into a session or call ends in, and the slots that feed it.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
 
 #include "app/launchname.h"
 #include "dialogs/login.h"
@@ -309,17 +308,13 @@ void pz4::SlotBrowserDial(const QString& text)
         return;
     configStart = true;
     if (text.contains(QLatin1String(".kxd"), Qt::CaseInsensitive)) {
-        callByName(this, "SlotSetWb(bool)", Q_ARG(bool, true));
-        if (whiteboard)
-            QMetaObject::invokeMethod(whiteboard, "openFileFromUrl", Q_ARG(QString, text));
-        if (sessionOptions)
-            QMetaObject::invokeMethod(sessionOptions, "wbOpened");
+        OpenStartWorkbook(text);
         return;
     }
     if (text.contains(QLatin1String("panoptix:ATW"), Qt::CaseInsensitive)) {
         if (auto* window = qobject_cast<KX::Login*>(login.data()))
             window->hideWindow();
-        callByName(this, "SlotActionAudioWizard()");
+        SlotActionAudioWizard();
         return;
     }
     if (!Pref::GetBool(kWhiteboardOnlyKey, false)) {

@@ -3,7 +3,6 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/dialoginfo.h"
-#include "mainwindow/pz4byname.h"
 
 #include "app/applescript.h"
 #include "core/desktop/dialogshortcut.h"
@@ -26,6 +25,7 @@
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/wizardhostsession.h"
 #include "voip/pzphone.h"
+#include "web/kxwebview.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -323,7 +323,8 @@ void pz4::initFeedbackSurveyUrl(const QString& title, const QString& url, bool s
         return;
     if (feedbackWebView) {
         feedbackWebView->setProperty("title", title);
-        callByName(feedbackWebView.data(), "setBasicUrl(QString)", Q_ARG(QString, url));
+        if (auto* view = qobject_cast<KX::KxWebView*>(feedbackWebView.data()))
+            view->setBasicUrl(url);
     }
     if (auto* options = qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()))
         options->SetFeedbackTitle(title);
@@ -364,7 +365,8 @@ void pz4::SlotActionShortcut()
 
 void pz4::SlotActionAudioWizard()
 {
-    callByName(windowManager.data(), "showAudioTuningWizardDialog()");
+    if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
+        manager->showAudioTuningWizardDialog();
 }
 
 void pz4::SlotShowMicVolumeControl()

@@ -191,6 +191,7 @@ void pz4::InitializePreferencesAndUpdater()
                 links.reinitializeVoip = [controller] { controller->ReInitialize(false); };
             links.askOfflineMode = [this](const QString& text) { AskOfflineMode(text, true); };
             links.setSignedIn = [this](bool signedIn) { SetSignedIn(signedIn); };
+            AddWindowSetupLinks(links);
             setup = new Setup(this, links);
             trace(QStringLiteral("preferences dialog created"));
         }

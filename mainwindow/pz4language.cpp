@@ -2,7 +2,6 @@
 // Audio menu built at its first opening, and what the session and recording lists ask of the window.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
 
 #include "app/pzapp.h"
 #include "dialogs/dialogabout.h"
@@ -112,7 +111,7 @@ void pz4::UpdateLanguageMenu()
 void pz4::SlotNewSkin()
 {
     const bool phoneEnabled = Setup::IsPhoneEnabled();
-    callByName(this, "UpdateAutoSupportAction()");
+    UpdateAutoSupportAction();
     if (ui.actionPhone)
         ui.actionPhone->setVisible(phoneEnabled);
     if (!accountInfo.isHost && ui.dockPhone && !ui.dockPhone->isFloating())

@@ -2,7 +2,6 @@
 // tables: installed once the window is initialised, cleared at its teardown.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
 #include "mainwindow/pz4panelhost.h"
 #include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4sessionshost.h"
@@ -60,18 +59,14 @@ void pz4::InstallLinks()
             feedbackUrl = feedback;
             surveyUrl = survey;
         };
-        links.scheduleInitialDial = [this] {
-            bool pending = false;
-            callByName(this, "ScheduleInitialDial()", Q_RETURN_ARG(bool, pending));
-            return pending;
-        };
-        links.hideRoomList = [this] { callByName(this, "HideRoomList()"); };
+        links.scheduleInitialDial = [this] { return ScheduleInitialDial(); };
+        links.hideRoomList = [this] { HideRoomList(); };
         if (pzphone* controller = phone) {
             links.micDeviceName = [controller] { return controller->GetMicDeviceName(); };
             links.speakerDeviceName = [controller] { return controller->GetSpeakerDeviceName(); };
         }
         links.showSessionNotice = [this](const QString& text) { ShowNotice(text); };
-    });
+    });    InstallDialogLinks();
 }
 
 void pz4::CreatePanelHosts()
@@ -129,6 +124,7 @@ void pz4::RemoveLinks()
         links.speakerDeviceName = nullptr;
         links.showSessionNotice = nullptr;
     });
+    RemoveDialogLinks();
     RemovePanelHosts();
 }
 

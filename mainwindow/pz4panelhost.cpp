@@ -1,7 +1,6 @@
 #include "mainwindow/pz4panelhost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxnotifications.h"
@@ -37,10 +36,7 @@ void pz4PanelHost::SendChatToCall(const QString& callGuid, const QString& text)
 
 KX::HRESULT pz4PanelHost::MuteParticipantByCall(CParticipant* participant, bool mute)
 {
-    int result = KX::E_FAIL;
-    callByName(m_window, "MuteParticipantByCall(CParticipant*,bool)", Q_RETURN_ARG(int, result),
-               Q_ARG(CParticipant*, participant), Q_ARG(bool, mute));
-    return result;
+    return m_window->MuteParticipantByCall(participant, mute);
 }
 
 KX::HRESULT pz4PanelHost::GetMicMuted(bool* muted)
@@ -53,37 +49,32 @@ KX::HRESULT pz4PanelHost::GetMicMuted(bool* muted)
 
 void pz4PanelHost::SetPhoneMuted(bool muted)
 {
-    callByName(m_window, "SetPhoneMuted(bool)", Q_ARG(bool, muted));
+    m_window->SetPhoneMuted(muted);
 }
 
 KX::HRESULT pz4PanelHost::MuteCallChannel(CParticipant* participant, bool muted)
 {
-    int result = KX::E_FAIL;
-    callByName(m_window, "MuteCallChannel(CParticipant*,bool)", Q_RETURN_ARG(int, result),
-               Q_ARG(CParticipant*, participant), Q_ARG(bool, muted));
-    return result;
+    return m_window->MuteCallChannel(participant, muted);
 }
 
 void pz4PanelHost::ActionStartPresentation()
 {
-    callByName(m_window, "SlotActionStartPresentation()");
+    m_window->SlotActionStartPresentation();
 }
 
 void pz4PanelHost::ActionStopPresentation()
 {
-    callByName(m_window, "SlotActionStopPresentation()");
+    m_window->SlotActionStopPresentation();
 }
 
 bool pz4PanelHost::UpdateWbRights(bool allow)
 {
-    bool updated = false;
-    callByName(m_window, "UpdateWbRights(bool)", Q_RETURN_ARG(bool, updated), Q_ARG(bool, allow));
-    return updated;
+    return m_window->UpdateWbRights(allow);
 }
 
 void pz4PanelHost::ForwardWbParticipant(const QString& displayName, const QString& callGuid)
 {
-    callByName(m_window, "ForwardWbParticipant(QString,QString)", Q_ARG(QString, displayName), Q_ARG(QString, callGuid));
+    m_window->ForwardWbParticipant(displayName, callGuid);
 }
 
 void pz4PanelHost::RemoveRemotePointer(const QString& callGuid)

@@ -1,7 +1,6 @@
 #include "mainwindow/pz4phonehost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "prefs/setup.h"
 #include "session/kxstateengine.h"
@@ -38,10 +37,7 @@ void pz4PhoneHost::Dial(const QString& number, bool voice, bool data, bool remem
 
 KX::HRESULT pz4PhoneHost::KeypadPressed(char key, bool playLocal)
 {
-    int result = KX::E_FAIL;
-    callByName(m_window, "KeypadPressed(char,bool)", Q_RETURN_ARG(int, result), Q_ARG(char, key),
-               Q_ARG(bool, playLocal));
-    return result;
+    return m_window->KeypadPressed(key, playLocal);
 }
 
 bool pz4PhoneHost::IsConnectedCall()
@@ -51,7 +47,7 @@ bool pz4PhoneHost::IsConnectedCall()
 
 void pz4PhoneHost::LeaveMeeting()
 {
-    callByName(m_window, "SlotActionDisconnect()");
+    m_window->SlotActionDisconnect();
 }
 
 void pz4PhoneHost::SetHidden(bool hide)
@@ -79,8 +75,5 @@ KX::HRESULT pz4PhoneHost::CallerIdLookup(const QString& number, bool quick, QObj
 {
     if (number.isEmpty())
         return KX::E_INVALIDARG;
-    int result = KX::E_FAIL;
-    callByName(m_window, "CallerIdLookup(QString,bool,QObject*)", Q_RETURN_ARG(int, result),
-               Q_ARG(QString, number), Q_ARG(bool, quick), Q_ARG(QObject*, receiver));
-    return result;
+    return m_window->CallerIdLookup(number, quick, receiver);
 }

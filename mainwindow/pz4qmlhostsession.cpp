@@ -3,7 +3,6 @@
 #include "mainwindow/pz4qmlhost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "engine/viewer/kxviewer.h"
 #include "panels/chatdockwidget.h"
@@ -30,7 +29,8 @@ bool pz4QmlHost::IsMyselfPresenter()
 
 void pz4QmlHost::SendChat()
 {
-    callByName(m_window, "on_btnSendChat_clicked()");
+    if (m_window->ui.dockChat)
+        m_window->ui.dockChat->SlotEnterPressed();
 }
 
 QString pz4QmlHost::CurrentCallNumber()
@@ -42,9 +42,7 @@ QString pz4QmlHost::CurrentCallNumber()
 
 bool pz4QmlHost::ScheduleInitialDial()
 {
-    bool pending = false;
-    callByName(m_window, "ScheduleInitialDial()", Q_RETURN_ARG(bool, pending));
-    return pending;
+    return m_window->ScheduleInitialDial();
 }
 
 void pz4QmlHost::SetSharedScreenScaling(bool scaled)
@@ -76,8 +74,7 @@ bool pz4QmlHost::GetMicMuted()
 
 void pz4QmlHost::MuteLocalParticipant(bool mute)
 {
-    if (!callByName(m_window, "MuteLocalParticipant(bool)", Q_ARG(bool, mute)) && m_window->phone)
-        m_window->phone->SetMicMute(mute);
+    m_window->MuteLocalParticipant(mute);
 }
 
 bool pz4QmlHost::IsRecordingPlaying()
@@ -133,7 +130,7 @@ void pz4QmlHost::DisconnectAction()
 
 void pz4QmlHost::DisconnectAllAction(bool kill)
 {
-    callByName(m_window, "SlotActionDisconnectAll(bool)", Q_ARG(bool, kill));
+    m_window->SlotActionDisconnectAll(kill);
 }
 
 QWidget* pz4QmlHost::ActiveWindow()
@@ -143,10 +140,7 @@ QWidget* pz4QmlHost::ActiveWindow()
 
 QString pz4QmlHost::RecentRoomNumber()
 {
-    QString number;
-    if (callByName(m_window, "GetRecentRoomNumber()", Q_RETURN_ARG(QString, number)))
-        return number;
-    return settingsGetString(QStringLiteral("pref_pxLastnumber"), QString(), false);
+    return m_window->GetRecentRoomNumber();
 }
 
 bool pz4QmlHost::GuestParticipantListAllowed()
@@ -178,25 +172,25 @@ void pz4QmlHost::SaveChat()
 
 void pz4QmlHost::StartPresentationAction()
 {
-    callByName(m_window, "SlotActionStartPresentation()");
+    m_window->SlotActionStartPresentation();
 }
 
 void pz4QmlHost::PausePresentationAction()
 {
-    callByName(m_window, "SlotActionPausePresentation()");
+    m_window->SlotActionPausePresentation();
 }
 
 void pz4QmlHost::StopPresentationAction()
 {
-    callByName(m_window, "SlotActionStopPresentation()");
+    m_window->SlotActionStopPresentation();
 }
 
 void pz4QmlHost::StopWbPresenter(const QString& callGuid)
 {
-    callByName(m_window, "StopWbPresenter(QString)", Q_ARG(QString, callGuid));
+    m_window->StopWbPresenter(callGuid);
 }
 
 void pz4QmlHost::GiveWbPresenter(const QString& callGuid)
 {
-    callByName(m_window, "GiveWbPresenter(QString)", Q_ARG(QString, callGuid));
+    m_window->GiveWbPresenter(callGuid);
 }

@@ -3,7 +3,6 @@
 #include "mainwindow/pz4qmlhost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "annotation/annotationtoolbar.h"
 #include "dialogs/addroom.h"
@@ -11,30 +10,34 @@
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
 #include "server/xpslinks.h"
+#include "web/kxwebview.h"
+#include "whiteboard/panels/colorpicker.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QStatusBar>
 
 void pz4QmlHost::LoadWebViewServerUrl()
 {
-    if (!m_window->webView)
+    auto* view = qobject_cast<KX::KxWebView*>(m_window->webView.data());
+    if (!view)
         return;
     const XpsLinks links = xpsLinks();
     const QUrl server = links.webServerUrl ? links.webServerUrl() : XpsSettings::webServerUrl();
     if (server.isValid())
-        callByName(m_window->webView.data(), "setUrl(QString)", Q_ARG(QString, server.toString()));
+        view->setUrl(server.toString());
 }
 
 void pz4QmlHost::SetWebViewOnline()
 {
-    callByName(m_window->webView.data(), "SlotOnlineMode()");
+    if (auto* view = qobject_cast<KX::KxWebView*>(m_window->webView.data()))
+        view->SlotOnlineMode();
 }
 
 bool pz4QmlHost::IsWebViewOffline()
 {
-    bool offline = false;
-    if (!callByName(m_window->webView.data(), "isOffline()", Q_RETURN_ARG(bool, offline)))
-        return m_window->IsOfflineMode();
-    return offline;
+    if (auto* view = qobject_cast<KX::KxWebView*>(m_window->webView.data()))
+        return view->isOffline();
+    return m_window->IsOfflineMode();
 }
 
 void pz4QmlHost::EnableLoginControls()
@@ -45,22 +48,26 @@ void pz4QmlHost::EnableLoginControls()
 
 void pz4QmlHost::ShowLogin()
 {
-    callByName(m_window->login.data(), "show()");
+    if (auto* window = qobject_cast<KX::Login*>(m_window->login.data()))
+        window->show();
 }
 
 void pz4QmlHost::HideLogin()
 {
-    callByName(m_window->login.data(), "hide()");
+    if (auto* window = qobject_cast<KX::Login*>(m_window->login.data()))
+        window->hide();
 }
 
 void pz4QmlHost::CloseLogin()
 {
-    callByName(m_window->login.data(), "close()");
+    if (auto* window = qobject_cast<KX::Login*>(m_window->login.data()))
+        window->close();
 }
 
 void pz4QmlHost::CloseSplash()
 {
-    callByName(m_window->startPage.data(), "close()");
+    if (m_window->startPage)
+        m_window->startPage->close();
 }
 
 QString pz4QmlHost::LoginUserName()
@@ -106,23 +113,23 @@ void pz4QmlHost::ShowAnnotationToolBar(bool show, bool force)
 
 void pz4QmlHost::HideMiniToolbar(bool hide)
 {
-    callByName(m_window, "HideMiniToolbar(bool)", Q_ARG(bool, hide));
+    m_window->HideMiniToolbar(hide);
 }
 
 void pz4QmlHost::DockParticipantPanel()
 {
-    callByName(m_window, "DockParticipantPanel()");
+    m_window->DockParticipantPanel();
 }
 
 void pz4QmlHost::DockHandRaisePanel()
 {
-    callByName(m_window, "DockHandRaisePanel()");
+    m_window->DockHandRaisePanel();
 }
 
 // The chat's widgets go back into the sidebar's proxies; the undocked chat panel closes first.
 void pz4QmlHost::DockChatPanel()
 {
-    callByName(m_window, "UpdateProxyWidgets(bool)", Q_ARG(bool, false));
+    m_window->UpdateProxyWidgets(false);
 }
 
 void pz4QmlHost::SetWbPasteEnabled(bool enabled)
@@ -137,44 +144,48 @@ void pz4QmlHost::EnableWbToolTips(bool enabled)
 
 void pz4QmlHost::RepaintWhiteboard()
 {
-    callByName(m_window->whiteboard.data(), "updateColorPicker()");
+    if (KX::SharedWhiteBoard* board = m_window->SharedBoard(); board && board->colorPicker())
+        board->colorPicker()->update();
     if (m_window->qmlView)
         m_window->qmlView->update();
 }
 
 void pz4QmlHost::ShowJoinMeeting()
 {
-    callByName(m_window, "ShowJoinMeeting()");
+    m_window->ShowJoinMeeting();
 }
 
 void pz4QmlHost::PlayTest()
 {
-    callByName(m_window, "PlayTest()");
+    m_window->PlayTest();
 }
 
 void pz4QmlHost::MuteAllAction(bool mute)
 {
-    callByName(m_window, mute ? "SlotActionMuteAll()" : "SlotActionUnMuteAll()");
+    if (mute)
+        m_window->SlotActionMuteAll();
+    else
+        m_window->SlotActionUnMuteAll();
 }
 
 void pz4QmlHost::PreferencesAction()
 {
-    callByName(m_window, "SlotActionPreferences()");
+    m_window->SlotActionPreferences();
 }
 
 void pz4QmlHost::SupportAction()
 {
-    callByName(m_window, "SlotActionSupport()");
+    m_window->SlotActionSupport();
 }
 
 void pz4QmlHost::FilesAction()
 {
-    callByName(m_window, "SlotActionFiles()");
+    m_window->SlotActionFiles();
 }
 
 void pz4QmlHost::CallInfoAction()
 {
-    callByName(m_window, "SlotActionCallInfo()");
+    m_window->SlotActionCallInfo();
 }
 
 void pz4QmlHost::CreateRoomDialog()
@@ -185,7 +196,7 @@ void pz4QmlHost::CreateRoomDialog()
 
 void pz4QmlHost::OpenSoundSettings()
 {
-    callByName(m_window, "SlotShowMicVolumeControl()");
+    m_window->SlotShowMicVolumeControl();
 }
 
 void pz4QmlHost::LogoutAction()

@@ -1,7 +1,6 @@
 #include "mainwindow/pz4sessionshost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
@@ -32,7 +31,7 @@ void pz4SessionsHost::SetHidden(bool hide)
 
 void pz4SessionsHost::SendCrashReportsOnce(bool once)
 {
-    callByName(m_window, "SendCrashReportsOnce(bool)", Q_ARG(bool, once));
+    m_window->SendCrashReportsOnce(once);
 }
 
 void pz4SessionsHost::ActionJoinSession()
@@ -42,22 +41,22 @@ void pz4SessionsHost::ActionJoinSession()
 
 void pz4SessionsHost::ActionHostSession()
 {
-    callByName(m_window, "SlotActionHostSession()");
+    m_window->SlotActionHostSession();
 }
 
 void pz4SessionsHost::ActionInvite()
 {
-    callByName(m_window, "SlotActionInvite()");
+    m_window->SlotActionInvite();
 }
 
 void pz4SessionsHost::ActionAddSession()
 {
-    callByName(m_window, "SlotActionAddSession()");
+    m_window->SlotActionAddSession();
 }
 
 void pz4SessionsHost::NewInvitationWizard(const QString& accessCode, const QString& label)
 {
-    callByName(m_window, "NewInvitationWizard(QString,QString)", Q_ARG(QString, label), Q_ARG(QString, accessCode));
+    m_window->NewInvitationWizard(label, accessCode);
 }
 
 QAbstractItemModel* pz4SessionsHost::GetSessionDockModel()
@@ -89,10 +88,7 @@ void pz4SessionsHost::EditPlannedSession(CPlannedSession& record, QWidget* paren
 // Whatever is put here came from a list or a dialog, not from the user's typing.
 void pz4SessionsHost::SetDialNumberText(const QString& number)
 {
-    if (callByName(m_window, "SetDialNumberText(QString)", Q_ARG(QString, number)))
-        return;
-    if (KxLineEdit* field = m_window->ui.editNumber) {
-        field->setText(number);
+    m_window->SetDialNumberText(number);
+    if (m_window->ui.editNumber)
         m_window->numberFieldSource = pz4::DialSource::Outside;
-    }
 }

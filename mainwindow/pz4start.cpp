@@ -2,12 +2,13 @@
 // start and the login window's edition.
 #include "mainwindow/pz4.h"
 
-#include "mainwindow/pz4byname.h"
-
 #include "dialogs/login.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"
+#include "qml/kxnotifications.h"
+#include "qml/kxsessionoptions.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
@@ -37,8 +38,7 @@ void pz4::InitializeLater()
 {
     if (setup)
         setup->InitVoicePreferences();
-    // The start-up steps go by name: a window made for a start-up check stands in for them.
-    callByName(this, "LoadAudioLevels()");
+    LoadAudioLevels();
     initialized = true;
 
     switch (ClassifyStartString(startupString, Pref::GetBool(QLatin1String(kWhiteboardOnlyKey), false))) {
@@ -46,25 +46,32 @@ void pz4::InitializeLater()
         return;
     case StartAction::OpenWorkbook:
         LogWindow::Log(QStringLiteral("Opening File: %1").arg(startupString), 0);
-        callByName(this, "SlotSetWb(bool)", Q_ARG(bool, true));
-        if (whiteboard)
-            QMetaObject::invokeMethod(whiteboard, "openFileFromUrl", Q_ARG(QString, startupString));
-        if (sessionOptions)
-            QMetaObject::invokeMethod(sessionOptions, "wbOpened");
+        OpenStartWorkbook(startupString);
         return;
     case StartAction::AudioWizard:
         if (auto* window = qobject_cast<KX::Login*>(login.data()))
             window->hideWindow();
-        callByName(this, "SlotActionAudioWizard()");
+        SlotActionAudioWizard();
         return;
     case StartAction::Dial:
         // The app shell vetted the start string: only the local command line may configure.
-        callByName(this, "SlotCommandLineDial(QString)", Q_ARG(QString, startupString));
+        SlotCommandLineDial(startupString);
         return;
     case StartAction::WhiteboardOnly:
         EnterWhiteboardOnly();
         return;
     }
+}
+
+// A workbook handed over at start or by a link: the whiteboard view, the file, and the view's
+// session options hear that it opened.
+void pz4::OpenStartWorkbook(const QString& url)
+{
+    SlotSetWb(true);
+    if (KX::SharedWhiteBoard* board = SharedBoard())
+        board->openFileFromUrl(url);
+    if (auto* options = qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()))
+        options->emitWbOpened();
 }
 
 void pz4::EnterWhiteboardOnly()
@@ -75,9 +82,9 @@ void pz4::EnterWhiteboardOnly()
     Pref::SetValue(QLatin1String(kWhiteboardOnlyKey), true);
     if (window)
         window->hideWindow();
-    if (notifications) {
+    if (auto* channel = qobject_cast<KX::KxNotifications*>(notifications.data())) {
         for (const char* command : {R"({"action":"wbOnly"})", R"({"action":"wbShow"})"})
-            QMetaObject::invokeMethod(notifications, "emitGenericCmd", Q_ARG(QString, QLatin1String(command)));
+            channel->emitGenericCmd(QLatin1String(command));
     }
     ui.menuBar->hide();
 }

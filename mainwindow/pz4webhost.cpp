@@ -4,7 +4,6 @@
 #include "mainwindow/pz4webhost.h"
 
 #include "mainwindow/pz4.h"
-#include "mainwindow/pz4byname.h"
 #include "mainwindow/pz4qmlhost.h"
 
 #include "dialogs/dialogabout.h"
@@ -86,11 +85,7 @@ bool pz4WebHost::ConfirmLeaveMeeting()
 
 void pz4WebHost::EnterRoom(const QString& accessCode)
 {
-    if (callByName(m_window, "EnterRoom(QString)", Q_ARG(QString, accessCode)))
-        return;
-    KX::KxWebHost::EnterRoom(accessCode);
-    if (m_window->sessionListModel)
-        m_window->sessionListModel->setCurrentRoomAccessCode(accessCode);
+    m_window->EnterRoom(accessCode);
 }
 
 QWidget* pz4WebHost::ActiveWindow()
@@ -106,12 +101,12 @@ bool pz4WebHost::PlannedSession(const QString& id, CPlannedSession& session)
 
 void pz4WebHost::ShowCallInfo()
 {
-    callByName(m_window, "SlotActionCallInfo()");
+    m_window->SlotActionCallInfo();
 }
 
 void pz4WebHost::ShowAudioTuningWizard()
 {
-    callByName(m_window, "SlotActionAudioWizard()");
+    m_window->SlotActionAudioWizard();
 }
 
 bool pz4WebHost::IsAudioTunerOpen()
@@ -121,8 +116,7 @@ bool pz4WebHost::IsAudioTunerOpen()
 
 void pz4WebHost::OpenInOnlineMode()
 {
-    if (!callByName(m_window, "OpenInOnlineMode()"))
-        callByName(m_window->login.data(), "SlotLogin()");
+    m_window->OpenInOnlineMode();
 }
 
 void pz4WebHost::StartPacketCapture()
@@ -164,8 +158,5 @@ void pz4WebHost::DownloadUpdate()
 
 QString pz4WebHost::SystemInfoText()
 {
-    QString text;
-    if (callByName(m_window, "SystemInfoText()", Q_RETURN_ARG(QString, text)))
-        return text;
-    return KX::KxWebHost::SystemInfoText();
+    return m_window->SystemInfoText();
 }

@@ -13,29 +13,9 @@
 #include "core/services/logwindow.h"
 
 #include <QGuiApplication>
-#include <QMetaMethod>
 #include <QScreen>
 
 namespace {
-
-// Connects by signature: a receiver slot another part of the window brings may not be there yet.
-void connectByName(QObject* sender, const char* signal, QObject* receiver, const char* method,
-                   Qt::ConnectionType type = Qt::AutoConnection)
-{
-    if (!sender || !receiver)
-        return;
-    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal);
-    const QByteArray methodSignature = QMetaObject::normalizedSignature(method);
-    const int index = receiver->metaObject()->indexOfMethod(methodSignature);
-    if (sender->metaObject()->indexOfSignal(signalSignature) < 0 || index < 0) {
-        LogWindow::Log(QStringLiteral("Main window: %1 waits for %2").arg(QLatin1String(signal), QLatin1String(method)),
-                       pz4::kDetailLevel);
-        return;
-    }
-    const char kind = receiver->metaObject()->method(index).methodType() == QMetaMethod::Signal ? '2' : '1';
-    QObject::connect(sender, QByteArray("2" + signalSignature).constData(), receiver,
-                     QByteArray(kind + methodSignature).constData(), type);
-}
 
 bool grabScreen(int screen, QPixmap* out)
 {
@@ -57,19 +37,22 @@ void pz4::CreateWhiteboardAndAnnotation()
         window->initialize();
         window->setUiScale(float(GetDpiScale()));
         whiteboard = window;
-        connectByName(window, "SignalDebugLogMessage(QString)", logWindow, "SlotLogDebug(QString)");
-        connectByName(window, "SignalLogMessage(QString)", logWindow, "SlotLogMin(QString)");
-        connectByName(window, "SignalGrantPresentation(QString)", this, "SlotGrantWbPresenter(QString)");
-        connectByName(ui.dockParticipants, "SignalParticipantAddedToList(QString,QString,bool)", window,
-                      "SlotAddParticipantToSharingList(QString,QString,bool)");
-        connectByName(ui.dockParticipants, "SignalParticipantRemovedFromList(QString)", window,
-                      "SlotRemoveParticipant(QString)");
-        connectByName(window, "SignalUploadImageToS3(QString,QString,int,QVariantMap,QString)", this,
-                      "SlotWhiteboardUploadImageS3(QString,QString,int,QVariantMap,QString)");
-        connectByName(window, "SignalImagesUploadStarted(int)", this, "SlotWbImagesUploadStarted(int)");
-        connectByName(window, "SignalImagesUploadProgress(int,int)", this, "SlotWbImagesUploadProgress(int,int)");
+        if (logWindow) {
+            connect(window, &KX::SharedWhiteBoard::SignalDebugLogMessage, logWindow, &LogWindow::SlotLogDebug);
+            connect(window, &KX::SharedWhiteBoard::SignalLogMessage, logWindow, &LogWindow::SlotLogMin);
+        }
+        connect(window, &KX::SharedWhiteBoard::SignalGrantPresentation, this, &pz4::SlotGrantWbPresenter);
+        if (ParticipantListDockWidget* participants = ui.dockParticipants) {
+            connect(participants, &ParticipantListDockWidget::SignalParticipantAddedToList, window,
+                    &KX::SharedWhiteBoard::SlotAddParticipantToSharingList);
+            connect(participants, &ParticipantListDockWidget::SignalParticipantRemovedFromList, window,
+                    &KX::SharedWhiteBoard::SlotRemoveParticipant);
+        }
+        connect(window, &KX::SharedWhiteBoard::SignalUploadImageToS3, this, &pz4::SlotWhiteboardUploadImageS3);
+        connect(window, &KX::SharedWhiteBoard::SignalImagesUploadStarted, this, &pz4::SlotWbImagesUploadStarted);
+        connect(window, &KX::SharedWhiteBoard::SignalImagesUploadProgress, this, &pz4::SlotWbImagesUploadProgress);
         connect(window, &KX::SharedWhiteBoard::SignalReDial, this, &pz4::SlotReDial);
-        connectByName(window, "SignalSendLogs(QString,QString)", this, "SendLogs(QString,QString)");
+        connect(window, &KX::SharedWhiteBoard::SignalSendLogs, this, &pz4::SendLogs);
         connect(window, &KX::SharedWhiteBoard::SignalCapturing, this, &pz4::SlotCapturing);
     }
     if (annotationToolbar)
@@ -77,13 +60,13 @@ void pz4::CreateWhiteboardAndAnnotation()
     auto* toolbar = new AnnotationToolbar(this, this);
     qRegisterMetaType<AnnotateScreenCaptureHash>("AnnotateScreenCaptureHash");
     annotationToolbar = toolbar;
-    connectByName(toolbar, "SignalCaptureRequest()", this, "SlotCaptureRequest()");
+    connect(toolbar, &AnnotationToolbar::SignalCaptureRequest, this, &pz4::SlotCaptureRequest);
     // Queued: the grabs come after the window's hide has reached the X server.
     connect(this, &pz4::SignalCaptureRequestInternal, this, &pz4::SlotCaptureRequestInternal, Qt::QueuedConnection);
     // Queued: the overlay takes the pictures after the hide that made them possible was handled.
     connect(this, &pz4::SignalCaptureConfirm, toolbar, &AnnotationToolbar::SlotCaptureConfirm, Qt::QueuedConnection);
-    connectByName(toolbar, "SignalAnnotationVisible(bool)", this, "SlotAnnotationVisible(bool)",
-                  Qt::QueuedConnection);
+    connect(toolbar, &AnnotationToolbar::SignalAnnotationVisible, this, &pz4::SlotAnnotationVisible,
+            Qt::QueuedConnection);
 }
 
 QWidget* pz4::GetWhiteboardWindow() const

@@ -9,6 +9,7 @@
 #include "mainwindow/dialogtransfer.h"
 #include "mainwindow/kxsystemtray.h"
 
+#include "dialogs/dialoglinks.h"
 #include "dialogs/dialogsupport.h"
 #include "dialogs/kxsplashscreen.h"
 #include "dialogs/wizardinvite.h"
@@ -28,6 +29,11 @@
 struct Pz4TestAccess
 {
     static void SetHostAccount(pz4* window, bool host) { window->accountInfo.isHost = host; }
+    static void SetKeysHeld(pz4* window, bool shift, bool control)
+    {
+        window->shiftHeld = shift;
+        window->controlHeld = control;
+    }
 };
 
 namespace {
@@ -124,6 +130,7 @@ private slots:
     void supportPage_data();
     void supportPage();
     void balloonWithoutStatusArea();
+    void dialogLinksReachTheWindow();
 
 private:
     // Made on first use: the cases without a window go without the start-up.
@@ -529,6 +536,47 @@ void TestPz4Dialogs::balloonWithoutStatusArea()
     QTRY_VERIFY(!tray->Notice());
     // Without a status area nothing could bring a hidden window back.
     QVERIFY(!tray->ContextMenu()->actions().first()->isVisible());
+}
+
+// The support dialogs, the updater and the start windows reach the window through their links,
+// which go with the window.
+void TestPz4Dialogs::dialogLinksReachTheWindow()
+{
+    pz4* window = bed().window;
+    QCOMPARE(DialogServices::dpiScale(), window->GetDpiScale());
+    // Nothing connected: no question before closing.
+    QVERIFY(DialogServices::confirmDisconnectAndClose());
+
+    // The update balloon is the tray's; without a status area, its notice.
+    KxSystemTray* tray = window->SystemTray();
+    DialogServices::showUpdateMessage(QStringLiteral("New Update Available"),
+                                      QStringLiteral("Downloading PZ5 version 9.9"));
+    QVERIFY(tray->IsUpdateBalloon());
+    QVERIFY(tray->Notice());
+    QTRY_VERIFY(tray->Notice()->isVisible());
+    QCOMPARE(tray->Notice()->text(), QStringLiteral("Downloading PZ5 version 9.9"));
+    tray->Notice()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!tray->Notice());
+
+    // The check-for-update action's modifier flags, each cleared alone.
+    Pz4TestAccess::SetKeysHeld(window, true, true);
+    DialogServices::clearShiftFlag();
+    QVERIFY(!window->IsShiftHeld());
+    QVERIFY(window->IsControlHeld());
+    DialogServices::clearCommandFlag();
+    QVERIFY(!window->IsControlHeld());
+
+    // The login window's exit is the window's own: it quits through the window's exit routine.
+    int exits = 0;
+    pz4::SetExitRoutine([&exits] { ++exits; });
+    DialogServices::exitAction();
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(exits, 1);
+    pz4::SetExitRoutine(nullptr);
+
+    m_bed.reset();
+    QVERIFY(!dialogLinks().exitAction);
+    QVERIFY(!dialogLinks().showUpdateMessage);
 }
 
 int main(int argc, char** argv)

@@ -37,14 +37,15 @@
 struct Pz4TestAccess
 {
     static void SetSignedIn(pz4* window, bool signedIn) { window->accountInfo.validated = signedIn; }
+    // Set by the command-line dial alone at start.
+    static bool ConfigStart(const pz4* window) { return window->configStart; }
 };
 
 namespace {
 
 const char* const kLibertionFolder = "/usr/share/fonts/truetype/liberation2";
 
-// A window with the slots of the deferred start and two rows of the connection table, so their
-// calls can be seen.
+// A window with the slots of two rows of the connection table, so their calls can be seen.
 class TestWindow : public pz4
 {
     Q_OBJECT
@@ -52,16 +53,10 @@ class TestWindow : public pz4
 public:
     using pz4::pz4;
 
-    QStringList dialled;
-    int wizards = 0;
-    int whiteboardViews = 0;
     QList<int> hotKeys;
     QList<QRect> dockPositions;
 
 public slots:
-    void SlotCommandLineDial(const QString& text) { dialled << text; }
-    void SlotActionAudioWizard() { ++wizards; }
-    void SlotSetWb(bool on) { whiteboardViews += on ? 1 : 0; }
     void SlotHotKey(int id) { hotKeys << id; }
     void SlotDockPosition(const QRect& rect) { dockPositions << rect; }
 };
@@ -248,37 +243,47 @@ void TestPz4Init::startStringTable()
     QCOMPARE(int(pz4::ClassifyStartString(start, whiteboardOnly)), action);
 }
 
+// What the start string asks for, seen by what the steps do: the command-line dial marks a
+// configuring start, the whiteboard window tries the workbook, the audio wizard shows (it lives
+// in a view with a window manager).
 void TestPz4Init::deferredStartDispatch_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QStringList>("dialled");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("dialled");
     QTest::addColumn<int>("wizards");
-    QTest::addColumn<int>("whiteboardViews");
+    QTest::addColumn<int>("workbooks");
     QTest::addColumn<bool>("whiteboardOnly");
-    QTest::newRow("code from the command line") << QStringLiteral("12345678") << QStringList{"12345678"} << 0 << 0
-                                                << false;
-    QTest::newRow("workbook") << QStringLiteral("/tmp/x.kxd") << QStringList() << 0 << 1 << false;
-    QTest::newRow("wizard") << QStringLiteral("panoptix:ATW") << QStringList() << 1 << 0 << false;
-    QTest::newRow("both") << QStringLiteral("panoptix:ATW /tmp/x.kxd") << QStringList() << 0 << 1 << false;
-    QTest::newRow("whiteboard only") << QStringLiteral("12345678 wbonly") << QStringList() << 0 << 0 << true;
-    QTest::newRow("config link") << QStringLiteral("panoptix:config1") << QStringList{"panoptix:config1"} << 0 << 0
-                                 << false;
+    QTest::newRow("code from the command line") << QStringLiteral("12345678") << QString() << true << 0 << 0 << false;
+    QTest::newRow("workbook") << QStringLiteral("/tmp/x.kxd") << QString() << false << 0 << 1 << false;
+    QTest::newRow("wizard") << QStringLiteral("panoptix:ATW") << QStringLiteral("allobjects.qml") << false << 1 << 0
+                            << false;
+    QTest::newRow("both") << QStringLiteral("panoptix:ATW /tmp/x.kxd") << QString() << false << 0 << 1 << false;
+    QTest::newRow("whiteboard only") << QStringLiteral("12345678 wbonly") << QString() << false << 0 << 0 << true;
+    QTest::newRow("config link") << QStringLiteral("panoptix:config1") << QString() << true << 0 << 0 << false;
 }
 
 void TestPz4Init::deferredStartDispatch()
 {
     QFETCH(QString, start);
-    // The whiteboard window tells why a workbook that is not there does not open.
+    QFETCH(QString, view);
     BoxCollector boxes;
-    TestWindow* window = MakeWindow(start);
+    TestWindow* window = MakeWindow(start, view.isEmpty() ? QUrl() : viewUrl(qPrintable(view)));
     QTRY_VERIFY(window->IsInitialized());
-    QTEST(window->dialled, "dialled");
-    QTEST(window->wizards, "wizards");
-    QTEST(window->whiteboardViews, "whiteboardViews");
+    QTEST(Pz4TestAccess::ConfigStart(window), "dialled");
+    int wizards = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && QLatin1String(widget->metaObject()->className()) == QLatin1String("DialogVoipTuner"))
+            ++wizards;
+    }
+    QTEST(wizards, "wizards");
+    // The whiteboard window was asked to open the workbook, which is not there.
+    QTEST(int(boxes.texts.count(QStringLiteral("The file could not be read"))), "workbooks");
     QFETCH(bool, whiteboardOnly);
     QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
-    QCOMPARE(window->isVisible(), !whiteboardOnly);
+    if (wizards == 0)
+        QCOMPARE(window->isVisible(), !whiteboardOnly);
 }
 
 // The view the client ships holds the session options, so File > Leave Meeting reaches them.

@@ -42,36 +42,6 @@
 
 namespace {
 
-// A window with some of the slots and signals later parts add, so the calls made by name and the
-// relays that wait for them can be seen to join.
-class TestWindow : public pz4
-{
-    Q_OBJECT
-
-public:
-    using pz4::pz4;
-
-    QStringList calls;
-    bool initialDialPending = true;
-
-public slots:
-    void SlotActionPreferences() { calls << QStringLiteral("preferences"); }
-    void ShowJoinMeeting() { calls << QStringLiteral("join meeting"); }
-    void SlotActionMuteAll() { calls << QStringLiteral("mute all"); }
-    void SlotActionUnMuteAll() { calls << QStringLiteral("unmute all"); }
-    void DockParticipantPanel() { calls << QStringLiteral("dock participants"); }
-    void SlotActionStartPresentation() { calls << QStringLiteral("start presentation"); }
-    bool ScheduleInitialDial()
-    {
-        calls << QStringLiteral("schedule initial dial");
-        return initialDialPending;
-    }
-    void HideRoomList() { calls << QStringLiteral("hide room list"); }
-
-signals:
-    void SignalLocalMuted(bool muted);
-};
-
 QUrl viewUrl(const char* name)
 {
     return QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("KX_TEST_DATA")) + QStringLiteral("/mainwindow/")
@@ -94,7 +64,7 @@ private slots:
     void objectsAreFoundAndModelsPublished();
     void hostAnswersFromTheWindowsParts();
     void windowSignalsReachTheHost();
-    void laterSlotsAreReachedByName();
+    void menuActionsReachTheWindow();
     void roomDialogComesAndGoes();
     void serverClientLinks();
     void panelsAndListsReachTheWindow();
@@ -108,7 +78,7 @@ private:
 
     static constexpr int kStartWaitMs = 60000;
     KxTest::ConnectivityTestServer m_connectivity;
-    QPointer<TestWindow> m_window;
+    QPointer<pz4> m_window;
 };
 
 void TestPz4Qml::initTestCase()
@@ -122,7 +92,7 @@ void TestPz4Qml::initTestCase()
     KxStateEngine::SetInstance(new KxStateEngine);
     new Xps;
     settingsSetValue(QStringLiteral("custom_netMonitor"), false);
-    m_window = new TestWindow(KxTest::pz4App());
+    m_window = new pz4(KxTest::pz4App());
     m_window->SetMainViewSource(viewUrl("allobjects.qml"));
     m_window->Initialize(QString(), QStringList(), false);
     QCOMPARE(m_window->QmlView()->status(), QQuickWidget::Ready);
@@ -132,7 +102,7 @@ void TestPz4Qml::initTestCase()
 
 void TestPz4Qml::objectsAreFoundAndModelsPublished()
 {
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     for (const auto& [name, className] : {std::pair{"sessionOptions", "KX::KxSessionOptions"},
                                           {"accountInfo", "KX::KxAccountInfo"},
                                           {"windowManager", "KX::KxWindowManager"},
@@ -164,7 +134,7 @@ void TestPz4Qml::objectsAreFoundAndModelsPublished()
 
 void TestPz4Qml::hostAnswersFromTheWindowsParts()
 {
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     KX::KxQmlHost* host = KX::KxQmlHost::Instance();
     QCOMPARE(host, static_cast<KX::KxQmlHost*>(Host()));
     QVERIFY(host->RecordDialog());
@@ -197,7 +167,7 @@ void TestPz4Qml::hostAnswersFromTheWindowsParts()
 
 void TestPz4Qml::windowSignalsReachTheHost()
 {
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     KX::KxQmlHost* host = Host();
     QSignalSpy connected(host, &KX::KxQmlHost::SignalConnectedCall);
     QSignalSpy validated(host, &KX::KxQmlHost::SignalValidateSuccess);
@@ -224,23 +194,38 @@ void TestPz4Qml::windowSignalsReachTheHost()
     std::fprintf(stderr, "host signals waiting for the window's: %s\n", qPrintable(waiting.join(QLatin1String(", "))));
 }
 
-void TestPz4Qml::laterSlotsAreReachedByName()
+// The view's menu actions run the window's own: the preferences and the support dialog show,
+// and a participant's start of a presentation asks the moderators first.
+void TestPz4Qml::menuActionsReachTheWindow()
 {
-    TestWindow* window = m_window;
     KX::KxQmlHost* host = Host();
-    window->calls.clear();
+    Setup* setup = Setup::Instance();
+    QVERIFY(setup);
     host->PreferencesAction();
-    host->ShowJoinMeeting();
-    host->MuteAllAction(true);
-    host->MuteAllAction(false);
-    host->DockParticipantPanel();
-    host->StartPresentationAction();
-    // Slots the window does not have yet are left out.
+    QTRY_VERIFY(setup->isVisible());
+    setup->reject();
+
     host->SupportAction();
-    host->DockHandRaisePanel();
-    QCOMPARE(window->calls, (QStringList{QStringLiteral("preferences"), QStringLiteral("join meeting"),
-                                         QStringLiteral("mute all"), QStringLiteral("unmute all"),
-                                         QStringLiteral("dock participants"), QStringLiteral("start presentation")}));
+    QWidget* support = nullptr;
+    QTRY_VERIFY([&support] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && QLatin1String(widget->metaObject()->className()) == QLatin1String("DialogSupport"))
+                support = widget;
+        }
+        return support != nullptr;
+    }());
+    support->hide();
+
+    QStringList asked;
+    KxTest::whenBoxShown([&asked](QMessageBox* box) {
+        asked << box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QSignalSpy requested(m_window.data(), &pz4::SignalRequestedPresentation);
+    host->StartPresentationAction();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.first(), QVariantList{false});
+    QCOMPARE(asked, QStringList{QStringLiteral("Request presentation?")});
 }
 
 // The view's "add room" opens one free-standing dialog, which is gone once cancelled.
@@ -261,16 +246,13 @@ void TestPz4Qml::roomDialogComesAndGoes()
 
 void TestPz4Qml::serverClientLinks()
 {
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     const XpsLinks links = xpsLinks();
-    window->calls.clear();
     QVERIFY(links.scheduleInitialDial && links.hideRoomList);
-    QVERIFY(links.scheduleInitialDial());
+    // No dial waits for the room list: hiding it ends the wait for a first dial, which is then
+    // no longer scheduled.
     links.hideRoomList();
-    window->initialDialPending = false;
     QVERIFY(!links.scheduleInitialDial());
-    QCOMPARE(window->calls, (QStringList{QStringLiteral("schedule initial dial"), QStringLiteral("hide room list"),
-                                         QStringLiteral("schedule initial dial")}));
     QCOMPARE(Host()->ScheduleInitialDial(), false);
 
     pzphone* phone = pzphone::Instance();
@@ -298,7 +280,7 @@ void TestPz4Qml::serverClientLinks()
 
 void TestPz4Qml::panelsAndListsReachTheWindow()
 {
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     Ui::pz4Class& ui = window->Form();
     QCOMPARE(ui.dockParticipants->MainWindow(), window->PanelHost());
     QCOMPARE(ui.dockSessions->MainWindow(), window->SessionsHost());
@@ -363,7 +345,7 @@ void TestPz4Qml::testRecordingAsksBeforeClosing()
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, closes);
-    TestWindow* window = m_window;
+    pz4* window = m_window;
     settingsSetValue(QStringLiteral("custom_testRecordingAccessCode"), QStringLiteral("5551234"));
     // Closing quits without the close prompt.
     Pref::SetValue(QStringLiteral("pref_closeAsk"), false, true);

@@ -61,6 +61,21 @@ const std::vector<std::function<void(Pz4Bed&)>> kFailures = {
     [](Pz4Bed& bed) { bed.ui().actionShowSending->trigger(); },
 };
 
+// Stands for the incoming-call box: it knows the caller only by the text to show.
+class CallerIdReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList heard;
+
+public slots:
+    void SlotCallerIdLookup(bool ok, QString key, QString show)
+    {
+        heard << QStringLiteral("%1|%2|%3").arg(ok).arg(key, show);
+    }
+};
+
 } // namespace
 
 class TestPz4Reports : public QObject
@@ -72,6 +87,7 @@ private slots:
     void envelope_data();
     void envelope();
     void reportsReachTheService();
+    void callerIdReachesTheIncomingCallBox();
     void notices_data();
     void notices();
     void voiceErrorConnectingLeavesFirst();
@@ -170,6 +186,51 @@ void TestPz4Reports::reportsReachTheService()
         expected << report(R"({"reason":"voicedropped"})", location);
         QTRY_COMPARE_WITH_TIMEOUT(events(), expected, XpsTestBed::kWaitMs);
         QTRY_COMPARE(boxes.texts.size(), 1);
+    }
+    settingsRemove(QStringLiteral("custom_webserver_url"));
+}
+
+// The phone's lookup goes out as the service's caller-id command; its answer comes back to the
+// box that asked, once, keyed by the number; a box closed before the answer is left alone.
+void TestPz4Reports::callerIdReachesTheIncomingCallBox()
+{
+    XpsTestBed server(m_ca);
+    settingsSetValue(QStringLiteral("custom_webserver_url"), XpsTestBed::Url(true, server.web.Port()).toString());
+    server.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
+    server.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
+    {
+        Pz4Bed bed;
+        auto lookups = [&server] {
+            QStringList sent;
+            for (const RecordedRequest& request : server.Commands()) {
+                if (StandInControlApi::Command(request) == QLatin1String("four11.lookup"))
+                    sent << StandInControlApi::Value(request, QStringLiteral("number")) + QLatin1Char('/')
+                                + StandInControlApi::Value(request, QStringLiteral("quick"));
+            }
+            return sent;
+        };
+        CallerIdReceiver box;
+        QVERIFY(KX::Succeeded(phoneHost()->CallerIdLookup(QStringLiteral("+1 555 0100"), true, &box)));
+        QTRY_COMPARE_WITH_TIMEOUT(box.heard, QStringList{"1|+1 555 0100|Ann O'Neil, Springfield"},
+                                  XpsTestBed::kWaitMs);
+        QCOMPARE(lookups(), QStringList{"+1 555 0100/1"});
+
+        server.api.SetVariant(QStringLiteral("four11.lookup"), QStringLiteral("unknown"));
+        QVERIFY(KX::Succeeded(phoneHost()->CallerIdLookup(QStringLiteral("5550199"), false, &box)));
+        QTRY_COMPARE_WITH_TIMEOUT(box.heard.size(), 2, XpsTestBed::kWaitMs);
+        QCOMPARE(box.heard.last(), QStringLiteral("0|5550199|"));
+
+        QCOMPARE(phoneHost()->CallerIdLookup(QString(), true, &box), KX::E_INVALIDARG);
+
+        StandInControlApi::Behaviour slow;
+        slow.delayMs = 300;
+        server.api.Set(QStringLiteral("four11.lookup"), slow);
+        auto* closed = new CallerIdReceiver;
+        QVERIFY(KX::Succeeded(phoneHost()->CallerIdLookup(QStringLiteral("5550100"), false, closed)));
+        delete closed;
+        QTRY_COMPARE_WITH_TIMEOUT(lookups().size(), 3, XpsTestBed::kWaitMs);
+        QTest::qWait(slow.delayMs * 2);
+        QCOMPARE(box.heard.size(), 2);
     }
     settingsRemove(QStringLiteral("custom_webserver_url"));
 }

@@ -8,6 +8,8 @@
 #include "mainwindow/dialoghidewindow.h"
 #include "mainwindow/kxsystemtray.h"
 
+#include "sessions/dialogbeguest.h"
+
 #include "prefs/pref.h"
 
 #include <QMenu>
@@ -22,25 +24,6 @@ struct Pz4TestAccess
 };
 
 namespace {
-
-// A window that records the actions the tray forwards by name.
-class TrayWindow : public pz4
-{
-    Q_OBJECT
-
-public:
-    using pz4::pz4;
-    QStringList calls;
-
-public slots:
-    void SlotActionExit() { calls << QStringLiteral("exit"); }
-    void SlotActionJoinSession() { calls << QStringLiteral("join"); }
-    void SlotActionDisconnect() { calls << QStringLiteral("disconnect"); }
-    void SlotActionDisconnectAll(bool everybody) { calls << QStringLiteral("disconnect all %1").arg(everybody); }
-    void SlotActionAnnotate(bool fromWhiteboard) { calls << QStringLiteral("annotate %1").arg(fromWhiteboard); }
-    void SlotActionStartPresentation() { calls << QStringLiteral("start"); }
-    void SlotActionPausePresentation() { calls << QStringLiteral("pause"); }
-};
 
 QAction* entry(KxSystemTray* tray, const QString& text)
 {
@@ -84,18 +67,19 @@ private slots:
     void closeHidesIntoTheTray();
 
 private:
-    TrayWindow* window() { return static_cast<TrayWindow*>(m_bed->window); }
+    pz4* window() { return m_bed->window; }
     KxSystemTray* tray() { return m_bed->window->SystemTray(); }
     std::unique_ptr<KxTest::Pz4Bed> m_bed;
     // A dial from the host menu goes nowhere here; the failure's question is answered.
     std::unique_ptr<BoxCollector> m_boxes;
+    // What the actions of an entry did.
+    QStringList m_seen;
 };
 
 void TestPz4Tray::init()
 {
     m_boxes = std::make_unique<BoxCollector>();
-    m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App(), true,
-                                             [](pzApp* app) -> pz4* { return new TrayWindow(app); });
+    m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
     QVERIFY(KxSystemTray::IsAvailable());
     QCOMPARE(KxSystemTray::Instance(), tray());
     QVERIFY(tray()->Icon()->isVisible());
@@ -104,6 +88,8 @@ void TestPz4Tray::init()
 void TestPz4Tray::cleanup()
 {
     m_bed.reset();
+    pz4::SetExitRoutine(nullptr);
+    m_seen.clear();
     m_boxes.reset();
     QVERIFY(!KxSystemTray::Instance());
 }
@@ -142,28 +128,54 @@ void TestPz4Tray::iconFollowsPresenterState()
     QCOMPARE(entry(tray(), QStringLiteral("&Resume Presentation"))->isVisible(), entries == QLatin1String("resume"));
 }
 
+// Each entry runs the window's own action; what that action does shows which one ran. The
+// questions the actions ask are answered Yes.
 void TestPz4Tray::entriesReachActions_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("call");
-    QTest::newRow("join") << QStringLiteral("&Join") << QStringLiteral("join");
-    QTest::newRow("leave") << QStringLiteral("Disconnect Myself") << QStringLiteral("disconnect");
-    QTest::newRow("end for all") << QStringLiteral("Disconnect All") << QStringLiteral("disconnect all 1");
-    QTest::newRow("annotate") << QStringLiteral("&Annotate") << QStringLiteral("annotate 0");
-    QTest::newRow("start") << QStringLiteral("&Start Presentation") << QStringLiteral("start");
-    QTest::newRow("pause") << QStringLiteral("&Pause Presentation") << QStringLiteral("pause");
-    QTest::newRow("resume toggles the pause") << QStringLiteral("&Resume Presentation") << QStringLiteral("pause");
-    QTest::newRow("quit") << QStringLiteral("&Quit") << QStringLiteral("exit");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("join") << QStringLiteral("&Join") << QStringList{"guest prompt"} << QStringList();
+    QTest::newRow("leave") << QStringLiteral("Disconnect Myself") << QStringList{"hang up"} << QStringList();
+    QTest::newRow("end for all") << QStringLiteral("Disconnect All") << QStringList{"hang up"}
+                                 << QStringList{"Exit current meeting?"};
+    // The overlay starts with pictures of the screens.
+    QTest::newRow("annotate") << QStringLiteral("&Annotate") << QStringList{"screens captured"} << QStringList();
+    QTest::newRow("start") << QStringLiteral("&Start Presentation") << QStringList{"requested 0", "requested 1"}
+                           << QStringList{"Request presentation?"};
+    QTest::newRow("pause") << QStringLiteral("&Pause Presentation") << QStringList{"share 1"} << QStringList();
+    QTest::newRow("resume toggles the pause") << QStringLiteral("&Resume Presentation") << QStringList{"share 1"}
+                                              << QStringList();
+    QTest::newRow("quit") << QStringLiteral("&Quit") << QStringList{"hang up", "exit"} << QStringList();
 }
 
 void TestPz4Tray::entriesReachActions()
 {
     QFETCH(QString, text);
-    QFETCH(QString, call);
+    QFETCH(QStringList, seen);
+    QStringList& actual = m_seen;
+    connect(window(), &pz4::SignalPXHangUp, this, [&actual] { actual << QStringLiteral("hang up"); });
+    connect(window(), &pz4::SignalRequestedPresentation, this,
+            [&actual](bool requested) { actual << QStringLiteral("requested %1").arg(requested); });
+    connect(window(), &pz4::SignalPXStartPresentation, this,
+            [&actual](bool start) { actual << QStringLiteral("share %1").arg(start); });
+    connect(window(), &pz4::SignalCaptureConfirm, this, [&actual] { actual << QStringLiteral("screens captured"); });
+    pz4::SetExitRoutine([&actual] { actual << QStringLiteral("exit"); });
+    KxTest::pollWhileTestRuns([&actual] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* prompt = qobject_cast<DialogBeGuest*>(widget); prompt && prompt->isVisible()) {
+                actual << QStringLiteral("guest prompt");
+                prompt->reject();
+                return true;
+            }
+        }
+        return false;
+    });
     QAction* action = entry(tray(), text);
     QVERIFY(action);
     action->trigger();
-    QCOMPARE(window()->calls, QStringList{call});
+    QTRY_COMPARE(actual, seen);
+    QTEST(m_boxes->texts, "questions");
 }
 
 void TestPz4Tray::entriesFollowTheCall_data()
@@ -273,7 +285,7 @@ void TestPz4Tray::windowBalloonsAndQuitReachTheIcon()
     QVERIFY(!tray()->Notice());
 
     pz4::SetExitRoutine([] {});
-    window()->pz4::SlotActionExit();
+    window()->SlotActionExit();
     QVERIFY(!tray()->Icon()->isVisible());
     pz4::SetExitRoutine(nullptr);
 }

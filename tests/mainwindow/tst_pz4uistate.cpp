@@ -3,6 +3,8 @@
 // widgets to the QML proxies; and the small senders of chat lines, replies and call starts.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "mainwindow/pz4qmlhost.h"
+
 #include "panels/chatdockwidget.h"
 #include "panels/handraisedockwidget.h"
 #include "panels/participantlistview.h"
@@ -140,6 +142,7 @@ private slots:
     void sessionListModelFollowsTakenTable();
     void sendChat_data();
     void sendChat();
+    void viewSendButtonSendsTheInput();
     void repliesAndJoinLink();
     void recentNumbersSurviveRestart();
     void callNowVoiceOption_data();
@@ -518,6 +521,26 @@ void TestPz4UiState::sendChat()
     QCOMPARE(KX::Succeeded(result), ok);
     QCOMPARE(spy.count(), sent ? 1 : 0);
     QCOMPARE(bed.ui().browserChat->toPlainText().contains(line), shownHere);
+}
+
+// The view's send button sends what was typed to the chosen recipient and empties the input.
+void TestPz4UiState::viewSendButtonSendsTheInput()
+{
+    BoxCollector boxes;
+    Pz4Bed bed;
+    bed.ui().dockParticipants->SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel, TerminalType::Channel,
+                                                    QStringLiteral("Public Chat"));
+    bed.ui().dockChat->SetChatPermissions(true, true);
+    QSignalSpy spy(bed.window, &pz4::SignalPXSendChat);
+    bed.ui().editChatInput->setPlainText(QStringLiteral("  Good morning "));
+    KX::KxQmlHost* host = bed.window->QmlHost();
+    host->SendChat();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), (QVariantList{QString(), QStringLiteral("Good morning")}));
+    QVERIFY(bed.ui().editChatInput->toPlainText().isEmpty());
+    // Nothing typed, nothing sent.
+    host->SendChat();
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestPz4UiState::repliesAndJoinLink()
