@@ -85,6 +85,8 @@ void MeetingRoom::Remove(const QUuid& call)
     if (!gone)
         return;
     const bool wasStanding = gone->standing;
+    if (gone->host && wasStanding)
+        m_departedHost = call;
     for (int i = 0; i < m_members.size(); ++i) {
         if (m_members.at(i).callId == call) {
             m_members.removeAt(i);
@@ -399,9 +401,9 @@ bool MeetingRoom::SendEndNotice()
 {
     const auto host = std::find_if(m_members.cbegin(), m_members.cend(),
                                    [](const Member& member) { return member.standing && member.host; });
-    if (host == m_members.cend())
+    const QUuid stamp = host != m_members.cend() ? host->callId : m_departedHost;
+    if (stamp.isNull())
         return false;
-    const QUuid stamp = host->callId;
     for (Member& member : m_members) {
         if (member.standing && member.callId != stamp)
             SendText(member, stamp, QByteArrayLiteral("end"));

@@ -54,7 +54,7 @@ public:
     void OnPacket(const QUuid& from, std::uint16_t channel, KX::IPacket* packet);
     void HangUpAll();
     // Tells the others that the host ended the meeting, in the host's name, as a moderator's
-    // client would; false when the host is not in the room.
+    // client would (also when the host's call ended just before); false without a host.
     bool SendEndNotice();
     void SendKeepAlives();
 
@@ -89,4 +89,6 @@ private:
     QUuid m_presenter;
     QUuid m_controller;
     QSet<QUuid> m_hands;
+    // The host's call after it left: its client hangs up before it asks to end the meeting.
+    QUuid m_departedHost;
 };

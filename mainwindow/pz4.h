@@ -1448,4 +1448,9 @@ private:
     std::function<void()> dialAfterHangUp;
     QTimer hangUpWait;
     bool hangUpWaitWired = false;
+
+    // Calls of this session's moderators that left (upper case): the host's client hangs up
+    // before the service ends the meeting, and the end notice then comes in its name
+    // (pz4sessionevents.cpp, pz4clientcommands.cpp).
+    QSet<QString> departedModerators;
 };

@@ -121,10 +121,11 @@ void pz4::SlotPXClientCommandReceived(const QString& callGuid, const QString& te
     }
 }
 
-// Anyone can send the words; only a moderator's are the meeting's news.
+// Anyone can send the words; only a moderator's are the meeting's news, also one who has just
+// left the meeting it ends.
 void pz4::ShowModeratorNotice(const QString& callGuid, const QString& text)
 {
-    if (!IsRecordedModerator(callGuid)) {
+    if (!IsRecordedModerator(callGuid) && !departedModerators.contains(callGuid.toUpper())) {
         LogWindow::Log(QStringLiteral("Data: Moderator notice from %1 ignored: not a moderator")
                            .arg(CallLogName(callGuid)),
                        0);
