@@ -93,6 +93,9 @@ XmlReply ControlApi::ValidateLogin(const HttpRequest& request, const Caller& cal
     reply.Flag("pu", a.guestPublicChat).Flag("pr", a.guestPrivateChat).Flag("l", a.guestSeeParticipantList);
     if (!m_voiceServer.isEmpty())
         reply.Add("voipdns", m_voiceServer).Flag("voipEnabled", true);
+    // A client places no call without a SIP account; this answer comes over TLS.
+    if (!m_voiceServer.isEmpty() && !m_voiceUser.isEmpty())
+        reply.Add("voipUser", m_voiceUser).Add("voipPassword", m_voicePassword);
     return reply;
 }
 

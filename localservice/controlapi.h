@@ -37,6 +37,12 @@ public:
     // The SIP server ("host:port") that signed-in accounts register with and meetings dial for their
     // voice; empty: meetings without voice.
     void SetVoiceServer(const QString& address) { m_voiceServer = address; }
+    // The SIP account the voice server knows, handed to every account that signs in.
+    void SetVoiceAccount(const QString& user, const QString& password)
+    {
+        m_voiceUser = user;
+        m_voicePassword = password;
+    }
 
 private:
     struct Caller
@@ -66,4 +72,6 @@ private:
     Endpoints m_endpoints;
     QHash<QString, Command> m_commands;
     QString m_voiceServer;
+    QString m_voiceUser;
+    QString m_voicePassword;
 };

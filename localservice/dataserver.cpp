@@ -126,6 +126,9 @@ int DataServer::EndMeeting(const QUuid& session)
     if (!room)
         return 0;
     const int count = room->Size();
+    // The others hear it from the host before their calls end: a closed call still delivers
+    // what was sent on it.
+    room->SendEndNotice();
     room->HangUpAll();
     return count;
 }

@@ -152,6 +152,12 @@ bool LocalService::Provision(Welcome* out, QString* error)
     return true;
 }
 
+void LocalService::SetVoiceAccount(const QString& user, const QString& password)
+{
+    if (m_api)
+        m_api->SetVoiceAccount(user, password);
+}
+
 bool LocalService::SetVoiceServer(const QString& address)
 {
     if (m_api && address.isEmpty()) {

@@ -63,6 +63,8 @@ public:
     // The SIP server ("address:port", loopback only) that meetings dial for their voice, or none when
     // empty; false, changing nothing, when the address is not a loopback one.
     bool SetVoiceServer(const QString& address);
+    // The SIP account that server knows, handed to the accounts that sign in; none when empty.
+    void SetVoiceAccount(const QString& user, const QString& password);
 
 private:
     Options m_options;

@@ -6,6 +6,9 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <cstring>
+
 using KX::CallMessages;
 using KX::IPacket;
 namespace MediaTag = KX::MediaTag;
@@ -22,6 +25,14 @@ constexpr bool kRevoke = true;
 constexpr bool kGrant = false;
 constexpr bool kDirected = true;
 constexpr bool kBroadcast = false;
+// A peer text's header flags and the bytes of its tag and length, as the clients' chat sender
+// writes them.
+constexpr std::uint8_t kTextFlags = 0x0E;
+constexpr std::uint32_t kTextTagAndLength = 6;
+// The places of the moderator and host marks in a status flag string, after its "s:".
+constexpr std::uint32_t kStatusPrefix = 2;
+constexpr std::uint32_t kModeratorMark = 4;
+constexpr std::uint32_t kHostMark = 6;
 
 } // namespace
 
@@ -74,6 +85,8 @@ void MeetingRoom::Remove(const QUuid& call)
     if (!gone)
         return;
     const bool wasStanding = gone->standing;
+    if (gone->host && wasStanding)
+        m_departedHost = call;
     for (int i = 0; i < m_members.size(); ++i) {
         if (m_members.at(i).callId == call) {
             m_members.removeAt(i);
@@ -156,6 +169,10 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
     case RelayPacket::Chat:
         if (!MayChat(*from, relay)) {
             qCInfo(lcRoom) << "chat refused:" << from->name << "may not send it";
+            return;
+        }
+        if (!relay.chatLine && !VouchForRoles(*from, data + relay.textAt, relay.textLength)) {
+            qCInfo(lcRoom) << "status refused:" << from->name << "sent no flag string";
             return;
         }
         Forward(*from, channel, packet, relay.recipient);
@@ -358,5 +375,49 @@ void MeetingRoom::SendHand(Member& to, const QUuid& raisedBy)
 {
     SendBuilt(to, raisedBy, [](std::uint8_t* buffer, std::uint32_t) {
         CallMessages::WriteMediaRequest(buffer, QUuid(), kMediumHand, true);
+    });
+}
+
+bool MeetingRoom::VouchForRoles(const Member& from, std::uint8_t* text, std::uint32_t length) const
+{
+    if (length < kStatusPrefix || (text[0] != 's' && text[0] != 'S') || text[1] != ':')
+        return true;
+    // The clients count the marks in characters: bytes stand for them only while they are ASCII.
+    const std::uint32_t marks = std::min(length - kStatusPrefix, kHostMark + 1);
+    for (std::uint32_t i = 0; i < marks; ++i) {
+        if (text[kStatusPrefix + i] >= 0x80)
+            return false;
+    }
+    const auto mark = [&](std::uint32_t at, bool on) {
+        if (at < length - kStatusPrefix)
+            text[kStatusPrefix + at] = on ? '1' : '0';
+    };
+    mark(kModeratorMark, from.moderator);
+    mark(kHostMark, from.host);
+    return true;
+}
+
+bool MeetingRoom::SendEndNotice()
+{
+    const auto host = std::find_if(m_members.cbegin(), m_members.cend(),
+                                   [](const Member& member) { return member.standing && member.host; });
+    const QUuid stamp = host != m_members.cend() ? host->callId : m_departedHost;
+    if (stamp.isNull())
+        return false;
+    for (Member& member : m_members) {
+        if (member.standing && member.callId != stamp)
+            SendText(member, stamp, QByteArrayLiteral("end"));
+    }
+    return true;
+}
+
+void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf8)
+{
+    SendBuilt(to, stamp, [&](std::uint8_t* buffer, std::uint32_t) {
+        const std::uint32_t total = PacketHeader::kSize + kTextTagAndLength + std::uint32_t(utf8.size());
+        PacketHeader::Write(buffer, KX::PacketType::MediaData, kTextFlags, std::uint16_t(total));
+        PacketHeader::PutU32(buffer + PacketHeader::kSize, MediaTag::Chat);
+        PacketHeader::PutU16(buffer + PacketHeader::kSize + 4, std::uint16_t(utf8.size()));
+        std::memcpy(buffer + PacketHeader::kSize + kTextTagAndLength, utf8.constData(), size_t(utf8.size()));
     });
 }

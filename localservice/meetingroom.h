@@ -53,6 +53,9 @@ public:
     bool SetModerator(const QUuid& client, bool moderator);
     void OnPacket(const QUuid& from, std::uint16_t channel, KX::IPacket* packet);
     void HangUpAll();
+    // Tells the others that the host ended the meeting, in the host's name, as a moderator's
+    // client would (also when the host's call ended just before); false without a host.
+    bool SendEndNotice();
     void SendKeepAlives();
 
 private:
@@ -73,6 +76,10 @@ private:
     void SendEnter(Member& to, const Member& about);
     void SendLeave(Member& to, const QUuid& about);
     void SendHand(Member& to, const QUuid& raisedBy);
+    void SendText(Member& to, const QUuid& stamp, const QByteArray& utf8);
+    // A status text passes on with the sender's moderator and host marks as the room records
+    // them, whatever the sender wrote there; false drops a text no client writes.
+    bool VouchForRoles(const Member& from, std::uint8_t* text, std::uint32_t length) const;
     template <typename Build>
     void SendBuilt(Member& to, const QUuid& stamp, Build build);
 
@@ -82,4 +89,6 @@ private:
     QUuid m_presenter;
     QUuid m_controller;
     QSet<QUuid> m_hands;
+    // The host's call after it left: its client hangs up before it asks to end the meeting.
+    QUuid m_departedHost;
 };

@@ -67,6 +67,8 @@ RelayPacket RelayPacket::Read(const std::uint8_t* data, std::uint32_t length)
         }
         packet.kind = Chat;
         packet.chatLine = textLength > 0 && data[text] == ' ';
+        packet.textAt = text;
+        packet.textLength = textLength;
         return packet;
     }
     case MediaTag::Presentation:

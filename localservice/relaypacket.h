@@ -29,6 +29,9 @@ struct RelayPacket
     // A chat text that begins with a blank is a line a person typed; any other text is a peer
     // command between the clients.
     bool chatLine = false;
+    // Where a chat packet's UTF-8 text starts in the packet, and its length in bytes.
+    std::uint32_t textAt = 0;
+    std::uint32_t textLength = 0;
 
     static RelayPacket Read(const std::uint8_t* data, std::uint32_t length);
 };

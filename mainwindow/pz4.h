@@ -1464,4 +1464,9 @@ private:
     void OpenStartWorkbook(const QString& url);
     void InstallDialogLinks();
     void RemoveDialogLinks();
+
+    // Calls of this session's moderators that left (upper case): the host's client hangs up
+    // before the service ends the meeting, and the end notice then comes in its name
+    // (pz4sessionevents.cpp, pz4clientcommands.cpp).
+    QSet<QString> departedModerators;
 };

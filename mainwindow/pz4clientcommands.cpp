@@ -79,8 +79,13 @@ void pz4::SlotPXClientCommandReceived(const QString& callGuid, const QString& te
     case PeerText::Refused:
         return;
     case PeerText::ParticipantStatus:
-        if (ui.dockParticipants)
-            ui.dockParticipants->SetParticipantStatus(callGuid, parsed.value);
+        if (!ui.dockParticipants)
+            return;
+        // In a meeting the service looked up, every text comes through the meeting's data server,
+        // which vouches for the roles; the peer of a direct call speaks only for itself.
+        if (client && client->IsConnected() && !client->PointToPoint() && !client->SessionGuid().isEmpty())
+            ui.dockParticipants->SetParticipantRoles(callGuid, parsed.value);
+        ui.dockParticipants->SetParticipantStatus(callGuid, parsed.value);
         return;
     case PeerText::VersionAnnouncement:
         if (CParticipant* p = FindParticipant(callGuid)) {
@@ -116,10 +121,11 @@ void pz4::SlotPXClientCommandReceived(const QString& callGuid, const QString& te
     }
 }
 
-// Anyone can send the words; only a moderator's are the meeting's news.
+// Anyone can send the words; only a moderator's are the meeting's news, also one who has just
+// left the meeting it ends.
 void pz4::ShowModeratorNotice(const QString& callGuid, const QString& text)
 {
-    if (!IsRecordedModerator(callGuid)) {
+    if (!IsRecordedModerator(callGuid) && !departedModerators.contains(callGuid.toUpper())) {
         LogWindow::Log(QStringLiteral("Data: Moderator notice from %1 ignored: not a moderator")
                            .arg(CallLogName(callGuid)),
                        0);

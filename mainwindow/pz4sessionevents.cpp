@@ -40,6 +40,7 @@ void pz4::SlotPXConnected(const QString& call, bool encrypted)
 {
     autoShareOffered = false;
     localCallId = call;
+    departedModerators.clear();
     if (whiteboard)
         whiteboard->setProperty("localCallId", call.toUpper());
     if (ui.dockParticipants && client)
@@ -275,6 +276,8 @@ void pz4::SlotPXParticipantLeave(const QString& call)
         // Read before the dock forgets the participant: the voice leg's own enter that may follow
         // must not list the client again.
         SetLastDataLeaveClient(participant->ClientText());
+        if (IsRecordedModerator(call))
+            departedModerators.insert(call.toUpper());
     }
     emit SignalParticipantLeave(call);
 }

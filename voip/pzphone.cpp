@@ -391,6 +391,10 @@ void pzphone::SlotXpsAccountInfo(const CAccountInfo& account)
         g_voipFlag = account.voipEnabled;
         Setup::SetEnablePhone(Setup::IsPhoneEnabled(), true);
     }
+    // The account's voice server went into the settings store behind the preference, which still
+    // holds what it read at start: on a first sign-in, the default server.
+    if (!account.voipDns.isEmpty())
+        Pref::SetValue(kServerKey, account.voipDns);
     ApplyAccount(QStringLiteral("VoIP: Setting server to %1"));
 }
 

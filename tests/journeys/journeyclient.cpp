@@ -1,5 +1,6 @@
 #include "tests/journeys/journeyclient.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -417,4 +418,27 @@ bool XdotoolKeys(const QStringList& keys)
         QTest::qWait(kKeyGapMs);
     }
     return true;
+}
+
+QString JourneyClient::LogText() const
+{
+    QString why;
+    if (!PressKeys({QStringLiteral("alt+t"), QStringLiteral("l")}, &why))
+        return why;
+    const QString title = QStringLiteral("Log Window");
+    QElapsedTimer clock;
+    clock.start();
+    while (!WindowTitled(title) && clock.elapsed() < kPopupMs)
+        QTest::qWait(kPollMs);
+    const quint64 window = WindowTitled(title);
+    if (!window)
+        return m_name + QStringLiteral(" showed no log window");
+    // Into the text, select it all and copy it; the clipboard's owner answers while this waits.
+    QGuiApplication::clipboard()->clear();
+    if (!Click(QPoint(200, 200), 1, &why, window) || !XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
+        return why;
+    clock.restart();
+    while (QGuiApplication::clipboard()->text().isEmpty() && clock.elapsed() < kPopupMs)
+        QTest::qWait(kPollMs);
+    return m_name + QStringLiteral("'s log:\n") + QGuiApplication::clipboard()->text();
 }

@@ -61,6 +61,9 @@ public:
     // Like Screenshot, but of the screen where the client's largest window is, raising nothing: a
     // box above that window is in the picture.
     void ScreenshotAsShown(const QString& row) const;
+    // What the client's log window holds (Tools > Show Logs, copied through the clipboard): for the
+    // message of a failed check, so a row that fails says what the client did.
+    QString LogText() const;
 
 private:
     QProcessEnvironment Environment() const;

@@ -80,8 +80,8 @@ void TestJourneys::hostSignsOut()
     guest.Screenshot(QStringLiteral("8"));
 }
 
-// The host ends the meeting for everybody from its File menu: both are out of the meeting and back
-// at their start windows, and both quit cleanly.
+// The host ends the meeting for everybody from its File menu: the guest is told, both are out of
+// the meeting and back at their start windows, and both quit cleanly.
 void TestJourneys::hostEndsMeeting()
 {
     QString why;
@@ -111,9 +111,18 @@ void TestJourneys::hostEndsMeeting()
              qPrintable(why));
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
 
+    // The guest is told by a box over its window, which knows the host from the service's word;
+    // the host, who ended it, is not.
+    const auto told = [&guest] { return guest.WindowTitles().contains(QStringLiteral("PZ5")); };
+    if (!QTest::qWaitFor(told, kJoinMs))
+        QFAIL(qPrintable(guest.LogText().right(6000)));
+    guest.ScreenshotAsShown(QStringLiteral("8-told"));
+    QVERIFY2(guest.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("Escape")}, &why), qPrintable(why));
+
     // Both are out of the meeting at their start windows: the guest's call was ended by the service.
     QTRY_COMPARE_WITH_TIMEOUT(host.VisibleWindows().size(), 1, kJoinMs);
-    QCOMPARE(guest.VisibleWindows().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
+    QVERIFY(!host.WindowTitles().contains(QStringLiteral("PZ5")));
     QTRY_VERIFY_WITH_TIMEOUT(!inMeeting(host) && !inMeeting(guest), kJoinMs);
     host.Screenshot(QStringLiteral("8-ended"));
     guest.Screenshot(QStringLiteral("8-ended"));

@@ -89,6 +89,7 @@ private slots:
     void connectivityTestPasses();
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
+    void rolesAndTheEndComeFromTheRoom();
     void clientProfileFromTheService();
 
 private:
@@ -272,17 +273,22 @@ void TestLocalService::voiceServer()
     QFETCH(QString, address);
     QFETCH(bool, taken);
     QCOMPARE(m_service->SetVoiceServer(address), taken);
+    m_service->SetVoiceAccount(QStringLiteral("conf"), QStringLiteral("sip-pw"));
     std::unique_ptr<Xps> xps = NewXps();
     Replies replies;
     QVERIFY(KX::Succeeded(xps->ValidateLogin(m_welcome.user, m_password, &replies, QString())));
     QTRY_COMPARE_WITH_TIMEOUT(replies.validations, 1, kWaitMs);
     QCOMPARE(replies.account.voipDns, taken ? address : QString());
+    // The SIP account goes only with a voice server to use it at.
+    QCOMPARE(replies.account.voipUser, taken ? QStringLiteral("conf") : QString());
+    QCOMPARE(replies.account.voipPassword, taken ? QStringLiteral("sip-pw") : QString());
     QVERIFY(KX::Succeeded(xps->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
     QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
     QCOMPARE(replies.session.voip, taken);
     QCOMPARE(replies.session.voipIp, taken ? address : QString());
     QCOMPARE(replies.session.voipPin, taken ? m_welcome.accessCode : QString());
     QVERIFY(m_service->SetVoiceServer(QString()));
+    m_service->SetVoiceAccount(QString(), QString());
 }
 
 void TestLocalService::moderationCommandsNeedTheHost()
@@ -444,6 +450,46 @@ void TestLocalService::meetingThroughTheDataServer()
     QTRY_VERIFY_WITH_TIMEOUT(!host.client->HasPresenter(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(room->Size(), 1, kWaitMs);
     QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+// A participant's status text reaches the others with the moderator and host marks the room
+// records, whatever it claimed; ending the meeting tells the others in the host's name first.
+void TestLocalService::rolesAndTheEndComeFromTheRoom()
+{
+    Party host;
+    Join(host, true, QStringLiteral("Hanna Host"));
+    if (QTest::currentTestFailed())
+        return;
+    Party guest;
+    Join(guest, false, QStringLiteral("Gus Guest"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString hostCall = host.client->MyCallGuid();
+    const QString guestCall = guest.client->MyCallGuid();
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ParticipantEnter " + hostCall + " client 1 Host"), kWaitMs);
+
+    // The guest claims moderator, controller and host: only the mark of control is its own word.
+    QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("0000111000000000"))));
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 0 s:0000010000000000"), kWaitMs);
+    // A text too short for the host's mark still loses the moderator's.
+    QVERIFY(KX::Succeeded(guest.client->SendStatusText(hostCall, QStringLiteral("11111"))));
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 1 s:11110"), kWaitMs);
+    // Marks that are not plain characters are no flag string: dropped, the next text arrives.
+    QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("\u00e9\u00e9\u00e91111"))));
+    QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("0"))));
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 0 s:0"), kWaitMs);
+    QVERIFY(host.recorder->lines.filter(QStringLiteral("\u00e9")).isEmpty());
+    // The host understates itself: the others learn what the service made it.
+    QVERIFY(KX::Succeeded(host.client->SendStatusText(QString(), QStringLiteral("0000000000000000"))));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ClientCommand " + hostCall + " 0 s:0000101000000000"), kWaitMs);
+
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    QCOMPARE(m_service->Data().EndMeeting(session), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ClientCommand " + hostCall + " 0 end"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("Disconnected"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("Disconnected"), kWaitMs);
+    QVERIFY(host.recorder->lines.filter(QStringLiteral(" end")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
 }
 

@@ -2,6 +2,7 @@
 #include "../support/isolatedhome.h"
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
+#include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "voip/iphonehost.h"
 #include "voip/pzphone.h"
@@ -349,6 +350,27 @@ private slots:
         QTRY_VERIFY(lines.size() >= 3);
         for (const QList<QVariant>& line : lines)
             QVERIFY2(!line.at(0).toString().contains(QLatin1String("Zq9")), qPrintable(line.at(0).toString()));
+    }
+
+    // The preferences read the stored server once, at start; the account's server that the
+    // sign-in stores later is the one the phone must use.
+    void accountServerOverTheRegisteredDefault()
+    {
+        fresh();
+        QVERIFY(Pref::RegisterPlain(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com")));
+        settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("127.0.0.1:5099"));
+        CAccountInfo account;
+        account.voipUser = QStringLiteral("ann");
+        account.voipPassword = QStringLiteral("pw");
+        account.voipDns = QStringLiteral("127.0.0.1:5099");
+        m_phone->SlotXpsAccountInfo(account);
+        QCOMPARE(m_agent->accounts.last(), QStringLiteral("ann/pw@127.0.0.1:5099"));
+        QCOMPARE(m_phone->Dial(QString(), QStringLiteral("1234"), QStringLiteral("127.0.0.1:5099"), 1, false), KX::S_OK);
+        // A reply without a server leaves the one in force.
+        account.voipDns.clear();
+        m_phone->SlotXpsAccountInfo(account);
+        QCOMPARE(m_agent->accounts.last(), QStringLiteral("ann/pw@127.0.0.1:5099"));
+        Pref::DeleteAll();
     }
 };
 
