@@ -37,7 +37,7 @@ bool SippPeer::Start(const QStringList& args)
         all[1] = dir + all[1];
     all << QStringLiteral("-i") << m_host << QStringLiteral("-p") << QString::number(m_port)
         << QStringLiteral("-m") << QStringLiteral("1") << QStringLiteral("-nostdin")
-        << QStringLiteral("-timeout") << QStringLiteral("20s") << QStringLiteral("-timeout_error")
+        << QStringLiteral("-timeout") << QStringLiteral("%1s").arg(m_timeoutSeconds) << QStringLiteral("-timeout_error")
         << QStringLiteral("-trace_err") << QStringLiteral("-error_file") << m_errors;
     m_process.start(QStringLiteral("sipp"), all);
     return m_process.waitForStarted(5000);

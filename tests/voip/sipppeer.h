@@ -16,6 +16,8 @@ public:
     static int FreeUdpPort(const QString& host = QStringLiteral("127.0.0.1"));
     // The port the next Start uses instead of a free one of its own choosing.
     void UsePort(int port) { m_port = port; }
+    // How long the scenario may run in all before sipp gives up (20 s unless set).
+    void SetTimeout(int seconds) { m_timeoutSeconds = seconds; }
 
     // Server side: sipp waits for calls on Port().
     bool StartServer(const QString& scenario, const QStringList& extra = {});
@@ -34,6 +36,7 @@ private:
 
     QString m_host;
     int m_port = 0;
+    int m_timeoutSeconds = 20;
     QProcess m_process;
     QString m_errors;
 };
