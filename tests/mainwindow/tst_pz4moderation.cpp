@@ -217,16 +217,21 @@ void TestPz4Moderation::muteAllFromAModerator()
 
 void TestPz4Moderation::lock_data()
 {
+    QTest::addColumn<QString>("command"); // "lock" or "unlock"
     QTest::addColumn<bool>("serverAgrees");
     QTest::addColumn<QString>("buttonText");
     QTest::addColumn<QStringList>("notices");
-    QTest::newRow("locked") << true << "Un&lock Meeting" << QStringList();
+    QTest::newRow("locked") << "lock" << true << "Un&lock Meeting" << QStringList();
     QTest::newRow("refused: the failure and the real state show")
-        << false << "&Lock Meeting" << QStringList{"The meeting could not be locked."};
+        << "lock" << false << "&Lock Meeting" << QStringList{"The meeting could not be locked."};
+    QTest::newRow("unlocked") << "unlock" << true << "&Lock Meeting" << QStringList();
+    QTest::newRow("unlock refused: still locked, and said so")
+        << "unlock" << false << "Un&lock Meeting" << QStringList{"The meeting could not be unlocked."};
 }
 
 void TestPz4Moderation::lock()
 {
+    QFETCH(QString, command);
     QFETCH(bool, serverAgrees);
     QFETCH(QString, buttonText);
     QFETCH(QStringList, notices);
@@ -235,30 +240,42 @@ void TestPz4Moderation::lock()
     if (!serverAgrees) {
         StandInControlApi::Behaviour refusal;
         refusal.failStatus = 500;
-        stand.api.Set(QStringLiteral("lock"), refusal);
+        stand.api.Set(command, refusal);
     }
     std::unique_ptr<Pz4Bed> made = start(stand);
     Pz4Bed& bed = *made;
     Session session;
     session.host = true;
     enter(bed, session);
+    const bool unlocking = command == QLatin1String("unlock");
+    if (unlocking) {
+        // The session reports the meeting locked.
+        bed.client()->QEventServerCommandReceived(QStringLiteral("lock"), false);
+        QTRY_VERIFY(bed.client()->Locked());
+    }
     bed.window->SlotUpdateActionsWidget(true);
     KxPushButton* button = bed.window->GetActionButton(pz4::LockButton);
     QVERIFY(button);
+    if (unlocking)
+        QTRY_COMPARE(button->text(), QStringLiteral("Un&lock Meeting"));
 
     BoxCollector boxes(QMessageBox::Yes);
     bed.window->SlotActionLock();
     QCOMPARE(button->text(), QStringLiteral("Updating..."));
-    QTRY_COMPARE_WITH_TIMEOUT(sent(stand, QStringLiteral("lock"), QStringLiteral("command")).size(), 1,
-                              XpsTestBed::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(stand, command, QStringLiteral("command")).size(), 1, XpsTestBed::kWaitMs);
     if (serverAgrees) {
-        // The server's word is followed by the session's own report of the lock.
+        // The server's word is followed by the session's own report of the change.
         QTRY_VERIFY_WITH_TIMEOUT(button->text() != QLatin1String("Updating..."), XpsTestBed::kWaitMs);
-        bed.client()->QEventServerCommandReceived(QStringLiteral("lock"), false);
+        bed.client()->QEventServerCommandReceived(command, false);
     }
     QTRY_COMPARE_WITH_TIMEOUT(button->text(), buttonText, XpsTestBed::kWaitMs);
-    QTRY_VERIFY2(boxes.texts.mid(1) == notices, qPrintable(boxes.texts.join(QLatin1Char('|'))));
-    QVERIFY(boxes.texts.first().startsWith(QLatin1String("Are you sure you want to lock this session?")));
+    // Locking asks first; unlocking does not.
+    const QStringList questions = unlocking ? QStringList() : boxes.texts.mid(0, 1);
+    QTRY_VERIFY2(boxes.texts.mid(questions.size()) == notices, qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    if (!unlocking)
+        QVERIFY(questions.value(0).startsWith(QLatin1String("Are you sure you want to lock this session?")));
+    QCOMPARE(sent(stand, unlocking ? QStringLiteral("lock") : QStringLiteral("unlock"), QStringLiteral("command")),
+             QStringList());
 }
 
 void TestPz4Moderation::leaveQuestions_data()
