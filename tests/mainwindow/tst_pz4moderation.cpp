@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace KxTest;
@@ -329,18 +330,20 @@ void TestPz4Moderation::leaveQuestions()
 void TestPz4Moderation::exitOrder_data()
 {
     QTest::addColumn<bool>("inCall");
+    QTest::addColumn<bool>("fakeClock"); // the pause before quitting on the test's clock
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("steps");
     const QStringList quitting{"presence off", "hang-up", "engine released", "tray off"};
-    QTest::newRow("no connection: nothing asked") << false << QStringList() << quitting;
+    QTest::newRow("no connection: nothing asked") << false << false << QStringList() << quitting;
     // Leaving the call comes first, once the user agreed.
-    QTest::newRow("in a data call") << true << QStringList{"Disconnect from Call and Close Application?"}
+    QTest::newRow("in a data call") << true << true << QStringList{"Disconnect from Call and Close Application?"}
                                     << QStringList{"hang-up"} + quitting;
 }
 
 void TestPz4Moderation::exitOrder()
 {
     QFETCH(bool, inCall);
+    QFETCH(bool, fakeClock);
     QFETCH(QStringList, questions);
     QFETCH(QStringList, steps);
 
@@ -354,6 +357,18 @@ void TestPz4Moderation::exitOrder()
         trace << QStringLiteral("quit");
         quitAfterMs = clock.elapsed();
     });
+    QList<int> pauses;
+    std::function<void()> afterPause;
+    const auto restore = qScopeGuard([] {
+        pz4::SetQuitTimer(nullptr);
+        pz4::SetExitRoutine(nullptr);
+    });
+    if (fakeClock) {
+        pz4::SetQuitTimer([&](int ms, std::function<void()> quit) {
+            pauses << ms;
+            afterPause = std::move(quit);
+        });
+    }
     connect(bed.window, &pz4::SignalPresenceRunning, this,
             [&](bool running) { trace << QStringLiteral("presence %1").arg(running ? "on" : "off"); });
     connect(bed.window, &pz4::SignalPXHangUp, this, [&] { trace << QStringLiteral("hang-up"); });
@@ -369,10 +384,19 @@ void TestPz4Moderation::exitOrder()
     QCOMPARE(boxes.texts, questions);
     QVERIFY(!bed.window->isVisible());
     QCOMPARE(trace, steps);
-    QTRY_COMPARE_WITH_TIMEOUT(trace, steps + QStringList{"quit"}, 5000);
-    QVERIFY(quitAfterMs >= pz4::kQuitDelayMs);
+    if (fakeClock) {
+        // Nothing quits until the clock has run the whole pause, however long the test waits.
+        QCOMPARE(pauses, QList<int>{pz4::kQuitDelayMs});
+        QTest::qWait(2 * pz4::kQuitDelayMs);
+        QCOMPARE(trace, steps);
+        QVERIFY(!bed.window->IsQuitting());
+        afterPause();
+        QCOMPARE(trace, steps + QStringList{"quit"});
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(trace, steps + QStringList{"quit"}, 5000);
+        QVERIFY(quitAfterMs >= pz4::kQuitDelayMs);
+    }
     QVERIFY(bed.window->IsQuitting());
-    pz4::SetExitRoutine(nullptr);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Moderation)
