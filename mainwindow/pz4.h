@@ -1104,6 +1104,8 @@ public:
     bool IsQuitting() const { return quitting; }
     // What ends the process once the window is done; tests put a recorder in.
     static void SetExitRoutine(std::function<void()> routine);
+    // What waits the pause before quitting (a timer unless set); tests run it on a clock of their own.
+    static void SetQuitTimer(std::function<void(int ms, std::function<void()> quit)> timer);
 
     void SendChatToCall(const QString& callGuid, const QString& text);
     void SendCommandToCall(const QString& callGuid, const QString& text);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -26,7 +27,18 @@ std::function<void()>& exitRoutine()
     return routine;
 }
 
+std::function<void(int, std::function<void()>)>& quitTimer()
+{
+    static std::function<void(int, std::function<void()>)> timer;
+    return timer;
+}
+
 } // namespace
+
+void pz4::SetQuitTimer(std::function<void(int ms, std::function<void()> quit)> timer)
+{
+    quitTimer() = std::move(timer);
+}
 
 void pz4::SetExitRoutine(std::function<void()> routine)
 {
@@ -180,7 +192,15 @@ void pz4::SlotActionExit()
         hide();
     }
     DisconnectStateStore();
-    QTimer::singleShot(kQuitDelayMs, this, &pz4::SlotQuitApplication);
+    if (!quitTimer()) {
+        QTimer::singleShot(kQuitDelayMs, this, &pz4::SlotQuitApplication);
+        return;
+    }
+    QPointer<pz4> self(this);
+    quitTimer()(kQuitDelayMs, [self] {
+        if (self)
+            self->SlotQuitApplication();
+    });
 }
 
 void pz4::SlotQuitApplication()

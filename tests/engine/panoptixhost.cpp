@@ -225,6 +225,10 @@ public:
             hr = engine->SetUseSsl(flag(1));
         else if (c == "name")
             hr = engine->SetDisplayName(rest(1));
+        else if (c == "client")
+            hr = engine->SetClientId(QUuid::fromString(arg(1)));
+        else if (c == "session")
+            hr = engine->SetSessionId(QUuid::fromString(arg(1)));
         else if (c == "terminal")
             hr = SetTerminalType(arg(1).toInt());
         else if (c == "listen")

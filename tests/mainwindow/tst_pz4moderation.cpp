@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace KxTest;
@@ -217,16 +218,21 @@ void TestPz4Moderation::muteAllFromAModerator()
 
 void TestPz4Moderation::lock_data()
 {
+    QTest::addColumn<QString>("command"); // "lock" or "unlock"
     QTest::addColumn<bool>("serverAgrees");
     QTest::addColumn<QString>("buttonText");
     QTest::addColumn<QStringList>("notices");
-    QTest::newRow("locked") << true << "Un&lock Meeting" << QStringList();
+    QTest::newRow("locked") << "lock" << true << "Un&lock Meeting" << QStringList();
     QTest::newRow("refused: the failure and the real state show")
-        << false << "&Lock Meeting" << QStringList{"The meeting could not be locked."};
+        << "lock" << false << "&Lock Meeting" << QStringList{"The meeting could not be locked."};
+    QTest::newRow("unlocked") << "unlock" << true << "&Lock Meeting" << QStringList();
+    QTest::newRow("unlock refused: still locked, and said so")
+        << "unlock" << false << "Un&lock Meeting" << QStringList{"The meeting could not be unlocked."};
 }
 
 void TestPz4Moderation::lock()
 {
+    QFETCH(QString, command);
     QFETCH(bool, serverAgrees);
     QFETCH(QString, buttonText);
     QFETCH(QStringList, notices);
@@ -235,30 +241,42 @@ void TestPz4Moderation::lock()
     if (!serverAgrees) {
         StandInControlApi::Behaviour refusal;
         refusal.failStatus = 500;
-        stand.api.Set(QStringLiteral("lock"), refusal);
+        stand.api.Set(command, refusal);
     }
     std::unique_ptr<Pz4Bed> made = start(stand);
     Pz4Bed& bed = *made;
     Session session;
     session.host = true;
     enter(bed, session);
+    const bool unlocking = command == QLatin1String("unlock");
+    if (unlocking) {
+        // The session reports the meeting locked.
+        bed.client()->QEventServerCommandReceived(QStringLiteral("lock"), false);
+        QTRY_VERIFY(bed.client()->Locked());
+    }
     bed.window->SlotUpdateActionsWidget(true);
     KxPushButton* button = bed.window->GetActionButton(pz4::LockButton);
     QVERIFY(button);
+    if (unlocking)
+        QTRY_COMPARE(button->text(), QStringLiteral("Un&lock Meeting"));
 
     BoxCollector boxes(QMessageBox::Yes);
     bed.window->SlotActionLock();
     QCOMPARE(button->text(), QStringLiteral("Updating..."));
-    QTRY_COMPARE_WITH_TIMEOUT(sent(stand, QStringLiteral("lock"), QStringLiteral("command")).size(), 1,
-                              XpsTestBed::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(stand, command, QStringLiteral("command")).size(), 1, XpsTestBed::kWaitMs);
     if (serverAgrees) {
-        // The server's word is followed by the session's own report of the lock.
+        // The server's word is followed by the session's own report of the change.
         QTRY_VERIFY_WITH_TIMEOUT(button->text() != QLatin1String("Updating..."), XpsTestBed::kWaitMs);
-        bed.client()->QEventServerCommandReceived(QStringLiteral("lock"), false);
+        bed.client()->QEventServerCommandReceived(command, false);
     }
     QTRY_COMPARE_WITH_TIMEOUT(button->text(), buttonText, XpsTestBed::kWaitMs);
-    QTRY_VERIFY2(boxes.texts.mid(1) == notices, qPrintable(boxes.texts.join(QLatin1Char('|'))));
-    QVERIFY(boxes.texts.first().startsWith(QLatin1String("Are you sure you want to lock this session?")));
+    // Locking asks first; unlocking does not.
+    const QStringList questions = unlocking ? QStringList() : boxes.texts.mid(0, 1);
+    QTRY_VERIFY2(boxes.texts.mid(questions.size()) == notices, qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    if (!unlocking)
+        QVERIFY(questions.value(0).startsWith(QLatin1String("Are you sure you want to lock this session?")));
+    QCOMPARE(sent(stand, unlocking ? QStringLiteral("lock") : QStringLiteral("unlock"), QStringLiteral("command")),
+             QStringList());
 }
 
 void TestPz4Moderation::leaveQuestions_data()
@@ -312,18 +330,20 @@ void TestPz4Moderation::leaveQuestions()
 void TestPz4Moderation::exitOrder_data()
 {
     QTest::addColumn<bool>("inCall");
+    QTest::addColumn<bool>("fakeClock"); // the pause before quitting on the test's clock
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("steps");
     const QStringList quitting{"presence off", "hang-up", "engine released", "tray off"};
-    QTest::newRow("no connection: nothing asked") << false << QStringList() << quitting;
+    QTest::newRow("no connection: nothing asked") << false << false << QStringList() << quitting;
     // Leaving the call comes first, once the user agreed.
-    QTest::newRow("in a data call") << true << QStringList{"Disconnect from Call and Close Application?"}
+    QTest::newRow("in a data call") << true << true << QStringList{"Disconnect from Call and Close Application?"}
                                     << QStringList{"hang-up"} + quitting;
 }
 
 void TestPz4Moderation::exitOrder()
 {
     QFETCH(bool, inCall);
+    QFETCH(bool, fakeClock);
     QFETCH(QStringList, questions);
     QFETCH(QStringList, steps);
 
@@ -337,6 +357,18 @@ void TestPz4Moderation::exitOrder()
         trace << QStringLiteral("quit");
         quitAfterMs = clock.elapsed();
     });
+    QList<int> pauses;
+    std::function<void()> afterPause;
+    const auto restore = qScopeGuard([] {
+        pz4::SetQuitTimer(nullptr);
+        pz4::SetExitRoutine(nullptr);
+    });
+    if (fakeClock) {
+        pz4::SetQuitTimer([&](int ms, std::function<void()> quit) {
+            pauses << ms;
+            afterPause = std::move(quit);
+        });
+    }
     connect(bed.window, &pz4::SignalPresenceRunning, this,
             [&](bool running) { trace << QStringLiteral("presence %1").arg(running ? "on" : "off"); });
     connect(bed.window, &pz4::SignalPXHangUp, this, [&] { trace << QStringLiteral("hang-up"); });
@@ -352,10 +384,19 @@ void TestPz4Moderation::exitOrder()
     QCOMPARE(boxes.texts, questions);
     QVERIFY(!bed.window->isVisible());
     QCOMPARE(trace, steps);
-    QTRY_COMPARE_WITH_TIMEOUT(trace, steps + QStringList{"quit"}, 5000);
-    QVERIFY(quitAfterMs >= pz4::kQuitDelayMs);
+    if (fakeClock) {
+        // Nothing quits until the clock has run the whole pause, however long the test waits.
+        QCOMPARE(pauses, QList<int>{pz4::kQuitDelayMs});
+        QTest::qWait(2 * pz4::kQuitDelayMs);
+        QCOMPARE(trace, steps);
+        QVERIFY(!bed.window->IsQuitting());
+        afterPause();
+        QCOMPARE(trace, steps + QStringList{"quit"});
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(trace, steps + QStringList{"quit"}, 5000);
+        QVERIFY(quitAfterMs >= pz4::kQuitDelayMs);
+    }
     QVERIFY(bed.window->IsQuitting());
-    pz4::SetExitRoutine(nullptr);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Moderation)
