@@ -91,6 +91,7 @@ private slots:
     void voiceAnnouncements();
     void participantText_data();
     void participantText();
+    void endFromAModeratorWhoLeft();
 };
 
 void TestPz4Commands::initTestCase()
@@ -520,6 +521,37 @@ void TestPz4Commands::participantText()
     voice.channel = name.isEmpty() ? QString() : QStringLiteral("SIP/7");
     voice.muted = muted;
     QCOMPARE(ParticipantToString(voice), text);
+}
+
+// The host's client hangs up before the service ends the meeting, whose notice then comes in the
+// name of the moderator who just left: it is shown; a participant who left is not heard, and a
+// departed moderator's orders are not obeyed.
+void TestPz4Commands::endFromAModeratorWhoLeft()
+{
+    const QString lea = callId("lea");
+    const QString gus = callId("gus");
+    // Lea is the host, Gus a guest; both leave.
+    for (const QString& call : {lea, gus}) {
+        ParticipantDescriptor d;
+        d.name = call == lea ? QStringLiteral("Lea") : QStringLiteral("Gus");
+        d.terminalType = TerminalType::Client;
+        d.callGuid = PanoptixClient::CallIdFromText(call);
+        d.clientGuid = QUuid::createUuidV5(QUuid(), call);
+        CParticipant* added = nullptr;
+        QVERIFY(KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)));
+    }
+    QCOMPARE(dock()->SetParticipantState(lea, EParticipantState::host, true), KX::S_OK);
+    bed->window->SlotPXParticipantLeave(lea);
+    bed->window->SlotPXParticipantLeave(gus);
+    QVERIFY(!find(lea) && !find(gus));
+
+    const int seen = boxes->texts.size();
+    bed->window->SlotPXClientCommandReceived(gus, QStringLiteral("end"), false);
+    QCOMPARE(boxesSince(seen), QStringList());
+    bed->window->SlotPXClientCommandReceived(lea, QStringLiteral("c:mute:1"), false);
+    QVERIFY(!bed->phone->IsMicMuted());
+    bed->window->SlotPXClientCommandReceived(lea, QStringLiteral("end"), false);
+    QCOMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Commands)
