@@ -18,7 +18,8 @@ class JourneyFixture : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kJoinMs = 60000;
+    // Under a full parallel test run a sanitized client has taken over a minute to start and join.
+    static constexpr int kJoinMs = 120000;
     static constexpr int kQuitMs = 60000;
 
 private slots:
