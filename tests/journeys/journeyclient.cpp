@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kStartMs = 60000;
+// A sanitized client under a full parallel run (ThreadSanitizer's above all) takes over a minute.
+constexpr int kStartMs = 120000;
 constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
 constexpr int kKeyGapMs = 200;
