@@ -179,7 +179,13 @@ void TestPz4StatusBar::idleOnceAndBackOnce()
     Pz4Bed bed;
     LogCapture log;
     QSignalSpy atKeyboard(bed.window, &pz4::SignalPresenceAtKeyboard);
+    const auto logged = [&log](const QString& text) { return log.Lines().filter(text).size(); };
     keyboard.type(XK_Shift_L);
+    // A start slower than the threshold (ThreadSanitizer) lets the window go idle before the spy
+    // listens: the key brings it back first, and the counts start from there.
+    QTRY_VERIFY_WITH_TIMEOUT(!bed.window->IsUserIdle(), 5 * 1000 * kThresholdSeconds);
+    atKeyboard.clear();
+    const int backBefore = logged(QStringLiteral("User is no longer IDLE."));
 
     QTRY_VERIFY_WITH_TIMEOUT(bed.window->IsUserIdle(), 10 * 1000 * kThresholdSeconds);
     QCOMPARE(atKeyboard.count(), 1);
@@ -193,8 +199,8 @@ void TestPz4StatusBar::idleOnceAndBackOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!bed.window->IsUserIdle(), 5 * 1000 * kThresholdSeconds);
     QCOMPARE(atKeyboard.count(), 2);
     QCOMPARE(atKeyboard.last().at(0).toBool(), true);
-    QCOMPARE(log.Lines().filter(QStringLiteral("User has been IDLE for")).size(), 1);
-    QCOMPARE(log.Lines().filter(QStringLiteral("User is no longer IDLE.")).size(), 1);
+    QCOMPARE(logged(QStringLiteral("User has been IDLE for")), 1);
+    QCOMPARE(logged(QStringLiteral("User is no longer IDLE.")), backBefore + 1);
     settingsRemove(QStringLiteral("pref_userIdleTime"));
 }
 
