@@ -5,9 +5,14 @@
 #include "mainwindow/kxsystemtray.h"
 
 #include "dialogs/dialoglinks.h"
+#include "dialogs/kxupdater.h"
+#include "dialogs/login.h"
 #include "prefs/setuplinks.h"
+#include "session/panoptixclient.h"
 
 #include "core/services/logwindow.h"
+
+#include <QAction>
 
 void pz4::UpdateAutoSupportAction()
 {
@@ -17,6 +22,31 @@ void pz4::UpdateAutoSupportAction()
 void pz4::AddWindowSetupLinks(SetupLinks& links)
 {
     links.updateAutoSupportAction = [this] { UpdateAutoSupportAction(); };
+    links.isSpeakerPhoneChecked = [this] { return ui.actionSpeakerPhone && ui.actionSpeakerPhone->isChecked(); };
+    links.setSpeakerPhoneEnabled = [this](bool on) { SetSpeakerPhoneEnabled(on); };
+    links.setValidateActionEnabled = [this](bool enabled) {
+        if (ui.actionValidateAccount)
+            ui.actionValidateAccount->setEnabled(enabled);
+    };
+    links.setLoginControlsEnabled = [this](bool enabled) {
+        if (auto* window = qobject_cast<KX::Login*>(login.data()))
+            enabled ? window->enableControls() : window->disableControls();
+    };
+    links.accountInfoClearFailSwitch = [this] { emit SignalAccountInfoClearFailSwitch(); };
+    links.checkForUpdate = [this] {
+        if (updater && !updater->mustUpdate())
+            updater->checkForUpdate(false);
+    };
+    links.setEngineOptions = [this](bool pev2, bool jp2k, bool captureDriver, bool scale) {
+        if (!client)
+            return;
+        client->SetUsePev2(pev2);
+        client->SetUseJp2k(jp2k);
+        client->SetUseGdiCapture2(captureDriver);
+        client->SetScale(scale);
+    };
+    // A transfer waits while a session is being joined or held.
+    links.sessionBusy = [this] { return client && (client->IsConnecting() || client->IsConnected()); };
 }
 
 void pz4::InstallDialogLinks()

@@ -131,6 +131,7 @@ private slots:
     void supportPage();
     void balloonWithoutStatusArea();
     void dialogLinksReachTheWindow();
+    void speakerPhoneIsOneSwitch();
 
 private:
     // Made on first use: the cases without a window go without the start-up.
@@ -577,6 +578,22 @@ void TestPz4Dialogs::dialogLinksReachTheWindow()
     m_bed.reset();
     QVERIFY(!dialogLinks().exitAction);
     QVERIFY(!dialogLinks().showUpdateMessage);
+}
+
+// The preferences' speaker-phone button and the window's speaker-phone entry are one switch,
+// with the entry's icon following.
+void TestPz4Dialogs::speakerPhoneIsOneSwitch()
+{
+    QAction* entry = bed().ui().actionSpeakerPhone;
+    Setup* setup = Setup::Instance();
+    QVERIFY(setup && entry);
+    const bool before = entry->isChecked();
+    const qint64 iconBefore = entry->icon().cacheKey();
+    setup->toggledSpeakerPhoneButton();
+    QCOMPARE(entry->isChecked(), !before);
+    QVERIFY(entry->icon().cacheKey() != iconBefore);
+    setup->toggledSpeakerPhoneButton();
+    QCOMPARE(entry->isChecked(), before);
 }
 
 int main(int argc, char** argv)
