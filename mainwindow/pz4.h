@@ -1448,4 +1448,10 @@ private:
     std::function<void()> dialAfterHangUp;
     QTimer hangUpWait;
     bool hangUpWaitWired = false;
+
+private:
+    // The login window, made at start-up before the view that names it "login" is loaded.
+    void CreateLoginWindow();
+    // Shows the login window over the start; false when there is none or no window manager.
+    bool ShowLoginAtStart();
 };

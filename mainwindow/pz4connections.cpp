@@ -214,7 +214,7 @@ const std::vector<Pz4Connection> kConnections = {
     {174, 'K', "presenterInstaller", "SignalPantraPresenterInstallerCompleted(bool)", "window", "SlotPantraPresenterInstallerCompleted(bool)", Qt::AutoConnection, Now},
     {175, 'L', "clock300", "timeout()", "window", "SlotShowTime()", Qt::AutoConnection, Now},
     {176, 'M', "window", "SignalQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Now},
-    {177, 'N', "login", "SignalClosed()", "window", "SlotLoginWindowClosed()", Qt::AutoConnection, Later},
+    {177, 'N', "login", "SignalClosed()", "window", "SlotLoginWindowClosed()", Qt::AutoConnection, Now},
     {178, 'O', "qmlView", "statusChanged(QQuickWidget::Status)", "window", "SlotQmlViewStateChanged(QQuickWidget::Status)", Qt::AutoConnection, Now},
     {179, 'P', "whiteboard", "SignalwbImageCheck(QString,QVariantMap)", "xps", "SlotwbImageCheck(QString,QVariantMap)", Qt::AutoConnection, Now},
     {180, 'P', "whiteboard", "SignalRequestQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Now},
