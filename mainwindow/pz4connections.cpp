@@ -306,6 +306,8 @@ QObject* pz4::ConnectionEnd(const QString& name) const
         {QStringLiteral("chatRecipientProxy"), [](const pz4* w) -> QObject* {
              return w->qmlHost ? w->qmlHost->Proxy(KX::QmlWidget::ChatComboBox) : nullptr;
          }},
+        // The participant panel too: the view's proxies hold its list by the time its rows are made.
+        {QStringLiteral("dockParticipants"), [](const pz4* w) -> QObject* { return w->ui.dockParticipants; }},
     };
     if (const auto member = kMembers.value(name))
         return member(this);
