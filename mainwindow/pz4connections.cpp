@@ -3,6 +3,7 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/pz4connectiontable.h"
+#include "panels/participantlistdockwidget.h"
 #include "mainwindow/pz4qmlhost.h"
 
 #include "app/kxmac.h"
