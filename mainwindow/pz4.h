@@ -1471,4 +1471,10 @@ private:
     // before the service ends the meeting, and the end notice then comes in its name
     // (pz4sessionevents.cpp, pz4clientcommands.cpp).
     QSet<QString> departedModerators;
+
+private:
+    // The login window, made at start-up before the view that names it "login" is loaded.
+    void CreateLoginWindow();
+    // Shows the login window over the start; false when there is none or no window manager.
+    bool ShowLoginAtStart();
 };

@@ -3,6 +3,7 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/pz4connectiontable.h"
+#include "panels/participantlistdockwidget.h"
 #include "mainwindow/pz4qmlhost.h"
 
 #include "app/kxmac.h"
@@ -214,7 +215,7 @@ const std::vector<Pz4Connection> kConnections = {
     {174, 'K', "presenterInstaller", "SignalPantraPresenterInstallerCompleted(bool)", "window", "SlotPantraPresenterInstallerCompleted(bool)", Qt::AutoConnection, Now},
     {175, 'L', "clock300", "timeout()", "window", "SlotShowTime()", Qt::AutoConnection, Now},
     {176, 'M', "window", "SignalQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Now},
-    {177, 'N', "login", "SignalClosed()", "window", "SlotLoginWindowClosed()", Qt::AutoConnection, Later},
+    {177, 'N', "login", "SignalClosed()", "window", "SlotLoginWindowClosed()", Qt::AutoConnection, Now},
     {178, 'O', "qmlView", "statusChanged(QQuickWidget::Status)", "window", "SlotQmlViewStateChanged(QQuickWidget::Status)", Qt::AutoConnection, Now},
     {179, 'P', "whiteboard", "SignalwbImageCheck(QString,QVariantMap)", "xps", "SlotwbImageCheck(QString,QVariantMap)", Qt::AutoConnection, Now},
     {180, 'P', "whiteboard", "SignalRequestQmlViewUpdate()", "window", "SlotUpdateQmlView()", Qt::AutoConnection, Now},
@@ -306,6 +307,8 @@ QObject* pz4::ConnectionEnd(const QString& name) const
         {QStringLiteral("chatRecipientProxy"), [](const pz4* w) -> QObject* {
              return w->qmlHost ? w->qmlHost->Proxy(KX::QmlWidget::ChatComboBox) : nullptr;
          }},
+        // The participant panel too: the view's proxies hold its list by the time its rows are made.
+        {QStringLiteral("dockParticipants"), [](const pz4* w) -> QObject* { return w->ui.dockParticipants; }},
     };
     if (const auto member = kMembers.value(name))
         return member(this);

@@ -36,8 +36,7 @@
 
 void pz4::CreateAuxiliaryWindows()
 {
-    // The login window comes with the sign-in flow that shows and hides it; until then the
-    // login actions find none and do nothing.
+    CreateLoginWindow();
     if (!splashScreen)
         splashScreen = new KxSplashScreen(this);
     if (!guestPrompt && sessionsHostObject)

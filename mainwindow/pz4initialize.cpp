@@ -340,7 +340,9 @@ void pz4::FinishInitialize()
     ui.actionDeveloper_Function->setText(QStringLiteral("Test URL Download Function"));
     ui.actionDeveloper_Function->setVisible(Pref::GetBool(QStringLiteral("Developer"), false));
     ui.actionPlay_Recording->setVisible(true);
-    // The login window comes first where there is one; without it the window shows itself.
-    if (!whiteboardOnlyStart)
+    // The window manager swaps this window and the login window as the user signs in or joins.
+    if (!whiteboardOnlyStart) {
         show();
+        ShowLoginAtStart();
+    }
 }

@@ -1,32 +1,80 @@
-// The main view: the planned sessions, participants, raised hands and chat beside the shared screen.
+// The main view: the meeting's buttons on top; beside the shared screen and the meeting page, the
+// sidebar with the planned sessions, the phone, the participants, raised hands and chat. It also
+// holds the objects the main window and the other views find by name.
 import QtQuick 2.15
 import KxProxyWidgets 1.0
+import "pagecommands.js" as PageCommands
 
 Rectangle {
     id: root
+    objectName: "mainView"
     color: "#eef0f3"
 
     readonly property int sideWidth: 240
     readonly property int gap: 8
+    // The page commands reach these through the view.
+    readonly property alias sessionOptions: sessionOptions
+    readonly property alias accountInfo: accountInfo
+    property bool toolbarsHidden: false
+    property int participantCount: 0
+
+    function showPresentation() { screenArea.page = "presentation" }
+    function whiteboardOnly() {
+        toolbarsHidden = true
+        windowManager.hideAllToolbars(true)
+    }
+
+    ActionBar {
+        id: actionBar
+        objectName: "actionBar"
+        visible: !root.toolbarsHidden
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
 
     Item {
         id: side
+        objectName: "sessionSidebar"
+        visible: !root.toolbarsHidden
         x: root.gap
-        y: root.gap
+        y: (actionBar.visible ? actionBar.height : 0) + root.gap
         width: root.sideWidth
-        height: root.height - 2 * root.gap
+        height: root.height - y - root.gap
 
         Column {
             id: lists
             width: parent.width
             spacing: 4
 
-            Text { text: qsTr("My Sessions"); font.bold: true; color: "#30343a" }
-            KxSessionListWidget { objectName: "sessionList"; width: lists.width; height: 140 }
-            Text { text: qsTr("Participants"); font.bold: true; color: "#30343a" }
-            KxParticipantList { objectName: "participantList"; width: lists.width; height: 120 }
+            Text {
+                visible: sessionList.visible
+                text: qsTr("My Sessions"); font.bold: true; color: "#30343a"
+            }
+            KxSessionListWidget {
+                id: sessionList
+                objectName: "sessionList"
+                visible: !sessionOptions.isSessionInProgress
+                width: lists.width
+                height: 90
+            }
+            // The phone keeps to the item that holds it, so the toggle does not fight the owner
+            // over the panel's own visibility.
+            Item {
+                objectName: "phonePanel"
+                visible: actionBar.phoneShown
+                width: lists.width
+                height: visible ? 150 : 0
+                KxPhone { objectName: "phone"; width: 176; height: 145 }
+            }
+            Text {
+                objectName: "participantTitle"
+                text: root.participantCount > 0 ? qsTr("Participants (%1)").arg(root.participantCount)
+                                                : qsTr("Participants")
+                font.bold: true
+                color: "#30343a"
+            }
+            KxParticipantList { id: participantList; objectName: "participantList"; width: lists.width; height: 80 }
             Text { text: qsTr("Hand Raise"); font.bold: true; color: "#30343a" }
-            KxHandRaiseList { objectName: "handRaiseList"; width: lists.width; height: 60 }
+            KxHandRaiseList { objectName: "handRaiseList"; width: lists.width; height: 40 }
             KxHandRaiseCheckBox { objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
         }
 
@@ -71,24 +119,100 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Item {
         id: screenArea
-        x: side.x + side.width + root.gap
-        y: root.gap
+        // "presentation" (the shared screen) or "overview" (the meeting's page).
+        property string page: "presentation"
+        x: side.visible ? side.x + side.width + root.gap : root.gap
+        y: side.y
         width: root.width - x - root.gap
-        height: root.height - 2 * root.gap
-        color: "#30343a"
+        height: root.height - y - root.gap
 
-        Text {
-            anchors.centerIn: parent
-            visible: !sharedScreen.isSharingScreen
-            text: qsTr("Nobody is sharing a screen")
-            color: "#c8ccd2"
+        Row {
+            id: tabs
+            spacing: 2
+            Repeater {
+                model: [{ name: "presentation", label: qsTr("Presentation") }, { name: "overview", label: qsTr("Meeting Page") }]
+                Rectangle {
+                    objectName: modelData.name + "Tab"
+                    width: tabText.implicitWidth + 20
+                    height: 24
+                    radius: 3
+                    color: screenArea.page === modelData.name ? "#30343a" : "#c8ccd2"
+                    Text {
+                        id: tabText
+                        anchors.centerIn: parent
+                        text: modelData.label
+                        color: screenArea.page === modelData.name ? "white" : "#30343a"
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: screenArea.page = modelData.name }
+                }
+            }
         }
-        KxSharedScreen { id: sharedScreen; objectName: "sharedScreen"; anchors.fill: parent }
+
+        Rectangle {
+            id: presentation
+            objectName: "presentationArea"
+            anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: feedback.top; bottomMargin: feedback.visible ? root.gap : 0 }
+            visible: screenArea.page === "presentation"
+            color: "#30343a"
+
+            Text {
+                anchors.centerIn: parent
+                visible: !sharedScreen.isSharingScreen
+                text: qsTr("Nobody is sharing a screen")
+                color: "#c8ccd2"
+            }
+            KxSharedScreen { id: sharedScreen; objectName: "sharedScreen"; anchors.fill: parent }
+        }
+
+        Item {
+            anchors.fill: presentation
+            visible: screenArea.page === "overview"
+            KxWebView { objectName: "webView"; anchors.fill: parent }
+        }
+
+        // The meeting's feedback page, when the meeting has one and shows it.
+        Item {
+            id: feedback
+            objectName: "feedbackPanel"
+            visible: false
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: visible ? feedbackTitle.height + feedbackHeight : 0
+            property int feedbackHeight: 140
+
+            Text { id: feedbackTitle; font.bold: true; color: "#30343a" }
+            Item {
+                anchors { top: feedbackTitle.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+                KxWebView { objectName: "feedbackWebView"; anchors.fill: parent }
+            }
+        }
     }
 
-    // What the window's menus and the view's buttons ask of the session (leave, end the meeting,
-    // mute): without it File > Leave Meeting does nothing.
-    KxSessionOptions { objectName: "sessionOptions" }
+    KxSessionOptions {
+        id: sessionOptions
+        objectName: "sessionOptions"
+        onWbOpened: root.showPresentation()
+        onShowFeedback: feedback.visible = true
+        onHideFeedback: feedback.visible = false
+        onSetFeedbackTitle: feedbackTitle.text = sessionOptions.GetFeedbackTitle()
+        onSetFeedbackHeight: feedback.feedbackHeight = sessionOptions.GetFeedbackHeight()
+    }
+    KxAccountInfo { id: accountInfo; objectName: "accountInfo" }
+    KxRecordingOptions { objectName: "recordingOptions" }
+    KxSettings { objectName: "settings" }
+    KxWindowManager {
+        id: windowManager
+        objectName: "windowManager"
+        minimumWidth: 800
+        minimumHeight: 600
+        onShowWhiteBoardTab: root.showPresentation()
+        onCurrentHostWhiteBoardSlideChanged: root.showPresentation()
+    }
+    KxNotifications {
+        objectName: "notifications"
+        onParticipantJoined: root.participantCount = participantList.participantCount()
+        onParticipantDisconnected: root.participantCount = participantList.participantCount()
+        onGenericCmd: PageCommands.dispatch(cmd, root)
+    }
 }

@@ -58,7 +58,7 @@ void TestJourneys::signInAndJoin()
 }
 
 // The host signs out by its File menu: it leaves the meeting, which the guest stays in, and its
-// window closes; both clients then quit cleanly.
+// meeting window gives way to the login window; both clients then quit cleanly.
 void TestJourneys::hostSignsOut()
 {
     QString why;
@@ -76,7 +76,8 @@ void TestJourneys::hostSignsOut()
                             &why),
              qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
-    QTRY_VERIFY_WITH_TIMEOUT(host.VisibleWindows().isEmpty(), kJoinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host.VisibleWindows().size(), 1, kJoinMs);
+    host.Screenshot(QStringLiteral("8-after"));
     guest.Screenshot(QStringLiteral("8"));
 }
 

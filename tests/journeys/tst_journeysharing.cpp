@@ -24,8 +24,8 @@ const QRect kLineAt(20, 420, 240, 30);
 const QPoint kViewerAt(300, 200);
 const QSize kViewerSize(960, 800);
 // The host's participant list, row by row, in its main window.
-const QPoint kOwnRow(50, 223);
-const QPoint kSecondRow(50, 237);
+const QPoint kOwnRow(50, 257);
+const QPoint kSecondRow(50, 271);
 
 // Flat fields, hairlines and text: what a lossy coder would smear.
 QImage Pattern(const QColor& field, const QString& text)
@@ -139,9 +139,18 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     // the share settings open.
     if (!m_host->ClickForPopup(kOwnRow, 3, why))
         return false;
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    // The client turns to its mini toolbar as the share settings open, unless Shift is held then.
+    if (keepWindows)
+        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+    XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");
-    if (!QTest::qWaitFor([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs)) {
+    const bool settingsShown = QTest::qWaitFor([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs);
+    if (keepWindows) {
+        QTest::qWait(1000);
+        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+    }
+    if (!settingsShown) {
         *why = QStringLiteral("the host's share settings did not open");
         return false;
     }

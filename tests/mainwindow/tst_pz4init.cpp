@@ -5,9 +5,11 @@
 #include "app/pzapp.h"
 #include "platform/audiodevicewatch.h"
 #include "panels/kxtextbrowser.h"
+#include "panels/kxlineedit.h"
 #include "prefs/pref.h"
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
 #include "server/xps.h"
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
@@ -93,6 +95,7 @@ private slots:
     void deferredStartDispatch_data();
     void deferredStartDispatch();
     void shippedViewLeavesMeetings();
+    void shippedViewHoldsWhatTheWindowFinds();
     void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
@@ -154,7 +157,10 @@ void TestPz4Init::startsToTheMainView()
     QCOMPARE(window->QmlView()->status(), QQuickWidget::Ready);
     QCOMPARE(window->centralWidget(), window->QmlView());
     QVERIFY(window->QmlView()->isVisible());
-    QCOMPARE(window->maximumSize(), QSize(pz4::kMaximumWidth, pz4::kMaximumHeight));
+    // The view's window manager holds the window to at least 800 x 600; its minimum writes also
+    // put the maximum height at the same 1666666 as the width.
+    QCOMPARE(window->minimumSize(), QSize(800, 600));
+    QCOMPARE(window->maximumSize(), QSize(pz4::kMaximumWidth, KX::KxWindowManager::kMaximumWindowExtent));
     // The panels the proxies show sit in the view.
     QCOMPARE(window->Form().listSessions->parentWidget(), window->QmlView());
     QCOMPARE(window->Form().browserChat->parentWidget(), window->QmlView());
@@ -282,8 +288,11 @@ void TestPz4Init::deferredStartDispatch()
     QFETCH(bool, whiteboardOnly);
     QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
+    // A whiteboard-only start puts the login window offline, and offline mode has the window
+    // manager show the windows, menus hidden.
     if (wizards == 0)
-        QCOMPARE(window->isVisible(), !whiteboardOnly);
+        QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" (Offline Mode)")), whiteboardOnly);
 }
 
 // The view the client ships holds the session options, so File > Leave Meeting reaches them.
@@ -300,6 +309,27 @@ void TestPz4Init::shippedViewLeavesMeetings()
     QCOMPARE(window->ConnectionState(leaveRow), Pz4ConnectionState::Connected);
 }
 
+// What the window and the other views look up by name is in the view the client ships, of its
+// class; the phone panel with its number field and keypad is in the view too.
+void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
+{
+    TestWindow* window = MakeWindow();
+    for (const auto& [name, className] :
+         {std::pair{"sessionOptions", "KX::KxSessionOptions"}, {"accountInfo", "KX::KxAccountInfo"},
+          {"windowManager", "KX::KxWindowManager"}, {"webView", "KX::KxWebView"},
+          {"feedbackWebView", "KX::KxWebView"}, {"notifications", "KX::KxNotifications"},
+          {"recordingOptions", "KX::KxRecordingOptions"}, {"sessionSidebar", "QQuickItem"},
+          {"participantList", "KX::KxParticipantListWidget"}, {"handRaiseList", "KX::KxHandRaiseListWidget"},
+          {"phone", "KX::KxPhoneWidget"}, {"sharedScreen", "KX::KxSharedScreen"},
+          {"joinButton", "QQuickItem"}, {"presentButton", "QQuickItem"}, {"whiteboardButton", "QQuickItem"},
+          {"annotateButton", "QQuickItem"}, {"recordButton", "QQuickItem"}, {"micButton", "QQuickItem"},
+          {"handButton", "QQuickItem"}, {"phoneButton", "QQuickItem"}})
+        QVERIFY2(window->FindQmlObject(QLatin1String(name), className), name);
+    for (QWidget* phonePart : {static_cast<QWidget*>(window->Form().editNumber), static_cast<QWidget*>(window->Form().btnDial),
+                               static_cast<QWidget*>(window->Form().btnPound), static_cast<QWidget*>(window->Form().btnMute)})
+        QVERIFY2(window->QmlView()->isAncestorOf(phonePart), qPrintable(phonePart->objectName()));
+}
+
 void TestPz4Init::connectionTable()
 {
     TestWindow* window = MakeWindow();
@@ -311,11 +341,6 @@ void TestPz4Init::connectionTable()
                                  .arg(row.number)
                                  .arg(QLatin1String(row.sender), QLatin1String(row.signal), QLatin1String(row.receiver),
                                       QLatin1String(row.method));
-        // Rows 181 to 187 wait for a window manager in the view; every other group was made.
-        if (row.group == 'W') {
-            QCOMPARE(state, Pz4ConnectionState::NotMade);
-            continue;
-        }
         // A marked row may connect once its ends exist (this window has two of the slots).
         if (state == Pz4ConnectionState::Failed || state == Pz4ConnectionState::NotMade)
             problems << QStringLiteral("not connected: ") + text;

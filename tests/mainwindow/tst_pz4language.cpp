@@ -207,8 +207,9 @@ void TestPz4Language::listsFillTheDialFields()
     planned.accessCode = QStringLiteral("8675309");
     m_bed->window->SlotSelectSession(planned);
     QCOMPARE(m_bed->ui().editNumber->text(), planned.accessCode);
-    // Selecting never opens a dialog.
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Selecting never opens a dialog (the login window, shown since start-up, is not one).
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(!modal || modal == m_bed->window->GetLoginWindow());
 
     CRecordedSession recording;
     recording.number = QStringLiteral("4242");

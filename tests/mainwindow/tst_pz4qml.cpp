@@ -174,6 +174,9 @@ void TestPz4Qml::windowSignalsReachTheHost()
     QSignalSpy granted(host, &KX::KxQmlHost::SignalPresentationGranted);
     QSignalSpy failed(host, &KX::KxQmlHost::SignalConnectFail);
     QSignalSpy muted(host, &KX::KxQmlHost::SignalLocalMuted);
+    // The validation faked here has no account behind it: the login window would close, and with
+    // it, for want of an account, this window.
+    delete window->GetLoginWindow();
     emit window->SignalConnectedCall(true);
     emit window->SignalValidateSuccess();
     emit window->SignalPresentationGranted(true);

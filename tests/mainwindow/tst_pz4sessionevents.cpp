@@ -604,6 +604,10 @@ void TestPz4SessionEvents::keypadReachesTheFarEnd()
             + QLatin1Char('\n') + sipp.Output();
     };
     QTRY_VERIFY2_WITH_TIMEOUT(connected.size() == 1, qPrintable(why()), 10000);
+    // A person presses the keys in the main window, which the login window, shown since start-up
+    // for want of an account here, would keep from the pointer.
+    if (QWidget* login = bed.window->GetLoginWindow())
+        login->hide();
 
     const QHash<char, QPushButton*> buttons{
         {'0', bed.ui().btn0}, {'1', bed.ui().btn1}, {'2', bed.ui().btn2}, {'3', bed.ui().btn3},

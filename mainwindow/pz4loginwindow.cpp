@@ -1,0 +1,53 @@
+// The login window: made once at start-up without a parent, placed where the user left it, and
+// shown first unless the client starts for the whiteboard alone.
+#include "mainwindow/pz4.h"
+
+#include "dialogs/login.h"
+
+#include "core/services/appversion.h"
+#include "core/services/settingsstore.h"
+
+namespace {
+
+const char* const kLoginGeometryKey = "mem_geometry_login";
+const char* const kLoginAccessCodesKey = "mem_login_access_codes";
+
+} // namespace
+
+void pz4::CreateLoginWindow()
+{
+    if (login)
+        return;
+    auto* window = new KX::Login(nullptr);
+    window->setWindowModality(Qt::WindowModal);
+    window->setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+
+    QRect full;
+    QRect available;
+    GetScreenGeometry(full, available, true);
+    const QByteArray geometry = settingsGetValue(QLatin1String(kLoginGeometryKey), QByteArray(), false).toByteArray();
+    // A window left on a screen that is gone comes back to the top-left of what is there.
+    if (!geometry.isEmpty() && window->restoreGeometry(geometry) && available.isValid()
+        && !available.intersects(window->frameGeometry()))
+        window->move(available.topLeft());
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint
+                           | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+
+    const QVariant codes = settingsGetValue(QLatin1String(kLoginAccessCodesKey), QVariant(), false);
+    if (codes.isValid())
+        window->setAccessCodeHistory(codes);
+    login = window;
+}
+
+bool pz4::ShowLoginAtStart()
+{
+    auto* window = qobject_cast<QWidget*>(login.data());
+    // The window manager brings this window up once the user signed in or joined; a view without
+    // one would leave the login window standing alone for good.
+    if (!window || !windowManager)
+        return false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}

@@ -1,0 +1,154 @@
+// The meeting's buttons along the top of the main view: join or leave, presenting, the whiteboard
+// and annotation, recording, voice, hand, lock, the phone panel and the mini toolbar. Each button
+// asks the session options, the recording options or the window manager; none keeps state of its
+// own that those objects do not announce.
+import QtQuick 2.15
+
+Rectangle {
+    id: bar
+    height: 44
+    color: "#2b3a4a"
+
+    // The phone panel's toggle: the view that holds the panel binds to it. The panel starts shown,
+    // as the phone panel of the window always did, so a call's keypad is at hand.
+    property bool phoneShown: true
+    readonly property bool inSession: sessionOptions.isSessionInProgress
+    // Asked again whenever the session options announce a change of the hand.
+    property bool handRaised: false
+    property bool paused: false
+    property bool mayLock: false
+
+    Connections {
+        target: sessionOptions
+        function onRaiseHandChanged() { bar.handRaised = sessionOptions.isHandRaised() }
+        function onConnectedChanged() { bar.refresh() }
+        function onIsModeratorChanged() { bar.refresh() }
+        function onPresenterChanged() { bar.paused = sessionOptions.isPresentationPaused() }
+        function onPresentationPaused() { bar.paused = true }
+        function onPresentationResume() { bar.paused = false }
+    }
+
+    function refresh() {
+        handRaised = sessionOptions.isHandRaised()
+        paused = sessionOptions.isPresentationPaused()
+        mayLock = sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
+    }
+
+    component BarButton: Rectangle {
+        id: button
+        property string label
+        property bool on: false
+        signal clicked(var item)
+        width: Math.max(44, text.implicitWidth + 16)
+        height: 32
+        radius: 4
+        opacity: enabled ? 1 : 0.45
+        color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
+        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
+        MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
+    }
+
+    Row {
+        id: buttons
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        BarButton {
+            objectName: "joinButton"
+            label: bar.inSession ? qsTr("Leave") : (sessionOptions.isConnecting ? qsTr("Joining…") : qsTr("Join"))
+            on: bar.inSession
+            enabled: bar.inSession || !sessionOptions.isConnecting
+            onClicked: bar.inSession ? sessionOptions.leaveSessionPromptForEnd() : windowManager.showJoinMeeting()
+        }
+        BarButton {
+            objectName: "presentButton"
+            enabled: bar.inSession
+            on: sessionOptions.isPresenter
+            label: !sessionOptions.isPresenter ? qsTr("Present")
+                   : (bar.paused ? qsTr("Resume") : qsTr("Pause"))
+            onClicked: sessionOptions.isPresenter ? sessionOptions.pauseSharing() : sessionOptions.startSharing()
+        }
+        BarButton {
+            objectName: "stopPresentingButton"
+            visible: sessionOptions.isPresenter
+            label: qsTr("Stop")
+            onClicked: sessionOptions.stopSharing()
+        }
+        BarButton {
+            objectName: "presenterMenuButton"
+            enabled: bar.inSession
+            label: qsTr("Presenter")
+            onClicked: windowManager.showPresentationSettingsMenu(item)
+        }
+        BarButton {
+            objectName: "whiteboardButton"
+            on: sessionOptions.isWbSharing
+            label: qsTr("Whiteboard")
+            onClicked: windowManager.showWhiteboardMenu(item)
+        }
+        BarButton {
+            objectName: "annotateButton"
+            enabled: bar.inSession
+            on: windowManager.annotationToolBarIsVisible
+            label: qsTr("Annotate")
+            onClicked: windowManager.showAnnotationToolBar(!windowManager.annotationToolBarIsVisible)
+        }
+        BarButton {
+            objectName: "recordButton"
+            enabled: bar.inSession && sessionOptions.canRecord
+            on: sessionOptions.isRecordingSession
+            label: sessionOptions.isRecordingSession ? qsTr("Stop Rec") : qsTr("Record")
+            onClicked: sessionOptions.isRecordingSession ? recordingOptions.stopRecording()
+                                                         : recordingOptions.recordSession()
+        }
+        BarButton {
+            objectName: "micButton"
+            enabled: bar.inSession
+            on: sessionOptions.isMyVoipMuted
+            label: sessionOptions.isMyVoipMuted ? qsTr("Unmute") : qsTr("Mute")
+            onClicked: sessionOptions.isMyVoipMuted ? sessionOptions.unmuteMyVoip() : sessionOptions.muteMyVoip()
+        }
+        BarButton {
+            objectName: "handButton"
+            enabled: bar.inSession
+            on: bar.handRaised
+            label: bar.handRaised ? qsTr("Lower Hand") : qsTr("Raise Hand")
+            onClicked: {
+                if (sessionOptions.isHandRaised())
+                    sessionOptions.lowerHand()
+                else
+                    sessionOptions.raiseHand()
+                bar.handRaised = sessionOptions.isHandRaised()
+            }
+        }
+        BarButton {
+            id: lockButton
+            objectName: "lockButton"
+            property bool locked: false
+            visible: bar.inSession && bar.mayLock
+            on: locked
+            label: locked ? qsTr("Unlock") : qsTr("Lock")
+            onClicked: sessionOptions.toggleLockSession()
+            Connections {
+                target: sessionOptions
+                function onLockSessionComplete() { lockButton.locked = true }
+                function onUnlockSessionComplete() { lockButton.locked = false }
+                function onSessionLockedChanged() { lockButton.locked = sessionOptions.isSessionLocked() }
+                function onConnectedChanged() { lockButton.locked = sessionOptions.isSessionLocked() }
+            }
+        }
+        BarButton {
+            objectName: "phoneButton"
+            on: bar.phoneShown
+            label: qsTr("Phone")
+            onClicked: bar.phoneShown = !bar.phoneShown
+        }
+        BarButton {
+            objectName: "miniToolbarButton"
+            enabled: bar.inSession
+            label: qsTr("Mini")
+            onClicked: if (windowManager.isNormalWindowMode()) windowManager.switchToMiniToolbarMode()
+        }
+    }
+}
