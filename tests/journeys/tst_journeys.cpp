@@ -51,7 +51,8 @@ void TestJourneys::signInAndJoin()
     QVERIFY2(byLink.HandOver({Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina"), QStringLiteral("Gus")}, kJoinMs),
              qPrintable(InRoom().join(',')));
-    QCOMPARE(byLink.VisibleWindows().size(), 1);
+    // The room seats the caller before its window hears the call is up and puts the login away.
+    QTRY_COMPARE_WITH_TIMEOUT(byLink.VisibleWindows().size(), 1, kJoinMs);
 
     for (const auto& client : m_clients)
         client->Screenshot(QStringLiteral("1"));
