@@ -135,6 +135,24 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         *why = QStringLiteral("in the room: ") + InRoom().join(',');
         return false;
     }
+    // The side bar settles as the host's window learns it is in the meeting (its planned sessions
+    // give way to the participants): the rows are clicked once both show their status marks.
+    const auto rowShown = [](const QImage& shown, const QPoint& row) {
+        for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
+            for (int x = 14; x <= 22; ++x) {
+                if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor([&] {
+            const QImage shown = m_host->Grab();
+            return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
+        }, kShownMs)) {
+        *why = QStringLiteral("the host's participant rows did not show");
+        return false;
+    }
     // The host makes itself presenter by its own row's menu (the third entry that can be chosen);
     // the share settings open.
     if (!m_host->ClickForPopup(kOwnRow, 3, why))
