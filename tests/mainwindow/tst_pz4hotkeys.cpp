@@ -95,6 +95,12 @@ void TestPz4HotKeys::cleanupTestCase()
 void TestPz4HotKeys::bringInFront()
 {
     pz4* window = m_bed->window;
+    // The login window stands over the main window from the start: a signed-in user has put it
+    // away, and shown it would take the activation F1 decides by, late on a loaded machine.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("KX::Login"))
+            widget->hide();
+    }
     window->SlotRestoreWindow();
     // No window manager here: the window is given the focus once it is on the screen.
     QVERIFY(QTest::qWaitForWindowExposed(window));
