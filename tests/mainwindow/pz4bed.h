@@ -4,6 +4,7 @@
 // engine that records the calls and peer texts the window sends.
 #include "mainwindow/pz4.h"
 
+#include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "server/xps.h"
 #include "session/kxstateengine.h"
@@ -314,6 +315,22 @@ public:
         client()->QEventConnected(own, false);
         store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
         return QTest::qWaitFor([&] { return window->LocalCallId() == own; });
+    }
+    // The phone on the real voice stack, registered as "ann" at `voiceServer` (sipp) over UDP, with
+    // no STUN server: the test reaches nothing outside the machine. The bed's agent is gone then.
+    void UseRealPhone(const QString& voiceServer)
+    {
+        Pref::SetValue(QStringLiteral("pref_voipTcp"), false, true);
+        Pref::SetValue(QStringLiteral("pref_stunServer"), QString(), true);
+        Pref::SetValue(QStringLiteral("pref_voipServerAddress_Pz5"), voiceServer, true);
+        sipx::SetAudioFiles(QString(), QString());
+        phone->SetAgentFactory([] { return new sipx; });
+        agent = nullptr;
+        CAccountInfo account;
+        account.voipUser = QStringLiteral("ann");
+        account.voipPassword = QStringLiteral("Qx7-secret-pw");
+        phone->SlotXpsAccountInfo(account);
+        QCOMPARE(phone->ReInitialize(true), KX::S_OK);
     }
 };
 

@@ -128,18 +128,9 @@ void TestPz4Meeting::oneMeeting()
     Pz4Bed bed(true, false);
     startNotices.reset();
     Pref::SetValue(QStringLiteral("pref_encryption"), true, true);
-    Pref::SetValue(QStringLiteral("pref_voipTcp"), false, true);
-    // Signalling over TCP asks a STUN server; the test reaches nothing outside the machine.
-    Pref::SetValue(QStringLiteral("pref_stunServer"), QString(), true);
-    Pref::SetValue(QStringLiteral("pref_voipServerAddress_Pz5"), bridge.Address(), true);
-    sipx::SetAudioFiles(QString(), QString());
-    bed.phone->SetAgentFactory([] { return new sipx; });
-    bed.agent = nullptr;
-    CAccountInfo account;
-    account.voipUser = QStringLiteral("ann");
-    account.voipPassword = QStringLiteral("Qx7-secret-pw");
-    bed.phone->SlotXpsAccountInfo(account);
-    QCOMPARE(bed.phone->ReInitialize(true), KX::S_OK);
+    bed.UseRealPhone(bridge.Address());
+    if (QTest::currentTestFailed())
+        return;
 
     // The other participant, in a process of its own.
     HostProcess pat;

@@ -583,18 +583,9 @@ void TestPz4SessionEvents::keypadReachesTheFarEnd()
     LogCapture log;
     Pz4Bed bed;
     // The preferences the window registered are read from there.
-    Pref::SetValue(QStringLiteral("pref_voipTcp"), false, true);
-    // Signalling over TCP asks a STUN server; the test reaches nothing outside the machine.
-    Pref::SetValue(QStringLiteral("pref_stunServer"), QString(), true);
-    Pref::SetValue(QStringLiteral("pref_voipServerAddress_Pz5"), sipp.Address(), true);
-    sipx::SetAudioFiles(QString(), QString());
-    bed.phone->SetAgentFactory([] { return new sipx; });
-    bed.agent = nullptr;
-    CAccountInfo account;
-    account.voipUser = QStringLiteral("ann");
-    account.voipPassword = QStringLiteral("Qx7-secret-pw");
-    bed.phone->SlotXpsAccountInfo(account);
-    QCOMPARE(bed.phone->ReInitialize(true), KX::S_OK);
+    bed.UseRealPhone(sipp.Address());
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy connected(bed.phone, &pzphone::SignalVoipConnected);
     QSignalSpy disconnected(bed.phone, &pzphone::SignalVoipDisconnected);
     bed.window->Dial(QStringLiteral("1234"), true, false, false, pz4::DialSource::Local);
