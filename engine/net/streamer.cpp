@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 namespace KX {
 
 namespace {
@@ -335,6 +337,8 @@ HRESULT Streamer::Receive()
     // No lock is held while listeners run: they lock their own objects, and those lock this
     // stream when they close it.
     qint64 received = 0;
+    // The packets of one pass go up through the layers with each layer's sink list taken once.
+    std::optional<FiringScope> scope(std::in_place);
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)
@@ -361,6 +365,8 @@ HRESULT Streamer::Receive()
             // One that suspended reading holds back what was read after this packet as well.
             return m_readSuspended ? S_FALSE : S_OK;
         });
+    // The lists' references go back as the pass ends.
+    scope.reset();
     // One clock reading per pass, not per packet.
     if (received > 0) {
         CAutoLock stateLock(&m_stateLock);
