@@ -324,8 +324,10 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
     if (!m_socket || !data || length < 1)
         return -1;
     const qint64 n = m_socket->write(reinterpret_cast<const char*>(data), length);
+    // Only the socket's thread writes the count, so no locked add: one right behind the socket's
+    // copy of the packet waits for all of that copy's stores.
     if (n > 0)
-        m_unconfirmed += n;
+        m_unconfirmed.store(m_unconfirmed.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
     return n;
 }
 
