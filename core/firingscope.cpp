@@ -1,11 +1,14 @@
 #include "core/firingscope.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace KX {
 
 namespace {
 thread_local FiringScope* t_scope = nullptr;
+// Interface ids are compared as their bytes.
+static_assert(sizeof(IID) == 16, "an interface id is 16 bytes without padding");
 } // namespace
 
 FiringScope::Taken::~Taken()
@@ -36,9 +39,19 @@ FiringScope* FiringScope::Current()
 
 FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
 {
-    auto slot = std::find_if(m_lists.begin(), m_lists.end(), [&](const std::unique_ptr<Taken>& list) {
-        return list->dispatcher == dispatcher && list->iid == iid;
-    });
+    // A pass fires the same layers in the same order packet after packet, so the search starts
+    // behind the last list found and mostly ends at its first step.
+    const std::size_t count = m_lists.size();
+    auto slot = m_lists.end();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t at = (m_next + step) % count;
+        const Taken& list = *m_lists[at];
+        if (list.dispatcher == dispatcher && std::memcmp(&list.iid, &iid, sizeof(IID)) == 0) {
+            slot = m_lists.begin() + std::ptrdiff_t(at);
+            m_next = at + 1;
+            break;
+        }
+    }
     if (slot != m_lists.end() && !dispatcher->ChangedSince((*slot)->generation)) {
         ++(*slot)->firings;
         return slot->get();
@@ -54,6 +67,8 @@ FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, Re
     // again: giving one back may run a sink's destructor, and that may fire.
     std::unique_ptr<Taken> old;
     if (slot == m_lists.end()) {
+        if (m_lists.empty())
+            m_lists.reserve(kUsualLists);
         m_lists.push_back(std::move(fresh));
     } else {
         old = std::exchange(*slot, std::move(fresh));

@@ -44,7 +44,10 @@ public:
     void Done(Taken* taken);
 
 private:
+    static constexpr std::size_t kUsualLists = 8; // a packet climbs four layers
+
     FiringScope* m_outer;
+    std::size_t m_next = 0; // where the next search starts
     std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
     std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
 };

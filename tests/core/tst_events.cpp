@@ -120,6 +120,7 @@ private slots:
     void nestedFiringTakesTheSinksAnew();
     void failingSinkEndsAScopedFiring();
     void newTableAtAFreedTablesAddress();
+    void scopeKeepsAListPerTable();
 };
 
 void TestEvents::cookiesInOrder()
@@ -507,6 +508,24 @@ void TestEvents::newTableAtAFreedTablesAddress()
     QCOMPARE(log, (QStringList{"first:1", "second:2"}));
     table->Remove(1);
     table->~Dispatcher();
+}
+
+void TestEvents::scopeKeepsAListPerTable()
+{
+    // Three layers fired in turn and then out of turn, as packets and replies go up and down.
+    Fixture one;
+    Fixture two;
+    Fixture three;
+    Sink* a = one.add("a");
+    Sink* b = two.add("b");
+    Sink* c = three.add("c");
+    const FiringScope scope;
+    for (Fixture* f : {&one, &two, &three, &one, &two, &three, &three, &one, &two, &two})
+        f->raiser->PingHeld(1);
+    QCOMPARE(one.log.size(), 3);
+    QCOMPARE(two.log.size(), 4);
+    QCOMPARE(three.log.size(), 3);
+    QCOMPARE(a->lookups + b->lookups + c->lookups, 3);
 }
 
 QTEST_GUILESS_MAIN(TestEvents)
