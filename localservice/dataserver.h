@@ -77,6 +77,7 @@ public:
     // A player member joins the meeting with `records`; false when nobody is in it or one plays.
     bool PlayInto(const QUuid& session, const QVector<RecordingFile::Record>& records);
     bool IsPlayback(const QUuid& session) const { return m_playbacks.contains(session); }
+    QList<QUuid> PlaybackSessions() const { return m_playbacks.keys(); }
 
 signals:
     void ParticipantsChanged(const QUuid& session);
