@@ -23,7 +23,7 @@ void JourneyFixture::cleanup()
     for (auto& client : m_clients) {
         QString output;
         if (QTest::currentTestFailed())
-            client->ScreenshotAsShown(QStringLiteral("failed-%1").arg(QLatin1String(QTest::currentTestFunction())));
+            client->Screenshot(QStringLiteral("failed-%1").arg(QLatin1String(QTest::currentTestFunction())));
         // A failed row also shows what each client said: one may have ended before its time.
         if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
             unclean << output.right(4000);
