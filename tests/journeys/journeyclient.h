@@ -25,6 +25,7 @@ public:
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
 
+    const QString& Name() const { return m_name; }
     qint64 ClientPid() const { return m_clientPid; }
     QList<quint64> VisibleWindows() const;
     // The client's largest visible window, raised above the others; null when it shows none.

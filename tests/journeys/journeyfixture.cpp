@@ -20,6 +20,11 @@ void JourneyFixture::cleanup()
 {
     // Every client quits as at a desktop logout; one that leaks or crashes on the way fails the row.
     QStringList unclean;
+    // What each client shows when a row fails tells a modal box that stood in the way from a slow start.
+    if (QTest::currentTestFailed()) {
+        for (auto& client : m_clients)
+            qInfo("%s shows: %s", qPrintable(client->Name()), qPrintable(client->WindowTitles().join(QStringLiteral(" | "))));
+    }
     for (auto& client : m_clients) {
         QString output;
         if (QTest::currentTestFailed())
