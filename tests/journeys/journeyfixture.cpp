@@ -27,7 +27,17 @@ void JourneyFixture::cleanup()
     }
     for (auto& client : m_clients) {
         QString output;
-        if (!client->Quit(kQuitMs, &output))
+        if (QTest::currentTestFailed()) {
+            const QString row = QStringLiteral("failed-%1").arg(QLatin1String(QTest::currentTestFunction()));
+            client->Screenshot(row);
+            // A box of the client's, raised again above its main window, so its text is in a picture.
+            if (const quint64 box = client->WindowTitled(QStringLiteral("PZ5"))) {
+                Xdotool({QStringLiteral("windowraise"), QString::number(box)});
+                client->ScreenshotAsShown(row + QStringLiteral("-box"));
+            }
+        }
+        // A failed row also shows what each client said: one may have ended before its time.
+        if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
             unclean << output.right(4000);
     }
     m_clients.clear();
@@ -82,4 +92,10 @@ bool JourneyFixture::WaitInRoom(const QStringList& names, int timeoutMs) const
     while (InRoom() != sorted && clock.elapsed() < timeoutMs)
         QTest::qWait(100);
     return InRoom() == sorted;
+}
+
+const MeetingRoom* JourneyFixture::Room() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
 }
