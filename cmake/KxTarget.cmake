@@ -42,8 +42,11 @@ function(kx_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  # QtTest's own watchdog ends a hung test function a little before ctest would kill the suite, and
+  # prints every thread's stack (through gdb) first, so a rare hang shows where it waits.
+  math(EXPR function_timeout_ms "(${A_TIMEOUT} - 20) * 1000")
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;${A_ENVIRONMENT}")
+    ENVIRONMENT "KX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms};${A_ENVIRONMENT}")
   if(A_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
