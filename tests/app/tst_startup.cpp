@@ -33,7 +33,9 @@
 namespace {
 
 constexpr char kChildVariable[] = "KX_STARTUP_CHILD";
-constexpr int kChildMs = 30000;
+// A whole sanitized client start: a few seconds alone, but beyond 30 s beside a full parallel run
+// and a build. The waits end as soon as the child is done.
+constexpr int kChildMs = 120000;
 constexpr int kPollMs = 10;
 constexpr int kExitEnded = 255; // −1 as the parent sees it
 
