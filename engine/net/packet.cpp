@@ -8,6 +8,8 @@
 
 namespace KX {
 
+const IID RefillablePacketIid("{F9849CE8-A4E8-4DCF-AB9C-E3EDF602E425}");
+
 Packet::Packet(PacketAllocator* pool) : DebugObject(QStringLiteral("Packet")), m_pool(pool)
 {
     m_buffer = m_pool->AllocateBuffer();
@@ -29,6 +31,11 @@ HRESULT Packet::QueryInterface(const IID& iid, void** out)
         AddRef();
         return S_OK;
     }
+    if (iid == RefillablePacketIid) {
+        *out = static_cast<IRefillablePacket*>(this);
+        AddRef();
+        return S_OK;
+    }
     return E_NOINTERFACE;
 }
 
@@ -44,9 +51,10 @@ std::int32_t Packet::Release()
 {
     const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
     if (before == 1) {
-        if (m_buffer && m_used)
-            std::memset(m_buffer, 0, std::min(m_used, m_capacity));
-        m_used = m_declared = 0;
+        const std::uint32_t dirty = std::min(std::max(m_used, m_stale), m_capacity);
+        if (m_buffer && dirty)
+            std::memset(m_buffer, 0, dirty);
+        m_used = m_declared = m_stale = 0;
         m_flush = 0;
         PacketAllocator* pool = m_pool;
         pool->ReturnPacket(this);
@@ -120,6 +128,30 @@ HRESULT Packet::SetFlush(std::uint8_t mark)
 HRESULT Packet::GetFlush(std::uint8_t* out)
 {
     *out = m_flush;
+    return S_OK;
+}
+
+HRESULT Packet::Reuse()
+{
+    // Only the caller holds it, so nobody can take a new reference while it is refilled; acquire
+    // orders a former holder's last reads before the new writes.
+    if (m_refCount.load(std::memory_order_acquire) != 1 || !m_buffer)
+        return S_FALSE;
+    m_stale = std::min(std::max(m_used, m_stale), m_capacity);
+    m_declared = 0;
+    m_flush = 0;
+    // As a receive hand-out: the filler may write anywhere until the data is read.
+    m_used = m_capacity;
+    return S_OK;
+}
+
+HRESULT Packet::Refilled(std::uint32_t length)
+{
+    if (!m_buffer)
+        return E_UNEXPECTED;
+    if (length < m_stale)
+        std::memset(m_buffer + length, 0, m_stale - length);
+    m_stale = 0;
     return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/debugobject.h"
 #include "engine/net/ipacket.h"
+#include "engine/net/irefillablepacket.h"
 
 #include <atomic>
 
@@ -9,7 +10,7 @@ namespace KX {
 
 class PacketAllocator;
 
-class Packet final : public IPacket, public DebugObject
+class Packet final : public IPacket, public IRefillablePacket, public DebugObject
 {
 public:
     explicit Packet(PacketAllocator* pool);
@@ -29,6 +30,9 @@ public:
     HRESULT SetFlush(std::uint8_t mark) override;
     HRESULT GetFlush(std::uint8_t* out) override;
 
+    HRESULT Reuse() override;
+    HRESULT Refilled(std::uint32_t length) override;
+
 private:
     HRESULT HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_t* size);
 
@@ -41,6 +45,8 @@ private:
     // the packet declared since it left the pool.
     std::uint32_t m_used = 0;
     std::uint32_t m_declared = 0;
+    // Bytes of the contents before a Reuse that may still be non-zero until Refilled clears them.
+    std::uint32_t m_stale = 0;
     std::uint8_t m_flush = 0;
 };
 

@@ -27,6 +27,7 @@ void PacketFramer::Reset()
 void PacketFramer::DropPacket()
 {
     m_packet.Reset();
+    m_refill = nullptr;
     m_buffer = nullptr;
     m_capacity = 0;
     m_headerRead = m_bodyExpected = m_bodyRead = 0;
@@ -41,9 +42,24 @@ HRESULT PacketFramer::PrepareNext()
     if (Failed(hr))
         return hr;
     hr = m_packet->GetReceiveBuffer(&m_buffer, &m_capacity);
-    if (Failed(hr))
+    if (Failed(hr)) {
         DropPacket();
+        return hr;
+    }
+    ComPtr<IRefillablePacket> refill;
+    if (Succeeded(m_packet.QueryTo(RefillablePacketIid, &refill)))
+        m_refill = refill.Get();
     return hr;
+}
+
+void PacketFramer::Refill(ComPtr<IPacket> packet, IRefillablePacket* refill, std::uint8_t* buffer,
+                          std::uint32_t capacity)
+{
+    DropPacket();
+    m_packet = std::move(packet);
+    m_refill = refill;
+    m_buffer = buffer;
+    m_capacity = capacity;
 }
 
 HRESULT PacketFramer::Fill()
@@ -67,7 +83,11 @@ HRESULT PacketFramer::Fill()
         m_chunkBegin += n;
         m_bodyRead += n;
     }
-    return m_bodyRead < m_bodyExpected ? S_FALSE : S_OK;
+    if (m_bodyRead < m_bodyExpected)
+        return S_FALSE;
+    if (m_refill && Failed(m_refill->Refilled(std::uint32_t(PacketHeader::kSize + m_bodyExpected))))
+        return E_FAIL;
+    return S_OK;
 }
 
 HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
@@ -86,12 +106,20 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
                 return E_FAIL;
             if (filled != S_OK)
                 continue;
-            // The listener takes its own reference if it keeps the packet; this one goes here.
+            // The listener takes its own reference if it keeps the packet; this one goes here,
+            // unless nobody kept it: then it takes the next packet.
             ComPtr<IPacket> complete = std::move(m_packet);
+            IRefillablePacket* const refill = m_refill;
+            std::uint8_t* const buffer = m_buffer;
+            const std::uint32_t capacity = m_capacity;
             DropPacket();
+            IPacketAllocator* const pool = m_pool.Get();
             const HRESULT hr = deliver(complete.Get());
             if (Failed(hr))
                 return E_FAIL;
+            // Not after a listener reset or re-pooled this framer: the packet belongs to the old pool.
+            if (refill && pool && m_pool.Get() == pool && !m_packet && refill->Reuse() == S_OK)
+                Refill(std::move(complete), refill, buffer, capacity);
             if (hr == S_FALSE)
                 return S_FALSE;
         }

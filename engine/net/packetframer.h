@@ -2,6 +2,7 @@
 
 #include "engine/net/comptr.h"
 #include "engine/net/ipacket.h"
+#include "engine/net/irefillablepacket.h"
 
 #include <functional>
 #include <memory>
@@ -39,11 +40,15 @@ public:
 private:
     HRESULT PrepareNext();
     void DropPacket();
+    // Keeps a delivered packet nobody else holds for the next one.
+    void Refill(ComPtr<IPacket> packet, IRefillablePacket* refill, std::uint8_t* buffer, std::uint32_t capacity);
     // Moves read bytes into the packet being received; S_OK once it is whole.
     HRESULT Fill();
 
     ComPtr<IPacketAllocator> m_pool;
     ComPtr<IPacket> m_packet;
+    // The same object as m_packet when it can be refilled; m_packet's reference keeps it.
+    IRefillablePacket* m_refill = nullptr;
     std::uint8_t* m_buffer = nullptr;
     std::uint32_t m_capacity = 0;
     int m_headerRead = 0;

@@ -75,6 +75,8 @@ private slots:
     void framerReassemblesAnySplit_data();
     void framerReassemblesAnySplit();
     void framerPauseKeepsTheRest();
+    void framerRefillsOnlyUnkeptPackets_data();
+    void framerRefillsOnlyUnkeptPackets();
     void randomPacketsArriveInOrder_data();
     void randomPacketsArriveInOrder();
     void rawChunksReassemble_data();
@@ -186,6 +188,100 @@ void TestStreamer::framerPauseKeepsTheRest()
     framer.Reset();
     QCOMPARE(framer.Pass([](char*, qint64) -> qint64 { return 0; }, keep), S_FALSE);
     QCOMPARE(got.size(), 2);
+}
+
+void TestStreamer::framerRefillsOnlyUnkeptPackets_data()
+{
+    // Packet lengths in stream order; which the listener keeps (every n-th, 0: none); bytes of one
+    // more 5120-byte packet that arrive before the stream is dropped.
+    QTest::addColumn<QVector<int>>("lengths");
+    QTest::addColumn<int>("keepEvery");
+    QTest::addColumn<int>("partial");
+    QTest::newRow("none kept, lengths falling") << QVector<int>{5120, 4096, 300, 22, 23, 1000} << 0 << 0;
+    QTest::newRow("none kept, dropped mid-packet") << QVector<int>{200, 100} << 0 << 3000;
+    QTest::newRow("every other kept") << QVector<int>{5120, 22, 4096, 300, 2000, 100} << 2 << 0;
+    QTest::newRow("all kept") << QVector<int>{4096, 100, 50} << 1 << 0;
+}
+
+void TestStreamer::framerRefillsOnlyUnkeptPackets()
+{
+    QFETCH(QVector<int>, lengths);
+    QFETCH(int, keepEvery);
+    QFETCH(int, partial);
+    QRandomGenerator random(21);
+    QList<QByteArray> sent;
+    QByteArray stream;
+    for (int length : lengths) {
+        sent.append(RandomPacket(&random, length));
+        stream += sent.last();
+    }
+    if (partial > 0)
+        stream += RandomPacket(&random, PacketHeader::kMaxReceived).left(partial);
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    PacketFramer framer;
+    framer.SetPool(pool.Get());
+    std::vector<ComPtr<IPacket>> kept;
+    QList<QByteArray> keptSent;
+    QList<IPacket*> seen;
+    const auto deliver = [&](IPacket* packet) -> HRESULT {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (Failed(packet->GetData(&data, &length)))
+            return E_FAIL;
+        const QByteArray& expected = sent.at(seen.size());
+        // Whole, and nothing of an earlier packet after it.
+        if (QByteArray(reinterpret_cast<char*>(data), int(length)) != expected)
+            return E_FAIL;
+        for (int i = int(length); i < PacketHeader::kMaxReceived; ++i)
+            if (data[i] != 0)
+                return E_FAIL;
+        seen.append(packet);
+        if (keepEvery > 0 && seen.size() % keepEvery == 0) {
+            kept.emplace_back(packet);
+            keptSent.append(expected);
+        }
+        return S_OK;
+    };
+    // One byte a read: every packet is filled over many reads.
+    int position = 0;
+    const auto byteAtATime = [&](char* into, qint64 max) -> qint64 {
+        if (position >= stream.size() || max < 1)
+            return 0;
+        into[0] = stream.at(position++);
+        return 1;
+    };
+    QCOMPARE(framer.Pass(byteAtATime, deliver), S_FALSE);
+    QCOMPARE(seen.size(), sent.size());
+    for (int i = 1; i < seen.size(); ++i) {
+        // A packet the listener kept is never filled again; one nobody kept is.
+        const bool previousKept = keepEvery > 0 && i % keepEvery == 0;
+        QCOMPARE(seen.at(i) == seen.at(i - 1), !previousKept);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        QCOMPARE(kept[i]->GetData(&data, &length), S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(data), int(length)), keptSent.at(int(i)));
+    }
+    // Every packet goes back cleared, the one the framer still holds included, whatever it was
+    // filled with.
+    IPacket* held = seen.last();
+    framer.Reset();
+    kept.clear();
+    std::vector<ComPtr<IPacket>> taken;
+    for (int i = 0; i < PacketAllocator::kMaximum; ++i) {
+        taken.emplace_back();
+        QCOMPARE(pool->GetPacket(taken.back().Out()), S_OK);
+        std::uint8_t* buffer = nullptr;
+        std::uint32_t size = 0;
+        taken.back()->GetReceiveBuffer(&buffer, &size);
+        for (std::uint32_t at = 0; at < size; ++at)
+            if (buffer[at] != 0)
+                QFAIL(qPrintable(QStringLiteral("stale byte at %1").arg(at)));
+        if (taken.back().Get() == held)
+            break;
+    }
+    QCOMPARE(taken.back().Get(), held);
 }
 
 void TestStreamer::randomPacketsArriveInOrder_data()
