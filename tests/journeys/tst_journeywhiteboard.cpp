@@ -20,7 +20,9 @@ const QPoint kPointerTool(275, 344);
 const QPoint kEllipseTool(275, 382);
 const QPoint kRectangleTool(275, 420);
 const QPoint kTextTool(275, 649);
-const QPoint kFileMenu(276, 108);
+// The action bar's whiteboard menu; the first workbook's tab.
+const QPoint kWhiteboardButton(246, 43);
+const QPoint kFirstWorkbookTab(340, 231);
 // The slide, inside the workbook tabs.
 const QRect kSlide(300, 256, 620, 390);
 
@@ -155,6 +157,33 @@ void TestJourneyWhiteboard::drawAndHandOver()
                  kShownMs),
              qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
     Save(guestSees, QStringLiteral("gina"));
+
+    // The guest goes to a workbook of its own; the host hands the board over (Whiteboard >
+    // Change Presenter > Gina); the guest draws, and the host's shared board shows it.
+    QVERIFY2(guest.Click(kFirstWorkbookTab - QPoint(0, kToolRowsHeight), 1, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(host.ClickForPopup(kWhiteboardButton, 1, &why), qPrintable(why));
+    Save(host.Grab(), QStringLiteral("menu-host"));
+    // Show Board, Presenter, Change Presenter; in it the participants as listed: Host, Gina.
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    QTest::qWait(3000);
+    Save(guest.Grab(), QStringLiteral("given-gina"));
+    QVERIFY2(DrawShapes(guest, QPoint(420, 330), QStringLiteral("Gina was here"), 0, &why), qPrintable(why));
+    QTest::qWait(2000);
+    const QImage guestDrawn = guest.Grab();
+    const QRect guestInk = Ink(guestDrawn, 0);
+    Save(guestDrawn, QStringLiteral("drawn-gina"));
+    QVERIFY2(guestInk.width() > 250 && guestInk.height() > 120, qPrintable(Where(guestInk.topLeft())));
+    QImage hostSees;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     hostSees = host.Grab();
+                     return Ink(hostSees, kToolRowsHeight).size() == guestInk.size();
+                 },
+                 kShownMs),
+             qPrintable(QStringLiteral("%1x%2").arg(Ink(hostSees, kToolRowsHeight).width()).arg(Ink(hostSees, kToolRowsHeight).height())));
+    Save(hostSees, QStringLiteral("sees-host"));
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)
