@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -182,7 +184,13 @@ void TestJourneyWhiteboard::drawAndHandOver()
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
-        host.ScreenshotAsShown(QStringLiteral("5-notjoined"));
+        // The box that stopped the host, raised over the guest's window.
+        if (const quint64 box = host.WindowTitled(QStringLiteral("PZ5"))) {
+            Xdotool({QStringLiteral("windowraise"), QString::number(box)});
+            QTest::qWait(500);
+            Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(box)),
+                 QStringLiteral("notjoined-box"));
+        }
         QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nhost's windows: ") + host.WindowTitles().join('|')
                          + QStringLiteral("\n") + host.LogText().right(8000)));
     }
