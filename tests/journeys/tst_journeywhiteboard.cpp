@@ -1,7 +1,6 @@
 // Journey of the whiteboard: the host presents its board and draws, the guest watches; the host
 // hands the board over, the guest draws and the host watches; the host's workbook saved as a file
 // and opened again shows what was drawn.
-#include "tests/engine/hostprocess.h"
 #include "tests/journeys/journeyfixture.h"
 
 #include <QDir>
@@ -91,8 +90,6 @@ private slots:
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
-    // Pat enters the meeting with a participant's ticket.
-    bool JoinPat(HostProcess& pat, QString* why);
     // Presses `keys` in the client's main window and answers the file dialog they open with `path`.
     bool InFileDialog(const JourneyClient& client, const QString& keys, const QString& path, QString* why);
     // Draws a rectangle and an ellipse at `origin` and a line of text under them.
@@ -110,31 +107,6 @@ bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
     }
     return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
                            kShownMs);
-}
-
-bool TestJourneyWhiteboard::JoinPat(HostProcess& pat, QString* why)
-{
-    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
-    if (!meeting || !pat.Start(QStringLiteral(PANOPTIX_HOST_PATH), {QFileInfo(m_service->CaFile()).absolutePath()})) {
-        *why = QStringLiteral("the engine's test host did not start");
-        return false;
-    }
-    const QUuid session = QUuid::fromString(meeting->sessionGuid);
-    for (const QString& command :
-         {QStringLiteral("name Pat"), QStringLiteral("host 127.0.0.1"), QStringLiteral("port %1").arg(m_service->DataPort()),
-          QStringLiteral("ssl 1"), QStringLiteral("session ") + session.toString(),
-          QStringLiteral("client ") + m_service->Data().IssueTicket(session, false, false).toString(),
-          QStringLiteral("connect")}) {
-        if (pat.Run(command) < 0) {
-            *why = QStringLiteral("Pat could not run ") + command;
-            return false;
-        }
-    }
-    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina"), QStringLiteral("Pat")}, kJoinMs)) {
-        *why = QStringLiteral("Pat did not enter: ") + InRoom().join(QLatin1Char(','));
-        return false;
-    }
-    return true;
 }
 
 bool TestJourneyWhiteboard::InFileDialog(const JourneyClient& client, const QString& keys, const QString& path,
