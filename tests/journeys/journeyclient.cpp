@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -442,4 +443,46 @@ QString JourneyClient::LogText() const
     while (QGuiApplication::clipboard()->text().isEmpty() && clock.elapsed() < kPopupMs)
         QTest::qWait(kPollMs);
     return m_name + QStringLiteral("'s log:\n") + QGuiApplication::clipboard()->text();
+}
+
+QList<QRect> ActionBarButtons(const QImage& shown)
+{
+    // The buttons stand on the bar's dark ground: a line across the bar above their labels crosses
+    // each of them once.
+    constexpr int line = 30;
+    const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
+    QList<QRect> buttons;
+    int start = -1;
+    for (int x = 0; x <= shown.width() && line < shown.height(); ++x) {
+        const bool onButton = x < shown.width() && (shown.pixel(x, line) & 0xffffff) != ground;
+        if (onButton && start < 0)
+            start = x;
+        if (!onButton && start >= 0) {
+            buttons << QRect(start, line - 4, x - start, 20);
+            start = -1;
+        }
+    }
+    return buttons;
+}
+
+QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area)
+{
+    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
+    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
+    const QRect within = area & hay.rect();
+    const size_t rowBytes = size_t(pin.width()) * 4;
+    const QRgb corner = pin.pixel(0, 0);
+    for (int y = within.top(); y + pin.height() <= within.bottom() + 1; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(hay.constScanLine(y));
+        for (int x = within.left(); x + pin.width() <= within.right() + 1; ++x) {
+            if (line[x] != corner)
+                continue;
+            bool same = true;
+            for (int row = 0; row < pin.height() && same; ++row)
+                same = std::memcmp(hay.constScanLine(y + row) + x * 4, pin.constScanLine(row), rowBytes) == 0;
+            if (same)
+                return {x, y};
+        }
+    }
+    return {};
 }

@@ -25,6 +25,7 @@ public:
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
 
+    const QString& Name() const { return m_name; }
     qint64 ClientPid() const { return m_clientPid; }
     QList<quint64> VisibleWindows() const;
     // The client's largest visible window, raised above the others; null when it shows none.
@@ -80,3 +81,7 @@ private:
 bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 // Presses `keys` (xdotool key names) one after another into whatever holds the focus.
 bool XdotoolKeys(const QStringList& keys);
+// Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
+QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
+// Where the main window `shown` has the buttons of its action bar, left to right.
+QList<QRect> ActionBarButtons(const QImage& shown);

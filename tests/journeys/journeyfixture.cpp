@@ -20,9 +20,24 @@ void JourneyFixture::cleanup()
 {
     // Every client quits as at a desktop logout; one that leaks or crashes on the way fails the row.
     QStringList unclean;
+    // What each client shows when a row fails tells a modal box that stood in the way from a slow start.
+    if (QTest::currentTestFailed()) {
+        for (auto& client : m_clients)
+            qInfo("%s shows: %s", qPrintable(client->Name()), qPrintable(client->WindowTitles().join(QStringLiteral(" | "))));
+    }
     for (auto& client : m_clients) {
         QString output;
-        if (!client->Quit(kQuitMs, &output))
+        if (QTest::currentTestFailed()) {
+            const QString row = QStringLiteral("failed-%1").arg(QLatin1String(QTest::currentTestFunction()));
+            client->Screenshot(row);
+            // A box of the client's, raised again above its main window, so its text is in a picture.
+            if (const quint64 box = client->WindowTitled(QStringLiteral("PZ5"))) {
+                Xdotool({QStringLiteral("windowraise"), QString::number(box)});
+                client->ScreenshotAsShown(row + QStringLiteral("-box"));
+            }
+        }
+        // A failed row also shows what each client said: one may have ended before its time.
+        if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
             unclean << output.right(4000);
     }
     m_clients.clear();
@@ -77,4 +92,10 @@ bool JourneyFixture::WaitInRoom(const QStringList& names, int timeoutMs) const
     while (InRoom() != sorted && clock.elapsed() < timeoutMs)
         QTest::qWait(100);
     return InRoom() == sorted;
+}
+
+const MeetingRoom* JourneyFixture::Room() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
 }

@@ -576,6 +576,8 @@ void TestPz4SessionEvents::dialDuringACallWaitsForTheHangUp()
 void TestPz4SessionEvents::keypadReachesTheFarEnd()
 {
     SippPeer sipp;
+    // sipp's clock runs from here, before the bed is built, which is slow under a loaded race check.
+    sipp.UseTimeout(120);
     QVERIFY(sipp.StartServer(QStringLiteral("uas_answer_keypad.xml"),
                              {QStringLiteral("-set"), QStringLiteral("rtpport"),
                               QString::number(SippPeer::FreeUdpPort())}));
@@ -594,7 +596,7 @@ void TestPz4SessionEvents::keypadReachesTheFarEnd()
             + log.Lines().filter(QRegularExpression(QStringLiteral("(?i)voip|sip"))).join(QLatin1Char('\n'))
             + QLatin1Char('\n') + sipp.Output();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(connected.size() == 1, qPrintable(why()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(connected.size() == 1, qPrintable(why()), 30000);
     // A person presses the keys in the main window, which the login window, shown since start-up
     // for want of an account here, would keep from the pointer.
     if (QWidget* login = bed.window->GetLoginWindow())
@@ -614,8 +616,8 @@ void TestPz4SessionEvents::keypadReachesTheFarEnd()
         QTest::qWait(150);
     }
     bed.phone->HangUp(-1);
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 10000);
-    QVERIFY2(sipp.WaitSucceeded(), qPrintable(why()));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 30000);
+    QVERIFY2(sipp.WaitSucceeded(30000), qPrintable(why()));
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4SessionEvents)
