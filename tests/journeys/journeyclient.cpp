@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -59,13 +61,19 @@ qint64 FindClient(qint64 launcher)
 }
 
 // Waits with the event loop running: the local service lives in this process and must go on
-// answering the client while it starts or ends.
+// answering the clients while a helper program or a client starts or ends. A blocking wait here
+// stalled the service for every xdotool call; under load a client's join then ran out of time.
 bool WaitEnded(QProcess& process, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs)
-        QTest::qWait(kPollMs);
+    if (process.state() == QProcess::NotRunning)
+        return true;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
     return process.state() == QProcess::NotRunning;
 }
 
@@ -75,7 +83,14 @@ bool Xdotool(const QStringList& arguments, QString* output)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    const bool done = process.waitForFinished(kXdotoolMs) && process.exitStatus() == QProcess::NormalExit
+    // A query (the polls for a client's windows) waits with the event loop running, so the local
+    // service goes on answering the clients. Input and focus commands wait blocked: this process's
+    // own windows (the line edit a guest types into) must not handle events while the pointer and
+    // the focus are being moved for them.
+    const QString command = arguments.value(0);
+    const bool query = command.startsWith(QLatin1String("get")) || command == QLatin1String("search");
+    const bool ended = query ? WaitEnded(process, kXdotoolMs) : process.waitForFinished(kXdotoolMs);
+    const bool done = ended && process.exitStatus() == QProcess::NormalExit
                       && process.exitCode() == 0;
     if (output)
         *output = done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
