@@ -315,6 +315,16 @@ int main(int argc, char** argv)
         const Spread cpu = PairRatios(call, filled, &Rate::cpu);
         std::printf("      call / packets filled, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",
                     wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+        // The fastest run of each kind: load from other processes only ever slows a run, so on a
+        // busy machine the best runs come closest to what each costs alone.
+        const auto best = [](const std::vector<Rate>& runs) {
+            double top = 0;
+            for (const Rate& r : runs)
+                top = std::max(top, r.cpu);
+            return top;
+        };
+        std::printf("      fastest runs, processor: call %.1f, packets filled %.1f, ratio %.2f\n", best(call),
+                    best(filled), Ratio(best(call), best(filled)));
         goals.push_back({mode, wall, cpu});
     }
     std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing packets, %d-byte packets, the\n"

@@ -2,9 +2,20 @@
 
 namespace KX {
 
+namespace {
+// Generations are unique across all tables, not only within one: a sink list kept by address
+// (FiringScope) then never mistakes a new table at a freed table's address for the old one.
+unsigned NewGeneration()
+{
+    static std::atomic<unsigned> s_last{0};
+    return s_last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+} // namespace
+
 Dispatcher::Dispatcher(const QString& name) : RefCountObject(name)
 {
     SetDebugClass(QStringLiteral("Dispatcher"));
+    m_generation.store(NewGeneration(), std::memory_order_relaxed);
 }
 
 // Owners disconnect their sinks first; what is left is neither called nor released.
@@ -15,7 +26,7 @@ HRESULT Dispatcher::Insert(unsigned cookie, IBaseObject* sink)
     CAutoLock lock(this);
     sink->AddRef();
     m_sinks[cookie] = sink;
-    m_generation.fetch_add(1, std::memory_order_release);
+    m_generation.store(NewGeneration(), std::memory_order_release);
     return S_OK;
 }
 
@@ -28,7 +39,7 @@ HRESULT Dispatcher::Remove(unsigned cookie)
     if (it->second)
         it->second->Release();
     m_sinks.erase(it);
-    m_generation.fetch_add(1, std::memory_order_release);
+    m_generation.store(NewGeneration(), std::memory_order_release);
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/eventsource.h"
+#include "core/firingscope.h"
 
 #include <map>
 
@@ -51,7 +52,7 @@ protected:
     template <SinkResults Policy = SinkResults::Ignore, typename Interface, typename... Params, typename... Args>
     HRESULT FireHeld(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...), Args&&... args)
     {
-        return FireHeldEventWith<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
+        return FireHeldEventInScope<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
     }
 
 private:

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 namespace KX {
 
 namespace {
@@ -322,8 +324,10 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
     if (!m_socket || !data || length < 1)
         return -1;
     const qint64 n = m_socket->write(reinterpret_cast<const char*>(data), length);
+    // Only the socket's thread writes the count, so no locked add: one right behind the socket's
+    // copy of the packet waits for all of that copy's stores.
     if (n > 0)
-        m_unconfirmed += n;
+        m_unconfirmed.store(m_unconfirmed.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
     return n;
 }
 
@@ -335,6 +339,8 @@ HRESULT Streamer::Receive()
     // No lock is held while listeners run: they lock their own objects, and those lock this
     // stream when they close it.
     qint64 received = 0;
+    // The packets of one pass go up through the layers with each layer's sink list taken once.
+    std::optional<FiringScope> scope(std::in_place);
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)
@@ -361,6 +367,8 @@ HRESULT Streamer::Receive()
             // One that suspended reading holds back what was read after this packet as well.
             return m_readSuspended ? S_FALSE : S_OK;
         });
+    // The lists' references go back as the pass ends.
+    scope.reset();
     // One clock reading per pass, not per packet.
     if (received > 0) {
         CAutoLock stateLock(&m_stateLock);

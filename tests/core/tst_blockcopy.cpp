@@ -18,19 +18,21 @@ private slots:
 
 void TestBlockCopy::copiesExactlyTheBlock_data()
 {
-    // Distances are destination minus source modulo 4 KiB: 1 to 63 take the block loop (from
-    // 1 KiB on), the others memcpy. Lengths around the loop's 64-byte step find a last step that
-    // reaches too far or not far enough.
+    // Distances are destination minus source modulo 4 KiB; 1 to 63 are the ones memcpy's own
+    // `rep movsb` handles badly. Blocks longer than a piece (2047 bytes) go in pieces: lengths
+    // around one and two pieces find a piece or tail that reaches too far or not far enough.
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("distance");
     QTest::addColumn<int>("sourceOffset");
     QTest::newRow("packet body, slow distance") << 4074 << 14 << 22;
     QTest::newRow("whole packet, distance 1") << 4096 << 1 << 3;
-    QTest::newRow("whole steps, distance 63") << 4096 << 63 << 0;
-    QTest::newRow("one past a step") << 1025 << 8 << 5;
-    QTest::newRow("one short of a step") << 1087 << 31 << 17;
+    QTest::newRow("whole packet, distance 63") << 4096 << 63 << 0;
+    QTest::newRow("one piece") << 2047 << 8 << 5;
+    QTest::newRow("one past a piece") << 2048 << 31 << 17;
+    QTest::newRow("two pieces") << 4094 << 14 << 22;
+    QTest::newRow("two pieces and one") << 4095 << 2 << 1;
     QTest::newRow("largest received") << 5120 << 20 << 22;
-    QTest::newRow("below the loop's size") << 1023 << 14 << 22;
+    QTest::newRow("below a piece") << 1023 << 14 << 22;
     QTest::newRow("same offset in the page") << 4074 << 0 << 22;
     QTest::newRow("distance 64") << 4074 << 64 << 22;
     QTest::newRow("nothing") << 0 << 14 << 22;

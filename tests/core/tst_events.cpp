@@ -32,6 +32,12 @@ public:
     {
         return FireUntilFailure(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value);
     }
+    // As the packet paths fire: the caller holds this raiser.
+    HRESULT PingHeld(int value) { return FireHeld(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value); }
+    HRESULT PingHeldUntilFailure(int value)
+    {
+        return FireHeld<SinkResults::StopAtFailure>(m_dispatcher, Iid::ChatEvents, &ITestEvents::OnPing, value);
+    }
 
 private:
     Dispatcher* m_dispatcher = nullptr;
@@ -47,8 +53,10 @@ public:
         if (!out)
             return E_POINTER;
         *out = nullptr;
-        if (iid == Iid::ChatEvents)
+        if (iid == Iid::ChatEvents) {
+            ++lookups;
             return AnswerInterface(static_cast<ITestEvents*>(this), out);
+        }
         return BaseQueryInterface(iid, out);
     }
     std::int32_t AddRef() override { return RefCountObject::AddRef(); }
@@ -64,6 +72,7 @@ public:
 
     std::function<void()> onPing;
     HRESULT answer = S_OK;
+    int lookups = 0;
 
 private:
     QStringList* m_log;
@@ -104,6 +113,14 @@ private slots:
     void sinkConnectsDuringFiring();
     void sinkWithoutInterfaceEndsFiring();
     void sinkReleasesRaiserDuringFiring();
+    void scopeTakesTheSinksOnce();
+    void scopeFollowsTableChanges();
+    void sinkDisconnectsDuringScopedFiring_data();
+    void sinkDisconnectsDuringScopedFiring();
+    void nestedFiringTakesTheSinksAnew();
+    void failingSinkEndsAScopedFiring();
+    void newTableAtAFreedTablesAddress();
+    void scopeKeepsAListPerTable();
 };
 
 void TestEvents::cookiesInOrder()
@@ -349,6 +366,166 @@ void TestEvents::sinkReleasesRaiserDuringFiring()
     QCOMPARE(raiser->Ping(3), S_OK);
     QCOMPARE(log, QStringList{QStringLiteral("a:3")});
     QCOMPARE(sink->RefCount(), 1);
+}
+
+void TestEvents::scopeTakesTheSinksOnce()
+{
+    Fixture f;
+    Sink* a = f.add("a");
+    Sink* b = f.add("b");
+    {
+        const FiringScope scope;
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(f.raiser->PingHeld(i), S_OK);
+        QCOMPARE(a->lookups, 1);
+        QCOMPARE(b->lookups, 1);
+        // The scope's list holds one reference of each sink, the table another.
+        QCOMPARE(a->RefCount(), 3);
+    }
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1", "a:2", "b:2", "a:3", "b:3"}));
+    QCOMPARE(a->RefCount(), 2);
+    QCOMPARE(b->RefCount(), 2);
+    // Outside a scope every firing takes its list anew.
+    f.raiser->PingHeld(4);
+    f.raiser->PingHeld(5);
+    QCOMPARE(a->lookups, 3);
+}
+
+void TestEvents::scopeFollowsTableChanges()
+{
+    Fixture f;
+    f.add("a");
+    Sink* b = f.add("b");
+    const FiringScope scope;
+    QCOMPARE(f.raiser->PingHeld(1), S_OK);
+    f.add("late");
+    QCOMPARE(f.raiser->PingHeld(2), S_OK);
+    f.drop(1);
+    QCOMPARE(f.raiser->PingHeld(3), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1", "a:2", "b:2", "late:2", "a:3", "late:3"}));
+    // The list that still named the dropped sink went back when the next firing took a new one.
+    QCOMPARE(b->RefCount(), 1);
+}
+
+void TestEvents::sinkDisconnectsDuringScopedFiring_data()
+{
+    sinkDisconnectsDuringFiring_data();
+}
+
+void TestEvents::sinkDisconnectsDuringScopedFiring()
+{
+    QFETCH(int, dropper);
+    QFETCH(int, dropped);
+    QFETCH(QStringList, called);
+    Fixture f;
+    for (const char* name : {"a", "b", "c", "d"})
+        f.add(QString::fromLatin1(name));
+    {
+        const FiringScope scope;
+        // A first firing leaves its list in the scope: the second runs over that list.
+        QCOMPARE(f.raiser->PingHeld(0), S_OK);
+        f.log.clear();
+        f.sinks[dropper]->onPing = [&f, dropper, dropped] {
+            f.sinks[dropper]->onPing = nullptr;
+            f.drop(dropped);
+        };
+        QCOMPARE(f.raiser->PingHeld(1), S_OK);
+        QCOMPARE(f.log, called);
+        f.log.clear();
+        QCOMPARE(f.raiser->PingHeld(2), S_OK);
+        QCOMPARE(f.log.size(), 3);
+        QVERIFY(!f.log.join(' ').contains(QStringLiteral("%1:").arg(QChar('a' + dropped))));
+    }
+    QCOMPARE(f.sinks[dropped]->RefCount(), 1);
+}
+
+void TestEvents::nestedFiringTakesTheSinksAnew()
+{
+    Fixture f;
+    Sink* a = f.add("a");
+    f.add("b");
+    Sink* c = f.add("c");
+    // In the middle of a firing over the scope's list, a sink changes the table and fires again:
+    // the inner firing takes a new list, and the outer one runs on over its own, which must stay
+    // whole until it ends.
+    a->onPing = [&f, a] {
+        a->onPing = nullptr;
+        f.add("late");
+        f.drop(2);
+        f.raiser->PingHeld(2);
+    };
+    {
+        const FiringScope scope;
+        QCOMPARE(f.raiser->PingHeld(1), S_OK);
+        QCOMPARE(f.log, (QStringList{"a:1", "a:2", "b:2", "late:2", "b:1"}));
+        f.log.clear();
+        QCOMPARE(f.raiser->PingHeld(3), S_OK);
+        QCOMPARE(f.log, (QStringList{"a:3", "b:3", "late:3"}));
+    }
+    QCOMPARE(c->RefCount(), 1);
+    QCOMPARE(a->RefCount(), 2);
+}
+
+void TestEvents::failingSinkEndsAScopedFiring()
+{
+    Fixture f;
+    f.add("a");
+    Sink* b = f.add("b");
+    f.add("c");
+    const FiringScope scope;
+    QCOMPARE(f.raiser->PingHeldUntilFailure(1), S_OK);
+    b->answer = E_UNEXPECTED;
+    QCOMPARE(f.raiser->PingHeldUntilFailure(2), E_UNEXPECTED);
+    QCOMPARE(f.raiser->PingHeld(3), S_OK);
+    QCOMPARE(f.log, (QStringList{"a:1", "b:1", "c:1", "a:2", "b:2", "a:3", "b:3", "c:3"}));
+}
+
+namespace {
+// One sink connected to a bare table, fired the way the packet paths fire.
+HRESULT PingTable(Dispatcher* table, int value)
+{
+    return FireHeldEventInScope<SinkResults::Ignore>(table, Iid::ChatEvents, &ITestEvents::OnPing, value);
+}
+} // namespace
+
+void TestEvents::newTableAtAFreedTablesAddress()
+{
+    QStringList log;
+    Ref<Sink> first(new Sink(&log, QStringLiteral("first")));
+    Ref<Sink> second(new Sink(&log, QStringLiteral("second")));
+    // The second table is built where the first stood, with the same cookie: only its generation
+    // tells the scope that the list it keeps for that address is not this table's.
+    alignas(Dispatcher) unsigned char storage[sizeof(Dispatcher)];
+    const FiringScope scope;
+    auto* table = new (storage) Dispatcher(QStringLiteral("first"));
+    table->Insert(1, first->BaseObject());
+    QCOMPARE(PingTable(table, 1), S_OK);
+    table->Remove(1);
+    table->~Dispatcher();
+    table = new (storage) Dispatcher(QStringLiteral("second"));
+    table->Insert(1, second->BaseObject());
+    QCOMPARE(PingTable(table, 2), S_OK);
+    QCOMPARE(log, (QStringList{"first:1", "second:2"}));
+    table->Remove(1);
+    table->~Dispatcher();
+}
+
+void TestEvents::scopeKeepsAListPerTable()
+{
+    // Three layers fired in turn and then out of turn, as packets and replies go up and down.
+    Fixture one;
+    Fixture two;
+    Fixture three;
+    Sink* a = one.add("a");
+    Sink* b = two.add("b");
+    Sink* c = three.add("c");
+    const FiringScope scope;
+    for (Fixture* f : {&one, &two, &three, &one, &two, &three, &three, &one, &two, &two})
+        f->raiser->PingHeld(1);
+    QCOMPARE(one.log.size(), 3);
+    QCOMPARE(two.log.size(), 4);
+    QCOMPARE(three.log.size(), 3);
+    QCOMPARE(a->lookups + b->lookups + c->lookups, 3);
 }
 
 QTEST_GUILESS_MAIN(TestEvents)

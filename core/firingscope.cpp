@@ -1,0 +1,93 @@
+#include "core/firingscope.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace KX {
+
+namespace {
+thread_local FiringScope* t_scope = nullptr;
+// Interface ids are compared as their bytes.
+static_assert(sizeof(IID) == 16, "an interface id is 16 bytes without padding");
+} // namespace
+
+FiringScope::Taken::~Taken()
+{
+    for (const Dispatcher::Target& entry : targets) {
+        if (entry.target)
+            release(entry.target);
+    }
+}
+
+FiringScope::FiringScope() : m_outer(t_scope)
+{
+    t_scope = this;
+}
+
+FiringScope::~FiringScope()
+{
+    // A sink given back here may fire on; it must find the outer scope, not this one half gone.
+    t_scope = m_outer;
+    auto lists = std::move(m_lists);
+    auto replaced = std::move(m_replaced);
+}
+
+FiringScope* FiringScope::Current()
+{
+    return t_scope;
+}
+
+FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
+{
+    // A pass fires the same layers in the same order packet after packet, so the search starts
+    // behind the last list found and mostly ends at its first step.
+    const std::size_t count = m_lists.size();
+    auto slot = m_lists.end();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t at = (m_next + step) % count;
+        const Taken& list = *m_lists[at];
+        if (list.dispatcher == dispatcher && std::memcmp(&list.iid, &iid, sizeof(IID)) == 0) {
+            slot = m_lists.begin() + std::ptrdiff_t(at);
+            m_next = at + 1;
+            break;
+        }
+    }
+    if (slot != m_lists.end() && !dispatcher->ChangedSince((*slot)->generation)) {
+        ++(*slot)->firings;
+        return slot->get();
+    }
+    auto fresh = std::make_unique<Taken>();
+    fresh->dispatcher = dispatcher;
+    fresh->iid = iid;
+    fresh->release = release;
+    fresh->generation = dispatcher->TakeTargets(iid, &fresh->targets);
+    fresh->firings = 1;
+    Taken* taken = fresh.get();
+    // The references of a list no firing uses any more go back only once the lists are in order
+    // again: giving one back may run a sink's destructor, and that may fire.
+    std::unique_ptr<Taken> old;
+    if (slot == m_lists.end()) {
+        if (m_lists.empty())
+            m_lists.reserve(kUsualLists);
+        m_lists.push_back(std::move(fresh));
+    } else {
+        old = std::exchange(*slot, std::move(fresh));
+        if (old->firings > 0)
+            m_replaced.push_back(std::move(old));
+    }
+    return taken;
+}
+
+void FiringScope::Done(Taken* taken)
+{
+    if (--taken->firings > 0)
+        return;
+    auto replaced = std::find_if(m_replaced.begin(), m_replaced.end(),
+                                 [taken](const std::unique_ptr<Taken>& list) { return list.get() == taken; });
+    if (replaced == m_replaced.end())
+        return;
+    std::unique_ptr<Taken> old = std::move(*replaced);
+    m_replaced.erase(replaced);
+}
+
+} // namespace KX

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/dispatcher.h"
+
+#include <memory>
+#include <vector>
+
+namespace KX {
+
+// While a scope stands on a thread, the held firings on that thread (the ones taken for every
+// packet) keep the sink list they took of a dispatcher and use it again for the next firing of
+// that dispatcher, as long as its table has not changed since. A run of packets handed up through
+// several layers then takes each layer's lock and sink references once, not once a packet. The
+// firing rules stay those of FireHeldEventWith: a list is taken anew whenever the table changed,
+// and a sink that leaves during a firing is still skipped. Scopes nest; each keeps its own lists
+// and gives their references back when it ends.
+class FiringScope
+{
+public:
+    FiringScope();
+    ~FiringScope();
+    FiringScope(const FiringScope&) = delete;
+    FiringScope& operator=(const FiringScope&) = delete;
+
+    // The innermost scope of this thread, or null.
+    static FiringScope* Current();
+
+    using ReleaseTarget = void (*)(void* target);
+
+    // One dispatcher's sink list as a firing took it, references included.
+    struct Taken {
+        Dispatcher* dispatcher = nullptr; // compared only: the generation tells a new table apart
+        IID iid;
+        unsigned generation = 0;
+        Dispatcher::Targets targets;
+        ReleaseTarget release = nullptr;
+        int firings = 0; // firings running over this list, nested ones included
+        ~Taken();
+    };
+
+    // The list of `dispatcher` for `iid` as its table stands now, marked in use until Done. The
+    // caller holds the dispatcher's source. `release` gives back one target reference.
+    Taken* Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
+    void Done(Taken* taken);
+
+private:
+    static constexpr std::size_t kUsualLists = 8; // a packet climbs four layers
+
+    FiringScope* m_outer;
+    std::size_t m_next = 0; // where the next search starts
+    std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
+    std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
+};
+
+// FireHeldEventWith, reusing the sink lists of the thread's scope when one stands.
+template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
+HRESULT FireHeldEventInScope(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
+                             Args&&... args)
+{
+    FiringScope* scope = FiringScope::Current();
+    if (!scope || !dispatcher)
+        return FireHeldEventWith<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
+    FiringScope::Taken* taken =
+        scope->Take(dispatcher, iid, [](void* target) { static_cast<Interface*>(target)->Release(); });
+    HRESULT result = S_OK;
+    for (const Dispatcher::Target& entry : taken->targets) {
+        if (Failed(entry.found) || !entry.target) {
+            result = Failed(entry.found) ? entry.found : E_FAIL;
+            break;
+        }
+        if (dispatcher->ChangedSince(taken->generation) && !dispatcher->Holds(entry.cookie, entry.sink))
+            continue;
+        const HRESULT answer = (static_cast<Interface*>(entry.target)->*method)(args...);
+        if (Policy == SinkResults::StopAtFailure && Failed(answer)) {
+            result = answer;
+            break;
+        }
+    }
+    scope->Done(taken);
+    return result;
+}
+
+} // namespace KX
