@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localservice/httpserver.h"
+#include "localservice/recordingfile.h"
 #include "localservice/servicestore.h"
 #include "localservice/xmlreply.h"
 
@@ -66,6 +67,10 @@ private:
     XmlReply Moderation(const QString& command, const HttpRequest& request, const Caller& caller);
     XmlReply StartUpload(const HttpRequest& request, const Caller& caller);
     static XmlReply MeetingEntry(const ServiceStore::Meeting& meeting);
+    // The frames of a finished recording; false when its file is missing or no recording.
+    bool ReadRecording(const ServiceStore::Recording& recording, QVector<RecordingFile::Record>* records) const;
+    // A lookup of a recording's number: a playback session for its owner.
+    XmlReply PlaybackLookup(const QString& number, const Caller& caller);
 
     ServiceStore& m_store;
     DataServer& m_data;

@@ -1,6 +1,10 @@
-// Recorder commands and the recordings list. The local service keeps the record of a recording
-// (who, when, how long); it does not store the session's media.
+// Recorder commands and the recordings list. A recording keeps the presenter's screen frames
+// (no voice, no chat) in a file under the service's folder, named by the recording's number.
 #include "localservice/controlapi.h"
+
+#include "localservice/dataserver.h"
+
+#include <QFile>
 
 namespace {
 
@@ -28,17 +32,27 @@ void ControlApi::AddRecordingCommands()
             return XmlReply::Error(kNotAllowed, QStringLiteral("Only the meeting's host may record it."));
         const QString key = request.Value(QStringLiteral("recordingkey"));
         XmlReply reply;
+        const QUuid session = QUuid::fromString(meeting->sessionGuid);
         if (key.isEmpty()) {
             const QString name = request.Value(QStringLiteral("n"));
-            reply.Add("key", m_store.StartRecording(code, caller.account->user, name.isEmpty() ? meeting->title : name,
-                                                    request.Value(QStringLiteral("d")))
-                                 .key);
+            const ServiceStore::Recording& started = m_store.StartRecording(
+                code, caller.account->user, name.isEmpty() ? meeting->title : name, request.Value(QStringLiteral("d")));
+            const QString startedKey = started.key;
+            const QString path = m_store.RecordingPath(started);
+            if (path.isEmpty() || !m_data.StartRecording(session, path)) {
+                m_store.RemoveRecording(startedKey);
+                return XmlReply::Error(kNotRecording, QStringLiteral("Nobody is in the meeting, or it is being recorded."));
+            }
+            reply.Add("key", startedKey);
             return reply;
         }
         ServiceStore::Recording* recording = m_store.EditRecording(key);
         if (!recording || recording->accessCode != code || recording->durationSecs >= 0)
             return XmlReply::Error(kNotRecording, QStringLiteral("not recording"));
-        recording->durationSecs = recording->started.secsTo(QDateTime::currentDateTimeUtc());
+        const qint64 recordedMs = m_data.StopRecording(session);
+        // A meeting that emptied took its recorder with it: the clock says how long it ran.
+        recording->durationSecs = recordedMs >= 0 ? (recordedMs + 999) / 1000
+                                                  : recording->started.secsTo(QDateTime::currentDateTimeUtc());
         m_store.Save();
         return reply;
     });
@@ -86,7 +100,28 @@ void ControlApi::AddRecordingCommands()
     });
     m_commands.insert(QStringLiteral("recorder.updateDurations"), [](const HttpRequest&, const Caller&) { return XmlReply(); });
     m_commands.insert(QStringLiteral("recorder.shareRecording"), [](const HttpRequest&, const Caller&) { return XmlReply(); });
-    m_commands.insert(QStringLiteral("recorder.play"), [](const HttpRequest&, const Caller&) {
-        return XmlReply::Error(kNotRecording, QStringLiteral("The local service keeps no recorded media to play."));
+    m_commands.insert(QStringLiteral("recorder.play"), [this, mine](const HttpRequest& request, const Caller& caller) {
+        const ServiceStore::Recording* recording = mine(request, caller);
+        const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("p")));
+        if (!recording || !meeting || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
+            return XmlReply::Error(kNotAllowed, QStringLiteral("Only the host plays its own recordings into its meeting."));
+        QVector<RecordingFile::Record> records;
+        if (!ReadRecording(*recording, &records))
+            return XmlReply::Error(kNotFound, QStringLiteral("The recording cannot be read."));
+        if (!m_data.PlayInto(QUuid::fromString(meeting->sessionGuid), records))
+            return XmlReply::Error(kNotRecording, QStringLiteral("Nobody is in the meeting, or a recording plays there."));
+        XmlReply reply;
+        reply.Add("key", recording->key);
+        return reply;
     });
+}
+
+bool ControlApi::ReadRecording(const ServiceStore::Recording& recording, QVector<RecordingFile::Record>* records) const
+{
+    if (recording.durationSecs < 0)
+        return false;
+    QFile file(m_store.RecordingPath(recording));
+    if (file.fileName().isEmpty() || file.size() > RecordingFile::kMaxBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    return RecordingFile::Read(file.readAll(), records);
 }

@@ -22,6 +22,8 @@ XmlReply ControlApi::SessionLookup(const HttpRequest& request, const Caller& cal
 {
     QString pin = request.Value(QStringLiteral("pin")).trimmed();
     const ServiceStore::Meeting* meeting = m_store.MeetingByCode(pin);
+    if (!meeting && pin.size() == ServiceStore::kRecordingNumberDigits)
+        return PlaybackLookup(pin, caller);
     if (!meeting)
         return XmlReply::Error(0, QStringLiteral("Invalid Access Code."));
     const bool host = caller.account && meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) == 0;
@@ -150,4 +152,25 @@ void ControlApi::AddMeetingCommands()
         m_store.RemoveMeeting(id);
         return XmlReply();
     });
+}
+
+XmlReply ControlApi::PlaybackLookup(const QString& number, const Caller& caller)
+{
+    const ServiceStore::Recording* recording = m_store.EditRecording(number);
+    QVector<RecordingFile::Record> records;
+    // A recording is its owner's to play; anybody else learns only that the number is no good.
+    if (!recording || !caller.account || recording->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0
+        || !ReadRecording(*recording, &records))
+        return XmlReply::Error(0, QStringLiteral("Invalid Access Code."));
+    const QUuid session = m_data.OpenPlayback(records);
+    const QUuid client = m_data.IssueTicket(session, false, false);
+    XmlReply reply;
+    reply.Add("pin", recording->key).Add("title", recording->name);
+    reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.dataPort);
+    reply.Add("guid", session.toString().toUpper()).Add("clientGuid", client.toString().toUpper());
+    reply.Flag("host", false).Flag("mod", false).Flag("rec", true).Add("recduration", qMax<qint64>(0, recording->durationSecs));
+    reply.Add("alias", caller.account->alias.isEmpty() ? caller.account->firstName : caller.account->alias);
+    reply.Flag("l", true).Flag("pr", false).Flag("pu", false).Flag("unmuteSelf", false);
+    reply.Add("s", 2).Flag("v", false).Add("userType", 0);
+    return reply;
 }

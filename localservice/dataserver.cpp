@@ -160,6 +160,9 @@ MeetingRoom& DataServer::OpenRoom(const QUuid& session)
         MeetingRoom::Rules rules;
         m_lookup(session, &title, &rules);
         room = std::make_shared<MeetingRoom>(session.toString(), rules);
+        const auto playback = m_playbacks.constFind(session);
+        if (playback != m_playbacks.constEnd())
+            room->AttachPlayer(QUuid::createUuid(), *playback);
     }
     return *room;
 }
@@ -174,7 +177,7 @@ void DataServer::OnIncoming()
     QString title;
     MeetingRoom::Rules rules;
     int refusal = -1;
-    if (!m_lookup(request.session, &title, &rules))
+    if (!m_lookup(request.session, &title, &rules) && !m_playbacks.contains(request.session))
         refusal = KX::ReplyStatus::InvalidSession;
     else if (ticket == m_tickets.constEnd() || ticket->session != request.session)
         refusal = KX::ReplyStatus::Rejected;
@@ -247,7 +250,12 @@ void DataServer::Drop(const QUuid& session, const QUuid& call)
     if (!room)
         return;
     room->Remove(call);
-    if (room->Size() == 0)
+    if (room->Size() == 0) {
         m_rooms.remove(session);
+        // An empty meeting records nothing; a played recording is over once its viewers left.
+        m_writers.remove(session);
+        if (m_playbacks.remove(session))
+            m_playbackOrder.removeAll(session);
+    }
     emit ParticipantsChanged(session);
 }

@@ -3,6 +3,7 @@
 #include "engine/net/comptr.h"
 #include "engine/net/networkcontext.h"
 #include "localservice/meetingroom.h"
+#include "localservice/recordingfile.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -65,6 +66,19 @@ public:
     bool Remove(const QUuid& session, const QUuid& participant);
     const MeetingRoom* Room(const QUuid& session) const;
 
+    // Records the meeting's presenter into `path` (the share so far first) with a recorder member
+    // in the room; false when nobody is in the meeting or it records already.
+    bool StartRecording(const QUuid& session, const QString& path);
+    // The recorder leaves; milliseconds recorded, or -1 when the meeting was not being recorded.
+    qint64 StopRecording(const QUuid& session);
+    // A session of its own in which a player member plays `records` to whoever joins it.
+    static constexpr int kMaxWaitingPlaybacks = 8;
+    QUuid OpenPlayback(const QVector<RecordingFile::Record>& records);
+    // A player member joins the meeting with `records`; false when nobody is in it or one plays.
+    bool PlayInto(const QUuid& session, const QVector<RecordingFile::Record>& records);
+    bool IsPlayback(const QUuid& session) const { return m_playbacks.contains(session); }
+    QList<QUuid> PlaybackSessions() const { return m_playbacks.keys(); }
+
 signals:
     void ParticipantsChanged(const QUuid& session);
 
@@ -88,4 +102,7 @@ private:
     // The sink of each call, by call id.
     QHash<QUuid, std::shared_ptr<Link>> m_links;
     QTimer m_keepAlive;
+    QHash<QUuid, std::shared_ptr<RecordingWriter>> m_writers;
+    QHash<QUuid, QVector<RecordingFile::Record>> m_playbacks;
+    QList<QUuid> m_playbackOrder;
 };

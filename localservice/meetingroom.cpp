@@ -71,6 +71,7 @@ void MeetingRoom::Stands(const QUuid& call)
         SendEnter(*joined, other);
         SendEnter(other, *joined);
     }
+    AnnounceRecording(*joined);
     if (!m_presenter.isNull())
         SendGrant(*joined, m_presenter, MediaTag::Presentation, kGrant, kBroadcast);
     if (!m_controller.isNull() && m_controller != m_presenter)
@@ -137,6 +138,11 @@ void MeetingRoom::SendKeepAlives()
 
 void MeetingRoom::SetPresenter(const QUuid& call)
 {
+    if (call != m_presenter) {
+        m_shareSoFar.clear();
+        m_shareBytes = 0;
+        m_shareOverflow = false;
+    }
     m_presenter = call;
     m_controller = call;
 }
@@ -171,6 +177,8 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
             qCInfo(lcRoom) << "chat refused:" << from->name << "may not send it";
             return;
         }
+        if (ToPlayer(relay, data))
+            return;
         if (!relay.chatLine && !VouchForRoles(*from, data + relay.textAt, relay.textLength)) {
             qCInfo(lcRoom) << "status refused:" << from->name << "sent no flag string";
             return;
@@ -178,8 +186,10 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
         Forward(*from, channel, packet, relay.recipient);
         return;
     case RelayPacket::Frame:
-        if (from->callId == m_presenter)
+        if (from->callId == m_presenter) {
+            KeepFrame(data, length);
             Forward(*from, channel, packet);
+        }
         return;
     case RelayPacket::Input:
         // Remote input reaches the presenter's screen only from the one who controls it.
@@ -419,5 +429,12 @@ void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf
         PacketHeader::PutU32(buffer + PacketHeader::kSize, MediaTag::Chat);
         PacketHeader::PutU16(buffer + PacketHeader::kSize + 4, std::uint16_t(utf8.size()));
         std::memcpy(buffer + PacketHeader::kSize + kTextTagAndLength, utf8.constData(), size_t(utf8.size()));
+    });
+}
+
+void MeetingRoom::SendBytes(Member& to, const QUuid& stamp, const QByteArray& packet)
+{
+    SendBuilt(to, stamp, [&](std::uint8_t* buffer, std::uint32_t room) {
+        std::memcpy(buffer, packet.constData(), std::min<std::size_t>(room, std::size_t(packet.size())));
     });
 }

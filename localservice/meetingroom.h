@@ -8,6 +8,15 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class RecordingPlayer;
+namespace RecordingFile {
+struct Record;
+}
 
 // One meeting on the data server: the calls of its participants and who holds which right. The
 // room is the authority the clients defer to: it announces who enters and leaves, hands out the
@@ -58,6 +67,23 @@ public:
     bool SendEndNotice();
     void SendKeepAlives();
 
+    // Recording: a recorder member (terminal type 4) keeps the presenter's frames, the share so
+    // far ahead of them (`atStart`), until it leaves; false when one records already.
+    static constexpr std::uint32_t kRecorderType = 4;
+    static constexpr std::uint32_t kPlayerType = 3;
+    using FrameSink = std::function<void(const QByteArray& packet, bool atStart)>;
+    bool StartRecorder(const QUuid& call, FrameSink sink);
+    bool StopRecorder();
+    bool Recording() const { return !m_recorder.isNull(); }
+    // Playback: a player member (terminal type 3) presents the recording and takes the recorder
+    // commands its viewers address to it.
+    void AttachPlayer(const QUuid& call, const QVector<RecordingFile::Record>& records);
+    const RecordingPlayer* Player() const { return m_player.get(); }
+    // The player leaves (on "recorder:stop"), giving up the presenter role it held.
+    void DetachPlayer();
+    QUuid PlayerCall() const { return m_playerCall; }
+    ~MeetingRoom();
+
 private:
     Member* Find(const QUuid& call);
     bool Privileged(const Member& member) const { return member.moderator || member.host; }
@@ -91,4 +117,23 @@ private:
     QSet<QUuid> m_hands;
     // The host's call after it left: its client hangs up before it asks to end the meeting.
     QUuid m_departedHost;
+
+    // Recording and playback.
+    void SendPseudoEnter(Member& to, const QUuid& call, std::uint32_t type, const QString& name);
+    void AnnounceRecording(Member& to);
+    void KeepFrame(const std::uint8_t* data, std::uint32_t length);
+    bool ToPlayer(const RelayPacket& relay, const std::uint8_t* data);
+    void SendAsPlayer(const QByteArray& packet);
+    // A whole packet as it stands, stamped with `stamp`'s call.
+    void SendBytes(Member& to, const QUuid& stamp, const QByteArray& packet);
+    static constexpr qint64 kMaxShareKept = 32 * 1024 * 1024;
+    QUuid m_recorder;
+    FrameSink m_recorderSink;
+    // The presenter's share since it began, so a recording started later begins with a whole
+    // picture; dropped when it outgrows its bound or the presenter changes.
+    QList<QByteArray> m_shareSoFar;
+    qint64 m_shareBytes = 0;
+    bool m_shareOverflow = false;
+    QUuid m_playerCall;
+    std::shared_ptr<RecordingPlayer> m_player;
 };

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSaltBytes = 16;
@@ -274,7 +276,7 @@ QList<ServiceStore::Meeting> ServiceStore::MeetingsOf(const QString& owner) cons
 ServiceStore::Recording& ServiceStore::StartRecording(const QString& accessCode, const QString& owner,
                                                       const QString& name, const QString& description)
 {
-    m_recordings.append({Token(), accessCode, owner, name, description, QDateTime::currentDateTimeUtc(), -1});
+    m_recordings.append({NewRecordingNumber(), accessCode, owner, name, description, QDateTime::currentDateTimeUtc(), -1});
     Save();
     return m_recordings.last();
 }
@@ -292,6 +294,9 @@ bool ServiceStore::RemoveRecording(const QString& key)
 {
     for (int i = 0; i < m_recordings.size(); ++i) {
         if (m_recordings.at(i).key == key) {
+            const QString frames = RecordingPath(m_recordings.at(i));
+            if (!frames.isEmpty())
+                QFile::remove(frames);
             m_recordings.removeAt(i);
             return Save();
         }
@@ -371,4 +376,29 @@ QString ServiceStore::FilePath(const File& file) const
 {
     // The handle is ours (hex digits), never a name a peer chose.
     return m_folder + QStringLiteral("/files/") + file.handle;
+}
+
+QString ServiceStore::NewRecordingNumber() const
+{
+    for (;;) {
+        QString number = QString::number(QRandomGenerator::system()->bounded(1, 10));
+        for (int i = 1; i < kRecordingNumberDigits; ++i)
+            number += QString::number(QRandomGenerator::system()->bounded(10));
+        const bool taken = std::any_of(m_recordings.cbegin(), m_recordings.cend(),
+                                       [&number](const Recording& r) { return r.key == number; });
+        if (!taken)
+            return number;
+    }
+}
+
+QString ServiceStore::RecordingPath(const Recording& recording) const
+{
+    // Keys are the store's own, but a path is built only from letters and digits all the same.
+    for (const QChar c : recording.key) {
+        if (!(c.isDigit() || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z')))
+            return QString();
+    }
+    if (recording.key.isEmpty() || !QDir(m_folder).mkpath(QStringLiteral("recordings")))
+        return QString();
+    return m_folder + QStringLiteral("/recordings/") + recording.key + QStringLiteral(".kxrec");
 }

@@ -89,6 +89,9 @@ public:
     Recording* EditRecording(const QString& key);
     bool RemoveRecording(const QString& key);
     QList<Recording> RecordingsOf(const QString& owner, const QString& accessCode) const;
+    // Where a recording's frames are kept: named by its key alone, under the folder's "recordings".
+    QString RecordingPath(const Recording& recording) const;
+    static constexpr int kRecordingNumberDigits = 8;
 
     // Files
     File& AddFile(const QString& owner, const QString& name, const QString& fileName, const QString& description);
@@ -103,6 +106,8 @@ public:
 
 private:
     QString NewAccessCode() const;
+    // Recordings are played by number like a meeting's access code, one digit shorter.
+    QString NewRecordingNumber() const;
     QByteArray Digest(const QString& password, const QByteArray& salt) const;
 
     QString m_folder;

@@ -199,7 +199,7 @@ Rectangle {
         onSetFeedbackHeight: feedback.feedbackHeight = sessionOptions.GetFeedbackHeight()
     }
     KxAccountInfo { id: accountInfo; objectName: "accountInfo" }
-    KxRecordingOptions { objectName: "recordingOptions" }
+    KxRecordingOptions { id: recordingOptions; objectName: "recordingOptions" }
     KxSettings { objectName: "settings" }
     KxWindowManager {
         id: windowManager

@@ -4,17 +4,21 @@
 #include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
 #include "localservice/localservice.h"
+#include "localservice/recordingfile.h"
+#include "localservice/recordingplayer.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/session/clientrecorder.h"
 
 #include "core/services/settingsstore.h"
+#include "engine/net/packetheader.h"
 #include "net/kxconnection.h"
 #include "server/xps.h"
 
 #include <QFile>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +95,10 @@ private slots:
     void meetingThroughTheDataServer();
     void rolesAndTheEndComeFromTheRoom();
     void clientProfileFromTheService();
+    void recordingFile_data();
+    void recordingFile();
+    void playerFollowsCommands();
+    void recordAndPlayBack();
 
 private:
     // One participant: its command API client, state store, session client and what it hears.
@@ -114,7 +122,8 @@ private:
 
     std::unique_ptr<Xps> NewXps() const;
     // Signs the host in when `host`; the session client joins the meeting by its access code.
-    void Join(Party& party, bool host, const QString& alias);
+    // `code` is the meeting's access code, or a recording's number to play it.
+    void Join(Party& party, bool host, const QString& alias, const QString& code = QString());
 
     QTemporaryDir m_folder;
     std::unique_ptr<LocalService> m_service;
@@ -355,7 +364,7 @@ void TestLocalService::dataServerWantsATicket()
     QVERIFY(!m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)));
 }
 
-void TestLocalService::Join(Party& party, bool host, const QString& alias)
+void TestLocalService::Join(Party& party, bool host, const QString& alias, const QString& code)
 {
     party.xps = NewXps();
     if (host) {
@@ -373,10 +382,11 @@ void TestLocalService::Join(Party& party, bool host, const QString& alias)
     QVERIFY(party.client->Engine());
     party.client->SetCallTimeout(kWaitMs);
     party.recorder = std::make_unique<ClientRecorder>(party.client.get(), party.store->GetEvent());
-    QVERIFY(KX::Succeeded(party.client->SlotCallNow(m_welcome.accessCode, false)));
+    QVERIFY(KX::Succeeded(party.client->SlotCallNow(code.isEmpty() ? m_welcome.accessCode : code, false)));
     QTRY_VERIFY_WITH_TIMEOUT(party.client->IsConnected(), kWaitMs);
     QVERIFY(party.client->Encrypted());
-    QCOMPARE(party.client->Moderator(), host);
+    if (code.isEmpty())
+        QCOMPARE(party.client->Moderator(), host);
 }
 
 void TestLocalService::meetingThroughTheDataServer()
@@ -530,6 +540,202 @@ void TestLocalService::clientProfileFromTheService()
     }
     QVERIFY(!ClientProfile::ReadService(empty.path(), &service, &error));
     QVERIFY2(error.contains(QLatin1String("lacks")), qPrintable(error));
+}
+
+namespace {
+
+// A screen frame packet as a presenter's engine sends it, its payload one byte repeated.
+QByteArray FramePacket(char fill, int payload = 16)
+{
+    using KX::PacketHeader;
+    QByteArray packet(PacketHeader::kSize + 4 + payload, fill);
+    auto* data = reinterpret_cast<std::uint8_t*>(packet.data());
+    PacketHeader::Write(data, KX::PacketType::MediaData, 0, std::uint16_t(packet.size()));
+    PacketHeader::PutU32(data + PacketHeader::kSize, KX::MediaTag::Presentation);
+    return packet;
+}
+
+QByteArray ChatPacket()
+{
+    using KX::PacketHeader;
+    QByteArray packet(PacketHeader::kSize + 6 + 2, 'x');
+    auto* data = reinterpret_cast<std::uint8_t*>(packet.data());
+    PacketHeader::Write(data, KX::PacketType::MediaData, 0, std::uint16_t(packet.size()));
+    PacketHeader::PutU32(data + PacketHeader::kSize, KX::MediaTag::Chat);
+    PacketHeader::PutU16(data + PacketHeader::kSize + 4, 2);
+    return packet;
+}
+
+} // namespace
+
+void TestLocalService::recordingFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("records");
+    const QByteArray head = RecordingFile::Header();
+    const QByteArray two = head + RecordingFile::Encode(0, FramePacket('a')) + RecordingFile::Encode(40, FramePacket('b'));
+    QTest::newRow("as written") << two << true << 2;
+    QTest::newRow("header alone") << head << true << 0;
+    // The service stopped while it wrote: every whole record before the cut plays.
+    QTest::newRow("cut in the last record") << two.left(two.size() - 3) << true << 1;
+    QTest::newRow("cut in a record's head") << head + RecordingFile::Encode(0, FramePacket('a')) + QByteArray(3, '\0')
+                                            << true << 1;
+    QTest::newRow("no header") << two.mid(head.size()) << false << 0;
+    QTest::newRow("time runs back")
+        << head + RecordingFile::Encode(50, FramePacket('a')) + RecordingFile::Encode(10, FramePacket('b')) << false << 0;
+    QTest::newRow("not a frame") << head + RecordingFile::Encode(0, ChatPacket()) << false << 0;
+    QByteArray lying = FramePacket('a');
+    lying[KX::PacketHeader::kLengthOffset] = 0x7F;
+    QTest::newRow("packet length lies") << head + RecordingFile::Encode(0, lying) << false << 0;
+}
+
+void TestLocalService::recordingFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QFETCH(int, records);
+    QVector<RecordingFile::Record> read;
+    QCOMPARE(RecordingFile::Read(bytes, &read), valid);
+    QCOMPARE(read.size(), records);
+}
+
+// The player answers the recorder commands a viewer sends; a jump sends every frame up to the new
+// place at once, a jump back starts over.
+void TestLocalService::playerFollowsCommands()
+{
+    const QByteArray f0 = FramePacket('0'), f1 = FramePacket('1'), f2 = FramePacket('2');
+    QList<QByteArray> sent;
+    QStringList answers;
+    RecordingPlayer player({{0, f0}, {300, f1}, {2500, f2}}, [&](const QByteArray& p) { sent.append(p); },
+                           [&](const QString& text) { answers.append(text); });
+    QVERIFY(!player.OnCommand(QStringLiteral("hello")));
+    QVERIFY(!player.OnCommand(QStringLiteral("recorder:jumpto:soon")));
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:getduration")));
+    QCOMPARE(answers, QStringList{QStringLiteral("recorder:duration:3")});
+
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:jumpto:1")));
+    QCOMPARE(sent, (QList<QByteArray>{f0, f1}));
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:pause")));
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:jumpto:0")));
+    QCOMPARE(sent, (QList<QByteArray>{f0, f1, f0}));
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:jumpforward")));
+    QCOMPARE(sent, (QList<QByteArray>{f0, f1, f0, f1, f2}));
+    QCOMPARE(player.PositionMs(), 2500);
+
+    sent.clear();
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:playfromstart")));
+    QCOMPARE(sent, QList<QByteArray>{f0});
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 2, kWaitMs);
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:pause")));
+    const qint64 pausedAt = player.PositionMs();
+    QTest::qWait(300);
+    QCOMPARE(player.PositionMs(), pausedAt);
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:unpause")));
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:playfast")));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 3, kWaitMs);
+    QVERIFY(player.OnCommand(QStringLiteral("recorder:stop")));
+    QVERIFY(!player.Running());
+}
+
+// The host records its share; the recording is listed, kept under the folder, and its owner plays
+// it back in a session of its own: the player enters, tells the length and shows the screen.
+void TestLocalService::recordAndPlayBack()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString display =
+        QStringLiteral("DisplayChanged %1 %2 ").arg(screen->geometry().width()).arg(screen->geometry().height());
+    const auto heard = [](const Party& party, const char* pattern) {
+        return !party.recorder->lines.filter(QRegularExpression(QLatin1String(pattern))).isEmpty();
+    };
+    QString key;
+    {
+        Party host;
+        Join(host, true, QStringLiteral("Hanna Host"));
+        if (QTest::currentTestFailed())
+            return;
+        Party guest;
+        Join(guest, false, QStringLiteral("Gus Guest"));
+        if (QTest::currentTestFailed())
+            return;
+        const QString hostCall = host.client->MyCallGuid();
+        const QUuid session = QUuid::fromString(host.client->SessionGuid());
+        QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(hostCall, true)));
+        QTRY_VERIFY_WITH_TIMEOUT(host.client->IAmPresenter(), kWaitMs);
+        QVERIFY(KX::Succeeded(host.client->SlotStartPresentation(true)));
+        // The share's first frames have passed before the recording starts: the recording begins with them.
+        QTRY_VERIFY_WITH_TIMEOUT(!guest.recorder->lines.filter(display).isEmpty(), kWaitMs);
+
+        QSignalSpy started(host.xps.get(), &Xps::SignalXpsStartRecording);
+        CRecordedSession record;
+        record.number = m_welcome.accessCode;
+        record.name = QStringLiteral("Demo");
+        QVERIFY(KX::Succeeded(host.xps->StartRecording(record, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
+        QVERIFY(started.at(0).at(0).toBool());
+        key = started.at(0).at(1).value<CRecordedSession>().key;
+        QVERIFY2(QRegularExpression(QStringLiteral("^[1-9][0-9]{7}$")).match(key).hasMatch(), qPrintable(key));
+        QTRY_VERIFY_WITH_TIMEOUT(heard(guest, "^ParticipantEnter \\S+ client 4 Recorder$"), kWaitMs);
+        // One recorder at a time: a second start is refused and leaves no record behind.
+        QVERIFY(KX::Succeeded(host.xps->StartRecording(record, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, kWaitMs);
+        QVERIFY(!started.at(1).at(0).toBool());
+        QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, m_welcome.accessCode).size(), 1);
+
+        QTest::qWait(1100);
+        QSignalSpy stopped(host.xps.get(), &Xps::SignalXpsStopRecording);
+        CRecordedSession stop;
+        stop.number = m_welcome.accessCode;
+        stop.key = key;
+        QVERIFY(KX::Succeeded(host.xps->StopRecording(stop, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, kWaitMs);
+        QVERIFY(stopped.at(0).at(0).toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(guest.recorder->lines.filter(QStringLiteral("ParticipantLeave ")).size(), 1, kWaitMs);
+
+        QSignalSpy listed(host.xps.get(), &Xps::SignalXpsGetRecordings);
+        QVERIFY(KX::Succeeded(host.xps->GetRecordings(nullptr, m_welcome.accessCode)));
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, kWaitMs);
+        const CRecordedSessionVector recordings = listed.at(0).at(1).value<CRecordedSessionVector>();
+        QCOMPARE(recordings.size(), 1);
+        QCOMPARE(recordings.at(0).key, key);
+        QVERIFY(recordings.at(0).duration >= 1);
+        QFile file(m_folder.path() + QStringLiteral("/recordings/") + key + QStringLiteral(".kxrec"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVector<RecordingFile::Record> frames;
+        QVERIFY(RecordingFile::Read(file.readAll(), &frames));
+        QVERIFY(!frames.isEmpty());
+        QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        // Only its owner may play it: to a guest the number is no meeting.
+        Replies replies;
+        QVERIFY(KX::Succeeded(guest.xps->GetSessionGuid(key, QString(), &replies)));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
+        QCOMPARE(replies.response, Xps::kRspOther);
+        QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
+        QCOMPARE(guest.client->Engine()->HangUp(), KX::S_OK);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+    }
+
+    Party viewer;
+    Join(viewer, true, QStringLiteral("Hanna Host"), key);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(viewer.client->ActiveSession().wasRecorded);
+    const QUuid playback = QUuid::fromString(viewer.client->SessionGuid());
+    QVERIFY(m_service->Data().IsPlayback(playback));
+    QTRY_VERIFY_WITH_TIMEOUT(heard(viewer, "^ParticipantEnter \\S+ client 3 Playback$"), kWaitMs);
+    const QString player = m_service->Data().Room(playback)->PlayerCall().toString().toUpper();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.Heard("PresentationGranted " + player + " 1"), kWaitMs);
+    QVERIFY(KX::Succeeded(viewer.client->RecorderGetDuration()));
+    QTRY_VERIFY_WITH_TIMEOUT(heard(viewer, "^ClientCommand \\S+ . recorder:duration:[1-9]"), kWaitMs);
+    QVERIFY(viewer.recorder->lines.filter(display).isEmpty());
+    QVERIFY(KX::Succeeded(viewer.client->RecorderStopPlayback(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer.recorder->lines.filter(display).isEmpty(), kWaitMs);
+    QVERIFY(KX::Succeeded(viewer.client->RecorderStopPlayback(false)));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.Heard("ParticipantLeave " + player), kWaitMs);
+    QCOMPARE(viewer.client->Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().IsPlayback(playback), kWaitMs);
 }
 
 QTEST_MAIN(TestLocalService)

@@ -28,6 +28,8 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -96,6 +98,7 @@ private slots:
     void deferredStartDispatch();
     void shippedViewLeavesMeetings();
     void shippedViewHoldsWhatTheWindowFinds();
+    void shippedViewRecordButtonReachesTheRecorder();
     void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
@@ -311,6 +314,21 @@ void TestPz4Init::shippedViewLeavesMeetings()
 
 // What the window and the other views look up by name is in the view the client ships, of its
 // class; the phone panel with its number field and keypad is in the view too.
+// The action bar's Record button calls the recording options by name: the name must reach them
+// from the button's place in the view, or its click ends in a reference error.
+void TestPz4Init::shippedViewRecordButtonReachesTheRecorder()
+{
+    TestWindow* window = MakeWindow();
+    QObject* options = window->FindQmlObject(QStringLiteral("recordingOptions"), "KX::KxRecordingOptions");
+    QVERIFY(options);
+    auto* button = window->FindQmlObject(QStringLiteral("recordButton"), "QQuickItem");
+    QVERIFY(button);
+    QQmlExpression reach(qmlContext(button), button, QStringLiteral("recordingOptions"));
+    const QVariant reached = reach.evaluate();
+    QVERIFY2(!reach.hasError(), qPrintable(reach.error().toString()));
+    QCOMPARE(reached.value<QObject*>(), options);
+}
+
 void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
 {
     TestWindow* window = MakeWindow();

@@ -1,0 +1,71 @@
+// Writes a fuzz seed for the recording reader: a recording made by the service's writer from the
+// packets the engine's frame stream writer builds (format, area, tiles, end of frame).
+// Usage: recordingseeds <folder>
+#include "engine/capture/displaycontext.h"
+#include "engine/capture/framestreamwriter.h"
+#include "engine/capture/iframesender.h"
+#include "engine/net/comptr.h"
+#include "engine/net/packetallocator.h"
+#include "engine/net/packetheader.h"
+#include "localservice/recordingfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace KX;
+
+namespace {
+
+class Collect : public IFrameSender
+{
+public:
+    QList<QByteArray> packets;
+
+    HRESULT SendFramePacket(IPacket* packet) override
+    {
+        std::uint8_t* buffer = nullptr;
+        std::uint32_t size = 0;
+        const HRESULT hr = packet->GetSendBuffer(&buffer, &size);
+        if (Succeeded(hr))
+            packets.append(QByteArray(reinterpret_cast<const char*>(buffer), PacketHeader::TotalLength(buffer)));
+        return hr;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: recordingseeds <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder))
+        return 1;
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("seeds")));
+    Collect sent;
+    {
+        FrameStreamWriter writer(pool.Get(), &sent);
+        DisplayContext grid;
+        const QByteArray tile(600, 'z');
+        bool ok = Succeeded(grid.Init(24, 96, 64, 3, 2)) && Succeeded(writer.WriteDisplayFormat(grid))
+                  && Succeeded(writer.WriteRegionOfInterest(QRect(0, 0, 96, 64)));
+        for (std::uint32_t n = 0; ok && n < 6; ++n)
+            ok = Succeeded(writer.WriteTile(n, 2, reinterpret_cast<const std::uint8_t*>(tile.constData()),
+                                            std::uint32_t(tile.size()), n == 5));
+        ok = ok && Succeeded(writer.WriteEndMarker());
+        if (!ok || sent.packets.isEmpty())
+            return 1;
+    }
+    RecordingWriter recording;
+    if (!recording.Open(folder + QStringLiteral("/frames.kxrec")))
+        return 1;
+    for (const QByteArray& packet : qAsConst(sent.packets))
+        recording.Append(packet);
+    recording.Close();
+    return 0;
+}
