@@ -280,7 +280,10 @@ void pz4::SlotPXMediaGranted(const QString& call, quint32 medium, bool granted)
     bool isPresenter = false;
     if (whiteboard)
         whiteboard->setProperty("presenterCall", call);
-    if (!whiteboardPresenterRequest.isEmpty() && call == whiteboardPresenterRequest) {
+    // A grant of the local call makes this client the presenter, asked for or handed over by a
+    // moderator: otherwise a participant given the role would only watch its own board.
+    const bool ownCall = !localCallId.isEmpty() && call.compare(localCallId, Qt::CaseInsensitive) == 0;
+    if ((!whiteboardPresenterRequest.isEmpty() && call == whiteboardPresenterRequest) || ownCall) {
         isPresenter = granted;
     } else if (granted) {
         if (CParticipant* participant = FindParticipant(call); participant && SharedBoard())

@@ -14,6 +14,7 @@
 #include "sessions/sessiontableview.h"
 #include "web/troubleshootingapi.h"
 #include "web/tutoramaapi.h"
+#include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -114,7 +115,9 @@ KX::IQmlWindowManager* pz4QmlHost::WindowManager()
 
 KX::KxWbQmlHost* pz4QmlHost::SharedWhiteBoard()
 {
-    return qobject_cast<KX::KxWbQmlHost*>(m_window->whiteboard.data());
+    // The window is not the QML face itself: it hands that out.
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(m_window->whiteboard.data());
+    return board ? board->qmlHost() : nullptr;
 }
 
 QString pz4QmlHost::SessionAccessCode(QWidget* sessionTable)

@@ -196,6 +196,8 @@ void pz4::SlotWhiteboardRequestPresenter(bool request)
     LogWindow::Log(QStringLiteral("Whiteboard Request Presenter: %1").arg(request ? 1 : 0), kLogLevelWhiteboard);
     if (!client)
         return;
+    if (request)
+        whiteboardPresenterRequest = localCallId;
     const KX::SharedWhiteBoard* board = SharedBoard();
     if (!request && board && board->isPresenter()) {
         LogWindow::Log(QStringLiteral("Whiteboard: stopping sharing."), kLogLevelWhiteboard);

@@ -185,10 +185,13 @@ void pz4::SlotPXWhiteboardDataReceived(const QString& callGuid, quint32 channel,
     emit SignalWhiteboardPacketReceived(PanoptixClient::CallIdFromText(callGuid), channel, data);
 }
 
+// Slide content comes from whoever holds the whiteboard medium, which need not be the one who
+// shares a screen.
 bool pz4::isPresenter(const QUuid& participant) const
 {
-    return client && !participant.isNull() && client->HasPresenter()
-           && participant == PanoptixClient::CallIdFromText(client->PresenterCallGuid());
+    const KX::SharedWhiteBoard* board = SharedBoard();
+    return board && !participant.isNull() && board->hasPresenter()
+           && participant == PanoptixClient::CallIdFromText(board->property("presenterCall").toString());
 }
 
 // The session client keeps the moderator mark of the local participant only.

@@ -150,20 +150,23 @@ Rectangle {
             }
         }
 
+        // The presentation: another participant's shared screen while one is shared, else the
+        // whiteboard. The presenter keeps the whiteboard, so a shared board never shows itself.
         Rectangle {
             id: presentation
-            objectName: "presentationArea"
+            objectName: "whiteBoardTab"
+            readonly property bool screenShown: sharedScreen.isSharingScreen && !sessionOptions.isPresenter
             anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: feedback.top; bottomMargin: feedback.visible ? root.gap : 0 }
             visible: screenArea.page === "presentation"
             color: "#30343a"
 
-            Text {
-                anchors.centerIn: parent
-                visible: !sharedScreen.isSharingScreen
-                text: qsTr("Nobody is sharing a screen")
-                color: "#c8ccd2"
+            WhiteboardView { id: whiteboard; objectName: "whiteboardView"; anchors.fill: parent; visible: !presentation.screenShown }
+            // The viewer shows and hides itself; the holder decides whether it is seen.
+            Item {
+                anchors.fill: parent
+                visible: presentation.screenShown
+                KxSharedScreen { id: sharedScreen; objectName: "sharedScreen"; anchors.fill: parent }
             }
-            KxSharedScreen { id: sharedScreen; objectName: "sharedScreen"; anchors.fill: parent }
         }
 
         Item {
@@ -214,5 +217,10 @@ Rectangle {
         onParticipantJoined: root.participantCount = participantList.participantCount()
         onParticipantDisconnected: root.participantCount = participantList.participantCount()
         onGenericCmd: PageCommands.dispatch(cmd, root)
+    }
+    // The shared board is only watched: its editing tool bars go while it is the current tab.
+    Connections {
+        target: windowManager
+        function onCurrentWbWorkbookChanged() { whiteboard.toolsShown = !windowManager.isCurrentTabSharedWb() }
     }
 }

@@ -9,11 +9,14 @@
 #include "prefs/pref.h"
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxsharedscreen.h"
 #include "qml/kxwindowmanager.h"
 #include "server/xps.h"
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
 #include "sessions/sessiontableview.h"
+#include "whiteboard/window/sharedwhiteboard.h"
+#include "whiteboard/panels/workbookbar.h"
 #include "session/kxstateengine.h"
 
 #include "core/services/dialoghelpers.h"
@@ -99,6 +102,7 @@ private slots:
     void shippedViewLeavesMeetings();
     void shippedViewHoldsWhatTheWindowFinds();
     void shippedViewRecordButtonReachesTheRecorder();
+    void shippedViewHoldsTheWhiteboard();
     void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
@@ -346,6 +350,38 @@ void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
     for (QWidget* phonePart : {static_cast<QWidget*>(window->Form().editNumber), static_cast<QWidget*>(window->Form().btnDial),
                                static_cast<QWidget*>(window->Form().btnPound), static_cast<QWidget*>(window->Form().btnMute)})
         QVERIFY2(window->QmlView()->isAncestorOf(phonePart), qPrintable(phonePart->objectName()));
+}
+
+// The whiteboard lives in the view's presentation area ("whiteBoardTab", what a whiteboard share
+// sends), and gives way to another participant's shared screen while one is shared.
+void TestPz4Init::shippedViewHoldsTheWhiteboard()
+{
+    TestWindow* window = MakeWindow();
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* tab = window->FindQmlObject(QStringLiteral("whiteBoardTab"), "QQuickItem");
+    QVERIFY(tab);
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(window->GetWhiteboardWindow());
+    QVERIFY(board);
+    QWidget* workbooks = board->workbookBar();
+    QVERIFY(workbooks);
+    QVERIFY(window->QmlView()->isAncestorOf(workbooks));
+    auto* tabItem = qobject_cast<QQuickItem*>(tab);
+    const QRect tabArea = tabItem->mapRectToScene(QRectF(0, 0, tabItem->width(), tabItem->height())).toRect();
+    QTRY_VERIFY(workbooks->isVisible());
+    QVERIFY2(tabArea.contains(QRect(workbooks->mapTo(window->QmlView(), QPoint()), workbooks->size())),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tabArea.x()).arg(tabArea.y()).arg(tabArea.width()).arg(tabArea.height())));
+    auto* screen = window->QmlView()->rootObject()->findChild<KX::KxSharedScreen*>(QStringLiteral("sharedScreen"));
+    QVERIFY(screen);
+    // The viewer is borrowed once somebody presents.
+    QVERIFY(!screen->viewer() || !screen->viewer()->isVisible());
+    screenshot(window, QStringLiteral("mainwindow-whiteboard.png"));
+
+    QVERIFY(QMetaObject::invokeMethod(screen, "SlotPresentationGrantedChanged", Q_ARG(bool, true)));
+    QTRY_VERIFY(!workbooks->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(screen, "SlotPresentationGrantedChanged", Q_ARG(bool, false)));
+    QTRY_VERIFY(workbooks->isVisible());
 }
 
 void TestPz4Init::connectionTable()

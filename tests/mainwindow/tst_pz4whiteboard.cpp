@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void windowsMadeAndWired();
     void packetsCarryTheirSender();
+    void roleFollowsTheWhiteboardMedium();
     void captureOfEveryScreen();
     void failedGrabShowsTheWindows();
     void screenGeometry();
@@ -79,6 +80,40 @@ void TestPz4Whiteboard::packetsCarryTheirSender()
     // Nobody presents: the far end counts as neither presenter nor moderator.
     QVERIFY(!window->isPresenter(PanoptixClient::CallIdFromText(sender)));
     QVERIFY(!window->isModerator(PanoptixClient::CallIdFromText(sender)));
+}
+
+// The whiteboard role is the whiteboard medium's: a grant of the own call makes this board the
+// presenter, asked for or handed over; slide content counts only from whoever holds the medium,
+// whoever shares a screen.
+void TestPz4Whiteboard::roleFollowsTheWhiteboardMedium()
+{
+    pz4* window = m_bed->window;
+    auto* board = qobject_cast<KX::SharedWhiteBoard*>(window->GetWhiteboardWindow());
+    QVERIFY(board);
+    const QString own = KxTest::callId("own");
+    const QString far = KxTest::callId("far");
+    m_bed->client()->QEventConnected(own, true);
+    QTRY_VERIFY(window->IsConnectedCall());
+    QTRY_COMPARE(window->LocalCallId(), own);
+    const QUuid ownId = PanoptixClient::CallIdFromText(own);
+    const QUuid farId = PanoptixClient::CallIdFromText(far);
+
+    window->SlotPXMediaGranted(far, PanoptixClient::kMediaWhiteboard, true);
+    QTRY_VERIFY(board->hasPresenter());
+    QVERIFY(!board->isPresenter());
+    QVERIFY(window->isPresenter(farId));
+    QVERIFY(!window->isPresenter(ownId));
+
+    // Handed over by a moderator, unasked.
+    window->SlotPXMediaGranted(own.toLower(), PanoptixClient::kMediaWhiteboard, true);
+    QTRY_VERIFY(board->isPresenter());
+    QVERIFY(window->isPresenter(ownId));
+    QVERIFY(!window->isPresenter(farId));
+
+    window->SlotPXMediaGranted(own, PanoptixClient::kMediaWhiteboard, false);
+    QTRY_VERIFY(!board->hasPresenter());
+    QVERIFY(!board->isPresenter());
+    QVERIFY(!window->isPresenter(ownId));
 }
 
 void TestPz4Whiteboard::captureOfEveryScreen()

@@ -1,6 +1,8 @@
 #include "whiteboard/window/sharedwhiteboardqml.h"
 
+#include "whiteboard/panels/colorpicker.h"
 #include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/panels/workbook.h"
 #include "whiteboard/panels/workbookbar.h"
 #include "whiteboard/window/sharedwhiteboard.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
@@ -16,6 +18,15 @@ SharedWhiteBoardQml::SharedWhiteBoardQml(SharedWhiteBoard* window)
 {
     connect(window, &SharedWhiteBoard::SignalHistoryIsVisibleChanged, this, &KxWbQmlHost::SignalHistoryIsVisibleChanged);
     connect(window, &SharedWhiteBoard::SignalUseCustomHistoryView, this, &KxWbQmlHost::SignalUseCustomHistoryView);
+    // The session options and the window manager hear of presenting through this face only; the
+    // slide and workbook changes reach the window manager from the window itself.
+    connect(window, &SharedWhiteBoard::SignalPresenterChanged, this, &KxWbQmlHost::SignalPresenterChanged);
+    connect(window, &SharedWhiteBoard::SignalWhiteboardPresentationStarted, this,
+            &KxWbQmlHost::SignalWhiteboardPresentationStarted);
+    connect(window, &SharedWhiteBoard::SignalPresentationPausedChanged, this,
+            &KxWbQmlHost::SignalPresentationPausedChanged);
+    connect(window, &SharedWhiteBoard::SignalStartPresentationMenuAboutToShow, this,
+            &KxWbQmlHost::SignalStartPresentationMenuAboutToShow);
 }
 
 void SharedWhiteBoardQml::ensureUiBuilt()
@@ -73,6 +84,45 @@ void SharedWhiteBoardQml::rebuildCustomHistory() {}
 void SharedWhiteBoardQml::setHistoryVisibility(bool visible)
 {
     m_window->setHistoryVisibility(visible);
+}
+
+bool SharedWhiteBoardQml::isPresentationPaused() const
+{
+    return m_window->isPresentationPaused();
+}
+
+void SharedWhiteBoardQml::pausePresentation()
+{
+    m_window->pausePresentation();
+}
+
+void SharedWhiteBoardQml::setReceivedSlideCopy(bool received)
+{
+    if (received)
+        m_window->setReceivedSlideCopy();
+}
+
+void SharedWhiteBoardQml::sendControlMap(const QVariantMap& map)
+{
+    m_window->sendControlMap(map);
+}
+
+QString SharedWhiteBoardQml::currentWorkbookName() const
+{
+    return m_window->currentWorkbookName();
+}
+
+bool SharedWhiteBoardQml::isSharedWorkbookCurrent() const
+{
+    WorkbookBar* bar = m_window->workbookBar();
+    Workbook* current = bar ? bar->currentWorkbook() : nullptr;
+    return current && current->isViewer();
+}
+
+void SharedWhiteBoardQml::updateColorPicker()
+{
+    if (ColorPicker* picker = m_window->colorPicker())
+        picker->update();
 }
 
 } // namespace KX

@@ -24,6 +24,14 @@ public:
     void rebuildCustomHistory() override;
     void setHistoryVisibility(bool visible) override;
 
+    bool isPresentationPaused() const override;
+    void pausePresentation() override;
+    void setReceivedSlideCopy(bool received) override;
+    void sendControlMap(const QVariantMap& map) override;
+    QString currentWorkbookName() const override;
+    bool isSharedWorkbookCurrent() const override;
+    void updateColorPicker() override;
+
 private:
     SharedWhiteBoard* m_window;
 };

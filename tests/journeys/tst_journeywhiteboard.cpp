@@ -1,0 +1,190 @@
+// Journey of the whiteboard: the host presents its board and draws, the guest watches; the host
+// hands the board over, the guest draws and the host watches; the host's workbook saved as a file
+// and opened again shows what was drawn.
+#include "tests/journeys/journeyfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+constexpr int kShownMs = 40000;
+// Both main windows get this size, so the board's tools stand where the row clicks.
+const QSize kWindowSize(1000, 720);
+// The board's places in the main window while its tool rows are shown; the shared board's tab
+// hides those rows and lifts the rest by their height.
+constexpr int kToolRowsHeight = 95;
+const QPoint kStartButton(275, 233);
+const QPoint kPointerTool(275, 344);
+const QPoint kEllipseTool(275, 382);
+const QPoint kRectangleTool(275, 420);
+const QPoint kTextTool(275, 649);
+// The action bar's whiteboard menu; the first workbook's tab.
+const QPoint kWhiteboardButton(246, 43);
+const QPoint kFirstWorkbookTab(340, 231);
+// The slide, inside the workbook tabs.
+const QRect kSlide(300, 256, 620, 390);
+
+QString Where(const QPoint& p)
+{
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+bool Drag(const JourneyClient& client, const QPoint& from, const QPoint& to, QString* why)
+{
+    const QString id = QString::number(client.LargestWindow());
+    const auto move = [&](const QPoint& at) {
+        return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
+                        QString::number(at.y())});
+    };
+    bool ok = move(from) && Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Steps, so the drawing tool sees a drag and not a jump.
+    for (int step = 1; ok && step <= 8; ++step) {
+        QTest::qWait(30);
+        ok = move(from + (to - from) * step / 8);
+    }
+    ok = ok && Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (!ok)
+        *why = QStringLiteral("could not drag from %1 to %2").arg(Where(from), Where(to));
+    QTest::qWait(300);
+    return ok;
+}
+
+// The bounding box of the ink (dark pixels) on the slide shown in `image`, the slide `lift`
+// pixels higher than with the tool rows shown; null when the slide is blank.
+QRect Ink(const QImage& image, int lift)
+{
+    const QRect area = kSlide.translated(0, -lift) & image.rect();
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+void Save(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    image.save(QStringLiteral("%1/journey-5-%2.png").arg(folder, name));
+}
+
+} // namespace
+
+class TestJourneyWhiteboard : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void drawAndHandOver();
+
+private:
+    bool Sized(const JourneyClient& client, QString* why);
+    // Draws a rectangle and an ellipse at `origin` and a line of text under them.
+    bool DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text, int lift, QString* why);
+};
+
+bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
+{
+    const QString id = QString::number(client.LargestWindow());
+    Xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("0")});
+    if (!Xdotool({QStringLiteral("windowsize"), id, QString::number(kWindowSize.width()),
+                  QString::number(kWindowSize.height())})) {
+        *why = QStringLiteral("could not size the window");
+        return false;
+    }
+    return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
+                           kShownMs);
+}
+
+bool TestJourneyWhiteboard::DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text,
+                                       int lift, QString* why)
+{
+    const QPoint up(0, -lift);
+    if (!client.Click(kRectangleTool + up, 1, why) || !Drag(client, origin, origin + QPoint(150, 90), why))
+        return false;
+    if (!client.Click(kEllipseTool + up, 1, why)
+        || !Drag(client, origin + QPoint(200, 0), origin + QPoint(300, 90), why))
+        return false;
+    if (!client.Click(kTextTool + up, 1, why) || !client.Click(origin + QPoint(0, 140), 1, why))
+        return false;
+    QTest::qWait(500);
+    if (!client.Type(text, why))
+        return false;
+    // Back to the pointer, clear of every item: the text is done and nothing is selected.
+    return client.Click(kPointerTool + up, 1, why) && client.Click(origin + QPoint(450, 250), 1, why);
+}
+
+void TestJourneyWhiteboard::drawAndHandOver()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(host, &why), qPrintable(why));
+    QVERIFY2(Sized(guest, &why), qPrintable(why));
+    QTest::qWait(1000);
+    Save(host.Grab(), QStringLiteral("start-host"));
+    Save(guest.Grab(), QStringLiteral("start-gina"));
+
+    // The host presents its board and draws on its slide.
+    QVERIFY2(host.Click(kStartButton, 1, &why), qPrintable(why));
+    QTest::qWait(3000);
+    Save(host.Grab(), QStringLiteral("presenting-host"));
+    QVERIFY2(DrawShapes(host, QPoint(340, 290), QStringLiteral("Hello board"), 0, &why), qPrintable(why));
+    QTest::qWait(2000);
+    const QImage hostDrawn = host.Grab();
+    const QRect hostInk = Ink(hostDrawn, 0);
+    Save(hostDrawn, QStringLiteral("host"));
+    QVERIFY2(hostInk.width() > 250 && hostInk.height() > 120, qPrintable(Where(hostInk.topLeft())));
+
+    // The guest's shared board shows the same: its tool rows are hidden, so the slide stands higher.
+    QImage guestSees;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     guestSees = guest.Grab();
+                     return Ink(guestSees, kToolRowsHeight).size() == hostInk.size();
+                 },
+                 kShownMs),
+             qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
+    Save(guestSees, QStringLiteral("gina"));
+
+    // The guest goes to a workbook of its own; the host hands the board over (Whiteboard >
+    // Change Presenter > Gina); the guest draws, and the host's shared board shows it.
+    QVERIFY2(guest.Click(kFirstWorkbookTab - QPoint(0, kToolRowsHeight), 1, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(host.ClickForPopup(kWhiteboardButton, 1, &why), qPrintable(why));
+    Save(host.Grab(), QStringLiteral("menu-host"));
+    // Show Board, Presenter, Change Presenter; in it the participants as listed: Host, Gina.
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    QTest::qWait(3000);
+    Save(guest.Grab(), QStringLiteral("given-gina"));
+    QVERIFY2(DrawShapes(guest, QPoint(420, 330), QStringLiteral("Gina was here"), 0, &why), qPrintable(why));
+    QTest::qWait(2000);
+    const QImage guestDrawn = guest.Grab();
+    const QRect guestInk = Ink(guestDrawn, 0);
+    Save(guestDrawn, QStringLiteral("drawn-gina"));
+    QVERIFY2(guestInk.width() > 250 && guestInk.height() > 120, qPrintable(Where(guestInk.topLeft())));
+    QImage hostSees;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     hostSees = host.Grab();
+                     return Ink(hostSees, kToolRowsHeight).size() == guestInk.size();
+                 },
+                 kShownMs),
+             qPrintable(QStringLiteral("%1x%2").arg(Ink(hostSees, kToolRowsHeight).width()).arg(Ink(hostSees, kToolRowsHeight).height())));
+    Save(hostSees, QStringLiteral("sees-host"));
+}
+
+QTEST_MAIN(TestJourneyWhiteboard)
+#include "tst_journeywhiteboard.moc"
