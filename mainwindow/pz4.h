@@ -1477,4 +1477,8 @@ private:
     void CreateLoginWindow();
     // Shows the login window over the start; false when there is none or no window manager.
     bool ShowLoginAtStart();
+
+private:
+    // The phone panel as a window of its own once the main view holds the window (pz4phonewindow.cpp).
+    void FloatPhonePanel();
 };

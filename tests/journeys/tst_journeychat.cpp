@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSavedMs = 20000;
 // Places in the main window: the chat's target list, its view and its input line.
-const QPoint kChatTarget(128, 459);
+const QPoint kChatTarget(128, 305);
 const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
 

@@ -24,8 +24,8 @@ const QRect kLineAt(20, 420, 240, 30);
 const QPoint kViewerAt(300, 200);
 const QSize kViewerSize(960, 800);
 // The host's participant list, row by row, in its main window.
-const QPoint kOwnRow(50, 257);
-const QPoint kSecondRow(50, 271);
+const QPoint kOwnRow(50, 103);
+const QPoint kSecondRow(50, 117);
 
 // Flat fields, hairlines and text: what a lossy coder would smear.
 QImage Pattern(const QColor& field, const QString& text)
