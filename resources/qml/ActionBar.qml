@@ -156,5 +156,28 @@ Rectangle {
             label: qsTr("Mini")
             onClicked: if (windowManager.isNormalWindowMode()) windowManager.switchToMiniToolbarMode()
         }
+        // The controller picker: whom the presenter's screen is to be controlled by. The presenter
+        // grants it at once; anybody else asks the presenter, who is asked to allow it.
+        BarButton {
+            objectName: "controlButton"
+            visible: bar.inSession && sessionOptions.hasPresenter
+            on: bar.pickingController
+            label: qsTr("Control")
+            onClicked: bar.pickingController = !bar.pickingController
+        }
+        Repeater {
+            model: bar.pickingController && bar.inSession ? KxParticipantListModel : null
+            BarButton {
+                objectName: "controllerChoice"
+                label: model.name
+                // Closing the choices destroys this button: the choice is made first.
+                onClicked: {
+                    sessionOptions.makeController(model.guid)
+                    bar.pickingController = false
+                }
+            }
+        }
     }
+
+    property bool pickingController: false
 }

@@ -443,3 +443,23 @@ QString JourneyClient::LogText() const
         QTest::qWait(kPollMs);
     return m_name + QStringLiteral("'s log:\n") + QGuiApplication::clipboard()->text();
 }
+
+QList<QRect> ActionBarButtons(const QImage& shown)
+{
+    // The buttons stand on the bar's dark ground: a line across the bar above their labels crosses
+    // each of them once.
+    constexpr int line = 30;
+    const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
+    QList<QRect> buttons;
+    int start = -1;
+    for (int x = 0; x <= shown.width() && line < shown.height(); ++x) {
+        const bool onButton = x < shown.width() && (shown.pixel(x, line) & 0xffffff) != ground;
+        if (onButton && start < 0)
+            start = x;
+        if (!onButton && start >= 0) {
+            buttons << QRect(start, line - 4, x - start, 20);
+            start = -1;
+        }
+    }
+    return buttons;
+}

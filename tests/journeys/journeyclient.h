@@ -81,3 +81,5 @@ private:
 bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 // Presses `keys` (xdotool key names) one after another into whatever holds the focus.
 bool XdotoolKeys(const QStringList& keys);
+// Where the main window `shown` has the buttons of its action bar, left to right.
+QList<QRect> ActionBarButtons(const QImage& shown);

@@ -27,7 +27,8 @@ void JourneyFixture::cleanup()
     }
     for (auto& client : m_clients) {
         QString output;
-        if (!client->Quit(kQuitMs, &output))
+        // A failed row also shows what each client said: one may have ended before its time.
+        if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
             unclean << output.right(4000);
     }
     m_clients.clear();
@@ -82,4 +83,10 @@ bool JourneyFixture::WaitInRoom(const QStringList& names, int timeoutMs) const
     while (InRoom() != sorted && clock.elapsed() < timeoutMs)
         QTest::qWait(100);
     return InRoom() == sorted;
+}
+
+const MeetingRoom* JourneyFixture::Room() const
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
 }

@@ -41,4 +41,8 @@ protected:
     LocalService::Welcome m_welcome;
     std::vector<std::unique_ptr<JourneyClient>> m_clients;
     QElapsedTimer m_clock;
+
+protected:
+    // The room of the meeting the service holds; null before anyone joined it.
+    const MeetingRoom* Room() const;
 };

@@ -1,5 +1,5 @@
 // Journeys of the chat: lines in public and in private, both ways, each checked in what the other
-// side's chat view holds (saved through the view's own menu).
+// side's chat view holds (saved through the view's own menu); and a raised hand.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QFile>
@@ -12,6 +12,22 @@ constexpr int kSavedMs = 20000;
 const QPoint kChatTarget(128, 305);
 const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
+// The hand's place among the action bar's buttons.
+constexpr int kHandButton = 7;
+// Inside the main window's Hand Raise list.
+const QRect kHandList(12, 358, 230, 32);
+
+// Whether the Hand Raise list in `shown` (a main window) holds anybody: an empty one is white.
+bool HandListed(const QImage& shown)
+{
+    for (int y = kHandList.top(); y <= kHandList.bottom(); ++y) {
+        for (int x = kHandList.left(); x <= kHandList.right(); ++x) {
+            if (shown.valid(x, y) && (shown.pixel(x, y) & 0xffffff) != 0xffffff)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -28,6 +44,8 @@ private:
     bool Say(const JourneyClient& client, const QString& line, QString* why);
     // What the client's chat view shows, saved as text by the view's "Save to File...".
     QString Shown(const JourneyClient& client, const QString& file, QString* why);
+    // Clicks the Raise Hand (or Lower Hand) button of the client's action bar.
+    bool PressHandButton(const JourneyClient& client, QString* why);
 };
 
 bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& target, QString* why)
@@ -82,7 +100,8 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
 }
 
 // Guest and host chat in public, then in private to each other; each sees the other's lines, the
-// private ones in the view of the private chat with the sender.
+// private ones in the view of the private chat with the sender. Then the guest raises its hand and
+// lowers it, and the host's window shows both.
 void TestJourneyChat::chatBothWays()
 {
     QString why;
@@ -124,6 +143,34 @@ void TestJourneyChat::chatBothWays()
     const QString ginaPublic = Shown(guest, QStringLiteral("gina-public"), &why);
     QVERIFY2(ginaPublic.contains(QLatin1String("Host: Welcome Gina")), qPrintable(ginaPublic + why));
     QVERIFY(ginaPublic.contains(QLatin1String("Gina: Hello everybody from Gina")));
+
+    // The guest raises its hand by its action bar: the room holds it up, and the host's window lists
+    // the guest under Hand Raise.
+    const QUuid gina = Member(QStringLiteral("Gina")).callId;
+    QVERIFY(!HandListed(host.Grab()));
+    QVERIFY2(PressHandButton(guest, &why), qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->RaisedHands().contains(gina), kSavedMs);
+    QTRY_VERIFY_WITH_TIMEOUT(HandListed(host.Grab()), kSavedMs);
+    host.Screenshot(QStringLiteral("4-hand"));
+    guest.Screenshot(QStringLiteral("4-hand"));
+
+    // The same button lowers it again: the room and the host's list let it go.
+    QVERIFY2(PressHandButton(guest, &why), qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && !Room()->RaisedHands().contains(gina), kSavedMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!HandListed(host.Grab()), kSavedMs);
+    host.Screenshot(QStringLiteral("4-hand-lowered"));
+    guest.Screenshot(QStringLiteral("4-hand-lowered"));
+}
+
+bool TestJourneyChat::PressHandButton(const JourneyClient& client, QString* why)
+{
+    // Join or leave, present, presenter, whiteboard, annotate, record, microphone, hand.
+    const QList<QRect> buttons = ActionBarButtons(client.Grab());
+    if (buttons.size() <= kHandButton) {
+        *why = QStringLiteral("the action bar shows %1 buttons").arg(buttons.size());
+        return false;
+    }
+    return client.Click(buttons.at(kHandButton).center(), 1, why);
 }
 
 QTEST_MAIN(TestJourneyChat)

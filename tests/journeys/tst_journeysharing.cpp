@@ -86,6 +86,14 @@ quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
     return 0;
 }
 
+// `window` raised, as the screen shows it.
+QImage Shown(quint64 window)
+{
+    Xdotool({QStringLiteral("windowraise"), QString::number(window)});
+    QTest::qWait(500);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(window));
+}
+
 } // namespace
 
 class TestJourneySharing : public JourneyFixture
@@ -103,25 +111,22 @@ private:
     // With `keepWindows` the host holds Shift as sharing starts, which keeps its main window shown.
     // With a `region`, the host draws it on the share settings' overlay and shares only it.
     bool StartSharing(QString* why, bool keepWindows = false, const QRect& region = QRect());
-    // The room's records of the meeting the fixture holds.
-    const MeetingRoom* Room() const;
     // Waits until the guest's viewer shows `image`; the screen point it shows at, null if never.
     // `grabbedAt` gets when the screen that showed it was taken, from the start of the wait.
     QPoint WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt = nullptr);
+    // The guest asks the presenter for control by its action bar: Control, then its own name among
+    // the participants the bar offers.
+    bool AskForControl(QString* why);
 
     QLabel* m_picture = nullptr;
     JourneyClient* m_host = nullptr;
     JourneyClient* m_guest = nullptr;
+    // The guest's main window, which the viewer opens beside.
+    quint64 m_guestMain = 0;
     QRect m_viewer;
     // The screen when the guest's view last matched.
     QImage m_screen;
 };
-
-const MeetingRoom* TestJourneySharing::Room() const
-{
-    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
-    return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
-}
 
 bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRect& region)
 {
@@ -135,6 +140,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         *why = QStringLiteral("in the room: ") + InRoom().join(',');
         return false;
     }
+    m_guestMain = m_guest->LargestWindow();
     // The side bar settles as the host's window learns it is in the meeting (its planned sessions
     // give way to the participants): the rows are clicked once both show their status marks.
     const auto rowShown = [](const QImage& shown, const QPoint& row) {
@@ -217,6 +223,34 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     return true;
 }
 
+bool TestJourneySharing::AskForControl(QString* why)
+{
+    const QList<QRect> bar = ActionBarButtons(Shown(m_guestMain));
+    if (bar.size() < 2) {
+        *why = QStringLiteral("the guest's action bar shows no buttons");
+        return false;
+    }
+    // Control is the last button while its choices are closed.
+    if (!m_guest->Click(bar.last().center(), 1, why, m_guestMain))
+        return false;
+    QList<QRect> offered;
+    if (!QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 2; },
+                         kShownMs)) {
+        *why = QStringLiteral("the guest's Control offered nobody");
+        return false;
+    }
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        Shown(m_guestMain).save(QStringLiteral("%1/journey-3-ask-gina.png").arg(folder));
+    // The participants as the guest's list holds them: its own record first.
+    if (!m_guest->Click(offered.at(bar.size()).center(), 1, why, m_guestMain))
+        return false;
+    // Out of the way, clear of the host's windows and the shared picture it stood over.
+    Xdotool({QStringLiteral("windowmove"), QString::number(m_guestMain), QStringLiteral("1270"),
+             QStringLiteral("1014")});
+    return true;
+}
+
 QPoint TestJourneySharing::WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -283,9 +317,9 @@ void TestJourneySharing::shareRegion()
     SaveSides(QStringLiteral("2-region"), m_screen, m_viewer);
 }
 
-// The host gives the guest control of its screen by the guest's row in its participant list: the
-// guest's click and typing in its viewer land in a line edit on the host's screen. The host takes
-// control back, and what the guest types then goes nowhere.
+// The guest asks the presenter for control and the host allows it: the guest's click and typing
+// in its viewer land in a line edit on the host's screen. The host takes control back by the
+// guest's row in its participant list, and what the guest types then goes nowhere.
 void TestJourneySharing::giveControl()
 {
     QLabel picture;
@@ -322,10 +356,17 @@ void TestJourneySharing::giveControl()
                  QStringLiteral("50"), text});
     };
 
-    // Gina's row, third entry that can be chosen: Grant Control.
+    // The guest asks; the host is asked whether to allow it, and says Yes.
     const QList<quint64> guestWindows = m_guest->VisibleWindows();
-    QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why), qPrintable(why));
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QList<quint64> hostWindows = m_host->VisibleWindows();
+    QVERIFY2(AskForControl(&why), qPrintable(why));
+    quint64 asked = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((asked = NewWindow(*m_host, hostWindows)) != 0, kShownMs);
+    QTest::qWait(500);
+    m_host->ScreenshotAsShown(QStringLiteral("3-asked"));
+    // Yes is the box's default button.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(asked)});
+    XdotoolKeys({QStringLiteral("Return")});
     const MeetingRoom::Member gina = Member(QStringLiteral("Gina"));
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() == gina.callId, kShownMs);
     // The guest is told it now has control, and closes the note.

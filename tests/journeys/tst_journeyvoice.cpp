@@ -1,5 +1,5 @@
 // Voice end to end: the host's client dials its meeting's conference on a SIP stand-in (sipp
-// playing the voice server) and hangs up through its own window.
+// playing the voice server), sends a key, mutes and hangs up through its phone panel.
 #include "tests/journeys/journeyfixture.h"
 #include "tests/voip/sipppeer.h"
 
@@ -7,6 +7,20 @@
 #include <QtTest>
 
 namespace {
+
+// Places in the host's main window: the phone panel's keys and the action bar's microphone button.
+const QPoint kKey5(48, 164);
+const QPoint kPanelMute(132, 166);
+const QPoint kHangUp(57, 121);
+const QPoint kMicButton(440, 35);
+constexpr int kToneMs = 20000;
+
+// The action bar lights a button that is on (the microphone muted) in blue.
+bool IsLit(const QImage& shown, const QPoint& at)
+{
+    const QColor color = shown.valid(at) ? shown.pixelColor(at) : QColor();
+    return color.blue() > 180 && color.red() < 120;
+}
 
 QString ReadAll(const QString& path)
 {
@@ -25,7 +39,7 @@ private slots:
 };
 
 // The meeting has voice: joining it, the host's client calls the conference (its access code) at
-// the voice server; leaving the meeting hangs the call up.
+// the voice server; the phone panel's keypad sends a key, its Mute mutes, its HangUp ends the call.
 void TestJourneyVoice::hostDialsIn()
 {
     // The voice server's answer names a media port: one of the test's, which nothing else takes.
@@ -61,19 +75,39 @@ void TestJourneyVoice::hostDialsIn()
         QFAIL(qPrintable(sipp.Output() + host.LogText().right(4000)));
     QVERIFY(ReadAll(messages).contains(QStringLiteral("INVITE sip:%1@%2").arg(m_welcome.accessCode, sipp.Address())));
 
+    // A key of the phone panel's keypad goes to the voice server as a telephone event on the media
+    // the answer named: an RTP packet of a dynamic payload type whose event is the key.
+    QVERIFY2(host.Click(kKey5, 1, &why), qPrintable(why));
+    const auto sawKey5 = [&media] {
+        bool seen = false;
+        while (media.hasPendingDatagrams()) {
+            QByteArray packet(int(media.pendingDatagramSize()), 0);
+            media.readDatagram(packet.data(), packet.size());
+            const int type = quint8(packet.at(1)) & 0x7f;
+            seen = seen || (packet.size() == 16 && type >= 96 && packet.at(12) == 5);
+        }
+        return seen;
+    };
+    if (!QTest::qWaitFor(sawKey5, kToneMs))
+        QFAIL(qPrintable(QStringLiteral("no telephone event for the key 5\n") + ReadAll(messages).right(3000)
+                         + host.LogText().right(3000)));
+
+    // The panel's Mute mutes the microphone: the action bar's microphone button turns to Unmute,
+    // which it shows lit.
+    QVERIFY(!IsLit(host.Grab(), kMicButton));
+    QVERIFY2(host.Click(kPanelMute, 1, &why), qPrintable(why));
+    if (!QTest::qWaitFor([&host] { return IsLit(host.Grab(), kMicButton); }, kToneMs))
+        QFAIL(qPrintable(host.LogText().right(4000)));
     host.Screenshot(QStringLiteral("7"));
 
-    // File > Leave Meeting, "Leave" (one before the default "Don't Leave"): the call is hung up.
-    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
-                             QStringLiteral("Return")},
-                            &why),
-             qPrintable(why));
-    QVERIFY(QTest::qWaitFor(boxShown, kJoinMs));
-    QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why),
-             qPrintable(why));
+    // The panel's HangUp ends the call: the voice server gets its BYE.
+    QVERIFY2(host.Click(kHangUp, 1, &why), qPrintable(why));
     // Polled: the service in this process answers the client meanwhile.
     QVERIFY2(QTest::qWaitFor([&sipp] { return sipp.WaitSucceeded(10); }, kJoinMs), qPrintable(sipp.Output()));
+    QVERIFY(ReadAll(messages).contains(QLatin1String("BYE sip:")));
+    // Hanging up leaves the meeting as well: the window is back at its start.
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+    host.Screenshot(QStringLiteral("7-hungup"));
 }
 
 QTEST_MAIN(TestJourneyVoice)
