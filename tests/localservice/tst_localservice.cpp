@@ -712,6 +712,24 @@ void TestLocalService::recordAndPlayBack()
         QVERIFY(KX::Succeeded(guest.xps->GetSessionGuid(key, QString(), &replies)));
         QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
         QCOMPARE(replies.response, Xps::kRspOther);
+
+        // The host plays it into the running meeting: a player enters for everybody and presents,
+        // and a viewer's stop sends it away. A guest may not play the host's recording.
+        QSignalSpy intoMeeting(host.xps.get(), &Xps::SignalXpsPlayRecordingIntoSession);
+        QVERIFY(KX::Succeeded(host.xps->PlayRecording(m_welcome.accessCode, key, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(intoMeeting.size(), 1, kWaitMs);
+        QVERIFY(intoMeeting.at(0).at(0).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(heard(guest, "^ParticipantEnter \\S+ client 3 Playback$"), kWaitMs);
+        const QString player = m_service->Data().Room(session)->PlayerCall().toString().toUpper();
+        QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("PresentationGranted " + player + " 1"), kWaitMs);
+        QVERIFY(KX::Succeeded(guest.client->RecorderStopPlayback(false)));
+        QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ParticipantLeave " + player), kWaitMs);
+        QVERIFY(!m_service->Data().Room(session)->Player());
+        QSignalSpy refused(guest.xps.get(), &Xps::SignalXpsPlayRecordingIntoSession);
+        QVERIFY(KX::Succeeded(guest.xps->PlayRecording(m_welcome.accessCode, key, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, kWaitMs);
+        QVERIFY(!refused.at(0).at(0).toBool());
+
         QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
         QCOMPARE(guest.client->Engine()->HangUp(), KX::S_OK);
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
