@@ -81,6 +81,8 @@ public:
     QWidget* viewer = nullptr;
     QUuid own;
     QUuid peer;
+    // Every whiteboard block received, in order, for "wbreplay".
+    QList<QByteArray> whiteboardBlocks;
 
     QString Id(const QUuid& id) const
     {
@@ -173,6 +175,7 @@ public:
     }
     KX::HRESULT WhiteboardDataReceived(const QUuid& c, std::uint32_t, const QByteArray& data, bool p) override
     {
+        whiteboardBlocks << data;
         const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex().left(12);
         return Event(QStringLiteral("WhiteboardDataReceived %1 %2 %3 %4")
                          .arg(Id(c), B(p))
@@ -243,7 +246,15 @@ public:
             hr = engine->SendCommand(IdOf(arg(1)), rest(2));
         else if (c == "wb")
             hr = engine->SendData(IdOf(arg(1)), Block(arg(2).toInt()), flag(3));
-        else if (c == "requestpresentation")
+        else if (c == "wbreplay") {
+            // What others sent, sent again as this participant's own: real slide content from one
+            // who does not present.
+            hr = KX::S_OK;
+            for (const QByteArray& block : whiteboardBlocks) {
+                if (KX::Failed(hr = engine->SendData(IdOf(arg(1)), block, false)))
+                    break;
+            }
+        } else if (c == "requestpresentation")
             hr = engine->RequestPresentation(flag(1));
         else if (c == "grantpresentation")
             hr = engine->GrantPresentation(IdOf(arg(1)), flag(2));

@@ -23,7 +23,12 @@ void TestJourneys::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
     QString why;
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // A client that did not come in says what it shows and what its log holds.
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
+        const JourneyClient& missing = InRoom().contains(QStringLiteral("Host")) ? guest : host;
+        QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nwindows: ") + missing.WindowTitles().join('|')
+                         + QLatin1Char('\n') + missing.LogText().right(6000)));
+    }
 }
 
 // The host signs in and opens its meeting; one guest joins by the access code it was started
@@ -92,10 +97,11 @@ void TestJourneys::hostEndsMeeting()
     StartHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
-    // In a meeting the window's right side is the dark shared-screen area; the start window has none.
+    // The start window lists the planned sessions at the top of its side bar (a white box); in a
+    // meeting that list gives way to the phone, narrower, on the side bar's grey.
     const auto inMeeting = [](const JourneyClient& client) {
         const QImage shown = client.Grab();
-        return !shown.isNull() && qGray(shown.pixel(shown.width() * 3 / 4, shown.height() / 2)) < 100;
+        return !shown.isNull() && qGray(shown.pixel(230, 178)) < 250;
     };
     QTRY_VERIFY_WITH_TIMEOUT(inMeeting(host) && inMeeting(guest), kJoinMs);
 

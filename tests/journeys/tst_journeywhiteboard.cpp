@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -87,6 +90,8 @@ private slots:
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
+    // Presses `keys` in the client's main window and answers the file dialog they open with `path`.
+    bool InFileDialog(const JourneyClient& client, const QString& keys, const QString& path, QString* why);
     // Draws a rectangle and an ellipse at `origin` and a line of text under them.
     bool DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text, int lift, QString* why);
 };
@@ -102,6 +107,27 @@ bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
     }
     return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
                            kShownMs);
+}
+
+bool TestJourneyWhiteboard::InFileDialog(const JourneyClient& client, const QString& keys, const QString& path,
+                                         QString* why)
+{
+    const QList<quint64> before = client.VisibleWindows();
+    if (!client.PressKeys({keys}, why))
+        return false;
+    const auto dialogShown = [&] {
+        for (quint64 window : client.VisibleWindows()) {
+            if (!before.contains(window))
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(dialogShown, kShownMs)) {
+        *why = keys + QStringLiteral(" opened no file dialog");
+        return false;
+    }
+    QTest::qWait(1000);
+    return client.Type(path, why) && XdotoolKeys({QStringLiteral("Return")});
 }
 
 bool TestJourneyWhiteboard::DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text,
@@ -129,7 +155,17 @@ void TestJourneyWhiteboard::drawAndHandOver()
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
+        // The box that stopped the host, raised over the guest's window.
+        if (const quint64 box = host.WindowTitled(QStringLiteral("PZ5"))) {
+            Xdotool({QStringLiteral("windowraise"), QString::number(box)});
+            QTest::qWait(500);
+            Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(box)),
+                 QStringLiteral("notjoined-box"));
+        }
+        QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nhost's windows: ") + host.WindowTitles().join('|')
+                         + QStringLiteral("\n") + host.LogText().right(8000)));
+    }
     QVERIFY2(Sized(host, &why), qPrintable(why));
     QVERIFY2(Sized(guest, &why), qPrintable(why));
     QTest::qWait(1000);
@@ -184,6 +220,25 @@ void TestJourneyWhiteboard::drawAndHandOver()
                  kShownMs),
              qPrintable(QStringLiteral("%1x%2").arg(Ink(hostSees, kToolRowsHeight).width()).arg(Ink(hostSees, kToolRowsHeight).height())));
     Save(hostSees, QStringLiteral("sees-host"));
+
+
+    // The host saves its own workbook as a file; opened again (by the guest's client), it shows
+    // what the host drew.
+    const QString file = m_folder->filePath(QStringLiteral("drawn.kxd"));
+    QVERIFY2(host.Click(kFirstWorkbookTab - QPoint(0, kToolRowsHeight), 1, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(InFileDialog(host, QStringLiteral("ctrl+s"), file, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(file).size() > 0; }, kShownMs), qPrintable(file));
+    QVERIFY2(InFileDialog(guest, QStringLiteral("ctrl+o"), file, &why), qPrintable(why));
+    QImage reopened;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     reopened = guest.Grab();
+                     return Ink(reopened, 0) == hostInk;
+                 },
+                 kShownMs),
+             qPrintable(QStringLiteral("%1x%2").arg(Ink(reopened, 0).width()).arg(Ink(reopened, 0).height())));
+    Save(reopened, QStringLiteral("reopened-gina"));
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)

@@ -94,7 +94,9 @@ void TestPz4SharedScreen::showsThePresentersPicture()
     emit PanoptixClient::Instance()->SignalViewerInit(m_viewer.get());
     QCOMPARE(screen->viewer(), m_viewer.get());
     QCOMPARE(m_viewer->parentWidget(), window->QmlView());
-    QVERIFY(m_viewer->isVisible());
+    // The view shows the viewer over its whiteboard once somebody presents.
+    QVERIFY(QMetaObject::invokeMethod(screen, "SlotPresentationGrantedChanged", Q_ARG(bool, true)));
+    QTRY_VERIFY(m_viewer->isVisible());
 
     const QImage image = Test::LoadScreenCorpus(QStringLiteral("web"));
     QVERIFY(!image.isNull());
