@@ -27,6 +27,15 @@ void JourneyFixture::cleanup()
     }
     for (auto& client : m_clients) {
         QString output;
+        if (QTest::currentTestFailed()) {
+            const QString row = QStringLiteral("failed-%1").arg(QLatin1String(QTest::currentTestFunction()));
+            client->Screenshot(row);
+            // A box of the client's, raised again above its main window, so its text is in a picture.
+            if (const quint64 box = client->WindowTitled(QStringLiteral("PZ5"))) {
+                Xdotool({QStringLiteral("windowraise"), QString::number(box)});
+                client->ScreenshotAsShown(row + QStringLiteral("-box"));
+            }
+        }
         // A failed row also shows what each client said: one may have ended before its time.
         if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
             unclean << output.right(4000);
