@@ -23,6 +23,7 @@
 struct Pz4TestAccess
 {
     static void SetSignedIn(pz4* window, bool signedIn) { window->accountInfo.validated = signedIn; }
+    static void SetConnecting(pz4* window, bool connecting) { window->SetConnecting(connecting); }
 };
 
 namespace {
@@ -49,6 +50,7 @@ private slots:
     void addNewRoomOpensTheRoomDialog();
     void lockButtonTipFollowsTheLock();
     void miniToolbarKeepsItsPlace();
+    void windowReachesTheViewObjects();
     void cleanupTestCase();
 
 private:
@@ -242,6 +244,31 @@ void TestPz4MainView::miniToolbarKeepsItsPlace()
     manager->switchToMiniToolbarMode();
     QTRY_COMPARE(QPoint(manager->miniToolBarX(), manager->miniToolBarY()), QPoint(420, 260));
     manager->switchToNormalWindowMode();
+}
+
+// The window's calls into the view's objects arrive: a join in progress shows on the join button,
+// and minimising the window takes an undocked panel along as a window of its own.
+void TestPz4MainView::windowReachesTheViewObjects()
+{
+    QObject* options = Find("sessionOptions");
+    QObject* join = Find("joinButton");
+    Pz4TestAccess::SetConnecting(m_window, true);
+    QVERIFY(options->property("isConnecting").toBool());
+    QCOMPARE(join->property("label").toString(), QStringLiteral("Joining…"));
+    Pz4TestAccess::SetConnecting(m_window, false);
+    QVERIFY(!options->property("isConnecting").toBool());
+    QCOMPARE(join->property("label").toString(), QStringLiteral("Join"));
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    const QList<KX::KxDeclarativeView*> before = m_window->findChildren<KX::KxDeclarativeView*>();
+    manager->undockParticipantPanel();
+    QVERIFY(manager->isParticipantPanelUndocked());
+    m_window->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(m_window->findChildren<KX::KxDeclarativeView*>().size() == before.size() - 1);
+    m_window->setWindowState(Qt::WindowNoState);
+    manager->hideUndockedParticipantPanel();
 }
 
 void TestPz4MainView::cleanupTestCase()
