@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -462,4 +463,26 @@ QList<QRect> ActionBarButtons(const QImage& shown)
         }
     }
     return buttons;
+}
+
+QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area)
+{
+    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
+    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
+    const QRect within = area & hay.rect();
+    const size_t rowBytes = size_t(pin.width()) * 4;
+    const QRgb corner = pin.pixel(0, 0);
+    for (int y = within.top(); y + pin.height() <= within.bottom() + 1; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(hay.constScanLine(y));
+        for (int x = within.left(); x + pin.width() <= within.right() + 1; ++x) {
+            if (line[x] != corner)
+                continue;
+            bool same = true;
+            for (int row = 0; row < pin.height() && same; ++row)
+                same = std::memcmp(hay.constScanLine(y + row) + x * 4, pin.constScanLine(row), rowBytes) == 0;
+            if (same)
+                return {x, y};
+        }
+    }
+    return {};
 }

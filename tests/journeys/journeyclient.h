@@ -81,5 +81,7 @@ private:
 bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 // Presses `keys` (xdotool key names) one after another into whatever holds the focus.
 bool XdotoolKeys(const QStringList& keys);
+// Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
+QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
 // Where the main window `shown` has the buttons of its action bar, left to right.
 QList<QRect> ActionBarButtons(const QImage& shown);

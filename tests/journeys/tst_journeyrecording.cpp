@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <cstring>
 
 namespace {
 
@@ -38,29 +37,6 @@ QImage Pattern()
     painter.setPen(QColor(10, 120, 30));
     painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, QStringLiteral("Recorded"));
     return image;
-}
-
-// Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
-QPoint Find(const QImage& haystack, const QImage& needle, const QRect& area)
-{
-    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
-    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
-    const QRect within = area & hay.rect();
-    const size_t rowBytes = size_t(pin.width()) * 4;
-    const QRgb corner = pin.pixel(0, 0);
-    for (int y = within.top(); y + pin.height() <= within.bottom() + 1; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(hay.constScanLine(y));
-        for (int x = within.left(); x + pin.width() <= within.right() + 1; ++x) {
-            if (line[x] != corner)
-                continue;
-            bool same = true;
-            for (int row = 0; row < pin.height() && same; ++row)
-                same = std::memcmp(hay.constScanLine(y + row) + x * 4, pin.constScanLine(row), rowBytes) == 0;
-            if (same)
-                return {x, y};
-        }
-    }
-    return {};
 }
 
 void SaveScreen(const QString& name, const QImage& image)
@@ -222,7 +198,7 @@ void TestJourneyRecording::recordAndPlayBack()
     QImage screen;
     const bool shown = QTest::qWaitFor([&] {
         screen = Screen();
-        return !Find(screen, image, kPresentationArea).isNull();
+        return !FindPicture(screen, image, kPresentationArea).isNull();
     }, kShownMs);
     SaveScreen(QStringLiteral("6-playback-host"), screen);
     QVERIFY2(shown, "the recorded picture never showed");

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <cstring>
 
 namespace {
 
@@ -40,29 +39,6 @@ QImage Pattern(const QColor& field, const QString& text)
     painter.setPen(QColor(10, 120, 30));
     painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, text);
     return image;
-}
-
-// Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
-QPoint Find(const QImage& haystack, const QImage& needle, const QRect& area)
-{
-    const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);
-    const QImage pin = needle.convertToFormat(QImage::Format_RGB32);
-    const QRect within = area & hay.rect();
-    const size_t rowBytes = size_t(pin.width()) * 4;
-    const QRgb corner = pin.pixel(0, 0);
-    for (int y = within.top(); y + pin.height() <= within.bottom() + 1; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(hay.constScanLine(y));
-        for (int x = within.left(); x + pin.width() <= within.right() + 1; ++x) {
-            if (line[x] != corner)
-                continue;
-            bool same = true;
-            for (int row = 0; row < pin.height() && same; ++row)
-                same = std::memcmp(hay.constScanLine(y + row) + x * 4, pin.constScanLine(row), rowBytes) == 0;
-            if (same)
-                return {x, y};
-        }
-    }
-    return {};
 }
 
 // The screen as the host shares it, and the guest's viewer cut from it, as the row's screenshots.
@@ -261,7 +237,7 @@ QPoint TestJourneySharing::WaitShown(const QImage& image, int timeoutMs, qint64*
         // The screen as it was when the grab began: what the search below takes is not the view's.
         const qint64 grabbed = clock.elapsed();
         m_screen = screen->grabWindow(0).toImage();
-        const QPoint found = Find(m_screen, image, m_viewer);
+        const QPoint found = FindPicture(m_screen, image, m_viewer);
         if (!found.isNull()) {
             if (grabbedAt)
                 *grabbedAt = grabbed;

@@ -124,6 +124,8 @@ private:
     // Signs the host in when `host`; the session client joins the meeting by its access code.
     // `code` is the meeting's access code, or a recording's number to play it.
     void Join(Party& party, bool host, const QString& alias, const QString& code = QString());
+    // Hanna, the signed-in host, then Gus, a guest, in the meeting.
+    void JoinHostAndGuest(Party& host, Party& guest);
 
     QTemporaryDir m_folder;
     std::unique_ptr<LocalService> m_service;
@@ -389,14 +391,18 @@ void TestLocalService::Join(Party& party, bool host, const QString& alias, const
         QCOMPARE(party.client->Moderator(), host);
 }
 
+void TestLocalService::JoinHostAndGuest(Party& host, Party& guest)
+{
+    Join(host, true, QStringLiteral("Hanna Host"));
+    if (!QTest::currentTestFailed())
+        Join(guest, false, QStringLiteral("Gus Guest"));
+}
+
 void TestLocalService::meetingThroughTheDataServer()
 {
     Party host;
-    Join(host, true, QStringLiteral("Hanna Host"));
-    if (QTest::currentTestFailed())
-        return;
     Party guest;
-    Join(guest, false, QStringLiteral("Gus Guest"));
+    JoinHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
     const QString hostCall = host.client->MyCallGuid();
@@ -468,11 +474,8 @@ void TestLocalService::meetingThroughTheDataServer()
 void TestLocalService::rolesAndTheEndComeFromTheRoom()
 {
     Party host;
-    Join(host, true, QStringLiteral("Hanna Host"));
-    if (QTest::currentTestFailed())
-        return;
     Party guest;
-    Join(guest, false, QStringLiteral("Gus Guest"));
+    JoinHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
     const QString hostCall = host.client->MyCallGuid();
@@ -652,11 +655,8 @@ void TestLocalService::recordAndPlayBack()
     QString key;
     {
         Party host;
-        Join(host, true, QStringLiteral("Hanna Host"));
-        if (QTest::currentTestFailed())
-            return;
         Party guest;
-        Join(guest, false, QStringLiteral("Gus Guest"));
+        JoinHostAndGuest(host, guest);
         if (QTest::currentTestFailed())
             return;
         const QString hostCall = host.client->MyCallGuid();

@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace KX;
 using namespace SessionsTest;
@@ -129,8 +130,9 @@ void TestSessionsDock::cleanupTestCase()
     // The planned-session PINs typed or listed in these tests never reach the log.
     QMutexLocker lock(&g_logLock);
     QVERIFY(!g_log.isEmpty());
+    // Whole numbers only: the stand-in's port may hold the same digits.
     for (const char* pin : {"4242", "4321", "9911"}) {
-        const QStringList leaks = g_log.filter(QLatin1String(pin));
+        const QStringList leaks = g_log.filter(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(pin))));
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
     }
 }
