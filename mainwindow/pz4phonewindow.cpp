@@ -6,15 +6,33 @@
 #include "voip/ui/phonedockwidget.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 
+constexpr int kPhoneMargin = 8;
+
+// Where the phone window first shows: beside the main window when the screen has room, else in
+// the main window's lower right corner; never over the side bar's lists at the left.
+QPoint PhoneWindowPlace(const QWidget* mainWindow, const QSize& phone)
+{
+    const QRect main = mainWindow->frameGeometry();
+    const QScreen* screen = mainWindow->screen();
+    const QRect room = screen ? screen->availableGeometry() : main;
+    if (main.right() + 1 + phone.width() <= room.right() + 1)
+        return {main.right() + 1, mainWindow->geometry().top()};
+    const QRect inside = mainWindow->geometry();
+    return {inside.right() + 1 - phone.width() - kPhoneMargin, inside.bottom() + 1 - phone.height() - kPhoneMargin};
+}
+
 // Closing the phone window puts it away: the panel's own close would dock it back into a main
-// window that has no room for it.
-class PhoneWindowCloser : public QObject
+// window that has no room for it. Its first showing places it; later ones keep where the user
+// moved it.
+class PhoneWindowKeeper : public QObject
 {
 public:
-    explicit PhoneWindowCloser(KxDockWidget* panel)
+    explicit PhoneWindowKeeper(KxDockWidget* panel)
         : QObject(panel)
         , m_panel(panel)
     {
@@ -24,8 +42,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_panel || event->type() != QEvent::Close || !m_panel->isFloating())
+        // Only these two: others arrive while the panel is being destroyed.
+        const bool show = event->type() == QEvent::Show;
+        if (watched != m_panel || (!show && event->type() != QEvent::Close) || !m_panel->isFloating())
             return false;
+        if (show) {
+            // After the show: the floating panel is put at its old place as it maps.
+            if (!m_placed && m_panel->parentWidget()) {
+                m_placed = true;
+                QTimer::singleShot(0, m_panel, [panel = m_panel] {
+                    panel->move(PhoneWindowPlace(panel->parentWidget(), panel->frameGeometry().size()));
+                });
+            }
+            return false;
+        }
         m_panel->SetTemporarilyHidden(true);
         event->ignore();
         return true;
@@ -33,6 +63,7 @@ protected:
 
 private:
     KxDockWidget* m_panel;
+    bool m_placed = false;
 };
 
 } // namespace
@@ -47,5 +78,5 @@ void pz4::FloatPhonePanel()
     ui.dockPhone->setFeatures(QDockWidget::DockWidgetClosable);
     ui.dockPhone->setFloating(true);
     ui.dockPhone->hide();
-    new PhoneWindowCloser(ui.dockPhone);
+    new PhoneWindowKeeper(ui.dockPhone);
 }

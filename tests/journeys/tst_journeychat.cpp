@@ -15,7 +15,7 @@ const QPoint kChatInput(100, 695);
 // The hand's place among the action bar's buttons.
 constexpr int kHandButton = 7;
 // Inside the main window's Hand Raise list.
-const QRect kHandList(12, 358, 230, 32);
+const QRect kHandList(12, 204, 230, 32);
 
 // Whether the Hand Raise list in `shown` (a main window) holds anybody: an empty one is white.
 bool HandListed(const QImage& shown)

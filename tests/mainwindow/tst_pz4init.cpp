@@ -390,6 +390,8 @@ void TestPz4Init::phoneButtonShowsThePhoneWindow()
     QRect visibleDial = dial.intersected(window->Form().widget->geometry());
     QVERIFY(!visibleDial.intersects(window->Form().btnAccept->geometry()));
     QVERIFY(!window->Form().btnAccept->geometry().intersects(window->Form().btnMute->geometry()));
+    // It opens beside the main window, where the screen has room, not over its lists.
+    QTRY_VERIFY(!phone->frameGeometry().intersects(window->frameGeometry()));
     QTest::qWait(50);
     screenshot(phone, QStringLiteral("phone-window.png"));
 }
@@ -446,7 +448,9 @@ void TestPz4Init::connectionTable()
     for (const QString& problem : qAsConst(problems))
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     QVERIFY(problems.isEmpty());
-    std::fprintf(stderr, "%d rows wait for their ends:\n%s\n", int(waiting.size()), qPrintable(waiting.join(QLatin1Char('\n'))));
+    // With the shipped view every end exists: the view's rows connect too.
+    QVERIFY2(waiting.isEmpty(), qPrintable(QStringLiteral("rows wait for their ends:\n") + waiting.join(QLatin1Char('\n'))));
+    std::fprintf(stderr, "%d rows connected\n", int(Pz4ConnectionTable().size()));
 
     // Row 85 is queued: the slot runs in a later pass of the event loop. Row 86 is direct.
     emit KxTest::pz4App()->SignalHotKey(7);
