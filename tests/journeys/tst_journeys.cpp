@@ -16,6 +16,12 @@ private slots:
 private:
     // Both join the meeting by its link; a failure is the row's.
     void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
+    // What the client's window shows, as a user tells it apart: in the main window the action
+    // bar's first button is a lit "Leave" in a meeting and "Join" on the bar's dark ground outside
+    // one; a guest that was not signed in is back at the small join form, which has no action bar.
+    // The side bar and the main view change with the layout.
+    enum class Seen { Meeting, StartWindow, JoinForm };
+    static bool Shows(const JourneyClient& client, Seen seen);
 };
 
 void TestJourneys::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
@@ -29,6 +35,35 @@ void TestJourneys::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
         QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nwindows: ") + missing.WindowTitles().join('|')
                          + QLatin1Char('\n') + missing.LogText().right(6000)));
     }
+}
+
+bool TestJourneys::Shows(const JourneyClient& client, Seen seen)
+{
+    const QImage shown = client.Grab().convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull())
+        return false;
+    const QList<QRect> bar = ActionBarButtons(shown);
+    if (seen == Seen::JoinForm) {
+        // Out of the meeting window the bar's dark ground is nowhere across the top.
+        const QRgb ground = qRgb(0x2b, 0x3a, 0x4a);
+        for (int x = 0; x < shown.width() && shown.height() > 30; ++x)
+            if (shown.pixel(x, 30) == ground)
+                return false;
+        return true;
+    }
+    if (bar.isEmpty())
+        return false;
+    const QRect first = bar.first() & shown.rect();
+    // The lit face, else the plain one and the one under the pointer.
+    const QList<QRgb> faces = seen == Seen::Meeting
+                                  ? QList<QRgb>{qRgb(0x5b, 0x9b, 0xd5)}
+                                  : QList<QRgb>{qRgb(0x34, 0x49, 0x5e), qRgb(0x44, 0x58, 0x6c)};
+    int onFace = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            onFace += faces.contains(shown.pixel(x, y));
+    // Most of the face has its colour; the label and the rounded corners do not.
+    return onFace > first.width() * first.height() / 2;
 }
 
 // The host signs in and opens its meeting; one guest joins by the access code it was started
@@ -97,13 +132,8 @@ void TestJourneys::hostEndsMeeting()
     StartHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
-    // The start window lists the planned sessions at the top of its side bar (a white box); in a
-    // meeting that list gives way to the phone, narrower, on the side bar's grey.
-    const auto inMeeting = [](const JourneyClient& client) {
-        const QImage shown = client.Grab();
-        return !shown.isNull() && qGray(shown.pixel(230, 178)) < 250;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(inMeeting(host) && inMeeting(guest), kJoinMs);
+    QVERIFY2(QTest::qWaitFor([&] { return Shows(host, Seen::Meeting) && Shows(guest, Seen::Meeting); }, kJoinMs),
+             "a client that joined does not show the lit Leave button");
 
     // File > Leave Meeting (below the language and the recording entries) asks whether to end the
     // meeting as well; "Leave and End Meeting" is two buttons before the default "Don't Leave".
@@ -127,13 +157,19 @@ void TestJourneys::hostEndsMeeting()
     guest.ScreenshotAsShown(QStringLiteral("8-told"));
     QVERIFY2(guest.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("Escape")}, &why), qPrintable(why));
 
-    // Both are out of the meeting at their start windows: the guest's call was ended by the service.
-    QTRY_COMPARE_WITH_TIMEOUT(host.VisibleWindows().size(), 1, kJoinMs);
-    QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
-    QVERIFY(!host.WindowTitles().contains(QStringLiteral("PZ5")));
-    QTRY_VERIFY_WITH_TIMEOUT(!inMeeting(host) && !inMeeting(guest), kJoinMs);
+    // Both are out of the meeting, each at the window it started from: the host at its start
+    // window, the guest, whose call the service ended, at the join form. qWaitFor, not QTRY: a
+    // failed QTRY waits as long again, past the group's time-out.
+    const bool atStart = QTest::qWaitFor(
+        [&] {
+            return host.VisibleWindows().size() == 1 && guest.VisibleWindows().size() == 1
+                   && Shows(host, Seen::StartWindow) && Shows(guest, Seen::JoinForm);
+        },
+        kJoinMs);
     host.Screenshot(QStringLiteral("8-ended"));
     guest.Screenshot(QStringLiteral("8-ended"));
+    QVERIFY2(atStart, qPrintable(QStringLiteral("host shows %1, guest shows %2")
+                                     .arg(host.WindowTitles().join('|'), guest.WindowTitles().join('|'))));
 }
 
 QTEST_MAIN(TestJourneys)
