@@ -107,6 +107,8 @@ void TestJourneyChat::chatBothWays()
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    // The guest comes once the host is in, so the two clients do not crowd each other's start.
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
