@@ -248,9 +248,10 @@ public:
             hr = engine->SendData(IdOf(arg(1)), Block(arg(2).toInt()), flag(3));
         else if (c == "wbreplay") {
             // What others sent, sent again as this participant's own: real slide content from one
-            // who does not present.
+            // who does not present. An optional count takes the first blocks only.
             hr = KX::S_OK;
-            for (const QByteArray& block : whiteboardBlocks) {
+            const int count = arg(2).isEmpty() ? whiteboardBlocks.size() : arg(2).toInt();
+            for (const QByteArray& block : whiteboardBlocks.mid(0, count)) {
                 if (KX::Failed(hr = engine->SendData(IdOf(arg(1)), block, false)))
                     break;
             }

@@ -1,6 +1,8 @@
 // Journey of the whiteboard: the host presents its board and draws, the guest watches; the host
 // hands the board over, the guest draws and the host watches; the host's workbook saved as a file
-// and opened again shows what was drawn.
+// and opened again shows what was drawn. A third participant who does not present sends slide
+// content, which nobody applies.
+#include "tests/engine/hostprocess.h"
 #include "tests/journeys/journeyfixture.h"
 
 #include <QDir>
@@ -90,6 +92,8 @@ private slots:
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
+    // Pat, the engine's test host, enters the meeting with a participant's ticket.
+    bool JoinPat(HostProcess& pat, QString* why);
     // Presses `keys` in the client's main window and answers the file dialog they open with `path`.
     bool InFileDialog(const JourneyClient& client, const QString& keys, const QString& path, QString* why);
     // Draws a rectangle and an ellipse at `origin` and a line of text under them.
@@ -107,6 +111,32 @@ bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
     }
     return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
                            kShownMs);
+}
+
+bool TestJourneyWhiteboard::JoinPat(HostProcess& pat, QString* why)
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    if (!meeting || !pat.Start(QStringLiteral(PANOPTIX_HOST_PATH), {QFileInfo(m_service->CaFile()).absolutePath()})) {
+        *why = QStringLiteral("the engine's test host did not start");
+        return false;
+    }
+    const QUuid session = QUuid::fromString(meeting->sessionGuid);
+    for (const QString& command :
+         {QStringLiteral("name Pat"), QStringLiteral("host 127.0.0.1"),
+          QStringLiteral("port %1").arg(m_service->DataPort()), QStringLiteral("ssl 1"),
+          QStringLiteral("session ") + session.toString(),
+          QStringLiteral("client ") + m_service->Data().IssueTicket(session, false, false).toString(),
+          QStringLiteral("connect")}) {
+        if (pat.Run(command) < 0) {
+            *why = QStringLiteral("Pat could not run ") + command;
+            return false;
+        }
+    }
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina"), QStringLiteral("Pat")}, kJoinMs)) {
+        *why = QStringLiteral("Pat did not enter: ") + InRoom().join(QLatin1Char(','));
+        return false;
+    }
+    return true;
 }
 
 bool TestJourneyWhiteboard::InFileDialog(const JourneyClient& client, const QString& keys, const QString& path,
@@ -171,6 +201,9 @@ void TestJourneyWhiteboard::drawAndHandOver()
     QTest::qWait(1000);
     Save(host.Grab(), QStringLiteral("start-host"));
     Save(guest.Grab(), QStringLiteral("start-gina"));
+    // Pat hears the host's slide content from the start and keeps it.
+    HostProcess pat;
+    QVERIFY2(JoinPat(pat, &why), qPrintable(why));
 
     // The host presents its board and draws on its slide.
     QVERIFY2(host.Click(kStartButton, 1, &why), qPrintable(why));
@@ -193,6 +226,14 @@ void TestJourneyWhiteboard::drawAndHandOver()
                  kShownMs),
              qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
     Save(guestSees, QStringLiteral("gina"));
+    const auto heard = [&pat] {
+        return int(std::count_if(pat.Events().begin(), pat.Events().end(), [](const QString& event) {
+            return event.startsWith(QLatin1String("WhiteboardDataReceived"));
+        }));
+    };
+    // The blocks of the host's drawing, all that Pat will send again.
+    const int hostBlocks = heard();
+    QVERIFY(hostBlocks > 0);
 
     // The guest goes to a workbook of its own; the host hands the board over (Whiteboard >
     // Change Presenter > Gina); the guest draws, and the host's shared board shows it.
@@ -221,6 +262,15 @@ void TestJourneyWhiteboard::drawAndHandOver()
              qPrintable(QStringLiteral("%1x%2").arg(Ink(hostSees, kToolRowsHeight).width()).arg(Ink(hostSees, kToolRowsHeight).height())));
     Save(hostSees, QStringLiteral("sees-host"));
 
+    // Pat, who does not present, sends the host's drawing again as its own: the host's shared board
+    // keeps showing the presenter's slide, and the host's client says it ignored the content.
+    const QRect presented = Ink(hostSees, kToolRowsHeight);
+    QVERIFY(pat.Run(QStringLiteral("wbreplay all %1").arg(hostBlocks)) >= 0);
+    QTest::qWait(5000);
+    const QImage afterReplay = host.Grab();
+    Save(afterReplay, QStringLiteral("replayed-host"));
+    Save(guest.Grab(), QStringLiteral("replayed-gina"));
+    QCOMPARE(Ink(afterReplay, kToolRowsHeight), presented);
 
     // The host saves its own workbook as a file; opened again (by the guest's client), it shows
     // what the host drew.
@@ -239,6 +289,11 @@ void TestJourneyWhiteboard::drawAndHandOver()
                  kShownMs),
              qPrintable(QStringLiteral("%1x%2").arg(Ink(reopened, 0).width()).arg(Ink(reopened, 0).height())));
     Save(reopened, QStringLiteral("reopened-gina"));
+
+    QVERIFY2(host.LogText().contains(QLatin1String("slide content from a participant who does not present ignored")),
+             "the host's client did not say it ignored Pat's slide content");
+    QVERIFY(pat.Run(QStringLiteral("quit")) >= 0);
+    QCOMPARE(pat.Finish(), 0);
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)
