@@ -96,6 +96,11 @@ class KxVipParticipantList;
 class SharedWhiteBoard;
 enum class QmlWidget;
 } // namespace KX
+namespace KX {
+class KxSessionOptions;
+class KxWebView;
+class KxWindowManager;
+} // namespace KX
 
 // The client's main window and session controller, one per process. Start-up builds it after the
 // phone controller, initialises it, and deletes it when the event loop has ended. The
@@ -1477,4 +1482,14 @@ private:
     void CreateLoginWindow();
     // Shows the login window over the start; false when there is none or no window manager.
     bool ShowLoginAtStart();
+
+private:
+    // The phone panel as a window of its own once the main view holds the window (pz4phonewindow.cpp).
+    void FloatPhonePanel();
+
+private:
+    // The QML objects found in the view, as their classes; null without them (pz4qmlends.cpp).
+    KX::KxWindowManager* WindowManagerEnd() const;
+    KX::KxSessionOptions* SessionOptionsEnd() const;
+    KX::KxWebView* WebViewEnd() const;
 };

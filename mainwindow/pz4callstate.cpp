@@ -5,6 +5,7 @@
 #include "panels/cparticipant.h"
 #include "panels/kxlineedit.h"
 #include "panels/participantlistdockwidget.h"
+#include "qml/kxsessionoptions.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
@@ -97,10 +98,8 @@ void pz4::UpdateDialControls(bool force)
 
 void pz4::SetConnecting(bool connecting)
 {
-    if (!sessionOptions)
-        return;
-    sessionOptions->setProperty("isConnecting", connecting);
-    QMetaObject::invokeMethod(sessionOptions, "connectingChanged");
+    if (KX::KxSessionOptions* options = SessionOptionsEnd())
+        options->SetConnecting(connecting);
 }
 
 void pz4::ScheduleConnectedChanged()

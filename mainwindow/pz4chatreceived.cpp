@@ -3,6 +3,7 @@
 #include "mainwindow/pz4.h"
 
 #include "panels/chatdockwidget.h"
+#include "qml/kxwindowmanager.h"
 #include "session/panoptixclient.h"
 
 #include <QApplication>
@@ -40,8 +41,8 @@ void pz4::SlotPXChatReceived(const QString& callGuid, const QString& text, bool 
     if (minimized) {
         // Leaves the state in which every window was hidden, so the line can be read.
         minimized = false;
-        if (windowManager)
-            QMetaObject::invokeMethod(windowManager, "showAll");
+        if (KX::KxWindowManager* manager = WindowManagerEnd())
+            manager->showAll();
         QApplication::alert(this, kChatAlertMs);
     } else if (!isVisible() || !isActiveWindow()) {
         QApplication::alert(this, kChatAlertMs);

@@ -176,12 +176,14 @@ void pz4Class::setupPhonePanel()
         this->*key.member = button;
     }
 
+    // Answer and Unmute stand clear of the dial row and of each other: 26 px tall, 20 px apart,
+    // they overlapped, and Dial covered Answer's top edge.
     btnAccept = named(new QPushButton(dockWidgetContentsPhone), "btnAccept");
-    btnAccept->setGeometry(84, 55, 81, 26);
+    btnAccept->setGeometry(84, 59, 81, 20);
     // Enabled while a call rings.
     btnAccept->setEnabled(false);
     btnMute = named(new QPushButton(dockWidgetContentsPhone), "btnMute");
-    btnMute->setGeometry(84, 75, 81, 26);
+    btnMute->setGeometry(84, 81, 81, 20);
     imageSpeaker = picture(dockWidgetContentsPhone, "imageSpeaker", QRect(80, 105, 16, 16), "loudspeaker.png");
     sliderSpeaker = named(new KxSlider(dockWidgetContentsPhone), "sliderSpeaker");
     sliderSpeaker->setGeometry(100, 105, 61, 14);

@@ -3,6 +3,7 @@
 
 #include "dialogs/kxmessagebox.h"
 #include "dialogs/login.h"
+#include "qml/kxsessionoptions.h"
 
 #include "panels/chatdockwidget.h"
 #include "panels/handraisedockwidget.h"
@@ -44,8 +45,8 @@ void pz4::InitializeCallState()
 {
     connect(&redialTimer, &QTimer::timeout, this, &pz4::SlotDialNumberInGui);
     connect(&connectedChangedTimer, &QTimer::timeout, this, [this] {
-        if (sessionOptions)
-            QMetaObject::invokeMethod(sessionOptions, "emitConnectedChanged");
+        if (KX::KxSessionOptions* options = SessionOptionsEnd())
+            options->emitConnectedChanged();
     });
     pinTimer.setSingleShot(true);
     connect(&pinTimer, &QTimer::timeout, this, &pz4::SlotKillPin);
@@ -163,7 +164,8 @@ void pz4::CallStarted()
         client->Engine()->UpdateHostOption(moderator);
     if (ui.actionAudioWizard)
         ui.actionAudioWizard->setEnabled(false);
-    phoneDockWasShown = ui.dockPhone && (ui.dockPhone->isVisible() || ui.dockPhone->isFloating());
+    // The phone panel always floats in the QML interface: only a shown one comes back after the call.
+    phoneDockWasShown = ui.dockPhone && ui.dockPhone->isVisible();
     for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockSessions, ui.dockRecordings, ui.dockVideos}) {
         if (dock)
             dock->SetTemporarilyHidden(true);

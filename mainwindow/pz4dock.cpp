@@ -5,6 +5,7 @@
 #include "app/pzapp.h"
 #include "prefs/options.h"
 #include "prefs/pref.h"
+#include "qml/kxwindowmanager.h"
 #include "session/panoptixclient.h"
 
 #include "core/services/logwindow.h"
@@ -116,8 +117,8 @@ void pz4::SetMinimized(bool value)
     if (!client || capturing)
         return;
     bool whiteboardShare = false;
-    if (KX::Succeeded(client->IsWhiteboardAreaShared(&whiteboardShare)) && whiteboardShare && windowManager)
-        QMetaObject::invokeMethod(windowManager, "shareWhiteboard");
+    if (KX::Succeeded(client->IsWhiteboardAreaShared(&whiteboardShare)) && whiteboardShare && WindowManagerEnd())
+        WindowManagerEnd()->shareWhiteboard();
 }
 
 KX::HRESULT pz4::HideMiniToolbar(bool force)
@@ -126,8 +127,8 @@ KX::HRESULT pz4::HideMiniToolbar(bool force)
         return KX::S_FALSE;
     SetMinimized(false);
     hiddenByRequest = false;
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "showAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->showAll();
     return KX::S_OK;
 }
 
@@ -136,11 +137,12 @@ void pz4::HideAllWindows(bool exit, bool balloon)
     Q_UNUSED(exit)
     Q_UNUSED(balloon)
     hiddenByRequest = true;
-    if (!windowManager)
+    KX::KxWindowManager* manager = WindowManagerEnd();
+    if (!manager)
         return;
     // Minimised first: the window's own hide event marks it minimised without telling anyone.
     SetMinimized(true);
-    QMetaObject::invokeMethod(windowManager, "hideAll");
+    manager->hideAll();
 }
 
 void pz4::SetWindowsHidden(bool hide, bool exit, bool balloon)
@@ -174,16 +176,16 @@ KX::HRESULT pz4::HideMainWindow(bool hide)
 
 void pz4::SlotHidePz4Now()
 {
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "hideAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->hideAll();
     else
         hide();
 }
 
 void pz4::SlotShowPz4Now()
 {
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "showAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->showAll();
     else
         show();
     auto* board = qobject_cast<QWidget*>(whiteboard.data());
@@ -202,9 +204,10 @@ void pz4::showEvent(QShowEvent* event)
     // The window manager's showAll shows this window too: only once per real show. Before an
     // account was validated it would put the login window back in this window's place, which
     // start-up decides itself.
-    if (windowManager && accountInfo.validated && !event->spontaneous() && !showingAll) {
+    KX::KxWindowManager* manager = WindowManagerEnd();
+    if (manager && accountInfo.validated && !event->spontaneous() && !showingAll) {
         showingAll = true;
-        QMetaObject::invokeMethod(windowManager, "showAll");
+        manager->showAll();
         showingAll = false;
     }
     SetMinimized(false);

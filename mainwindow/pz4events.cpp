@@ -2,6 +2,7 @@
 // over the test recording and the close prompt.
 #include "mainwindow/pz4.h"
 
+#include "qml/kxwindowmanager.h"
 #include "session/panoptixclient.h"
 
 #include "core/services/dialoghelpers.h"
@@ -67,14 +68,14 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowActivate:
         if (hiddenState)
             return true;
-        if (windowManager)
-            QMetaObject::invokeMethod(windowManager, "raiseDockWidgets");
+        if (KX::KxWindowManager* manager = WindowManagerEnd())
+            manager->raiseDockWidgets();
         break;
     case QEvent::WindowStateChange:
         if (windowState() == Qt::WindowMinimized) {
             SaveWindowGeometry();
-            if (windowManager)
-                QMetaObject::invokeMethod(windowManager, "redockUndockedPanels");
+            if (KX::KxWindowManager* manager = WindowManagerEnd())
+                manager->detachUndockedPanels();
         } else {
             capturing = false;
             // X11 window managers unmap the window while it is minimised: the widgets the QML

@@ -2,6 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
 
 #include "core/services/settingsstore.h"
 
@@ -113,8 +114,8 @@ KX::HRESULT pz4::ShowWindows()
     minimized = false;
     if (isMinimized())
         showNormal();
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "showAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->showAll();
     if (hiddenState)
         return KX::S_FALSE;
     show();
@@ -128,8 +129,8 @@ KX::HRESULT pz4::SlotRestoreWindow()
         return KX::S_OK;
     const bool signedIn = accountInfo.validated;
     if (signedIn) {
-        if (windowManager)
-            QMetaObject::invokeMethod(windowManager, "showAll");
+        if (KX::KxWindowManager* manager = WindowManagerEnd())
+            manager->showAll();
     } else if (login) {
         QMetaObject::invokeMethod(login, "showNormal");
         QMetaObject::invokeMethod(login, "raise");

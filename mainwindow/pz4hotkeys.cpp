@@ -3,6 +3,7 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/dialogtransfer.h"
+#include "qml/kxwindowmanager.h"
 
 #include "app/applescript.h"
 #include "panels/kxlineedit.h"
@@ -88,8 +89,8 @@ void pz4::ShowOrHideForHotKey()
 void pz4::HideAllWindows(bool force)
 {
     const bool wasVisible = isVisible();
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "hideAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->hideAll();
     hide();
     if (force || wasVisible)
         minimized = true;

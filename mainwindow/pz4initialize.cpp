@@ -291,6 +291,7 @@ void pz4::DetachWidgets()
         widget->hide();
         detachedWidgets.append(widget);
     }
+    FloatPhonePanel();
 }
 
 void pz4::FinishInitialize()

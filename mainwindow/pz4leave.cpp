@@ -53,11 +53,11 @@ int pz4::SetLockState(bool locked)
         button->setIcon(icon);
         button->setText(locked ? texts.unlock : texts.lock);
     }
-    if (sessionOptions) {
-        QPointer<QObject> options = sessionOptions;
+    if (KX::KxSessionOptions* found = SessionOptionsEnd()) {
+        QPointer<KX::KxSessionOptions> options = found;
         QTimer::singleShot(0, this, [options] {
             if (options)
-                QMetaObject::invokeMethod(options, "sessionLockedChanged");
+                emit options->sessionLockedChanged();
         });
     }
     return locked ? 1 : 0;

@@ -236,10 +236,8 @@ int pz4::LocalHandRaised(CParticipant* p, bool raised)
             ui.dockHandRaise->AddHand(p);
         else
             ui.dockHandRaise->RemoveHand(p);
-        if (sessionOptions && sessionOptions->property("raiseHand").toBool() != raised) {
-            sessionOptions->setProperty("raiseHand", raised);
-            QMetaObject::invokeMethod(sessionOptions, "raiseHandChanged");
-        }
+        if (KX::KxSessionOptions* options = SessionOptionsEnd(); options && options->isHandRaised() != raised)
+            options->SetHandRaised(raised);
     }
     SlotUpdateActionsWidget(false);
     return KX::S_OK;

@@ -9,8 +9,11 @@
 #include "prefs/setup.h"
 #include "qml/kxnotifications.h"
 #include "qml/kxsessionlist.h"
+#include "qml/kxsessionoptions.h"
+#include "qml/kxwindowmanager.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "server/xps.h"
+#include "web/kxwebview.h"
 
 #include "core/services/appversion.h"
 #include "core/services/dialoghelpers.h"
@@ -95,10 +98,10 @@ void pz4::SlotOfflineMessageBoxResult(int button)
 {
     if (button == QMessageBox::Ok) {
         emit SignalOfflineMode();
-        if (webView)
-            QMetaObject::invokeMethod(webView, "SlotOfflineMode");
-        if (windowManager)
-            QMetaObject::invokeMethod(windowManager, "showAll");
+        if (KX::KxWebView* view = WebViewEnd())
+            view->SlotOfflineMode();
+        if (KX::KxWindowManager* manager = WindowManagerEnd())
+            manager->showAll();
         setWindowTitle(ApplicationTitle() + tr(" (Offline Mode)"));
         ui.actionClear_Web_Cache->setEnabled(false);
         offlineMode = true;
@@ -138,8 +141,8 @@ void pz4::LeaveOfflineMode()
     offlineMode = false;
     setWindowTitle(ApplicationTitle());
     ui.actionClear_Web_Cache->setEnabled(true);
-    if (webView)
-        QMetaObject::invokeMethod(webView, "SlotOnlineMode");
+    if (KX::KxWebView* view = WebViewEnd())
+        view->SlotOnlineMode();
     emit SignalOnlineMode();
     LogWindow::Log(QStringLiteral("PZ5 is now Online."), 3);
 }
@@ -153,8 +156,8 @@ void pz4::SetSignedIn(bool signedIn)
         offlinePrompt->done(QMessageBox::NoButton);
     if (offlineTimer)
         offlineTimer->stop();
-    if (webView)
-        QMetaObject::invokeMethod(webView, "SlotOnlineMode");
+    if (KX::KxWebView* view = WebViewEnd())
+        view->SlotOnlineMode();
     setWindowTitle(ApplicationTitle());
 }
 
@@ -188,8 +191,8 @@ void pz4::SlotQmlViewStateChanged(QQuickWidget::Status status)
 
 void pz4::LoadWebViewServerUrl()
 {
-    if (webView)
-        QMetaObject::invokeMethod(webView, "setUrl", Q_ARG(QString, Setup::GetWebServerUrl()));
+    if (KX::KxWebView* view = WebViewEnd())
+        view->setUrl(Setup::GetWebServerUrl());
 }
 
 int pz4::SlotInitialDial()
@@ -222,8 +225,8 @@ void pz4::EnterRoom(const QString& accessCode)
 void pz4::SlotAnnotationVisible(bool visible)
 {
     if (accountInfo.validated) {
-        if (windowManager) {
-            QMetaObject::invokeMethod(windowManager, "showAll");
+        if (KX::KxWindowManager* manager = WindowManagerEnd()) {
+            manager->showAll();
             auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data());
             if (QWidget* canvas = toolbar ? toolbar->primaryCanvas() : nullptr)
                 canvas->activateWindow();
@@ -243,26 +246,24 @@ void pz4::SlotAnnotationVisible(bool visible)
 
 bool pz4::IsMiniToolbarMode() const
 {
-    bool mini = false;
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "isMiniToolbarMode", Q_RETURN_ARG(bool, mini));
-    return mini;
+    const KX::KxWindowManager* manager = WindowManagerEnd();
+    return manager && manager->isMiniToolbarMode();
 }
 
 void pz4::SlotShowFeedbackSurveyUrl()
 {
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "hideUndockedFeedbackPanel");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->hideUndockedFeedbackPanel();
     initFeedbackSurveyUrl(tr("Feedback"), feedbackUrl, true);
-    if (!feedbackUrl.isEmpty() && sessionOptions)
-        QMetaObject::invokeMethod(sessionOptions, "showFeedback");
+    if (KX::KxSessionOptions* options = SessionOptionsEnd(); options && !feedbackUrl.isEmpty())
+        emit options->showFeedback();
 }
 
 void pz4::SlotCaptureRequest()
 {
     capturePending = true;
-    if (windowManager)
-        QMetaObject::invokeMethod(windowManager, "hideAll");
+    if (KX::KxWindowManager* manager = WindowManagerEnd())
+        manager->hideAll();
     else
         hide();
     QTimer::singleShot(Pref::GetInt(QStringLiteral("pref_captureDelay")), this, &pz4::SlotCaptureRequestInternal);
@@ -284,7 +285,7 @@ KX::HRESULT pz4::SetHiddenState(bool hide)
     const KX::HRESULT result = HideMiniToolbar(false);
     if (IsMiniToolbarMode()) {
         QMainWindow::hide();
-        QMetaObject::invokeMethod(windowManager, "showAll");
+        WindowManagerEnd()->showAll();
     } else {
         if (isMinimized())
             showNormal();

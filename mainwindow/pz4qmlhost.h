@@ -121,6 +121,7 @@ public:
     void LogoutAction() override;
     bool WhiteboardEnabled() override;
     void SetWhiteboardEnabled(bool enabled) override;
+    void PhoneAction() override;
 
 private:
     pz4* m_window;

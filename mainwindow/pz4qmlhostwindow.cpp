@@ -14,6 +14,7 @@
 #include "whiteboard/panels/colorpicker.h"
 #include "whiteboard/window/sharedwhiteboard.h"
 
+#include <QAction>
 #include <QStatusBar>
 
 void pz4QmlHost::LoadWebViewServerUrl()
@@ -212,4 +213,10 @@ bool pz4QmlHost::WhiteboardEnabled()
 void pz4QmlHost::SetWhiteboardEnabled(bool enabled)
 {
     m_window->whiteboardEnabled = enabled;
+}
+
+void pz4QmlHost::PhoneAction()
+{
+    if (m_window->ui.actionPhone)
+        m_window->ui.actionPhone->trigger();
 }

@@ -118,6 +118,7 @@ void KxQmlHost::SetWbPasteEnabled(bool) {}
 void KxQmlHost::EnableWbToolTips(bool) {}
 void KxQmlHost::RepaintWhiteboard() {}
 void KxQmlHost::ShowJoinMeeting() {}
+void KxQmlHost::PhoneAction() {}
 void KxQmlHost::PlayTest() {}
 void KxQmlHost::MuteAllAction(bool) {}
 void KxQmlHost::PreferencesAction() {}

@@ -205,6 +205,8 @@ public:
     virtual void LogoutAction();
     virtual bool WhiteboardEnabled();
     virtual void SetWhiteboardEnabled(bool enabled);
+    // The phone panel's Call action.
+    virtual void PhoneAction();
 
 signals:
     void SignalConnectedCall(bool connected);

@@ -656,6 +656,13 @@ void KxWindowManager::showJoinMeeting()
         m_host->ShowJoinMeeting();
 }
 
+// The phone panel is no part of the views: the window's Call action shows or hides it.
+void KxWindowManager::showPhone()
+{
+    if (m_host)
+        m_host->PhoneAction();
+}
+
 void KxWindowManager::showAudioTuningWizardDialog()
 {
     if (m_audioTuningWizard)

@@ -175,6 +175,7 @@ public slots:
     void showFileManager();
     void showInfoDialog();
     void showJoinMeeting();
+    void showPhone();
     void showAudioTuningWizardDialog();
     void hideAudioTuningWizardDialog();
     void SlotShowInputVolumeControl();

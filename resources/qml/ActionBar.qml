@@ -9,9 +9,6 @@ Rectangle {
     height: 44
     color: "#2b3a4a"
 
-    // The phone panel's toggle: the view that holds the panel binds to it. The panel starts shown,
-    // as the phone panel of the window always did, so a call's keypad is at hand.
-    property bool phoneShown: true
     readonly property bool inSession: sessionOptions.isSessionInProgress
     // Asked again whenever the session options announce a change of the hand.
     property bool handRaised: false
@@ -38,6 +35,8 @@ Rectangle {
         id: button
         property string label
         property bool on: false
+        // Shown under the button while the pointer rests on it.
+        property string tip
         signal clicked(var item)
         width: Math.max(44, text.implicitWidth + 16)
         height: 32
@@ -45,7 +44,13 @@ Rectangle {
         opacity: enabled ? 1 : 0.45
         color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
-        MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: button.clicked(button)
+            onEntered: if (button.tip) windowManager.showToolTip(0, button.height, button.tip, button)
+        }
     }
 
     Row {
@@ -129,6 +134,7 @@ Rectangle {
             visible: bar.inSession && bar.mayLock
             on: locked
             label: locked ? qsTr("Unlock") : qsTr("Lock")
+            tip: locked ? qsTr("Unlock the meeting") : qsTr("Lock the meeting")
             onClicked: sessionOptions.toggleLockSession()
             Connections {
                 target: sessionOptions
@@ -138,11 +144,11 @@ Rectangle {
                 function onConnectedChanged() { lockButton.locked = sessionOptions.isSessionLocked() }
             }
         }
+        // The phone is the window's own panel, shown and hidden by its Call action.
         BarButton {
             objectName: "phoneButton"
-            on: bar.phoneShown
             label: qsTr("Phone")
-            onClicked: bar.phoneShown = !bar.phoneShown
+            onClicked: windowManager.showPhone()
         }
         BarButton {
             objectName: "miniToolbarButton"

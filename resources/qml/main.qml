@@ -1,5 +1,5 @@
 // The main view: the meeting's buttons on top; beside the shared screen and the meeting page, the
-// sidebar with the planned sessions, the phone, the participants, raised hands and chat. It also
+// sidebar with the planned sessions, the participants, raised hands and chat. It also
 // holds the objects the main window and the other views find by name.
 import QtQuick 2.15
 import KxProxyWidgets 1.0
@@ -15,12 +15,15 @@ Rectangle {
     // The page commands reach these through the view.
     readonly property alias sessionOptions: sessionOptions
     readonly property alias accountInfo: accountInfo
+    readonly property alias settings: settings
+    readonly property alias windowManager: windowManager
     property bool toolbarsHidden: false
     property int participantCount: 0
 
     function showPresentation() { screenArea.page = "presentation" }
     function whiteboardOnly() {
         toolbarsHidden = true
+        roomListHidden = true
         windowManager.hideAllToolbars(true)
     }
 
@@ -52,18 +55,9 @@ Rectangle {
             KxSessionListWidget {
                 id: sessionList
                 objectName: "sessionList"
-                visible: !sessionOptions.isSessionInProgress
+                visible: !sessionOptions.isSessionInProgress && !root.roomListHidden
                 width: lists.width
                 height: 90
-            }
-            // The phone keeps to the item that holds it, so the toggle does not fight the owner
-            // over the panel's own visibility.
-            Item {
-                objectName: "phonePanel"
-                visible: actionBar.phoneShown
-                width: lists.width
-                height: visible ? 150 : 0
-                KxPhone { objectName: "phone"; width: 176; height: 145 }
             }
             Text {
                 objectName: "participantTitle"
@@ -156,7 +150,8 @@ Rectangle {
             id: presentation
             objectName: "whiteBoardTab"
             readonly property bool screenShown: sharedScreen.isSharingScreen && !sessionOptions.isPresenter
-            anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: feedback.top; bottomMargin: feedback.visible ? root.gap : 0 }
+            anchors { top: tabs.bottom; left: parent.left; right: parent.right; bottom: feedback.top
+                      bottomMargin: (feedback.visible ? root.gap : 0) + (recordingsPanel.visible ? recordingsPanel.height + root.gap : 0) }
             visible: screenArea.page === "presentation"
             color: "#30343a"
 
@@ -172,7 +167,7 @@ Rectangle {
         Item {
             anchors.fill: presentation
             visible: screenArea.page === "overview"
-            KxWebView { objectName: "webView"; anchors.fill: parent }
+            KxWebView { id: roomPage; objectName: "webView"; anchors.fill: parent }
         }
 
         // The meeting's feedback page, when the meeting has one and shows it.
@@ -203,7 +198,7 @@ Rectangle {
     }
     KxAccountInfo { id: accountInfo; objectName: "accountInfo" }
     KxRecordingOptions { id: recordingOptions; objectName: "recordingOptions" }
-    KxSettings { objectName: "settings" }
+    KxSettings { id: settings; objectName: "settings" }
     KxWindowManager {
         id: windowManager
         objectName: "windowManager"
@@ -222,5 +217,124 @@ Rectangle {
     Connections {
         target: windowManager
         function onCurrentWbWorkbookChanged() { whiteboard.toolsShown = !windowManager.isCurrentTabSharedWb() }
+    }
+    // --- The room page's side: the room list, the session information box, the recordings panel
+    // and what the page is told back. The page commands reach these through the view.
+    property bool roomListHidden: false
+    // "loadpresentation" asks for the presentation again once the page is done loading.
+    property bool presentationWanted: false
+    readonly property alias recordingsToolbar: recordingsPanel
+    // Set once the mini toolbar stands where the user left it.
+    property bool miniToolBarPlaced: false
+
+    // The command text the page takes: "Ext.app.onCmd(" + an object literal + ")".
+    function tellPage(object) { roomPage.callJS("Ext.app.onCmd(" + object + ")") }
+    function activateTab(tab) {
+        screenArea.page = tab === "overview" ? "overview" : "presentation"
+        tellPage("{'action':'activateTab', 'tab':'" + tab + "'}")
+    }
+    function showTab(tab, visible) {
+        tellPage("{'action':'showTab', 'tab':'" + tab + "', 'visible':" + (visible ? "true" : "false") + "}")
+    }
+    function showRoomPage() { screenArea.page = "overview" }
+    function showRecordings() {
+        showRoomPage()
+        recordingsPanel.visible = true
+    }
+    function showSessionInfo(name, accessCode) {
+        sessionInfo.text = accessCode ? qsTr("%1 (%2)").arg(name).arg(accessCode) : name
+    }
+    function selectRoom(accessCode, name) {
+        if (accessCode.length > 1) {
+            KxSessionListModel.setCurrentRoomAccessCode(accessCode)
+            settings.writeSetting("recent_room_number", accessCode)
+            settings.writeSetting("recent_room_name", name)
+            settings.rememberDialedNumber(accessCode)
+            showSessionInfo(name, accessCode)
+            roomPage.initializeUrl(accessCode, false)
+        }
+        roomListHidden = true
+    }
+    function renameRoom(name, accessCode) {
+        settings.writeSetting("recent_room_name", name)
+        showSessionInfo(name, accessCode)
+    }
+    function showRecentRoom() {
+        showSessionInfo(settings.readString("recent_room_name"), settings.readString("recent_room_number"))
+    }
+    function loadPresentation() {
+        accountInfo.canWb = true
+        presentationWanted = true
+        activateTab("presentation")
+    }
+    function showOffline() {
+        showTab("presentation", accountInfo.canWb)
+        toolbarsHidden = false
+        windowManager.hideAllToolbars(false)
+        activateTab("presentation")
+    }
+    function doneLoading() {
+        showTab("presentation", accountInfo.canWb)
+        showRecentRoom()
+        if (presentationWanted)
+            activateTab("presentation")
+    }
+    function answerHelpReady() {
+        tellPage("{'action':'showHelp', 'collapse':" + (settings.readBool("web_help_panel_collapsed") ? "true" : "false") + "}")
+    }
+
+    Text {
+        id: sessionInfo
+        objectName: "sessionInfo"
+        anchors { right: parent.right; rightMargin: root.gap; top: screenArea.top; topMargin: 4 }
+        // The room's name comes from the page: shown as written.
+        textFormat: Text.PlainText
+        color: "#30343a"
+        font.bold: true
+    }
+
+    RecordingsPanel {
+        id: recordingsPanel
+        objectName: "recordingsPanel"
+        visible: false
+        x: screenArea.x
+        width: screenArea.width
+        // Below the page, which is a widget of its own and would cover anything laid over it.
+        y: screenArea.y + screenArea.height - feedback.height - (feedback.visible ? root.gap : 0) - height
+        onPlaySelected: root.tellPage("{'action':'playSelected'}")
+    }
+
+    Connections {
+        target: recordingOptions
+        // A playing recording shows the board and the panel that steps through it.
+        function onIsPlayingRecordingChanged() {
+            if (!recordingOptions.isPlayingRecording)
+                return
+            accountInfo.canWb = true
+            recordingsPanel.visible = true
+        }
+    }
+
+    Connections {
+        target: windowManager
+        // Back in the window the lists and the feedback page are the sidebar's again; in
+        // mini-toolbar mode the mini toolbar goes where the user left it.
+        function onWindowModeChanged() {
+            if (feedback.visible && windowManager.isFeedbackPanelUndocked())
+                windowManager.hideUndockedFeedbackPanel()
+            root.miniToolBarPlaced = false
+            if (windowManager.isNormalWindowMode())
+                return
+            windowManager.setMiniToolBarPos(settings.readInt("miniToolBarXupdated2", 0),
+                                            settings.readInt("miniToolBarYupdated2", 0))
+            root.miniToolBarPlaced = true
+        }
+        // Only the user's moves count: the window system's first placement would overwrite them.
+        function onMiniToolBarMoved() {
+            if (!root.miniToolBarPlaced)
+                return
+            settings.writeSetting("miniToolBarXupdated2", windowManager.miniToolBarX())
+            settings.writeSetting("miniToolBarYupdated2", windowManager.miniToolBarY())
+        }
     }
 }

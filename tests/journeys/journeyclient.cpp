@@ -388,7 +388,7 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
     return true;
 }
 
-bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why) const
+bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why, quint64 window) const
 {
     // A window that was not there before: a count would miss a popup that hides a tooltip.
     // Clicked again while nothing opens: a list may not hold the row yet.
@@ -403,7 +403,7 @@ bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why) co
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kStartMs) {
-        if (!Click(at, button, why))
+        if (!Click(at, button, why, window))
             return false;
         if (QTest::qWaitFor(opened, kPopupMs)) {
             QTest::qWait(kKeyGapMs);

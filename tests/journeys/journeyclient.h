@@ -49,7 +49,7 @@ public:
     bool Click(const QPoint& at, int button, QString* why, quint64 window = 0) const;
     // Clicks as Click() does and waits until the menu or list it opens is shown: keys sent before
     // would reach the window under it.
-    bool ClickForPopup(const QPoint& at, int button, QString* why) const;
+    bool ClickForPopup(const QPoint& at, int button, QString* why, quint64 window = 0) const;
     // The client's largest visible window; 0 when it shows none.
     quint64 LargestWindow() const { return MainWindow(); }
     // Where `window` is on the screen.

@@ -9,13 +9,13 @@ namespace {
 
 constexpr int kSavedMs = 20000;
 // Places in the main window: the chat's target list, its view and its input line.
-const QPoint kChatTarget(128, 459);
+const QPoint kChatTarget(128, 305);
 const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
 // The hand's place among the action bar's buttons.
 constexpr int kHandButton = 7;
 // Inside the main window's Hand Raise list.
-const QRect kHandList(12, 358, 230, 32);
+const QRect kHandList(12, 204, 230, 32);
 
 // Whether the Hand Raise list in `shown` (a main window) holds anybody: an empty one is white.
 bool HandListed(const QImage& shown)
@@ -107,6 +107,8 @@ void TestJourneyChat::chatBothWays()
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    // The guest comes once the host is in, so the two clients do not crowd each other's start.
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));

@@ -18,7 +18,7 @@ namespace {
 constexpr int kShownMs = 40000;
 const QRect kPatternAt(20, 20, 240, 160);
 // The host's own row in its participant list and the action bar's Record button, in its window.
-const QPoint kOwnRow(50, 257);
+const QPoint kOwnRow(50, 103);
 // While the host shares, the action bar reads Leave, Resume, Stop, Presenter, Whiteboard, Annotate, Record.
 const QPoint kRecordButton(447, 43);
 const QPoint kStopShareButton(150, 43);

@@ -23,8 +23,8 @@ const QRect kLineAt(20, 420, 240, 30);
 const QPoint kViewerAt(300, 200);
 const QSize kViewerSize(960, 800);
 // The host's participant list, row by row, in its main window.
-const QPoint kOwnRow(50, 257);
-const QPoint kSecondRow(50, 271);
+const QPoint kOwnRow(50, 103);
+const QPoint kSecondRow(50, 117);
 
 // Flat fields, hairlines and text: what a lossy coder would smear.
 QImage Pattern(const QColor& field, const QString& text)
@@ -99,6 +99,8 @@ private:
     JourneyClient* m_guest = nullptr;
     // The guest's main window, which the viewer opens beside.
     quint64 m_guestMain = 0;
+    // The host's main window: while it shares, the sharing frame is its largest window.
+    quint64 m_hostMain = 0;
     QRect m_viewer;
     // The screen when the guest's view last matched.
     QImage m_screen;
@@ -109,6 +111,11 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     m_host = &AddClient(QStringLiteral("Host"));
     if (!m_host->Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, why))
         return false;
+    // The guest comes once the host is in: the host's list then holds its own row first.
+    if (!WaitInRoom({QStringLiteral("Host")}, kJoinMs)) {
+        *why = QStringLiteral("the host did not join; in the room: ") + InRoom().join(',');
+        return false;
+    }
     m_guest = &AddClient(QStringLiteral("Gina"));
     if (!m_guest->Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, why))
         return false;
@@ -135,6 +142,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         *why = QStringLiteral("the host's participant rows did not show");
         return false;
     }
+    m_hostMain = m_host->LargestWindow();
     // The host makes itself presenter by its own row's menu (the third entry that can be chosen);
     // the share settings open.
     if (!m_host->ClickForPopup(kOwnRow, 3, why))
@@ -362,7 +370,7 @@ void TestJourneySharing::giveControl()
     SaveSides(QStringLiteral("3"), m_screen, m_viewer);
 
     // The same entry now revokes it; the room hands control back to the presenter.
-    QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why), qPrintable(why));
+    QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why, m_hostMain), qPrintable(why));
     XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() != gina.callId, kShownMs);
     line.clear();

@@ -8,11 +8,12 @@
 
 namespace {
 
-// Places in the host's main window: the phone panel's keys and the action bar's microphone button.
-const QPoint kKey5(48, 164);
-const QPoint kPanelMute(132, 166);
-const QPoint kHangUp(57, 121);
+// Places in the phone window: its key 5, Mute and HangUp; and the main window's microphone button.
+const QPoint kKey5(41, 110);
+const QPoint kPanelMute(125, 110);
+const QPoint kHangUp(50, 67);
 const QPoint kMicButton(440, 35);
+const QString kPhoneTitle = QStringLiteral("PzPhone");
 constexpr int kToneMs = 20000;
 
 // The action bar lights a button that is on (the microphone muted) in blue.
@@ -75,9 +76,20 @@ void TestJourneyVoice::hostDialsIn()
         QFAIL(qPrintable(sipp.Output() + host.LogText().right(4000)));
     QVERIFY(ReadAll(messages).contains(QStringLiteral("INVITE sip:%1@%2").arg(m_welcome.accessCode, sipp.Address())));
 
-    // A key of the phone panel's keypad goes to the voice server as a telephone event on the media
+    // The action bar's Phone button opens the phone window; nobody presents, so the bar ends with
+    // Phone and Mini.
+    QVERIFY(host.WindowTitled(kPhoneTitle) == 0);
+    const QList<QRect> buttons = ActionBarButtons(host.Grab());
+    QVERIFY(buttons.size() >= 2);
+    QVERIFY2(host.Click(buttons.at(buttons.size() - 2).center(), 1, &why), qPrintable(why));
+    quint64 phone = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((phone = host.WindowTitled(kPhoneTitle)) != 0, kToneMs);
+    // Beside the main window, not over its participant list.
+    QVERIFY(!JourneyClient::WindowRect(phone).intersects(JourneyClient::WindowRect(host.LargestWindow())));
+
+    // A key of the phone window's keypad goes to the voice server as a telephone event on the media
     // the answer named: an RTP packet of a dynamic payload type whose event is the key.
-    QVERIFY2(host.Click(kKey5, 1, &why), qPrintable(why));
+    QVERIFY2(host.Click(kKey5, 1, &why, phone), qPrintable(why));
     const auto sawKey5 = [&media] {
         bool seen = false;
         while (media.hasPendingDatagrams()) {
@@ -95,13 +107,13 @@ void TestJourneyVoice::hostDialsIn()
     // The panel's Mute mutes the microphone: the action bar's microphone button turns to Unmute,
     // which it shows lit.
     QVERIFY(!IsLit(host.Grab(), kMicButton));
-    QVERIFY2(host.Click(kPanelMute, 1, &why), qPrintable(why));
+    QVERIFY2(host.Click(kPanelMute, 1, &why, phone), qPrintable(why));
     if (!QTest::qWaitFor([&host] { return IsLit(host.Grab(), kMicButton); }, kToneMs))
         QFAIL(qPrintable(host.LogText().right(4000)));
     host.Screenshot(QStringLiteral("7"));
 
     // The panel's HangUp ends the call: the voice server gets its BYE.
-    QVERIFY2(host.Click(kHangUp, 1, &why), qPrintable(why));
+    QVERIFY2(host.Click(kHangUp, 1, &why, phone), qPrintable(why));
     // Polled: the service in this process answers the client meanwhile.
     QVERIFY2(QTest::qWaitFor([&sipp] { return sipp.WaitSucceeded(10); }, kJoinMs), qPrintable(sipp.Output()));
     QVERIFY(ReadAll(messages).contains(QLatin1String("BYE sip:")));

@@ -7,6 +7,8 @@
 #include "panels/kxtextbrowser.h"
 #include "panels/kxlineedit.h"
 #include "prefs/pref.h"
+#include "prefs/setup.h"
+#include "voip/ui/phonedockwidget.h"
 #include "prefs/skin.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxsharedscreen.h"
@@ -101,8 +103,9 @@ private slots:
     void deferredStartDispatch();
     void shippedViewLeavesMeetings();
     void shippedViewHoldsWhatTheWindowFinds();
-    void shippedViewHoldsTheWhiteboard();
     void shippedViewRecordButtonReachesTheRecorder();
+    void shippedViewHoldsTheWhiteboard();
+    void phoneButtonShowsThePhoneWindow();
     void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
@@ -316,8 +319,6 @@ void TestPz4Init::shippedViewLeavesMeetings()
     QCOMPARE(window->ConnectionState(leaveRow), Pz4ConnectionState::Connected);
 }
 
-// What the window and the other views look up by name is in the view the client ships, of its
-// class; the phone panel with its number field and keypad is in the view too.
 // The action bar's Record button calls the recording options by name: the name must reach them
 // from the button's place in the view, or its click ends in a reference error.
 void TestPz4Init::shippedViewRecordButtonReachesTheRecorder()
@@ -333,6 +334,8 @@ void TestPz4Init::shippedViewRecordButtonReachesTheRecorder()
     QCOMPARE(reached.value<QObject*>(), options);
 }
 
+// What the window and the other views look up by name is in the view the client ships, of its
+// class; the phone is not: it stays the window's own panel.
 void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
 {
     TestWindow* window = MakeWindow();
@@ -342,14 +345,55 @@ void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
           {"feedbackWebView", "KX::KxWebView"}, {"notifications", "KX::KxNotifications"},
           {"recordingOptions", "KX::KxRecordingOptions"}, {"sessionSidebar", "QQuickItem"},
           {"participantList", "KX::KxParticipantListWidget"}, {"handRaiseList", "KX::KxHandRaiseListWidget"},
-          {"phone", "KX::KxPhoneWidget"}, {"sharedScreen", "KX::KxSharedScreen"},
+          {"sharedScreen", "KX::KxSharedScreen"},
           {"joinButton", "QQuickItem"}, {"presentButton", "QQuickItem"}, {"whiteboardButton", "QQuickItem"},
           {"annotateButton", "QQuickItem"}, {"recordButton", "QQuickItem"}, {"micButton", "QQuickItem"},
           {"handButton", "QQuickItem"}, {"phoneButton", "QQuickItem"}})
         QVERIFY2(window->FindQmlObject(QLatin1String(name), className), name);
     for (QWidget* phonePart : {static_cast<QWidget*>(window->Form().editNumber), static_cast<QWidget*>(window->Form().btnDial),
                                static_cast<QWidget*>(window->Form().btnPound), static_cast<QWidget*>(window->Form().btnMute)})
-        QVERIFY2(window->QmlView()->isAncestorOf(phonePart), qPrintable(phonePart->objectName()));
+        QVERIFY2(window->Form().dockPhone->isAncestorOf(phonePart), qPrintable(phonePart->objectName()));
+    QVERIFY(!window->FindQmlObject(QStringLiteral("phone"), "KX::KxPhoneWidget"));
+}
+
+// The view's phone button reaches the window's Call action: the phone panel shows as a window of
+// its own with the number field ready, and closing it puts it away instead of docking it into the
+// window, where it would lie over the view.
+void TestPz4Init::phoneButtonShowsThePhoneWindow()
+{
+    Setup::SetEnablePhone(true, true);
+    TestWindow* window = MakeWindow();
+    if (QWidget* login = window->GetLoginWindow())
+        login->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    KxDockWidget* phone = window->Form().dockPhone;
+    QVERIFY(phone->isWindow());
+    QVERIFY(!phone->isVisible());
+
+    auto* button = qobject_cast<QQuickItem*>(window->FindQmlObject(QStringLiteral("phoneButton"), "QQuickItem"));
+    QVERIFY(button);
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked", Q_ARG(QVariant, QVariant::fromValue(button))));
+        QTRY_VERIFY(phone->isVisible());
+        QVERIFY(phone->isWindow());
+        QVERIFY(!window->Form().editNumber->isReadOnly());
+        QVERIFY(!phone->close());
+        QTRY_VERIFY(!phone->isVisible());
+        QVERIFY(phone->isFloating());
+    }
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked", Q_ARG(QVariant, QVariant::fromValue(button))));
+    QTRY_VERIFY(phone->isVisible());
+    // The dial row, Answer and Unmute do not cover one another.
+    const QRect dial = window->Form().btnDial->geometry().translated(
+        window->Form().btnDial->parentWidget()->mapTo(phone->widget(), QPoint()));
+    QRect visibleDial = dial.intersected(window->Form().widget->geometry());
+    QVERIFY(!visibleDial.intersects(window->Form().btnAccept->geometry()));
+    QVERIFY(!window->Form().btnAccept->geometry().intersects(window->Form().btnMute->geometry()));
+    // It opens beside the main window, where the screen has room, not over its lists.
+    QTRY_VERIFY(!phone->frameGeometry().intersects(window->frameGeometry()));
+    QTest::qWait(50);
+    screenshot(phone, QStringLiteral("phone-window.png"));
 }
 
 // The whiteboard lives in the view's presentation area ("whiteBoardTab", what a whiteboard share
@@ -404,7 +448,9 @@ void TestPz4Init::connectionTable()
     for (const QString& problem : qAsConst(problems))
         std::fprintf(stderr, "%s\n", qPrintable(problem));
     QVERIFY(problems.isEmpty());
-    std::fprintf(stderr, "%d rows wait for their ends:\n%s\n", int(waiting.size()), qPrintable(waiting.join(QLatin1Char('\n'))));
+    // With the shipped view every end exists: the view's rows connect too.
+    QVERIFY2(waiting.isEmpty(), qPrintable(QStringLiteral("rows wait for their ends:\n") + waiting.join(QLatin1Char('\n'))));
+    std::fprintf(stderr, "%d rows connected\n", int(Pz4ConnectionTable().size()));
 
     // Row 85 is queued: the slot runs in a later pass of the event loop. Row 86 is direct.
     emit KxTest::pz4App()->SignalHotKey(7);

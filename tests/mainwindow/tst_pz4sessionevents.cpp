@@ -601,6 +601,9 @@ void TestPz4SessionEvents::keypadReachesTheFarEnd()
     // for want of an account here, would keep from the pointer.
     if (QWidget* login = bed.window->GetLoginWindow())
         login->hide();
+    // The keypad is on the phone window, which the Call action brings up.
+    bed.ui().actionPhone->trigger();
+    QTRY_VERIFY(bed.ui().btn5->isVisible());
 
     const QHash<char, QPushButton*> buttons{
         {'0', bed.ui().btn0}, {'1', bed.ui().btn1}, {'2', bed.ui().btn2}, {'3', bed.ui().btn3},

@@ -1,0 +1,285 @@
+// The shipped main view's own answers: the room page's commands (room list, session information,
+// recordings toolbar, help panel, offline and whiteboard layouts), the lock button's tip and the
+// window manager's mode changes, on the initialised window.
+#include "mainwindow/pz4.h"
+
+#include "app/pzapp.h"
+#include "prefs/skin.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxsessionlist.h"
+#include "qml/kxwindowmanager.h"
+#include "server/xps.h"
+#include "session/kxstateengine.h"
+#include "web/kxqmlsettings.h"
+
+#include "core/services/settingsstore.h"
+
+#include "tests/support/connectivitytestserver.h"
+#include "tests/mainwindow/pz4suite.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+struct Pz4TestAccess
+{
+    static void SetSignedIn(pz4* window, bool signedIn) { window->accountInfo.validated = signedIn; }
+    static void SetConnecting(pz4* window, bool connecting) { window->SetConnecting(connecting); }
+};
+
+namespace {
+
+void screenshot(QWidget* widget, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        return;
+    QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestPz4MainView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pageCommands_data();
+    void pageCommands();
+    void addNewRoomOpensTheRoomDialog();
+    void lockButtonTipFollowsTheLock();
+    void miniToolbarKeepsItsPlace();
+    void windowReachesTheViewObjects();
+    void cleanupTestCase();
+
+private:
+    QObject* Find(const char* name) const { return m_window->FindQmlObject(QLatin1String(name), "QObject"); }
+    void Page(const QString& command);
+
+    QPointer<pz4> m_window;
+};
+
+void TestPz4MainView::initTestCase()
+{
+    new Skin;
+    KxStateEngine::SetInstance(new KxStateEngine);
+    auto* testServer = new KxTest::ConnectivityTestServer;
+    testServer->setParent(qApp);
+    QVERIFY(testServer->Start());
+    settingsSetValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+    settingsSetValue(QStringLiteral("custom_testserver_port"), int(testServer->serverPort()));
+    settingsSetValue(QStringLiteral("custom_netMonitor"), false);
+    new Xps;
+}
+
+void TestPz4MainView::init()
+{
+    KX::KxQmlSettings settings;
+    for (const char* key : {"recent_room_name", "recent_room_number", "recent_dialed_numbers", "web_help_panel_collapsed",
+                            "miniToolBarXupdated2", "miniToolBarYupdated2"})
+        settings.writeSetting(QLatin1String(key), QVariant());
+    m_window = new pz4(KxTest::pz4App());
+    m_window->Initialize(QString(), QStringList(), false);
+    if (QWidget* login = m_window->GetLoginWindow())
+        login->hide();
+}
+
+void TestPz4MainView::cleanup()
+{
+    delete m_window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPz4MainView::Page(const QString& command)
+{
+    QObject* notifications = Find("notifications");
+    QVERIFY(notifications);
+    QVERIFY(QMetaObject::invokeMethod(notifications, "emitGenericCmd", Q_ARG(QString, command)));
+}
+
+void TestPz4MainView::pageCommands_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("roomPage");       // the room page shows instead of the presentation
+    QTest::addColumn<QString>("recordings");  // the recordings toolbar's state; empty: panel hidden
+    QTest::addColumn<bool>("roomList");       // the room list shows
+    QTest::addColumn<QString>("info");        // the session information box
+    QTest::addColumn<QString>("recentNumber");
+    QTest::addColumn<bool>("helpCollapsed");
+    QTest::addColumn<bool>("toolbars");
+
+    const QString ac = QStringLiteral(R"({"action":"hideList","ac":"1234567","name":"My Room"})");
+    QTest::newRow("room info") << QStringList{R"({"action":"roomInfo"})"} << true << QString() << true << QString()
+                               << QString() << false << true;
+    QTest::newRow("recordings") << QStringList{R"({"action":"recordings"})"} << true << "disabled" << true << QString()
+                                << QString() << false << true;
+    QTest::newRow("recording chosen")
+        << QStringList{R"({"action":"recordings"})", R"({"action":"recSelected","selected":true,"trash":false})"}
+        << true << "default" << true << QString() << QString() << false << true;
+    QTest::newRow("chosen in the trash")
+        << QStringList{R"({"action":"recordings"})", R"({"action":"recSelected","selected":true,"trash":true})"}
+        << true << "disabled" << true << QString() << QString() << false << true;
+    QTest::newRow("chosen as a text")
+        << QStringList{R"({"action":"recordings"})", R"({"action":"recSelected","selected":true})",
+                       R"({"action":"recSelected","selected":"true"})"}
+        << true << "disabled" << true << QString() << QString() << false << true;
+    QTest::newRow("playback failed")
+        << QStringList{R"({"action":"recordings"})", R"({"action":"recSelected","selected":true})", R"({"action":"playFail"})"}
+        << true << "stopped" << true << QString() << QString() << false << true;
+    QTest::newRow("room chosen") << QStringList{ac} << false << QString() << false << "My Room (1234567)"
+                                 << "1234567" << false << true;
+    QTest::newRow("one character hides only")
+        << QStringList{R"({"action":"hideList","ac":"1","name":"One"})"} << false << QString() << false << QString()
+        << QString() << false << true;
+    QTest::newRow("list back") << QStringList{ac, R"({"action":"unhideList","ac":"","name":""})"} << false << QString()
+                               << true << "My Room (1234567)" << "1234567" << false << true;
+    QTest::newRow("renamed") << QStringList{ac, R"({"action":"roomRename","name":"Board <b>","ac":"1234567"})"} << false
+                             << QString() << false << "Board <b> (1234567)" << "1234567" << false << true;
+    QTest::newRow("help collapsed") << QStringList{R"({"action":"showHelp","collapse":true})"} << false << QString()
+                                    << true << QString() << QString() << true << true;
+    QTest::newRow("help collapse as a text")
+        << QStringList{R"({"action":"showHelp","collapse":true})", R"({"action":"showHelp","collapse":"true"})"} << false
+        << QString() << true << QString() << QString() << false << true;
+    QTest::newRow("whiteboard only") << QStringList{R"({"action":"wbOnly"})", R"({"action":"wbShow"})"} << false
+                                     << QString() << false << QString() << QString() << false << false;
+    QTest::newRow("offline after whiteboard only")
+        << QStringList{R"({"action":"roomInfo"})", R"({"action":"wbOnly"})", R"({"action":"showOffline"})"} << false
+        << QString() << false << QString() << QString() << false << true;
+    QTest::newRow("not a command") << QStringList{"roomInfo", R"({"action":"noSuchWord"})", R"({"ac":"1234567"})"}
+                                   << false << QString() << true << QString() << QString() << false << true;
+}
+
+void TestPz4MainView::pageCommands()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(bool, roomPage);
+    QFETCH(QString, recordings);
+    QFETCH(bool, roomList);
+    QFETCH(QString, info);
+    QFETCH(QString, recentNumber);
+    QFETCH(bool, helpCollapsed);
+    QFETCH(bool, toolbars);
+
+    for (const QString& command : commands)
+        Page(command);
+
+    QCOMPARE(Find("whiteBoardTab")->property("visible").toBool(), !roomPage);
+    QObject* panel = Find("recordingsPanel");
+    QCOMPARE(panel->property("visible").toBool(), !recordings.isEmpty());
+    if (!recordings.isEmpty())
+        QCOMPARE(panel->property("toolbarState").toString(), recordings);
+    QCOMPARE(Find("sessionList")->property("visible").toBool(), roomList);
+    QCOMPARE(Find("sessionInfo")->property("text").toString(), info);
+    QCOMPARE(Find("actionBar")->property("visible").toBool(), toolbars);
+
+    KX::KxQmlSettings settings;
+    QCOMPARE(settings.readString(QStringLiteral("recent_room_number")), recentNumber);
+    QCOMPARE(settings.readBool(QStringLiteral("web_help_panel_collapsed")), helpCollapsed);
+    if (!recentNumber.isEmpty()) {
+        QCOMPARE(settings.readString(QStringLiteral("recent_dialed_numbers")).split(QLatin1Char(',')).first(), recentNumber);
+        QCOMPARE(m_window->GetSessionListModel()->getCurrentAccessCode(), recentNumber);
+    }
+    if (!recordings.isEmpty() || !info.isEmpty()) {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        screenshot(m_window, QStringLiteral("mainview-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+}
+
+// "addNewRoom" starts a room only for a signed-in account.
+void TestPz4MainView::addNewRoomOpensTheRoomDialog()
+{
+    const auto roomDialogs = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += widget->inherits("addRoom") && widget->isVisible();
+        return shown;
+    };
+    Page(QStringLiteral(R"({"action":"addNewRoom"})"));
+    QCOMPARE(roomDialogs(), 0);
+
+    Pz4TestAccess::SetSignedIn(m_window, true);
+    Page(QStringLiteral(R"({"action":"addNewRoom"})"));
+    QTRY_COMPARE(roomDialogs(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("addRoom"))
+            widget->close();
+    }
+    Pz4TestAccess::SetSignedIn(m_window, false);
+}
+
+void TestPz4MainView::lockButtonTipFollowsTheLock()
+{
+    QObject* lock = Find("lockButton");
+    QObject* options = Find("sessionOptions");
+    QCOMPARE(lock->property("tip").toString(), QStringLiteral("Lock the meeting"));
+    QVERIFY(QMetaObject::invokeMethod(options, "lockSessionComplete"));
+    QCOMPARE(lock->property("tip").toString(), QStringLiteral("Unlock the meeting"));
+    QCOMPARE(lock->property("label").toString(), QStringLiteral("Unlock"));
+    QVERIFY(QMetaObject::invokeMethod(options, "unlockSessionComplete"));
+    QCOMPARE(lock->property("tip").toString(), QStringLiteral("Lock the meeting"));
+}
+
+// The mini toolbar comes back where the user last moved it, and a move is remembered.
+void TestPz4MainView::miniToolbarKeepsItsPlace()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    KX::KxQmlSettings settings;
+    settings.writeSetting(QStringLiteral("miniToolBarXupdated2"), 300);
+    settings.writeSetting(QStringLiteral("miniToolBarYupdated2"), 200);
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    QVERIFY(manager);
+
+    manager->switchToMiniToolbarMode();
+    QTRY_COMPARE(QPoint(manager->miniToolBarX(), manager->miniToolBarY()), QPoint(300, 200));
+
+    manager->setMiniToolBarPos(420, 260);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("miniToolBarXupdated2")), 420);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("miniToolBarYupdated2")), 260);
+
+    manager->switchToNormalWindowMode();
+    QTRY_VERIFY(manager->isNormalWindowMode());
+    manager->switchToMiniToolbarMode();
+    QTRY_COMPARE(QPoint(manager->miniToolBarX(), manager->miniToolBarY()), QPoint(420, 260));
+    manager->switchToNormalWindowMode();
+}
+
+// The window's calls into the view's objects arrive: a join in progress shows on the join button,
+// and minimising the window takes an undocked panel along as a window of its own.
+void TestPz4MainView::windowReachesTheViewObjects()
+{
+    QObject* options = Find("sessionOptions");
+    QObject* join = Find("joinButton");
+    Pz4TestAccess::SetConnecting(m_window, true);
+    QVERIFY(options->property("isConnecting").toBool());
+    QCOMPARE(join->property("label").toString(), QStringLiteral("Joining…"));
+    Pz4TestAccess::SetConnecting(m_window, false);
+    QVERIFY(!options->property("isConnecting").toBool());
+    QCOMPARE(join->property("label").toString(), QStringLiteral("Join"));
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    const QList<KX::KxDeclarativeView*> before = m_window->findChildren<KX::KxDeclarativeView*>();
+    manager->undockParticipantPanel();
+    QVERIFY(manager->isParticipantPanelUndocked());
+    m_window->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(m_window->findChildren<KX::KxDeclarativeView*>().size() == before.size() - 1);
+    m_window->setWindowState(Qt::WindowNoState);
+    manager->hideUndockedParticipantPanel();
+}
+
+void TestPz4MainView::cleanupTestCase()
+{
+    delete Skin::Instance();
+    KxTest::stopPz4Services();
+}
+
+int main(int argc, char** argv)
+{
+    return KxTest::runPz4Suite<TestPz4MainView>(argc, argv);
+}
+
+#include "tst_pz4mainview.moc"
