@@ -40,6 +40,14 @@ inline void stopPz4Services()
     delete state;
 }
 
+// With KX_SCREENSHOT_DIR set, the widget as shown goes there under the given file name.
+inline void screenshot(QWidget* widget, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        return;
+    QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
+}
+
 template <typename Suite>
 int runPz4Suite(int argc, char** argv)
 {

@@ -76,13 +76,6 @@ QUrl viewUrl(const char* name)
                                + QLatin1String(name));
 }
 
-void screenshot(QWidget* widget, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
-        return;
-    QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
-}
-
 } // namespace
 
 class TestPz4Init : public QObject
@@ -181,7 +174,7 @@ void TestPz4Init::startsToTheMainView()
     QVERIFY(QFontInfo(QFont(QStringLiteral("Arial"))).family().startsWith(QLatin1String("Liberation Sans")));
     QVERIFY(QFontInfo(QFont(QStringLiteral("Courier New"))).family().startsWith(QLatin1String("Liberation Mono")));
     QTRY_VERIFY(window->IsInitialized());
-    screenshot(window, QStringLiteral("mainwindow-start.png"));
+    KxTest::screenshot(window, QStringLiteral("mainwindow-start.png"));
 }
 
 void TestPz4Init::aMissingFontIsReportedOnce()
@@ -393,7 +386,7 @@ void TestPz4Init::phoneButtonShowsThePhoneWindow()
     // It opens beside the main window, where the screen has room, not over its lists.
     QTRY_VERIFY(!phone->frameGeometry().intersects(window->frameGeometry()));
     QTest::qWait(50);
-    screenshot(phone, QStringLiteral("phone-window.png"));
+    KxTest::screenshot(phone, QStringLiteral("phone-window.png"));
 }
 
 // The whiteboard lives in the view's presentation area ("whiteBoardTab", what a whiteboard share
@@ -420,7 +413,7 @@ void TestPz4Init::shippedViewHoldsTheWhiteboard()
     QVERIFY(screen);
     // The viewer is borrowed once somebody presents.
     QVERIFY(!screen->viewer() || !screen->viewer()->isVisible());
-    screenshot(window, QStringLiteral("mainwindow-whiteboard.png"));
+    KxTest::screenshot(window, QStringLiteral("mainwindow-whiteboard.png"));
 
     QVERIFY(QMetaObject::invokeMethod(screen, "SlotPresentationGrantedChanged", Q_ARG(bool, true)));
     QTRY_VERIFY(!workbooks->isVisible());

@@ -26,17 +26,6 @@ struct Pz4TestAccess
     static void SetConnecting(pz4* window, bool connecting) { window->SetConnecting(connecting); }
 };
 
-namespace {
-
-void screenshot(QWidget* widget, const QString& name)
-{
-    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
-        return;
-    QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
-}
-
-} // namespace
-
 class TestPz4MainView : public QObject
 {
     Q_OBJECT
@@ -183,7 +172,7 @@ void TestPz4MainView::pageCommands()
     if (!recordings.isEmpty() || !info.isEmpty()) {
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        screenshot(m_window, QStringLiteral("mainview-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        KxTest::screenshot(m_window, QStringLiteral("mainview-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 }
 
