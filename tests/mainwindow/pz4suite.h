@@ -7,10 +7,13 @@
 #include "server/xps.h"
 #include "session/kxstateengine.h"
 
+#include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
 #include "tests/support/isolatedhome.h"
 
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -48,6 +51,23 @@ inline void screenshot(QWidget* widget, const QString& name)
     QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
 }
 
+// No suite here has a service for the window's start-up connectivity test: its error box comes
+// when the test gives up, which under load is in the middle of some later test function, and its
+// nested event loop would hold that function for ever. It is closed as soon as it shows.
+inline void closeStartupConnectivityBoxes()
+{
+    constexpr int kPollMs = 50;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] {
+        for (const DialogParentEntry& entry : dialogParentEntries()) {
+            auto* box = qobject_cast<QMessageBox*>(entry.object.data());
+            if (box && box->isVisible() && box->text().startsWith(QLatin1String("E2010503")))
+                box->done(QMessageBox::Ok);
+        }
+    });
+    timer->start(kPollMs);
+}
+
 template <typename Suite>
 int runPz4Suite(int argc, char** argv)
 {
@@ -56,6 +76,7 @@ int runPz4Suite(int argc, char** argv)
     settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
     pzApp app(argc, argv, std::make_unique<QuietDeviceWatch>());
     pz4App() = &app;
+    closeStartupConnectivityBoxes();
     Suite suite;
     const int status = QTest::qExec(&suite, argc, argv);
     settingsClose();
