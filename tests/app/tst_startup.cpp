@@ -6,12 +6,14 @@
 #include "core/services/kxstate.h"
 #include "core/services/logwindow.h"
 
+#include "tests/mainwindow/pz4suite.h"
 #include "tests/mainwindow/pz4trace.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -54,13 +56,18 @@ void answerFirstBox(const std::atomic<bool>* done)
 
 void quitWhenShown(pz4& window)
 {
+    // The view may hide the window before it was ever exposed; the exit path runs all the same.
+    constexpr int kShownWaitMs = 5000;
     auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [poll, &window] {
-        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, clock, &window] {
+        const bool exposed = window.windowHandle() && window.windowHandle()->isExposed();
+        if (!exposed && clock.elapsed() < kShownWaitMs)
             return;
         poll->stop();
         const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
+        if (exposed && !folder.isEmpty() && QDir().mkpath(folder))
             window.grab().save(folder + QStringLiteral("/startup-bare-main-window.png"));
         KxState::ExitApplication();
     });
@@ -79,8 +86,13 @@ int runChild(int argc, char** argv)
     if (mode == "answer")
         answerer = std::thread(answerFirstBox, &done);
     StartupHooks hooks;
-    if (mode == "quit")
-        hooks.running = quitWhenShown;
+    hooks.running = [mode](pz4& window) {
+        // The child's home names no service: the window's start-up connectivity test fails, and its
+        // box, under load shown before the window is, would stand in the exit path.
+        KxTest::closeStartupConnectivityBoxes();
+        if (mode == "quit")
+            quitWhenShown(window);
+    };
     const int status = RunPanoptix(argc, argv, hooks);
     done.store(true);
     if (answerer.joinable())
@@ -129,6 +141,7 @@ public:
         return lines;
     }
     QStringList Trace() const { return Lines(pz4::kDetailLevel); }
+    QString Tail() const { return QString::fromUtf8(m_output.right(3000)); }
     bool Running() const { return Trace().contains(QStringLiteral("Start-up: event loop runs")); }
     void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
     // The exit code, or −2 when the run did not end normally in time.
@@ -251,7 +264,10 @@ void TestStartup::runEndsThroughTheExitPath()
 {
     QTemporaryDir home;
     Child run(makeHome(home), "quit", {});
-    QCOMPARE(run.Finish(), 0);
+    const int status = run.Finish();
+    // A run that did not end says how far it got.
+    QVERIFY2(status == 0, qPrintable(QStringLiteral("status %1; the child's last lines:\n").arg(status)
+                                     + run.Tail()));
     QCOMPARE(run.Trace(), wholeRun());
 }
 
