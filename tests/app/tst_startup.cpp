@@ -6,8 +6,8 @@
 #include "core/services/kxstate.h"
 #include "core/services/logwindow.h"
 
-#include "tests/mainwindow/pz4suite.h"
 #include "tests/mainwindow/pz4trace.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QAbstractButton>
@@ -30,8 +30,9 @@
 
 // The start-up routine runs in a child process of this test (KX_STARTUP_CHILD set), one run per
 // process as in the client. The child prints every log line as "<level> <text>" on its standard
-// output. KX_STARTUP_MODE: "quit" leaves through the exit path once the window is on screen;
-// "answer" answers the first message box with OK; anything else runs until a signal ends it.
+// output. KX_STARTUP_MODE: "quit" leaves through the exit path once the window is on screen (or
+// after 5 s, when the view hid it first); "answer" answers the first message box with OK; anything
+// else runs until a signal ends it.
 namespace {
 
 constexpr char kChildVariable[] = "KX_STARTUP_CHILD";

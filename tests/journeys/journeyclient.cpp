@@ -72,8 +72,7 @@ bool WaitEnded(QProcess& process, int timeoutMs)
     QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                      &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
+    loop.exec();
     return process.state() == QProcess::NotRunning;
 }
 

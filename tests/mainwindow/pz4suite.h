@@ -7,13 +7,11 @@
 #include "server/xps.h"
 #include "session/kxstateengine.h"
 
-#include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
+#include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -49,23 +47,6 @@ inline void screenshot(QWidget* widget, const QString& name)
     if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
         return;
     QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
-}
-
-// No suite here has a service for the window's start-up connectivity test: its error box comes
-// when the test gives up, which under load is in the middle of some later test function, and its
-// nested event loop would hold that function for ever. It is closed as soon as it shows.
-inline void closeStartupConnectivityBoxes()
-{
-    constexpr int kPollMs = 50;
-    auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, [] {
-        for (const DialogParentEntry& entry : dialogParentEntries()) {
-            auto* box = qobject_cast<QMessageBox*>(entry.object.data());
-            if (box && box->isVisible() && box->text().startsWith(QLatin1String("E2010503")))
-                box->done(QMessageBox::Ok);
-        }
-    });
-    timer->start(kPollMs);
 }
 
 template <typename Suite>

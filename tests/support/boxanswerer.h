@@ -52,4 +52,21 @@ inline void answerWith(QMessageBox::StandardButton button)
     whenBoxShown([button](QMessageBox* box) { box->button(button)->click(); });
 }
 
+// A window without a service to reach fails its start-up connectivity test; the error box comes
+// when the test gives up, which under load is in the middle of some later step, and its nested
+// event loop would hold that step for ever. For the whole run, each such box is closed as it shows.
+inline void closeStartupConnectivityBoxes()
+{
+    constexpr int kPollMs = 50;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] {
+        for (const DialogParentEntry& entry : dialogParentEntries()) {
+            auto* box = qobject_cast<QMessageBox*>(entry.object.data());
+            if (box && box->isVisible() && box->text().startsWith(QLatin1String("E2010503")))
+                box->done(QMessageBox::Ok);
+        }
+    });
+    timer->start(kPollMs);
+}
+
 } // namespace KxTest
