@@ -149,6 +149,20 @@ public:
         return m_stacks.isEmpty() ? tail : tail + QStringLiteral("\nits threads when it was stopped:\n") + m_stacks;
     }
     bool Running() const { return Trace().contains(QStringLiteral("Start-up: event loop runs")); }
+    // Whether the run reached its event loop in time; one that did not keeps its threads' stacks
+    // for Tail().
+    bool WaitRunning()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!Running() && m_process.state() != QProcess::NotRunning && clock.elapsed() < kChildMs)
+            QTest::qWait(kPollMs);
+        if (Running())
+            return true;
+        if (m_process.state() != QProcess::NotRunning)
+            m_stacks = KxTest::ThreadStacks(m_process.processId());
+        return false;
+    }
     void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
     // The exit code, or −2 when the run did not end normally in time.
     int Finish()
@@ -294,7 +308,7 @@ void TestStartup::quitSignal()
     QFETCH(int, number);
     QTemporaryDir home;
     Child run(makeHome(home), "wait", {});
-    QTRY_VERIFY_WITH_TIMEOUT(run.Running(), kChildMs);
+    QVERIFY2(run.WaitRunning(), qPrintable(run.Tail()));
     run.Signal(number);
     QCOMPARE(run.Finish(), 0);
     QCOMPARE(run.Trace(), wholeRun());
@@ -334,7 +348,7 @@ void TestStartup::secondStart()
     QTemporaryDir dir;
     const QString home = makeHome(dir);
     Child first(home, "wait", {});
-    QTRY_VERIFY_WITH_TIMEOUT(first.Running(), kChildMs);
+    QVERIFY2(first.WaitRunning(), qPrintable(first.Tail()));
 
     Child second(home, "wait", {argument});
     if (handsOver) {
@@ -346,7 +360,7 @@ void TestStartup::secondStart()
         QTRY_VERIFY_WITH_TIMEOUT(first.Lines(3).contains(QStringLiteral("Single instance: received 'panoptix:123'")),
                                  kChildMs);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(second.Running(), kChildMs);
+        QVERIFY2(second.WaitRunning(), qPrintable(second.Tail()));
         QVERIFY(second.Trace().contains(QStringLiteral("Start-up: primary instance (restarted)")));
         QVERIFY(first.Lines(3).filter(QStringLiteral("Single instance:")).isEmpty());
         second.Signal(SIGTERM);
