@@ -9,6 +9,7 @@
 #include "qml/kxsessionlist.h"
 #include "qml/kxwindowmanager.h"
 #include "server/xps.h"
+#include "sessions/dialogrecord.h"
 #include "session/kxstateengine.h"
 #include "web/kxqmlsettings.h"
 
@@ -40,6 +41,7 @@ private slots:
     void lockButtonTipFollowsTheLock();
     void miniToolbarKeepsItsPlace();
     void windowReachesTheViewObjects();
+    void playbackBarFollowsThePlayback();
     void cleanupTestCase();
 
 private:
@@ -258,6 +260,66 @@ void TestPz4MainView::windowReachesTheViewObjects()
     QTRY_VERIFY(m_window->findChildren<KX::KxDeclarativeView*>().size() == before.size() - 1);
     m_window->setWindowState(Qt::WindowNoState);
     manager->hideUndockedParticipantPanel();
+}
+
+// While a recording plays, the recordings panel is its playback bar: the viewer's times, pause and
+// resume on one button; the session toolbar leaves out what acts on presenting and recording. The
+// playback's end (the player left) puts both back.
+void TestPz4MainView::playbackBarFollowsThePlayback()
+{
+    DialogRecord* dialog = m_window->GetDialogRecord();
+    QVERIFY(dialog);
+    QObject* panel = Find("recordingsPanel");
+    QObject* bar = Find("actionBar");
+    QObject* options = Find("recordingOptions");
+    QObject* slider = Find("recordedVideoSlider");
+    QObject* times = Find("recordingTimes");
+    QObject* play = Find("recordingPlay");
+    QObject* account = Find("accountInfo");
+    QVERIFY(panel && bar && options && slider && times && play && account);
+    account->setProperty("canWb", false);
+    QVERIFY(!account->property("canWb").toBool());
+    QVERIFY(Find("recordButton")->property("visible").toBool());
+
+    emit dialog->SignalIsPlayingRecordingChanged(true);
+    QVERIFY(panel->property("visible").toBool());
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("playing"));
+    QCOMPARE(bar->property("state").toString(), QStringLiteral("connectedPlayback"));
+    QVERIFY(account->property("canWb").toBool());
+    for (const char* gone : {"presentButton", "presenterMenuButton", "annotateButton", "recordButton"})
+        QVERIFY2(!Find(gone)->property("visible").toBool(), gone);
+    QVERIFY(Find("joinButton")->property("visible").toBool());
+    QVERIFY(times->property("visible").toBool());
+    // The viewer's texts: a duration of "00:00" is shown as under a minute.
+    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayDurationChanged", Q_ARG(QString, QStringLiteral("00:00"))));
+    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayPositionChanged", Q_ARG(QString, QStringLiteral("00:00"))));
+    QCOMPARE(times->property("text").toString(), QStringLiteral("00:00 / <1min"));
+    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayDurationChanged", Q_ARG(QString, QStringLiteral("01:15"))));
+    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayPositionChanged", Q_ARG(QString, QStringLiteral("00:42"))));
+    QCOMPARE(times->property("text").toString(), QStringLiteral("00:42 / 01:15"));
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    KxTest::screenshot(m_window, QStringLiteral("mainview-playback.png"));
+
+    // One button pauses and resumes; the playback goes on being shown meanwhile.
+    QVERIFY(QMetaObject::invokeMethod(play, "clicked"));
+    QVERIFY(options->property("isPlaybackPaused").toBool());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("playing"));
+    // The view draws the changed label on its next frame.
+    QTest::qWait(300);
+    KxTest::screenshot(m_window, QStringLiteral("mainview-playback-paused.png"));
+    QVERIFY(QMetaObject::invokeMethod(play, "clicked"));
+    QVERIFY(!options->property("isPlaybackPaused").toBool());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
+
+    emit dialog->SignalIsPlayingRecordingChanged(false);
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("stopped"));
+    QCOMPARE(bar->property("state").toString(), QString());
+    QVERIFY(Find("recordButton")->property("visible").toBool());
+    QVERIFY(!times->property("visible").toBool());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
 }
 
 void TestPz4MainView::cleanupTestCase()
