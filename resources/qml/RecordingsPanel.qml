@@ -83,13 +83,17 @@ Rectangle {
     // Where the playing recording is and how long it is, as the viewer counts them; a duration
     // the viewer has not learnt yet (or under a second) reads "<1min". Both show only while a
     // recording plays: nothing else has a position.
-    KxRecordedVideoSlider {
-        id: slider
-        objectName: "recordedVideoSlider"
-        visible: times.visible
+    // The slider shows and hides itself; the holder decides whether it is seen.
+    Item {
         anchors { left: buttons.right; leftMargin: 10; right: times.left; rightMargin: 10
                   verticalCenter: parent.verticalCenter }
         height: 22
+        visible: times.visible
+        KxRecordedVideoSlider {
+            id: slider
+            objectName: "recordedVideoSlider"
+            anchors.fill: parent
+        }
     }
     Text {
         id: times

@@ -290,7 +290,7 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
         QVERIFY2(!Find(gone)->property("visible").toBool(), gone);
     QVERIFY(Find("joinButton")->property("visible").toBool());
     QVERIFY(times->property("visible").toBool());
-    QVERIFY(slider->property("visible").toBool());
+    QVERIFY(qobject_cast<QQuickItem*>(slider)->isVisible());
     // The viewer's texts: a duration of "00:00" is shown as under a minute.
     QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayDurationChanged", Q_ARG(QString, QStringLiteral("00:00"))));
     QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayPositionChanged", Q_ARG(QString, QStringLiteral("00:00"))));
@@ -320,7 +320,7 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
     QCOMPARE(bar->property("state").toString(), QString());
     QVERIFY(Find("recordButton")->property("visible").toBool());
     QVERIFY(!times->property("visible").toBool());
-    QVERIFY(!slider->property("visible").toBool());
+    QVERIFY(!qobject_cast<QQuickItem*>(slider)->isVisible());
     QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
 }
 
