@@ -1,6 +1,7 @@
 #include "localservice/controlapi.h"
 
 #include "localservice/dataserver.h"
+#include "localservice/logstamp.h"
 
 #include <QLoggingCategory>
 
@@ -58,6 +59,11 @@ HttpReply ControlApi::AnswerCommand(const HttpRequest& request, bool encrypted)
         return HttpReply::Error(404, "Not Found");
     const QString word = request.Value(QStringLiteral("command"));
     const Caller caller = Identify(request, encrypted);
+    // Which command came, from whom, and when: a client that gives up waiting shows here what it
+    // asked last. Never the request's values: they carry passwords and names.
+    qCInfo(lcApi).noquote() << "at" << LogStamp() << word << "from"
+                            << (caller.account ? caller.account->user : caller.refused ? QStringLiteral("(refused)")
+                                                                                         : QStringLiteral("(guest)"));
     XmlReply reply;
     if (word == QLatin1String("validateLogin")) {
         reply = ValidateLogin(request, caller, encrypted);

@@ -9,6 +9,7 @@
 #include "tests/mainwindow/pz4trace.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/processstacks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -142,14 +143,21 @@ public:
         return lines;
     }
     QStringList Trace() const { return Lines(pz4::kDetailLevel); }
-    QString Tail() const { return QString::fromUtf8(m_output.right(3000)); }
+    QString Tail() const
+    {
+        const QString tail = QString::fromUtf8(m_output.right(3000));
+        return m_stacks.isEmpty() ? tail : tail + QStringLiteral("\nits threads when it was stopped:\n") + m_stacks;
+    }
     bool Running() const { return Trace().contains(QStringLiteral("Start-up: event loop runs")); }
     void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
     // The exit code, or −2 when the run did not end normally in time.
     int Finish()
     {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kChildMs))
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kChildMs)) {
+            m_output += m_process.readAllStandardOutput();
+            m_stacks = KxTest::ThreadStacks(m_process.processId());
             return -2;
+        }
         m_output += m_process.readAllStandardOutput();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
     }
@@ -157,6 +165,7 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+    QString m_stacks;
 };
 
 QString makeHome(const QTemporaryDir& dir)

@@ -34,6 +34,11 @@ void JourneyFixture::cleanup()
             if (const quint64 box = client->WindowTitled(QStringLiteral("PZ5"))) {
                 Xdotool({QStringLiteral("windowraise"), QString::number(box)});
                 client->ScreenshotAsShown(row + QStringLiteral("-box"));
+                // The box is modal: once it is answered the client's log window opens, and its log
+                // says what the client waited for when it gave up.
+                QString why;
+                client->PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("Escape")}, &why);
+                qInfo("%s", qPrintable(client->LogText().right(8000)));
             }
         }
         // A failed row also shows what each client said: one may have ended before its time.

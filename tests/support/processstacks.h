@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace KxTest {
+
+// Every thread's stack of a running process, through gdb: what a child that never ended waits
+// for. Empty when gdb is missing or cannot attach.
+inline QString ThreadStacks(qint64 pid)
+{
+    constexpr int kGdbMs = 60000;
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                                      QString::number(pid), QStringLiteral("-ex"),
+                                      QStringLiteral("thread apply all bt 40")});
+    if (!gdb.waitForFinished(kGdbMs)) {
+        gdb.kill();
+        gdb.waitForFinished();
+    }
+    QStringList frames;
+    // Only the frames: gdb's chatter about symbols and threads says nothing about the wait.
+    for (const QString& line : QString::fromLocal8Bit(gdb.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("Thread ")))
+            frames << line.left(240);
+    }
+    return frames.join(QLatin1Char('\n'));
+}
+
+} // namespace KxTest
