@@ -5,10 +5,13 @@
 
 #include "app/pzapp.h"
 #include "prefs/skin.h"
+#include "engine/viewer/kxviewer.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxproxyitem.h"
 #include "qml/kxsessionlist.h"
 #include "qml/kxwindowmanager.h"
 #include "server/xps.h"
+#include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "session/kxstateengine.h"
 #include "web/kxqmlsettings.h"
@@ -19,6 +22,7 @@
 #include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
+#include <QSlider>
 #include <QtTest>
 
 struct Pz4TestAccess
@@ -291,12 +295,17 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
     QVERIFY(Find("joinButton")->property("visible").toBool());
     QVERIFY(times->property("visible").toBool());
     QVERIFY(qobject_cast<QQuickItem*>(slider)->isVisible());
-    // The viewer's texts: a duration of "00:00" is shown as under a minute.
-    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayDurationChanged", Q_ARG(QString, QStringLiteral("00:00"))));
-    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayPositionChanged", Q_ARG(QString, QStringLiteral("00:00"))));
+    // The session client's viewer, there before any call, lends its slider and tells its times;
+    // a duration of "00:00" is shown as under a minute.
+    PanoptixClient* client = PanoptixClient::Instance();
+    auto* viewer = client ? qobject_cast<KX::KxViewer*>(client->Viewer()) : nullptr;
+    QVERIFY(viewer);
+    QCOMPARE(qobject_cast<KX::KxProxyItem*>(slider)->widget(), static_cast<QWidget*>(viewer->PlaySlider()));
+    emit viewer->SignalPlayDurationChanged(KX::KxViewer::TimeText(0));
+    emit viewer->SignalPlayPositionChanged(KX::KxViewer::TimeText(0));
     QCOMPARE(times->property("text").toString(), QStringLiteral("00:00 / <1min"));
-    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayDurationChanged", Q_ARG(QString, QStringLiteral("01:15"))));
-    QVERIFY(QMetaObject::invokeMethod(slider, "SlotPlayPositionChanged", Q_ARG(QString, QStringLiteral("00:42"))));
+    QCOMPARE(viewer->SetPlayDuration(75), KX::S_OK);
+    emit viewer->SignalPlayPositionChanged(KX::KxViewer::TimeText(42));
     QCOMPARE(times->property("text").toString(), QStringLiteral("00:42 / 01:15"));
     QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
     m_window->show();
