@@ -318,6 +318,9 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(QTest::qWaitFor([&] { return !HasText(host.Grab(), bar.times); }, kShownMs),
              "the playback bar still shows times");
     SaveScreen(QStringLiteral("6-playback-stopped-host"), Screen());
+    // The player left, and with it the client: the playback session is over.
+    QVERIFY2(QTest::qWaitFor([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kShownMs),
+             "the client stayed in the playback session");
 }
 
 QTEST_MAIN(TestJourneyRecording)
