@@ -138,12 +138,14 @@ void MeetingRoom::DetachPlayer()
     const QUuid gone = m_playerCall;
     m_player.reset();
     m_playerCall = QUuid();
-    for (Member& member : m_members) {
-        if (member.standing)
-            SendLeave(member, gone);
-    }
+    // The player gives up presenting before it leaves: a viewer that hears the player's role end
+    // knows the playback is over and hangs up; after the leave it no longer knows the call.
     if (m_presenter == gone) {
         SetPresenter(QUuid());
         SendGrantToAll(gone, KX::MediaTag::Presentation, true, false);
+    }
+    for (Member& member : m_members) {
+        if (member.standing)
+            SendLeave(member, gone);
     }
 }

@@ -28,6 +28,7 @@ public:
     qint64 DurationSecs() const;
     qint64 PositionMs() const;
     bool Running() const { return m_running; }
+    bool Paused() const { return m_paused; }
     // One peer text addressed to the player; false for a text that is no recorder command.
     bool OnCommand(const QString& text);
 

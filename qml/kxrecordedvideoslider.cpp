@@ -2,6 +2,7 @@
 
 #include "engine/viewer/kxviewer.h"
 #include "qml/kxqmlhost.h"
+#include "session/panoptixclient.h"
 
 #include <QCursor>
 #include <QSlider>
@@ -29,8 +30,13 @@ void KxRecordedVideoSlider::initialize()
 {
     if (m_slider)
         return;
+    // The session client's viewer exists from the start, while the main window learns of it
+    // only at the first call; without a session client, the window's.
+    PanoptixClient* client = PanoptixClient::Instance();
+    KxViewer* viewer = client ? qobject_cast<KxViewer*>(client->Viewer()) : nullptr;
     KxQmlHost* host = KxQmlHost::Instance();
-    KxViewer* viewer = host ? host->SharedScreenViewer() : nullptr;
+    if (!viewer && host)
+        viewer = host->SharedScreenViewer();
     if (!viewer)
         return;
     connect(viewer, &KxViewer::SignalShowSliderToolTip, this, &KxRecordedVideoSlider::SlotShowSliderToolTip);

@@ -67,6 +67,7 @@ Rectangle {
             onClicked: bar.inSession ? sessionOptions.leaveSessionPromptForEnd() : windowManager.showJoinMeeting()
         }
         BarButton {
+            id: presentButton
             objectName: "presentButton"
             enabled: bar.inSession
             on: sessionOptions.isPresenter
@@ -75,12 +76,14 @@ Rectangle {
             onClicked: sessionOptions.isPresenter ? sessionOptions.pauseSharing() : sessionOptions.startSharing()
         }
         BarButton {
+            id: stopPresentingButton
             objectName: "stopPresentingButton"
             visible: sessionOptions.isPresenter
             label: qsTr("Stop")
             onClicked: sessionOptions.stopSharing()
         }
         BarButton {
+            id: presenterMenuButton
             objectName: "presenterMenuButton"
             enabled: bar.inSession
             label: qsTr("Presenter")
@@ -93,6 +96,7 @@ Rectangle {
             onClicked: windowManager.showWhiteboardMenu(item)
         }
         BarButton {
+            id: annotateButton
             objectName: "annotateButton"
             enabled: bar.inSession
             on: windowManager.annotationToolBarIsVisible
@@ -100,6 +104,7 @@ Rectangle {
             onClicked: windowManager.showAnnotationToolBar(!windowManager.annotationToolBarIsVisible)
         }
         BarButton {
+            id: recordButton
             objectName: "recordButton"
             enabled: bar.inSession && sessionOptions.canRecord
             on: sessionOptions.isRecordingSession
@@ -159,6 +164,7 @@ Rectangle {
         // The controller picker: whom the presenter's screen is to be controlled by. The presenter
         // grants it at once; anybody else asks the presenter, who is asked to allow it.
         BarButton {
+            id: controlButton
             objectName: "controlButton"
             visible: bar.inSession && sessionOptions.hasPresenter
             on: bar.pickingController
@@ -180,4 +186,16 @@ Rectangle {
     }
 
     property bool pickingController: false
+
+    // While a recording plays the meeting is the player's: nobody else presents, annotates,
+    // hands out control or records the playback, so those buttons go.
+    states: State {
+        name: "connectedPlayback"
+        PropertyChanges { target: presentButton; visible: false }
+        PropertyChanges { target: stopPresentingButton; visible: false }
+        PropertyChanges { target: presenterMenuButton; visible: false }
+        PropertyChanges { target: annotateButton; visible: false }
+        PropertyChanges { target: recordButton; visible: false }
+        PropertyChanges { target: controlButton; visible: false }
+    }
 }

@@ -3,6 +3,7 @@
 // outside the trash is chosen, "disabled" otherwise, "stopped" when a playback failed) and the
 // recording options ("playing").
 import QtQuick 2.15
+import KxProxyWidgets 1.0
 
 Rectangle {
     id: panel
@@ -34,6 +35,7 @@ Rectangle {
     }
 
     Row {
+        id: buttons
         x: 6
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
@@ -76,5 +78,31 @@ Rectangle {
             enabled: parent.playing
             onClicked: recordingOptions.nextSection()
         }
+    }
+
+    // Where the playing recording is and how long it is, as the viewer counts them; a duration
+    // the viewer has not learnt yet (or under a second) reads "<1min". Both show only while a
+    // recording plays: nothing else has a position.
+    // The slider shows and hides itself; the holder decides whether it is seen.
+    Item {
+        anchors { left: buttons.right; leftMargin: 10; right: times.left; rightMargin: 10
+                  verticalCenter: parent.verticalCenter }
+        height: 22
+        visible: times.visible
+        KxRecordedVideoSlider {
+            id: slider
+            objectName: "recordedVideoSlider"
+            anchors.fill: parent
+        }
+    }
+    Text {
+        id: times
+        objectName: "recordingTimes"
+        readonly property string duration: slider.playDuration === "00:00" ? qsTr("<1min") : slider.playDuration
+        anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        visible: panel.toolbarState === "playing"
+        color: "white"
+        font.pixelSize: 12
+        text: qsTr("%1 / %2").arg(slider.playPosition || "00:00").arg(duration || qsTr("<1min"))
     }
 }

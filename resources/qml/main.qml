@@ -308,6 +308,7 @@ Rectangle {
         target: recordingOptions
         // A playing recording shows the board and the panel that steps through it.
         function onIsPlayingRecordingChanged() {
+            actionBar.state = recordingOptions.isPlayingRecording ? "connectedPlayback" : ""
             if (!recordingOptions.isPlayingRecording)
                 return
             accountInfo.canWb = true

@@ -53,6 +53,68 @@ QImage Screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+// The recordings panel below the presentation, the main window's playback bar: its buttons left
+// to right (beginning, previous section, play or pause, stop, next section) and the place of its
+// times at its right end, found on the panel's dark ground in a grab of the main window. No
+// buttons while the panel is not shown.
+struct PlaybackBar
+{
+    QList<QRect> buttons;
+    QRect times;
+};
+
+PlaybackBar FindPlaybackBar(const QImage& shown)
+{
+    const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
+    const auto isGround = [&](int x, int y) { return shown.valid(x, y) && (shown.pixel(x, y) & 0xffffff) == ground; };
+    constexpr int kHeight = 36;
+    const int probe = kPresentationArea.left() + 20;
+    // The panel's bottom edge: the lowest row of ground across the presentation's width (the
+    // action bar's ground is far above).
+    int bottom = -1;
+    for (int y = shown.height() - 1; y > kPresentationArea.top() + kHeight && bottom < 0; --y) {
+        bool across = true;
+        for (int x = probe; x < probe + 400 && across; ++x)
+            across = isGround(x, y);
+        if (across)
+            bottom = y;
+    }
+    PlaybackBar bar;
+    if (bottom < 0)
+        return bar;
+    int left = probe;
+    while (isGround(left - 1, bottom))
+        --left;
+    int right = probe;
+    while (isGround(right + 1, bottom))
+        ++right;
+    const int middle = bottom - kHeight / 2;
+    int start = -1;
+    for (int x = left; x <= right && bar.buttons.size() < 5; ++x) {
+        const bool onButton = !isGround(x, middle);
+        if (onButton && start < 0)
+            start = x;
+        if (!onButton && start >= 0) {
+            bar.buttons << QRect(start, middle - 8, x - start, 16);
+            start = -1;
+        }
+    }
+    bar.times = QRect(right - 140, bottom - kHeight + 5, 140, kHeight - 10);
+    return bar;
+}
+
+// Whether the panel shows any text where its times go.
+bool HasText(const QImage& shown, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shown.valid(x, y) && qGray(shown.pixel(x, y)) > 160)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestJourneyRecording : public JourneyFixture
@@ -65,6 +127,8 @@ private slots:
 private:
     const ServiceStore::Recording* Recording() const;
     const MeetingRoom* Room() const;
+    // The player of the playback session the host looked up; null when there is none.
+    const RecordingPlayer* Player() const;
     // Clicks the action bar's Record button where it is while the host shares, raising nothing,
     // so the picture stays above the main window.
     bool ClickRecord() const { return ClickAt(kRecordButton); }
@@ -75,6 +139,16 @@ const MeetingRoom* TestJourneyRecording::Room() const
 {
     const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
     return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
+}
+
+const RecordingPlayer* TestJourneyRecording::Player() const
+{
+    for (const QUuid& session : m_service->Data().PlaybackSessions()) {
+        const MeetingRoom* room = m_service->Data().Room(session);
+        if (room && room->Player())
+            return room->Player();
+    }
+    return nullptr;
 }
 
 bool TestJourneyRecording::ClickAt(const QPoint& at)
@@ -97,6 +171,21 @@ void TestJourneyRecording::recordAndPlayBack()
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();
+    // A still screen is recorded as its first frames alone, a recording of a second: a small
+    // blinking field beside the picture keeps frames coming, so the recording lasts as long as
+    // it ran and its playback position has room to advance.
+    QLabel ticker;
+    ticker.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    ticker.setGeometry(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20);
+    ticker.setAutoFillBackground(true);
+    QTimer blink;
+    QObject::connect(&blink, &QTimer::timeout, &ticker, [&ticker] {
+        QPalette palette = ticker.palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Window) == Qt::red ? Qt::green : Qt::red);
+        ticker.setPalette(palette);
+    });
+    blink.start(400);
+    ticker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
 
     QString why;
@@ -148,7 +237,8 @@ void TestJourneyRecording::recordAndPlayBack()
     const QString number = Recording() ? Recording()->key : QString();
     QVERIFY(!number.isEmpty());
     picture.raise();
-    QTest::qWait(4000);
+    ticker.raise();
+    QTest::qWait(8000);
     SaveScreen(QStringLiteral("6-recording-host"), Screen());
 
     // Stop Rec (the same button): the recording is kept and listed with its length.
@@ -158,6 +248,8 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY(!Room()->Recording());
     QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
     picture.hide();
+    ticker.hide();
+    blink.stop();
     // The action bar's Stop ends the share, and with it the outline that is the largest window.
     QVERIFY(ClickAt(kStopShareButton));
     QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
@@ -186,22 +278,49 @@ void TestJourneyRecording::recordAndPlayBack()
 
     // The client joins a playback session of its own and starts the player from the beginning;
     // its presentation area shows the recorded screen, picture and all, pixel for pixel.
-    const auto playing = [this] {
-        for (const QUuid& session : m_service->Data().PlaybackSessions()) {
-            const MeetingRoom* room = m_service->Data().Room(session);
-            if (room && room->Player() && room->Player()->Running())
-                return true;
-        }
-        return false;
-    };
+    const auto playing = [this] { return Player() && Player()->Running(); };
     QVERIFY2(QTest::qWaitFor(playing, kJoinMs), "the client never started the player");
     QImage screen;
     const bool shown = QTest::qWaitFor([&] {
         screen = Screen();
         return !FindPicture(screen, image, kPresentationArea).isNull();
     }, kShownMs);
-    SaveScreen(QStringLiteral("6-playback-host"), screen);
     QVERIFY2(shown, "the recorded picture never showed");
+
+    // The main window's playback bar shows with the recording's times; from the beginning the
+    // position advances.
+    PlaybackBar bar;
+    QVERIFY2(QTest::qWaitFor([&] {
+        const QImage main = host.Grab();
+        bar = FindPlaybackBar(main);
+        return bar.buttons.size() == 5 && HasText(main, bar.times);
+    }, kShownMs), "the playback bar never showed its times");
+    QVERIFY2(host.Click(bar.buttons.at(0).center(), 1, &why), qPrintable(why));
+    const auto times = [&] { return host.Grab().copy(bar.times); };
+    QTest::qWait(1500);
+    const QImage early = times();
+    QVERIFY2(QTest::qWaitFor([&] { return times() != early; }, 5000), "the playback position did not advance");
+    SaveScreen(QStringLiteral("6-playback-host"), Screen());
+
+    // Pause: the service's player holds, and so does the position; play goes on.
+    QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return Player() && Player()->Paused(); }, kShownMs), "the player did not pause");
+    const QImage held = times();
+    QTest::qWait(2500);
+    QVERIFY2(times() == held, "the position moved while paused");
+    SaveScreen(QStringLiteral("6-playback-paused-host"), Screen());
+    QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return Player() && !Player()->Paused(); }, kShownMs), "the player did not go on");
+
+    // Stop: the player stops and the bar goes back to its stopped state, without times.
+    QVERIFY2(host.Click(bar.buttons.at(3).center(), 1, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return !Player() || !Player()->Running(); }, kShownMs), "the player did not stop");
+    QVERIFY2(QTest::qWaitFor([&] { return !HasText(host.Grab(), bar.times); }, kShownMs),
+             "the playback bar still shows times");
+    SaveScreen(QStringLiteral("6-playback-stopped-host"), Screen());
+    // The player left, and with it the client: the playback session is over.
+    QVERIFY2(QTest::qWaitFor([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kShownMs),
+             "the client stayed in the playback session");
 }
 
 QTEST_MAIN(TestJourneyRecording)

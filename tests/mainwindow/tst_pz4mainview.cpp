@@ -5,10 +5,14 @@
 
 #include "app/pzapp.h"
 #include "prefs/skin.h"
+#include "engine/viewer/kxviewer.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxproxyitem.h"
 #include "qml/kxsessionlist.h"
 #include "qml/kxwindowmanager.h"
 #include "server/xps.h"
+#include "session/panoptixclient.h"
+#include "sessions/dialogrecord.h"
 #include "session/kxstateengine.h"
 #include "web/kxqmlsettings.h"
 
@@ -18,6 +22,7 @@
 #include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
+#include <QSlider>
 #include <QtTest>
 
 struct Pz4TestAccess
@@ -40,6 +45,7 @@ private slots:
     void lockButtonTipFollowsTheLock();
     void miniToolbarKeepsItsPlace();
     void windowReachesTheViewObjects();
+    void playbackBarFollowsThePlayback();
     void cleanupTestCase();
 
 private:
@@ -258,6 +264,73 @@ void TestPz4MainView::windowReachesTheViewObjects()
     QTRY_VERIFY(m_window->findChildren<KX::KxDeclarativeView*>().size() == before.size() - 1);
     m_window->setWindowState(Qt::WindowNoState);
     manager->hideUndockedParticipantPanel();
+}
+
+// While a recording plays, the recordings panel is its playback bar: the viewer's times, pause and
+// resume on one button; the session toolbar leaves out what acts on presenting and recording. The
+// playback's end (the player left) puts both back.
+void TestPz4MainView::playbackBarFollowsThePlayback()
+{
+    DialogRecord* dialog = m_window->GetDialogRecord();
+    QVERIFY(dialog);
+    QObject* panel = Find("recordingsPanel");
+    QObject* bar = Find("actionBar");
+    QObject* options = Find("recordingOptions");
+    QObject* slider = Find("recordedVideoSlider");
+    QObject* times = Find("recordingTimes");
+    QObject* play = Find("recordingPlay");
+    QObject* account = Find("accountInfo");
+    QVERIFY(panel && bar && options && slider && times && play && account);
+    account->setProperty("canWb", false);
+    QVERIFY(!account->property("canWb").toBool());
+    QVERIFY(Find("recordButton")->property("visible").toBool());
+
+    emit dialog->SignalIsPlayingRecordingChanged(true);
+    QVERIFY(panel->property("visible").toBool());
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("playing"));
+    QCOMPARE(bar->property("state").toString(), QStringLiteral("connectedPlayback"));
+    QVERIFY(account->property("canWb").toBool());
+    for (const char* gone : {"presentButton", "presenterMenuButton", "annotateButton", "recordButton"})
+        QVERIFY2(!Find(gone)->property("visible").toBool(), gone);
+    QVERIFY(Find("joinButton")->property("visible").toBool());
+    QVERIFY(times->property("visible").toBool());
+    QVERIFY(qobject_cast<QQuickItem*>(slider)->isVisible());
+    // The session client's viewer, there before any call, lends its slider and tells its times;
+    // a duration of "00:00" is shown as under a minute.
+    PanoptixClient* client = PanoptixClient::Instance();
+    auto* viewer = client ? qobject_cast<KX::KxViewer*>(client->Viewer()) : nullptr;
+    QVERIFY(viewer);
+    QCOMPARE(qobject_cast<KX::KxProxyItem*>(slider)->widget(), static_cast<QWidget*>(viewer->PlaySlider()));
+    emit viewer->SignalPlayDurationChanged(KX::KxViewer::TimeText(0));
+    emit viewer->SignalPlayPositionChanged(KX::KxViewer::TimeText(0));
+    QCOMPARE(times->property("text").toString(), QStringLiteral("00:00 / <1min"));
+    QCOMPARE(viewer->SetPlayDuration(75), KX::S_OK);
+    emit viewer->SignalPlayPositionChanged(KX::KxViewer::TimeText(42));
+    QCOMPARE(times->property("text").toString(), QStringLiteral("00:42 / 01:15"));
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    KxTest::screenshot(m_window, QStringLiteral("mainview-playback.png"));
+
+    // One button pauses and resumes; the playback goes on being shown meanwhile.
+    QVERIFY(QMetaObject::invokeMethod(play, "clicked"));
+    QVERIFY(options->property("isPlaybackPaused").toBool());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("playing"));
+    // The view draws the changed label on its next frame.
+    QTest::qWait(300);
+    KxTest::screenshot(m_window, QStringLiteral("mainview-playback-paused.png"));
+    QVERIFY(QMetaObject::invokeMethod(play, "clicked"));
+    QVERIFY(!options->property("isPlaybackPaused").toBool());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
+
+    emit dialog->SignalIsPlayingRecordingChanged(false);
+    QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("stopped"));
+    QCOMPARE(bar->property("state").toString(), QString());
+    QVERIFY(Find("recordButton")->property("visible").toBool());
+    QVERIFY(!times->property("visible").toBool());
+    QVERIFY(!qobject_cast<QQuickItem*>(slider)->isVisible());
+    QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
 }
 
 void TestPz4MainView::cleanupTestCase()
