@@ -173,7 +173,11 @@ public:
             return -2;
         }
         m_output += m_process.readAllStandardOutput();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+        if (m_process.exitStatus() == QProcess::NormalExit)
+            return m_process.exitCode();
+        // A run ended by a signal: which one tells a kill from outside from the run's own fault.
+        m_output += QByteArrayLiteral("(ended by signal ") + QByteArray::number(m_process.exitCode()) + ')';
+        return -2;
     }
 
 private:
