@@ -7,7 +7,7 @@
 namespace KxTest {
 
 // Every thread's stack of a running process, through gdb: what a child that never ended waits
-// for. Empty when gdb is missing or cannot attach.
+// for; without frames, what gdb said instead.
 inline QString ThreadStacks(qint64 pid)
 {
     constexpr int kGdbMs = 60000;
@@ -20,12 +20,17 @@ inline QString ThreadStacks(qint64 pid)
         gdb.kill();
         gdb.waitForFinished();
     }
+    const QString said = QString::fromLocal8Bit(gdb.readAll());
     QStringList frames;
     // Only the frames: gdb's chatter about symbols and threads says nothing about the wait.
-    for (const QString& line : QString::fromLocal8Bit(gdb.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString& line : said.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("Thread ")))
             frames << line.left(240);
     }
+    // No frame at all: what gdb said instead (no gdb, no permission to attach, a process gone).
+    if (frames.isEmpty())
+        return QStringLiteral("(no stacks; gdb: %1)").arg(gdb.error() == QProcess::FailedToStart ? gdb.errorString()
+                                                                                                 : said.right(1500));
     return frames.join(QLatin1Char('\n'));
 }
 
