@@ -112,6 +112,11 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
         env.insert(QStringLiteral("KX_STARTUP_MODE"), QString::fromLatin1(mode));
+        // An abort with no message of its own still shows where it came from.
+        for (const QString name : {"ASAN_OPTIONS", "TSAN_OPTIONS"}) {
+            if (env.contains(name))
+                env.insert(name, env.value(name) + QStringLiteral(":handle_abort=1"));
+        }
         env.insert(QStringLiteral("HOME"), home);
         for (const QString name : {"config", "data", "cache"})
             env.insert(QStringLiteral("XDG_%1_HOME").arg(name.toUpper()), home + QLatin1Char('/') + name);
@@ -161,6 +166,8 @@ public:
             return true;
         if (m_process.state() != QProcess::NotRunning)
             m_stacks = KxTest::ThreadStacks(m_process.processId());
+        else
+            NoteEnd();
         return false;
     }
     void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
@@ -172,15 +179,21 @@ public:
             m_stacks = KxTest::ThreadStacks(m_process.processId());
             return -2;
         }
-        m_output += m_process.readAllStandardOutput();
-        if (m_process.exitStatus() == QProcess::NormalExit)
-            return m_process.exitCode();
-        // A run ended by a signal: which one tells a kill from outside from the run's own fault.
-        m_output += QByteArrayLiteral("(ended by signal ") + QByteArray::number(m_process.exitCode()) + ')';
-        return -2;
+        NoteEnd();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
     }
 
 private:
+    // How the run ended, after its last lines: a signal tells a kill from outside from the run's own
+    // fault.
+    void NoteEnd()
+    {
+        m_output += m_process.readAllStandardOutput();
+        m_output += m_process.exitStatus() == QProcess::NormalExit
+                        ? QByteArrayLiteral("\n(ended with status ") + QByteArray::number(m_process.exitCode()) + ')'
+                        : QByteArrayLiteral("\n(ended by signal ") + QByteArray::number(m_process.exitCode()) + ')';
+    }
+
     QProcess m_process;
     QByteArray m_output;
     QString m_stacks;
