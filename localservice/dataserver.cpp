@@ -187,8 +187,7 @@ void DataServer::OnIncoming()
     else if (m_rooms.value(request.session) && m_rooms.value(request.session)->Size() >= kMaxParticipants)
         refusal = KX::ReplyStatus::MeetingFull;
     if (refusal >= 0) {
-        qCInfo(lcData) << "at" << LogStamp() << "call of"
-                       << request.name << "refused with status" << refusal;
+        qCInfo(lcData) << "at" << LogStamp() << "call of" << request.name << "refused with status" << refusal;
         m_listener->RefuseWithStatus(refusal);
         return;
     }
@@ -223,8 +222,7 @@ void DataServer::OnIncoming()
     member.moderator = ticket->moderator;
     member.host = ticket->host;
     room.Add(member);
-    qCInfo(lcData) << "at" << LogStamp() << request.name
-                   << "is joining" << title;
+    qCInfo(lcData) << "at" << LogStamp() << request.name << "is joining" << title;
 }
 
 void DataServer::OnCallState(const QUuid& session, const QUuid& call, int state)
@@ -237,8 +235,7 @@ void DataServer::OnCallState(const QUuid& session, const QUuid& call, int state)
         return;
     }
     if (state == KX::CallState::Disconnected || state >= KX::CallState::Rejected) {
-        qCInfo(lcData) << "at" << LogStamp() << "call" << call
-                       << "ended in state" << state;
+        qCInfo(lcData) << "at" << LogStamp() << "call" << call << "ended in state" << state;
         // Not from inside the call's own report: the call and its sink go once it has returned.
         QMetaObject::invokeMethod(this, [this, session, call] { Drop(session, call); }, Qt::QueuedConnection);
     }
