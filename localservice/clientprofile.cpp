@@ -16,6 +16,21 @@ const QString kTrustKey = QStringLiteral("custom_trustedCertificates");
 const QString kUserKey = QStringLiteral("pref_acctUsername");
 const QString kPasswordKey = QStringLiteral("pref_acctPassword");
 const QString kAliasKey = QStringLiteral("pref_acctAlias");
+// A guest learns no voice server or credential from an account: the profile names the service's.
+const QString kVoiceServerKey = QStringLiteral("pref_voipServerAddress_Pz5");
+const QString kVoiceUserKey = QStringLiteral("custom_voipFallbackUser");
+const QString kVoicePasswordKey = QStringLiteral("custom_voipFallbackPassword");
+
+bool ReadSecret(const QString& path, QString* secret, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read a password from %1").arg(path);
+        return false;
+    }
+    *secret = QString::fromUtf8(file.readAll()).trimmed();
+    return true;
+}
 
 bool Protected(const QString& key, const QString& value, QString* error)
 {
@@ -42,6 +57,9 @@ bool ReadService(const QString& folder, Service* out, QString* error)
     out->user = ini.value(QStringLiteral("host/user")).toString();
     out->passwordFile = ini.value(QStringLiteral("host/passwordFile")).toString();
     out->accessCode = ini.value(QStringLiteral("meeting/accessCode")).toString();
+    out->voiceServer = ini.value(QStringLiteral("voice/server")).toString();
+    out->voiceUser = ini.value(QStringLiteral("voice/user")).toString();
+    out->voicePasswordFile = ini.value(QStringLiteral("voice/passwordFile")).toString();
     if (out->webUrl.isEmpty() || out->caFile.isEmpty() || out->user.isEmpty() || out->accessCode.isEmpty()) {
         *error = QStringLiteral("%1 lacks the service's address, authority, host or meeting").arg(path);
         return false;
@@ -51,24 +69,27 @@ bool ReadService(const QString& folder, Service* out, QString* error)
 
 bool Write(const Service& service, Role role, const QString& alias, QString* error)
 {
+    const bool host = role == Role::Host;
     QString password;
-    if (role == Role::Host) {
-        QFile file(service.passwordFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read the host's password from %1").arg(service.passwordFile);
-            return false;
-        }
-        password = QString::fromUtf8(file.readAll()).trimmed();
-    }
+    if (host && !ReadSecret(service.passwordFile, &password, error))
+        return false;
+    // The host calls with its account's voice credential; a guest with the service's.
+    const bool guestVoice = !host && !service.voiceUser.isEmpty();
+    QString voicePassword;
+    if (guestVoice && !ReadSecret(service.voicePasswordFile, &voicePassword, error))
+        return false;
     const QUrl url(service.webUrl);
-    if (KX::Failed(settingsSetValues({{kServerKey, service.webUrl}, {kServerHostKey, url.host()},
-                                      {kTrustKey, service.caFile}}))) {
+    QVector<QPair<QString, QVariant>> values{{kServerKey, service.webUrl}, {kServerHostKey, url.host()},
+                                           {kTrustKey, service.caFile}};
+    if (!service.voiceServer.isEmpty())
+        values.append({kVoiceServerKey, service.voiceServer});
+    values.append({kVoiceUserKey, guestVoice ? service.voiceUser : QString()});
+    if (KX::Failed(settingsSetValues(values))) {
         *error = QStringLiteral("the profile's settings cannot be written");
         return false;
     }
-    const bool host = role == Role::Host;
     return Protected(kUserKey, host ? service.user : QString(), error) && Protected(kPasswordKey, password, error)
-           && Protected(kAliasKey, alias, error);
+           && Protected(kAliasKey, alias, error) && Protected(kVoicePasswordKey, voicePassword, error);
 }
 
 } // namespace ClientProfile

@@ -17,13 +17,18 @@ struct Service
     QString user;
     QString passwordFile;
     QString accessCode;
+    // The SIP server ("host:port") the meetings dial, and the account a guest calls with; empty
+    // when the service has none.
+    QString voiceServer;
+    QString voiceUser;
+    QString voicePasswordFile;
 };
 
 // Reads "<folder>/service.ini"; false with the reason when it is missing or incomplete.
 bool ReadService(const QString& folder, Service* out, QString* error);
 
 // Writes the profile into the open settings store; a guest's profile holds no account, so it
-// joins by access code alone.
+// joins by access code alone, and calls a meeting's voice with the service's voice account.
 bool Write(const Service& service, Role role, const QString& alias, QString* error);
 
 } // namespace ClientProfile

@@ -142,7 +142,7 @@ void ControlApi::AddCommands()
         return reply;
     });
     for (const char* word : {"onEvent", "supportRequest", "emailInvite", "four11.lookup", "mute", "muteAll",
-                             "asterisk.getParticipants", "asterisk.joinQ", "asterisk.leaveQ", "wbImageCheck"})
+                             "asterisk.joinQ", "asterisk.leaveQ", "wbImageCheck"})
         m_commands.insert(QLatin1String(word), ok);
     m_commands.insert(QStringLiteral("s3"), [](const HttpRequest&, const Caller&) {
         return XmlReply::Error(kNotHere, QStringLiteral("Image storage is not part of the local service."));

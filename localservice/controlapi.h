@@ -58,6 +58,7 @@ private:
     bool OwnsSession(const Caller& caller, const QString& sessionGuid) const;
     void AddCommands();
     void AddSessionCommands();
+    XmlReply VoiceParticipants(const HttpRequest& request) const;
     void AddMeetingCommands();
     void AddRecordingCommands();
     void AddFileCommands();

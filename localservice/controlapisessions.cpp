@@ -68,8 +68,29 @@ XmlReply ControlApi::Moderation(const QString& command, const HttpRequest& reque
     return reply;
 }
 
+// The callers on a meeting's conference, for whoever knows its access code (as the room tells its
+// participants anyway).
+XmlReply ControlApi::VoiceParticipants(const HttpRequest& request) const
+{
+    const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("pin")));
+    if (!meeting)
+        return XmlReply::Error(kNotFound, QStringLiteral("No meeting has this access code."));
+    XmlReply reply;
+    const MeetingRoom* room = m_data.Room(QUuid::fromString(meeting->sessionGuid));
+    for (const MeetingRoom::VoiceCaller& caller : room ? room->VoiceCallers() : QList<MeetingRoom::VoiceCaller>()) {
+        XmlReply entry;
+        entry.Add("c", caller.channel).Add("i", caller.callerId).Add("n", caller.callerName).Flag("m", caller.muted);
+        if (!caller.client.isNull())
+            entry.Add("g", caller.client.toString());
+        reply.Nest("p", entry);
+    }
+    return reply;
+}
+
 void ControlApi::AddSessionCommands()
 {
+    m_commands.insert(QStringLiteral("asterisk.getParticipants"),
+                      [this](const HttpRequest& request, const Caller&) { return VoiceParticipants(request); });
     m_commands.insert(QStringLiteral("getSessionGuidFromPin"),
                       [this](const HttpRequest& request, const Caller& caller) { return SessionLookup(request, caller); });
     for (const char* word : {"addModerator", "removeModerator", "lock", "unlock", "closeSession", "zap"}) {

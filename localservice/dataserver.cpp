@@ -153,6 +153,18 @@ const MeetingRoom* DataServer::Room(const QUuid& session) const
     return m_rooms.value(session).get();
 }
 
+bool DataServer::VoiceEnter(const QUuid& session, const MeetingRoom::VoiceCaller& caller)
+{
+    MeetingRoom* room = m_rooms.value(session).get();
+    return room && room->VoiceEnter(caller);
+}
+
+bool DataServer::VoiceLeave(const QUuid& session, const QString& channel)
+{
+    MeetingRoom* room = m_rooms.value(session).get();
+    return room && room->VoiceLeave(channel);
+}
+
 MeetingRoom& DataServer::OpenRoom(const QUuid& session)
 {
     auto& room = m_rooms[session];

@@ -65,6 +65,10 @@ public:
     // Hangs up one participant, named by its call or client id.
     bool Remove(const QUuid& session, const QUuid& participant);
     const MeetingRoom* Room(const QUuid& session) const;
+    // The voice bridge's report of a caller on the meeting's conference; false without the
+    // meeting's room or a channel.
+    bool VoiceEnter(const QUuid& session, const MeetingRoom::VoiceCaller& caller);
+    bool VoiceLeave(const QUuid& session, const QString& channel);
 
     // Records the meeting's presenter into `path` (the share so far first) with a recorder member
     // in the room; false when nobody is in the meeting or it records already.

@@ -15,6 +15,7 @@ const QString LocalService::kHostUser = QStringLiteral("host@panoptix.local");
 namespace {
 const QString kPasswordFile = QStringLiteral("/host-password");
 const QString kServiceIni = QStringLiteral("/service.ini");
+const QString kVoicePasswordFile = QStringLiteral("/voice-password");
 } // namespace
 
 LocalService::LocalService(QObject* parent) : QObject(parent) {}
@@ -144,6 +145,7 @@ bool LocalService::Provision(Welcome* out, QString* error)
     ini.setValue(QStringLiteral("host/passwordFile"), out->passwordFile);
     ini.setValue(QStringLiteral("meeting/accessCode"), out->accessCode);
     ini.setValue(QStringLiteral("meeting/title"), out->title);
+    NoteVoice(ini);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         *error = QStringLiteral("cannot write %1").arg(ini.fileName());
@@ -154,14 +156,21 @@ bool LocalService::Provision(Welcome* out, QString* error)
 
 void LocalService::SetVoiceAccount(const QString& user, const QString& password)
 {
-    if (m_api)
-        m_api->SetVoiceAccount(user, password);
+    if (!m_api)
+        return;
+    m_api->SetVoiceAccount(user, password);
+    m_voiceUser = user;
+    m_voicePassword = password;
+    QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
+    if (ini.contains(QStringLiteral("service/web")))
+        NoteVoice(ini);
 }
 
 bool LocalService::SetVoiceServer(const QString& address)
 {
     if (m_api && address.isEmpty()) {
         m_api->SetVoiceServer(QString());
+        NoteVoiceServer(QString());
         return true;
     }
     const int colon = address.lastIndexOf(QLatin1Char(':'));
@@ -170,5 +179,37 @@ bool LocalService::SetVoiceServer(const QString& address)
     if (!m_api || colon <= 0 || !portOk || port == 0 || port > 0xFFFF || !IsLoopback(QHostAddress(address.left(colon))))
         return false;
     m_api->SetVoiceServer(address);
+    NoteVoiceServer(address);
     return true;
+}
+
+// Client profiles written from now on name the voice server and account too: a guest has no
+// account of its own to learn them from. The password goes into a file only the owner reads.
+void LocalService::NoteVoiceServer(const QString& address)
+{
+    m_voiceServer = address;
+    QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
+    if (ini.contains(QStringLiteral("service/web")))
+        NoteVoice(ini);
+}
+
+void LocalService::NoteVoice(QSettings& ini) const
+{
+    const QString passwordFile = m_options.folder + kVoicePasswordFile;
+    ini.remove(QStringLiteral("voice"));
+    QFile::remove(passwordFile);
+    if (m_voiceServer.isEmpty())
+        return;
+    ini.setValue(QStringLiteral("voice/server"), m_voiceServer);
+    if (m_voiceUser.isEmpty())
+        return;
+    QSaveFile file(passwordFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(m_voicePassword.toUtf8() + '\n');
+    if (file.commit()) {
+        ini.setValue(QStringLiteral("voice/user"), m_voiceUser);
+        ini.setValue(QStringLiteral("voice/passwordFile"), passwordFile);
+    }
 }

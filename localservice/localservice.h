@@ -9,6 +9,7 @@
 #include <memory>
 
 class ConnectivityEcho;
+class QSettings;
 class ControlApi;
 class DataServer;
 class HttpServer;
@@ -67,7 +68,14 @@ public:
     void SetVoiceAccount(const QString& user, const QString& password);
 
 private:
+    // Writes the voice server and account into service.ini, where client profiles read them.
+    void NoteVoiceServer(const QString& address);
+    void NoteVoice(QSettings& ini) const;
+
     Options m_options;
+    QString m_voiceServer;
+    QString m_voiceUser;
+    QString m_voicePassword;
     LocalTls m_tls;
     ServiceStore m_store;
     std::unique_ptr<DataServer> m_data;

@@ -240,13 +240,16 @@ void MeetingRoom::OnRequest(Member& from, const KX::MediaMessage& request, IPack
             Forward(from, kControlChannel, packet, m_presenter);
         return;
     default:
+        Forward(from, kControlChannel, packet);
         if (request.medium == kMediumHand) {
             if (requested)
                 m_hands.insert(from.callId);
             else
                 m_hands.remove(from.callId);
+            // The raiser hears its hand too, under its own call id: its client lists it as the
+            // others do and knows it is up.
+            ForwardTo(from, kControlChannel, packet);
         }
-        Forward(from, kControlChannel, packet);
         return;
     }
 }
@@ -331,11 +334,11 @@ void MeetingRoom::ForwardTo(Member& to, std::uint16_t channel, IPacket* packet)
 }
 
 template <typename Build>
-void MeetingRoom::SendBuilt(Member& to, const QUuid& stamp, Build build)
+void MeetingRoom::SendBuilt(Member& to, const QUuid& stamp, Build build, bool serverWord)
 {
     KX::Call* call = to.call.Get();
-    KX::PooledPacket::Send(call->PacketPool(), build, [call, &stamp](IPacket* packet) {
-        if (stamp.isNull())
+    KX::PooledPacket::Send(call->PacketPool(), build, [call, &stamp, serverWord](IPacket* packet) {
+        if (stamp.isNull() && !serverWord)
             return call->Send(kControlChannel, packet);
         std::uint8_t* data = nullptr;
         std::uint32_t length = 0;
@@ -423,13 +426,15 @@ bool MeetingRoom::SendEndNotice()
 
 void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf8)
 {
-    SendBuilt(to, stamp, [&](std::uint8_t* buffer, std::uint32_t) {
+    const auto build = [&](std::uint8_t* buffer, std::uint32_t) {
         const std::uint32_t total = PacketHeader::kSize + kTextTagAndLength + std::uint32_t(utf8.size());
         PacketHeader::Write(buffer, KX::PacketType::MediaData, kTextFlags, std::uint16_t(total));
         PacketHeader::PutU32(buffer + PacketHeader::kSize, MediaTag::Chat);
         PacketHeader::PutU16(buffer + PacketHeader::kSize + 4, std::uint16_t(utf8.size()));
         std::memcpy(buffer + PacketHeader::kSize + kTextTagAndLength, utf8.constData(), size_t(utf8.size()));
-    });
+    };
+    // Without a sender's call id the text is the server's own word (a server command).
+    SendBuilt(to, stamp, build, stamp.isNull());
 }
 
 void MeetingRoom::SendBytes(Member& to, const QUuid& stamp, const QByteArray& packet)

@@ -82,6 +82,22 @@ public:
     // The player leaves (on "recorder:stop"), giving up the presenter role it held.
     void DetachPlayer();
     QUuid PlayerCall() const { return m_playerCall; }
+
+    // Voice: who is on the meeting's conference, as the voice bridge reports its callers. The
+    // room tells every participant ("enter:", "leave:" server commands), as the service does.
+    struct VoiceCaller
+    {
+        QString channel;
+        QString callerId;
+        QString callerName;
+        QUuid client;
+        bool muted = false;
+    };
+    // A caller on `channel` came (or changed); false for a caller without a channel.
+    bool VoiceEnter(const VoiceCaller& caller);
+    // The caller on `channel` left; false when nobody was there.
+    bool VoiceLeave(const QString& channel);
+    QList<VoiceCaller> VoiceCallers() const { return m_voice; }
     ~MeetingRoom();
 
 private:
@@ -102,12 +118,15 @@ private:
     void SendEnter(Member& to, const Member& about);
     void SendLeave(Member& to, const QUuid& about);
     void SendHand(Member& to, const QUuid& raisedBy);
+    // Under `stamp`'s call id; a null stamp makes it the server's word.
     void SendText(Member& to, const QUuid& stamp, const QByteArray& utf8);
     // A status text passes on with the sender's moderator and host marks as the room records
     // them, whatever the sender wrote there; false drops a text no client writes.
     bool VouchForRoles(const Member& from, std::uint8_t* text, std::uint32_t length) const;
+    // Stamped with `stamp`, or with the room's own call id when it is null, unless `serverWord`
+    // keeps it null.
     template <typename Build>
-    void SendBuilt(Member& to, const QUuid& stamp, Build build);
+    void SendBuilt(Member& to, const QUuid& stamp, Build build, bool serverWord = false);
 
     QString m_session;
     Rules m_rules;
@@ -136,4 +155,7 @@ private:
     bool m_shareOverflow = false;
     QUuid m_playerCall;
     std::shared_ptr<RecordingPlayer> m_player;
+
+    void AnnounceVoice(const char* word, const VoiceCaller& caller);
+    QList<VoiceCaller> m_voice;
 };

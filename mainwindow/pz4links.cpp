@@ -10,6 +10,7 @@
 #include "dialogs/dialoglinks.h"
 #include "panels/chatdockwidget.h"
 #include "panels/participantlistdockwidget.h"
+#include "panels/participantlistview.h"
 #include "sessions/recordeddockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/videodockwidget.h"
@@ -78,6 +79,10 @@ void pz4::CreatePanelHosts()
 void pz4::InstallPanelHosts()
 {
     ui.dockParticipants->SetMainWindow(panelHostObject.get());
+    // The Hand Raise list is a participant list of its own: its menu and icons act through the
+    // window as well.
+    if (ui.listHandRaise)
+        ui.listHandRaise->SetPanelHost(panelHostObject.get());
     ui.dockSessions->SetMainWindow(sessionsHostObject.get());
     ui.dockRecordings->SetMainWindow(sessionsHostObject.get());
     ui.dockVideos->SetMainWindow(sessionsHostObject.get());
@@ -88,6 +93,8 @@ void pz4::RemovePanelHosts()
 {
     if (ui.dockParticipants)
         ui.dockParticipants->SetMainWindow(nullptr);
+    if (ui.listHandRaise)
+        ui.listHandRaise->SetPanelHost(nullptr);
     if (ui.dockSessions)
         ui.dockSessions->SetMainWindow(nullptr);
     if (ui.dockRecordings)

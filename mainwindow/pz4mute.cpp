@@ -251,10 +251,12 @@ int pz4::RemoteHandRaised(CParticipant* p, bool raised)
         ui.dockParticipants->UpdateParticipantState(p, EParticipantState::handRaised, raised);
     if (!ui.dockHandRaise)
         return KX::E_FAIL;
+    // A raise withdraws any earlier request first: a hand that was not up is not news.
+    const bool wasUp = ui.dockHandRaise->HasHand(p);
     const int result = raised ? ui.dockHandRaise->AddHand(p) : ui.dockHandRaise->RemoveHand(p);
     if (result != KX::S_OK)
         return result;
-    if (ui.dockChat)
+    if (ui.dockChat && (raised || wasUp))
         ui.dockChat->AddSystemMessage(p->CallText(), raised ? tr("Hand Raised") : tr("Hand Lowered"));
     if (raised && ui.dockHandRaise->IsAutoAccept())
         MuteCallChannel(p, false);

@@ -49,6 +49,8 @@ public:
     // A second raise of a raised hand changes nothing (1).
     HRESULT AddHand(CParticipant* p);
     HRESULT RemoveHand(CParticipant* p);
+    // Whether the list shows `p`'s hand.
+    bool HasHand(const CParticipant* p) const { return p && RowOf(p) >= 0; }
 
     HRESULT GetCount(int* count) override;
     HRESULT GetParticipant(int row, CParticipant** out) override;

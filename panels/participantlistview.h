@@ -35,6 +35,7 @@ public:
     void SetParticipantSource(IParticipantList* source) { m_source = source; }
     IParticipantList* ParticipantSource() const { return m_source; }
     void SetPanelHost(IPanelHost* host) { m_host = host; }
+    IPanelHost* PanelHost() const { return m_host; }
 
     void SetFloating(bool floating, bool force);
     bool IsFloating() const { return m_floating; }

@@ -1,8 +1,13 @@
 // Journeys of the chat: lines in public and in private, both ways, each checked in what the other
-// side's chat view holds (saved through the view's own menu); and a raised hand.
+// side's chat view holds (saved through the view's own menu); and raised hands, one lowered by the
+// guest itself, one by the host.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/voip/sipppeer.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUdpSocket>
 #include <QtTest>
 
 namespace {
@@ -14,8 +19,67 @@ const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
 // The hand's place among the action bar's buttons.
 constexpr int kHandButton = 7;
-// Inside the main window's Hand Raise list.
+// Inside the main window's Hand Raise list, and its first row.
 const QRect kHandList(12, 204, 230, 32);
+const QPoint kFirstHand(50, 208);
+
+// The conference's sound: a call that hears nothing for 30 s is ended by the client's SIP stack,
+// and a row takes longer. Every 100 ms one packet of silence goes to each caller's media address
+// as its offer named it.
+class ConferenceSound
+{
+public:
+    explicit ConferenceSound(QUdpSocket& media)
+        : m_media(media)
+    {
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Send(); });
+    }
+
+    // Starts with the callers of every INVITE in sipp's message log; false when none offered media.
+    bool Start(const QString& messages)
+    {
+        QFile file(messages);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString log = QString::fromUtf8(file.readAll());
+        static const QRegularExpression offer(QStringLiteral("c=IN IP4 (\\S+)\\s+t=[^\\n]*\\n(?:[^\\n]*\\n)*?m=audio (\\d+)"));
+        for (auto it = offer.globalMatch(log); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QPair<QHostAddress, quint16> target(QHostAddress(match.captured(1)), quint16(match.captured(2).toUInt()));
+            // The answers name this machine too: only the callers' offers count.
+            if (target.second != m_media.localPort() && !m_targets.contains(target))
+                m_targets.append(target);
+        }
+        m_timer.start();
+        return !m_targets.isEmpty();
+    }
+
+private:
+    void Send()
+    {
+        QByteArray packet(12 + 160, char(0xff));
+        packet[0] = char(0x80);
+        packet[1] = 0; // PCMU
+        ++m_sequence;
+        m_stamp += 800;
+        for (int i = 0; i < m_targets.size(); ++i) {
+            packet[2] = char(m_sequence >> 8);
+            packet[3] = char(m_sequence);
+            for (int b = 0; b < 4; ++b) {
+                packet[4 + b] = char(m_stamp >> (24 - 8 * b));
+                packet[8 + b] = char((0x5eed0000u + quint32(i)) >> (24 - 8 * b));
+            }
+            m_media.writeDatagram(packet, m_targets.at(i).first, m_targets.at(i).second);
+        }
+    }
+
+    QUdpSocket& m_media;
+    QTimer m_timer;
+    QList<QPair<QHostAddress, quint16>> m_targets;
+    quint16 m_sequence = 0;
+    quint32 m_stamp = 0;
+};
 
 // Whether the Hand Raise list in `shown` (a main window) holds anybody: an empty one is white.
 bool HandListed(const QImage& shown)
@@ -46,7 +110,34 @@ private:
     QString Shown(const JourneyClient& client, const QString& file, QString* why);
     // Clicks the Raise Hand (or Lower Hand) button of the client's action bar.
     bool PressHandButton(const JourneyClient& client, QString* why);
+    // Answers the note a client shows before its first call: the test machine has no sound card.
+    bool AnswerNoSoundNote(const JourneyClient& client, QString* why);
+    // What the voice bridge tells the room once `name`'s call is up.
+    bool ReportOnVoice(const QString& name, const QString& channel);
 };
+
+bool TestJourneyChat::AnswerNoSoundNote(const JourneyClient& client, QString* why)
+{
+    if (!QTest::qWaitFor([&client] { return client.WindowTitles().contains(QStringLiteral("PZ5")); }, kJoinMs)) {
+        const QStringList voice = client.LogText().split(QLatin1Char('\n')).filter(QStringLiteral("VoIP"));
+        *why = QStringLiteral("no note before the call\n") + voice.join(QLatin1Char('\n')).right(6000);
+        return false;
+    }
+    return client.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("space")}, why);
+}
+
+bool TestJourneyChat::ReportOnVoice(const QString& name, const QString& channel)
+{
+    const MeetingRoom::Member member = Member(name);
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    if (!meeting || member.clientId.isNull())
+        return false;
+    MeetingRoom::VoiceCaller caller;
+    caller.channel = channel;
+    caller.callerName = member.clientId.toString();
+    caller.client = member.clientId;
+    return m_service->Data().VoiceEnter(QUuid::fromString(meeting->sessionGuid), caller);
+}
 
 bool TestJourneyChat::ChooseTarget(const JourneyClient& client, const QString& target, QString* why)
 {
@@ -101,17 +192,49 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
 
 // Guest and host chat in public, then in private to each other; each sees the other's lines, the
 // private ones in the view of the private chat with the sender. Then the guest raises its hand and
-// lowers it, and the host's window shows both.
+// lowers it, and the host's window shows both; the guest raises it again and the host lowers it.
+// The meeting has voice: both clients call its conference on a SIP stand-in (sipp), since a host
+// answers a hand by opening the caller's voice.
 void TestJourneyChat::chatBothWays()
 {
+    QUdpSocket media;
+    QVERIFY(media.bind(QHostAddress::LocalHost, 0));
+    SippPeer sipp;
+    sipp.UseCalls(2);
+    const QString messages = m_folder->filePath(QStringLiteral("sipp-messages.log"));
+    QVERIFY(sipp.StartConference(media.localPort(), messages));
+    QVERIFY(m_service->SetVoiceServer(sipp.Address()));
+    m_service->SetVoiceAccount(QStringLiteral("conference"), QStringLiteral("sip-secret"));
+
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     // The guest comes once the host is in, so the two clients do not crowd each other's start.
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(AnswerNoSoundNote(host, &why), qPrintable(why));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(AnswerNoSoundNote(guest, &why), qPrintable(why));
+    // Both calls stand once each client acknowledged the voice server's answer; the bridge then
+    // reports them to the room.
+    const auto bothAcknowledged = [&messages] {
+        QFile file(messages);
+        return file.open(QIODevice::ReadOnly) && file.readAll().count("ACK sip:") >= 2;
+    };
+    if (!QTest::qWaitFor(bothAcknowledged, kJoinMs))
+        QFAIL(qPrintable(sipp.Output() + guest.LogText().right(4000)));
+    ConferenceSound sound(media);
+    QVERIFY(sound.Start(messages));
+    // Each client calls under its client id, by which the bridge knows its caller in the meeting.
+    for (const QString& name : {QStringLiteral("Host"), QStringLiteral("Gina")}) {
+        QFile file(messages);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString from = QStringLiteral("From: \"%1\"").arg(Member(name).clientId.toString().toUpper());
+        QVERIFY2(QString::fromUtf8(file.readAll()).contains(from), qPrintable(from));
+    }
+    QVERIFY(ReportOnVoice(QStringLiteral("Host"), QStringLiteral("SIP/local-0001")));
+    QVERIFY(ReportOnVoice(QStringLiteral("Gina"), QStringLiteral("SIP/local-0002")));
 
     const QString everybody = QStringLiteral("Public Chat");
     QVERIFY2(ChooseTarget(guest, everybody, &why), qPrintable(why));
@@ -162,6 +285,21 @@ void TestJourneyChat::chatBothWays()
     QTRY_VERIFY_WITH_TIMEOUT(!HandListed(host.Grab()), kSavedMs);
     host.Screenshot(QStringLiteral("4-hand-lowered"));
     guest.Screenshot(QStringLiteral("4-hand-lowered"));
+
+    // Raised again, the hand is answered by the host: its menu in the host's Hand Raise list opens
+    // the guest's voice, which lowers the hand.
+    QVERIFY2(PressHandButton(guest, &why), qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->RaisedHands().contains(gina), kSavedMs);
+    QTRY_VERIFY_WITH_TIMEOUT(HandListed(host.Grab()), kSavedMs);
+    QVERIFY2(host.ClickForPopup(kFirstHand, 3, &why), qPrintable(why));
+    host.ScreenshotAsShown(QStringLiteral("4-hand-menu"));
+    // Name, information, then the voice entry.
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    if (!QTest::qWaitFor([&] { return Room() && !Room()->RaisedHands().contains(gina); }, kSavedMs))
+        QFAIL(qPrintable(guest.LogText().right(6000)));
+    QTRY_VERIFY_WITH_TIMEOUT(!HandListed(host.Grab()), kSavedMs);
+    host.Screenshot(QStringLiteral("4-hand-answered"));
+    guest.Screenshot(QStringLiteral("4-hand-answered"));
 }
 
 bool TestJourneyChat::PressHandButton(const JourneyClient& client, QString* why)

@@ -47,14 +47,8 @@ void TestJourneyVoice::hostDialsIn()
     QUdpSocket media;
     QVERIFY(media.bind(QHostAddress::LocalHost, 0));
     SippPeer sipp;
-    // sipp waits for the whole row: a sanitized client's start comes before its first message.
-    sipp.UseTimeout(300);
     const QString messages = m_folder->filePath(QStringLiteral("sipp-messages.log"));
-    // The client speaks SIP over TCP by default.
-    QVERIFY(sipp.StartServer(QStringLiteral("uas_answer_hold.xml"),
-                             {QStringLiteral("-t"), QStringLiteral("t1"), QStringLiteral("-set"), QStringLiteral("rtpport"),
-                              QString::number(media.localPort()), QStringLiteral("-trace_msg"),
-                              QStringLiteral("-message_file"), messages}));
+    QVERIFY(sipp.StartConference(media.localPort(), messages));
     QVERIFY(m_service->SetVoiceServer(sipp.Address()));
     m_service->SetVoiceAccount(QStringLiteral("conference"), QStringLiteral("sip-secret"));
 

@@ -47,6 +47,8 @@ public:
     bool moderatorChanged = false;
     int networkTests = 0;
     bool networkPassed = false;
+    int voiceLists = 0;
+    CVoiceParticipantList voice;
 
 public slots:
     void SlotXpsTestNetwork(bool passed, const QString&, const QString&, bool&)
@@ -66,6 +68,11 @@ public slots:
         response = rsp;
         reason = text;
         session = record;
+    }
+    void SlotXpsVoiceParticipants(bool ok, const CVoiceParticipantList& callers)
+    {
+        voiceLists += ok ? 1 : 0;
+        voice = callers;
     }
     void SlotXpsModeratorStatus(bool changed, const QString&, bool)
     {
@@ -94,6 +101,7 @@ private slots:
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
     void rolesAndTheEndComeFromTheRoom();
+    void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void recordingFile_data();
     void recordingFile();
@@ -298,7 +306,27 @@ void TestLocalService::voiceServer()
     QCOMPARE(replies.session.voip, taken);
     QCOMPARE(replies.session.voipIp, taken ? address : QString());
     QCOMPARE(replies.session.voipPin, taken ? m_welcome.accessCode : QString());
+    // A guest's profile names the voice server, which it has no account to learn from.
+    ClientProfile::Service written;
+    QString error;
+    QVERIFY2(ClientProfile::ReadService(m_folder.path(), &written, &error), qPrintable(error));
+    QCOMPARE(written.voiceServer, taken ? address : QString());
+    QCOMPARE(written.voiceUser, taken ? QStringLiteral("conf") : QString());
+    if (taken) {
+        // With the service's voice account, kept where only the owner reads it.
+        QFile secret(written.voicePasswordFile);
+        QCOMPARE(secret.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QVERIFY2(ClientProfile::Write(written, ClientProfile::Role::Guest, QStringLiteral("Gus"), &error),
+                 qPrintable(error));
+        QCOMPARE(settingsGetString(QStringLiteral("pref_voipServerAddress_Pz5"), QString(), false), address);
+        QCOMPARE(settingsGetString(QStringLiteral("custom_voipFallbackUser"), QString(), false), QStringLiteral("conf"));
+        QCOMPARE(settingsGetEncoded(QStringLiteral("custom_voipFallbackPassword"), QString()), QStringLiteral("sip-pw"));
+    }
     QVERIFY(m_service->SetVoiceServer(QString()));
+    QVERIFY(ClientProfile::ReadService(m_folder.path(), &written, &error));
+    QVERIFY(written.voiceServer.isEmpty());
+    QVERIFY(written.voiceUser.isEmpty());
+    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("voice-password"))));
     m_service->SetVoiceAccount(QString(), QString());
 }
 
@@ -438,6 +466,8 @@ void TestLocalService::meetingThroughTheDataServer()
     // The guest's hand goes up, the host sees it and lowers it.
     QVERIFY(KX::Succeeded(guest.client->RequestMedia(PanoptixClient::kMediaHand, true)));
     QTRY_VERIFY_WITH_TIMEOUT(host.Heard("MediaRequested " + guestCall + " 444e4148 1"), kWaitMs);
+    // The raiser hears its own hand, as its client lists it among the others.
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("MediaRequested " + guestCall + " 444e4148 1"), kWaitMs);
     QVERIFY(room->RaisedHands().contains(PanoptixClient::CallIdFromText(guestCall)));
     QVERIFY(KX::Succeeded(host.client->GrantMedia(guestCall, PanoptixClient::kMediaHand, false)));
     QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("MediaGranted " + guestCall + " 444e4148 0"), kWaitMs);
@@ -504,6 +534,55 @@ void TestLocalService::rolesAndTheEndComeFromTheRoom()
     QTRY_VERIFY_WITH_TIMEOUT(host.Heard("Disconnected"), kWaitMs);
     QVERIFY(host.recorder->lines.filter(QStringLiteral(" end")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+// The voice bridge's callers reach every participant as server commands, one field a line, and the
+// command API lists them for the meeting's access code.
+void TestLocalService::voiceCallersFromTheRoom()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    const QUuid guestClient = QUuid::fromString(guest.client->MyClientGuid());
+    MeetingRoom::VoiceCaller caller;
+    caller.channel = QStringLiteral("SIP/local-0001");
+    caller.callerId = QStringLiteral("5550100");
+    // A name cannot start a line, so it cannot pass for another field.
+    caller.callerName = QStringLiteral("Gus\nguid:{00000000-0000-0000-0000-000000000001}");
+    caller.client = guestClient;
+    caller.muted = true;
+    QVERIFY(!m_service->Data().VoiceEnter(QUuid::createUuid(), caller));
+    QVERIFY(m_service->Data().VoiceEnter(session, caller));
+    const QString entered = QStringLiteral("ServerCommand enter:\nchan:SIP/local-0001\ncid:5550100\n"
+                                           "cname:Gusguid:{00000000-0000-0000-0000-000000000001}\nguid:%1\nmute:true 0")
+                                .arg(guestClient.toString());
+    QTRY_VERIFY2_WITH_TIMEOUT(host.Heard(entered), qPrintable(host.recorder->lines.join(QLatin1Char('\n'))), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard(entered), kWaitMs);
+
+    // The same channel again is a change of state.
+    caller.muted = false;
+    QVERIFY(m_service->Data().VoiceEnter(session, caller));
+    QTRY_COMPARE_WITH_TIMEOUT(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).size(), 1, kWaitMs);
+    QVERIFY(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).first().contains(QLatin1String("\nmute:false")));
+
+    Replies replies;
+    QVERIFY(KX::Succeeded(host.xps->GetVoiceParticipants(m_welcome.accessCode, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.voiceLists, 1, kWaitMs);
+    QCOMPARE(replies.voice.size(), 1);
+    QCOMPARE(replies.voice.first().channel, caller.channel);
+    QCOMPARE(replies.voice.first().callerId, caller.callerId);
+    QCOMPARE(replies.voice.first().guid, guestClient);
+    QVERIFY(!replies.voice.first().muted);
+
+    QVERIFY(m_service->Data().VoiceLeave(session, QStringLiteral("sip/LOCAL-0001")));
+    QVERIFY(!m_service->Data().VoiceLeave(session, caller.channel));
+    QTRY_COMPARE_WITH_TIMEOUT(guest.recorder->lines.filter(QStringLiteral("ServerCommand leave:")).size(), 1, kWaitMs);
+    QVERIFY(KX::Succeeded(guest.xps->GetVoiceParticipants(m_welcome.accessCode, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.voiceLists, 2, kWaitMs);
+    QVERIFY(replies.voice.isEmpty());
 }
 
 // What the run command writes into a client profile: the host's account in the Secret Service and

@@ -69,6 +69,17 @@ private:
         return p;
     }
     QString senderCall(const QString& sender) { return sender == "mod" ? mod : sender == "eve" ? eve : sam; }
+    // A participant of the data session on `call`, named `name`.
+    CParticipant* addDataParticipant(const QString& call, const QString& name)
+    {
+        ParticipantDescriptor d;
+        d.name = name;
+        d.terminalType = TerminalType::Client;
+        d.callGuid = PanoptixClient::CallIdFromText(call);
+        d.clientGuid = QUuid::createUuidV5(QUuid(), call);
+        CParticipant* added = nullptr;
+        return KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)) ? added : nullptr;
+    }
 
 private slots:
     void initTestCase();
@@ -89,6 +100,7 @@ private slots:
     void muteAll_data();
     void muteAll();
     void voiceAnnouncements();
+    void handLinesInTheChat();
     void participantText_data();
     void participantText();
     void endFromAModeratorWhoLeft();
@@ -106,15 +118,8 @@ void TestPz4Commands::initTestCase()
     bed->window->SlotConnectedCall(true);
     QCOMPARE(dock()->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
     const QPair<QString, const char*> others[] = {{mod, "Mo"}, {sam, "Sam"}, {eve, "Eve"}};
-    for (const auto& other : others) {
-        ParticipantDescriptor d;
-        d.name = QString::fromLatin1(other.second);
-        d.terminalType = TerminalType::Client;
-        d.callGuid = PanoptixClient::CallIdFromText(other.first);
-        d.clientGuid = QUuid::createUuidV5(QUuid(), other.first);
-        CParticipant* added = nullptr;
-        QVERIFY(KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)));
-    }
+    for (const auto& other : others)
+        QVERIFY(addDataParticipant(other.first, QString::fromLatin1(other.second)));
     // The server's record of the moderator; Sam only says so of himself.
     QCOMPARE(dock()->SetParticipantState(mod, EParticipantState::moderator, true), KX::S_OK);
     bed->window->SlotPXClientCommandReceived(sam, QStringLiteral("s:0000100000000000"), false);
@@ -459,6 +464,23 @@ void TestPz4Commands::muteAll()
     bed->client()->ApplyModeratorFromModerator(false);
 }
 
+// The chat tells of a hand raised and of a hand lowered, but not of a lowering while no hand was up
+// (a raise first withdraws any earlier request).
+void TestPz4Commands::handLinesInTheChat()
+{
+    const QString hal = callId("hal");
+    QVERIFY(addDataParticipant(hal, QStringLiteral("Hal")));
+    KxTextBrowser* chat = bed->ui().browserChat;
+    chat->clear();
+    bed->window->SlotPXMediaRequested(hal, 0x444E4148, false);
+    QVERIFY2(!chat->toPlainText().contains(QLatin1String("Hand Lowered")), qPrintable(chat->toPlainText()));
+    bed->window->SlotPXMediaRequested(hal, 0x444E4148, true);
+    QTRY_VERIFY2(chat->toPlainText().contains(QLatin1String("Hand Raised")), qPrintable(chat->toPlainText()));
+    bed->window->SlotPXMediaRequested(hal, 0x444E4148, false);
+    QTRY_VERIFY2(chat->toPlainText().contains(QLatin1String("Hand Lowered")), qPrintable(chat->toPlainText()));
+    bed->window->SlotPXParticipantLeave(hal);
+}
+
 void TestPz4Commands::voiceAnnouncements()
 {
     const QUuid bob = QUuid::createUuidV5(QUuid(), QStringLiteral("bob"));
@@ -476,18 +498,12 @@ void TestPz4Commands::voiceAnnouncements()
 
     // A caller that is the data participant who just left is not listed again.
     const QString al = callId("al");
-    ParticipantDescriptor d;
-    d.name = QStringLiteral("Al");
-    d.terminalType = TerminalType::Client;
-    d.callGuid = PanoptixClient::CallIdFromText(al);
-    d.clientGuid = QUuid::createUuidV5(QUuid(), al);
-    CParticipant* added = nullptr;
-    QVERIFY(KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)));
+    QVERIFY(addDataParticipant(al, QStringLiteral("Al")));
     bed->window->SlotPXParticipantLeave(al);
     QVERIFY(!find(al));
     const int before = dock()->OnVoiceCount();
     bed->window->SlotPXServerCommandReceived(
-        "enter:\ncname:Al\ncid:" + d.clientGuid.toString().toUpper() + "\nchan:SIP/8", false);
+        "enter:\ncname:Al\ncid:" + QUuid::createUuidV5(QUuid(), al).toString().toUpper() + "\nchan:SIP/8", false);
     QCOMPARE(dock()->OnVoiceCount(), before);
 
     // The local user's own voice leg dropped: dialled again a second later.
@@ -531,15 +547,8 @@ void TestPz4Commands::endFromAModeratorWhoLeft()
     const QString lea = callId("lea");
     const QString gus = callId("gus");
     // Lea is the host, Gus a guest; both leave.
-    for (const QString& call : {lea, gus}) {
-        ParticipantDescriptor d;
-        d.name = call == lea ? QStringLiteral("Lea") : QStringLiteral("Gus");
-        d.terminalType = TerminalType::Client;
-        d.callGuid = PanoptixClient::CallIdFromText(call);
-        d.clientGuid = QUuid::createUuidV5(QUuid(), call);
-        CParticipant* added = nullptr;
-        QVERIFY(KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)));
-    }
+    QVERIFY(addDataParticipant(lea, QStringLiteral("Lea")));
+    QVERIFY(addDataParticipant(gus, QStringLiteral("Gus")));
     QCOMPARE(dock()->SetParticipantState(lea, EParticipantState::host, true), KX::S_OK);
     bed->window->SlotPXParticipantLeave(lea);
     bed->window->SlotPXParticipantLeave(gus);

@@ -9,6 +9,7 @@
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
 #include "panels/participantlistdockwidget.h"
+#include "panels/participantlistview.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"
@@ -287,6 +288,9 @@ void TestPz4Qml::panelsAndListsReachTheWindow()
     Ui::pz4Class& ui = window->Form();
     QCOMPARE(ui.dockParticipants->MainWindow(), window->PanelHost());
     QCOMPARE(ui.dockSessions->MainWindow(), window->SessionsHost());
+    // Both lists of participants act through the window: the Hand Raise list's menu too.
+    QCOMPARE(ui.listParticipants->PanelHost(), window->PanelHost());
+    QCOMPARE(ui.listHandRaise->PanelHost(), window->PanelHost());
 
     QSignalSpy chat(window, &pz4::SignalPXSendChat);
     window->PanelHost()->SendChatToCall(Id(1), QStringLiteral("hello"));

@@ -36,7 +36,7 @@ bool SippPeer::Start(const QStringList& args)
     if (QDir::isRelativePath(all[1]))
         all[1] = dir + all[1];
     all << QStringLiteral("-i") << m_host << QStringLiteral("-p") << QString::number(m_port)
-        << QStringLiteral("-m") << QStringLiteral("1") << QStringLiteral("-nostdin")
+        << QStringLiteral("-m") << QString::number(m_calls) << QStringLiteral("-nostdin")
         << QStringLiteral("-timeout") << QStringLiteral("%1s").arg(m_timeoutSeconds) << QStringLiteral("-timeout_error")
         << QStringLiteral("-trace_err") << QStringLiteral("-error_file") << m_errors;
     m_process.start(QStringLiteral("sipp"), all);
@@ -46,6 +46,15 @@ bool SippPeer::Start(const QStringList& args)
 bool SippPeer::StartServer(const QString& scenario, const QStringList& extra)
 {
     return Start(QStringList{QStringLiteral("-sf"), scenario} + extra);
+}
+
+bool SippPeer::StartConference(quint16 rtpPort, const QString& messageFile)
+{
+    UseTimeout(300);
+    return StartServer(QStringLiteral("uas_answer_hold.xml"),
+                       {QStringLiteral("-t"), QStringLiteral("t1"), QStringLiteral("-set"), QStringLiteral("rtpport"),
+                        QString::number(rtpPort), QStringLiteral("-trace_msg"), QStringLiteral("-message_file"),
+                        messageFile});
 }
 
 bool SippPeer::StartClient(const QString& scenario, const QString& target, const QStringList& extra)

@@ -18,9 +18,16 @@ public:
     void UsePort(int port) { m_port = port; }
     // How long sipp waits for its scenario before it gives up (a sanitized client starts slowly).
     void UseTimeout(int seconds) { m_timeoutSeconds = seconds; }
+    // How many calls the scenario plays before sipp ends (one by default).
+    void UseCalls(int calls) { m_calls = calls; }
 
     // Server side: sipp waits for calls on Port().
     bool StartServer(const QString& scenario, const QStringList& extra = {});
+    // The voice server of a meeting, for the clients' journeys: answers each call over TCP (the
+    // client's default) with media at `rtpPort`, holds it until the caller hangs up, and logs
+    // every message to `messageFile`. sipp waits for the whole row: a sanitized client's start
+    // comes before its first message.
+    bool StartConference(quint16 rtpPort, const QString& messageFile);
     // Client side: sipp calls target (host:port) once.
     bool StartClient(const QString& scenario, const QString& target, const QStringList& extra = {});
     // True when the scenario ran to its end without a failed call.
@@ -37,6 +44,7 @@ private:
     QString m_host;
     int m_port = 0;
     int m_timeoutSeconds = 20;
+    int m_calls = 1;
     QProcess m_process;
     QString m_errors;
 };
