@@ -145,7 +145,7 @@ bool LocalService::Provision(Welcome* out, QString* error)
     ini.setValue(QStringLiteral("host/passwordFile"), out->passwordFile);
     ini.setValue(QStringLiteral("meeting/accessCode"), out->accessCode);
     ini.setValue(QStringLiteral("meeting/title"), out->title);
-    NoteVoice(ini);
+    WriteVoice(ini);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         *error = QStringLiteral("cannot write %1").arg(ini.fileName());
@@ -161,16 +161,15 @@ void LocalService::SetVoiceAccount(const QString& user, const QString& password)
     m_api->SetVoiceAccount(user, password);
     m_voiceUser = user;
     m_voicePassword = password;
-    QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
-    if (ini.contains(QStringLiteral("service/web")))
-        NoteVoice(ini);
+    NoteVoice();
 }
 
 bool LocalService::SetVoiceServer(const QString& address)
 {
     if (m_api && address.isEmpty()) {
         m_api->SetVoiceServer(QString());
-        NoteVoiceServer(QString());
+        m_voiceServer.clear();
+        NoteVoice();
         return true;
     }
     const int colon = address.lastIndexOf(QLatin1Char(':'));
@@ -179,21 +178,22 @@ bool LocalService::SetVoiceServer(const QString& address)
     if (!m_api || colon <= 0 || !portOk || port == 0 || port > 0xFFFF || !IsLoopback(QHostAddress(address.left(colon))))
         return false;
     m_api->SetVoiceServer(address);
-    NoteVoiceServer(address);
+    m_voiceServer = address;
+    NoteVoice();
     return true;
 }
 
 // Client profiles written from now on name the voice server and account too: a guest has no
 // account of its own to learn them from. The password goes into a file only the owner reads.
-void LocalService::NoteVoiceServer(const QString& address)
+void LocalService::NoteVoice()
 {
-    m_voiceServer = address;
     QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
+    // Before provisioning there is no service.ini yet: Provision writes them then.
     if (ini.contains(QStringLiteral("service/web")))
-        NoteVoice(ini);
+        WriteVoice(ini);
 }
 
-void LocalService::NoteVoice(QSettings& ini) const
+void LocalService::WriteVoice(QSettings& ini) const
 {
     const QString passwordFile = m_options.folder + kVoicePasswordFile;
     ini.remove(QStringLiteral("voice"));

@@ -9,10 +9,10 @@
 #include <memory>
 
 class ConnectivityEcho;
-class QSettings;
 class ControlApi;
 class DataServer;
 class HttpServer;
+class QSettings;
 
 // The local stand-in of the service, for trying and testing the client on one machine: the
 // command API over HTTPS, the file server and the data server, all on one loopback address,
@@ -69,8 +69,8 @@ public:
 
 private:
     // Writes the voice server and account into service.ini, where client profiles read them.
-    void NoteVoiceServer(const QString& address);
-    void NoteVoice(QSettings& ini) const;
+    void NoteVoice();
+    void WriteVoice(QSettings& ini) const;
 
     Options m_options;
     QString m_voiceServer;
