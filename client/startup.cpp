@@ -151,6 +151,8 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
 
     auto application = std::make_unique<pzApp>(argc, argv);
     trace(QStringLiteral("application object created"));
+    if (hooks.applicationCreated)
+        hooks.applicationCreated();
     TrustedCertificates::AddFromSettings();
     auto quitSignals = std::make_unique<QuitSignals>();
     if (!KxProxyList::Instance()) {

@@ -6,9 +6,12 @@
 
 class pz4;
 
-// What a test adds to a run: called with the initialised main window just before the event loop.
+// What a test adds to a run.
 struct StartupHooks
 {
+    // Once the application object exists, before the main window is made.
+    std::function<void()> applicationCreated;
+    // With the initialised main window, just before the event loop.
     std::function<void(pz4& window)> running;
 };
 

@@ -88,10 +88,11 @@ int runChild(int argc, char** argv)
     if (mode == "answer")
         answerer = std::thread(answerFirstBox, &done);
     StartupHooks hooks;
+    // The child's home names no service: the window's start-up connectivity test fails, and its box
+    // would hold the run. Under load it comes in the middle of the window's initialisation (inside
+    // the keyring read's wait), so the boxes are closed from the application's first moment.
+    hooks.applicationCreated = [] { KxTest::closeStartupConnectivityBoxes(); };
     hooks.running = [mode](pz4& window) {
-        // The child's home names no service: the window's start-up connectivity test fails, and its
-        // box, under load shown before the window is, would stand in the exit path.
-        KxTest::closeStartupConnectivityBoxes();
         if (mode == "quit")
             quitWhenShown(window);
     };
@@ -168,6 +169,7 @@ public:
             m_stacks = KxTest::ThreadStacks(m_process.processId());
         else
             NoteEnd();
+        PrintWhole();
         return false;
     }
     void Signal(int number) { ::kill(pid_t(m_process.processId()), number); }
@@ -177,6 +179,7 @@ public:
         if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kChildMs)) {
             m_output += m_process.readAllStandardOutput();
             m_stacks = KxTest::ThreadStacks(m_process.processId());
+            PrintWhole();
             return -2;
         }
         NoteEnd();
@@ -184,6 +187,16 @@ public:
     }
 
 private:
+    // A failure's message is cut short by the test library: the run's whole output and its stacks
+    // go to standard error as they are.
+    void PrintWhole() const
+    {
+        std::fprintf(stderr, "--- output of the child run ---\n%s\n", m_output.constData());
+        if (!m_stacks.isEmpty())
+            std::fprintf(stderr, "--- its threads when it was stopped ---\n%s\n", qPrintable(m_stacks));
+        std::fflush(stderr);
+    }
+
     // How the run ended, after its last lines: a signal tells a kill from outside from the run's own
     // fault.
     void NoteEnd()

@@ -15,7 +15,7 @@ inline QString ThreadStacks(qint64 pid)
     gdb.setProcessChannelMode(QProcess::MergedChannels);
     gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
                                       QString::number(pid), QStringLiteral("-ex"),
-                                      QStringLiteral("thread apply all bt 40")});
+                                      QStringLiteral("thread apply all bt 120")});
     if (!gdb.waitForFinished(kGdbMs)) {
         gdb.kill();
         gdb.waitForFinished();
