@@ -248,9 +248,10 @@ void TestSessionsDock::helpPanel()
     QFETCH(QString, prompt);
     if (!list.isEmpty())
         m_bed->api.SetVariant(QStringLiteral("getMeetings"), list);
-    SignIn(login);
-    // A refused sign-in keeps what the installation says it is.
+    // A refused sign-in keeps what the installation says it is; set before the sign-in, as the dock
+    // may choose its panel as soon as the refusal is answered.
     settingsSetValue(QStringLiteral("file__host"), hostInstallation);
+    SignIn(login);
     if (!list.isEmpty()) {
         QVERIFY(m_bed->WaitForCommands(2));
         QTRY_COMPARE(int(m_dock->GetHelpPanelKind()), kind);
