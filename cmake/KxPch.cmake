@@ -98,6 +98,8 @@ endfunction()
 function(_kx_suite_pch_donor key modules)
   set(donor kx_suite_pch_${key})
   add_library(${donor} OBJECT ${KX_PCH_DIR}/donor.cpp)
+  # Nothing to moc: only its header is used.
+  set_target_properties(${donor} PROPERTIES AUTOMOC OFF)
   set(qt)
   foreach(module IN LISTS modules)
     list(APPEND qt Qt5::${module})
