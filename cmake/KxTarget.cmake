@@ -3,13 +3,13 @@
 # kx_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Static unless BUILD_SHARED_LIBS is on (the test build sets it). A program links every layer it
 # calls itself: with shared libraries, a layer's PRIVATE_LIBS do not reach it.
-# No precompiled headers: a whole-module Qt header is 150-220 MB, loading it costs more than it saves,
-# and ccache can't cache what uses one.
+# Precompiled headers: see KxPch.cmake.
 function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${target} ${A_SOURCES})
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  kx_layer_pch(${target} ${A_SOURCES})
 endfunction()
 
 # kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL]
@@ -34,6 +34,7 @@ function(kx_add_test name)
   if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  kx_suite_pch(${name})
   if(A_OWN_DISPLAY)
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/own-display $<TARGET_FILE:${name}>)
   else()
@@ -89,3 +90,5 @@ function(kx_add_fuzzer name)
     ${corpus} ${A_SEED_DIRS})
   set_tests_properties(${name} PROPERTIES LABELS "fuzz" TIMEOUT 300)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/KxPch.cmake)
