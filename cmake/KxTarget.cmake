@@ -22,6 +22,14 @@ endfunction()
 # driver is unloaded before LeakSanitizer looks, so its leaks carry no module name; full stacks
 # reach the suppressed GL libraries that called it, and our own leaks are still reported.
 # The label is the folder under test, so `ctest -L engine-net` runs one layer.
+# A suite is glue around the layers it tests, which keep their optimisation: unoptimised, it
+# compiles in about half the time, and the sanitizers check every access of it all the same. (The
+# suites' shared precompiled headers are built with these options too.)
+set(KX_SUITE_OPTIONS)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(KX_SUITE_OPTIONS -O0)
+endif()
+
 function(kx_add_test name)
   cmake_parse_arguments(A "SERIAL;OWN_DISPLAY;GL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT KX_BUILD_TESTS)
@@ -29,10 +37,8 @@ function(kx_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
-  # A suite is glue around the layers it tests, which keep their optimisation: unoptimised, it
-  # compiles in about half the time, and the sanitizers check every access of it all the same.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${name} PRIVATE -O0)
+  if(KX_SUITE_OPTIONS)
+    target_compile_options(${name} PRIVATE ${KX_SUITE_OPTIONS})
   endif()
   kx_suite_pch(${name})
   if(A_OWN_DISPLAY)

@@ -149,14 +149,11 @@ public:
         return lines;
     }
     QStringList Trace() const { return Lines(pz4::kDetailLevel); }
-    QString Tail() const
-    {
-        const QString tail = QString::fromUtf8(m_output.right(3000));
-        return m_stacks.isEmpty() ? tail : tail + QStringLiteral("\nits threads when it was stopped:\n") + m_stacks;
-    }
+    // The failure message's share; the whole output and the stacks go to standard error.
+    QString Tail() const { return QString::fromUtf8(m_output.right(800)); }
     bool Running() const { return Trace().contains(QStringLiteral("Start-up: event loop runs")); }
-    // Whether the run reached its event loop in time; one that did not keeps its threads' stacks
-    // for Tail().
+    // Whether the run reached its event loop in time; of one that did not, the output and threads'
+    // stacks are printed.
     bool WaitRunning()
     {
         QElapsedTimer clock;
