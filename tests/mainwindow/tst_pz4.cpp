@@ -244,7 +244,12 @@ void TestPz4::teardownWithEventsAndLinesInFlight()
             ++rounds;
         }
     });
-    QTRY_VERIFY(rounds.load() > 10);
+    // Waits without running events: the engine's, still queued, would reach the live window and
+    // open its failure box, whose nested loop nobody here ends.
+    const QDeadlineTimer started(60000);
+    while (rounds.load() <= 10 && !started.hasExpired())
+        std::this_thread::yield();
+    QVERIFY(rounds.load() > 10);
     delete window;
     const int afterTeardown = rounds.load();
     QTRY_VERIFY(rounds.load() > afterTeardown + 10);
