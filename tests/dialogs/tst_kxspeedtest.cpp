@@ -4,6 +4,7 @@
 #include "session/sessionlinks.h"
 #include "tests/dialogs/throttledsink.h"
 #include "tests/server/xpstestbed.h"
+#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QtTest>
@@ -183,13 +184,8 @@ void TestKxSpeedTest::throttledSinkIsMeasuredWithinTenPercent()
 void TestKxSpeedTest::failedUploadEndsTheRun()
 {
     // A file server that is not there.
-    quint16 port = 0;
-    {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        port = closed.serverPort();
-    }
-    MakeClient(port);
+    const KxTest::ClosedLoopbackPort closed;
+    MakeClient(closed.port());
     KxSpeedTest test;
     QSignalSpy result(&test, &KxSpeedTest::SignalUploadSpeed);
     test.Start(QStringLiteral("127.0.0.1"), true);

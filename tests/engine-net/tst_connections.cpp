@@ -9,6 +9,7 @@
 #include "engine/net/serverconnection.h"
 #include "tests/engine-net/connectionrecorder.h"
 #include "tests/engine-net/scopedadvice.h"
+#include "tests/support/closedport.h"
 #include "tests/support/tinyproxy.h"
 
 #include <QTcpSocket>
@@ -221,7 +222,8 @@ void TestConnections::refusedConnectGivesFailedState()
 {
     Fixture f;
     ComPtr<ConnectionRecorder> events(new ConnectionRecorder);
-    ComPtr<ClientConnection> client = f.Dial(FreeLoopbackPort(), QNetworkProxy(QNetworkProxy::NoProxy), events.Get());
+    const KxTest::ClosedLoopbackPort closed;
+    ComPtr<ClientConnection> client = f.Dial(closed.port(), QNetworkProxy(QNetworkProxy::NoProxy), events.Get());
     QTRY_VERIFY_WITH_TIMEOUT(Has(events->states, ConnectionState::Failed), kTimeoutMs);
     QCOMPARE(events->states.last(), qMakePair(ConnectionState::Failed, int(QAbstractSocket::ConnectionRefusedError)));
     // Not in state 0 any more: no second dial.
@@ -318,7 +320,8 @@ void TestConnections::connectorRules()
     address->SetName(QStringLiteral("127.0.0.1"));
     connector->SetContext(&f.context);
     QCOMPARE(connector->SetAddress(static_cast<INetworkAddress*>(address.Get())), S_OK);
-    connector->SetPort(FreeLoopbackPort());
+    const KxTest::ClosedLoopbackPort closed;
+    connector->SetPort(closed.port());
     ComPtr<INetworkStream> stream;
     QCOMPARE(connector->CreateStream(stream.Out(), true), E_UNEXPECTED);
     QCOMPARE(connector->Start(), S_OK);

@@ -7,11 +7,11 @@
 #include "core/services/settingsstore.h"
 #include "net/cprogressinfo.h"
 #include "net/iconnectionnotify.h"
+#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/socks5relay.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
-#include "tests/support/tinyproxy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -392,7 +392,8 @@ void TestKxConnection::timeoutGivesOneFailure()
 
 void TestKxConnection::refusedConnection()
 {
-    Connect(false, FreeLoopbackPort())->Send(QStringLiteral("x"), 1, this, QVariant());
+    const KxTest::ClosedLoopbackPort closed;
+    Connect(false, closed.port())->Send(QStringLiteral("x"), 1, this, QVariant());
     QCOMPARE(WaitReply().status, -1);
     QTest::qWait(100);
     QCOMPARE(m_catcher->replies.size(), 1);

@@ -4,6 +4,7 @@
 
 #include "net/kxproxyinfo.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/proxyloginanswerer.h"
 #include "tests/support/tinyproxy.h"
@@ -153,7 +154,8 @@ void TestSetupProxy::failedTestRollsTheProxyListBack()
     KxTest::SetupNetworkBed net(m_ca);
     Setup* setup = m_fixture.Create();
     setup->ShowDialog(nullptr);
-    ShowProxies(FreeLoopbackPort()); // nobody listens there
+    const KxTest::ClosedLoopbackPort closed;
+    ShowProxies(closed.port());
     QSignalSpy newProxy(setup, &Setup::SignalNewProxy);
     QStringList shown;
     KxTest::whenBoxShown([&shown](QMessageBox* box) {

@@ -8,6 +8,7 @@
 #include "core/services/servicelinks.h"
 #include "net/cprogressinfo.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/recordingtransport.h"
 
@@ -203,11 +204,9 @@ void TestXps::failedUploadTellsTheSinkOnce()
     QFETCH(bool, closedFileServer);
     XpsTestBed bed(m_ca);
     bed.api.SetVariant(QStringLiteral("file.uploadForSupport"), variant);
-    if (closedFileServer) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(closed.serverPort()));
-    }
+    const KxTest::ClosedLoopbackPort closed;
+    if (closedFileServer)
+        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(closed.port()));
     RecordingSink sink;
     QSignalSpy uploads(bed.xps.get(), &Xps::SignalXpsUploadFile);
     QVERIFY(Succeeded(bed.xps->UploadTextForSupport(QStringLiteral("logs.txt"), QStringLiteral("n"), QString(),

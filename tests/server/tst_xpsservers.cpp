@@ -1,9 +1,9 @@
 #include "xpstestbed.h"
 
+#include "tests/support/closedport.h"
 #include "tests/support/connectivitytestserver.h"
 #include "tests/support/isolatedhome.h"
 
-#include <QTcpServer>
 
 using namespace KX;
 
@@ -195,11 +195,9 @@ void TestXpsServers::connectivity()
     QFETCH(bool, closedPort);
     QFETCH(bool, passed);
     m_testServer.mode = TestServer::Mode(mode);
-    if (closedPort) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        m_bed->api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(closed.serverPort()));
-    }
+    const KxTest::ClosedLoopbackPort closed;
+    if (closedPort)
+        m_bed->api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(closed.port()));
     AskForServers();
     KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     XpsReceiver receiver;

@@ -2,6 +2,7 @@
 #include "xpstestbed.h"
 
 #include "tests/support/boxanswerer.h"
+#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/recordingtransport.h"
 
@@ -32,13 +33,6 @@ QString WriteFile(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
-}
-
-quint16 ClosedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
 }
 
 // Stands in for the browser the account notice opens.
@@ -229,8 +223,9 @@ void TestXpsTransfers::failedUploadEndsOnce()
     behaviour.cutAt = fileServer == 4 ? 10 : -1;
     behaviour.hangUp = fileServer == 6;
     bed.api.SetFileServer(behaviour);
+    const KxTest::ClosedLoopbackPort closed;
     if (fileServer == 1)
-        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(ClosedPort()));
+        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(closed.port()));
     KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     QTemporaryDir dir;
     const QString source = WriteFile(dir.filePath(QStringLiteral("a.txt")), "some text");
@@ -283,8 +278,9 @@ void TestXpsTransfers::failedDownloadEndsOnce()
     behaviour.cutAt = fileServer == 4 ? 1000 : -1;
     behaviour.hangUp = fileServer == 6;
     bed.api.SetFileServer(behaviour);
+    const KxTest::ClosedLoopbackPort closed;
     if (fileServer == 1)
-        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(ClosedPort()));
+        bed.api.SetVariable(QStringLiteral("FS_PORT"), QString::number(closed.port()));
     KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
     QString folder = dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkdir(folder));
