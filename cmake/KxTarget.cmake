@@ -13,11 +13,13 @@ function(kx_add_library target)
 endfunction()
 
 # kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL]
-#             [OWN_DISPLAY] [GL])
+#             [OWN_DISPLAY] [GL] [NO_SECRET_SERVICE])
 # SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
 # tests share, so it runs while no other test does.
 # OWN_DISPLAY: the test grabs keys or the focus; it gets an X server of its own, so no other suite's
 # window can take them whatever runs beside it.
+# NO_SECRET_SERVICE: the suite runs where no Secret Service answers (its session bus address leads
+# nowhere), instead of with a keyring of its own.
 # GL: the test needs OpenGL, which the test session leaves off (scripts/in-session). Mesa's software
 # driver is unloaded before LeakSanitizer looks, so its leaks carry no module name; full stacks
 # reach the suppressed GL libraries that called it, and our own leaks are still reported.
@@ -35,7 +37,7 @@ endif()
 set(KX_OWN_KEYRING ${CMAKE_SOURCE_DIR}/scripts/own-keyring)
 
 function(kx_add_test name)
-  cmake_parse_arguments(A "SERIAL;OWN_DISPLAY;GL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "SERIAL;OWN_DISPLAY;GL;NO_SECRET_SERVICE" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT KX_BUILD_TESTS)
     return()
   endif()
@@ -45,7 +47,12 @@ function(kx_add_test name)
     target_compile_options(${name} PRIVATE ${KX_SUITE_OPTIONS})
   endif()
   kx_suite_pch(${name})
-  set(command ${KX_OWN_KEYRING})
+  if(A_NO_SECRET_SERVICE)
+    set(command)
+    list(APPEND A_ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kx-no-bus")
+  else()
+    set(command ${KX_OWN_KEYRING})
+  endif()
   if(A_OWN_DISPLAY)
     list(APPEND command ${CMAKE_SOURCE_DIR}/scripts/own-display)
   endif()
