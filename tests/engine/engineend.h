@@ -6,6 +6,7 @@
 #include "tests/engine/eventrecorder.h"
 
 #include <QImage>
+#include <QTcpServer>
 
 #include <algorithm>
 #include <cstring>
@@ -33,6 +34,23 @@ struct End
             engine->SetEventSink(nullptr);
             ReleasePanoptix(&engine);
         }
+    }
+    // Listens on a free loopback port and returns it, 0 when none could be had. The engine takes a
+    // port number, and a probed port given back may go to another process before the engine binds
+    // it (suites run in parallel): a refused bind tries another.
+    quint16 ListenOnFreePort()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, 0))
+                continue;
+            const quint16 port = probe.serverPort();
+            probe.close();
+            engine->SetPort(port);
+            if (Succeeded(engine->Listen(true)))
+                return port;
+        }
+        return 0;
     }
     CPresentation* Presentation() const { return static_cast<PanoptixLib*>(engine)->Engine(); }
     QUuid Own() const

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSettings>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <cstring>
@@ -234,14 +233,10 @@ void TestPanoptix::captureSettingsComeBack()
 
 bool TestPanoptix::Connect(End& a, End& b)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
     b.Presentation()->Network()->GetNetworkContext()->GetEndpointDescriptor()->SetClientType(
         CPresentation::kRecorderTerminalType);
-    a.engine->SetPort(port);
-    if (Failed(a.engine->Listen(true)))
+    const quint16 port = a.ListenOnFreePort();
+    if (!port)
         return false;
     b.engine->SetHost("127.0.0.1");
     b.engine->SetPort(port);
@@ -357,12 +352,8 @@ void TestPanoptix::refusedCallerThenAccepted()
 {
     End a;
     End b;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    a.engine->SetPort(port);
-    QCOMPARE(a.engine->Listen(true), S_OK);
+    const quint16 port = a.ListenOnFreePort();
+    QVERIFY(port);
     b.engine->SetHost("127.0.0.1");
     b.engine->SetPort(port);
     b.engine->SetUseSsl(true);

@@ -18,11 +18,21 @@ namespace {
 // More than the controller's least time between two moves.
 constexpr int kMoveGapMs = 60;
 
-quint16 FreePort()
+// Has the host listen on a free loopback port and returns the port, empty when none could be had.
+// A probed port given back may go to another process before the host binds it (suites run in
+// parallel): a refused bind tries another.
+QString ListenOnFreePort(HostProcess& host)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+        if (host.Run("port " + port) >= 0 && host.Run("listen") >= 0)
+            return port;
+    }
+    return QString();
 }
 
 // The digest the host prints for a whiteboard block of `size` bytes.
@@ -140,11 +150,10 @@ void TestPanoptixPair::sessionBetweenTwoProcesses()
     HostProcess b;
     QVERIFY(a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}));
     QVERIFY(b.Start(program, {m_ca->Directory()}));
-    const QString port = QString::number(FreePort());
     QVERIFY(a.Run("name Listener") >= 0);
     QVERIFY(b.Run("name Caller") >= 0);
-    QVERIFY(a.Run("port " + port) >= 0);
-    QVERIFY(a.Run("listen") >= 0);
+    const QString port = ListenOnFreePort(a);
+    QVERIFY(!port.isEmpty());
     QVERIFY(b.Run("port " + port) >= 0);
     QVERIFY(b.Run("ssl 1") >= 0);
     QVERIFY(b.Run("connect") >= 0);
@@ -221,9 +230,10 @@ bool TestPanoptixPair::Connect(HostProcess& a, HostProcess& b, const QProcessEnv
                                const QProcessEnvironment& envB)
 {
     const QString program = QStringLiteral(PANOPTIX_HOST_PATH);
-    const QString port = QString::number(FreePort());
-    return a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}, envA) && b.Start(program, {m_ca->Directory()}, envB)
-        && a.Run("port " + port) >= 0 && a.Run("listen") >= 0 && b.Run("port " + port) >= 0 && b.Run("ssl 1") >= 0
+    if (!a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}, envA) || !b.Start(program, {m_ca->Directory()}, envB))
+        return false;
+    const QString port = ListenOnFreePort(a);
+    return !port.isEmpty() && b.Run("port " + port) >= 0 && b.Run("ssl 1") >= 0
         && b.Run("connect") >= 0 && a.WaitForEvent("Incoming kestrix client!!!") && a.Run("accept") >= 0
         && a.WaitForEvent("Connected 1") && b.WaitForEvent("Connected 1");
 }

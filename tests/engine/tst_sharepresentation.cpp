@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QTcpServer>
 #include <QToolButton>
 
 using namespace KX;
@@ -72,12 +71,8 @@ void TestSharePresentation::initTestCase()
 
 bool TestSharePresentation::ConnectAndPresent(End& a, End& b)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    a.engine->SetPort(port);
-    if (Failed(a.engine->Listen(true)))
+    const quint16 port = a.ListenOnFreePort();
+    if (!port)
         return false;
     b.engine->SetHost("127.0.0.1");
     b.engine->SetPort(port);

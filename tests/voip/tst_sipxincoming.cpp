@@ -111,31 +111,34 @@ private slots:
         QSignalSpy ringing(agent.get(), &voip::SignalVoipInRinging);
 
         SippPeer sipp(QStringLiteral("127.0.0.2"));
-        int port = SippPeer::FreeUdpPort(sipp.Host());
-        sipp.UsePort(port);
-        if (viaParams.contains(QLatin1String("%1"))) {
-            port = SippPeer::FreeUdpPort();
-            viaParams = viaParams.arg(port);
-        }
         // Where the forged Via points: the voice server's address, at the sender's port or the rport.
+        // The catcher takes its port first and the sender is given it where the two must match: a
+        // port only probed free (for UDP, while the catcher may need TCP) can be taken meanwhile.
         QUdpSocket udpCatcher;
         QTcpServer tcpCatcher;
         QByteArray caught;
+        quint16 catcherPort = 0;
         if (answerToForgedAddress) {
             if (tcp) {
-                QVERIFY(tcpCatcher.listen(QHostAddress::LocalHost, quint16(port)));
+                QVERIFY(tcpCatcher.listen(QHostAddress::LocalHost, 0));
+                catcherPort = tcpCatcher.serverPort();
                 connect(&tcpCatcher, &QTcpServer::newConnection, this, [&] {
                     QTcpSocket* s = tcpCatcher.nextPendingConnection();
                     connect(s, &QTcpSocket::readyRead, this, [s, &caught] { caught += s->readAll(); });
                 });
             } else {
-                QVERIFY(udpCatcher.bind(QHostAddress::LocalHost, quint16(port)));
+                QVERIFY(udpCatcher.bind(QHostAddress::LocalHost, 0));
+                catcherPort = udpCatcher.localPort();
                 connect(&udpCatcher, &QUdpSocket::readyRead, this, [&] {
                     while (udpCatcher.hasPendingDatagrams())
                         caught += udpCatcher.receiveDatagram().data();
                 });
             }
         }
+        const bool forgedRport = viaParams.contains(QLatin1String("%1"));
+        if (forgedRport)
+            viaParams = viaParams.arg(catcherPort);
+        sipp.UsePort(catcherPort && !forgedRport ? catcherPort : SippPeer::FreeUdpPort(sipp.Host()));
         QStringList args = vars({{"viahost", viaHost}, {"viaparams", viaParams}});
         if (tcp)
             args << QStringLiteral("-t") << QStringLiteral("t1");
