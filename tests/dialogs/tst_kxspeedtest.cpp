@@ -4,8 +4,8 @@
 #include "session/sessionlinks.h"
 #include "tests/dialogs/throttledsink.h"
 #include "tests/server/xpstestbed.h"
-#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include "engine/net/serverconnection.h"
 #include "tests/engine-net/connectionrecorder.h"
 #include "tests/engine-net/scopedadvice.h"
-#include "tests/support/closedport.h"
+#include "tests/support/loopbackports.h"
 #include "tests/support/tinyproxy.h"
 
 #include <QTcpSocket>

@@ -4,9 +4,9 @@
 #include "engine/panoptixlib.h"
 #include "engine/presentation.h"
 #include "tests/engine/eventrecorder.h"
+#include "tests/support/loopbackports.h"
 
 #include <QImage>
-#include <QTcpServer>
 
 #include <algorithm>
 #include <cstring>
@@ -35,22 +35,13 @@ struct End
             ReleasePanoptix(&engine);
         }
     }
-    // Listens on a free loopback port and returns it, 0 when none could be had. The engine takes a
-    // port number, and a probed port given back may go to another process before the engine binds
-    // it (suites run in parallel): a refused bind tries another.
+    // Listens on a free loopback port and returns it, 0 when none could be had.
     quint16 ListenOnFreePort()
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            QTcpServer probe;
-            if (!probe.listen(QHostAddress::LocalHost, 0))
-                continue;
-            const quint16 port = probe.serverPort();
-            probe.close();
+        return KxTest::listenOnFreePort([this](quint16 port) {
             engine->SetPort(port);
-            if (Succeeded(engine->Listen(true)))
-                return port;
-        }
-        return 0;
+            return Succeeded(engine->Listen(true));
+        });
     }
     CPresentation* Presentation() const { return static_cast<PanoptixLib*>(engine)->Engine(); }
     QUuid Own() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/loopbackports.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -34,6 +36,13 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.start(program, arguments);
         return m_process.waitForStarted(kTimeoutMs) && WaitForLine(QStringLiteral("READY"));
+    }
+    // Has the host listen on a free loopback port and returns the port, 0 when none could be had.
+    quint16 ListenOnFreePort()
+    {
+        return KxTest::listenOnFreePort([this](quint16 port) {
+            return Run(QStringLiteral("port %1").arg(port)) >= 0 && Run(QStringLiteral("listen")) >= 0;
+        });
     }
     // Sends one command and waits for its result line; returns the status it printed.
     qint64 Run(const QString& command)

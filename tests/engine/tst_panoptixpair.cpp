@@ -7,7 +7,6 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QScreen>
-#include <QTcpServer>
 #include <QtTest>
 #include <QWidget>
 
@@ -17,23 +16,6 @@ namespace {
 
 // More than the controller's least time between two moves.
 constexpr int kMoveGapMs = 60;
-
-// Has the host listen on a free loopback port and returns the port, empty when none could be had.
-// A probed port given back may go to another process before the host binds it (suites run in
-// parallel): a refused bind tries another.
-QString ListenOnFreePort(HostProcess& host)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            continue;
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
-        if (host.Run("port " + port) >= 0 && host.Run("listen") >= 0)
-            return port;
-    }
-    return QString();
-}
 
 // The digest the host prints for a whiteboard block of `size` bytes.
 QString BlockDigest(int size)
@@ -152,9 +134,9 @@ void TestPanoptixPair::sessionBetweenTwoProcesses()
     QVERIFY(b.Start(program, {m_ca->Directory()}));
     QVERIFY(a.Run("name Listener") >= 0);
     QVERIFY(b.Run("name Caller") >= 0);
-    const QString port = ListenOnFreePort(a);
-    QVERIFY(!port.isEmpty());
-    QVERIFY(b.Run("port " + port) >= 0);
+    const quint16 port = a.ListenOnFreePort();
+    QVERIFY(port);
+    QVERIFY(b.Run(QStringLiteral("port %1").arg(port)) >= 0);
     QVERIFY(b.Run("ssl 1") >= 0);
     QVERIFY(b.Run("connect") >= 0);
     QVERIFY(a.WaitForEvent("Incoming Caller"));
@@ -232,8 +214,8 @@ bool TestPanoptixPair::Connect(HostProcess& a, HostProcess& b, const QProcessEnv
     const QString program = QStringLiteral(PANOPTIX_HOST_PATH);
     if (!a.Start(program, {m_ca->Directory(), QStringLiteral("serve")}, envA) || !b.Start(program, {m_ca->Directory()}, envB))
         return false;
-    const QString port = ListenOnFreePort(a);
-    return !port.isEmpty() && b.Run("port " + port) >= 0 && b.Run("ssl 1") >= 0
+    const quint16 port = a.ListenOnFreePort();
+    return port && b.Run(QStringLiteral("port %1").arg(port)) >= 0 && b.Run("ssl 1") >= 0
         && b.Run("connect") >= 0 && a.WaitForEvent("Incoming kestrix client!!!") && a.Run("accept") >= 0
         && a.WaitForEvent("Connected 1") && b.WaitForEvent("Connected 1");
 }

@@ -8,7 +8,6 @@
 #include "panels/participantlistdockwidget.h"
 
 #include "tests/engine/hostprocess.h"
-#include "tests/session/freeport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/testca.h"
 
@@ -39,10 +38,9 @@ void TestPz4CommandPeers::serverEndAndParticipant()
 {
     HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca.Directory(), QStringLiteral("serve")}));
-    const quint16 port = freePort();
     QVERIFY(far.Run("name Mo") >= 0);
-    QVERIFY(far.Run(QStringLiteral("port %1").arg(port)) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
     {
         LogCapture log;
         BoxCollector boxes;

@@ -7,7 +7,6 @@
 
 #include "tests/engine/hostprocess.h"
 #include "tests/server/xpstestbed.h"
-#include "tests/session/freeport.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -56,12 +55,11 @@ void TestPz4UiStateLoop::connectAndDisconnect()
     // Start-up's network test goes where the nearest-server reply sends it.
     server.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
     server.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
-    const QString port = QString::number(freePort());
-    server.api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
-    server.api.SetVariable(QStringLiteral("DATA_PORT"), port);
     QVERIFY(far.Run("name Presenter") >= 0);
-    QVERIFY(far.Run("port " + port) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
+    server.api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
+    server.api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(port));
 
     {
         Pz4Bed bed(true, false);

@@ -7,7 +7,6 @@
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "tests/engine/hostprocess.h"
-#include "tests/session/freeport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/testca.h"
 
@@ -104,10 +103,9 @@ void TestChatSession::linesReachTheRightTranscripts()
 
     // The far end listens; this client calls it and both are in the session.
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
-    const quint16 port = freePort();
     QVERIFY(far.Run("name Listener") >= 0);
-    QVERIFY(far.Run(QStringLiteral("port %1").arg(port)) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
     IPanoptix* engine = client.Engine();
     QCOMPARE(engine->SetHost(QStringLiteral("127.0.0.1")), KX::S_OK);
     QCOMPARE(engine->SetPort(port), KX::S_OK);

@@ -4,8 +4,8 @@
 
 #include "net/kxproxyinfo.h"
 #include "tests/support/boxanswerer.h"
-#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 #include "tests/support/proxyloginanswerer.h"
 #include "tests/support/tinyproxy.h"
 

@@ -14,8 +14,8 @@
 #include "tests/engine/hostprocess.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/server/xpstestbed.h"
-#include "tests/session/freeport.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/loopbackports.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -224,6 +224,8 @@ private:
 
     TestCa m_ca;
     std::unique_ptr<XpsTestBed> m_bed;
+    // The data server's address where a test starts no far end: nobody listens there.
+    KxTest::ClosedLoopbackPort m_noDataServer;
     std::unique_ptr<KxStateEngine> m_store;
     std::unique_ptr<PanoptixClient> m_client;
     std::unique_ptr<SessionHost> m_host;
@@ -253,7 +255,7 @@ void TestSessionOptions::init()
     QVERIFY(m_client->Engine());
     m_client->SetCallTimeout(XpsTestBed::kWaitMs);
     m_bed->api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
-    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(freePort()));
+    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(m_noDataServer.port()));
     m_bed->api.SetVariant(QStringLiteral("getSessionGuidFromPin"), QStringLiteral("options"));
     for (const char* flag : {"HOST", "MOD", "MODLIM"})
         m_bed->api.SetVariable(QLatin1String(flag), QStringLiteral("false"));
@@ -306,11 +308,10 @@ void TestSessionOptions::StartFarEnd()
 {
     m_far = std::make_unique<HostProcess>();
     QVERIFY(m_far->Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca.Directory(), QStringLiteral("serve")}));
-    const QString port = QString::number(freePort());
-    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), port);
     QVERIFY(m_far->Run("name Presenter") >= 0);
-    QVERIFY(m_far->Run("port " + port) >= 0);
-    QVERIFY(m_far->Run("listen") >= 0);
+    const quint16 port = m_far->ListenOnFreePort();
+    QVERIFY(port);
+    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(port));
 }
 
 void TestSessionOptions::AcceptCall()

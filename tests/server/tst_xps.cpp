@@ -8,8 +8,8 @@
 #include "core/services/servicelinks.h"
 #include "net/cprogressinfo.h"
 #include "tests/support/boxanswerer.h"
-#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 #include "tests/support/recordingtransport.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "xpstestbed.h"
 
-#include "tests/support/closedport.h"
 #include "tests/support/connectivitytestserver.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 
 
 using namespace KX;

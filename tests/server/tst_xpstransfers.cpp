@@ -2,8 +2,8 @@
 #include "xpstestbed.h"
 
 #include "tests/support/boxanswerer.h"
-#include "tests/support/closedport.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 #include "tests/support/recordingtransport.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "tests/engine/hostprocess.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/session/clientrecorder.h"
-#include "tests/session/freeport.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/loopbackports.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -48,6 +48,8 @@ private:
 
     TestCa m_ca;
     std::unique_ptr<XpsTestBed> m_bed;
+    // The data server's address where a test starts no far end: nobody listens there.
+    KxTest::ClosedLoopbackPort m_noDataServer;
     std::unique_ptr<KxStateEngine> m_store;
     std::unique_ptr<PanoptixClient> m_client;
     std::unique_ptr<ClientRecorder> m_recorder;
@@ -74,7 +76,7 @@ void TestSessionJoin::init()
     m_client->SetCallTimeout(XpsTestBed::kWaitMs);
     m_recorder = std::make_unique<ClientRecorder>(m_client.get(), m_store->GetEvent());
     m_bed->api.SetVariable(QStringLiteral("DATA_DNS"), QStringLiteral("127.0.0.1"));
-    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(freePort()));
+    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(m_noDataServer.port()));
 }
 
 void TestSessionJoin::cleanup()
@@ -110,11 +112,10 @@ void TestSessionJoin::joinConnectsAndHangUpResets()
     HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca.Directory(), QStringLiteral("serve")}));
     m_bed->api.SetVariant(QStringLiteral("getSessionGuidFromPin"), QStringLiteral("loopback"));
-    const QString port = QString::number(freePort());
-    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), port);
     QVERIFY(far.Run("name Presenter") >= 0);
-    QVERIFY(far.Run("port " + port) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
+    m_bed->api.SetVariable(QStringLiteral("DATA_PORT"), QString::number(port));
 
     QVERIFY(KX::Succeeded(m_client->SlotCallNow(kCode, false)));
     QVERIFY(m_client->SessionLookupPending());

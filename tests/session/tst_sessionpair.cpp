@@ -4,13 +4,11 @@
 #include "session/panoptixclient.h"
 #include "tests/engine/hostprocess.h"
 #include "tests/session/clientrecorder.h"
-#include "tests/session/freeport.h"
 #include "tests/support/testca.h"
 
 #include "engine/share/sharescreens.h"
 
 #include <QScreen>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -77,12 +75,11 @@ void TestSessionPair::Join(Session& s, int farTerminalType)
     IPanoptix* engine = client.Engine();
     QVERIFY(engine);
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
-    const quint16 port = freePort();
     QVERIFY(far.Run("name Listener") >= 0);
     if (farTerminalType)
         QCOMPARE(far.Run(QStringLiteral("terminal %1").arg(farTerminalType)), qint64(KX::S_OK));
-    QVERIFY(far.Run(QStringLiteral("port %1").arg(port)) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
 
     store.SetSessionAccessCode(QStringLiteral("123456789"));
     store.SetSessionTitle(QStringLiteral("Loopback"));

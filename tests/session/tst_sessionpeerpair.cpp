@@ -5,7 +5,6 @@
 #include "session/peertext.h"
 #include "tests/engine/hostprocess.h"
 #include "tests/session/clientrecorder.h"
-#include "tests/session/freeport.h"
 #include "tests/support/testca.h"
 
 #include "core/services/platformutils.h"
@@ -82,10 +81,9 @@ void TestSessionPeerPair::init()
 
     m_far = std::make_unique<HostProcess>();
     QVERIFY(m_far->Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
-    const quint16 port = freePort();
     QVERIFY(m_far->Run("name Listener") >= 0);
-    QVERIFY(m_far->Run(QStringLiteral("port %1").arg(port)) >= 0);
-    QVERIFY(m_far->Run("listen") >= 0);
+    const quint16 port = m_far->ListenOnFreePort();
+    QVERIFY(port);
     QCOMPARE(engine->SetHost(QStringLiteral("127.0.0.1")), KX::S_OK);
     QCOMPARE(engine->SetPort(port), KX::S_OK);
     QCOMPARE(engine->SetUseSsl(true), KX::S_OK);

@@ -4,7 +4,6 @@
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "tests/engine/hostprocess.h"
-#include "tests/session/freeport.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/testca.h"
 #include "whiteboard/stream/wbnetworking.h"
@@ -62,10 +61,9 @@ void TestWbWindowSession::windowOverTheSession()
 
     HostProcess far;
     QVERIFY(far.Start(QStringLiteral(PANOPTIX_HOST_PATH), {m_ca->Directory(), QStringLiteral("serve")}));
-    const quint16 port = freePort();
     QVERIFY(far.Run("name Listener") >= 0);
-    QVERIFY(far.Run(QStringLiteral("port %1").arg(port)) >= 0);
-    QVERIFY(far.Run("listen") >= 0);
+    const quint16 port = far.ListenOnFreePort();
+    QVERIFY(port);
     IPanoptix* engine = client->Engine();
     QCOMPARE(engine->SetHost(QStringLiteral("127.0.0.1")), S_OK);
     QCOMPARE(engine->SetPort(port), S_OK);

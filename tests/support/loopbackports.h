@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QTcpServer>
+
+#include <functional>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -42,5 +44,22 @@ private:
     int m_socket;
     quint16 m_port = 0;
 };
+
+// Has `listen(port)` bind a free loopback port and returns the port, 0 when none could be had. For
+// servers that take a port number rather than 0: a probed port given back may go to another
+// process before the server binds it (suites run in parallel), so a refused bind tries another.
+inline quint16 listenOnFreePort(const std::function<bool(quint16)>& listen)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const quint16 port = probe.serverPort();
+        probe.close();
+        if (listen(port))
+            return port;
+    }
+    return 0;
+}
 
 } // namespace KxTest
