@@ -1,9 +1,10 @@
 #include "tests/support/tinyproxy.h"
 
+#include "tests/support/loopbackports.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -12,14 +13,12 @@ constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollMs = 20;
 } // namespace
 
-quint16 FreeLoopbackPort()
+TinyProxy::~TinyProxy()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    Stop();
 }
 
-TinyProxy::~TinyProxy()
+void TinyProxy::Stop()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
@@ -36,7 +35,16 @@ bool TinyProxy::Start(quint16 connectPort, const QString& userName, const QStrin
         m_error = QStringLiteral("tinyproxy is not installed");
         return false;
     }
-    m_port = FreeLoopbackPort();
+    m_port = KxTest::listenOnFreePort(
+        [&](quint16 port) { return StartOn(port, program, connectPort, userName, password); });
+    return m_port != 0;
+}
+
+// Starts tinyproxy on `port` and waits until it listens there; false when it could not (the port
+// may have gone to another process meanwhile), with nothing left running.
+bool TinyProxy::StartOn(quint16 port, const QString& program, quint16 connectPort, const QString& userName,
+                        const QString& password)
+{
     const QString config = m_dir.path() + QStringLiteral("/tinyproxy.conf");
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -45,7 +53,7 @@ bool TinyProxy::Start(quint16 connectPort, const QString& userName, const QStrin
     }
     file.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nMaxClients 16\nAllow 127.0.0.1\n"
                               "ConnectPort %2\nLogLevel Critical\n")
-                   .arg(m_port)
+                   .arg(port)
                    .arg(connectPort)
                    .toUtf8());
     if (!userName.isEmpty())
@@ -59,15 +67,16 @@ bool TinyProxy::Start(quint16 connectPort, const QString& userName, const QStrin
     }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kStartTimeoutMs) {
+    while (waited.elapsed() < kStartTimeoutMs && m_process.state() != QProcess::NotRunning) {
         QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, m_port);
-        if (probe.waitForConnected(kPollMs * 10))
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        // Whoever answered, tinyproxy is the one listening only if it is still running: it ends
+        // at once when its port is taken.
+        if (probe.waitForConnected(kPollMs * 10) && !m_process.waitForFinished(kPollMs * 5))
             return true;
-        if (m_process.state() == QProcess::NotRunning)
-            break;
         QThread::msleep(kPollMs);
     }
-    m_error = QStringLiteral("tinyproxy is not listening on port %1").arg(m_port);
+    m_error = QStringLiteral("tinyproxy is not listening on port %1").arg(port);
+    Stop();
     return false;
 }

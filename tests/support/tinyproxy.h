@@ -18,11 +18,12 @@ public:
     QString Error() const { return m_error; }
 
 private:
+    bool StartOn(quint16 port, const QString& program, quint16 connectPort, const QString& userName,
+                 const QString& password);
+    void Stop();
+
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
     QString m_error;
 };
-
-// A port nobody listens on right now.
-quint16 FreeLoopbackPort();
