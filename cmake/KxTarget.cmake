@@ -35,6 +35,8 @@ endif()
 # Every suite runs with a D-Bus session and a keyring of its own (protected settings are stored
 # under the application's name, which many suites share), as it has a home of its own.
 set(KX_OWN_KEYRING ${CMAKE_SOURCE_DIR}/scripts/own-keyring)
+# A session bus address that leads nowhere: no Secret Service answers there.
+set(KX_NO_SESSION_BUS "unix:path=/nonexistent/kx-no-bus")
 
 function(kx_add_test name)
   cmake_parse_arguments(A "SERIAL;OWN_DISPLAY;GL;NO_SECRET_SERVICE" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -49,7 +51,7 @@ function(kx_add_test name)
   kx_suite_pch(${name})
   if(A_NO_SECRET_SERVICE)
     set(command)
-    list(APPEND A_ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kx-no-bus")
+    list(APPEND A_ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=${KX_NO_SESSION_BUS}")
   else()
     set(command ${KX_OWN_KEYRING})
   endif()

@@ -14,12 +14,12 @@ namespace KxTest {
 // server gave back may be handed to any other process's server a moment later (suites run in
 // parallel), which then answers what the test expected to be refused. This one stays bound without
 // listening, and without address reuse, so the kernel gives it to nobody else and refuses every
-// connection to it.
+// connection to it. Programs the test starts do not inherit it, so it is free again when this goes.
 class ClosedLoopbackPort
 {
 public:
     ClosedLoopbackPort()
-        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
