@@ -26,9 +26,6 @@ const QString kImages = QStringLiteral(":/Images/Resources/");
 const QString kLogo = QStringLiteral(":Images/Resources/kestrix-new-logo2.png");
 
 constexpr int kDefaultPenWidth = 7;
-// The widths the pen-size dialog offers; a remembered width outside them is not used.
-constexpr int kMinPenWidth = 1;
-constexpr int kMaxPenWidth = 50;
 constexpr int kToolbarWidthPx = 58;
 constexpr int kLeftColumnPx = 2;
 constexpr int kRightColumnPx = 29;

@@ -18,7 +18,6 @@
 #include <QScreen>
 
 namespace {
-constexpr int kBoldWeight = 75;
 constexpr int kLogLevelErrors = 0;
 
 bool isAnnotationPicture(const QString& name)
@@ -162,7 +161,7 @@ void AnnotationToolbar::SlotSaveFileMenu(const QPoint& globalPos)
     QAction* saveAs = menu.addAction(tr("Save As"));
     saveAs->setObjectName(QStringLiteral("actionSaveAs"));
     QFont bold = saveAs->font();
-    bold.setWeight(kBoldWeight);
+    bold.setWeight(QFont::Bold);
     saveAs->setFont(bold);
     QAction* folder = menu.addAction(tr("Set Working Directory"));
     folder->setObjectName(QStringLiteral("actionSaveWorkFolder"));

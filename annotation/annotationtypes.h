@@ -18,6 +18,10 @@ enum class ShapeType : int {
     Arrow = 12,
 };
 
+// The pen widths the pen-size dialog offers; a remembered width outside them is not used.
+constexpr int kMinPenWidth = 1;
+constexpr int kMaxPenWidth = 50;
+
 // What a canvas shows under its drawing.
 enum class BackgroundKind : int { None = 0, Plain = 1, Captured = 2, Loaded = 3 };
 

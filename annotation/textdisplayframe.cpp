@@ -13,7 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kBoldWeight = 75;
 constexpr int kRotationStepDegrees = 45;
 // Left-aligned text gets a little room beyond its ideal width, so its last glyph isn't cut.
 constexpr int kTextSlackPx = 5;
@@ -32,7 +31,7 @@ TextDisplayFrame::TextDisplayFrame(CAnnotationEngine* host, AnnotationToolbar*, 
     QAction* edit = m_menu->addAction(tr("Edit"));
     edit->setObjectName(QStringLiteral("actionEdit"));
     QFont bold = edit->font();
-    bold.setWeight(kBoldWeight);
+    bold.setWeight(QFont::Bold);
     edit->setFont(bold);
     QAction* remove = m_menu->addAction(tr("Delete"));
     remove->setObjectName(QStringLiteral("actionDelete"));

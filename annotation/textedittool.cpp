@@ -14,9 +14,7 @@ constexpr int kBoxHeightPx = 20;
 constexpr int kFontBoxMaxWidthPx = 152;
 constexpr int kSizeBoxMaxWidthPx = 50;
 constexpr int kButtonSidePx = 22;
-constexpr int kSpacingPx = 2;
-constexpr int kBoldWeight = 75;
-constexpr int kNormalWeight = 50;
+constexpr int kToolSpacingPx = 2;
 } // namespace
 
 TextEditTool::TextEditTool(CAnnotationEngine*, AnnotationToolbar* toolbar, TextInput* owner)
@@ -33,7 +31,7 @@ TextEditTool::TextEditTool(CAnnotationEngine*, AnnotationToolbar* toolbar, TextI
     setMaximumHeight(kToolHeightPx);
     m_layout = new QHBoxLayout(this);
     m_layout->setObjectName(QStringLiteral("HBoxLayout"));
-    m_layout->setSpacing(kSpacingPx);
+    m_layout->setSpacing(kToolSpacingPx);
     m_layout->setContentsMargins(0, 0, 0, 0);
 
     m_fontBox = new QFontComboBox(this);
@@ -125,7 +123,7 @@ void TextEditTool::SlotSetFontSize(const QString& size)
 
 void TextEditTool::SlotSetBold(bool on)
 {
-    m_font.setWeight(on ? kBoldWeight : kNormalWeight);
+    m_font.setWeight(on ? QFont::Bold : QFont::Normal);
     emit signalNewFont(m_font);
 }
 

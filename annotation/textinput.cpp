@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSpacingPx = 5;
+constexpr int kInputSpacingPx = 5;
 constexpr int kButtonRowStretch = 500;
 constexpr int kButtonMinHeightPx = 20;
 // The editor opens this far above the click, so its text area starts about where the user clicked.
@@ -35,7 +35,7 @@ TextInput::TextInput(CAnnotationEngine* host, AnnotationToolbar* toolbar, QWidge
     setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacingPx);
+    layout->setSpacing(kInputSpacingPx);
 
     m_buttonRow = new QWidget(this);
     m_buttonRow->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -14,8 +14,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int kMinPenWidth = 1;
-constexpr int kMaxPenWidth = 50;
 constexpr int kPenWidthIconWidthPx = 30;
 // The canvas image grows at least this much beyond the widget, so small resizes keep it.
 constexpr int kImageGrowthPx = 128;

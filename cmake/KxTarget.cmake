@@ -1,5 +1,12 @@
 # Helpers shared by every folder: one library per folder, one QtTest executable per suite.
 
+# A layer compiles its sources in batches, one compiler run each: every source of a layer uses much the
+# same inline code of Qt and of the layer's own headers, which each run would otherwise compile again
+# (a layer builds in about 40 % of the time). Names a source keeps to itself must therefore differ
+# from those of the other sources of its layer.
+option(KX_UNITY "Compile each layer's sources in batches" ON)
+set(KX_UNITY_BATCH 16)
+
 # kx_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Static unless BUILD_SHARED_LIBS is on (the test build sets it). A program links every layer it
 # calls itself: with shared libraries, a layer's PRIVATE_LIBS do not reach it.
@@ -9,6 +16,9 @@ function(kx_add_library target)
   add_library(${target} ${A_SOURCES})
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(KX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KX_UNITY_BATCH})
+  endif()
   kx_layer_pch(${target} ${A_SOURCES})
 endfunction()
 
@@ -30,6 +40,10 @@ endfunction()
 set(KX_SUITE_OPTIONS)
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(KX_SUITE_OPTIONS -O0)
+endif()
+# Nor does a suite need the fuzzers' coverage hooks, which cost a sixth of its compile.
+if(KX_FUZZ)
+  list(APPEND KX_SUITE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()
 
 # Every suite runs with a D-Bus session and a keyring of its own (protected settings are stored

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 399;
-constexpr int kFormHeight = 126;
+constexpr int kRoomFormWidth = 399;
+constexpr int kRoomFormHeight = 126;
 constexpr int kFormPointSize = 9;
 constexpr int kPointSize = 11;
 const char* const kSchoolEdition = "wrf";
@@ -49,7 +49,7 @@ void addRoom::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("addRoom"));
     setWindowModality(Qt::ApplicationModal);
-    resize(kFormWidth, kFormHeight);
+    resize(kRoomFormWidth, kRoomFormHeight);
     QFont font = this->font();
     font.setPointSize(kFormPointSize);
     font.setWeight(QFont::Normal);

@@ -1,5 +1,6 @@
 #include "dialogs/dialogabout.h"
 
+#include "dialogs/formwidgets.h"
 #include "dialogs/supporttexts.h"
 
 #include "core/desktop/fileutils.h"
@@ -21,18 +22,11 @@
 
 namespace {
 
-constexpr int kSize = 300;
-constexpr int kMargin = 4;
-constexpr int kLogoSize = 32;
+constexpr int kAboutSize = 300;
+constexpr int kAboutMargin = 4;
+constexpr int kAboutLogoSize = 32;
 constexpr int kCaptureButtonHeight = 32;
 constexpr int kAccountMargin = 3;
-
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 
@@ -123,19 +117,19 @@ bool DialogAbout::eventFilter(QObject* watched, QEvent* event)
 void DialogAbout::BuildForm()
 {
     setObjectName(QStringLiteral("DialogAboutClass"));
-    resize(kSize, kSize);
-    setBaseSize(kSize, kSize);
+    resize(kAboutSize, kAboutSize);
+    setBaseSize(kAboutSize, kAboutSize);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setContentsMargins(kAboutMargin, kAboutMargin, kAboutMargin, kAboutMargin);
     // At least 300 x 300 and no height limit: the lines that say what a capture records and sends
     // need their room.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    layout->addStrut(kSize);
+    layout->addStrut(kAboutSize);
 
     auto* top = new QHBoxLayout;
     lblLogo = Named(new QLabel(this), "lblLogo");
-    lblLogo->setFixedSize(kLogoSize, kLogoSize);
+    lblLogo->setFixedSize(kAboutLogoSize, kAboutLogoSize);
     lblLogo->setScaledContents(true);
     lblLogo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     lblVersion = Named(new QLabel(this), "lblVersion");

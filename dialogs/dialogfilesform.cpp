@@ -1,5 +1,7 @@
 #include "dialogs/dialogfiles.h"
 
+#include "dialogs/formwidgets.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,26 +17,19 @@
 
 namespace {
 
-constexpr int kWidth = 577;
-constexpr int kHeight = 529;
+constexpr int kFilesFormWidth = 577;
+constexpr int kFilesFormHeight = 529;
 constexpr int kLocationMaxWidth = 300;
 constexpr int kDateMaxWidth = 110;
 constexpr int kMoveButtonMaxWidth = 50;
-constexpr int kSpacerWidth = 40;
-constexpr int kSpacerHeight = 20;
+constexpr int kFilesSpacerWidth = 40;
+constexpr int kFilesSpacerHeight = 20;
 const QColor kNoticeColour(255, 0, 0);
 const QColor kNoticeDisabledColour(106, 104, 100);
 
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QSpacerItem* Spacer(QSizePolicy::Policy horizontal = QSizePolicy::Expanding)
 {
-    return new QSpacerItem(kSpacerWidth, kSpacerHeight, horizontal, QSizePolicy::Minimum);
+    return new QSpacerItem(kFilesSpacerWidth, kFilesSpacerHeight, horizontal, QSizePolicy::Minimum);
 }
 
 QDateEdit* DateEdit(QWidget* parent, const char* name)
@@ -64,7 +59,7 @@ void DialogFiles::buildForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DialogFilesClass"));
-    resize(kWidth, kHeight);
+    resize(kFilesFormWidth, kFilesFormHeight);
     setSizeGripEnabled(true);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     Form& f = m_form;

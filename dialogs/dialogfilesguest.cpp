@@ -24,7 +24,7 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("mem_geometry_file_guest");
 const QString kErrorIncomplete = QStringLiteral("E0010201: ");
-const QString kErrorNothingSelected = QStringLiteral("E0010011: ");
+const QString kGuestErrorNothingSelected = QStringLiteral("E0010011: ");
 constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 QStandardItem* ReadOnly(QStandardItem* item)
@@ -265,7 +265,7 @@ void DialogFilesGuest::startDownloads(QTableView* view, QStandardItemModel* mode
 {
     const QModelIndexList rows = view->selectionModel()->selectedRows(ColId);
     if (rows.isEmpty()) {
-        showErrorDialog(kErrorNothingSelected + tr("No files currently selected."), this);
+        showErrorDialog(kGuestErrorNothingSelected + tr("No files currently selected."), this);
         return;
     }
     m_downloads.clear();

@@ -1,5 +1,7 @@
 #include "dialogs/dialogfilesguest.h"
 
+#include "dialogs/formwidgets.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,24 +16,17 @@
 
 namespace {
 
-constexpr int kWidth = 831;
-constexpr int kHeight = 509;
-constexpr int kSpacing = 6;
-constexpr int kMargin = 11;
-
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+constexpr int kGuestFormWidth = 831;
+constexpr int kGuestFormHeight = 509;
+constexpr int kGuestFormSpacing = 6;
+constexpr int kGuestFormMargin = 11;
 
 template <typename L>
 L* Spaced(L* layout, bool margins = true)
 {
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kGuestFormSpacing);
     if (margins)
-        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        layout->setContentsMargins(kGuestFormMargin, kGuestFormMargin, kGuestFormMargin, kGuestFormMargin);
     else
         layout->setContentsMargins(0, 0, 0, 0);
     return layout;
@@ -43,7 +38,7 @@ void DialogFilesGuest::buildForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DialogFilesGuestClass"));
-    resize(kWidth, kHeight);
+    resize(kGuestFormWidth, kGuestFormHeight);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     Form& f = m_form;
     auto* layout = Spaced(new QVBoxLayout(this));

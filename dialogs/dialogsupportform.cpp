@@ -1,5 +1,6 @@
 #include "dialogs/dialogsupport.h"
 
+#include "dialogs/formwidgets.h"
 #include "panels/kxprogressbar.h"
 
 #include <QCheckBox>
@@ -15,31 +16,24 @@
 
 namespace {
 
-constexpr int kWidth = 669;
-constexpr int kHeight = 502;
+constexpr int kSupportWidth = 669;
+constexpr int kSupportHeight = 502;
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 450;
 constexpr int kBaseSize = 300;
-constexpr int kSpacing = 4;
-constexpr int kLogoSize = 32;
+constexpr int kSupportSpacing = 4;
+constexpr int kSupportLogoSize = 32;
 constexpr int kCheckWidth = 150;
 constexpr int kCheckHeight = 20;
 constexpr int kCheckMinHeight = 17;
 constexpr int kProgressMinWidth = 350;
-constexpr int kSpacerWidth = 40;
-constexpr int kSpacerHeight = 20;
+constexpr int kSupportSpacerWidth = 40;
+constexpr int kSupportSpacerHeight = 20;
 constexpr int kLabelMargin = 2;
-
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QSpacerItem* Spacer()
 {
-    return new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    return new QSpacerItem(kSupportSpacerWidth, kSupportSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 } // namespace
@@ -47,17 +41,17 @@ QSpacerItem* Spacer()
 void DialogSupport::BuildForm()
 {
     setObjectName(QStringLiteral("DialogSupportClass"));
-    resize(kWidth, kHeight);
+    resize(kSupportWidth, kSupportHeight);
     setMinimumSize(kMinWidth, kMinHeight);
     setBaseSize(kBaseSize, kBaseSize);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
-    layout->setSpacing(kSpacing);
+    layout->setContentsMargins(kSupportSpacing, kSupportSpacing, kSupportSpacing, kSupportSpacing);
+    layout->setSpacing(kSupportSpacing);
 
     auto* top = new QHBoxLayout;
     lblLogo = Named(new QLabel(this), "lblLogo");
-    lblLogo->setFixedSize(kLogoSize, kLogoSize);
+    lblLogo->setFixedSize(kSupportLogoSize, kSupportLogoSize);
     lblLogo->setScaledContents(true);
     lblLogo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     lblVersion = Named(new QLabel(this), "lblVersion");

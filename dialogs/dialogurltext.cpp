@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kWidth = 500;
-constexpr int kHeight = 50;
-constexpr int kMargin = 6;
-constexpr int kBottomMargin = 2;
+constexpr int kUrlTextWidth = 500;
+constexpr int kUrlTextHeight = 50;
+constexpr int kUrlTextMargin = 6;
+constexpr int kUrlTextBottomMargin = 2;
 constexpr int kButtonsLeftMargin = 3;
 const QStringList kLinkSchemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
                                   QStringLiteral("mailto")};
@@ -45,7 +45,7 @@ DialogUrlText::DialogUrlText(QWidget* parent)
     buttons->addWidget(m_cancelButton);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(kMargin, kMargin, kMargin, kBottomMargin);
+    grid->setContentsMargins(kUrlTextMargin, kUrlTextMargin, kUrlTextMargin, kUrlTextBottomMargin);
     grid->addWidget(&m_textLabel, 0, 0, Qt::AlignRight);
     grid->addWidget(&m_textEdit, 0, 1, Qt::AlignLeft);
     grid->addWidget(&m_urlLabel, 1, 0, Qt::AlignRight);
@@ -53,7 +53,7 @@ DialogUrlText::DialogUrlText(QWidget* parent)
     grid->addWidget(&m_warningIcon, 2, 0, Qt::AlignRight);
     grid->addWidget(&m_warningLabel, 2, 1, Qt::AlignLeft);
     grid->addWidget(m_buttonFrame, 3, 1, Qt::AlignRight);
-    resize(kWidth, kHeight);
+    resize(kUrlTextWidth, kUrlTextHeight);
 
     connect(m_acceptButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);

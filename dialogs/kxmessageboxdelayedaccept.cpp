@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kFormWidth = 306;
-constexpr int kFormHeight = 116;
+constexpr int kBoxFormWidth = 306;
+constexpr int kBoxFormHeight = 116;
 constexpr int kButtonRowHeight = 40;
-constexpr int kBottomMargin = 3;
+constexpr int kBoxBottomMargin = 3;
 
 QString countdownText(int milliseconds)
 {
@@ -42,14 +42,14 @@ void KxMessageBoxDelayedAccept::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("KxMessageBoxDelayedAccept"));
     setWindowModality(Qt::ApplicationModal);
-    resize(kFormWidth, kFormHeight);
+    resize(kBoxFormWidth, kBoxFormHeight);
     setWindowIcon(DialogIcons::Logo2());
     setWindowTitle(QStringLiteral("Dialog"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     QMargins margins = layout->contentsMargins();
-    margins.setBottom(kBottomMargin);
+    margins.setBottom(kBoxBottomMargin);
     layout->setContentsMargins(margins);
     m_lblMessage = new QLabel(tr("No message text has been set"), this);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));

@@ -34,7 +34,7 @@ const char* const kWindowStyle =
     "QPushButton:disabled { color: #8a8a8a; }"
     "QToolTip { background-color: #ffffdc; color: black; border: 1px solid #a0a0a0; }";
 
-QString tr(const char* text)
+QString trLogin(const char* text)
 {
     return QCoreApplication::translate("Login", text);
 }
@@ -207,41 +207,41 @@ void Ui_Login::setupUi(QWidget* Login)
 void Ui_Login::retranslateUi(QWidget* Login)
 {
     Login->setWindowTitle(QString());
-    btnSupport->setToolTip(tr("Support"));
-    btnAudioTuning->setToolTip(tr("Audio Tuning Wizard"));
-    btnClear->setText(tr("Clear Account"));
-    btnPreferences->setToolTip(tr("Preferences"));
-    label_2->setText(tr("Login Information"));
-    txtUsername->setToolTip(tr("Username"));
-    txtUsername->setPlaceholderText(tr("Username..."));
-    txtPassword->setToolTip(tr("Password"));
-    txtPassword->setPlaceholderText(tr("Password..."));
-    btnLogin->setText(tr("Login"));
-    lblInvalidAccount->setText(tr("Invalid username or password"));
-    btnServer->setText(tr("Change Server"));
-    btnLogout->setText(tr("Logout"));
-    label->setText(tr("Join a Meeting"));
-    btnJoin->setText(tr("Join"));
-    txtAccessCode->setToolTip(tr("Access Code"));
-    txtAccessCode->setPlaceholderText(tr("Access Code..."));
-    txtEmail->setToolTip(tr("Email Address"));
-    txtEmail->setPlaceholderText(tr("Email..."));
-    txtName->setToolTip(tr("Display Name"));
-    txtName->setPlaceholderText(tr("Name..."));
-    btnServerJoinAMeeting->setText(tr("Change Server"));
-    label_3->setText(tr("Test My Setup"));
-    btnPlayTestRecording->setText(tr("Play Instructions Recording"));
-    btnAudioTuningWizard->setText(tr("Run Audio Tuning Wizard"));
-    autoText->setText(tr("<p align=\"center\" style=\"font-size:11pt\">New users, or to switch users, please close "
+    btnSupport->setToolTip(trLogin("Support"));
+    btnAudioTuning->setToolTip(trLogin("Audio Tuning Wizard"));
+    btnClear->setText(trLogin("Clear Account"));
+    btnPreferences->setToolTip(trLogin("Preferences"));
+    label_2->setText(trLogin("Login Information"));
+    txtUsername->setToolTip(trLogin("Username"));
+    txtUsername->setPlaceholderText(trLogin("Username..."));
+    txtPassword->setToolTip(trLogin("Password"));
+    txtPassword->setPlaceholderText(trLogin("Password..."));
+    btnLogin->setText(trLogin("Login"));
+    lblInvalidAccount->setText(trLogin("Invalid username or password"));
+    btnServer->setText(trLogin("Change Server"));
+    btnLogout->setText(trLogin("Logout"));
+    label->setText(trLogin("Join a Meeting"));
+    btnJoin->setText(trLogin("Join"));
+    txtAccessCode->setToolTip(trLogin("Access Code"));
+    txtAccessCode->setPlaceholderText(trLogin("Access Code..."));
+    txtEmail->setToolTip(trLogin("Email Address"));
+    txtEmail->setPlaceholderText(trLogin("Email..."));
+    txtName->setToolTip(trLogin("Display Name"));
+    txtName->setPlaceholderText(trLogin("Name..."));
+    btnServerJoinAMeeting->setText(trLogin("Change Server"));
+    label_3->setText(trLogin("Test My Setup"));
+    btnPlayTestRecording->setText(trLogin("Play Instructions Recording"));
+    btnAudioTuningWizard->setText(trLogin("Run Audio Tuning Wizard"));
+    autoText->setText(trLogin("<p align=\"center\" style=\"font-size:11pt\">New users, or to switch users, please close "
                          "this window by clicking the &quot;Exit&quot; button below, and in Tutorama click</p>"
                          "<p align=\"center\" style=\"font-size:11pt\"><b>PZ5 As Me</b></p>"));
-    label_4->setText(tr("Auto-Login (Tutorama Users)"));
-    exitButton->setText(tr("Exit"));
-    loginTabButton->setText(tr("Login"));
-    joinTabButton->setText(tr("Join A Meeting/\nPlay Recording"));
-    testTabButton->setText(tr("Test My Setup"));
-    btnOfflineMode->setText(tr("Offline Mode"));
-    configureTabButton->setText(tr("Auto-Login"));
+    label_4->setText(trLogin("Auto-Login (Tutorama Users)"));
+    exitButton->setText(trLogin("Exit"));
+    loginTabButton->setText(trLogin("Login"));
+    joinTabButton->setText(trLogin("Join A Meeting/\nPlay Recording"));
+    testTabButton->setText(trLogin("Test My Setup"));
+    btnOfflineMode->setText(trLogin("Offline Mode"));
+    configureTabButton->setText(trLogin("Auto-Login"));
 }
 
 } // namespace KX

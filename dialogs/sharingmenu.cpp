@@ -1,5 +1,7 @@
 #include "dialogs/sharingmenu.h"
 
+#include "dialogs/formwidgets.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -13,20 +15,13 @@
 
 namespace {
 
-constexpr int kWidth = 208;
-constexpr int kHeight = 316;
+constexpr int kMenuWidth = 208;
+constexpr int kMenuHeight = 316;
 constexpr int kSideMargin = 1;
 constexpr int kTopMargin = 4;
 constexpr int kButtonMaxWidth = 50;
-constexpr int kSpacerWidth = 40;
-constexpr int kSpacerHeight = 20;
-
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+constexpr int kMenuSpacerWidth = 40;
+constexpr int kMenuSpacerHeight = 20;
 
 } // namespace
 
@@ -48,7 +43,7 @@ SharingMenu::SharingMenu(QWidget* parent)
 void SharingMenu::buildForm()
 {
     setObjectName(QStringLiteral("SharingMenu"));
-    resize(kWidth, kHeight);
+    resize(kMenuWidth, kMenuHeight);
     setWindowTitle(tr("Form"));
     Form& f = m_form;
     auto* outer = Named(new QVBoxLayout(this), "verticalLayout_2");
@@ -78,7 +73,7 @@ void SharingMenu::buildForm()
     f.btnCancel->setMaximumWidth(kButtonMaxWidth);
     f.btnOk->setMaximumWidth(kButtonMaxWidth);
     buttons->addWidget(f.chkSelectAll);
-    buttons->addItem(new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buttons->addItem(new QSpacerItem(kMenuSpacerWidth, kMenuSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttons->addWidget(f.btnCancel);
     buttons->addWidget(f.btnOk);
     f.radioButtonGroup = new QButtonGroup(this);

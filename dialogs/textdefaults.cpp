@@ -1,6 +1,7 @@
 #include "dialogs/textdefaults.h"
 
 #include "core/services/settingsstore.h"
+#include "dialogs/formwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kFieldMaxWidth = 60;
 const QString kDefaultFamily = QStringLiteral("Courier New");
-
-template <typename W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

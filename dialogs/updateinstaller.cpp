@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxVersionFolders = 100;
 
-QString tr(const char* text)
+QString trInstaller(const char* text)
 {
     return QCoreApplication::translate("KxUpdater", text);
 }
@@ -49,22 +49,22 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
                               QString* error) const
 {
     if (!IsPerUserInstall()) {
-        *error = tr("This copy of the client was not installed for this user alone.");
+        *error = trInstaller("This copy of the client was not installed for this user alone.");
         return false;
     }
     if (!IsPlainVersion(version)) {
-        *error = tr("The update's version '%1' cannot name a folder.").arg(version);
+        *error = trInstaller("The update's version '%1' cannot name a folder.").arg(version);
         return false;
     }
     const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
     if (tar.isEmpty()) {
-        *error = tr("The program tar is missing.");
+        *error = trInstaller("The program tar is missing.");
         return false;
     }
     QString folderName = QStringLiteral("panoptix-") + version;
     for (int n = 2; QFileInfo::exists(m_base + QLatin1Char('/') + folderName); ++n) {
         if (n > kMaxVersionFolders) {
-            *error = tr("Too many folders of version %1 exist already.").arg(version);
+            *error = trInstaller("Too many folders of version %1 exist already.").arg(version);
             return false;
         }
         folderName = QStringLiteral("panoptix-%1-%2").arg(version).arg(n);
@@ -72,7 +72,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
 
     QTemporaryDir unpacked(m_base + QStringLiteral("/.panoptix-unpack-XXXXXX"));
     if (!unpacked.isValid()) {
-        *error = tr("No folder can be made in %1.").arg(m_base);
+        *error = trInstaller("No folder can be made in %1.").arg(m_base);
         return false;
     }
     QProcess process;
@@ -84,18 +84,18 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
         || process.exitCode() != 0) {
         process.kill();
         process.waitForFinished();
-        *error = tr("The update could not be unpacked: %1")
+        *error = trInstaller("The update could not be unpacked: %1")
                      .arg(QString::fromLocal8Bit(process.readAll()).trimmed().left(500));
         return false;
     }
     const QFileInfo program(unpacked.path() + QLatin1Char('/') + QLatin1String(kProgramInPrefix));
     if (!program.isFile() || program.isSymLink() || !program.isExecutable()) {
-        *error = tr("The update holds no program %1.").arg(QLatin1String(kProgramInPrefix));
+        *error = trInstaller("The update holds no program %1.").arg(QLatin1String(kProgramInPrefix));
         return false;
     }
     const QString target = m_base + QLatin1Char('/') + folderName;
     if (!QDir().rename(unpacked.path(), target)) {
-        *error = tr("The update could not be moved to %1.").arg(target);
+        *error = trInstaller("The update could not be moved to %1.").arg(target);
         return false;
     }
     unpacked.setAutoRemove(false);
@@ -106,7 +106,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
     ::unlink(QFile::encodeName(pending).constData());
     if (::symlink(QFile::encodeName(folderName).constData(), QFile::encodeName(pending).constData()) != 0
         || ::rename(QFile::encodeName(pending).constData(), QFile::encodeName(current).constData()) != 0) {
-        *error = tr("The link %1 could not be switched: %2").arg(current, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = trInstaller("The link %1 could not be switched: %2").arg(current, QString::fromLocal8Bit(std::strerror(errno)));
         ::unlink(QFile::encodeName(pending).constData());
         QDir(target).removeRecursively();
         return false;

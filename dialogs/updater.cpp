@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int kWidth = 336;
-constexpr int kHeight = 91;
-constexpr int kSpacing = 6;
-constexpr int kMargin = 9;
-constexpr int kSpacerWidth = 40;
-constexpr int kSpacerHeight = 20;
-constexpr int kPercent = 100;
+constexpr int kUpdaterWidth = 336;
+constexpr int kUpdaterHeight = 91;
+constexpr int kUpdaterSpacing = 6;
+constexpr int kUpdaterMargin = 9;
+constexpr int kUpdaterSpacerWidth = 40;
+constexpr int kUpdaterSpacerHeight = 20;
+constexpr int kUpdaterPercent = 100;
 
 } // namespace
 
@@ -29,24 +29,24 @@ updater::updater(QWidget* parent) : QWidget(parent, Qt::WindowStaysOnTopHint)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("updaterClass"));
-    resize(kWidth, kHeight);
+    resize(kUpdaterWidth, kUpdaterHeight);
     setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(kSpacing);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kUpdaterSpacing);
+    layout->setContentsMargins(kUpdaterMargin, kUpdaterMargin, kUpdaterMargin, kUpdaterMargin);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblNewClient"));
     layout->addWidget(m_label);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("barDownloadProgress"));
     m_bar->setOrientation(Qt::Horizontal);
-    m_bar->setRange(0, kPercent);
+    m_bar->setRange(0, kUpdaterPercent);
     m_bar->setValue(0);
     layout->addWidget(m_bar);
     auto* row = new QHBoxLayout;
-    row->setSpacing(kSpacing);
+    row->setSpacing(kUpdaterSpacing);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addSpacerItem(new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addSpacerItem(new QSpacerItem(kUpdaterSpacerWidth, kUpdaterSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("btnDownloadCancel"));
     row->addWidget(m_cancel);
@@ -96,8 +96,8 @@ void updater::SlotProgress(qint64 done, qint64 total)
 {
     m_done = done;
     m_total = total;
-    m_percent = total != 0 ? int(done * kPercent / total) : 0;
-    m_bar->setValue(qBound(0, m_percent, kPercent));
+    m_percent = total != 0 ? int(done * kUpdaterPercent / total) : 0;
+    m_bar->setValue(qBound(0, m_percent, kUpdaterPercent));
     setWindowTitle(tr("%1% Downloaded").arg(m_percent));
 }
 

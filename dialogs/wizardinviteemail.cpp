@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSpacerHeight = 10000;
+constexpr int kEmailSpacerHeight = 10000;
 
 } // namespace
 
@@ -44,7 +44,7 @@ WizardInviteEMail::WizardInviteEMail(WizardInvite* wizard)
     row->addWidget(m_addresses);
     row->addWidget(m_send);
     layout->addLayout(row);
-    layout->addSpacerItem(new QSpacerItem(1, kSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Maximum));
+    layout->addSpacerItem(new QSpacerItem(1, kEmailSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Maximum));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSpacerHeight = 10000;
+constexpr int kImSpacerHeight = 10000;
 
 } // namespace
 
@@ -26,7 +26,7 @@ WizardInviteIM::WizardInviteIM(WizardInvite* wizard)
     m_promptGuest = WizardInvite::addOptionBox(this, layout, "chkPromptGuest");
     m_remoteSupport = WizardInvite::addOptionBox(this, layout, "chkRemoteSupport");
     m_teleconference = WizardInvite::addOptionBox(this, layout, "chkTeleconference");
-    layout->addSpacerItem(new QSpacerItem(1, kSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Maximum));
+    layout->addSpacerItem(new QSpacerItem(1, kImSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Maximum));
     m_messageLabel = new QLabel(this);
     m_messageLabel->setObjectName(QStringLiteral("lblMessage"));
     m_messageLabel->setWordWrap(true);

@@ -9,7 +9,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcApi, "panoptix.localservice.api")
 
-constexpr int kNotAllowed = 403;
 constexpr int kNotHere = 501;
 
 } // namespace
@@ -56,7 +55,7 @@ bool ControlApi::OwnsSession(const Caller& caller, const QString& sessionGuid) c
 HttpReply ControlApi::AnswerCommand(const HttpRequest& request, bool encrypted)
 {
     if (!request.Path().endsWith("/Control"))
-        return HttpReply::Error(404, "Not Found");
+        return HttpReply::Error(HttpReply::kNotFound, "Not Found");
     const QString word = request.Value(QStringLiteral("command"));
     const Caller caller = Identify(request, encrypted);
     // Which command came, from whom, and when: a client that gives up waiting shows here what it
@@ -85,9 +84,9 @@ XmlReply ControlApi::ValidateLogin(const HttpRequest& request, const Caller& cal
 {
     Q_UNUSED(request);
     if (!encrypted)
-        return XmlReply::Error(kNotAllowed, QStringLiteral("Sign-in needs https."));
+        return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Sign-in needs https."));
     if (!caller.account)
-        return XmlReply::Error(kNotAllowed, QStringLiteral("Wrong user name or password."));
+        return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Wrong user name or password."));
     const ServiceStore::Account& a = *caller.account;
     XmlReply reply;
     reply.Add("id", a.user).Add("username", a.user);

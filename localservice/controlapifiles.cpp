@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kNotFound = 404;
-constexpr int kNotAllowed = 403;
 
 XmlReply Entry(const ServiceStore::File& f)
 {
@@ -69,7 +67,7 @@ void ControlApi::AddFileCommands()
     m_commands.insert(QStringLiteral("file.getDownloadKey"), [this, owned](const HttpRequest& request, const Caller& caller) {
         const ServiceStore::File* file = owned(request.Value(QStringLiteral("did")), caller);
         if (!file || !file->complete)
-            return XmlReply::Error(kNotFound, QStringLiteral("File not found or you are not the owner of file."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("File not found or you are not the owner of file."));
         XmlReply reply = ServerAddresses();
         reply.Add("did", qint64(file->id)).Add("h", file->handle).Add("key", file->key);
         return reply;
@@ -77,7 +75,7 @@ void ControlApi::AddFileCommands()
     m_commands.insert(QStringLiteral("file.edit"), [this, owned](const HttpRequest& request, const Caller& caller) {
         ServiceStore::File* file = owned(request.Value(QStringLiteral("did")), caller);
         if (!file)
-            return XmlReply::Error(kNotFound, QStringLiteral("File not found or you are not the owner of file."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("File not found or you are not the owner of file."));
         file->name = request.Value(QStringLiteral("n"));
         file->description = request.Value(QStringLiteral("desc"));
         m_store.Save();
@@ -89,7 +87,7 @@ void ControlApi::AddFileCommands()
                 continue;
             const ServiceStore::File* file = owned(item.second, caller);
             if (!file)
-                return XmlReply::Error(kNotAllowed, QStringLiteral("File not found or you are not the owner of file."));
+                return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("File not found or you are not the owner of file."));
             m_store.RemoveFile(file->id);
         }
         return XmlReply();
@@ -105,7 +103,7 @@ HttpReply ControlApi::AnswerFile(const HttpRequest& request)
     if (request.Method() == "POST" && path.startsWith("/upload/")) {
         ServiceStore::File* file = m_store.FileByHandle(QString::fromLatin1(path.mid(8)));
         if (!file || file->complete)
-            return HttpReply::Error(kNotFound, "Not Found");
+            return HttpReply::Error(HttpReply::kNotFound, "Not Found");
         QDir().mkpath(QFileInfo(m_store.FilePath(*file)).absolutePath());
         QFile out(m_store.FilePath(*file));
         const QByteArray bytes = FilePart(request.Body());
@@ -123,14 +121,14 @@ HttpReply ControlApi::AnswerFile(const HttpRequest& request)
         ServiceStore::File* file = m_store.FileByHandle(HttpRequest::Decode(path.mid(6)));
         const QString key = HttpRequest::Decode(request.RawQuery().split('&').value(0));
         if (!file || !file->complete || key != file->key)
-            return HttpReply::Error(kNotFound, "Not Found");
+            return HttpReply::Error(HttpReply::kNotFound, "Not Found");
         QFile in(m_store.FilePath(*file));
         if (!in.open(QIODevice::ReadOnly))
-            return HttpReply::Error(kNotFound, "Not Found");
+            return HttpReply::Error(HttpReply::kNotFound, "Not Found");
         HttpReply reply;
         reply.contentType = "application/octet-stream";
         reply.body = in.readAll();
         return reply;
     }
-    return HttpReply::Error(kNotFound, "Not Found");
+    return HttpReply::Error(HttpReply::kNotFound, "Not Found");
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kNotAllowed = 403;
-constexpr int kNotFound = 404;
 constexpr int kNotRecording = 417;
 
 XmlReply Entry(const ServiceStore::Recording& r)
@@ -29,7 +27,7 @@ void ControlApi::AddRecordingCommands()
         const QString code = request.Value(QStringLiteral("p"));
         const ServiceStore::Meeting* meeting = m_store.MeetingByCode(code);
         if (!caller.account || !meeting || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
-            return XmlReply::Error(kNotAllowed, QStringLiteral("Only the meeting's host may record it."));
+            return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Only the meeting's host may record it."));
         const QString key = request.Value(QStringLiteral("recordingkey"));
         XmlReply reply;
         const QUuid session = QUuid::fromString(meeting->sessionGuid);
@@ -83,7 +81,7 @@ void ControlApi::AddRecordingCommands()
     m_commands.insert(QStringLiteral("recorder.deleteRecording"), [this, mine](const HttpRequest& request, const Caller& caller) {
         const ServiceStore::Recording* recording = mine(request, caller);
         if (!recording)
-            return XmlReply::Error(kNotFound, QStringLiteral("No such recording of yours."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such recording of yours."));
         // Restoring from the bin means nothing here: a deleted recording is gone.
         if (request.Value(QStringLiteral("bDelete")) != QLatin1String("false"))
             m_store.RemoveRecording(recording->key);
@@ -92,7 +90,7 @@ void ControlApi::AddRecordingCommands()
     m_commands.insert(QStringLiteral("recorder.updateRecording"), [this, mine](const HttpRequest& request, const Caller& caller) {
         ServiceStore::Recording* recording = mine(request, caller);
         if (!recording)
-            return XmlReply::Error(kNotFound, QStringLiteral("No such recording of yours."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such recording of yours."));
         recording->name = request.Value(QStringLiteral("n"));
         recording->description = request.Value(QStringLiteral("d"));
         m_store.Save();
@@ -104,10 +102,10 @@ void ControlApi::AddRecordingCommands()
         const ServiceStore::Recording* recording = mine(request, caller);
         const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("p")));
         if (!recording || !meeting || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
-            return XmlReply::Error(kNotAllowed, QStringLiteral("Only the host plays its own recordings into its meeting."));
+            return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Only the host plays its own recordings into its meeting."));
         QVector<RecordingFile::Record> records;
         if (!ReadRecording(*recording, &records))
-            return XmlReply::Error(kNotFound, QStringLiteral("The recording cannot be read."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("The recording cannot be read."));
         if (!m_data.PlayInto(QUuid::fromString(meeting->sessionGuid), records))
             return XmlReply::Error(kNotRecording, QStringLiteral("Nobody is in the meeting, or a recording plays there."));
         XmlReply reply;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kNotAllowed = 403;
-constexpr int kNotFound = 404;
 
 bool On(const HttpRequest& request, const char* name, bool fallback)
 {
@@ -50,7 +48,7 @@ XmlReply ControlApi::Moderation(const QString& command, const HttpRequest& reque
 {
     const QString sessionText = request.Value(QStringLiteral("session"));
     if (!OwnsSession(caller, sessionText))
-        return XmlReply::Error(kNotAllowed, QStringLiteral("Only the meeting's host may do this."));
+        return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Only the meeting's host may do this."));
     const QUuid session = QUuid::fromString(sessionText);
     const QUuid participant = QUuid::fromString(request.Value(QStringLiteral("guid")));
     XmlReply reply;
@@ -63,7 +61,7 @@ XmlReply ControlApi::Moderation(const QString& command, const HttpRequest& reque
         m_data.EndMeeting(session);
     } else if (command == QLatin1String("zap")) {
         if (!m_data.Remove(session, participant))
-            return XmlReply::Error(kNotFound, QStringLiteral("No such participant."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such participant."));
     }
     return reply;
 }
@@ -74,7 +72,7 @@ XmlReply ControlApi::VoiceParticipants(const HttpRequest& request) const
 {
     const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("pin")));
     if (!meeting)
-        return XmlReply::Error(kNotFound, QStringLiteral("No meeting has this access code."));
+        return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No meeting has this access code."));
     XmlReply reply;
     const MeetingRoom* room = m_data.Room(QUuid::fromString(meeting->sessionGuid));
     for (const MeetingRoom::VoiceCaller& caller : room ? room->VoiceCallers() : QList<MeetingRoom::VoiceCaller>()) {
@@ -158,7 +156,7 @@ void ControlApi::AddMeetingCommands()
     m_commands.insert(QStringLiteral("updateMeeting"), [this, apply, created](const HttpRequest& request, const Caller& caller) {
         ServiceStore::Meeting* meeting = m_store.EditMeeting(request.Value(QStringLiteral("i")).toULongLong());
         if (!meeting || !caller.account || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
-            return XmlReply::Error(kNotFound, QStringLiteral("No such meeting of yours."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such meeting of yours."));
         apply(request, *meeting);
         m_store.Save();
         m_data.SetRules(QUuid::fromString(meeting->sessionGuid), {meeting->guestPublicChat, meeting->guestPrivateChat});
@@ -168,7 +166,7 @@ void ControlApi::AddMeetingCommands()
         const quint64 id = request.Value(QStringLiteral("i")).toULongLong();
         const ServiceStore::Meeting* meeting = m_store.EditMeeting(id);
         if (!meeting || !caller.account || meeting->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0)
-            return XmlReply::Error(kNotFound, QStringLiteral("No such meeting of yours."));
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such meeting of yours."));
         m_data.EndMeeting(QUuid::fromString(meeting->sessionGuid));
         m_store.RemoveMeeting(id);
         return XmlReply();

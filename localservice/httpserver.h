@@ -10,6 +10,9 @@
 // How the service answers one request.
 struct HttpReply
 {
+    static constexpr int kNotAllowed = 403;
+    static constexpr int kNotFound = 404;
+
     int status = 200;
     QByteArray reason = "OK";
     QByteArray contentType = "text/xml; charset=utf-8";

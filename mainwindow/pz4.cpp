@@ -44,16 +44,11 @@ pz4* g_window = nullptr;
 constexpr Qt::WindowFlags kConstructionFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                              | Qt::WindowMinimizeButtonHint);
 
-void trace(const QString& text)
-{
-    LogWindow::Log(QStringLiteral("Main window: ") + text, pz4::kDetailLevel);
-}
-
 template<typename T, typename Make>
 T* takeOrCreate(T* existing, const char* name, Make make)
 {
     T* object = existing ? existing : make();
-    trace(QLatin1String(name) + (existing ? QLatin1String(" taken") : QLatin1String(" created")));
+    pz4::TraceDetail(QLatin1String(name) + (existing ? QLatin1String(" taken") : QLatin1String(" created")));
     return object;
 }
 
@@ -64,7 +59,7 @@ void deleteShared(T* object, const char* name)
     if (!object)
         return;
     delete object;
-    trace(QLatin1String(name) + QLatin1String(" deleted"));
+    pz4::TraceDetail(QLatin1String(name) + QLatin1String(" deleted"));
 }
 
 } // namespace
@@ -97,12 +92,12 @@ pz4::pz4(pzApp* app)
     imageUploadProgress.reset();
 
     previousMessageHandler = qInstallMessageHandler(&pz4::QtMessageHandler);
-    trace(QStringLiteral("message handler installed"));
+    pz4::TraceDetail(QStringLiteral("message handler installed"));
 
     if (stateEngine) {
         // Returns once the state thread has made its signal hub, so listeners can connect at once.
         if (stateEngine->StartHub())
-            trace(QStringLiteral("state store thread started"));
+            pz4::TraceDetail(QStringLiteral("state store thread started"));
         else
             LogWindow::Log(KxStateEngine::NotInitializedText(), 0);
     }
@@ -117,7 +112,7 @@ pz4::~pz4()
     settingsSetValue(QStringLiteral("pz5_has_run_only_once"), false);
     settingsSetValue(QStringLiteral("pref_startMaximized"), isMaximized());
     if (written)
-        trace(QStringLiteral("window settings written"));
+        pz4::TraceDetail(QStringLiteral("window settings written"));
 
     if (application)
         application->ClearMainWindow();
@@ -170,12 +165,12 @@ void pz4::DeleteSharedObjects()
 {
     if (KxUpdater::Instance()) {
         delete KxUpdater::Instance();
-        trace(QStringLiteral("updater deleted"));
+        pz4::TraceDetail(QStringLiteral("updater deleted"));
     }
     updater = nullptr;
     if (Setup::Instance()) {
         delete Setup::Instance();
-        trace(QStringLiteral("preferences dialog deleted"));
+        pz4::TraceDetail(QStringLiteral("preferences dialog deleted"));
     }
     setup = nullptr;
     deleteShared(PanoptixClient::Instance(), "session client");
@@ -185,7 +180,7 @@ void pz4::DeleteSharedObjects()
     // Qt messages of any thread end in the log window: they go elsewhere before it does.
     qInstallMessageHandler(previousMessageHandler);
     previousMessageHandler = nullptr;
-    trace(QStringLiteral("message handler restored"));
+    pz4::TraceDetail(QStringLiteral("message handler restored"));
     deleteShared(LogWindow::Instance(), "log window");
     logWindow = nullptr;
     deleteShared(pzphone::Instance(), "phone controller");
@@ -193,6 +188,11 @@ void pz4::DeleteSharedObjects()
     skin = nullptr;
     stateEngine = nullptr;
     xps = nullptr;
+}
+
+void pz4::TraceDetail(const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Main window: ") + text, kDetailLevel);
 }
 
 pz4* pz4::Instance()

@@ -117,6 +117,10 @@ class pz4 : public QMainWindow, public CAnnotationEngine, public KX::WbSessionRo
 public:
     // The log level of detail lines: construction and teardown steps, Qt's warnings.
     static constexpr int kDetailLevel = 99;
+    // Logs a detail line ("Main window: <text>").
+    static void TraceDetail(const QString& text);
+    // The preference (and the dial string's word) of a client that only opens the whiteboard.
+    static QString WhiteboardOnlyKey() { return QStringLiteral("WBOnly"); }
     // The window stands nowhere the dock slots put it.
     static constexpr int kNotDocked = 5;
     static constexpr int kIdleCheckMs = 2000;

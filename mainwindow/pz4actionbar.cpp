@@ -1,5 +1,6 @@
 // The action bar: its buttons, made once and remade after a language change, and their state.
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4formparts.h"
 
 #include "panels/cparticipant.h"
 #include "panels/kxpushbutton.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString kIconFolder = QStringLiteral(":/Images/Resources/");
 
 struct ButtonRow
 {
@@ -98,7 +98,7 @@ KxPushButton* pz4::MakeActionButton(ActionButton which, bool onlyWhenMissing)
     delete button.data();
     const ButtonRow& row = kButtons[which];
     button = CreateActionButton(texts.*row.text, row.slot, QLatin1String(row.shortcut),
-                                kIconFolder + QLatin1String(row.icon), row.menuSlot);
+                                Ui::FormImagePath(row.icon), row.menuSlot);
     button->setObjectName(QLatin1String(row.objectName));
     // Parentless until a proxy takes it; the window deletes whatever is left at teardown.
     detachedWidgets.removeAll(QPointer<QWidget>());
@@ -195,7 +195,7 @@ void pz4::UpdateActionButtonStates(bool voice, bool data, bool bridgeVoice, bool
     if (!moderator && data && heard && !CanUnmuteSelf() && phone && phone->IsMicMuted()) {
         const CParticipant* me = ui.dockParticipants ? ui.dockParticipants->LocalParticipant() : nullptr;
         const bool raised = me && me->handRaised;
-        const QIcon icon(kIconFolder + QLatin1String(raised ? "hand_offer.png" : "hand_stop.png"));
+        const QIcon icon = Ui::FormIcon(raised ? "hand_offer.png" : "hand_stop.png");
         if (KxPushButton* hand = actionButtons[HandButton]) {
             hand->setIcon(icon);
             hand->setText(raised ? texts.lowerHand : texts.raiseHand);

@@ -124,7 +124,12 @@ QIcon FormIcon(const char* file)
 
 QString FormImagePath(const char* file)
 {
-    return QStringLiteral(":/Images/Resources/") + QLatin1String(file);
+    return FormImagePath(QLatin1String(file));
+}
+
+QString FormImagePath(const QString& file)
+{
+    return QStringLiteral(":/Images/Resources/") + file;
 }
 
 void pz4Class::setupUi(QMainWindow* window)

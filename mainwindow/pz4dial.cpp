@@ -26,7 +26,6 @@ namespace {
 const QString kConfigPrefix = QStringLiteral("config");
 const QString kDialSound = QStringLiteral(":/Sounds/Resources/ping2.raw");
 constexpr int kDialSoundVolume = 20;
-const QString kWhiteboardOnlyKey = QStringLiteral("WBOnly");
 
 bool isOptionString(const QString& text)
 {
@@ -232,8 +231,8 @@ void pz4::SlotDialNumberInGui()
 
 void pz4::SlotDialNow()
 {
-    if (pendingDialString.contains(kWhiteboardOnlyKey, Qt::CaseInsensitive)) {
-        Pref::SetValue(kWhiteboardOnlyKey, true);
+    if (pendingDialString.contains(WhiteboardOnlyKey(), Qt::CaseInsensitive)) {
+        Pref::SetValue(WhiteboardOnlyKey(), true);
         pendingDialString.clear();
     }
     const QString text = pendingDialString;
@@ -317,12 +316,12 @@ void pz4::SlotBrowserDial(const QString& text)
         SlotActionAudioWizard();
         return;
     }
-    if (!Pref::GetBool(kWhiteboardOnlyKey, false)) {
+    if (!Pref::GetBool(WhiteboardOnlyKey(), false)) {
         browserDial = true;
         SlotDial(text);
         return;
     }
-    Pref::SetValue(kWhiteboardOnlyKey, true);
+    Pref::SetValue(WhiteboardOnlyKey(), true);
     if (auto* window = qobject_cast<KX::Login*>(login.data()))
         window->hideWindow();
     if (ui.menuBar)

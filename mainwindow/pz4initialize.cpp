@@ -58,11 +58,6 @@ const char* const kFontFolder = "/usr/share/fonts/truetype/liberation2";
 const char* const kOrganizationDomain = "kestrix.com";
 const char* const kConfigLinkPrefix = "panoptix:config";
 
-void trace(const QString& text)
-{
-    LogWindow::Log(QStringLiteral("Main window: ") + text, pz4::kDetailLevel);
-}
-
 } // namespace
 
 KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool restarted)
@@ -193,7 +188,7 @@ void pz4::InitializePreferencesAndUpdater()
             links.setSignedIn = [this](bool signedIn) { SetSignedIn(signedIn); };
             AddWindowSetupLinks(links);
             setup = new Setup(this, links);
-            trace(QStringLiteral("preferences dialog created"));
+            TraceDetail(QStringLiteral("preferences dialog created"));
         }
         MakeConnections('A');
         setup->InitGeneralPreferences();
@@ -203,7 +198,7 @@ void pz4::InitializePreferencesAndUpdater()
         updater = KxUpdater::Instance();
         if (!updater) {
             updater = new KxUpdater;
-            trace(QStringLiteral("updater created"));
+            TraceDetail(QStringLiteral("updater created"));
         }
         updater->showWhatsNew();
     }

@@ -1,5 +1,6 @@
 // Locking the meeting, leaving it or ending it for everybody, and quitting the application.
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4formparts.h"
 
 #include "qml/kxsessionoptions.h"
 #include "server/xps.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kImages = QStringLiteral(":/Images/Resources/");
 constexpr int kLongestRoomDialString = 7;
 
 std::function<void()>& exitRoutine()
@@ -47,7 +47,7 @@ void pz4::SetExitRoutine(std::function<void()> routine)
 
 int pz4::SetLockState(bool locked)
 {
-    const QIcon icon(kImages + (locked ? QStringLiteral("lock.png") : QStringLiteral("lock_open.png")));
+    const QIcon icon = Ui::FormIcon(locked ? "lock.png" : "lock_open.png");
     ui.actionLock->setIcon(icon);
     if (KxPushButton* button = GetActionButton(LockButton)) {
         button->setIcon(icon);
@@ -70,7 +70,7 @@ void pz4::SlotPXLockStatus(bool locked)
 
 void pz4::ShowLockUpdating()
 {
-    const QIcon icon(kImages + QStringLiteral("lock_time.png"));
+    const QIcon icon = Ui::FormIcon("lock_time.png");
     ui.actionLock->setIcon(icon);
     if (KxPushButton* button = GetActionButton(LockButton)) {
         button->setIcon(icon);

@@ -1,6 +1,7 @@
 // The action bar's pop-up menus (disconnect, mute, presentation, record, annotate), and the menus
 // filled just before they open: microphones and speakers, moderators, account profiles.
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4formparts.h"
 
 #include "annotation/annotationtoolbar.h"
 #include "panels/cparticipant.h"
@@ -20,14 +21,13 @@
 
 namespace {
 
-const QString kImages = QStringLiteral(":/Images/Resources/");
 constexpr int kRevertProfile = -1;
 constexpr int kManageProfiles = -2;
 enum DeviceMenu { Microphones = 0, Speakers = 1 };
 
 QAction* addEntry(QMenu& menu, const QString& icon, const QString& text, const QString& shortcut)
 {
-    QAction* action = menu.addAction(QIcon(kImages + icon), text);
+    QAction* action = menu.addAction(QIcon(Ui::FormImagePath(icon)), text);
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
     return action;

@@ -26,7 +26,6 @@
 
 namespace {
 
-const char* const kWhiteboardOnlyKey = "WBOnly";
 const char* const kOfflineQuestionName = "offline question";
 
 QJsonObject command(const char* action)
@@ -62,7 +61,7 @@ void pz4::OpenInOfflineMode()
 
 void pz4::AskOfflineMode(const QString& text, bool force)
 {
-    if (Pref::GetBool(QLatin1String(kWhiteboardOnlyKey))) {
+    if (Pref::GetBool(WhiteboardOnlyKey())) {
         SlotOfflineMessageBoxResult(QMessageBox::Ok);
         return;
     }

@@ -3,17 +3,16 @@
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/signalrelay.h"
 
 #include "qml/kxparticipantlist.h"
 #include "sessions/dialogrecord.h"
-
-#include <QMetaMethod>
 
 namespace {
 
 // The window's signal and the host's signal of the same name and arguments. A window signal that a
 // later part of the client adds is relayed from then on.
-const char* const kRelayedSignals[] = {
+const std::initializer_list<const char*> kRelayedQmlSignals = {
     "SignalConnectedCall(bool)",
     "SignalLocalMuted(bool)",
     "SignalControlRejected()",
@@ -35,26 +34,13 @@ const char* const kRelayedSignals[] = {
     "SignalWindowDeactivated()",
 };
 
-QMetaMethod signalOf(const QObject* object, const char* signature)
-{
-    const int index = object->metaObject()->indexOfSignal(signature);
-    return index < 0 ? QMetaMethod() : object->metaObject()->method(index);
-}
-
 } // namespace
 
 void pz4::RelayQmlHostSignals()
 {
     relayedQmlSignals.clear();
     waitingQmlSignals.clear();
-    for (const char* signature : kRelayedSignals) {
-        const QMetaMethod from = signalOf(this, signature);
-        const QMetaMethod to = signalOf(qmlHost.get(), signature);
-        if (from.isValid() && to.isValid() && connect(this, from, qmlHost.get(), to))
-            relayedQmlSignals << QLatin1String(signature);
-        else
-            waitingQmlSignals << QLatin1String(signature);
-    }
+    RelaySameSignals(this, qmlHost.get(), kRelayedQmlSignals, &relayedQmlSignals, &waitingQmlSignals);
     // The host speaks in plain numbers: it lives below the layer that defines the result codes.
     connect(this, &pz4::SignalConnectFail, qmlHost.get(), [host = qmlHost.get()](EPz4Result code, const QString& text) {
         emit host->SignalConnectFail(int(code), text);

@@ -15,12 +15,6 @@
 
 #include <QMenuBar>
 
-namespace {
-
-const char* const kWhiteboardOnlyKey = "WBOnly";
-
-} // namespace
-
 pz4::StartAction pz4::ClassifyStartString(const QString& startString, bool whiteboardOnly)
 {
     if (startString.isEmpty())
@@ -41,7 +35,7 @@ void pz4::InitializeLater()
     LoadAudioLevels();
     initialized = true;
 
-    switch (ClassifyStartString(startupString, Pref::GetBool(QLatin1String(kWhiteboardOnlyKey), false))) {
+    switch (ClassifyStartString(startupString, Pref::GetBool(WhiteboardOnlyKey(), false))) {
     case StartAction::Nothing:
         return;
     case StartAction::OpenWorkbook:
@@ -79,7 +73,7 @@ void pz4::EnterWhiteboardOnly()
     auto* window = qobject_cast<KX::Login*>(login.data());
     if (window)
         window->SlotOfflineMode();
-    Pref::SetValue(QLatin1String(kWhiteboardOnlyKey), true);
+    Pref::SetValue(WhiteboardOnlyKey(), true);
     if (window)
         window->hideWindow();
     if (auto* channel = qobject_cast<KX::KxNotifications*>(notifications.data())) {

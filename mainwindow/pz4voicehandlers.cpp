@@ -1,6 +1,7 @@
 // What the window does with the phone's call events, the dial pad and the phone's actions:
 // accepting an offered call, hanging up, voice on and off, gains, the speaker phone and queues.
 #include "mainwindow/pz4.h"
+#include "mainwindow/pz4formparts.h"
 
 #include "panels/kxlineedit.h"
 #include "panels/kxslider.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString kImages = QStringLiteral(":/Images/Resources/");
 // The dial pad's keys in the order of their tones, a 4 × 4 keypad row by row.
 const char kKeypad[] = "123A456B789C*0#D";
 constexpr int kFirstDtmfTone = 4;
@@ -152,8 +152,8 @@ void pz4::SlotVoipMicMuteChanged(bool muted)
 {
     if (ui.dockParticipants && client)
         ui.dockParticipants->SetParticipantState(client->MyCallGuid(), EParticipantState::muted, muted);
-    const QString image = kImages + (muted ? QStringLiteral("microphone2_off.png") : QStringLiteral("microphone2.png"));
-    const QString icon = kImages + (muted ? QStringLiteral("microphone2.png") : QStringLiteral("microphone2_off.png"));
+    const QString image = Ui::FormImagePath(muted ? "microphone2_off.png" : "microphone2.png");
+    const QString icon = Ui::FormImagePath(muted ? "microphone2.png" : "microphone2_off.png");
     if (ui.imageMic)
         ui.imageMic->setPixmap(QPixmap(image));
     if (KxPushButton* button = GetActionButton(MuteButton))
@@ -254,7 +254,7 @@ KX::HRESULT pz4::UpdateVoipAction()
     ui.actionAudioWizard->setVisible(enabled);
     ui.actionEnableVoip->setText(enabled ? tr("Disable &VoIP") : tr("Enable &VoIP"));
     ui.actionEnableVoip->setIcon(
-        QIcon(kImages + (enabled ? QStringLiteral("user_headset.png") : QStringLiteral("user_headset_not.png"))));
+        Ui::FormIcon(enabled ? "user_headset.png" : "user_headset_not.png"));
     const bool dataSession = client && client->HasData() && stateEngine
                              && stateEngine->IsConnected(PanoptixClient::kDataChannel);
     ui.actionEnableVoip->setEnabled(!dataSession && !(phone && phone->IsCallActive(-1)));
@@ -265,7 +265,7 @@ void pz4::SetSpeakerPhoneEnabled(bool enabled)
 {
     ui.actionSpeakerPhone->setChecked(enabled);
     ui.actionSpeakerPhone->setIcon(
-        QIcon(kImages + (enabled ? QStringLiteral("telephone.png") : QStringLiteral("headset.png"))));
+        Ui::FormIcon(enabled ? "telephone.png" : "headset.png"));
     if (setup)
         setup->ApplyAudioDevices();
 }

@@ -5,6 +5,7 @@
 
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4qmlhost.h"
+#include "mainwindow/signalrelay.h"
 
 #include "dialogs/dialogabout.h"
 #include "dialogs/kxupdater.h"
@@ -13,22 +14,14 @@
 
 #include "core/services/dialoghelpers.h"
 
-#include <QMetaMethod>
-
 namespace {
 
 // The window's signals and the host's of the same signature.
-const char* const kRelayedSignals[] = {
+const std::initializer_list<const char*> kRelayedWebSignals = {
     "SignalEnterRoom(QString)",
     "SignalQmlClearWebCache()",
     "SignalCallJS(QString)",
 };
-
-QMetaMethod signalOf(const QObject* object, const char* signature)
-{
-    const int index = object->metaObject()->indexOfSignal(signature);
-    return index < 0 ? QMetaMethod() : object->metaObject()->method(index);
-}
 
 } // namespace
 
@@ -41,14 +34,7 @@ pz4WebHost::pz4WebHost(pz4* window)
 
 void pz4WebHost::RelaySignals()
 {
-    for (const char* signature : kRelayedSignals) {
-        const QMetaMethod from = signalOf(m_window, signature);
-        const QMetaMethod to = signalOf(this, signature);
-        if (from.isValid() && to.isValid() && connect(m_window, from, this, to))
-            m_relayed << QLatin1String(signature);
-        else
-            m_waiting << QLatin1String(signature);
-    }
+    RelaySameSignals(m_window, this, kRelayedWebSignals, &m_relayed, &m_waiting);
     if (DialogAbout* about = m_window->aboutDialog) {
         connect(about, &DialogAbout::SignalCapturingPackets, this, &KX::KxWebHost::SignalCapturingPackets);
         connect(about, &DialogAbout::SignalPacketCaptureStartFailed, this,

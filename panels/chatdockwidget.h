@@ -109,6 +109,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Whether private messages are shown in the public chat (true unless the user turned it off).
+    static QString PrivateMixKey() { return QStringLiteral("pref_privChatMix"); }
+
     // Targets (chattargets.cpp).
     HRESULT UpdateTarget(CParticipant* p);
     HRESULT RemoveTarget(CParticipant* p);

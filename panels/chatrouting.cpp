@@ -20,7 +20,6 @@ using namespace KX;
 namespace {
 
 constexpr int kMissingSenderLogLevel = 3;
-const QString kPrivateMixKey = QStringLiteral("pref_privChatMix");
 const QString kPublicMixKey = QStringLiteral("pref_pubChatMix");
 const QString kCommandPrefix = QStringLiteral("##dbg ");
 const QString kEmoticonsOn = QStringLiteral(".emoticons on");
@@ -51,7 +50,7 @@ HRESULT ChatDockWidget::SlotEnterPressed()
     if (IsModeratorsCurrent()) {
         target = Find(kModeratorsChatChannel);
     } else if (IsPublicCurrent()) {
-        if (Pref::ReadBool(kPrivateMixKey, true) && !m_replyTarget.isEmpty())
+        if (Pref::ReadBool(PrivateMixKey(), true) && !m_replyTarget.isEmpty())
             target = Find(m_replyTarget);
         if (!target) {
             // The text stays in the input, and the input says why it cannot go.
@@ -97,7 +96,7 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
     QString own;
     FormatChatLine(own, me, Private, text, false);
     QString shown = own;
-    if (Pref::ReadBool(kPrivateMixKey, true)) {
+    if (Pref::ReadBool(PrivateMixKey(), true)) {
         QString copy;
         FormatChatLine(copy, target, PrivateTo, text, false);
         AppendToTranscriptOfCall(kPublicChatChannel, copy);
@@ -186,7 +185,7 @@ void ChatDockWidget::ReceiveChat(const QString& callGuid, const QString& text, b
         return;
     }
     const QString message = text.trimmed();
-    const bool privateMix = Pref::ReadBool(kPrivateMixKey, true);
+    const bool privateMix = Pref::ReadBool(PrivateMixKey(), true);
     const bool publicMix = Pref::ReadBool(kPublicMixKey, false);
     // The public channel's own notices are public lines and nothing else: its transcript is the
     // public one, and they show while the public chat does.

@@ -20,7 +20,6 @@ using namespace KX;
 namespace {
 
 constexpr int kUnreadRole = Qt::UserRole + 1;
-const QString kPrivateMixKey = QStringLiteral("pref_privChatMix");
 
 bool SameId(const QString& a, const QString& b)
 {
@@ -358,7 +357,7 @@ HRESULT ChatDockWidget::SlotChatSelected()
         return E_FAIL;
     const QTextCursor cursor = m_chatView->textCursor();
     emit SignalEnableChatWidgetShortcut(cursor.hasSelection());
-    if (!Pref::ReadBool(kPrivateMixKey, true) || !IsPublicCurrent() || !ModeratesChat()) {
+    if (!Pref::ReadBool(PrivateMixKey(), true) || !IsPublicCurrent() || !ModeratesChat()) {
         SetSelectionColours(kSelectionColour, Qt::white);
         return S_FALSE;
     }

@@ -12,7 +12,7 @@ constexpr int kBarRows = 3;
 // Rows above and below the slider's middle line where the bars begin.
 constexpr int kUpperBarOffset = -7;
 constexpr int kLowerBarOffset = 2;
-constexpr int kPercent = 100;
+constexpr int kWholeLevel = 100;
 
 } // namespace
 
@@ -20,13 +20,13 @@ KxSliderStyle::KxSliderStyle() : QProxyStyle(QStyleFactory::create(QStringLitera
 
 QRect KxSliderStyle::UpperBar(const QSize& size, int level, int value)
 {
-    const int length = size.width() * level / kPercent;
-    return QRect(0, size.height() / 2 + kUpperBarOffset, length * value / kPercent, kBarRows);
+    const int length = size.width() * level / kWholeLevel;
+    return QRect(0, size.height() / 2 + kUpperBarOffset, length * value / kWholeLevel, kBarRows);
 }
 
 QRect KxSliderStyle::LowerBar(const QSize& size, int level)
 {
-    return QRect(0, size.height() / 2 + kLowerBarOffset, size.width() * level / kPercent, kBarRows);
+    return QRect(0, size.height() / 2 + kLowerBarOffset, size.width() * level / kWholeLevel, kBarRows);
 }
 
 void KxSliderStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -22,7 +22,6 @@ namespace {
 
 Setup* g_setup = nullptr;
 
-const QString kProxyConfigKey = QStringLiteral("pref_proxyConfig");
 constexpr int kNeverConfigured = -1;
 constexpr int kFontPixelSize = 11;
 constexpr int kMinimumHeight = 570;
@@ -187,17 +186,17 @@ void Setup::InitGeneralPreferences()
     Pref::RegisterWidget(QStringLiteral("pref_link_autoDesktop2"), shortcuts, ui->chkLinkDesktop, Pref::NoGroup);
     Pref::RegisterWidget(QStringLiteral("pref_link_autoPrograms"), shortcuts, ui->chkLinkPrograms, Pref::NoGroup);
 
-    const int mode = Pref::GetInt(kProxyConfigKey, true);
+    const int mode = Pref::GetInt(ProxyConfigKey(), true);
     if (mode == kNeverConfigured) {
         // Shown as "No Proxies"; the store keeps "never configured" until the dialog is applied.
         setWaitCursor(true);
         KxProxyList::Load(KxProxyList::NoProxies);
-        Pref::SetValue(kProxyConfigKey, int(KxProxyList::NoProxies), false);
+        Pref::SetValue(ProxyConfigKey(), int(KxProxyList::NoProxies), false);
         setWaitCursor(false);
     } else {
         KxProxyList::Load(mode);
     }
-    on_cmbProxyType_currentIndexChanged(Pref::GetInt(kProxyConfigKey));
+    on_cmbProxyType_currentIndexChanged(Pref::GetInt(ProxyConfigKey()));
 
     m_authServerTip = tr("Do not change the Authentication Server unless directed to by your service provider.");
     ui->editAuthenticationServer->setToolTip(m_authServerTip);

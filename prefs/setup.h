@@ -265,6 +265,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // How the network page reaches the web: no proxies, the system's, or the ones typed in.
+    static QString ProxyConfigKey() { return QStringLiteral("pref_proxyConfig"); }
+
     void RegisterPreferences();
     void SetDebugLogging(bool on);
     void LeaveDialogStack();

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kMaxPort = 65535;
-const QString kProxyConfigKey = QStringLiteral("pref_proxyConfig");
 
 // A port as typed: blank is 0 (the proxy's usual port); anything else must be 1 to 65535.
 bool readPort(const QString& text, int* port)
@@ -75,7 +74,7 @@ bool Setup::ParseProxyAddress(QString& address, int& port, QString* error)
 
 bool Setup::ApplyProxyFields(QString* error)
 {
-    const int mode = Pref::GetInt(kProxyConfigKey);
+    const int mode = Pref::GetInt(ProxyConfigKey());
     // Only the pair in use must be right; the disabled fields of another mode are not looked at.
     const bool checked = mode == KxProxyList::SpecifyWebProxies;
     QString address[2] = {Pref::GetString(QStringLiteral("pref_proxyHttpAddress")),
@@ -107,7 +106,7 @@ void Setup::LoadProxyFields()
 {
     int mode = KxProxyList::NoProxies;
     if (KX::Succeeded(KxProxyList::GetProxyMode(&mode)))
-        Pref::SetValue(kProxyConfigKey, mode, false);
+        Pref::SetValue(ProxyConfigKey(), mode, false);
     const QList<QPair<bool, QPair<const char*, const char*>>> pairs = {
         {false, {"pref_proxyHttpAddress", "pref_proxyHttpPort"}},
         {true, {"pref_proxyHttpsAddress", "pref_proxyHttpsPort"}}};

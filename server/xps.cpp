@@ -13,8 +13,6 @@ using namespace KX;
 
 namespace {
 
-constexpr int kHttpPort = 80;
-constexpr int kHttpsPort = 443;
 // The service's own web hosts; a support capture filters on them.
 const char* const kOwnHosts[] = {"www.kestrix.com", "kestrix.com"};
 

@@ -165,6 +165,8 @@ public:
 
     // Requests
     static QString PercentEncode(const QString& text);
+    // A request's flag parameter: "1" or "0".
+    static QString Flag(bool on);
     static QString& AppendParam(QString& text, const char* prefix);
     KX::HRESULT BuildCommandPath(QString& path, const QString& command, const QString& version);
     KX::HRESULT BuildRequest(QString& path, const QString& eMail, const QString& command, const QString& parameters,
@@ -398,6 +400,9 @@ public slots:
                                 const QString& body, int requestId, QObject* requester, const QVariant& userData);
 
 private:
+    static constexpr quint16 kHttpPort = 80;
+    static constexpr quint16 kHttpsPort = 443;
+
     // What every reply branch is given.
     struct Reply
     {

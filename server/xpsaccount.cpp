@@ -14,7 +14,6 @@ using namespace KX;
 namespace {
 
 constexpr int kAccountLogLevel = 3;
-const QString kGuest = QStringLiteral("Guest");
 
 bool SameHost(const QUrl& a, const QUrl& b)
 {

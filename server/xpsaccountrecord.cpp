@@ -12,11 +12,6 @@ namespace {
 
 const QString kGuest = QStringLiteral("Guest");
 
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 } // namespace
 
 void Xps::ReadAccount(const QString& body)

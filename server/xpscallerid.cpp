@@ -15,11 +15,6 @@ bool IsMailAddressList(const QString& addresses)
     return std::all_of(list.cbegin(), list.cend(), [](const QString& address) { return Xps::IsMailAddress(address); });
 }
 
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 } // namespace
 
 bool Xps::IsMailAddress(const QString& address)

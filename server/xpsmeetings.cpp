@@ -11,11 +11,6 @@ using namespace KX;
 
 namespace {
 
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // The edition of the signed-in account: "pz" unless the account names one.
 QString AccountSkinKey()
 {

@@ -6,11 +6,6 @@ using namespace KX;
 
 namespace {
 
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString CurrentSessionGuid()
 {
     const XpsLinks links = xpsLinks();

@@ -10,9 +10,6 @@ using namespace KX;
 
 namespace {
 
-constexpr quint16 kHttpPort = 80;
-constexpr quint16 kRawPort = 443;
-
 bool IsScheme(const QUrl& url, const char* scheme)
 {
     return url.scheme().compare(QLatin1String(scheme), Qt::CaseInsensitive) == 0;
@@ -25,6 +22,11 @@ QString Xps::PercentEncode(const QString& text)
     // Only RFC 3986's unreserved characters stay: QUrl's encoder keeps exactly "-._~", letters
     // and digits, and writes upper-case hex digits.
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString Xps::Flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString& Xps::AppendParam(QString& text, const char* prefix)
@@ -98,8 +100,9 @@ HRESULT Xps::ConnectTo(const QUrl& server, KxConnection** connection, bool* secu
         }
         ssl = true;
     } else if (IsScheme(server, "tcp")) {
+        // A raw connection always goes to the https port.
         raw = true;
-        port = kRawPort;
+        port = kHttpsPort;
     }
     KxConnection* created = KxConnection::Create(this, host, port, ssl, raw, nullptr, QVariant(0));
     if (!created)

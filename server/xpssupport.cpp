@@ -7,11 +7,6 @@ namespace {
 // Names of a single character are placeholders the dialogs pass when nothing was uploaded.
 constexpr int kShortestName = 2;
 
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 } // namespace
 
 void Xps::SupportRequest(int optionId, const QString& eMail, const QString& subject, const QString& details,

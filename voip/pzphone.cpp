@@ -13,7 +13,7 @@
 
 namespace {
 
-pzphone* g_instance = nullptr;
+pzphone* g_phone = nullptr;
 IPhoneHost* g_host = nullptr;
 bool g_voipFlag = false;
 
@@ -42,8 +42,8 @@ pzphone::pzphone(QObject* parent)
     qRegisterMetaType<CAccountInfo>("CAccountInfo");
     qRegisterMetaType<ETone>("ETone");
     qRegisterMetaType<ESpeed>("ESpeed");
-    if (!g_instance)
-        g_instance = this;
+    if (!g_phone)
+        g_phone = this;
     if (Xps* xps = Xps::Instance()) {
         m_account = xps->GetAccount();
         connect(xps, &Xps::SignalXpsAccountInfo, this, &pzphone::SlotXpsAccountInfo, Qt::QueuedConnection);
@@ -53,13 +53,13 @@ pzphone::pzphone(QObject* parent)
 pzphone::~pzphone()
 {
     ReleaseAgent();
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_phone == this)
+        g_phone = nullptr;
 }
 
 pzphone* pzphone::Instance()
 {
-    return g_instance;
+    return g_phone;
 }
 
 // --- lifecycle ---

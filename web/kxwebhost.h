@@ -55,6 +55,9 @@ public:
     virtual void ShowAudioTuningWizard();
     // Whether the audio tuner is open (the room page then keeps what it shows).
     virtual bool IsAudioTunerOpen();
+    // The promise id of the connectivity checks that offline and online mode ask for; the page hears
+    // its own checks without it.
+    static QString ModeCheckId() { return QStringLiteral("-123"); }
     // Asks the session options to check connectivity; the answer goes to the page under `id`.
     virtual void CheckIfOnline(const QString& id);
     // Runs the login window's login again; a successful validation brings the client online.

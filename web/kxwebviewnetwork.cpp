@@ -21,13 +21,11 @@ namespace KX {
 namespace {
 
 constexpr int kCacheLogLevel = 3;
-// The promise id of the connectivity checks that offline and online mode ask for.
-const QString kModeCheckId = QStringLiteral("-123");
 
 void CheckIfOnline()
 {
     if (KxWebHost* host = KxWebHost::Instance())
-        host->CheckIfOnline(kModeCheckId);
+        host->CheckIfOnline(KxWebHost::ModeCheckId());
 }
 
 } // namespace

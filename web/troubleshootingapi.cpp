@@ -10,8 +10,6 @@ namespace KX {
 
 namespace {
 
-constexpr int kLogLevel = 3;
-
 const QString kDialAccessCode = QStringLiteral("action_dial_access_code");
 const QString kHangUp = QStringLiteral("action_hang_up");
 const QString kMuteMic = QStringLiteral("action_mute_mic");

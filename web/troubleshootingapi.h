@@ -60,6 +60,8 @@ private slots:
     void SlotUploadStarted(bool started);
 
 private:
+    static constexpr int kLogLevel = 3;
+
     PromiseObject* createPromise(const QString& id, const QString& action);
     // Answers every open promise of `action` that `accepts`; each is out of the table before its
     // answer goes, so a page that asks again from inside an answer starts a new promise.

@@ -20,12 +20,9 @@ namespace KX {
 
 namespace {
 
-constexpr int kLogLevel = 3;
 const QString kDefaultUser = QStringLiteral("defaultUser");
 const QString kDefaultAccount = QStringLiteral("default");
 const QString kDefaultBase = QStringLiteral("default");
-// The web view's own connectivity checks carry this id; the page hears them without one.
-const QString kModeCheckId = QStringLiteral("-123");
 constexpr int kMinBaseLength = 2;
 
 QString documentsFolder()
@@ -33,12 +30,13 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void log(const QString& text)
+
+} // namespace
+
+void TutoramaApi::log(const QString& text)
 {
     LogWindow::Log(text, kLogLevel);
 }
-
-} // namespace
 
 TutoramaApi::TutoramaApi(QObject* parent)
     : KxPortalFileApi(parent)
@@ -189,7 +187,7 @@ void TutoramaApi::openFileDialog(const QString& fileName)
 void TutoramaApi::checkIfOnline(const QString& promiseId)
 {
     QJsonObject object{{QStringLiteral("action"), QStringLiteral("onGbOnlineStatus")}};
-    if (promiseId != kModeCheckId)
+    if (promiseId != KxWebHost::ModeCheckId())
         object.insert(QStringLiteral("id"), promiseId);
     KxQmlHost* host = KxQmlHost::Instance();
     const bool offline = host && host->IsWebViewOffline();

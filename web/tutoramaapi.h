@@ -103,6 +103,9 @@ private slots:
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 private:
+    static constexpr int kLogLevel = 3;
+    static void log(const QString& text);
+
     // A transfer in flight: its item and how many redirects led to it.
     template <typename Item>
     struct Transfer

@@ -14,8 +14,6 @@ namespace KX {
 
 namespace {
 
-constexpr int kLogLevel = 3;
-
 // File systems that keep no creation time give the last change in its place.
 double createdMs(const QFileInfo& entry)
 {

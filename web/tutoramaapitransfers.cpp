@@ -22,7 +22,6 @@ namespace KX {
 
 namespace {
 
-constexpr int kLogLevel = 3;
 const QByteArray kCrLf = "\r\n";
 const QByteArray kBoundaryPrefix = "---------------------------";
 
@@ -30,11 +29,6 @@ const QString kSuccess = QStringLiteral("success");
 const QString kResultOk = QStringLiteral("0");
 const QString kResultLocalFailure = QStringLiteral("-1");
 const QString kResultExists = QStringLiteral("-2");
-
-void log(const QString& text)
-{
-    LogWindow::Log(text, kLogLevel);
-}
 
 // The page's list travels as the text of a JSON array inside the command.
 QJsonArray commandList(const QString& command, const QString& key)

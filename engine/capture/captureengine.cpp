@@ -1,5 +1,6 @@
 #include "engine/capture/captureengine.h"
 
+#include "engine/capture/captureclock.h"
 #include "engine/capture/capturex11.h"
 #include "engine/capture/captureconfig.h"
 #include "engine/capture/displaycontext.h"
@@ -7,24 +8,11 @@
 #include "engine/capture/tileallocator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace KX {
-
-namespace {
-qint64 MonotonicMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-} // namespace
 
 CaptureEngine::CaptureEngine(CaptureConfig* config, ICaptureEvent* sink, BackEndFactory factory)
     : RefCountObject(QStringLiteral("CaptureEngine")),
@@ -52,7 +40,7 @@ HRESULT CaptureEngine::QueryInterface(const IID& iid, void** out)
 
 qint64 CaptureEngine::Now() const
 {
-    return m_clock ? m_clock() : MonotonicMs();
+    return m_clock ? m_clock() : CaptureMonotonicMs();
 }
 
 HRESULT CaptureEngine::Initialize(int tilesAcross, int tilesDown, int width, int height)

@@ -1,11 +1,11 @@
 #include "engine/capture/capturethread.h"
 
 #include "core/thread.h"
+#include "engine/capture/captureclock.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/net/networkcontext.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -15,17 +15,6 @@ namespace KX {
 namespace {
 constexpr int kStopSettleMs = 50;
 constexpr int kStartWaitMs = 15000;
-
-qint64 MonotonicMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
-}
-
 } // namespace
 
 CaptureThread::CaptureThread() : RefCountObject(QStringLiteral("CaptureThread"))
@@ -60,7 +49,7 @@ HRESULT CaptureThread::QueryInterface(const IID& iid, void** out)
 
 qint64 CaptureThread::Now() const
 {
-    return m_clock ? m_clock() : MonotonicMs();
+    return m_clock ? m_clock() : CaptureMonotonicMs();
 }
 
 void CaptureThread::WatchScreens()

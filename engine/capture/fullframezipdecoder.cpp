@@ -14,7 +14,6 @@ namespace KX {
 using namespace FrameStream;
 
 namespace {
-constexpr int kWindowBits = 15;
 // Deflate cannot shrink data by more than about 1032 to 1: a full frame needing more than that
 // from the bytes of one packet cannot be in it, so nothing is allocated for it.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
@@ -40,7 +39,7 @@ FullFrameZipDecoder::FullFrameZipDecoder(IRemoteDrawEvent* draw, IDecoderError* 
     : DebugObject(name), m_draw(draw), m_errors(errors), m_pev(std::make_unique<PevDecoder>())
 {
     m_tileData.resize(kTileDataBytes);
-    m_inflaterReady = inflateInit2(&m_inflater, kWindowBits) == Z_OK;
+    m_inflaterReady = inflateInit2(&m_inflater, MAX_WBITS) == Z_OK;
 }
 
 FullFrameZipDecoder::~FullFrameZipDecoder()

@@ -30,6 +30,10 @@ protected:
     [[noreturn]] static void Abort(j_common_ptr info, HRESULT code);
     static JpegCoder* CoderOf(j_common_ptr info);
 
+    // Bytes of one pixel in the library's rows, and rows passed to or from it per call.
+    static constexpr int kRgbBytes = 3;
+    static constexpr int kRowBatch = 16;
+
     ErrorManager m_errors{};
     HRESULT m_status = S_OK;
 

@@ -3,11 +3,8 @@
 namespace KX {
 
 namespace {
-constexpr int kRgbBytes = 3;
 // A tile is small; a stream that asks the library for more working memory than this is hostile.
 constexpr long kMaxLibraryMemory = 8L * 1024 * 1024;
-// Rows taken from the library per call.
-constexpr int kRowBatch = 16;
 } // namespace
 
 JpegDecoder::JpegDecoder()

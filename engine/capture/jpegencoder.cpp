@@ -6,9 +6,6 @@
 namespace KX {
 
 namespace {
-constexpr int kRgbBytes = 3;
-// Rows handed to the library per call.
-constexpr int kRowBatch = 16;
 // Room in the scratch stream beyond twice the destination: tables and headers of a tiny tile.
 constexpr std::uint32_t kScratchSlack = 4096;
 } // namespace

@@ -15,6 +15,8 @@ public:
     static IndexForm FormOf(std::uint8_t flags);
     static constexpr unsigned kMaxShortCode = 16383;
     static constexpr unsigned kShortCodeLimit = 128;
+    // The most bytes one code takes in the index stream.
+    static constexpr unsigned kMaxCodeBytes = 2;
 
     HRESULT Reset() override;
     void SetError(HRESULT code) override;

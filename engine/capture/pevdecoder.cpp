@@ -7,7 +7,6 @@ namespace KX {
 namespace {
 // The largest header a peer can send: flags, a 16-bit count and that many 24-bit colours.
 constexpr std::uint64_t kMaxHeaderBytes = 3 + 3 * 0xFFFF;
-constexpr std::uint64_t kMaxCodeBytes = 2;
 } // namespace
 
 bool PevDecoder::ReadCode(IndexForm form, const std::uint8_t*& cursor, const std::uint8_t* end, unsigned& code)
@@ -62,7 +61,7 @@ HRESULT PevDecoder::UnpackTile(const std::uint8_t* data, std::uint32_t dataLengt
     output.Reset();
     // Room for the largest legal header and two-byte codes, so every valid tile fits and a
     // stream that inflates to more is refused by the inflater itself.
-    if (Failed(m_inflater.Reserve(std::uint32_t(kMaxHeaderBytes + kMaxCodeBytes * pixels))))
+    if (Failed(m_inflater.Reserve(std::uint32_t(kMaxHeaderBytes + std::uint64_t(kMaxCodeBytes) * pixels))))
         return E_FAIL;
     m_inflater.Reset();
     if (Failed(m_inflater.DecodeBuffer(data, dataLength)))

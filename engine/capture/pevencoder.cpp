@@ -3,7 +3,6 @@
 namespace KX {
 
 namespace {
-constexpr int kMaxCodeBytes = 2;
 constexpr unsigned kMaxByte = 255;
 constexpr unsigned kMaxNibble = 15;
 } // namespace

@@ -5,7 +5,7 @@
 namespace KX {
 
 namespace {
-constexpr std::uint32_t kMaxTileData = 3996; // 4096-byte packet less packet and tile headers
+constexpr std::uint32_t kMaxPacketTileData = 3996; // 4096-byte packet less packet and tile headers
 constexpr std::uint32_t kZlibOutput = 32768;
 constexpr std::uint32_t kJpegOutput = 32767;
 constexpr std::uint32_t kPevOutput = 32767;
@@ -32,7 +32,7 @@ TileEncoder::TileEncoder()
 
 std::uint32_t TileEncoder::SizeBudget(std::uint32_t largestTileBytes)
 {
-    return std::min(largestTileBytes - largestTileBytes / 8, kMaxTileData);
+    return std::min(largestTileBytes - largestTileBytes / 8, kMaxPacketTileData);
 }
 
 int TileEncoder::StartQuality(std::int32_t effectiveQuality)

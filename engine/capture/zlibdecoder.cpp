@@ -2,13 +2,9 @@
 
 namespace KX {
 
-namespace {
-constexpr int kWindowBits = 15;
-} // namespace
-
 ZlibDecoder::ZlibDecoder()
 {
-    SetInitResult(inflateInit2(&m_stream, kWindowBits));
+    SetInitResult(inflateInit2(&m_stream, MAX_WBITS));
 }
 
 ZlibDecoder::~ZlibDecoder()

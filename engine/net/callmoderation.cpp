@@ -7,14 +7,10 @@
 
 namespace KX {
 
-namespace {
-constexpr int kMasterTerminalType = 1;
-} // namespace
-
 HRESULT Call::CreateModeration()
 {
     ReleaseModeration();
-    if (m_remote.ClientType() == kMasterTerminalType && m_outgoing)
+    if (m_remote.ClientType() == Moderation::kMasterTerminalType && m_outgoing)
         m_moderation = new ModerationMaster(this);
     else
         m_moderation = new ModerationSlave(this);

@@ -18,6 +18,8 @@ class Moderation : public DebugObject
 public:
     // A directed grant of "KMOI" to this end's own id is never sent.
     static constexpr HRESULT kNotSent = 2;
+    // The client type of an end that may be a master of the ends that call it.
+    static constexpr int kMasterTerminalType = 1;
 
     Moderation(const QString& name, Call* call);
     ~Moderation() override;

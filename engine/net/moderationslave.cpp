@@ -7,10 +7,6 @@
 
 namespace KX {
 
-namespace {
-constexpr int kMasterTerminalType = 1;
-} // namespace
-
 bool ModerationSlave::PeerHasAuthority(const Call& call)
 {
     if (call.IsOutgoing())

@@ -25,7 +25,6 @@
 namespace KX {
 
 namespace {
-constexpr int kFontPoints = 10;
 constexpr int kButtonSpacing = 2;
 constexpr int kAdjustSliderMs = 500;
 constexpr int kRefusalMargin = 16;
@@ -89,7 +88,7 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     installEventFilter(this);
 
     QFont small = font();
-    small.setPointSize(kFontPoints);
+    small.setPointSize(titlebar::kFontPoints);
     setFont(small);
     int index = 0;
     QHBoxLayout* buttons = bar->GetButtonLayout(&index);

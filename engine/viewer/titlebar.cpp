@@ -16,7 +16,6 @@ namespace KX {
 namespace {
 // The title bar stands this much taller than its buttons.
 constexpr int kHeightOverButtons = 4;
-constexpr int kFontPoints = 10;
 } // namespace
 
 titlebar::titlebar(customframe* frame, int firstSize, int buttonHeight)

@@ -22,6 +22,8 @@ class titlebar : public QWidget
 public:
     // How far short of the bounds' right and bottom a dragged frame's top-left may go.
     static constexpr int kDragKeepVisible = 20;
+    // The point size of the viewer frame's texts: the title bar's and the viewer's own.
+    static constexpr int kFontPoints = 10;
 
     titlebar(customframe* frame, int firstSize, int buttonHeight);
     ~titlebar() override;

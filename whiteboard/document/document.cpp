@@ -32,7 +32,6 @@ namespace KX {
 namespace {
 constexpr qreal kPreviewZ = 9999;
 constexpr qreal kZStep = 0.1;
-constexpr int kPointerSide = 24;
 constexpr qreal kFrameWidth = 4.0;
 constexpr qreal kFrameInset = 2.0;
 const char kLinkedImageFolder[] = "/pz5/storage/wb";

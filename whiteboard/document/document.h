@@ -46,6 +46,10 @@ class Document : public GraphicsScene
 
 public:
     static constexpr int kResizeHandles = 8;
+    // Shift snaps a line's or a rotation's angle to steps of this many degrees.
+    static constexpr int kAngleStep = 15;
+    // Positions nearer than this are the same (an item that did not move).
+    static constexpr double kSamePosition = 1e-12;
     // Live broadcasts go out at most this often; a timer sends the latest state after a pause.
     static constexpr int kPointerIntervalMs = 100;
     static constexpr int kTextIntervalMs = 300;

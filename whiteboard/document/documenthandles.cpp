@@ -17,7 +17,6 @@ namespace KX {
 
 namespace {
 
-constexpr int kAngleStep = 15;
 constexpr double kFullTurn = 360;
 constexpr double kUpright = 90;
 // A dragged edge may cross the opposite one by less than this (a small negative size); further

@@ -33,7 +33,6 @@ constexpr int kScanCodeNineKey = 10;
 constexpr int kScanCodeZeroKey = 11;
 // On X11 a key's native scan code is its evdev key code, the PC scan code plus 8.
 constexpr quint32 kX11KeycodeOffset = 8;
-constexpr double kSamePosition = 1e-12;
 
 int pcScanCode(const QKeyEvent* event)
 {

@@ -21,9 +21,6 @@ namespace KX {
 
 namespace {
 
-constexpr int kAngleStep = 15;
-constexpr double kSamePosition = 1e-12;
-
 QPoint snapped(QPoint p)
 {
     return QPoint(GraphicsScene::snapToGrid(p.x(), GraphicsScene::kGridStep), GraphicsScene::snapToGrid(p.y(), GraphicsScene::kGridStep));
@@ -34,7 +31,7 @@ QPoint rounded(QPointF p) { return QPoint(qRound(p.x()), qRound(p.y())); }
 // Keeps the line's start and length and turns it to the nearest multiple of 15 degrees.
 QLineF constrainedAngle(QLineF line)
 {
-    line.setAngle(qRound(line.angle() / kAngleStep) * kAngleStep);
+    line.setAngle(qRound(line.angle() / Document::kAngleStep) * Document::kAngleStep);
     return line;
 }
 
@@ -46,7 +43,7 @@ QRectF dragRect(QPoint down, QPoint corner)
 
 bool moved(const QPointF& from, const QPointF& to)
 {
-    return std::fabs(from.x() - to.x()) > kSamePosition || std::fabs(from.y() - to.y()) > kSamePosition;
+    return std::fabs(from.x() - to.x()) > Document::kSamePosition || std::fabs(from.y() - to.y()) > Document::kSamePosition;
 }
 
 bool isHandle(QGraphicsItem* item) { return item && item->type() == ItemHandle::HandleItemType; }

@@ -31,6 +31,8 @@ class GraphicsScene : public QGraphicsScene, public ItemSlide
 public:
     enum BackgroundStyle { Stretched = 0, Tiled = 1, Centered = 2, Scaled = 3, NotScaled = 4 };
     static constexpr int kGridStep = 10;
+    // The side of a drawn live pointer.
+    static constexpr int kPointerSide = 24;
     // The highest item id a slide takes from a peer or a file: its counter then stays far from
     // overflowing, however many items are drawn afterwards.
     static constexpr int kMaxItemId = (1 << 30) - 1;

@@ -25,7 +25,6 @@ constexpr double kMaxZoom = 400;
 constexpr int kFitEntries = 3;
 constexpr qreal kGridOpacity = 0.65;
 constexpr int kGridMargin = 6;
-constexpr int kPointerSide = 24;
 constexpr int kPointerNameDrop = 30;
 const char* const kFitEntryNames[] = {"Width", "Height", "Window"};
 } // namespace

@@ -10,10 +10,6 @@
 namespace KX {
 
 namespace {
-// Written as the original writes them, so every client draws the same head.
-constexpr double kTurn = 6.2831853072;
-constexpr double kPi = 3.1415926536;
-constexpr double kThirdPi = 1.0471975512;
 constexpr int kBarbExtra = 20;
 } // namespace
 
@@ -34,9 +30,9 @@ void ArrowLine::setLine(const QLineF& line)
     if (y2 - y1 >= 0)
         a = kTurn - a;
     const double s = double(pen().width() + kBarbExtra);
-    const double a1 = a + kThirdPi;
+    const double a1 = a + kSixthTurn;
     const QPointF p1(x2 - std::sin(a1) * s, y2 - std::cos(a1) * s);
-    const double a2 = a + kPi - kThirdPi;
+    const double a2 = a + kHalfTurn - kSixthTurn;
     const QPointF p2(x2 - std::sin(a2) * s, y2 - std::cos(a2) * s);
     QPointF base(0, 0);
     QLineF(p1, p2).intersects(line, &base);

@@ -13,7 +13,6 @@
 namespace KX {
 
 namespace {
-constexpr qreal kHandleSide = 7.5;
 constexpr int kHitMargin = 5;
 constexpr qreal kHairline = 1e-8;
 } // namespace

@@ -11,7 +11,6 @@ namespace KX {
 
 namespace {
 constexpr qreal kEdgeTolerance = 1e-12;
-constexpr qreal kMinScale = 0.1;
 constexpr int kRectanglePoints = 5;
 
 bool same(qreal a, qreal b) { return std::fabs(a - b) <= kEdgeTolerance; }

@@ -5,7 +5,6 @@
 namespace KX {
 
 namespace {
-constexpr qreal kHandleSide = 7.5;
 constexpr qreal kRotateHandleLift = 20.0;
 } // namespace
 

@@ -18,6 +18,16 @@ namespace KX {
 
 class ConnectorShape;
 
+// Angles written as every client has always written them (not exact multiples of pi), so all draw
+// the same arrow heads and polygons.
+constexpr double kTurn = 6.2831853072;
+constexpr double kHalfTurn = 3.1415926536;
+constexpr double kSixthTurn = 1.0471975512;
+// The side of a selection handle.
+constexpr qreal kHandleSide = 7.5;
+// A resize to a smaller scale than this is not applied.
+constexpr qreal kMinScale = 0.1;
+
 // What every whiteboard item offers the slides, the undo commands and the message stream. The
 // graphics side comes from the concrete class's second base (a shape item or a text item); the
 // interface itself is no QObject, so a text item (already a QObject) can implement it too.

@@ -10,11 +10,6 @@
 
 namespace KX {
 
-namespace {
-constexpr double kTurn = 6.2831853072; // written as the original, not exactly 2 pi
-constexpr qreal kMinScale = 0.1;
-} // namespace
-
 Polygon::Polygon(int id, int style, ItemSlide* scene, const QPolygonF& points)
     : DocumentItem(id, style, scene)
 {

@@ -632,6 +632,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A whiteboard file's suffix; the mark in the name of its autosaved copy; the style box's entry
+    // for a selection of several styles.
+    static QString KxdSuffix() { return QStringLiteral(".kxd"); }
+    static QString AutosaveMark() { return QStringLiteral(".autosave"); }
+    static QString BlankStyleEntry() { return QStringLiteral(" "); }
+
     void installShortcuts();
     void showTextFont(const QFont& font);
     void buildPanels();

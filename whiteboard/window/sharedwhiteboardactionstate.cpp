@@ -25,7 +25,6 @@ namespace KX {
 
 namespace {
 
-const QString kBlankStyleEntry = QStringLiteral(" ");
 
 int pointCount(Item* item)
 {
@@ -201,9 +200,9 @@ void SharedWhiteBoard::updateMultipleSelection(const QList<Item*>& items)
             sameWidth = false;
         const bool styled = type == Item::PolygonItem || type == Item::BrushItem || type == Item::EllipseItem;
         if (styled && item->itemStyle() != style && !blankAdded) {
-            if (m_styleBox->findText(kBlankStyleEntry) < 0)
-                m_styleBox->addItem(kBlankStyleEntry);
-            selectStyleEntry(kBlankStyleEntry);
+            if (m_styleBox->findText(BlankStyleEntry()) < 0)
+                m_styleBox->addItem(BlankStyleEntry());
+            selectStyleEntry(BlankStyleEntry());
             blankAdded = true;
         }
     }

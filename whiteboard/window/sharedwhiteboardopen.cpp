@@ -18,9 +18,7 @@ namespace KX {
 
 namespace {
 
-const QString kAutosaveMark = QStringLiteral(".autosave");
 const QString kAutosaveSuffix = QStringLiteral(".kxd.autosave");
-const QString kKxdSuffix = QStringLiteral(".kxd");
 const QString kLocalhostPrefix = QStringLiteral("file://localhost");
 
 // What an autosave copy is called in its tab: the document's name without the copy's suffix.
@@ -65,7 +63,7 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     }
     const QFileInfo info(path);
     const QString autosave = WorkbookBar::autosavePath(autosaveFolder(), QString(), path, -1);
-    if (!path.contains(kAutosaveMark) && !autosave.isEmpty() && QFileInfo::exists(autosave) &&
+    if (!path.contains(AutosaveMark()) && !autosave.isEmpty() && QFileInfo::exists(autosave) &&
         QFileInfo(autosave).lastModified() > info.lastModified()) {
         const auto answer = PanelQuestions::ask(
             QMessageBox::Question, tr("Autosave found."),
@@ -106,7 +104,7 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     m_presenter = presenter;
     if (m_presenter)
         uploadSlideImages(book, book->currentScene());
-    if (path.contains(kAutosaveMark)) {
+    if (path.contains(AutosaveMark())) {
         book->name = autosaveTitle(path);
         book->fileName.clear();
         book->setModifiedFlag();
@@ -143,8 +141,8 @@ void SharedWhiteBoard::SlotSaveCurrentWorkbookAsCompressed()
                          .path;
     if (target.isEmpty())
         return;
-    if (!target.endsWith(kKxdSuffix))
-        target += kKxdSuffix;
+    if (!target.endsWith(KxdSuffix()))
+        target += KxdSuffix();
     QString error;
     if (!saveWorkbookData(target, book, false, true, &error)) {
         emit SignalLogMessage(QStringLiteral("WB: Failed to save file: %1 (%2)").arg(target, error));

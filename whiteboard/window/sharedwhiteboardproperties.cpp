@@ -23,7 +23,6 @@ namespace {
 const char kOutline[] = "Outline";
 const char kFilled[] = "Filled";
 const char kSolid[] = "Solid";
-const QString kBlankStyleEntry = QStringLiteral(" ");
 
 int styleFromEntry(const QString& text)
 {
@@ -173,7 +172,7 @@ void SharedWhiteBoard::styleChanged(int index)
                 new SetShapeStyleCommand(currentDocument(), item, item->itemStyle(), style, true);
     }
     m_closing = true;
-    const int blank = m_styleBox->findText(kBlankStyleEntry);
+    const int blank = m_styleBox->findText(BlankStyleEntry());
     if (blank >= 0)
         m_styleBox->removeItem(blank);
     const QString chosen = style == Item::OutlineStyle ? QLatin1String(kOutline)

@@ -20,9 +20,7 @@ namespace KX {
 
 namespace {
 
-const QString kKxdSuffix = QStringLiteral(".kxd");
 const QString kPdfSuffix = QStringLiteral(".pdf");
-const QString kAutosaveMark = QStringLiteral(".autosave");
 const QString kBackupSuffix = QStringLiteral(".bak");
 const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
@@ -160,7 +158,7 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
     bool pdf = false;
     if (showDialog) {
         QString start = withoutStars(m_workbookBar->tabText(m_workbookBar->indexOf(book)));
-        start.remove(kAutosaveMark);
+        start.remove(AutosaveMark());
         const FileChoice choice = fileDialogRunner()(
             m_hostWidget, {tr("Save Document"), m_documentsFolder.filePath(start),
                            QStringLiteral("Kestrix files (*.kxd);;") + kPdfFilter, true});
@@ -173,9 +171,9 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
     if (fileName.isEmpty())
         return false;
 
-    fileName.remove(kAutosaveMark);
-    if (!pdf && !fileName.endsWith(kKxdSuffix))
-        fileName += kKxdSuffix;
+    fileName.remove(AutosaveMark());
+    if (!pdf && !fileName.endsWith(KxdSuffix()))
+        fileName += KxdSuffix();
     if (pdf && !fileName.endsWith(kPdfSuffix))
         fileName += kPdfSuffix;
     const QFileInfo info(fileName);
@@ -188,7 +186,7 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
     if (info.exists() && !pdf) {
         if (!hasItems && !confirmReplace())
             return false;
-        QString backup = QString(fileName).remove(kKxdSuffix) + kBackupSuffix;
+        QString backup = QString(fileName).remove(KxdSuffix()) + kBackupSuffix;
         QFile::remove(backup);
         if (!QFile::copy(fileName, backup)) {
             backup += QStringLiteral("_%1").arg(QRandomGenerator::global()->bounded(1u << 30));
@@ -250,7 +248,7 @@ void SharedWhiteBoard::openDocument()
         m_loading = false;
         return;
     }
-    if (!choice.path.contains(kAutosaveMark))
+    if (!choice.path.contains(AutosaveMark()))
         m_documentsFolder = QFileInfo(choice.path).absoluteDir();
     m_pendingFilePath = choice.path;
     SlotOpenFileSelected();

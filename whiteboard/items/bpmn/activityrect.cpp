@@ -7,8 +7,6 @@
 namespace KX {
 
 namespace {
-constexpr qreal kCornerPercent = 15;
-constexpr qreal kLabelMinSide = 10;
 constexpr qreal kLabelInset = 4;
 constexpr qreal kMarkerSide = 15;
 } // namespace

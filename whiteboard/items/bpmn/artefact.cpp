@@ -7,9 +7,7 @@
 namespace KX {
 
 namespace {
-constexpr qreal kCornerPercent = 15;
 constexpr qreal kFold = 20;
-constexpr qreal kLabelMinSide = 10;
 constexpr qreal kBracketArm = 40;
 } // namespace
 

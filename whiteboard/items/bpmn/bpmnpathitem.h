@@ -6,6 +6,11 @@
 
 namespace KX {
 
+// The rounding of a rounded outline's corners, in percent of its size; a label is drawn only
+// inside a shape whose sides are longer than kLabelMinSide.
+constexpr qreal kCornerPercent = 15;
+constexpr qreal kLabelMinSide = 10;
+
 // A diagram shape whose outline is a path built from the rectangle the user dragged: activity,
 // gateway, artefact. Geometry, hit shape and the map form are shared; each kind builds its path.
 class BpmnPathItem : public BpmnItem

@@ -8,10 +8,6 @@
 namespace KX {
 
 namespace {
-// Written as the original constants, not computed.
-constexpr double kTurn = 6.2831853072;
-constexpr double kHalfTurn = 3.1415926536;
-constexpr double kSixthTurn = 1.0471975512;
 constexpr qreal kStub = 20;
 constexpr qreal kNearSide = 2;
 constexpr qreal kBoundsMargin = 30;
