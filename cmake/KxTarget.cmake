@@ -2,8 +2,8 @@
 
 # A layer compiles its sources in batches, one compiler run each: every source of a layer uses much the
 # same inline code of Qt and of the layer's own headers, which each run would otherwise compile again
-# (a layer builds in about 40 % of the time). Names a source keeps to itself must therefore differ
-# from those of the other sources of its layer.
+# (the layers' objects take about a third of the compiler time). Names a source keeps to itself must
+# therefore differ from those of the other sources of its layer.
 option(KX_UNITY "Compile each layer's sources in batches" ON)
 set(KX_UNITY_BATCH 16)
 
