@@ -205,8 +205,9 @@ TileDeflater::Match TileDeflater::Neighbours(const Search& s, std::uint32_t at) 
     // smoother tiles nearly every pixel starts one, and the test would only cost.
     if (s.farCopies && s.minLength >= kHashedBytes && limit >= kHashedBytes && row && at >= row + pixel) {
         const std::uint32_t first = Load32(here);
-        const bool any = (Load32(here - pixel) == first) | (Load32(here - row) == first)
-            | (Load32(here - row + pixel) == first) | (Load32(here - row - pixel) == first);
+        // Bitwise on purpose: all four compares, and one branch.
+        const int any = int(Load32(here - pixel) == first) | int(Load32(here - row) == first)
+            | int(Load32(here - row + pixel) == first) | int(Load32(here - row - pixel) == first);
         if (!any)
             return Match();
     }

@@ -169,7 +169,9 @@ QList<RecordedRequest> TestInvitations::Commands(const QString& command) const
 
 void TestInvitations::addRoomAsksAndTellsAfterTheAnswer()
 {
-    m_bed->api.Set(QStringLiteral("createMeeting"), StandInControlApi::Behaviour{QStringLiteral("ok"), 300});
+    StandInControlApi::Behaviour slow;
+    slow.delayMs = 300;
+    m_bed->api.Set(QStringLiteral("createMeeting"), slow);
     QPointer<addRoom> dialog = new addRoom;
     QSignalSpy finished(dialog.data(), &addRoom::SignalFinished);
     dialog->show();

@@ -42,7 +42,8 @@ bool Verifies(const TlsPeer& peer)
     QSignalSpy encrypted(&client, &QSslSocket::encrypted);
     QSignalSpy failed(&client, &QSslSocket::errorOccurred);
     client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), peer.serverPort());
-    QTest::qWaitFor([&] { return !encrypted.isEmpty() || !failed.isEmpty(); }, kWaitMs);
+    // The spies say how it ended; a wait that runs out leaves both empty.
+    (void)QTest::qWaitFor([&] { return !encrypted.isEmpty() || !failed.isEmpty(); }, kWaitMs);
     return !encrypted.isEmpty();
 }
 
