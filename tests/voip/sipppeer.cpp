@@ -1,8 +1,56 @@
 #include "sipppeer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
+#include <QTcpServer>
+#include <QThread>
 #include <QUdpSocket>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBindAttempts = 5;
+constexpr int kBindWaitMs = 10000;
+
+// The socket inodes a process holds, as /proc/net names them.
+QSet<QByteArray> SocketInodes(qint64 pid)
+{
+    QSet<QByteArray> inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray path = fds.filePath(fd).toLocal8Bit();
+        const ssize_t n = ::readlink(path.constData(), target, sizeof(target) - 1);
+        const QByteArray link(target, n > 0 ? int(n) : 0);
+        if (link.startsWith("socket:[") && link.endsWith(']'))
+            inodes.insert(link.mid(8, link.size() - 9));
+    }
+    return inodes;
+}
+
+// True when the process holds an IPv4 socket bound to `port`: listening, for TCP.
+bool HoldsPort(qint64 pid, int port, bool tcp)
+{
+    const QSet<QByteArray> inodes = SocketInodes(pid);
+    QFile table(tcp ? QStringLiteral("/proc/net/tcp") : QStringLiteral("/proc/net/udp"));
+    if (inodes.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray portSuffix = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    table.readLine();
+    while (!table.atEnd()) {
+        // sl, local address, remote address, state, queues, timer, retransmits, uid, time-out, inode.
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        if (fields.size() > 9 && fields[1].endsWith(portSuffix) && (!tcp || fields[3] == "0A")
+            && inodes.contains(fields[9]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 SippPeer::SippPeer(const QString& host)
     : m_host(host)
@@ -12,10 +60,7 @@ SippPeer::SippPeer(const QString& host)
 
 SippPeer::~SippPeer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    Stop();
 }
 
 int SippPeer::FreeUdpPort(const QString& host)
@@ -24,6 +69,14 @@ int SippPeer::FreeUdpPort(const QString& host)
     if (!socket.bind(QHostAddress(host), 0))
         return -1;
     return socket.localPort();
+}
+
+int SippPeer::FreeTcpPort(const QString& host)
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress(host), 0))
+        return -1;
+    return server.serverPort();
 }
 
 bool SippPeer::Start(const QStringList& args)
@@ -45,7 +98,45 @@ bool SippPeer::Start(const QStringList& args)
 
 bool SippPeer::StartServer(const QString& scenario, const QStringList& extra)
 {
-    return Start(QStringList{QStringLiteral("-sf"), scenario} + extra);
+    const int transport = extra.indexOf(QStringLiteral("-t"));
+    const bool tcp = transport >= 0 && transport + 1 < extra.size() && extra.at(transport + 1).startsWith(QLatin1Char('t'));
+    // A port found free may go to another process before sipp binds it (suites run side by side),
+    // and one free for UDP need not be free for TCP: sipp then ends at once, and a caller's client
+    // is refused and reports the voice server failing (503). So a server counts as started once
+    // sipp holds its port, and another port is tried when it could not bind the one it was given.
+    const bool ownPort = m_port <= 0;
+    for (int attempt = 0; attempt < kBindAttempts; ++attempt) {
+        if (ownPort)
+            m_port = tcp ? FreeTcpPort(m_host) : FreeUdpPort(m_host);
+        if (!Start(QStringList{QStringLiteral("-sf"), scenario} + extra))
+            return false;
+        if (WaitHoldingPort(tcp))
+            return true;
+        Stop();
+        if (!ownPort)
+            return false;
+    }
+    return false;
+}
+
+bool SippPeer::WaitHoldingPort(bool tcp)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_process.state() == QProcess::Running && waited.elapsed() < kBindWaitMs) {
+        if (HoldsPort(m_process.processId(), m_port, tcp))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+void SippPeer::Stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
 }
 
 bool SippPeer::StartConference(quint16 rtpPort, const QString& messageFile)

@@ -12,8 +12,9 @@ public:
     explicit SippPeer(const QString& host = QStringLiteral("127.0.0.1"));
     ~SippPeer();
 
-    // A UDP port that was free a moment ago on the host.
+    // A UDP (TCP) port that was free a moment ago on the host.
     static int FreeUdpPort(const QString& host = QStringLiteral("127.0.0.1"));
+    static int FreeTcpPort(const QString& host = QStringLiteral("127.0.0.1"));
     // The port the next Start uses instead of a free one of its own choosing.
     void UsePort(int port) { m_port = port; }
     // How long sipp waits for its scenario before it gives up (a sanitized client starts slowly).
@@ -21,7 +22,7 @@ public:
     // How many calls the scenario plays before sipp ends (one by default).
     void UseCalls(int calls) { m_calls = calls; }
 
-    // Server side: sipp waits for calls on Port().
+    // Server side: sipp waits for calls on Port(); true once it holds that port.
     bool StartServer(const QString& scenario, const QStringList& extra = {});
     // The voice server of a meeting, for the clients' journeys: answers each call over TCP (the
     // client's default) with media at `rtpPort`, holds it until the caller hangs up, and logs
@@ -40,6 +41,9 @@ public:
 
 private:
     bool Start(const QStringList& args);
+    // Until sipp holds Port() (false when it ended first or did not within ten seconds).
+    bool WaitHoldingPort(bool tcp);
+    void Stop();
 
     QString m_host;
     int m_port = 0;
