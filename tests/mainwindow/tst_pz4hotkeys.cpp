@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 
 #include "tests/support/otherxclient.h"
 
@@ -35,6 +36,8 @@ public slots:
 };
 
 const QString kHeldElsewhere = QStringLiteral("HotKeyMgr: hot key 2 is held by another program");
+constexpr int kActivationStepMs = 1000;
+constexpr int kActivationMs = 20000;
 
 } // namespace
 
@@ -95,17 +98,27 @@ void TestPz4HotKeys::cleanupTestCase()
 void TestPz4HotKeys::bringInFront()
 {
     pz4* window = m_bed->window;
-    // The login window stands over the main window from the start: a signed-in user has put it
-    // away, and shown it would take the activation F1 decides by, late on a loaded machine.
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("KX::Login"))
-            widget->hide();
-    }
     window->SlotRestoreWindow();
     // No window manager here: the window is given the focus once it is on the screen.
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Any other window of the client's takes the activation F1 decides by, as the login window does,
+    // which stands over the main window from the start (a signed-in user has put it away). On a
+    // loaded machine the first request now and then brings no activation: it is asked for again.
+    QStringList others;
+    QElapsedTimer waited;
+    waited.start();
+    bool active = false;
+    while (!active && waited.elapsed() < kActivationMs) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != window && widget->isVisible()) {
+                others << QString::fromLatin1(widget->metaObject()->className());
+                widget->hide();
+            }
+        }
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window, kActivationStepMs);
+    }
+    QVERIFY2(active, qPrintable(QStringLiteral("put away: ") + others.join(QLatin1Char(','))));
 }
 
 void TestPz4HotKeys::f1HidesThenShowsWithTheCopiedCode_data()
