@@ -1,10 +1,11 @@
 #include "sipppeer.h"
 
+#include "tests/support/loopbackports.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
-#include <QTcpServer>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kBindAttempts = 5;
 constexpr int kBindWaitMs = 10000;
 
 // The socket inodes a process holds, as /proc/net names them.
@@ -71,14 +71,6 @@ int SippPeer::FreeUdpPort(const QString& host)
     return socket.localPort();
 }
 
-int SippPeer::FreeTcpPort(const QString& host)
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress(host), 0))
-        return -1;
-    return server.serverPort();
-}
-
 bool SippPeer::Start(const QStringList& args)
 {
     if (m_port <= 0)
@@ -104,19 +96,17 @@ bool SippPeer::StartServer(const QString& scenario, const QStringList& extra)
     // and one free for UDP need not be free for TCP: sipp then ends at once, and a caller's client
     // is refused and reports the voice server failing (503). So a server counts as started once
     // sipp holds its port, and another port is tried when it could not bind the one it was given.
-    const bool ownPort = m_port <= 0;
-    for (int attempt = 0; attempt < kBindAttempts; ++attempt) {
-        if (ownPort)
-            m_port = tcp ? FreeTcpPort(m_host) : FreeUdpPort(m_host);
-        if (!Start(QStringList{QStringLiteral("-sf"), scenario} + extra))
-            return false;
-        if (WaitHoldingPort(tcp))
+    const QStringList args = QStringList{QStringLiteral("-sf"), scenario} + extra;
+    const auto startOn = [this, &args, tcp](quint16 port) {
+        m_port = port;
+        if (Start(args) && WaitHoldingPort(tcp))
             return true;
         Stop();
-        if (!ownPort)
-            return false;
-    }
-    return false;
+        return false;
+    };
+    if (m_port > 0)
+        return startOn(quint16(m_port));
+    return KxTest::listenOnFreePort(startOn) != 0;
 }
 
 bool SippPeer::WaitHoldingPort(bool tcp)

@@ -12,9 +12,8 @@ public:
     explicit SippPeer(const QString& host = QStringLiteral("127.0.0.1"));
     ~SippPeer();
 
-    // A UDP (TCP) port that was free a moment ago on the host.
+    // A UDP port that was free a moment ago on the host.
     static int FreeUdpPort(const QString& host = QStringLiteral("127.0.0.1"));
-    static int FreeTcpPort(const QString& host = QStringLiteral("127.0.0.1"));
     // The port the next Start uses instead of a free one of its own choosing.
     void UsePort(int port) { m_port = port; }
     // How long sipp waits for its scenario before it gives up (a sanitized client starts slowly).
