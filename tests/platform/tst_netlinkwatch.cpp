@@ -21,6 +21,16 @@ QString Ip(const QStringList& arguments)
     return QString();
 }
 
+// Whether the kernel shows `device` with its carrier: a veth gets it a moment after its peer is up,
+// from the kernel's own deferred link work.
+bool HasCarrier(const QStringList& in, const QString& device)
+{
+    QProcess ip;
+    ip.start(QStringLiteral("ip"), in + QStringList{QStringLiteral("-o"), QStringLiteral("link"),
+                                                   QStringLiteral("show"), device});
+    return ip.waitForFinished(60000) && ip.exitCode() == 0 && ip.readAllStandardOutput().contains("LOWER_UP");
+}
+
 } // namespace
 
 class TestNetlinkWatch : public QObject
@@ -57,6 +67,9 @@ void TestNetlinkWatch::burstThatOverflowsIsStillSeen()
     batch.write("link set kxb up\n");
     batch.flush();
     QCOMPARE(Ip(in + QStringList{"-batch", batch.fileName()}), QString());
+    // Every event is queued before the watch reads, the carrier's last: the one wait must tell
+    // that the state changed, lost events or not.
+    QTRY_VERIFY_WITH_TIMEOUT(HasCarrier(in, QStringLiteral("kxa")), kWaitMs);
 
     QVERIFY(watch->waitForChange(kWaitMs));
     QVERIFY(watch->available());
