@@ -7,6 +7,7 @@
 
 #include "whiteboard/document/livethrottle.h"
 #include "whiteboard/document/shapecommands.h"
+#include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/wbsave2array.h"
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
@@ -263,9 +264,11 @@ void TestWbLive::liveTextMapCarriesTheFullItemId()
     wire.sendPointerMap(3, 1, 5, true, older);
     WhiteboardNetworkCallback receiver(&receiverWindow, true, -1, -1);
     receiver.setSessionRoles(&roles);
-    receiver.setMessageSender(roles.presenter);
-    wire.startReading(&receiver);
-    wire.readArray();
+    // Live text is the presenter's: it arrives with the presenter's call.
+    WbNetworking live(&receiverWindow, &receiver);
+    live.setSessionRoles(&roles);
+    live.setCallState(true, false, true, false);
+    live.receive(roles.presenter, 0, wire.takeData());
     QCOMPARE(receiverWindow.textItems, (QList<int>{text->itemId, 5}));
 }
 

@@ -117,6 +117,8 @@ private slots:
     void manySenders();
     void pointerSettingsOnlyFromThePresenter_data();
     void pointerSettingsOnlyFromThePresenter();
+    void liveTextOnlyFromThePresenter_data();
+    void liveTextOnlyFromThePresenter();
     void replayRules();
     void pastedImageFit_data();
     void pastedImageFit();
@@ -370,6 +372,36 @@ void TestWbReceiver::pointerSettingsOnlyFromThePresenter()
     const QStringList settings{"guestPointers 1", "locked 1", "refreshPointers 1"};
     QCOMPARE(s.window.events, fromPresenter ? settings + QStringList{"pointerSettings"} : QStringList{"pointerSettings"});
     QCOMPARE(s.receiver.refusedMessages(), fromPresenter ? 0 : 3);
+}
+
+// Text being typed on the shared slide shows at the viewers, and hides the item being edited, only
+// when the presenter types it; a moderator who does not present has no say in the slide's content.
+void TestWbReceiver::liveTextOnlyFromThePresenter_data()
+{
+    QTest::addColumn<int>("who");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("presenter") << 0 << true;
+    QTest::newRow("moderator") << 1 << false;
+    QTest::newRow("another participant") << 2 << false;
+    QTest::newRow("unknown sender") << 3 << false;
+}
+
+void TestWbReceiver::liveTextOnlyFromThePresenter()
+{
+    QFETCH(int, who);
+    QFETCH(bool, applied);
+    Session s;
+    s.roles.moderator = QUuid::createUuid();
+    const QUuid sender = who == 0 ? s.presenter : who == 1 ? s.roles.moderator : who == 2 ? s.other : QUuid();
+    s.window.events.clear();
+    s.from(sender, [](WbNetworkImpl& out) {
+        out.sendPointerMap(3, 2, 7, true, {{"r", QRectF(0, 0, 90, 20)}, {"h", "<p>typed</p>"}});
+        out.sendPointerMap(3, 2, 7, false, {{"r", QRectF(0, 0, 90, 20)}, {"h", "<p>typed</p>"}});
+    });
+    const QStringList shown{QStringLiteral("text %1 2 7 1 <p>typed</p>").arg(kViewerBook),
+                            QStringLiteral("text %1 2 7 0 <p>typed</p>").arg(kViewerBook)};
+    QCOMPARE(s.window.events, applied ? shown : QStringList());
+    QCOMPARE(s.receiver.refusedMessages(), applied ? 0 : 2);
 }
 
 void TestWbReceiver::replayRules()

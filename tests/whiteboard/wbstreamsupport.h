@@ -279,9 +279,10 @@ public:
     {
         events << QStringLiteral("pointer %1 %2 %3").arg(wb).arg(slide).arg(n);
     }
-    void applyRemoteText(int, int, int, const QPointF&, const QString&, bool, const QString&, bool, const QRectF&,
-                         const QString&, double) override
+    void applyRemoteText(int wb, int slide, int item, const QPointF&, const QString&, bool active, const QString&, bool,
+                         const QRectF&, const QString& html, double) override
     {
+        events << QStringLiteral("text %1 %2 %3 %4 ").arg(wb).arg(slide).arg(item).arg(active) + html;
     }
     void emitPresenterChanged(bool on) override { events << QStringLiteral("presenterChanged %1").arg(on); }
     void emitPresentationStarted(bool on) override { events << QStringLiteral("presentationStarted %1").arg(on); }

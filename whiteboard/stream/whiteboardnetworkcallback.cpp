@@ -162,6 +162,9 @@ void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number
     const QString name = str(map, "name");
     const QString pointerId = pointerKey(map);
     if (m_window->document(remoteId(wb), slide)) {
+        // Text typed on the shared slide is slide content: the presenter's alone.
+        if (!fromPresenter())
+            return;
         const QVariant tab = map.value(QStringLiteral("tabspacing"));
         // The message's number holds only a byte of the edited text's id; newer presenters send all of it.
         const QVariant fullId = map.value(QLatin1String(Document::kLiveTextItemIdKey));
