@@ -383,6 +383,9 @@ private:
     int pinWaitMs = kPinWaitMs;
     // The provider asked for the PIN; the first answer from that call decides.
     QString pinAskedOf;
+    // In automatic remote-support mode, the supporter the consent step agreed to in this call: the
+    // one participant a control request is granted to.
+    QString pinCheckedSupporter;
     QAction* localTestCallAction = nullptr;
 
     // --- event reports, error notices and the local view (pz4eventreport.cpp, pz4notices.cpp) ---
@@ -647,6 +650,9 @@ private:
     // Whether the server records the participant of this call as moderator or host; what a
     // participant says of itself ("s:") never counts.
     bool IsRecordedModerator(const QString& callGuid) const;
+    // Automatic remote-support mode: the call is the supporter who passed the PIN check; a refusal
+    // is logged.
+    bool IsPinCheckedSupporter(const QString& callGuid) const;
     KX::HRESULT SetRemoteSetting(const QString& key, const QVariant& value, CommandOrigin origin, bool orRemove);
     KX::HRESULT RunStartupWord(const QString& word, CommandOrigin origin);
     KX::HRESULT SendCommandReply(const QString& callGuid, const QString& key, const QString& value);

@@ -155,14 +155,12 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
 }
 
 // Only the local user's own steps reach here: the mode action, or the start-up restore of a
-// mode the user switched on before.
+// mode the user switched on before. The engine's blanket acceptance stays off: control goes only
+// to the supporter who passes the PIN check (the consent step of the grants).
 void pz4::EnterAutoRemoteMode(const QString& accessCode)
 {
-    if (client) {
-        client->SetAutoRemote(true);
-        if (client->Engine())
-            client->Engine()->DisableRemoteControl();
-    }
+    if (client && client->Engine())
+        client->Engine()->DisableRemoteControl();
     autoRemoteMode = true;
     setAutoRemotePreference(true);
     ui.actionAuto_Support_Mode->setChecked(true);
@@ -172,6 +170,7 @@ void pz4::EnterAutoRemoteMode(const QString& accessCode)
 void pz4::AutoRemoteClosed()
 {
     autoRemoteMode = false;
+    pinCheckedSupporter.clear();
     ui.actionAuto_Support_Mode->setChecked(false);
     setAutoRemotePreference(false);
     if (client)

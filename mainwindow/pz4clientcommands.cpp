@@ -257,9 +257,11 @@ HRESULT pz4::HandleRemoteControlRequest(const QString& callGuid, const QString& 
     // A participant asks for control for itself, never on behalf of another call.
     if (!sameCall(callGuid, value))
         return E_FAIL;
-    // The letter 's' counts only once the person at this machine agreed to it for this dial.
-    const bool accepted = (supportLetterAgreed && Options::AutoAcceptSupport())
-        || askYesNo(tr("Allow %1 to take remote control of your system?").arg(participant->name), this, true, true);
+    // The letter 's' counts only once the person at this machine agreed to it for this dial; in
+    // automatic mode only the supporter who passed the PIN check is let in, unasked.
+    const bool accepted = autoRemoteMode ? IsPinCheckedSupporter(value)
+        : (supportLetterAgreed && Options::AutoAcceptSupport())
+            || askYesNo(tr("Allow %1 to take remote control of your system?").arg(participant->name), this, true, true);
     if (!client)
         return E_FAIL;
     if (accepted) {
@@ -268,6 +270,17 @@ HRESULT pz4::HandleRemoteControlRequest(const QString& callGuid, const QString& 
     }
     LogWindow::Log(QStringLiteral("Remote support REJECTED by local user."), 3);
     return client->SendClientStatus(value, QStringLiteral("remotecontrol"), kReject);
+}
+
+bool pz4::IsPinCheckedSupporter(const QString& callGuid) const
+{
+    if (sameCall(callGuid, pinCheckedSupporter))
+        return true;
+    LogWindow::Log(QStringLiteral("Remote control for %1 refused: automatic support admits only the supporter "
+                                  "who passed the PIN check")
+                       .arg(CallLogName(callGuid)),
+                   3);
+    return false;
 }
 
 bool pz4::IsRecordedModerator(const QString& callGuid) const

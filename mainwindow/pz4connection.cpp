@@ -59,7 +59,7 @@ void pz4::InitializeCallState()
 
 void pz4::ResetSessionRoles()
 {
-    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId}) {
+    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId, &pinCheckedSupporter}) {
         if (!role->isNull())
             *role = QString();
     }
@@ -156,10 +156,8 @@ void pz4::CallStarted()
     CancelRedial();
     callDurationMs = 0;
     clockTimer.start(kClockTickMs);
-    if (autoRemoteMode && client) {
-        client->SetAutoRemote(true);
+    if (autoRemoteMode)
         ShowAutoRemoteDialog();
-    }
     if (client && client->Engine())
         client->Engine()->UpdateHostOption(moderator);
     if (ui.actionAudioWizard)

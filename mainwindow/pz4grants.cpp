@@ -210,6 +210,8 @@ void pz4::GrantSupport(const QString& provider)
 {
     // Control goes to the supporter who was agreed to, not to whoever asks next: the engine's
     // blanket acceptance stays off.
+    if (autoRemoteMode)
+        pinCheckedSupporter = provider;
     if (client) {
         if (client->Engine())
             client->Engine()->DisableRemoteControl();

@@ -133,7 +133,9 @@ void pz4::SlotPXPresentationRequested(const QString& call, bool requested)
 }
 
 // Control of this machine goes only to a participant the session knows, and only with the local
-// user's consent: asked each time, unless the user agreed to the support letter of this dial.
+// user's consent: asked each time, unless the user agreed to the support letter of this dial. In
+// automatic remote-support mode nobody need be there to answer: only the supporter who passed the
+// PIN check gets it, anyone else is refused unasked.
 void pz4::SlotPXControlRequested(const QString& call, bool requested)
 {
     if (!requested || !client)
@@ -141,7 +143,9 @@ void pz4::SlotPXControlRequested(const QString& call, bool requested)
     CParticipant* participant = FindParticipant(call);
     bool grant = false;
     if (participant) {
-        if (supportLetterAgreed && Options::AutoAcceptSupport())
+        if (autoRemoteMode)
+            grant = IsPinCheckedSupporter(call);
+        else if (supportLetterAgreed && Options::AutoAcceptSupport())
             grant = true;
         else
             grant = askYesNo(tr("Grant remote control to '%1'?").arg(participant->displayName), GetActiveWindow(),

@@ -143,6 +143,13 @@ public:
         wire << QStringLiteral("GrantControl %1 %2").arg(call.toString(QUuid::WithBraces).toUpper()).arg(grant);
         return KX::S_OK;
     }
+    // The engine's own acceptance of every control request, as last set.
+    bool autoRemote = false;
+    HRESULT SetAutoRemote(bool on) override
+    {
+        autoRemote = on;
+        return KX::S_OK;
+    }
     HRESULT SendCommand(const QUuid& call, const QString& text) override
     {
         wire << QStringLiteral("SendCommand %1 %2").arg(call.toString(QUuid::WithBraces).toUpper(), text);

@@ -168,6 +168,22 @@ void TestPz4Grants::consent()
     // The consent is spent: the next grant to the local user asks nothing.
     bed.window->SlotPXPresentationGranted(own, true);
     QCOMPARE(controlGranted.count(), 1);
+
+    if (autoMode) {
+        // Nobody need be at the machine: the engine grants nothing on its own, and a plain request
+        // for control gets it, unasked, only from the supporter who passed the PIN check.
+        QVERIFY(!bed.engine->autoRemote);
+        bed.engine->wire.clear();
+        BoxCollector unasked;
+        bed.window->SlotPXControlRequested(other, true);
+        bed.window->SlotPXControlRequested(provider, true);
+        bed.window->SlotPXClientCommandReceived(other, QStringLiteral("c:remotecontrol:") + other, false);
+        QCOMPARE(unasked.texts, QStringList());
+        const QStringList answers{QStringLiteral("GrantControl %1 0").arg(other),
+                                  QStringLiteral("GrantControl %1 %2").arg(provider).arg(granted),
+                                  QStringLiteral("SendCommand %1 c:remotecontrol:reject").arg(other)};
+        QCOMPARE(bed.engine->wire, answers);
+    }
     const QStringList lines = log.Lines();
     QVERIFY(lines.filter(kPin).isEmpty());
     QVERIFY(lines.filter(kPassword).isEmpty());
