@@ -29,10 +29,6 @@ constexpr bool kBroadcast = false;
 // writes them.
 constexpr std::uint8_t kTextFlags = 0x0E;
 constexpr std::uint32_t kTextTagAndLength = 6;
-// The places of the moderator and host marks in a status flag string, after its "s:".
-constexpr std::uint32_t kStatusPrefix = 2;
-constexpr std::uint32_t kModeratorMark = 4;
-constexpr std::uint32_t kHostMark = 6;
 
 } // namespace
 
@@ -86,8 +82,6 @@ void MeetingRoom::Remove(const QUuid& call)
     if (!gone)
         return;
     const bool wasStanding = gone->standing;
-    if (gone->host && wasStanding)
-        m_departedHost = call;
     for (int i = 0; i < m_members.size(); ++i) {
         if (m_members.at(i).callId == call) {
             m_members.removeAt(i);
@@ -179,10 +173,6 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
         }
         if (ToPlayer(relay, data))
             return;
-        if (!relay.chatLine && !VouchForRoles(*from, data + relay.textAt, relay.textLength)) {
-            qCInfo(lcRoom) << "status refused:" << from->name << "sent no flag string";
-            return;
-        }
         Forward(*from, channel, packet, relay.recipient);
         return;
     case RelayPacket::Frame:
@@ -391,37 +381,18 @@ void MeetingRoom::SendHand(Member& to, const QUuid& raisedBy)
     });
 }
 
-bool MeetingRoom::VouchForRoles(const Member& from, std::uint8_t* text, std::uint32_t length) const
-{
-    if (length < kStatusPrefix || (text[0] != 's' && text[0] != 'S') || text[1] != ':')
-        return true;
-    // The clients count the marks in characters: bytes stand for them only while they are ASCII.
-    const std::uint32_t marks = std::min(length - kStatusPrefix, kHostMark + 1);
-    for (std::uint32_t i = 0; i < marks; ++i) {
-        if (text[kStatusPrefix + i] >= 0x80)
-            return false;
-    }
-    const auto mark = [&](std::uint32_t at, bool on) {
-        if (at < length - kStatusPrefix)
-            text[kStatusPrefix + at] = on ? '1' : '0';
-    };
-    mark(kModeratorMark, from.moderator);
-    mark(kHostMark, from.host);
-    return true;
-}
-
 bool MeetingRoom::SendEndNotice()
 {
-    const auto host = std::find_if(m_members.cbegin(), m_members.cend(),
-                                   [](const Member& member) { return member.standing && member.host; });
-    const QUuid stamp = host != m_members.cend() ? host->callId : m_departedHost;
-    if (stamp.isNull())
-        return false;
+    int told = 0;
+    // The host ended it and needs no telling; the others hear it from the server itself, whose
+    // word no participant can give.
     for (Member& member : m_members) {
-        if (member.standing && member.callId != stamp)
-            SendText(member, stamp, QByteArrayLiteral("end"));
+        if (member.standing && !member.host) {
+            SendText(member, QUuid(), QByteArrayLiteral("end"));
+            ++told;
+        }
     }
-    return true;
+    return told > 0;
 }
 
 void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf8)

@@ -62,8 +62,8 @@ public:
     bool SetModerator(const QUuid& client, bool moderator);
     void OnPacket(const QUuid& from, std::uint16_t channel, KX::IPacket* packet);
     void HangUpAll();
-    // Tells the others that the host ended the meeting, in the host's name, as a moderator's
-    // client would (also when the host's call ended just before); false without a host.
+    // Tells everybody but the host that the host ended the meeting, as the server's own word;
+    // false when nobody was told.
     bool SendEndNotice();
     void SendKeepAlives();
 
@@ -120,9 +120,6 @@ private:
     void SendHand(Member& to, const QUuid& raisedBy);
     // Under `stamp`'s call id; a null stamp makes it the server's word.
     void SendText(Member& to, const QUuid& stamp, const QByteArray& utf8);
-    // A status text passes on with the sender's moderator and host marks as the room records
-    // them, whatever the sender wrote there; false drops a text no client writes.
-    bool VouchForRoles(const Member& from, std::uint8_t* text, std::uint32_t length) const;
     // Stamped with `stamp`, or with the room's own call id when it is null, unless `serverWord`
     // keeps it null.
     template <typename Build>
@@ -134,8 +131,6 @@ private:
     QUuid m_presenter;
     QUuid m_controller;
     QSet<QUuid> m_hands;
-    // The host's call after it left: its client hangs up before it asks to end the meeting.
-    QUuid m_departedHost;
 
     // Recording and playback.
     void SendPseudoEnter(Member& to, const QUuid& call, std::uint32_t type, const QString& name);

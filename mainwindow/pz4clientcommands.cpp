@@ -79,13 +79,10 @@ void pz4::SlotPXClientCommandReceived(const QString& callGuid, const QString& te
     case PeerText::Refused:
         return;
     case PeerText::ParticipantStatus:
-        if (!ui.dockParticipants)
-            return;
-        // In a meeting the service looked up, every text comes through the meeting's data server,
-        // which vouches for the roles; the peer of a direct call speaks only for itself.
-        if (client && client->IsConnected() && !client->PointToPoint() && !client->SessionGuid().isEmpty())
-            ui.dockParticipants->SetParticipantRoles(callGuid, parsed.value);
-        ui.dockParticipants->SetParticipantStatus(callGuid, parsed.value);
+        // What the participant does, never its rights: a data server passes the text on as the
+        // participant wrote it.
+        if (ui.dockParticipants)
+            ui.dockParticipants->SetParticipantStatus(callGuid, parsed.value);
         return;
     case PeerText::VersionAnnouncement:
         if (CParticipant* p = FindParticipant(callGuid)) {

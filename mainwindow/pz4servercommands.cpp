@@ -1,5 +1,5 @@
 // Text commands from the session's server end: the voice bridge's announcements of callers, the
-// mute-all order, and "cmd:" for the remote command executor.
+// mute-all order, the end of the meeting, and "cmd:" for the remote command executor.
 #include "mainwindow/pz4.h"
 
 #include "mainwindow/participanttostring.h"
@@ -10,6 +10,7 @@
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
 
+#include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 
 #include <QUuid>
@@ -69,6 +70,10 @@ void pz4::SlotPXServerCommandReceived(const QString& text, bool isPrivate)
             LogWindow::Log(QStringLiteral("Data: Server Command Received(%1) '%2'").arg(directionText(isPrivate), text),
                            0);
         MuteMyself(mute);
+    } else if (text.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
+        // The server ends the meeting for everybody: its own word, which no participant can give.
+        showInfoDialogDefaultTitle(QStringLiteral("E0010303: ") + tr("The meeting was ended by a moderator"),
+                                   GetActiveWindow());
     } else if (startsWithWord(text, "cmd:")) {
         QString reply;
         ExecuteRemoteCommand(PanoptixClient::CallIdText(QUuid()), text.mid(kRemoteCommand.size()).trimmed(), reply,

@@ -135,9 +135,6 @@ public:
 
     // Status texts of peers, caller-id details.
     HRESULT SetParticipantStatus(const QString& callGuid, const QString& status);
-    // The moderator and host marks of a remote participant's status text, for a text the
-    // meeting's data server passed on: the server writes them from its records.
-    HRESULT SetParticipantRoles(const QString& callGuid, const QString& status);
     HRESULT GetLocalStatusString(QString& text) const;
     static QString CallerIdText(const CFour11& details, const QString& separator, const QString& newline);
 

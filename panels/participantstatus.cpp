@@ -31,24 +31,6 @@ HRESULT ParticipantListDockWidget::SetParticipantStatus(const QString& callGuid,
     return S_OK;
 }
 
-HRESULT ParticipantListDockWidget::SetParticipantRoles(const QString& callGuid, const QString& status)
-{
-    const BusyScope busy(this);
-    CParticipant* p = nullptr;
-    const HRESULT found = FindParticipantByCall(callGuid, &p);
-    if (Failed(found))
-        return found;
-    // The own marks come from the server's answers to this client alone.
-    if (p->isLocal)
-        return E_FAIL;
-    for (K kind : {K::moderator, K::host}) {
-        const int position = int(kind);
-        if (status.size() > position)
-            UpdateParticipantState(p, kind, status.at(position) == QLatin1Char('1'));
-    }
-    return S_OK;
-}
-
 HRESULT ParticipantListDockWidget::SlotParticipantStatus(const QString& callGuid, const QString& status)
 {
     return SetParticipantStatus(callGuid, status);

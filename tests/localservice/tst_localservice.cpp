@@ -100,7 +100,7 @@ private slots:
     void connectivityTestPasses();
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
-    void rolesAndTheEndComeFromTheRoom();
+    void statusTextsPassAsWrittenAndTheEndIsTheServers();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void recordingFile_data();
@@ -499,9 +499,10 @@ void TestLocalService::meetingThroughTheDataServer()
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
 }
 
-// A participant's status text reaches the others with the moderator and host marks the room
-// records, whatever it claimed; ending the meeting tells the others in the host's name first.
-void TestLocalService::rolesAndTheEndComeFromTheRoom()
+// The room is a relay for status texts: what a participant says of itself reaches the others as
+// it was written, and only their clients judge it. Ending the meeting tells the others in the
+// server's own word, which no participant can give.
+void TestLocalService::statusTextsPassAsWrittenAndTheEndIsTheServers()
 {
     Party host;
     Party guest;
@@ -512,24 +513,14 @@ void TestLocalService::rolesAndTheEndComeFromTheRoom()
     const QString guestCall = guest.client->MyCallGuid();
     QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ParticipantEnter " + hostCall + " client 1 Host"), kWaitMs);
 
-    // The guest claims moderator, controller and host: only the mark of control is its own word.
     QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("0000111000000000"))));
-    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 0 s:0000010000000000"), kWaitMs);
-    // A text too short for the host's mark still loses the moderator's.
-    QVERIFY(KX::Succeeded(guest.client->SendStatusText(hostCall, QStringLiteral("11111"))));
-    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 1 s:11110"), kWaitMs);
-    // Marks that are not plain characters are no flag string: dropped, the next text arrives.
-    QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("\u00e9\u00e9\u00e91111"))));
-    QVERIFY(KX::Succeeded(guest.client->SendStatusText(QString(), QStringLiteral("0"))));
-    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 0 s:0"), kWaitMs);
-    QVERIFY(host.recorder->lines.filter(QStringLiteral("\u00e9")).isEmpty());
-    // The host understates itself: the others learn what the service made it.
-    QVERIFY(KX::Succeeded(host.client->SendStatusText(QString(), QStringLiteral("0000000000000000"))));
-    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ClientCommand " + hostCall + " 0 s:0000101000000000"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard("ClientCommand " + guestCall + " 0 s:0000111000000000"), kWaitMs);
+    QVERIFY(KX::Succeeded(host.client->SendStatusText(guestCall, QStringLiteral("0000000000000000"))));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ClientCommand " + hostCall + " 1 s:0000000000000000"), kWaitMs);
 
     const QUuid session = QUuid::fromString(host.client->SessionGuid());
     QCOMPARE(m_service->Data().EndMeeting(session), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ClientCommand " + hostCall + " 0 end"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("ServerCommand end 0"), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("Disconnected"), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(host.Heard("Disconnected"), kWaitMs);
     QVERIFY(host.recorder->lines.filter(QStringLiteral(" end")).isEmpty());

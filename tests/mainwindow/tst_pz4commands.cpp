@@ -99,6 +99,7 @@ private slots:
     void serverCommandField();
     void muteAll_data();
     void muteAll();
+    void endFromTheServer();
     void voiceAnnouncements();
     void handLinesInTheChat();
     void participantText_data();
@@ -462,6 +463,16 @@ void TestPz4Commands::muteAll()
     QCOMPARE(bed->phone->IsMicMuted(), muted);
     bed->agent->callActive = false;
     bed->client()->ApplyModeratorFromModerator(false);
+}
+
+// The server's own word ends the meeting for everybody; only the whole word counts.
+void TestPz4Commands::endFromTheServer()
+{
+    const int seen = boxes->texts.size();
+    bed->window->SlotPXServerCommandReceived(QStringLiteral("end now"), false);
+    QCOMPARE(boxesSince(seen), QStringList());
+    bed->window->SlotPXServerCommandReceived(QStringLiteral("End"), false);
+    QCOMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
 }
 
 // The chat tells of a hand raised and of a hand lowered, but not of a lowering while no hand was up

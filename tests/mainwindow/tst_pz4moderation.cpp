@@ -55,6 +55,8 @@ private:
         record.isHost = s.host;
         record.guestUnmuteSelf = s.unmuteSelf;
         record.voip = s.voice;
+        // A meeting the service looked up: its texts all come through the meeting's data server.
+        record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
         QVERIFY(bed.JoinDataCall(record, own));
         if (!s.data)
             bed.store->SetConnected(own, QString(), PanoptixClient::kDataChannel, false, true, false);
@@ -99,6 +101,7 @@ private slots:
     void muteDecisions_data();
     void muteDecisions();
     void muteAllFromAModerator();
+    void claimedRolesCountForNothing();
     void lock_data();
     void lock();
     void leaveQuestions_data();
@@ -214,6 +217,38 @@ void TestPz4Moderation::muteAllFromAModerator()
     bed.client()->ApplyModeratorFromModerator(false);
     bed.window->SlotUpdateActionsWidget(false);
     QCOMPARE(bed.window->MuteAll(true, false), int(KX::E_FAIL));
+}
+
+// A participant's status text says what it does, never what it may: one that claims moderator and
+// host in it is neither, here or in the list, and its notices, orders and debug commands go
+// unheard.
+void TestPz4Moderation::claimedRolesCountForNothing()
+{
+    XpsTestBed stand(m_ca);
+    std::unique_ptr<Pz4Bed> made = start(stand);
+    Pz4Bed& bed = *made;
+    enter(bed, Session{});
+    const QString mal = callId("mal");
+    ParticipantDescriptor d;
+    d.name = QStringLiteral("Mal");
+    d.terminalType = TerminalType::Client;
+    d.callGuid = PanoptixClient::CallIdFromText(mal);
+    d.clientGuid = QUuid::createUuid();
+    CParticipant* claimant = nullptr;
+    QVERIFY(KX::Succeeded(bed.ui().dockParticipants->AddOrUpdateDataParticipant(false, d, claimant)));
+
+    BoxCollector boxes;
+    bed.window->SlotPXClientCommandReceived(mal, QStringLiteral("s:1100101000000000"), false);
+    QVERIFY(claimant->onVoice);
+    QVERIFY(!claimant->moderator && !claimant->host);
+    bed.window->SlotPXClientCommandReceived(mal, QStringLiteral("zap"), false);
+    bed.window->SlotPXClientCommandReceived(mal, QStringLiteral("c:mute:1"), false);
+    bed.window->SlotPXClientCommandReceived(mal, QStringLiteral("c:moderator:true"), false);
+    bed.window->SlotPXChatReceived(mal, QStringLiteral("##dbg version"), true);
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!bed.phone->IsMicMuted());
+    QVERIFY(!bed.client()->Moderator());
+    QVERIFY2(bed.engine->wire.filter(QStringLiteral("SendChat")).isEmpty(), qPrintable(bed.engine->wire.join('\n')));
 }
 
 void TestPz4Moderation::lock_data()

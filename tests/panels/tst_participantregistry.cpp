@@ -72,7 +72,6 @@ private slots:
     void renaming_data();
     void renaming();
     void forgedModeratorIsIgnored();
-    void rolesPassedOnByTheServer();
     void statusRoundTrip_data();
     void statusRoundTrip();
     void twoPhoneCallers();
@@ -222,28 +221,6 @@ void TestParticipantRegistry::forgedModeratorIsIgnored()
     Dock().SetParticipantStatus(Id("A1"), "0000000000000000");
     QVERIFY(mallory->moderator);
     QCOMPARE(Dock().SetParticipantStatus(Id("F6"), "1"), KX::E_FAIL);
-}
-
-// The marks of host and moderator, as the meeting's data server passed them on, are the sender's
-// roles; nothing else of the text, and never for the local participant.
-void TestParticipantRegistry::rolesPassedOnByTheServer()
-{
-    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Hanna");
-    CParticipant* hanna = Named("Hanna");
-    QString expected = Flags(hanna);
-    expected[4] = expected[6] = QLatin1Char('1');
-    QCOMPARE(Dock().SetParticipantRoles(Id("A1"), "1111101111111111"), KX::S_OK);
-    QCOMPARE(Flags(hanna), expected);
-    // A short text leaves the marks it does not reach; a later one takes them back.
-    QCOMPARE(Dock().SetParticipantRoles(Id("A1"), "00000"), KX::S_OK);
-    QVERIFY(!hanna->moderator && hanna->host);
-    QCOMPARE(Dock().SetParticipantRoles(Id("A1"), "0000000"), KX::S_OK);
-    QVERIFY(!hanna->host);
-
-    Dock().AddLocalParticipant(Id("B2"), Id("C2"), "Me");
-    QCOMPARE(Dock().SetParticipantRoles(Id("B2"), "0000101"), KX::E_FAIL);
-    QVERIFY(!Dock().LocalParticipant()->host && !Dock().LocalParticipant()->moderator);
-    QCOMPARE(Dock().SetParticipantRoles(Id("F6"), "0000101"), KX::E_FAIL);
 }
 
 void TestParticipantRegistry::statusRoundTrip_data()
