@@ -20,6 +20,9 @@ const QString kAliasKey = QStringLiteral("pref_acctAlias");
 const QString kVoiceServerKey = QStringLiteral("pref_voipServerAddress_Pz5");
 const QString kVoiceUserKey = QStringLiteral("custom_voipFallbackUser");
 const QString kVoicePasswordKey = QStringLiteral("custom_voipFallbackPassword");
+const QString kAutoSupportKey = QStringLiteral("pref_autoRemote");
+const QString kAutoSupportCodeKey = QStringLiteral("pref_autoRemoteAC");
+const QString kAutoSupportPinKey = QStringLiteral("pref_autoRemotePin");
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -90,6 +93,15 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
     }
     return Protected(kUserKey, host ? service.user : QString(), error) && Protected(kPasswordKey, password, error)
            && Protected(kAliasKey, alias, error) && Protected(kVoicePasswordKey, voicePassword, error);
+}
+
+bool WriteAutoSupport(const Service& service, const QString& pin, QString* error)
+{
+    if (KX::Failed(settingsSetValues({{kAutoSupportKey, true}, {kAutoSupportCodeKey, service.accessCode}}))) {
+        *error = QStringLiteral("the profile's settings cannot be written");
+        return false;
+    }
+    return Protected(kAutoSupportPinKey, pin, error);
 }
 
 } // namespace ClientProfile

@@ -31,4 +31,8 @@ bool ReadService(const QString& folder, Service* out, QString* error);
 // joins by access code alone, and calls a meeting's voice with the service's voice account.
 bool Write(const Service& service, Role role, const QString& alias, QString* error);
 
+// Switches the profile's automatic remote-support mode on for the service's meeting with `pin`,
+// as the mode's dialog leaves it: the client joins the meeting by itself when it starts.
+bool WriteAutoSupport(const Service& service, const QString& pin, QString* error);
+
 } // namespace ClientProfile

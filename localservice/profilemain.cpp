@@ -20,12 +20,20 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("as"), QStringLiteral("host or guest (default host)."), QStringLiteral("role"),
                       QStringLiteral("host")});
     parser.addOption({QStringLiteral("alias"), QStringLiteral("The name others see."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("auto-support"),
+                      QStringLiteral("Automatic remote support for the meeting, with this PIN (4 characters or more)."),
+                      QStringLiteral("pin")});
     parser.process(app);
 
     QTextStream err(stderr);
     const QString role = parser.value(QStringLiteral("as"));
     if (role != QLatin1String("host") && role != QLatin1String("guest")) {
         err << "panoptix-localprofile: --as is host or guest\n";
+        return 2;
+    }
+    const QString pin = parser.value(QStringLiteral("auto-support"));
+    if (parser.isSet(QStringLiteral("auto-support")) && pin.size() < 4) {
+        err << "panoptix-localprofile: --auto-support takes a PIN of 4 characters or more\n";
         return 2;
     }
     ClientProfile::Service service;
@@ -38,9 +46,11 @@ int main(int argc, char* argv[])
         err << "panoptix-localprofile: the profile's settings cannot be written\n";
         return 1;
     }
-    const bool written = ClientProfile::Write(
-        service, role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
-        parser.value(QStringLiteral("alias")), &error);
+    const bool written =
+        ClientProfile::Write(service,
+                             role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
+                             parser.value(QStringLiteral("alias")), &error)
+        && (pin.isEmpty() || ClientProfile::WriteAutoSupport(service, pin, &error));
     settingsClose();
     if (!written) {
         err << "panoptix-localprofile: " << error << '\n';

@@ -139,12 +139,14 @@ QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringL
     return process;
 }
 
-bool JourneyClient::Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why)
+bool JourneyClient::Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why,
+                          const QStringList& profileOptions)
 {
     const bool host = role == Role::Host;
-    m_process.reset(Launch({QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
-                            host ? QStringLiteral("host") : QStringLiteral("guest"), QStringLiteral("--alias"),
-                            m_name},
+    m_process.reset(Launch(QStringList{QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
+                                       host ? QStringLiteral("host") : QStringLiteral("guest"),
+                                       QStringLiteral("--alias"), m_name}
+                               + profileOptions,
                            arguments));
     QElapsedTimer clock;
     clock.start();
@@ -499,4 +501,15 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
         }
     }
     return {};
+}
+
+bool ShowsRowMark(const QImage& shown, const QPoint& row)
+{
+    for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
+        for (int x = 14; x <= 22; ++x) {
+            if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
+                return true;
+        }
+    }
+    return false;
 }

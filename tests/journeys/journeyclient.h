@@ -20,8 +20,10 @@ public:
     ~JourneyClient();
 
     // Starts the client with `arguments` (a launch link, for one); false when it did not come up
-    // with a visible window within the time.
-    bool Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why);
+    // with a visible window within the time. `profileOptions` go to the profile tool as well
+    // ("--auto-support", "1234", for one).
+    bool Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why,
+               const QStringList& profileOptions = {});
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
 
@@ -85,3 +87,6 @@ bool XdotoolKeys(const QStringList& keys);
 QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
 // Where the main window `shown` has the buttons of its action bar, left to right.
 QList<QRect> ActionBarButtons(const QImage& shown);
+// Whether the participant row at `row` of the main window `shown` has its status mark, which the
+// rows show once the window knows it is in the meeting.
+bool ShowsRowMark(const QImage& shown, const QPoint& row);

@@ -1,0 +1,176 @@
+// Journey of a hostile guest: a participant that speaks the data server's protocol itself (the
+// engine's test host) claims moderator and host in its status text, sends a moderator's debug
+// command, the disconnect notice, moderator and mute orders, and asks for control while the host
+// presents in automatic remote-support mode. Nothing of it takes effect on the host, which still
+// holds its own roles: a participant that comes later hears them from it.
+#include "tests/engine/hostprocess.h"
+#include "tests/journeys/journeyfixture.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+constexpr int kShownMs = 40000;
+const QString kPin = QStringLiteral("4711");
+// The host's own row in its participant list, and where its status mark shows.
+const QPoint kOwnRow(50, 103);
+
+// The flags of the status texts `peer` received privately, oldest first: only the host's client
+// writes them.
+QStringList StatusTexts(const HostProcess& peer)
+{
+    static const QRegularExpression status(QStringLiteral("^ClientCommandReceived \\w+ 1 s:(.*)$"));
+    QStringList flags;
+    for (const QString& event : peer.Events()) {
+        const QRegularExpressionMatch match = status.match(event);
+        if (match.hasMatch())
+            flags << match.captured(1);
+    }
+    return flags;
+}
+
+// Moderator (4) and host (6) marked, muted (2) as at `before`: the host as the service made it,
+// its microphone as it was.
+bool HoldsItsRoles(const QString& flags, const QString& before)
+{
+    return flags.size() > 6 && before.size() > 6 && flags.at(2) == before.at(2) && flags.at(4) == QLatin1Char('1')
+           && flags.at(6) == QLatin1Char('1');
+}
+
+} // namespace
+
+class TestJourneyHostileGuest : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void claimsGrantNothing();
+
+private:
+    // The engine's test host enters the meeting as `name` with a guest's ticket.
+    bool JoinPeer(HostProcess& peer, const QString& name, QString* why);
+    // The host makes itself presenter by its own row's menu (the third entry that can be chosen).
+    bool HostPresents(const JourneyClient& host, QString* why);
+    QUuid CallOf(const QString& name) const { return Member(name).callId; }
+};
+
+bool TestJourneyHostileGuest::JoinPeer(HostProcess& peer, const QString& name, QString* why)
+{
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    if (!meeting || !peer.Start(QStringLiteral(PANOPTIX_HOST_PATH), {QFileInfo(m_service->CaFile()).absolutePath()})) {
+        *why = QStringLiteral("the engine's test host did not start");
+        return false;
+    }
+    const QUuid session = QUuid::fromString(meeting->sessionGuid);
+    for (const QString& command :
+         {QStringLiteral("name ") + name, QStringLiteral("host 127.0.0.1"),
+          QStringLiteral("port %1").arg(m_service->DataPort()), QStringLiteral("ssl 1"),
+          QStringLiteral("session ") + session.toString(),
+          QStringLiteral("client ") + m_service->Data().IssueTicket(session, false, false).toString(),
+          QStringLiteral("connect")}) {
+        if (peer.Run(command) < 0) {
+            *why = name + QStringLiteral(" could not run ") + command;
+            return false;
+        }
+    }
+    if (!QTest::qWaitFor([&] { return InRoom().contains(name); }, kJoinMs)) {
+        *why = name + QStringLiteral(" did not enter: ") + InRoom().join(QLatin1Char(','));
+        return false;
+    }
+    return true;
+}
+
+bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* why)
+{
+    // The side bar settles once the window knows it is in the meeting: the row shows its mark.
+    const auto rowShown = [&host] { return ShowsRowMark(host.Grab(), kOwnRow); };
+    if (!QTest::qWaitFor(rowShown, kShownMs)) {
+        *why = QStringLiteral("the host's own row did not show");
+        return false;
+    }
+    if (!host.ClickForPopup(kOwnRow, 3, why))
+        return false;
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QUuid own = CallOf(QStringLiteral("Host"));
+    if (!QTest::qWaitFor([&] { return Room() && Room()->Presenter() == own; }, kShownMs)) {
+        *why = QStringLiteral("the host did not become presenter");
+        return false;
+    }
+    return true;
+}
+
+void TestJourneyHostileGuest::claimsGrantNothing()
+{
+    QString why;
+    // The host's machine is in automatic remote-support mode: it joins its meeting by itself.
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {}, &why, {QStringLiteral("--auto-support"), kPin}),
+             qPrintable(why));
+    if (!WaitInRoom({QStringLiteral("Host")}, kJoinMs))
+        QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
+    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("Automatic Remote Support Mode")) != 0; },
+                             kShownMs),
+             qPrintable(host.WindowTitles().join('|')));
+    host.Screenshot(QStringLiteral("9-joined"));
+    QVERIFY2(HostPresents(host, &why), qPrintable(why));
+    host.Screenshot(QStringLiteral("9-presents"));
+
+    HostProcess mal;
+    QVERIFY2(JoinPeer(mal, QStringLiteral("Mal"), &why), qPrintable(why));
+    // The host tells a newcomer its states, its roles among them.
+    QVERIFY2(QTest::qWaitFor([&] { return !StatusTexts(mal).isEmpty(); }, kShownMs),
+             qPrintable(mal.Events().join('\n')));
+    const QString before = StatusTexts(mal).first();
+    QVERIFY2(HoldsItsRoles(before, before), qPrintable(before));
+    // While it presents the host shows its mode's box, the share settings and its mini toolbar.
+    QStringList shown = host.WindowTitles();
+    shown.sort();
+
+    // What Mal claims and orders, to everybody and to the host alone, and its request for control.
+    for (const QString& command :
+         {QStringLiteral("command - s:0000101000000000"), QStringLiteral("chat - ##dbg version"),
+          QStringLiteral("chat peer ##dbg version"), QStringLiteral("command peer zap"),
+          QStringLiteral("command peer c:moderator:true"), QStringLiteral("command peer c:moderator:TRUE"),
+          QStringLiteral("command peer c:mute:1"), QStringLiteral("command peer c:mute:0"),
+          QStringLiteral("requestcontrol 1"),
+          // Anybody may ask the version: the answer says the host has read everything before it.
+          QStringLiteral("command peer c:version")})
+        QVERIFY2(mal.Run(command) >= 0, qPrintable(command));
+    const auto answered = [&] {
+        return !mal.Events().filter(QStringLiteral("ClientCommandReceived peer 1 c:r:version:")).isEmpty()
+               && !mal.Events().filter(QStringLiteral("ControlGranted own ")).isEmpty();
+    };
+    if (!QTest::qWaitFor(answered, kShownMs))
+        QFAIL(qPrintable(mal.Events().join('\n') + QLatin1Char('\n') + host.LogText().right(6000)));
+
+    // The presenter's answer to the request is no; no debug answer, no box, no lost role.
+    QVERIFY2(mal.Events().filter(QStringLiteral("ControlGranted own 1")).isEmpty(), qPrintable(mal.Events().join('\n')));
+    QVERIFY(Room()->Controller() != CallOf(QStringLiteral("Mal")));
+    QVERIFY2(mal.Events().filter(QRegularExpression(QStringLiteral("^ChatReceived"))).isEmpty(),
+             qPrintable(mal.Events().join('\n')));
+    QStringList shownAfter = host.WindowTitles();
+    shownAfter.sort();
+    QCOMPARE(shownAfter, shown);
+    QVERIFY(InRoom().contains(QStringLiteral("Host")));
+    for (const QString& flags : StatusTexts(mal))
+        QVERIFY2(HoldsItsRoles(flags, before), qPrintable(flags));
+    host.ScreenshotAsShown(QStringLiteral("9-after"));
+
+    // A participant that comes now hears from the host that it is still moderator and host.
+    HostProcess pat;
+    QVERIFY2(JoinPeer(pat, QStringLiteral("Pat"), &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return !StatusTexts(pat).isEmpty(); }, kShownMs),
+             qPrintable(pat.Events().join('\n')));
+    QVERIFY2(HoldsItsRoles(StatusTexts(pat).last(), before),
+             qPrintable(StatusTexts(pat).join(',')));
+
+    for (HostProcess* peer : {&mal, &pat}) {
+        QVERIFY(peer->Run(QStringLiteral("quit")) >= 0);
+        QCOMPARE(peer->Finish(), 0);
+    }
+}
+
+QTEST_MAIN(TestJourneyHostileGuest)
+#include "tst_journeyhostileguest.moc"
