@@ -140,7 +140,7 @@ void ControlApi::AddCommands()
         reply.Add("version", request.Value(QStringLiteral("version")));
         return reply;
     });
-    for (const char* word : {"onEvent", "supportRequest", "emailInvite", "four11.lookup", "mute", "muteAll",
+    for (const char* word : {"onEvent", "supportRequest", "emailInvite", "four11.lookup", "muteAll",
                              "asterisk.joinQ", "asterisk.leaveQ", "wbImageCheck"})
         m_commands.insert(QLatin1String(word), ok);
     m_commands.insert(QStringLiteral("s3"), [](const HttpRequest&, const Caller&) {

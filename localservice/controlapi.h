@@ -66,6 +66,7 @@ private:
     XmlReply ValidateLogin(const HttpRequest& request, const Caller& caller, bool encrypted);
     XmlReply SessionLookup(const HttpRequest& request, const Caller& caller);
     XmlReply Moderation(const QString& command, const HttpRequest& request, const Caller& caller);
+    XmlReply MuteCaller(const HttpRequest& request, const Caller& caller);
     XmlReply StartUpload(const HttpRequest& request, const Caller& caller);
     static XmlReply MeetingEntry(const ServiceStore::Meeting& meeting);
     // The frames of a finished recording; false when its file is missing or no recording.

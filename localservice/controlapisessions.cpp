@@ -66,6 +66,19 @@ XmlReply ControlApi::Moderation(const QString& command, const HttpRequest& reque
     return reply;
 }
 
+// The host mutes or opens one caller of its meeting's conference, named by its channel; the
+// meeting is named by its access code, as the clients send it.
+XmlReply ControlApi::MuteCaller(const HttpRequest& request, const Caller& caller)
+{
+    const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("session")));
+    if (!meeting || !OwnsSession(caller, meeting->sessionGuid))
+        return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("Only the meeting's host may do this."));
+    const bool mute = request.Value(QStringLiteral("b")) == QLatin1String("1");
+    if (!m_data.MuteVoiceCaller(QUuid::fromString(meeting->sessionGuid), request.Value(QStringLiteral("guid")), mute))
+        return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such caller."));
+    return XmlReply();
+}
+
 // The callers on a meeting's conference, for whoever knows its access code (as the room tells its
 // participants anyway).
 XmlReply ControlApi::VoiceParticipants(const HttpRequest& request) const
@@ -89,6 +102,8 @@ void ControlApi::AddSessionCommands()
 {
     m_commands.insert(QStringLiteral("asterisk.getParticipants"),
                       [this](const HttpRequest& request, const Caller&) { return VoiceParticipants(request); });
+    m_commands.insert(QStringLiteral("mute"),
+                      [this](const HttpRequest& request, const Caller& caller) { return MuteCaller(request, caller); });
     m_commands.insert(QStringLiteral("getSessionGuidFromPin"),
                       [this](const HttpRequest& request, const Caller& caller) { return SessionLookup(request, caller); });
     for (const char* word : {"addModerator", "removeModerator", "lock", "unlock", "closeSession", "zap"}) {

@@ -165,6 +165,12 @@ bool DataServer::VoiceLeave(const QUuid& session, const QString& channel)
     return room && room->VoiceLeave(channel);
 }
 
+bool DataServer::MuteVoiceCaller(const QUuid& session, const QString& channel, bool mute)
+{
+    MeetingRoom* room = m_rooms.value(session).get();
+    return room && room->MuteVoiceCaller(channel, mute);
+}
+
 MeetingRoom& DataServer::OpenRoom(const QUuid& session)
 {
     auto& room = m_rooms[session];

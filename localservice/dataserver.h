@@ -69,6 +69,7 @@ public:
     // meeting's room or a channel.
     bool VoiceEnter(const QUuid& session, const MeetingRoom::VoiceCaller& caller);
     bool VoiceLeave(const QUuid& session, const QString& channel);
+    bool MuteVoiceCaller(const QUuid& session, const QString& channel, bool mute);
 
     // Records the meeting's presenter into `path` (the share so far first) with a recorder member
     // in the room; false when nobody is in the meeting or it records already.

@@ -97,6 +97,9 @@ public:
     bool VoiceEnter(const VoiceCaller& caller);
     // The caller on `channel` left; false when nobody was there.
     bool VoiceLeave(const QString& channel);
+    // The host muted or opened the caller on `channel`: the others hear of its state, and its own
+    // client is told in the server's word; false when nobody is there.
+    bool MuteVoiceCaller(const QString& channel, bool mute);
     QList<VoiceCaller> VoiceCallers() const { return m_voice; }
     ~MeetingRoom();
 

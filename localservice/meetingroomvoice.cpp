@@ -52,6 +52,22 @@ bool MeetingRoom::VoiceLeave(const QString& channel)
     return false;
 }
 
+bool MeetingRoom::MuteVoiceCaller(const QString& channel, bool mute)
+{
+    const auto caller = std::find_if(m_voice.begin(), m_voice.end(), [&](const VoiceCaller& on) {
+        return on.channel.compare(channel, Qt::CaseInsensitive) == 0;
+    });
+    if (caller == m_voice.end())
+        return false;
+    caller->muted = mute;
+    AnnounceVoice("state:", *caller);
+    for (Member& member : m_members) {
+        if (member.standing && !caller->client.isNull() && member.clientId == caller->client)
+            SendText(member, QUuid(), mute ? QByteArrayLiteral("cmd:mute") : QByteArrayLiteral("cmd:unmute"));
+    }
+    return true;
+}
+
 void MeetingRoom::AnnounceVoice(const char* word, const VoiceCaller& caller)
 {
     const QByteArray text = Announcement(word, caller);

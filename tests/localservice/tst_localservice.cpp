@@ -79,6 +79,15 @@ public slots:
         ++moderatorAnswers;
         moderatorChanged = changed;
     }
+    void SlotXpsMute(bool ok, bool)
+    {
+        ++muteAnswers;
+        muteDone += ok ? 1 : 0;
+    }
+
+public:
+    int muteAnswers = 0;
+    int muteDone = 0;
 };
 
 } // namespace
@@ -527,8 +536,8 @@ void TestLocalService::statusTextsPassAsWrittenAndTheEndIsTheServers()
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
 }
 
-// The voice bridge's callers reach every participant as server commands, one field a line, and the
-// command API lists them for the meeting's access code.
+// The voice bridge's callers reach every participant as server commands, one field a line, the host
+// mutes one through the command API, which lists them for the meeting's access code.
 void TestLocalService::voiceCallersFromTheRoom()
 {
     Party host;
@@ -559,14 +568,27 @@ void TestLocalService::voiceCallersFromTheRoom()
     QTRY_COMPARE_WITH_TIMEOUT(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).size(), 1, kWaitMs);
     QVERIFY(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).first().contains(QLatin1String("\nmute:false")));
 
+    // The host mutes the caller through the command API: everybody hears of its state, its own
+    // client is told in the server's word. A guest may not.
     Replies replies;
+    QVERIFY(KX::Succeeded(guest.xps->Mute(m_welcome.accessCode, caller.channel, false, &replies)));
+    QVERIFY(KX::Succeeded(host.xps->Mute(m_welcome.accessCode, caller.channel, true, &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.muteAnswers, 2, kWaitMs);
+    QCOMPARE(replies.muteDone, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard(QStringLiteral("ServerCommand cmd:mute 0")), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).size(), 2, kWaitMs);
+    QVERIFY(host.recorder->lines.filter(QStringLiteral("ServerCommand state:")).last().contains(QLatin1String("\nmute:true")));
+    QVERIFY(host.recorder->lines.filter(QStringLiteral("ServerCommand cmd:")).isEmpty());
+    QVERIFY(guest.recorder->lines.filter(QStringLiteral("ServerCommand cmd:unmute")).isEmpty());
+    caller.muted = true;
+
     QVERIFY(KX::Succeeded(host.xps->GetVoiceParticipants(m_welcome.accessCode, &replies)));
     QTRY_COMPARE_WITH_TIMEOUT(replies.voiceLists, 1, kWaitMs);
     QCOMPARE(replies.voice.size(), 1);
     QCOMPARE(replies.voice.first().channel, caller.channel);
     QCOMPARE(replies.voice.first().callerId, caller.callerId);
     QCOMPARE(replies.voice.first().guid, guestClient);
-    QVERIFY(!replies.voice.first().muted);
+    QVERIFY(replies.voice.first().muted);
 
     QVERIFY(m_service->Data().VoiceLeave(session, QStringLiteral("sip/LOCAL-0001")));
     QVERIFY(!m_service->Data().VoiceLeave(session, caller.channel));
