@@ -1300,6 +1300,9 @@ private:
     bool playbackActive = false;
     bool wbSharingJustStarted = false;
     bool quitting = false;
+    // Set while the exit action asks its questions or quits: a close or a second exit meanwhile
+    // neither asks again nor quits twice.
+    bool exitUnderWay = false;
     QPointer<QMenu> openButtonMenu;
     // --- the tray, the call dialogs, dialog and tool actions, guest and support actions, the
     // whiteboard and the annotation overlay ---

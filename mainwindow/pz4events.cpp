@@ -102,6 +102,11 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
 
 void pz4::closeEvent(QCloseEvent* event)
 {
+    // The exit action ends the process itself once it is done.
+    if (exitUnderWay || quitting) {
+        event->ignore();
+        return;
+    }
     const QString testRecording = settingsGetString(QLatin1String(kTestRecordingKey), QString(), false);
     const QString current = client ? client->AccessCode() : QString();
     if (!testRecording.isEmpty() && current == testRecording) {
@@ -120,7 +125,10 @@ void pz4::closeEvent(QCloseEvent* event)
         HideToTray();
         return;
     case CloseChoice::Exit:
-        break;
+        // The application outlives its last window: the exit action asks its questions, hangs up
+        // and ends the process; declined, the window stays.
+        event->ignore();
+        SlotActionExit();
+        return;
     }
-    QMainWindow::closeEvent(event);
 }
