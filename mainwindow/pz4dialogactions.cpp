@@ -48,9 +48,20 @@ void pz4::WireLoginWindow()
     auto* window = qobject_cast<KX::Login*>(login.data());
     if (!window)
         return;
-    window->setAccountInfo(qobject_cast<KX::KxAccountInfo*>(accountInfoObject.data()));
+    auto* account = qobject_cast<KX::KxAccountInfo*>(accountInfoObject.data());
+    window->setAccountInfo(account);
     window->setSessionOptions(qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()));
     window->setWindowManager(qobject_cast<KX::KxWindowManager*>(windowManager.data()));
+    if (!account)
+        return;
+    // The main view has no account view of its own: the login window follows the account object
+    // itself, so a refused or cleared account (a logout among them) gives its fields back.
+    const auto unique = Qt::UniqueConnection;
+    connect(account, &KX::KxAccountInfo::validateFail, window, &KX::Login::ValidateFail, unique);
+    connect(account, &KX::KxAccountInfo::validateSuccess, window, &KX::Login::ValidateSuccess, unique);
+    connect(account, &KX::KxAccountInfo::validateSuccess, window, &KX::Login::UpdateAccountInfo, unique);
+    connect(account, &KX::KxAccountInfo::infoUpdatedBeforeValidate, window, &KX::Login::UpdateAccountInfo, unique);
+    connect(account, &KX::KxAccountInfo::clearInfo, window, &KX::Login::ClearInfo, unique);
 }
 
 void pz4::DeleteAuxiliaryWindows()
