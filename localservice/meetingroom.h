@@ -65,6 +65,10 @@ public:
     // Tells the others that the host ended the meeting, in the host's name, as a moderator's
     // client would (also when the host's call ended just before); false without a host.
     bool SendEndNotice();
+    // The meeting's lock, told to every participant as the server's "lock" or "unlock" word, and
+    // to each one that comes in while it holds.
+    void SetLocked(bool locked);
+    bool Locked() const { return m_locked; }
     void SendKeepAlives();
 
     // Recording: a recorder member (terminal type 4) keeps the presenter's frames, the share so
@@ -136,6 +140,7 @@ private:
     QSet<QUuid> m_hands;
     // The host's call after it left: its client hangs up before it asks to end the meeting.
     QUuid m_departedHost;
+    bool m_locked = false;
 
     // Recording and playback.
     void SendPseudoEnter(Member& to, const QUuid& call, std::uint32_t type, const QString& name);
