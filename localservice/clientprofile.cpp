@@ -20,6 +20,8 @@ const QString kAliasKey = QStringLiteral("pref_acctAlias");
 const QString kVoiceServerKey = QStringLiteral("pref_voipServerAddress_Pz5");
 const QString kVoiceUserKey = QStringLiteral("custom_voipFallbackUser");
 const QString kVoicePasswordKey = QStringLiteral("custom_voipFallbackPassword");
+// The local service keeps no welcome page: after signing in its window would show an error page.
+const QString kWelcomeAtStartKey = QStringLiteral("pref_splashShowAtStart");
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -80,7 +82,7 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
         return false;
     const QUrl url(service.webUrl);
     QVector<QPair<QString, QVariant>> values{{kServerKey, service.webUrl}, {kServerHostKey, url.host()},
-                                           {kTrustKey, service.caFile}};
+                                           {kTrustKey, service.caFile}, {kWelcomeAtStartKey, false}};
     if (!service.voiceServer.isEmpty())
         values.append({kVoiceServerKey, service.voiceServer});
     values.append({kVoiceUserKey, guestVoice ? service.voiceUser : QString()});

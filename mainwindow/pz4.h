@@ -1330,6 +1330,7 @@ public:
     QWidget* GetHostWizard() const { return hostWizard; }
     QWidget* GetInviteWizard() const { return inviteWizard; }
     QWidget* GetFilesDialog() const { return filesDialog; }
+    QWidget* GetGuestFilesDialog() const { return guestFilesDialog; }
     QWidget* GetSplashScreen() const { return splashScreen; }
     QWidget* GetLoginWindow() const;
     QWidget* GetWhiteboardWindow() const;
@@ -1445,6 +1446,7 @@ private:
     QPointer<QWidget> hostWizard;
     QPointer<QWidget> inviteWizard;
     QPointer<QWidget> filesDialog;
+    QPointer<QWidget> guestFilesDialog;
     QPointer<QWidget> splashScreen;
     QPointer<QWidget> feedbackView;
     QPointer<DialogGuestPrompt> guestPrompt;

@@ -187,6 +187,7 @@ void pz4::CallStarted()
         if (!data && voice && client && client->PointToPoint() && client->PrefVoice())
             UpdateDialControls(false);
     }
+    UpdateVoipAction();
     UpdateDialControls(false);
 }
 
@@ -196,6 +197,7 @@ void pz4::CallEnded()
     if (ui.actionAudioWizard)
         ui.actionAudioWizard->setEnabled(true);
     SetStatusText(QString());
+    UpdateVoipAction();
     for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockChat, ui.dockHandRaise, ui.dockParticipants}) {
         if (dock)
             dock->SetTemporarilyHidden(true);

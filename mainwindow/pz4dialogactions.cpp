@@ -8,6 +8,7 @@
 #include "core/desktop/dialogshortcut.h"
 #include "dialogs/dialogabout.h"
 #include "dialogs/dialogfiles.h"
+#include "dialogs/dialogfilesguest.h"
 #include "dialogs/dialogsupport.h"
 #include "dialogs/kxsplashscreen.h"
 #include "dialogs/kxupdater.h"
@@ -69,6 +70,7 @@ void pz4::DeleteAuxiliaryWindows()
     delete hostWizard.data();
     delete inviteWizard.data();
     delete filesDialog.data();
+    delete guestFilesDialog.data();
     delete callInfoDialog.data();
     delete splashScreen.data();
     delete guestPrompt.data();
@@ -186,9 +188,16 @@ void pz4::SlotActionCallInfo()
 
 void pz4::SlotActionFiles()
 {
-    // Guest accounts keep no files with the service.
-    if (!accountInfo.isHost)
+    // A guest account has its planned sessions' files; without an account there are none to list.
+    if (!accountInfo.isHost) {
+        if (!accountInfo.validated)
+            return;
+        if (!guestFilesDialog)
+            guestFilesDialog = new DialogFilesGuest(ui.dockSessions, qmlView ? static_cast<QWidget*>(qmlView) : this);
+        if (auto* files = qobject_cast<DialogFilesGuest*>(guestFilesDialog.data()))
+            files->showDialog();
         return;
+    }
     if (!filesDialog)
         filesDialog = new DialogFiles(ui.dockSessions, qmlView ? static_cast<QWidget*>(qmlView) : this);
     if (auto* files = qobject_cast<DialogFiles*>(filesDialog.data()))
