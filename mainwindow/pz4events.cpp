@@ -63,6 +63,8 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
         minimized = true;
         break;
     case QEvent::Move:
+        // Moving (or resizing) does not stop presenting: this client shows no sharing toolbar
+        // over the shared screen whose presence would make a move of the window end the share.
         SaveWindowGeometry();
         break;
     case QEvent::WindowActivate:
