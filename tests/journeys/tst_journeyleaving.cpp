@@ -179,7 +179,9 @@ void TestJourneyLeaving::signOutAndInAgain()
         QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
 
     // Its menus are there again.
-    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Escape")}, &why), qPrintable(why));
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f")}, &why), qPrintable(why));
+    host.ScreenshotAsShown(QStringLiteral("signed-in-again-menu"));
+    QVERIFY(XdotoolKeys({QStringLiteral("Escape")}));
 
     QVERIFY2(host.HandOver({Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
