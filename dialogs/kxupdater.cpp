@@ -110,7 +110,7 @@ int KxUpdater::checkForUpdate(bool prompt)
 {
     m_applicationVersion = GetAppVersion();
     const int level = settingsGetInt(QStringLiteral("pref_miscUpdateLevel2"), 1, false);
-    if (startupFlags().upgrade || m_required || level != kProductionLevel || prompt) {
+    if (startupFlags().upgrade || isRequired() || level != kProductionLevel || prompt) {
         if (m_logCheckOnce) {
             m_logCheckOnce = false;
             LogWindow::Log(QStringLiteral("Updater: Checking for New Update"), 0);
@@ -143,7 +143,7 @@ bool KxUpdater::mustUpdate()
         m_requiredRechecked = true;
         checkForUpdate(false);
     }
-    return m_required;
+    return isRequired();
 }
 
 void KxUpdater::setVersionLimits(const QString& minimum, const QString& recommended)
@@ -166,13 +166,13 @@ void KxUpdater::SlotXpsModuleInfo(bool ok, const CFileInfo& info)
         restartCheckTimer();
         return;
     }
-    if (m_required || isNewer(info.version)) {
+    if (isRequired() || isNewer(info.version)) {
         KeepDescription(info);
         LogWindow::Log(QStringLiteral("Updater: New PZ5 Update Available: %1 '%2' at %3 %4 bytes")
                            .arg(info.version, info.fileName, info.url)
                            .arg(info.size),
                        0);
-        if (m_prompt || m_required) {
+        if (m_prompt || isRequired()) {
             emit SignalNewUpdate(false);
         } else {
             DialogServices::showUpdateMessage(tr("New Update Available"),
@@ -205,7 +205,7 @@ void KxUpdater::emitNewUpdate()
 
 void KxUpdater::setUpdateAvailable()
 {
-    m_required = true;
+    m_forced = true;
     m_cancelled = false;
     m_window->SlotNewUpdate(true);
     DialogServices::clearShiftFlag();

@@ -56,7 +56,8 @@ public:
     int showWhatsNew();
     void createCheckTimer();
     KX::HRESULT restartCheckTimer();
-    bool isRequired() const { return m_required; }
+    // The server's minimum version is newer, or the user forced an update that has not ended yet.
+    bool isRequired() const { return m_required || m_forced; }
     bool isCancelled() const { return m_cancelled; }
     void noop() {}
 
@@ -118,6 +119,9 @@ private:
     QString m_recommendedVersion;
     bool m_required = false;
     bool m_requiredRechecked = false;
+    // A forced update (Shift with the check action) holds joins only while it runs: refused,
+    // failed or cancelled, the server's minimum decides again.
+    bool m_forced = false;
     QString m_applicationVersion;
 
     // The download: a folder only this user can enter, the file written as it arrives, its digest.

@@ -78,6 +78,7 @@ void KxUpdater::SlotXpsDownloadFile(bool ok, const CProgressInfo& info)
                            .arg(m_module.size)
                            .arg(info.localFile),
                        3);
+        m_forced = false;
         emit SignalDownloadComplete(false);
         return;
     }
@@ -218,6 +219,7 @@ void KxUpdater::DiscardDownload()
 void KxUpdater::FailDownload(const QString& text)
 {
     DiscardDownload();
+    m_forced = false;
     LogWindow::Log(QStringLiteral("Updater: FAILED %1").arg(text), 0);
     emit SignalDownloadComplete(false);
     emit SignalError(text);
@@ -226,6 +228,7 @@ void KxUpdater::FailDownload(const QString& text)
 void KxUpdater::SlotUpdateCancelled()
 {
     m_cancelled = true;
+    m_forced = false;
     // Nothing of a cancelled update stays behind, downloaded or not.
     DiscardDownload();
 }

@@ -196,13 +196,47 @@ void Login::SlotOfflineMode()
     DialogServices::openInOfflineMode();
 }
 
+// The password the preferences keep for `user` from an earlier sign-in; the field never shows it.
+QString Login::storedPassword(const QString& user) const
+{
+    if (Pref::GetString(QStringLiteral("pref_acctUsername")) != user)
+        return QString();
+    return Pref::GetString(QStringLiteral("pref_acctPassword"));
+}
+
+void Login::showMissingCredential(const QString& text, QLineEdit* field)
+{
+    Ui_Login& f = *m_ui;
+    showPage(LoginPage, f.loginTabButton);
+    f.lblInvalidAccount->setText(text);
+    f.lblInvalidAccount->show();
+    setVisible(true);
+    raise();
+    activateWindow();
+    focusField(field);
+}
+
+// Empty fields sign in with the account kept from an earlier sign-in (the stored account of an
+// earlier run, which "Go Online" signs in again); with nothing kept the user is told what is missing.
 void Login::SlotLogin()
 {
     hideInvalidAccount();
-    const QString user = m_ui->txtUsername->text();
-    const QString password = m_ui->txtPassword->text();
-    if (user.isEmpty() || password.isEmpty())
+    QString user = m_ui->txtUsername->text();
+    QString password = m_ui->txtPassword->text();
+    if (user.isEmpty() && password.isEmpty()) {
+        user = Pref::GetString(QStringLiteral("pref_acctUsername"));
+        m_ui->txtUsername->setText(user);
+    }
+    if (user.isEmpty()) {
+        showMissingCredential(tr("Please enter your username."), m_ui->txtUsername);
         return;
+    }
+    if (password.isEmpty())
+        password = storedPassword(user);
+    if (password.isEmpty()) {
+        showMissingCredential(tr("Please enter your password."), m_ui->txtPassword);
+        return;
+    }
     if (m_accountInfo) {
         m_accountInfo->setUserName(user);
         m_accountInfo->setPassword(password);

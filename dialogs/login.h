@@ -172,6 +172,8 @@ private:
     void changeServer(const QString& url, bool logOut);
     bool accountValidated() const;
     bool setupVisible() const;
+    QString storedPassword(const QString& user) const;
+    void showMissingCredential(const QString& text, QLineEdit* field);
 
     QString m_testRecordingCode;
     Ui_Login* m_ui = nullptr;

@@ -23,6 +23,8 @@ const QString kVoicePasswordKey = QStringLiteral("custom_voipFallbackPassword");
 const QString kAutoSupportKey = QStringLiteral("pref_autoRemote");
 const QString kAutoSupportCodeKey = QStringLiteral("pref_autoRemoteAC");
 const QString kAutoSupportPinKey = QStringLiteral("pref_autoRemotePin");
+// The local service keeps no welcome page: after signing in its window would show an error page.
+const QString kWelcomeAtStartKey = QStringLiteral("pref_splashShowAtStart");
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -83,7 +85,7 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
         return false;
     const QUrl url(service.webUrl);
     QVector<QPair<QString, QVariant>> values{{kServerKey, service.webUrl}, {kServerHostKey, url.host()},
-                                           {kTrustKey, service.caFile}};
+                                           {kTrustKey, service.caFile}, {kWelcomeAtStartKey, false}};
     if (!service.voiceServer.isEmpty())
         values.append({kVoiceServerKey, service.voiceServer});
     values.append({kVoiceUserKey, guestVoice ? service.voiceUser : QString()});

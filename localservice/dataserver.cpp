@@ -8,6 +8,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace {
 Q_LOGGING_CATEGORY(lcData, "panoptix.localservice.data")
 const QString kServerName = QStringLiteral("Panoptix local service");
@@ -113,6 +115,8 @@ bool DataServer::IsModerator(const QUuid& session, const QUuid& client) const
 void DataServer::SetLocked(const QUuid& session, bool locked)
 {
     m_locked.insert(session, locked);
+    if (const auto room = m_rooms.value(session))
+        room->SetLocked(locked);
 }
 
 void DataServer::SetRules(const QUuid& session, const MeetingRoom::Rules& rules)
@@ -179,6 +183,8 @@ MeetingRoom& DataServer::OpenRoom(const QUuid& session)
         MeetingRoom::Rules rules;
         m_lookup(session, &title, &rules);
         room = std::make_shared<MeetingRoom>(session.toString(), rules);
+        if (m_locked.value(session))
+            room->SetLocked(true);
         const auto playback = m_playbacks.constFind(session);
         if (playback != m_playbacks.constEnd())
             room->AttachPlayer(QUuid::createUuid(), *playback);
@@ -269,7 +275,14 @@ void DataServer::Drop(const QUuid& session, const QUuid& call)
     const auto room = m_rooms.value(session);
     if (!room)
         return;
+    const QList<MeetingRoom::Member> members = room->Members();
+    const bool hostLeft = std::any_of(members.cbegin(), members.cend(), [&call](const MeetingRoom::Member& member) {
+        return member.callId == call && member.host && member.standing;
+    });
     room->Remove(call);
+    // Only the host may unlock: a lock that outlived the host would keep everybody out for good.
+    if (hostLeft && m_locked.take(session))
+        room->SetLocked(false);
     if (room->Size() == 0) {
         m_rooms.remove(session);
         // An empty meeting records nothing; a played recording is over once its viewers left.

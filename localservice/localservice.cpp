@@ -14,6 +14,7 @@ const QString LocalService::kHostUser = QStringLiteral("host@panoptix.local");
 
 namespace {
 const QString kPasswordFile = QStringLiteral("/host-password");
+constexpr int kHostPasswordLength = 40;
 const QString kServiceIni = QStringLiteral("/service.ini");
 const QString kVoicePasswordFile = QStringLiteral("/voice-password");
 } // namespace
@@ -116,7 +117,8 @@ bool LocalService::Provision(Welcome* out, QString* error)
     out->user = kHostUser;
     out->passwordFile = m_options.folder + kPasswordFile;
     if (!m_store.FindAccount(kHostUser)) {
-        const QString password = ServiceStore::Token();
+        // 160 bits in 40 characters: the client's login window takes no longer password.
+        const QString password = ServiceStore::Token().left(kHostPasswordLength);
         QSaveFile file(out->passwordFile);
         if (!file.open(QIODevice::WriteOnly)) {
             *error = QStringLiteral("cannot write %1").arg(out->passwordFile);

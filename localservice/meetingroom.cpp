@@ -74,6 +74,8 @@ void MeetingRoom::Stands(const QUuid& call)
         SendGrant(*joined, m_controller, MediaTag::RemoteInput, kGrant, kDirected);
     for (const QUuid& hand : qAsConst(m_hands))
         SendHand(*joined, hand);
+    if (m_locked)
+        SendText(*joined, QUuid(), QByteArrayLiteral("lock"));
 }
 
 void MeetingRoom::Remove(const QUuid& call)
@@ -393,6 +395,16 @@ bool MeetingRoom::SendEndNotice()
         }
     }
     return told > 0;
+}
+
+void MeetingRoom::SetLocked(bool locked)
+{
+    m_locked = locked;
+    const QByteArray word = locked ? QByteArrayLiteral("lock") : QByteArrayLiteral("unlock");
+    for (Member& member : m_members) {
+        if (member.standing)
+            SendText(member, QUuid(), word);
+    }
 }
 
 void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf8)

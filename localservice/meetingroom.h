@@ -65,6 +65,10 @@ public:
     // Tells everybody but the host that the host ended the meeting, as the server's own word;
     // false when nobody was told.
     bool SendEndNotice();
+    // The meeting's lock, told to every participant as the server's "lock" or "unlock" word, and
+    // to each one that comes in while it holds.
+    void SetLocked(bool locked);
+    bool Locked() const { return m_locked; }
     void SendKeepAlives();
 
     // Recording: a recorder member (terminal type 4) keeps the presenter's frames, the share so
@@ -134,6 +138,7 @@ private:
     QUuid m_presenter;
     QUuid m_controller;
     QSet<QUuid> m_hands;
+    bool m_locked = false;
 
     // Recording and playback.
     void SendPseudoEnter(Member& to, const QUuid& call, std::uint32_t type, const QString& name);

@@ -1306,6 +1306,9 @@ private:
     bool playbackActive = false;
     bool wbSharingJustStarted = false;
     bool quitting = false;
+    // Set while the exit action asks its questions or quits: a close or a second exit meanwhile
+    // neither asks again nor quits twice.
+    bool exitUnderWay = false;
     QPointer<QMenu> openButtonMenu;
     // --- the tray, the call dialogs, dialog and tool actions, guest and support actions, the
     // whiteboard and the annotation overlay ---
@@ -1333,6 +1336,7 @@ public:
     QWidget* GetHostWizard() const { return hostWizard; }
     QWidget* GetInviteWizard() const { return inviteWizard; }
     QWidget* GetFilesDialog() const { return filesDialog; }
+    QWidget* GetGuestFilesDialog() const { return guestFilesDialog; }
     QWidget* GetSplashScreen() const { return splashScreen; }
     QWidget* GetLoginWindow() const;
     QWidget* GetWhiteboardWindow() const;
@@ -1448,6 +1452,7 @@ private:
     QPointer<QWidget> hostWizard;
     QPointer<QWidget> inviteWizard;
     QPointer<QWidget> filesDialog;
+    QPointer<QWidget> guestFilesDialog;
     QPointer<QWidget> splashScreen;
     QPointer<QWidget> feedbackView;
     QPointer<DialogGuestPrompt> guestPrompt;

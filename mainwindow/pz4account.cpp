@@ -2,6 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "dialogs/kxmessagebox.h"
+#include "dialogs/kxsplashscreen.h"
 
 #include "net/kxconnection.h"
 #include "net/server.h"
@@ -99,6 +100,9 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
         emit SignalPresenceLogin(Pref::GetString(QStringLiteral("pref_locationDescription"), true));
         emit SignalValidateSuccess();
         ui.actionClear_Web_Cache->setEnabled(true);
+        auto* start = qobject_cast<KxSplashScreen*>(splashScreen.data());
+        if (start && start->showAtStart() && !start->wasShown() && Skin::CurrentSkinKey() != QLatin1String("wrf"))
+            SlotActionSplashScreen();
         if (offlineMode)
             LogWindow::Log(QStringLiteral("PZ5 is now Online."), 3);
         offlineMode = false;
@@ -113,6 +117,7 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
     }
     if (whiteboard)
         whiteboard->setProperty("syncUrl", account.urlSyncSnr);
+    SlotNewSkin();
     myNumberText.clear();
     if (phone && !phone->IsOutgoingAccount() && account.voipEnabled) {
         SetVoipRegistration(true, true);
@@ -123,6 +128,9 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
                                         || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
     if (!callUp)
         SetStatusText(myNumberText);
+    // Set before the voice action asks whose account this is.
+    accountInfoReceived = true;
+    UpdateVoipAction();
     if (staff) {
 #ifdef KX_SESSION_TEST_SHORTCUTS
         const QString location = Pref::GetString(QStringLiteral("pref_locationDescription"), true);
@@ -142,6 +150,9 @@ void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
 #endif
         ui.menuHelp->addAction(ui.actionFiles);
     }
+    // A guest account's planned sessions have files too: its Help menu opens their file manager.
+    if (account.validated && !account.isHost)
+        ui.menuHelp->addAction(ui.actionFiles);
     ui.actionSupport->setVisible(Skin::CurrentSkinKey() != QLatin1String("marlo"));
     emit SignalAccountValidation(account.validated, account.ge);
     UpdateUiState(false);

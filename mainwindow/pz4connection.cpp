@@ -4,6 +4,7 @@
 #include "dialogs/kxmessagebox.h"
 #include "dialogs/login.h"
 #include "qml/kxsessionoptions.h"
+#include "qml/kxwindowmanager.h"
 
 #include "panels/chatdockwidget.h"
 #include "panels/handraisedockwidget.h"
@@ -118,10 +119,15 @@ void pz4::SlotActionLogout()
     SlotActionDisconnect();
     if (Setup::Instance())
         Setup::Instance()->SlotClearAccount();
+    if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
+        manager->hideAll();
     hide();
-    if (auto* loginWindow = qobject_cast<QWidget*>(login.data())) {
-        loginWindow->show();
-        loginWindow->raise();
+    RefreshLoginEdition(true);
+    if (auto* window = qobject_cast<KX::Login*>(login.data())) {
+        // At its login page, to sign in again: the account's fields, Clear Account and Change
+        // Server are the user's again (the refused account that follows enables them as well).
+        window->showLoginPage();
+        window->raise();
     }
 }
 
@@ -179,6 +185,7 @@ void pz4::CallStarted()
         if (!data && voice && client && client->PointToPoint() && client->PrefVoice())
             UpdateDialControls(false);
     }
+    UpdateVoipAction();
     UpdateDialControls(false);
 }
 
@@ -188,6 +195,7 @@ void pz4::CallEnded()
     if (ui.actionAudioWizard)
         ui.actionAudioWizard->setEnabled(true);
     SetStatusText(QString());
+    UpdateVoipAction();
     for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockChat, ui.dockHandRaise, ui.dockParticipants}) {
         if (dock)
             dock->SetTemporarilyHidden(true);

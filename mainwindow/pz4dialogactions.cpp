@@ -8,6 +8,7 @@
 #include "core/desktop/dialogshortcut.h"
 #include "dialogs/dialogabout.h"
 #include "dialogs/dialogfiles.h"
+#include "dialogs/dialogfilesguest.h"
 #include "dialogs/dialogsupport.h"
 #include "dialogs/kxsplashscreen.h"
 #include "dialogs/kxupdater.h"
@@ -48,9 +49,20 @@ void pz4::WireLoginWindow()
     auto* window = qobject_cast<KX::Login*>(login.data());
     if (!window)
         return;
-    window->setAccountInfo(qobject_cast<KX::KxAccountInfo*>(accountInfoObject.data()));
+    auto* account = qobject_cast<KX::KxAccountInfo*>(accountInfoObject.data());
+    window->setAccountInfo(account);
     window->setSessionOptions(qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()));
     window->setWindowManager(qobject_cast<KX::KxWindowManager*>(windowManager.data()));
+    if (!account)
+        return;
+    // The main view has no account view of its own: the login window follows the account object
+    // itself, so a refused or cleared account (a logout among them) gives its fields back.
+    const auto unique = Qt::UniqueConnection;
+    connect(account, &KX::KxAccountInfo::validateFail, window, &KX::Login::ValidateFail, unique);
+    connect(account, &KX::KxAccountInfo::validateSuccess, window, &KX::Login::ValidateSuccess, unique);
+    connect(account, &KX::KxAccountInfo::validateSuccess, window, &KX::Login::UpdateAccountInfo, unique);
+    connect(account, &KX::KxAccountInfo::infoUpdatedBeforeValidate, window, &KX::Login::UpdateAccountInfo, unique);
+    connect(account, &KX::KxAccountInfo::clearInfo, window, &KX::Login::ClearInfo, unique);
 }
 
 void pz4::DeleteAuxiliaryWindows()
@@ -58,6 +70,7 @@ void pz4::DeleteAuxiliaryWindows()
     delete hostWizard.data();
     delete inviteWizard.data();
     delete filesDialog.data();
+    delete guestFilesDialog.data();
     delete callInfoDialog.data();
     delete splashScreen.data();
     delete guestPrompt.data();
@@ -175,9 +188,16 @@ void pz4::SlotActionCallInfo()
 
 void pz4::SlotActionFiles()
 {
-    // Guest accounts keep no files with the service.
-    if (!accountInfo.isHost)
+    // A guest account has its planned sessions' files; without an account there are none to list.
+    if (!accountInfo.isHost) {
+        if (!accountInfo.validated)
+            return;
+        if (!guestFilesDialog)
+            guestFilesDialog = new DialogFilesGuest(ui.dockSessions, qmlView ? static_cast<QWidget*>(qmlView) : this);
+        if (auto* files = qobject_cast<DialogFilesGuest*>(guestFilesDialog.data()))
+            files->showDialog();
         return;
+    }
     if (!filesDialog)
         filesDialog = new DialogFiles(ui.dockSessions, qmlView ? static_cast<QWidget*>(qmlView) : this);
     if (auto* files = qobject_cast<DialogFiles*>(filesDialog.data()))

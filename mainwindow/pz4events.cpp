@@ -63,6 +63,8 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
         minimized = true;
         break;
     case QEvent::Move:
+        // Moving (or resizing) does not stop presenting: this client shows no sharing toolbar
+        // over the shared screen whose presence would make a move of the window end the share.
         SaveWindowGeometry();
         break;
     case QEvent::WindowActivate:
@@ -102,6 +104,11 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
 
 void pz4::closeEvent(QCloseEvent* event)
 {
+    // The exit action ends the process itself once it is done.
+    if (exitUnderWay || quitting) {
+        event->ignore();
+        return;
+    }
     const QString testRecording = settingsGetString(QLatin1String(kTestRecordingKey), QString(), false);
     const QString current = client ? client->AccessCode() : QString();
     if (!testRecording.isEmpty() && current == testRecording) {
@@ -120,7 +127,10 @@ void pz4::closeEvent(QCloseEvent* event)
         HideToTray();
         return;
     case CloseChoice::Exit:
-        break;
+        // The application outlives its last window: the exit action asks its questions, hangs up
+        // and ends the process; declined, the window stays.
+        event->ignore();
+        SlotActionExit();
+        return;
     }
-    QMainWindow::closeEvent(event);
 }

@@ -163,7 +163,9 @@ void pz4::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (ui.menuBar) {
-        ui.menuBar->setFixedHeight(kMenuBarHeight);
+        // As tall as the style makes its items (larger fonts, scaling), never less than the form's
+        // height: a shorter bar moves every menu behind its overflow button.
+        ui.menuBar->setFixedHeight(qMax(kMenuBarHeight, ui.menuBar->sizeHint().height()));
         ui.menuBar->setFixedWidth(width());
     }
     if (qmlView)

@@ -242,6 +242,7 @@ void pz4::InitializeDialogsAndDocks()
     InstallPanelHosts();
     InitializeCallState();
     MakeConnections('E');
+    UpdateVoipAction();
     MakeConnections('F');
     MakeConnections('G');
 }

@@ -5,6 +5,7 @@
 
 #include "app/pzapp.h"
 #include "dialogs/dialogabout.h"
+#include "dialogs/dialogfilesguest.h"
 #include "dialogs/dialogsupport.h"
 #include "dialogs/kxtranslator.h"
 #include "dialogs/login.h"
@@ -80,6 +81,8 @@ void pz4::Retranslate()
     // The log window follows the language change event itself.
     if (auto* window = qobject_cast<KX::Login*>(login.data()))
         window->retranslateUi();
+    if (auto* files = qobject_cast<DialogFilesGuest*>(guestFilesDialog.data()))
+        files->retranslateUi();
     RetranslateCallDialogs();
     emit Translator()->retranslate();
 }

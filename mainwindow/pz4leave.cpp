@@ -176,10 +176,17 @@ bool pz4::ConfirmDisconnectAndClose()
 // Without a whiteboard window there are no workbooks to save, and quitting goes on.
 void pz4::SlotActionExit()
 {
-    if (KX::SharedWhiteBoard* board = SharedBoard(); board && !board->closeAllWorkbooks())
+    if (exitUnderWay)
         return;
-    if (!ConfirmDisconnectAndClose())
+    exitUnderWay = true;
+    if (KX::SharedWhiteBoard* board = SharedBoard(); board && !board->closeAllWorkbooks()) {
+        exitUnderWay = false;
         return;
+    }
+    if (!ConfirmDisconnectAndClose()) {
+        exitUnderWay = false;
+        return;
+    }
     emit SignalPresenceRunning(false);
     HangUp(-1, false);
     if (client)

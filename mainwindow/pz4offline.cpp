@@ -167,7 +167,12 @@ void pz4::SlotLoginWindowClosed()
         settingsSetValue(QStringLiteral("mem_geometry_login"), loginWindow->saveGeometry());
     emit SignalOnlineMode();
     if (!accountInfo.validated) {
-        close();
+        // After the events of the close: the login window's own Exit asks to quit right after it
+        // closed, and then closing the main window asks nothing more.
+        QTimer::singleShot(0, this, [this] {
+            if (!exitUnderWay && !quitting)
+                close();
+        });
         return;
     }
     // Widgets the QML proxies hold come back after the login window covered them.

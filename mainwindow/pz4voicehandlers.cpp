@@ -245,13 +245,18 @@ void pz4::SlotActionEnableVoip()
 
 KX::HRESULT pz4::UpdateVoipAction()
 {
-    if (!accountInfo.isHost) {
+    // Before the server's reply the stored account tells: a host who switched voice off at the
+    // last run is not switched on again at start.
+    const bool host = accountInfoReceived ? accountInfo.isHost : (xps && xps->GetAccount().isHost);
+    if (!host) {
         ui.actionAudioWizard->setVisible(false);
         ui.actionEnableVoip->setVisible(false);
         return SetVoipEnabled(0);
     }
     const bool enabled = Setup::IsPhoneEnabled();
     ui.actionAudioWizard->setVisible(enabled);
+    // Hidden while the account was not known to be a host's.
+    ui.actionEnableVoip->setVisible(true);
     ui.actionEnableVoip->setText(enabled ? tr("Disable &VoIP") : tr("Enable &VoIP"));
     ui.actionEnableVoip->setIcon(
         Ui::FormIcon(enabled ? "user_headset.png" : "user_headset_not.png"));

@@ -56,6 +56,7 @@ private slots:
     void compareVersions();
     void requiredFlag_data();
     void requiredFlag();
+    void forcedUpdateWithNothingToFetchLetsJoin();
     void checkGating_data();
     void checkGating();
     void checkSkippedInSessionReschedules();
@@ -254,6 +255,19 @@ void TestKxUpdater::requiredFlag()
         updater.setVersionLimits(minimum, QString());
     QCOMPARE(updater.isRequired(), required);
     QCOMPARE(SessionServices::mustUpdate(), required);
+}
+
+// Shift with "Check for New Version" before any version was described: nothing can be fetched,
+// and once that failed the client joins meetings again instead of refusing every join.
+void TestKxUpdater::forcedUpdateWithNothingToFetchLetsJoin()
+{
+    KxUpdater updater;
+    updater.setUpdateAvailable();
+    QTRY_VERIFY_WITH_TIMEOUT(!SessionServices::mustUpdate(), kWaitMs);
+    QVERIFY(!updater.isRequired());
+    // The server's own minimum still holds joins back.
+    updater.setVersionLimits(QStringLiteral("9"), QString());
+    QVERIFY(SessionServices::mustUpdate());
 }
 
 void TestKxUpdater::checkGating_data()
@@ -458,6 +472,8 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{QStringLiteral("current"), kInstalledFolder}));
     QCOMPARE(m_quits, 0);
+    // Refused, the update holds no join back (the downgrade row forced it).
+    QVERIFY(!SessionServices::mustUpdate());
 }
 
 void TestKxUpdater::systemInstallOpensDownloadPage()

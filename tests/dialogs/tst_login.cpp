@@ -6,6 +6,7 @@
 #include "core/services/appversion.h"
 #include "core/services/logwindow.h"
 #include "dialogs/dialoglinks.h"
+#include "prefs/pref.h"
 #include "qml/kxaccountinfo.h"
 #include "qml/kxsessionoptions.h"
 #include "tests/dialogs/startwindowhost.h"
@@ -43,6 +44,8 @@ private slots:
     void signIn_data();
     void signIn();
     void logoutAndClearAccount();
+    void signInWithTheKeptAccount_data();
+    void signInWithTheKeptAccount();
     void guestJoinKeepsHistory();
     void emptyStoredHistoryKeepsItsEntry();
     void serverEntry_data();
@@ -215,6 +218,48 @@ void TestLogin::signIn()
     QFile file(settingsFileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains(kTyped.toUtf8()));
+}
+
+void TestLogin::signInWithTheKeptAccount_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("kept account, empty fields") << "ann@example.com" << QString() << QString();
+    QTest::newRow("kept account, its name typed") << "ann@example.com" << "ann@example.com" << QString();
+    QTest::newRow("another name typed") << "ann@example.com" << "bob@example.com" << "Please enter your password.";
+    QTest::newRow("nothing kept") << QString() << QString() << "Please enter your username.";
+}
+
+// "Go Online" signs in with what the field does not show: the account kept from an earlier run. A
+// missing name or password is said in the window instead of nothing happening.
+void TestLogin::signInWithTheKeptAccount()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, typed);
+    QFETCH(QString, missing);
+    m_net->bed.api.SetVariant(QStringLiteral("validateLogin"), QStringLiteral("ok"));
+    Pref::SetValue(QStringLiteral("pref_acctUsername"), kept, true);
+    Pref::SetValue(QStringLiteral("pref_acctPassword"), kept.isEmpty() ? QString() : kTyped, true, Pref::LeaveEnabled,
+                   true);
+    form().txtUsername->setText(typed);
+    form().txtPassword->clear();
+    QSignalSpy replies(Xps::Instance(), &Xps::SignalXpsValidateAccount);
+    m_login->SlotLogin();
+    if (missing.isEmpty()) {
+        QVERIFY(replies.wait(XpsTestBed::kWaitMs));
+        QVERIFY(m_account->isValidated());
+        QCOMPARE(form().txtUsername->text(), kept);
+        QVERIFY(form().txtPassword->text().isEmpty());
+        return;
+    }
+    QVERIFY(!replies.wait(XpsTestBed::kSilenceMs));
+    QVERIFY(!m_net->CommandNames().contains(QStringLiteral("validateLogin")));
+    QVERIFY(m_login->isVisible());
+    QCOMPARE(form().stackedWidget->currentIndex(), int(Login::LoginPage));
+    QVERIFY(form().lblInvalidAccount->isVisible());
+    QCOMPARE(form().lblInvalidAccount->text(), missing);
+    QVERIFY(form().txtUsername->isEnabled());
 }
 
 void TestLogin::logoutAndClearAccount()

@@ -110,6 +110,7 @@ private slots:
     void dataServerWantsATicket();
     void meetingThroughTheDataServer();
     void statusTextsPassAsWrittenAndTheEndIsTheServers();
+    void lockHoldsUntilTheHostLeaves();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void recordingFile_data();
@@ -534,6 +535,30 @@ void TestLocalService::statusTextsPassAsWrittenAndTheEndIsTheServers()
     QTRY_VERIFY_WITH_TIMEOUT(host.Heard("Disconnected"), kWaitMs);
     QVERIFY(host.recorder->lines.filter(QStringLiteral(" end")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_service->Data().Room(session), kWaitMs);
+}
+
+// The lock reaches every participant as the server's word, and a guest who comes in later hears it
+// too; it keeps new guests out until the host unlocks or leaves, since nobody else can unlock.
+void TestLocalService::lockHoldsUntilTheHostLeaves()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    m_service->Data().SetLocked(session, true);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.client->Locked() && host.client->Locked(), kWaitMs);
+    m_service->Data().SetLocked(session, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!guest.client->Locked() && !host.client->Locked(), kWaitMs);
+
+    m_service->Data().SetLocked(session, true);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.client->Locked(), kWaitMs);
+    QCOMPARE(host.client->Engine()->HangUp(), KX::S_OK);
+    QTRY_VERIFY_WITH_TIMEOUT(!guest.client->Locked(), kWaitMs);
+    Party late;
+    Join(late, false, QStringLiteral("Lena Late"));
+    QCOMPARE(m_service->Data().Room(session)->Size(), 2);
 }
 
 // The voice bridge's callers reach every participant as server commands, one field a line, the host

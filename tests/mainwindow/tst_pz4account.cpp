@@ -3,6 +3,10 @@
 
 #include "tests/support/isolatedhome.h"
 
+#include "dialogs/dialogfilesguest.h"
+#include "dialogs/kxsplashscreen.h"
+#include "prefs/setup.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -63,6 +67,8 @@ private slots:
 
     void replyOfAStaffVoiceAccount();
     void noticeIsPlainText();
+    void replyShowsVoiceEditionAndWelcome();
+    void guestAccountOpensItsFileManager();
     void autoSupportOutsideACall_data();
     void autoSupportOutsideACall();
 };
@@ -126,6 +132,65 @@ void TestPz4Account::noticeIsPlainText()
     QCOMPARE(shown, account.msg);
     QCOMPARE(format, Qt::PlainText);
     QVERIFY(!okAtFirst);
+}
+
+// The reply brings the Tools menu's voice entry in line with the voice switch (no stale "Enable
+// VoIP" that would switch a running voice off), applies the edition and opens the welcome page
+// once when "Show At Start" is checked.
+void TestPz4Account::replyShowsVoiceEditionAndWelcome()
+{
+    Pz4Bed bed;
+    BoxCollector boxes;
+    auto* welcome = qobject_cast<KxSplashScreen*>(bed.window->GetSplashScreen());
+    QVERIFY(welcome);
+    welcome->setShowAtStart(true);
+    QVERIFY(!welcome->isVisible());
+    Setup::SetEnablePhone(true, true);
+    bed.ui().actionPhone->setVisible(false);
+    bed.ui().actionEnableVoip->setText(QStringLiteral("stale"));
+    CAccountInfo account;
+    account.validated = true;
+    account.isHost = true;
+    bed.window->SlotXpsAccountInfo(account);
+    QCOMPARE(bed.ui().actionEnableVoip->text(), QStringLiteral("Disable &VoIP"));
+    QVERIFY(bed.ui().actionEnableVoip->isVisible());
+    QVERIFY(bed.ui().actionEnableVoip->isEnabled());
+    QVERIFY(bed.ui().actionPhone->isVisible());
+    QTRY_VERIFY(welcome->isVisible());
+    welcome->close();
+    // Shown once: the next reply leaves it closed.
+    bed.window->SlotXpsAccountInfo(account);
+    QVERIFY(!welcome->isVisible());
+
+    // While a call is up the entry cannot switch voice; it can again once the call ended.
+    bed.agent->callActive = true;
+    bed.window->SlotConnectedCall(true);
+    QVERIFY(!bed.ui().actionEnableVoip->isEnabled());
+    QCOMPARE(bed.ui().actionEnableVoip->text(), QStringLiteral("Disable &VoIP"));
+    bed.agent->callActive = false;
+    bed.window->SlotConnectedCall(false);
+    QVERIFY(bed.ui().actionEnableVoip->isEnabled());
+}
+
+// A signed-in guest account finds Files in its Help menu, and it opens the guest file manager;
+// without an account the entry opens nothing.
+void TestPz4Account::guestAccountOpensItsFileManager()
+{
+    Pz4Bed bed;
+    BoxCollector boxes;
+    bed.ui().actionFiles->trigger();
+    QVERIFY(!bed.window->GetGuestFilesDialog());
+    CAccountInfo account;
+    account.validated = true;
+    account.isHost = false;
+    bed.window->SlotXpsAccountInfo(account);
+    QVERIFY(bed.ui().menuHelp->actions().contains(bed.ui().actionFiles));
+    bed.ui().actionFiles->trigger();
+    auto* files = qobject_cast<DialogFilesGuest*>(bed.window->GetGuestFilesDialog());
+    QVERIFY(files);
+    QTRY_VERIFY(files->isVisible());
+    QVERIFY(!bed.window->GetFilesDialog());
+    files->close();
 }
 
 void TestPz4Account::autoSupportOutsideACall_data()

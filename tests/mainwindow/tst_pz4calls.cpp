@@ -104,6 +104,11 @@ void TestPz4Calls::connectedAndDisconnected()
 {
     Pz4Bed bed;
     BoxCollector boxes;
+    // A host's account: the voice entries of a guest's Tools menu stay hidden.
+    CAccountInfo host;
+    host.validated = true;
+    host.isHost = true;
+    bed.window->SlotXpsAccountInfo(host);
     bed.window->show();
     bed.ui().dockPhone->show();
     bed.store->SetSessionTitle(QStringLiteral("Weekly planning"));

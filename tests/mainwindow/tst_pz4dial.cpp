@@ -18,10 +18,13 @@ using Source = pz4::DialSource;
 
 namespace {
 
+// A host's: accounts that are not hosts always have voice on, so only a host can switch the
+// telephone off.
 CAccountInfo validAccount()
 {
     CAccountInfo account;
     account.validated = true;
+    account.isHost = true;
     account.username = QStringLiteral("ann@example.com");
     account.alias = QStringLiteral("Ann");
     return account;

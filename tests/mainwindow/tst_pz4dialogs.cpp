@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 struct Pz4TestAccess
 {
@@ -318,9 +319,9 @@ void TestPz4Dialogs::closePrompt_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("prompted");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("exits");
     QTest::addColumn<int>("storedOption");
-    // Without a status area hiding would leave no way back: the window closes instead.
+    // Without a status area hiding would leave no way back: the client quits instead.
     QTest::newRow("ask, exit") << true << 1 << QStringLiteral("btnExit") << true << true << 1;
     QTest::newRow("ask, hide without a tray") << true << 1 << QStringLiteral("btnHide") << true << true << 0;
     QTest::newRow("ask, escape stays") << true << 1 << QString() << true << false << 1;
@@ -328,14 +329,30 @@ void TestPz4Dialogs::closePrompt_data()
     QTest::newRow("no asking, hide without a tray") << false << 0 << QString() << false << true << 0;
 }
 
+// Closing the window to quit runs the exit action to its end: the process's exit routine, after
+// the call was hung up; staying keeps the window and the process.
 void TestPz4Dialogs::closePrompt()
 {
     QFETCH(bool, ask);
     QFETCH(int, option);
     QFETCH(QString, button);
+    QFETCH(bool, exits);
     pz4* window = bed().window;
     Pref::SetValue(QStringLiteral("pref_closeAsk"), ask, true);
     Pref::SetValue(QStringLiteral("pref_closeOption"), option, true);
+    QStringList steps;
+    pz4::SetExitRoutine([&steps] { steps << QStringLiteral("exit"); });
+    pz4::SetQuitTimer([](int, std::function<void()> quit) { quit(); });
+    const auto restore = qScopeGuard([this] {
+        pz4::SetQuitTimer(nullptr);
+        pz4::SetExitRoutine(nullptr);
+        Pref::SetValue(QStringLiteral("pref_closeAsk"), true, true);
+        Pref::SetValue(QStringLiteral("pref_closeOption"), 1, true);
+        // A window that quit is done with: the next row gets a fresh one.
+        if (m_bed && m_bed->window->IsQuitting())
+            m_bed.reset();
+    });
+    connect(window, &pz4::SignalPXHangUp, this, [&steps] { steps << QStringLiteral("hang-up"); });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     bool prompted = false;
@@ -351,13 +368,13 @@ void TestPz4Dialogs::closePrompt()
             prompt->findChild<QPushButton*>(button)->click();
         return true;
     });
-    QTEST(window->close(), "closes");
+    // The window never closes by itself: it stays, or the exit action ends the process.
+    QVERIFY(!window->close());
     QTEST(prompted, "prompted");
     QTEST(Pref::GetInt(QStringLiteral("pref_closeOption")), "storedOption");
-    QFETCH(bool, closes);
-    QCOMPARE(window->isVisible(), !closes);
-    Pref::SetValue(QStringLiteral("pref_closeAsk"), true, true);
-    Pref::SetValue(QStringLiteral("pref_closeOption"), 1, true);
+    QCOMPARE(steps, (exits ? QStringList{"hang-up", "exit"} : QStringList()));
+    QCOMPARE(window->IsQuitting(), exits);
+    QCOMPARE(window->isVisible(), !exits);
 }
 
 void TestPz4Dialogs::dialogActionsOpenOnce_data()

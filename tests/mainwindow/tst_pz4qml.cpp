@@ -41,6 +41,13 @@
 #include <QUuid>
 #include <QtTest>
 
+struct Pz4TestAccess
+{
+    // The exit a row began is held before it quits and then forgotten, so the next row closes the
+    // same window again.
+    static void ForgetExit(pz4* window) { window->exitUnderWay = false; }
+};
+
 namespace {
 
 QUrl viewUrl(const char* name)
@@ -340,7 +347,7 @@ void TestPz4Qml::testRecordingAsksBeforeClosing_data()
     QTest::addColumn<QString>("dialled");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("exits");
     QTest::newRow("another meeting") << QStringLiteral("5559999") << int(QMessageBox::No) << false << true;
     QTest::newRow("test recording, stay") << QStringLiteral("5551234") << int(QMessageBox::No) << true << false;
     QTest::newRow("test recording, leave") << QStringLiteral("5551234") << int(QMessageBox::Yes) << true << true;
@@ -351,11 +358,17 @@ void TestPz4Qml::testRecordingAsksBeforeClosing()
     QFETCH(QString, dialled);
     QFETCH(int, answer);
     QFETCH(bool, asked);
-    QFETCH(bool, closes);
+    QFETCH(bool, exits);
     pz4* window = m_window;
     settingsSetValue(QStringLiteral("custom_testRecordingAccessCode"), QStringLiteral("5551234"));
     // Closing quits without the close prompt.
     Pref::SetValue(QStringLiteral("pref_closeAsk"), false, true);
+    int quits = 0;
+    pz4::SetQuitTimer([&quits](int, std::function<void()>) { ++quits; });
+    const auto restore = qScopeGuard([window] {
+        pz4::SetQuitTimer(nullptr);
+        Pz4TestAccess::ForgetExit(window);
+    });
     PanoptixClient::Instance()->SetDialedSession(dialled, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -364,9 +377,12 @@ void TestPz4Qml::testRecordingAsksBeforeClosing()
         questions << box->text();
         box->button(QMessageBox::StandardButton(answer))->click();
     });
-    QCOMPARE(window->close(), closes);
+    // Closed to quit, the window goes and the exit action takes over; it ends the process after
+    // its pause.
+    QVERIFY(!window->close());
     QCOMPARE(questions, asked ? QStringList{QStringLiteral("Disconnect from the Test My Setup playback?")} : QStringList());
-    QCOMPARE(window->isVisible(), !closes);
+    QCOMPARE(window->isVisible(), !exits);
+    QCOMPARE(quits, exits ? 1 : 0);
     settingsRemove(QStringLiteral("custom_testRecordingAccessCode"));
     PanoptixClient::Instance()->SetDialedSession(QString(), false);
 }

@@ -138,6 +138,7 @@ private slots:
     void actionBarShots();
     void languageSwitch();
     void menusLentToWhiteboard();
+    void menuBarFitsItsMenus();
     void handOver();
     void sessionListModelFollowsTakenTable();
     void sendChat_data();
@@ -402,6 +403,28 @@ void TestPz4UiState::menusLentToWhiteboard()
     // The whiteboard keeps its own.
     QCOMPARE(board.menuBar()->actions().size(), 2);
     Pz4TestAccess::SetWhiteboard(bed.window, nullptr);
+}
+
+// With a larger font (or scaling) the menus stay in the bar instead of behind its overflow button.
+void TestPz4UiState::menuBarFitsItsMenus()
+{
+    BoxCollector boxes;
+    Pz4Bed bed;
+    QMenuBar* bar = bed.ui().menuBar;
+    QFont large = bar->font();
+    large.setPointSize(2 * QFontInfo(large).pointSize());
+    bar->setFont(large);
+    bed.window->resize(1000, 700);
+    bed.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    bed.window->resize(1024, 700);
+    QTRY_COMPARE(bar->width(), bed.window->width());
+    const auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(!more || !more->isVisible());
+    for (QAction* menu : bar->actions()) {
+        if (menu->isVisible())
+            QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
+    }
 }
 
 void TestPz4UiState::handOver()

@@ -1,0 +1,235 @@
+// Journeys of leaving and coming back: closing the window to quit, closing the start window, signing
+// out and in again, and a meeting locked and unlocked while a guest waits to come in.
+#include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/windowclose.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString kClosePrompt = QStringLiteral("PZ5 is still running...");
+// The product's own boxes (questions, notices) carry its name alone.
+const QString kBox = QStringLiteral("PZ5");
+// The start window's fixed width.
+constexpr int kStartWindowWidth = 463;
+
+} // namespace
+
+class TestJourneyLeaving : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void exitFromTheClosePrompt();
+    void closingTheStartWindowQuits();
+    void signOutAndInAgain();
+    void lockKeepsAGuestOutUntilUnlocked();
+
+private:
+    void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
+    // The process of the client is gone (or only waits to be reaped).
+    static bool Ended(const JourneyClient& client);
+    // Most of the face of the action bar's button `index` (counted from the end when negative) is
+    // lit, as a button that is on shows; false without such a button.
+    static bool Lit(const JourneyClient& client, int index);
+    bool WaitForBox(const JourneyClient& client, const QString& title) const;
+};
+
+void TestJourneyLeaving::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
+{
+    QString why;
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
+        const JourneyClient& missing = InRoom().contains(QStringLiteral("Host")) ? guest : host;
+        QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nwindows: ") + missing.WindowTitles().join('|')
+                         + QLatin1Char('\n') + missing.LogText().right(6000)));
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return Lit(host, 0) && Lit(guest, 0); }, kJoinMs),
+             "a client that joined does not show the lit Leave button");
+}
+
+bool TestJourneyLeaving::Ended(const JourneyClient& client)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(client.ClientPid()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (name) state ...": a zombie has ended.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+bool TestJourneyLeaving::Lit(const JourneyClient& client, int index)
+{
+    const QImage shown = client.Grab().convertToFormat(QImage::Format_RGB32);
+    const QList<QRect> bar = ActionBarButtons(shown);
+    const int at = index < 0 ? bar.size() + index : index;
+    if (at < 0 || at >= bar.size())
+        return false;
+    const QRect face = bar.at(at) & shown.rect();
+    const QRgb lit = qRgb(0x5b, 0x9b, 0xd5);
+    int onFace = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            onFace += shown.pixel(x, y) == lit;
+    return onFace > face.width() * face.height() / 2;
+}
+
+bool TestJourneyLeaving::WaitForBox(const JourneyClient& client, const QString& title) const
+{
+    return QTest::qWaitFor([&] { return client.WindowTitles().contains(title); }, kJoinMs);
+}
+
+// The host closes its meeting window and picks "Exit Application": it is asked whether to leave
+// the call, and on Yes the client ends; the guest stays in the meeting and sees the host go.
+void TestJourneyLeaving::exitFromTheClosePrompt()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(AskWindowToClose(host.LargestWindow()));
+    if (!WaitForBox(host, kClosePrompt))
+        QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(4000)));
+    host.ScreenshotAsShown(QStringLiteral("exit-prompt"));
+    // "Exit Application" is the prompt's default button.
+    QVERIFY2(host.PressKeysIn(kClosePrompt, {QStringLiteral("Return")}, &why), qPrintable(why));
+    QVERIFY2(WaitForBox(host, kBox), qPrintable(host.WindowTitles().join('|')));
+    host.ScreenshotAsShown(QStringLiteral("exit-asked"));
+    QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("y")}, &why), qPrintable(why));
+
+    QVERIFY2(QTest::qWaitFor([&] { return Ended(host); }, kJoinMs),
+             qPrintable(QStringLiteral("the host still runs, showing ") + host.WindowTitles().join('|')));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // The guest's participant list loses the host; its meeting goes on.
+    QVERIFY(QTest::qWaitFor([&] { return Lit(guest, 0); }, kJoinMs));
+    guest.Screenshot(QStringLiteral("exit-host-gone"));
+}
+
+// A guest at its start window closes it without joining or signing in: the close prompt asks, and
+// "Hide Application" without a status area to come back from ends the client as Exit does.
+void TestJourneyLeaving::closingTheStartWindowQuits()
+{
+    QString why;
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {}, &why), qPrintable(why));
+    // The start window stands over the main window, which waits behind it for a meeting.
+    quint64 start = 0;
+    const auto startShown = [&] {
+        for (quint64 window : guest.VisibleWindows()) {
+            if (JourneyClient::WindowRect(window).width() == kStartWindowWidth)
+                start = window;
+        }
+        return start != 0;
+    };
+    QVERIFY2(QTest::qWaitFor(startShown, kJoinMs), qPrintable(guest.WindowTitles().join('|')));
+    guest.ScreenshotAsShown(QStringLiteral("start-window"));
+
+    QVERIFY(AskWindowToClose(start));
+    if (!WaitForBox(guest, kClosePrompt))
+        QFAIL(qPrintable(guest.WindowTitles().join('|') + QLatin1Char('\n') + guest.LogText().right(4000)));
+    guest.ScreenshotAsShown(QStringLiteral("start-window-prompt"));
+    // From the default "Exit Application" to "Hide Application".
+    QVERIFY2(guest.PressKeysIn(kClosePrompt, {QStringLiteral("Tab"), QStringLiteral("space")}, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return Ended(guest); }, kJoinMs),
+             qPrintable(QStringLiteral("the guest still runs, showing ") + guest.WindowTitles().join('|')));
+}
+
+// The host signs out by its File menu and, at the start window it gets, signs in again with its
+// password: back in its meeting by the link, the service seats it as the host once more.
+void TestJourneyLeaving::signOutAndInAgain()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    const QRect meetingWindow = JourneyClient::WindowRect(host.LargestWindow());
+
+    // File > Logout, below the language, the recording and the leave entries.
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
+                             QStringLiteral("Down"), QStringLiteral("Return")},
+                            &why),
+             qPrintable(why));
+    QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+    // qWaitFor, not QTRY: every look at the windows runs xdotool, which QTRY's count of tries ignores.
+    QVERIFY2(QTest::qWaitFor([&] { return host.VisibleWindows().size() == 1; }, kJoinMs),
+             qPrintable(host.WindowTitles().join('|')));
+    QVERIFY(JourneyClient::WindowRect(host.LargestWindow()).width() < meetingWindow.width());
+    host.Screenshot(QStringLiteral("signed-out"));
+
+    // The login page keeps the user name, with the focus in it; the password goes below.
+    QFile secret(m_welcome.passwordFile);
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    const QString password = QString::fromUtf8(secret.readAll()).trimmed();
+    QVERIFY2(host.PressKeys({QStringLiteral("Tab")}, &why), qPrintable(why));
+    QVERIFY2(host.Type(password, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    const bool signedIn = QTest::qWaitFor(
+        [&] {
+            return host.VisibleWindows().size() == 1
+                   && JourneyClient::WindowRect(host.LargestWindow()).width() >= meetingWindow.width();
+        },
+        kJoinMs);
+    host.Screenshot(QStringLiteral("signed-in-again"));
+    if (!signedIn)
+        QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
+
+    // Its menus are there again.
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f")}, &why), qPrintable(why));
+    host.ScreenshotAsShown(QStringLiteral("signed-in-again-menu"));
+    QVERIFY(XdotoolKeys({QStringLiteral("Escape")}));
+
+    QVERIFY2(host.HandOver({Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY(Member(QStringLiteral("Host")).host);
+}
+
+// The host locks the meeting from its action bar: the button shows the lock, a guest who comes
+// then is turned away; unlocked with the same button, that guest comes in.
+void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    // Nobody presents: the bar ends with Lock, Phone and Mini.
+    constexpr int kLock = -3;
+    QVERIFY(!Lit(host, kLock));
+    const QList<QRect> bar = ActionBarButtons(host.Grab());
+    QVERIFY(bar.size() >= 3);
+    const QPoint lock = bar.at(bar.size() + kLock).center();
+    QVERIFY2(host.Click(lock, 1, &why), qPrintable(why));
+    QVERIFY2(WaitForBox(host, kBox), qPrintable(host.WindowTitles().join('|')));
+    host.ScreenshotAsShown(QStringLiteral("lock-asked"));
+    QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("y")}, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return Room() && Room()->Locked() && Lit(host, kLock); }, kJoinMs),
+             "the meeting does not show as locked");
+    host.Screenshot(QStringLiteral("locked"));
+
+    // A guest who comes now is told the meeting is locked.
+    JourneyClient& late = AddClient(QStringLiteral("Gus"));
+    QVERIFY2(late.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitForBox(late, kBox), qPrintable(late.WindowTitles().join('|')));
+    late.ScreenshotAsShown(QStringLiteral("locked-out"));
+    QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
+    QVERIFY2(late.PressKeysIn(kBox, {QStringLiteral("Escape")}, &why), qPrintable(why));
+
+    // Pressed again, the button unlocks without a question.
+    QVERIFY2(host.Click(lock, 1, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return Room() && !Room()->Locked() && !Lit(host, kLock); }, kJoinMs),
+             "the meeting does not show as unlocked");
+    QVERIFY(!host.WindowTitles().contains(kBox));
+    QVERIFY2(late.HandOver({Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
+             qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
+    host.Screenshot(QStringLiteral("unlocked"));
+}
+
+QTEST_MAIN(TestJourneyLeaving)
+#include "tst_journeyleaving.moc"
