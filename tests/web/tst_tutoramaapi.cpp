@@ -50,7 +50,8 @@ class WebHost : public KxWebHost
 {
 public:
     int goOnline = 0;
-    QStringList ServiceHosts() override { return {QStringLiteral("127.0.0.1")}; }
+    QStringList origins; // the service's stand-in, https on its own port
+    QStringList ServiceOrigins() override { return origins; }
     void OpenInOnlineMode() override { ++goOnline; }
 };
 
@@ -187,6 +188,7 @@ void TestTutoramaApi::init()
     m_qmlHost.reset();
     m_qmlHost = std::make_unique<QmlHost>();
     m_webHost = std::make_unique<WebHost>();
+    m_webHost->origins = QStringList{Service(QString())};
     m_base = std::make_unique<QTemporaryDir>();
     QVERIFY(m_base->isValid());
     QVERIFY(QDir(m_base->path()).mkpath(QStringLiteral("grading")));
