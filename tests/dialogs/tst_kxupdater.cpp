@@ -583,7 +583,7 @@ void TestKxUpdater::releaseNotesShownOncePerVersion()
     QCOMPARE(updater.showWhatsNew(), 1);
     QCOMPARE(boxes.texts.size(), 1);
     // Shown as text, never as markup.
-    QVERIFY(boxes.texts.first().contains(QStringLiteral("&lt;b&gt;updates&lt;/b&gt;")));
+    QVERIFY(boxes.shown.first().contains(QStringLiteral("<b>updates</b>")));
     QVERIFY(!boxes.texts.first().contains(QStringLiteral("hidden")));
     // The installation is left as it is.
     QVERIFY(notes.exists());

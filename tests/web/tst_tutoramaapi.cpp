@@ -11,6 +11,7 @@
 #include "qml/kxqmlhost.h"
 
 #include "tests/support/boxanswerer.h"
+#include "tests/support/shownmarkup.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
@@ -551,12 +552,12 @@ void TestTutoramaApi::openAsksFirst()
     file.close();
     QString asked;
     KxTest::whenBoxShown([&asked](QMessageBox* box) {
-        asked = box->text();
+        asked = KxTest::shownText(box);
         screenshot(box, QStringLiteral("grading_open_question.png"));
         box->button(QMessageBox::No)->click();
     });
     m_api->openFile(QStringLiteral("<img src=x>report.sh"));
-    QVERIFY(asked.contains(QStringLiteral("&lt;img src=x&gt;report.sh")));
+    QVERIFY(asked.contains(QStringLiteral("\"<img src=x>report.sh\"")));
     QVERIFY(m_desktop.opened.isEmpty());
 
     KxTest::answerWith(QMessageBox::Yes);
