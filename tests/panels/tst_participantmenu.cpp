@@ -92,6 +92,7 @@ private slots:
     void entries();
     void informationBox();
     void informationBoxShowsTheNameAsWritten();
+    void menuShowsTheNameAsWritten();
     void chosenEntries_data();
     void chosenEntries();
     void rowChangedWhileOpen();
@@ -274,6 +275,15 @@ void TestParticipantMenu::informationBoxShowsTheNameAsWritten()
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY2(boxes.shown.first().startsWith(QLatin1Char('\'') + KxTest::kMarkupName + QStringLiteral("'\n")),
              qPrintable(boxes.shown.first()));
+}
+
+// An "&" in a name is a letter of the name, not a shortcut mark.
+void TestParticipantMenu::menuShowsTheNameAsWritten()
+{
+    m_dock->SlotParticipantEnter(Id("F7"), Id("C7"), TerminalType::Client, "Tom & Jerry");
+    QMenu menu;
+    ParticipantMenu(RightsOf("moderator"), ParticipantSnapshot(Named("Tom & Jerry")), true).Fill(&menu);
+    QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("'Tom & Jerry'"));
 }
 
 void TestParticipantMenu::chosenEntries_data()
