@@ -21,6 +21,7 @@ namespace {
 
 AccountLinks g_accountLinks;
 QString g_launchText;
+LaunchSource g_launchSource = LaunchSource::CommandLine;
 QString g_executablePath;
 QString g_appDirectory;
 QString g_executableName;
@@ -136,6 +137,7 @@ bool DottedQuadToNumber(const QString& text, quint64* number)
 QString ParseLaunchName(const QString& text, bool store, LaunchSource source)
 {
     g_launchText.clear();
+    g_launchSource = source;
     QString code = text;
     if (code.startsWith(kScheme, Qt::CaseInsensitive))
         code.remove(0, kScheme.size());
@@ -218,9 +220,15 @@ QString GetLaunchText()
     return g_launchText;
 }
 
-void SetLaunchText(const QString& text)
+LaunchSource GetLaunchSource()
+{
+    return g_launchSource;
+}
+
+void SetLaunchText(const QString& text, LaunchSource source)
 {
     g_launchText = text;
+    g_launchSource = source;
 }
 
 void SetProgramPaths(const QString& executablePath)

@@ -29,10 +29,13 @@ bool CommandLineCommand(const QString& word);
 // that is not an access code leaves an empty launch text and a line in the log.
 QString ParseLaunchName(const QString& text, bool store, LaunchSource source = LaunchSource::Outside);
 QString GetLaunchText();
+// Where the launch text came from: a start-up link is dialled under the same rules as one handed to
+// the running client.
+LaunchSource GetLaunchSource();
 // A text from outside opens a document only when it names an existing local ".kxd" file by its
 // full path.
 bool IsWhiteboardDocument(const QString& text);
-void SetLaunchText(const QString& text);
+void SetLaunchText(const QString& text, LaunchSource source = LaunchSource::CommandLine);
 
 // "a.b.c.d" as the number a·16777216 + b·65536 + c·256 + d; false for parts outside 0–255 or a text
 // that is not four dotted numbers.

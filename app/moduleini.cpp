@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -84,6 +85,17 @@ void applyFile(const QString& path)
         QFile::rename(path, path + kDone); // may fail in a read-only folder; the digest covers that
 }
 
+// A text from outside: a local document (the desktop may hand it over as a file URL) or an access code.
+void takeOutsideText(const QString& text)
+{
+    const QUrl url(text);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : text;
+    if (IsWhiteboardDocument(path))
+        SetLaunchText(path, LaunchSource::Outside);
+    else
+        ParseLaunchName(text, true, LaunchSource::Outside);
+}
+
 } // namespace
 
 QString ModuleIniPath(const QString& appDirectory)
@@ -106,20 +118,29 @@ bool ReadModuleIni(const QStringList& arguments)
     bool goOn = false;
     bool end = false;
     QString candidate;
+    LaunchSource source = LaunchSource::CommandLine;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument.startsWith(QLatin1Char('-'))) {
+        if (argument == QLatin1String(kLinkArgument)) {
+            if (++i < arguments.size()) {
+                candidate = arguments[i];
+                source = LaunchSource::Outside;
+            }
+        } else if (argument.startsWith(QLatin1Char('-'))) {
             if (CommandLineCommand(argument.mid(1)))
                 goOn = true;
             else
                 end = true;
         } else {
             candidate = argument;
+            source = LaunchSource::CommandLine;
         }
     }
     if (end && !goOn)
         return false;
-    if (candidate.contains(QLatin1String(".kxd"), Qt::CaseInsensitive))
+    if (source == LaunchSource::Outside)
+        takeOutsideText(candidate);
+    else if (candidate.contains(QLatin1String(".kxd"), Qt::CaseInsensitive))
         SetLaunchText(candidate);
     else
         ParseLaunchName(candidate, true, LaunchSource::CommandLine);

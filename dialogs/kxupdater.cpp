@@ -240,8 +240,7 @@ int KxUpdater::showWhatsNew()
             const int zero = text.indexOf('\0');
             if (zero >= 0)
                 text.truncate(zero);
-            showInfoDialog(QStringLiteral("PZ5 ") + m_applicationVersion,
-                           Qt::convertFromPlainText(QString::fromLatin1(text)), nullptr);
+            showInfoDialog(QStringLiteral("PZ5 ") + m_applicationVersion, QString::fromLatin1(text), nullptr);
         }
     }
     settingsSetValue(QStringLiteral("mem_whatsNewShown"), m_applicationVersion);

@@ -91,7 +91,7 @@ void KxUpdater::StartDownload()
     if (m_download)
         return;
     DiscardDownload();
-    const QString problem = UpdatePackage::CheckDescription(m_module);
+    const QString problem = UpdatePackage::CheckDescription(m_module, QLatin1String(kModuleName));
     if (!problem.isEmpty()) {
         FailDownload(problem);
         return;

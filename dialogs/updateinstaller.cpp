@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +28,57 @@ bool IsPlainVersion(const QString& version)
 {
     static const QRegularExpression plain(QStringLiteral("^[0-9A-Za-z][0-9A-Za-z._-]{0,63}$"));
     return plain.match(version).hasMatch() && !version.contains(QLatin1String(".."));
+}
+
+QString runTar(const QString& tar, const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C")); // the listing's type letters
+    process.setProcessEnvironment(environment);
+    process.start(tar, arguments);
+    const bool finished = process.waitForFinished(UpdateInstaller::kUnpackTimeoutMs);
+    *output = process.readAllStandardOutput();
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString();
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().left(500);
+    process.kill();
+    process.waitForFinished();
+    return said.isEmpty() ? trInstaller("tar did not finish") : said;
+}
+
+// Only folders and plain files: a link, device, pipe or socket could make what is started or
+// written lie outside the verified folder. The listing's first letter is the member's type.
+QString UnsafeMember(const QByteArray& listing)
+{
+    for (const QByteArray& line : listing.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (line.at(0) != '-' && line.at(0) != 'd')
+            return QString::fromLocal8Bit(line).left(300);
+    }
+    return QString();
+}
+
+// What was unpacked, checked again on disk: every entry a folder or a file with one name only,
+// inside the folder.
+QString UnsafeEntry(const QString& folder)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat info{};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return path;
+        const bool folderEntry = S_ISDIR(info.st_mode);
+        const bool plainFile = S_ISREG(info.st_mode) && info.st_nlink == 1;
+        if ((!folderEntry && !plainFile) || !QFileInfo(path).canonicalFilePath().startsWith(root))
+            return path.mid(folder.size() + 1);
+    }
+    return QString();
 }
 
 } // namespace
@@ -75,17 +128,26 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
         *error = trInstaller("No folder can be made in %1.").arg(m_base);
         return false;
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    // GNU tar leaves out members with absolute names or "..": the archive stays in its folder.
-    process.start(tar, {QStringLiteral("-x"), QStringLiteral("-f"), package, QStringLiteral("-C"), unpacked.path(),
-                        QStringLiteral("--no-same-owner")});
-    if (!process.waitForFinished(kUnpackTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished();
-        *error = trInstaller("The update could not be unpacked: %1")
-                     .arg(QString::fromLocal8Bit(process.readAll()).trimmed().left(500));
+    QByteArray listing;
+    QString failure = runTar(tar, {QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("-f"), package}, &listing);
+    if (failure.isEmpty()) {
+        const QString unsafe = UnsafeMember(listing);
+        if (!unsafe.isEmpty()) {
+            *error = trInstaller("The update holds a link or special file: %1").arg(unsafe);
+            return false;
+        }
+        // GNU tar also leaves out members with absolute names or "..": the archive stays in its folder.
+        failure = runTar(tar, {QStringLiteral("-x"), QStringLiteral("-f"), package, QStringLiteral("-C"), unpacked.path(),
+                               QStringLiteral("--no-same-owner")},
+                         &listing);
+    }
+    if (!failure.isEmpty()) {
+        *error = trInstaller("The update could not be unpacked: %1").arg(failure);
+        return false;
+    }
+    const QString unsafe = UnsafeEntry(unpacked.path());
+    if (!unsafe.isEmpty()) {
+        *error = trInstaller("The update holds a link or special file: %1").arg(unsafe);
         return false;
     }
     const QFileInfo program(unpacked.path() + QLatin1Char('/') + QLatin1String(kProgramInPrefix));

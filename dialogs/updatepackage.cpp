@@ -93,9 +93,13 @@ bool IsServiceUrl(const QUrl& url, QString* error)
     return false;
 }
 
-QString CheckDescription(const CFileInfo& info)
+QString CheckDescription(const CFileInfo& info, const QString& askedModule)
 {
     QString error;
+    // A package signed for another module (a presenter module, another product) is no update of
+    // this program, however good its signature.
+    if (info.module != askedModule)
+        return trPackage("The service offered the module '%1' where '%2' was asked for.").arg(info.module, askedModule);
     if (!IsServiceUrl(QUrl(info.url), &error))
         return error;
     if (info.size <= 0 || info.size > kMaxPackageBytes)

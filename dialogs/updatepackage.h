@@ -27,7 +27,8 @@ bool VerifySignature(const QByteArray& statement, const QString& signature, cons
 // https to the web server's host or one the service named as its own.
 bool IsServiceUrl(const QUrl& url, QString* error);
 
-// Everything but the bytes: address, size, digest and signature. Empty when acceptable, else why not.
-QString CheckDescription(const CFileInfo& info);
+// Everything but the bytes: address, size, digest, signature and that the package is of the module
+// asked for. Empty when acceptable, else why not.
+QString CheckDescription(const CFileInfo& info, const QString& askedModule);
 
 } // namespace UpdatePackage

@@ -35,10 +35,13 @@ QFrame* separator(QDialog* dialog, const char* name)
     return line;
 }
 
+// The meeting's title, code and numbers come from the service and its participants: every label
+// shows its text as written, except the dial-in table, which escapes what it puts in.
 QLabel* label(QDialog* dialog, const char* name)
 {
     auto* item = new QLabel(dialog);
     item->setObjectName(QLatin1String(name));
+    item->setTextFormat(Qt::PlainText);
     return item;
 }
 

@@ -63,8 +63,7 @@ void pz4::SlotVoipErrorConnecting(int call, const QString& text)
     if (auto* window = qobject_cast<KX::Login*>(login.data()))
         window->enableControls();
     // The voice stack's words, shown as they are: never read as markup.
-    showErrorDialog(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text,
-                    GetActiveWindow());
+    showErrorDialog(text, GetActiveWindow());
     LogWindow::Log(QStringLiteral("VoIP: There was an error connecting to the meeting: %1").arg(text), 3);
 }
 

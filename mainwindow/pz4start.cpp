@@ -2,6 +2,7 @@
 // start and the login window's edition.
 #include "mainwindow/pz4.h"
 
+#include "app/launchname.h"
 #include "dialogs/login.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
@@ -48,8 +49,12 @@ void pz4::InitializeLater()
         SlotActionAudioWizard();
         return;
     case StartAction::Dial:
-        // The app shell vetted the start string: only the local command line may configure.
-        SlotCommandLineDial(startupString);
+        // A link that started the client is dialled as one handed to the running client: only
+        // what the user typed may configure or set option letters as the command line's.
+        if (GetLaunchSource() == LaunchSource::Outside)
+            SlotBrowserDial(startupString);
+        else
+            SlotCommandLineDial(startupString);
         return;
     case StartAction::WhiteboardOnly:
         EnterWhiteboardOnly();

@@ -69,8 +69,7 @@ void pz4::SlotReDial()
         tr("Your Voice connection has dropped unexpectedly. Please follow this link for additional information on "
            "how to resolve your issue:\n<a href='%1'>Click here.</a>")
             .arg(link.toHtmlEscaped()),
-        this, false, QMessageBox::Warning, QMessageBox::Ok, false);
-    box->setTextFormat(Qt::RichText);
+        this, false, QMessageBox::Warning, QMessageBox::Ok, false, Qt::RichText);
     box->exec();
     dialogParentRemove(box);
     delete box;

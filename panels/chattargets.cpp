@@ -11,6 +11,8 @@
 
 #include "prefs/pref.h"
 
+#include "core/services/textutils.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QTextBlock>
@@ -42,12 +44,6 @@ bool IsBracedName(const CParticipant* p)
 {
     return p->displayName.startsWith(QLatin1Char('{')) && p->displayName.endsWith(QLatin1Char('}'))
            && p->terminalType != TerminalType::Client;
-}
-
-// A prompt holds a participant's name: shown as text, never as markup.
-QString ToolTipOf(const QString& prompt)
-{
-    return Qt::mightBeRichText(prompt) ? QStringLiteral("<qt>%1</qt>").arg(prompt.toHtmlEscaped()) : prompt;
 }
 
 } // namespace
@@ -282,7 +278,8 @@ bool ChatDockWidget::UpdateInputState(const QString& text, CParticipant* p)
         prompt = m_allowPublicChat ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     if (m_chatInput) {
         m_chatInput->setEnabled(allowed);
-        m_chatInput->setToolTip(ToolTipOf(prompt));
+        // A prompt holds a participant's name: shown as text, never as markup.
+        m_chatInput->setToolTip(plainToolTip(prompt));
     }
     if (m_toLabel)
         m_toLabel->setText(prompt);

@@ -4,6 +4,8 @@
 #include "panels/participanticons.h"
 #include "panels/participantlistdockwidget.h"
 
+#include "core/services/textutils.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -144,7 +146,7 @@ void ParticipantMenu::Fill(QMenu* menu) const
         return action;
     };
 
-    add(EntryName, QStringLiteral("'%1'").arg(t.displayName), nullptr, true);
+    add(EntryName, QStringLiteral("'%1'").arg(plainMenuText(t.displayName)), nullptr, true);
     const bool known = !t.clientVersion.isEmpty() && !t.clientOs.isEmpty();
     QAction* information = add(EntryInformation,
                                QStringLiteral("%1 %2").arg(known ? QStringLiteral("PZ") + t.clientVersion : QStringLiteral("PZ5"),

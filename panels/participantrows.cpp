@@ -5,6 +5,8 @@
 #include "panels/participanticons.h"
 #include "panels/participantlistview.h"
 
+#include "core/services/textutils.h"
+
 using namespace KX;
 
 namespace {
@@ -116,7 +118,7 @@ void ParticipantListDockWidget::FillRow(int row, CParticipant* p)
     if (ShowsRoleDetails()) {
         set(ColumnName, ParticipantIcon(RoleIconPath(p)), Qt::DecorationRole);
         set(ColumnName, RoleIconPath(p), kIconPathRole);
-        set(ColumnName, QStringLiteral("%1 [%2]").arg(p->displayName, RoleText(p)), Qt::ToolTipRole);
+        set(ColumnName, plainToolTip(QStringLiteral("%1 [%2]").arg(p->displayName, RoleText(p))), Qt::ToolTipRole);
     }
     set(ColumnRole, RoleText(p), Qt::DisplayRole);
     set(ColumnRank, RoleRank(p), Qt::DisplayRole);
@@ -160,7 +162,7 @@ void ParticipantListDockWidget::RefreshRow(CParticipant* p, const QList<EPartici
     if (ShowsRoleDetails()) {
         set(ColumnName, ParticipantIcon(RoleIconPath(p)), Qt::DecorationRole);
         set(ColumnName, RoleIconPath(p), kIconPathRole);
-        set(ColumnName, QStringLiteral("%1 [%2]").arg(p->displayName, RoleText(p)), Qt::ToolTipRole);
+        set(ColumnName, plainToolTip(QStringLiteral("%1 [%2]").arg(p->displayName, RoleText(p))), Qt::ToolTipRole);
     }
     if (Any(changed, {K::onVoice, K::muted, K::handRaised, K::handAccepted})) {
         set(ColumnState, ParticipantIcon(StateIconPath(p)), Qt::DecorationRole);

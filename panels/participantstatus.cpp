@@ -3,6 +3,8 @@
 
 #include "panels/kxlistmodel.h"
 
+#include "core/services/textutils.h"
+
 using namespace KX;
 
 namespace {
@@ -90,6 +92,6 @@ HRESULT ParticipantListDockWidget::SlotXpsFour11(bool success, const QString& ke
     QModelIndex index;
     const QString tip = CallerIdText(details, QStringLiteral(":"), QStringLiteral("\n"));
     if (!tip.isEmpty() && FindParticipantRow(p, ColumnName, &index))
-        m_model->setData(index, tip, Qt::ToolTipRole);
+        m_model->setData(index, plainToolTip(tip), Qt::ToolTipRole); // the directory's words, as written
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "core/result.h"
 #include "core/services/dialoghelpers.h"
+#include "core/services/textutils.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/skin.h"
@@ -152,7 +153,7 @@ void KxWindowManager::addPresenterEntries(QMenu* menu, bool hasPresenter, const 
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     CParticipant* presenter = nullptr;
     if (hasPresenter && dock && dock->FindParticipantByCall(callGuid, &presenter) == S_OK && presenter && options) {
-        QMenu* sub = menu->addMenu(icon(kPresenterIcon), tr("Presenter: %1").arg(presenter->displayName));
+        QMenu* sub = menu->addMenu(icon(kPresenterIcon), tr("Presenter: %1").arg(plainMenuText(presenter->displayName)));
         sub->addAction(tr("Revoke Presenter Rights"), options, revokeSlot);
         return;
     }

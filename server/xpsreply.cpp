@@ -45,7 +45,7 @@ void Xps::Deliver(QObject* requester, const char* signal, const std::function<vo
 void Xps::ShowServerNotice(const QString& text, bool once)
 {
     // Server texts are shown as they stand: markup in them is text, never formatting.
-    const QString shown = Qt::convertFromPlainText(kNoticePrefix + text, Qt::WhiteSpaceNormal);
+    const QString shown = kNoticePrefix + text;
     if (once)
         showErrorOnce(shown, nullptr, false);
     else
@@ -247,7 +247,7 @@ bool Xps::ShowAccountNotActive(bool force)
                                 .arg(tr("Your account is not active."), tr("Please click OK to open a browser to:"),
                                      link.toHtmlEscaped());
     m_accountNoticeShown = true;
-    showErrorDialog(QStringLiteral("E0010104: ") + message, nullptr);
+    showErrorDialog(QStringLiteral("E0010104: ") + message, nullptr, Qt::RichText);
     const XpsLinks links = xpsLinks();
     const QString language = links.language ? links.language() : QStringLiteral("en");
     shellOpen(QStringLiteral("%1?pz4=true&locale=%2&eMail=%3")

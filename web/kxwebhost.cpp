@@ -33,21 +33,33 @@ KxWebHost* KxWebHost::Instance()
     return s_instance;
 }
 
-QStringList KxWebHost::ServiceHosts()
+namespace {
+
+QString originText(const QUrl& url)
 {
-    return DefaultServiceHosts();
+    if (url.host().isEmpty())
+        return QString();
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
-QStringList KxWebHost::DefaultServiceHosts()
+} // namespace
+
+QStringList KxWebHost::ServiceOrigins()
 {
-    QStringList hosts;
+    return DefaultServiceOrigins();
+}
+
+QStringList KxWebHost::DefaultServiceOrigins()
+{
+    QStringList origins;
     if (const Xps* xps = Xps::Instance()) {
-        hosts << xps->webServerUrl().host() << xps->GetOwnHostList() << QUrl(xps->GetSessionUrl()).host();
+        // The server names its own hosts without ports: https on 443.
+        origins << originText(xps->webServerUrl()) << xps->GetOwnHostList() << originText(QUrl(xps->GetSessionUrl()));
     } else {
-        hosts << XpsSettings::webServerUrl().host();
+        origins << originText(XpsSettings::webServerUrl());
     }
-    hosts.removeAll(QString());
-    return hosts;
+    origins.removeAll(QString());
+    return origins;
 }
 
 CAccountInfo KxWebHost::ServerAccount()

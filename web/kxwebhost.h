@@ -26,11 +26,12 @@ public:
     ~KxWebHost() override;
     static KxWebHost* Instance();
 
-    // The hosts whose https pages may use the bridge and receive the account's credentials: the
-    // web server, the hosts the server names as its own, and the host of the session address.
-    virtual QStringList ServiceHosts();
-    // What ServiceHosts answers by default, also while no host exists.
-    static QStringList DefaultServiceHosts();
+    // The addresses whose https pages may use the bridge and receive the account's credentials: the
+    // web server, the hosts the server names as its own, and the session address. Each is an
+    // origin ("https://host:port") or a host alone, which stands for https on port 443.
+    virtual QStringList ServiceOrigins();
+    // What ServiceOrigins answers by default, also while no host exists.
+    static QStringList DefaultServiceOrigins();
     // The server command client's account record and session address ("sesurl").
     virtual CAccountInfo ServerAccount();
     virtual QString SessionUrl();

@@ -159,10 +159,8 @@ void TutoramaApi::openFile(const QString& fileName)
     }
     // A page's file may have come from anywhere: the desktop runs what it opens, so the user decides.
     KxQmlHost* host = KxQmlHost::Instance();
-    // Always rich text, so markup in the page's name shows as the characters it is.
-    if (!askYesNo(QStringLiteral("<p>%1</p>")
-                      .arg(tr("The portal page asks to open \"%1\" from your grading folder. Open it?")
-                               .arg(QFileInfo(path).fileName().toHtmlEscaped())),
+    if (!askYesNo(tr("The portal page asks to open \"%1\" from your grading folder. Open it?")
+                      .arg(QFileInfo(path).fileName()),
                   host ? host->ActiveWindow() : nullptr, true, true)) {
         log(QStringLiteral("Tutorama: Opening declined by the user: %1").arg(path));
         return;

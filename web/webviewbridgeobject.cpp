@@ -50,19 +50,47 @@ bool WebViewBridgeObject::event(QEvent* event)
     return QObject::event(event);
 }
 
+namespace {
+
+// The service's addresses as origins; a host alone is https on 443.
+QList<QUrl> serviceOrigins()
+{
+    KxWebHost* host = KxWebHost::Instance();
+    const QStringList texts = host ? host->ServiceOrigins() : KxWebHost::DefaultServiceOrigins();
+    QList<QUrl> origins;
+    for (const QString& text : texts)
+        origins << QUrl(text.contains(QLatin1String("://")) ? text : kHttps + QStringLiteral("://") + text);
+    return origins;
+}
+
+int portOf(const QUrl& url)
+{
+    constexpr int kHttpPort = 80;
+    constexpr int kHttpsPort = 443;
+    return url.port(url.scheme().compare(kHttps, Qt::CaseInsensitive) == 0 ? kHttpsPort : kHttpPort);
+}
+
+} // namespace
+
 bool WebViewBridgeObject::IsServicePage(const QUrl& url)
 {
-    return url.scheme().compare(kHttps, Qt::CaseInsensitive) == 0 && IsServiceHost(url);
+    if (!url.isValid() || url.host().isEmpty() || url.scheme().compare(kHttps, Qt::CaseInsensitive) != 0)
+        return false;
+    // Another port of a service host is another server: only the very origins are the service.
+    for (const QUrl& origin : serviceOrigins()) {
+        if (origin.scheme().compare(kHttps, Qt::CaseInsensitive) == 0
+            && url.host().compare(origin.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(origin))
+            return true;
+    }
+    return false;
 }
 
 bool WebViewBridgeObject::IsServiceHost(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    KxWebHost* host = KxWebHost::Instance();
-    const QStringList hosts = host ? host->ServiceHosts() : KxWebHost::DefaultServiceHosts();
-    for (const QString& name : hosts) {
-        if (url.host().compare(name, Qt::CaseInsensitive) == 0)
+    for (const QUrl& origin : serviceOrigins()) {
+        if (url.host().compare(origin.host(), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -24,9 +24,11 @@ public:
 
     // The page whose main frame must be a service page for the slots to act.
     void setPage(QWebPage* page) { m_page = page; }
-    // Whether `url` is a page of the service: https, to one of the service's hosts.
+    // Whether `url` is a page of the service: https, at one of the service's origins (host and
+    // port). Every trust decision (the bridge, credentials, navigation) asks this.
     static bool IsServicePage(const QUrl& url);
-    // Whether the URL names one of the service's hosts, whatever its scheme.
+    // Whether the URL names one of the service's hosts, whatever its scheme and port: where the
+    // portal's file transfers may go, without credentials unless IsServicePage.
     static bool IsServiceHost(const QUrl& url);
     // Whether the page given to setPage shows a service page now.
     bool IsCallerTrusted() const;

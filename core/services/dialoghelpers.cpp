@@ -31,38 +31,42 @@ QMessageBox::StandardButton runRegistered(QMessageBox& box)
 }
 
 QMessageBox::StandardButton runSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                         QWidget* parent)
+                                         QWidget* parent, Qt::TextFormat format)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(format);
+    box.setText(text);
     box.setDefaultButton(QMessageBox::NoButton);
     return runRegistered(box);
 }
 
 } // namespace
 
-QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent)
+QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent, Qt::TextFormat format)
 {
     LogWindow::Log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
-    return runSimpleBox(QMessageBox::Critical, QString(), text, parent);
+    return runSimpleBox(QMessageBox::Critical, QString(), text, parent, format);
 }
 
-bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun)
+bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun, Qt::TextFormat format)
 {
     if (g_shownErrors.contains(text))
         return false;
     g_shownErrors.append(text);
-    showErrorDialog(text, parent);
+    showErrorDialog(text, parent, format);
     if (!rememberForRun)
         g_shownErrors.removeOne(text);
     return true;
 }
 
 QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* parent, bool modal,
-                                              QMessageBox::StandardButtons buttons, bool stayOnTop)
+                                              QMessageBox::StandardButtons buttons, bool stayOnTop,
+                                              Qt::TextFormat format)
 {
     LogWindow::Log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
     QMessageBox box(parent);
     box.setWindowIcon(QIcon(kLogoIcon));
+    box.setTextFormat(format);
     box.setText(text);
     box.setIcon(QMessageBox::Question);
     box.setModal(modal);
@@ -76,27 +80,30 @@ QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* pare
     return runRegistered(box);
 }
 
-bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop)
+bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop, Qt::TextFormat format)
 {
-    return showConfirmDialog(text, parent, modal, QMessageBox::Yes | QMessageBox::No, stayOnTop) == QMessageBox::Yes;
+    return showConfirmDialog(text, parent, modal, QMessageBox::Yes | QMessageBox::No, stayOnTop, format)
+           == QMessageBox::Yes;
 }
 
-QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent)
+QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent,
+                                           Qt::TextFormat format)
 {
     LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
-    return runSimpleBox(QMessageBox::Information, title, text, parent);
+    return runSimpleBox(QMessageBox::Information, title, text, parent, format);
 }
 
-QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent)
+QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format)
 {
-    return showInfoDialog(kDefaultInfoTitle, text, parent);
+    return showInfoDialog(kDefaultInfoTitle, text, parent, format);
 }
 
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
-                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned)
+                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned,
+                                    Qt::TextFormat format)
 {
-    auto* box = new QMessageBox(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box->setTextFormat(Qt::AutoText);
+    auto* box = new QMessageBox(icon, title, QString(), buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setTextFormat(format);
     box->setText(text);
     // QMessageBox resets its window flags when its modality changes: modality first.
     box->setWindowModality(applicationModal ? Qt::ApplicationModal : Qt::NonModal);

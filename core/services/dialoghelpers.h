@@ -12,17 +12,26 @@ class QAbstractButton;
 
 // Every message box of the application goes through these, so all of them log alike, carry the
 // same icon and flags and use the same button texts. Main thread only, except the registry.
+//
+// A box's text is plain text unless its caller says it is markup (Qt::RichText): names, titles and
+// messages from peers, servers and files are shown as they stand, never read as markup. A caller
+// that passes markup escapes every outside value it puts into it.
 
-QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent);
-bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun);
+QMessageBox::StandardButton showErrorDialog(const QString& text, QWidget* parent,
+                                            Qt::TextFormat format = Qt::PlainText);
+bool showErrorOnce(const QString& text, QWidget* parent, bool rememberForRun, Qt::TextFormat format = Qt::PlainText);
 QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* parent, bool modal,
-                                              QMessageBox::StandardButtons buttons, bool stayOnTop);
-bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop);
-QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent);
-QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent);
+                                              QMessageBox::StandardButtons buttons, bool stayOnTop,
+                                              Qt::TextFormat format = Qt::PlainText);
+bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop, Qt::TextFormat format = Qt::PlainText);
+QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent,
+                                           Qt::TextFormat format = Qt::PlainText);
+QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent,
+                                                       Qt::TextFormat format = Qt::PlainText);
 // Shown, not run: the caller runs it and then calls dialogParentRemove with it.
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
-                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned);
+                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned,
+                                    Qt::TextFormat format = Qt::PlainText);
 
 // The registry of open dialogs. The boxes above are in it while they run, so a test (or the
 // application) can find the newest one and answer it.

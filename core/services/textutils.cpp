@@ -3,6 +3,8 @@
 #include "core/services/kx.h"
 #include "core/services/servicelinks.h"
 
+#include <QTextDocument>
+
 const char* const kApplicationVersion = "5.0.63.26";
 
 namespace {
@@ -15,6 +17,16 @@ constexpr int kMsPerSecond = 1000;
 constexpr int kHttpPort = 80;
 constexpr int kHttpsPort = 443;
 } // namespace
+
+QString plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QString plainMenuText(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 QString formatDuration(int seconds)
 {

@@ -5,6 +5,9 @@
 #include "engine/capture/monitors.h"
 #include "engine/share/sharescreens.h"
 
+#include "core/services/textutils.h"
+
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,8 +27,10 @@ QString SharedTip(const QString& name, bool shared, bool afterClick)
 {
     // A click that shares writes one blank after the colon, everything else two; kept as users know them.
     const QString pattern = afterClick && shared ? QStringLiteral("%1: '%2'\n\n%3") : QStringLiteral("%1:  '%2'\n\n%3");
-    return shared ? pattern.arg(QObject::tr("Is Shared"), name, QObject::tr("Note that hidden areas will be appear Green to Guests"))
-                  : pattern.arg(QObject::tr("Is Not Shared"), name, QObject::tr("Select to share"));
+    // A window's title is whatever its program (a web page, a document) chose: shown as written.
+    return plainToolTip(shared ? pattern.arg(QObject::tr("Is Shared"), name,
+                                             QObject::tr("Note that hidden areas will be appear Green to Guests"))
+                               : pattern.arg(QObject::tr("Is Not Shared"), name, QObject::tr("Select to share")));
 }
 
 bool Ticked(const QTreeWidgetItem* item)

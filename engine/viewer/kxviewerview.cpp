@@ -309,10 +309,11 @@ bool KxViewer::EdgePan(const QPoint& hover)
     }
     if (m_remoteControl) {
         emit SignalSetCursor(PanCursorFor(flags));
-        if (m_input) {
-            const QPoint remote = WidgetToRemote(hover);
+        // Beside the picture is no part of the presenter's desktop: the content pans, the
+        // presenter's pointer stays.
+        const QPoint remote = WidgetToRemote(hover);
+        if (m_input && PictureRect().contains(remote))
             m_input->SendMouseEvent(1, remote.x(), remote.y(), 0);
-        }
     }
     m_edgeFlags = flags;
     return true;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <sys/inotify.h>
@@ -43,6 +44,7 @@ private slots:
     void oneWritePerFile();
     void arguments_data();
     void arguments();
+    void linkedDocument();
 
 private:
     void write(const QByteArray& content);
@@ -185,13 +187,44 @@ void TestModuleIni::arguments_data()
     QTest::newRow("last candidate") << QStringList{"111", "222"} << true << "panoptix:222";
     QTest::newRow("document") << QStringList{"/home/u/Board.KXD"} << true << "/home/u/Board.KXD";
     QTest::newRow("link") << QStringList{"panoptix://333?m"} << true << "panoptix:333";
+    QTest::newRow("typed configuration word") << QStringList{"panoptix:config7Q2"} << true << "panoptix:config7Q2";
+    // What the desktop hands over when a link is clicked: an access code at most.
+    QTest::newRow("configuration link") << QStringList{"--link", "panoptix:config7Q2"} << true << "";
+    QTest::newRow("profile link") << QStringList{"--link", "panoptix:user-other-host"} << true << "";
+    QTest::newRow("option string link") << QStringList{"--link", "panoptix:c=dataip|6.6.6.6"} << true << "";
+    QTest::newRow("link shaped as a start-up word") << QStringList{"--link", "-dataip|6.6.6.6"} << true << "";
+    QTest::newRow("code link") << QStringList{"--link", "panoptix://333?m"} << true << "panoptix:333";
+    QTest::newRow("typed code after a link") << QStringList{"--link", "panoptix:444", "555"} << true << "panoptix:555";
+    QTest::newRow("link with nothing after it") << QStringList{"--link"} << true << "";
 }
 
 void TestModuleIni::arguments()
 {
     QFETCH(QStringList, arguments);
+    const QString store = settingsFileName();
     QTEST(start(arguments), "goOn");
     QTEST(GetLaunchText(), "launch");
+    QCOMPARE(settingsFileName(), store);
+    QCOMPARE(stored("custom_dataIp"), QStringLiteral("<none>"));
+    const bool fromLink = arguments.size() >= 2 && arguments.at(arguments.size() - 2) == QLatin1String("--link");
+    QCOMPARE(GetLaunchSource() == LaunchSource::Outside, fromLink);
+}
+
+// The desktop hands an opened document over as a path or a file URL; a link may not name one.
+void TestModuleIni::linkedDocument()
+{
+    const QString board = m_dir->filePath(QStringLiteral("Board.kxd"));
+    QFile file(board);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(start({QStringLiteral("--link"), QUrl::fromLocalFile(board).toString()}));
+    QCOMPARE(GetLaunchText(), board);
+    QVERIFY(start({QStringLiteral("--link"), board}));
+    QCOMPARE(GetLaunchText(), board);
+    QVERIFY(start({QStringLiteral("--link"), QStringLiteral("panoptix:") + board}));
+    QCOMPARE(GetLaunchText(), QString());
+    QVERIFY(start({QStringLiteral("--link"), m_dir->filePath(QStringLiteral("Missing.kxd"))}));
+    QCOMPARE(GetLaunchText(), QString());
 }
 
 KX_TEST_MAIN_ISOLATED(TestModuleIni)

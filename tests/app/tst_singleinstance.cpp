@@ -215,7 +215,8 @@ void TestSingleInstance::desktopLinkHandlerReachesTheRunningInstance()
     QVERIFY(entry.contains("x-scheme-handler/panoptix;"));
     const QByteArray exec = "Exec=env " + QByteArray(kChildVariable) + "=1 KX_SINGLE_ID=" + instanceId().toUtf8() + " "
                             + QCoreApplication::applicationFilePath().toUtf8() + " send %u 5000";
-    entry.replace(QByteArray("Exec=panoptix %u"), exec);
+    QVERIFY(entry.contains("Exec=panoptix --link %u"));
+    entry.replace(QByteArray("Exec=panoptix --link %u"), exec);
     const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
     QVERIFY(QDir().mkpath(applications));
     QFile copy(applications + QStringLiteral("/panoptix.desktop"));

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -285,6 +286,8 @@ private slots:
     void startUpWordEndsTheRun();
     void secondStart_data();
     void secondStart();
+    void startLinkConfiguresNothing_data();
+    void startLinkConfiguresNothing();
     void unwritableSettingsEndTheRun();
 };
 
@@ -395,6 +398,54 @@ void TestStartup::secondStart()
     }
     first.Signal(SIGTERM);
     QCOMPARE(first.Finish(), 0);
+}
+
+void TestStartup::startLinkConfiguresNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed configuration word") << QStringList{"panoptix:config7Q2"} << true;
+    QTest::newRow("configuration link") << QStringList{"--link", "panoptix:config7Q2"} << false;
+    QTest::newRow("profile link") << QStringList{"--link", "panoptix:user-other-host"} << false;
+}
+
+// A link clicked in a browser starts the client through the desktop entry; the account and the
+// settings profile stay what the user made them. The same word typed on the command line still
+// configures the client, which shows the run got as far as a configuring start would.
+void TestStartup::startLinkConfiguresNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, typed);
+    QTemporaryDir dir;
+    const QString home = makeHome(dir);
+    const QString storeFile = home + QStringLiteral("/config/Kestrix/Panoptix.conf");
+    // A closed port: the start's requests to the service fail at once.
+    const QString server = QStringLiteral("https://127.0.0.1:9");
+    {
+        QSettings store(storeFile, QSettings::IniFormat);
+        store.setValue(QStringLiteral("custom_webserver_url"), server);
+        store.setValue(QStringLiteral("pref_acctServer"), server);
+    }
+    Child run(home, "wait", arguments);
+    QVERIFY2(run.WaitRunning(), qPrintable(run.Tail()));
+    const auto stored = [&storeFile](const char* key) {
+        return QSettings(storeFile, QSettings::IniFormat).value(QLatin1String(key)).toString();
+    };
+    if (typed) {
+        QTRY_COMPARE_WITH_TIMEOUT(stored("pref_acctServer"), QString(), kChildMs);
+    } else {
+        const QStringList refused = run.Lines(0).filter(QStringLiteral("Launch: refused from outside"));
+        QCOMPARE(refused.size(), 1);
+        // Refused before the window exists: the window has no launch text to dial.
+        QVERIFY(refused.first().endsWith(arguments.last()));
+    }
+    run.Signal(SIGTERM);
+    QCOMPARE(run.Finish(), 0);
+    if (!typed) {
+        QCOMPARE(stored("custom_webserver_url"), server);
+        QCOMPARE(stored("pref_acctServer"), server);
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/config/Kestrix/Panoptix-other.conf")));
+    }
 }
 
 void TestStartup::unwritableSettingsEndTheRun()

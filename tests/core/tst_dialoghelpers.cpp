@@ -4,6 +4,7 @@
 #include "core/services/settingsstore.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/shownmarkup.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,6 +27,8 @@ private slots:
     void askYesNoClosedIsNo();
     void infoDialogs();
     void messageBoxWithLogo();
+    void textFormat_data();
+    void textFormat();
     void registryTakesNewestFirst();
     void answererEndsWithItsTest();
     void nextTestAnswersItsOwnBox();
@@ -167,7 +170,8 @@ void TestDialogHelpers::messageBoxWithLogo()
     QCOMPARE(box->parentWidget(), &parent);
     QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->textFormat(), Qt::AutoText);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(KxTest::shownText(box), QStringLiteral("<b>Rich</b> text"));
     QCOMPARE(dialogParentEntries().last().object.data(), box);
     QCOMPARE(dialogParentEntries().last().name, QStringLiteral("<b>Rich</b> text"));
 
@@ -176,6 +180,54 @@ void TestDialogHelpers::messageBoxWithLogo()
     dialogParentRemove(box);
     QVERIFY(guard.isNull()); // owned: deleted on removal
     QVERIFY(dialogParentEntries().isEmpty());
+}
+
+void TestDialogHelpers::textFormat_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<int>("format");
+    for (const char* helper : {"error", "error once", "confirm", "yes or no", "info", "info default title", "logo"}) {
+        QTest::addRow("%s, plain", helper) << helper << int(Qt::PlainText);
+        QTest::addRow("%s, markup", helper) << helper << int(Qt::RichText);
+    }
+}
+
+// A box shows its text as written unless its caller says the text is markup.
+void TestDialogHelpers::textFormat()
+{
+    QFETCH(QString, helper);
+    QFETCH(int, format);
+    const QString text = QStringLiteral("Make %1 the presenter").arg(KxTest::kMarkupName);
+    const bool plain = format == Qt::PlainText;
+    const auto f = Qt::TextFormat(format);
+    QString shown;
+    whenBoxShown([&shown](QMessageBox* box) {
+        shown = KxTest::shownText(box);
+        box->done(QMessageBox::Ok);
+    });
+    if (helper == QLatin1String("error"))
+        plain ? showErrorDialog(text, nullptr) : showErrorDialog(text, nullptr, f);
+    else if (helper == QLatin1String("error once"))
+        plain ? showErrorOnce(text, nullptr, false) : showErrorOnce(text, nullptr, false, f);
+    else if (helper == QLatin1String("confirm"))
+        plain ? showConfirmDialog(text, nullptr, true, QMessageBox::Ok, false)
+              : showConfirmDialog(text, nullptr, true, QMessageBox::Ok, false, f);
+    else if (helper == QLatin1String("yes or no"))
+        plain ? askYesNo(text, nullptr, true, false) : askYesNo(text, nullptr, true, false, f);
+    else if (helper == QLatin1String("info"))
+        plain ? showInfoDialog(QString(), text, nullptr) : showInfoDialog(QString(), text, nullptr, f);
+    else if (helper == QLatin1String("info default title"))
+        plain ? showInfoDialogDefaultTitle(text, nullptr) : showInfoDialogDefaultTitle(text, nullptr, f);
+    else {
+        QMessageBox* box = plain ? showMessageBoxWithLogo(QString(), text, nullptr, true, QMessageBox::Warning,
+                                                          QMessageBox::Ok, true)
+                                 : showMessageBoxWithLogo(QString(), text, nullptr, true, QMessageBox::Warning,
+                                                          QMessageBox::Ok, true, f);
+        box->exec();
+        dialogParentRemove(box);
+    }
+    QCOMPARE(shown, plain ? text : KxTest::shownText(text, Qt::RichText));
+    QCOMPARE(shown == text, plain);
 }
 
 void TestDialogHelpers::registryTakesNewestFirst()

@@ -3,6 +3,8 @@
 #include "core/services/textutils.h"
 #include "server/xps.h"
 
+#include "tests/support/shownmarkup.h"
+
 #include <QHostAddress>
 #include <QtTest>
 
@@ -19,6 +21,8 @@ private slots:
     void duration();
     void durationMs();
     void smallTexts();
+    void plainToolTips_data();
+    void plainToolTips();
     void hostAddress_data();
     void hostAddress();
     void identityParameters_data();
@@ -65,6 +69,23 @@ void TestTextUtils::smallTexts()
     QCOMPARE(joinWithSemicolons({}), QString());
     QCOMPARE(joinWithSemicolons({QStringLiteral("10.0.0.1")}), QStringLiteral("10.0.0.1"));
     QCOMPARE(joinWithSemicolons({QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("a; b"));
+}
+
+void TestTextUtils::plainToolTips_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("Ann [Moderator]");
+    QTest::newRow("ampersand") << QStringLiteral("Café & Co");
+    QTest::newRow("markup name") << KxTest::kMarkupName + QStringLiteral(" [Presenter]");
+    QTest::newRow("markup over lines") << QStringLiteral("<b>Is Shared</b>: 'x'\nSelect to share");
+}
+
+// Whatever the text, the tip shows it as written.
+void TestTextUtils::plainToolTips()
+{
+    QFETCH(QString, text);
+    const QString tip = plainToolTip(text);
+    QCOMPARE(KxTest::shownToolTip(tip).replace(QChar::LineSeparator, QLatin1Char('\n')), text);
 }
 
 void TestTextUtils::hostAddress_data()

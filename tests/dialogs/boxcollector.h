@@ -2,6 +2,8 @@
 
 #include "core/services/dialoghelpers.h"
 
+#include "tests/support/shownmarkup.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QMessageBox>
@@ -25,6 +27,7 @@ public:
                 return;
             m_last = box;
             texts << box->text();
+            shown << KxTest::shownText(box);
             icons << int(box->icon());
             QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
             if (!button)
@@ -43,6 +46,8 @@ public:
     }
 
     QStringList texts;
+    // Each text as its box showed it.
+    QStringList shown;
     QList<int> icons;
 
 private:

@@ -40,7 +40,8 @@ public:
         dials << code;
         splashVisibleAtDial = splash && splash->isVisible();
     }
-    QStringList ServiceHosts() override { return {QStringLiteral("127.0.0.1")}; }
+    QStringList origins; // the service's stand-in, https on its own port
+    QStringList ServiceOrigins() override { return origins; }
     CAccountInfo ServerAccount() override { return account; }
     CAccountInfo PreferencesAccount() override { return account; }
 };
@@ -137,6 +138,7 @@ void TestKxSplashScreen::init()
 {
     m_host = std::make_unique<StartWindowHost>();
     m_webHost = std::make_unique<WebHost>();
+    m_webHost->origins = QStringList{Url(m_service, QString())};
     m_splash = std::make_unique<KxSplashScreen>();
     m_log.clear();
 }

@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kWaitMs = 10000;
@@ -65,6 +68,8 @@ private slots:
     void signedPackageInstallsIntoUserPrefix();
     void refusedPackagesLeaveNothing_data();
     void refusedPackagesLeaveNothing();
+    void unsafeArchivesAreRefused_data();
+    void unsafeArchivesAreRefused();
     void systemInstallOpensDownloadPage();
     void releaseNotesShownOncePerVersion();
     void windowFollowsProgress_data();
@@ -74,7 +79,9 @@ private:
     // A per-user installation: <base>/current -> panoptix-5.0.63.26/bin/panoptix.
     QString MakeUserInstall(QTemporaryDir& base) const;
     // A tar of a prefix whose program writes its arguments beside it.
-    QByteArray MakePackage() const;
+    // `unsafe` adds what no package may hold: "outside link" makes bin a link to `outside`'s bin
+    // (which holds a program), "inside link", "hard link", "pipe", "dot-dot" a member named "../note".
+    QByteArray MakePackage(const QString& unsafe = QString(), const QString& outside = QString()) const;
     void Serve(const QByteArray& package, const QString& url, qint64 size, const QString& sha,
                const QString& signature, const QString& version = kNewVersion);
     QString SignedFor(const QByteArray& package, qint64 size, const QString& version = kNewVersion,
@@ -129,6 +136,7 @@ void TestKxUpdater::init()
     });
     m_bed->api.SetVariant(QStringLiteral("getModuleDetails"), QStringLiteral("signed"));
     m_bed->api.SetVariable(QStringLiteral("MIN_VERSION"), QString());
+    m_bed->api.SetVariable(QStringLiteral("MODULE_NAME"), QStringLiteral("pz5"));
     m_packageRequests = m_confirmations = m_quits = 0;
     m_balloons.clear();
     m_inSession = false;
@@ -155,20 +163,42 @@ QString TestKxUpdater::MakeUserInstall(QTemporaryDir& base) const
     return base.filePath(QStringLiteral("current/bin/panoptix"));
 }
 
-QByteArray TestKxUpdater::MakePackage() const
+QByteArray TestKxUpdater::MakePackage(const QString& unsafe, const QString& outside) const
 {
     QTemporaryDir prefix;
-    QDir().mkpath(prefix.filePath(QStringLiteral("bin")));
-    QFile program(prefix.filePath(QStringLiteral("bin/panoptix")));
-    program.open(QIODevice::WriteOnly);
-    program.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/../started-with.tmp\"\n"
-                  "mv \"$(dirname \"$0\")/../started-with.tmp\" \"$(dirname \"$0\")/../started-with\"\n");
-    program.close();
-    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    const auto writeProgram = [](const QString& folder) {
+        QDir().mkpath(folder + QStringLiteral("/bin"));
+        QFile program(folder + QStringLiteral("/bin/panoptix"));
+        program.open(QIODevice::WriteOnly);
+        program.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/../started-with.tmp\"\n"
+                      "mv \"$(dirname \"$0\")/../started-with.tmp\" \"$(dirname \"$0\")/../started-with\"\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
+    };
+    const QByteArray bin = QFile::encodeName(prefix.filePath(QStringLiteral("bin")));
+    if (unsafe == QLatin1String("outside link")) {
+        writeProgram(outside);
+        ::symlink(QFile::encodeName(outside + QStringLiteral("/bin")).constData(), bin.constData());
+    } else {
+        writeProgram(prefix.path());
+    }
+    if (unsafe == QLatin1String("inside link"))
+        ::symlink("bin", QFile::encodeName(prefix.filePath(QStringLiteral("lib"))).constData());
+    else if (unsafe == QLatin1String("hard link"))
+        ::link((bin + "/panoptix").constData(), (bin + "/panoptix-again").constData());
+    else if (unsafe == QLatin1String("pipe"))
+        ::mkfifo((bin + "/pipe").constData(), 0600);
+    QStringList create{QStringLiteral("-cf"), m_keyFolder.filePath(QStringLiteral("package.tar")), QStringLiteral("-C"),
+                       prefix.path(), QStringLiteral(".")};
+    if (unsafe == QLatin1String("dot-dot")) {
+        QFile note(prefix.filePath(QStringLiteral("note")));
+        note.open(QIODevice::WriteOnly);
+        note.close();
+        create << QStringLiteral("--transform=s,^\\./note$,../note,");
+    }
     const QString archive = m_keyFolder.filePath(QStringLiteral("package.tar"));
     QProcess tar;
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-cf"), archive, QStringLiteral("-C"), prefix.path(),
-                                      QStringLiteral(".")});
+    tar.start(QStringLiteral("tar"), create);
     tar.waitForFinished();
     QFile file(archive);
     file.open(QIODevice::ReadOnly);
@@ -407,6 +437,8 @@ void TestKxUpdater::refusedPackagesLeaveNothing_data()
     QTest::newRow("signed by another key") << "otherkey" << false << "does not match the release key";
     QTest::newRow("signed for another version") << "otherversion" << false << "does not match the release key";
     QTest::newRow("downgrade by Shift") << "downgrade" << false << "not newer than the installed";
+    // A good signature of another module's package: the presenter module offered as the client.
+    QTest::newRow("signed for another module") << "othermodule" << false << "where 'pz5' was asked for";
 }
 
 void TestKxUpdater::refusedPackagesLeaveNothing()
@@ -440,7 +472,8 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     else if (kind == QLatin1String("downgrade"))
         version = QStringLiteral("5.0.60");
     CFileInfo signedInfo;
-    signedInfo.module = QStringLiteral("pz5");
+    signedInfo.module = kind == QLatin1String("othermodule") ? QStringLiteral("pz5driver") : QStringLiteral("pz5");
+    m_bed->api.SetVariable(QStringLiteral("MODULE_NAME"), signedInfo.module);
     signedInfo.version = kind == QLatin1String("otherversion") ? QStringLiteral("5.0.1") : version;
     signedInfo.size = size;
     signedInfo.sha256 = sha;
@@ -474,6 +507,45 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     QCOMPARE(m_quits, 0);
     // Refused, the update holds no join back (the downgrade row forced it).
     QVERIFY(!SessionServices::mustUpdate());
+}
+
+void TestKxUpdater::unsafeArchivesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("bin a link to a folder outside") << "outside link";
+    QTest::newRow("a link inside") << "inside link";
+    QTest::newRow("a hard link") << "hard link";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a member above its folder") << "dot-dot";
+}
+
+// A signed archive is still refused when what it unpacks to could lead outside its folder: the
+// installed version stays, nothing of the archive is left, nothing outside is started.
+void TestKxUpdater::unsafeArchivesAreRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir base;
+    QTemporaryDir outside;
+    const QString program = MakeUserInstall(base);
+    const QByteArray package = MakePackage(kind, outside.path());
+    QVERIFY(!package.isEmpty());
+    Serve(package, PackageUrl().toString(), package.size(), Sha256(package), SignedFor(package, package.size()));
+
+    KxUpdater updater;
+    updater.setProgramPath(program);
+    BoxCollector boxes;
+    QCOMPARE(updater.checkForUpdate(true), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(updater.window()->isVisible(), kWaitMs);
+    updater.window()->startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(updater.window()->isReady(), kWaitMs);
+    updater.window()->startButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("E3010710: ")), qPrintable(boxes.texts.first()));
+    QCOMPARE(m_quits, 0);
+    QCOMPARE(QFileInfo(base.filePath(QStringLiteral("current"))).symLinkTarget(), base.filePath(kInstalledFolder));
+    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("current"), kInstalledFolder}));
+    QVERIFY(!QFileInfo::exists(outside.filePath(QStringLiteral("started-with"))));
 }
 
 void TestKxUpdater::systemInstallOpensDownloadPage()
@@ -527,7 +599,7 @@ void TestKxUpdater::releaseNotesShownOncePerVersion()
     QCOMPARE(updater.showWhatsNew(), 1);
     QCOMPARE(boxes.texts.size(), 1);
     // Shown as text, never as markup.
-    QVERIFY(boxes.texts.first().contains(QStringLiteral("&lt;b&gt;updates&lt;/b&gt;")));
+    QVERIFY(boxes.shown.first().contains(QStringLiteral("<b>updates</b>")));
     QVERIFY(!boxes.texts.first().contains(QStringLiteral("hidden")));
     // The installation is left as it is.
     QVERIFY(notes.exists());

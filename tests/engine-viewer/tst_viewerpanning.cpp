@@ -58,6 +58,7 @@ private slots:
     void edgeDirections();
     void edgePanAfterRestingASecond_data();
     void edgePanAfterRestingASecond();
+    void edgePanBesideThePictureSendsNothing();
     void panByToTheEdge();
     void oneTimerInNormalMode();
 };
@@ -236,6 +237,23 @@ void TestViewerPanning::edgePanAfterRestingASecond()
     f.Tick();
     f.Tick();
     QCOMPARE(f.viewer->PanOffset(), QPoint(0, -50));
+}
+
+// A desktop narrower than the viewer: the pointer rests beside the picture near the top edge.
+// The picture pans, and no input reaches the presenter from where its desktop is not.
+void TestViewerPanning::edgePanBesideThePictureSendsNothing()
+{
+    PanFixture f;
+    f.Announce(QSize(400, 1080));
+    f.viewer->PanTo(QPoint(0, -80));
+    f.viewer->SetRemoteControlEnabled(true);
+    f.Move(QPoint(600, 5));
+    f.Tick();
+    f.Tick(KxViewer::kEdgeDwellMs + 1);
+    for (int i = 0; i < 5; ++i)
+        f.Tick();
+    QVERIFY(f.viewer->PanOffset().y() > -80);
+    QCOMPARE(f.host.mouse, QStringList());
 }
 
 void TestViewerPanning::panByToTheEdge()

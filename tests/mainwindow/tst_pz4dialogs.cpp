@@ -288,11 +288,15 @@ void TestPz4Dialogs::callInformation()
     session.calcAllDialIns = QStringLiteral("5550100:<b>Main</b>");
     info->SetSessionReader([&session] { return session; });
 
-    bed().store->SetSessionTitle(QStringLiteral("Weekly <review>"));
+    // The title is the organiser's words: shown as written, never as markup.
+    const QString title = KxTest::kMarkupName + QStringLiteral(" Weekly <review>");
+    bed().store->SetSessionTitle(title);
     bed().store->SetSessionAccessCode(QStringLiteral("5551234"));
     emit bed().store->GetEvent()->SignalConnectedCall(true);
     QTRY_COMPARE(info->Form().editAccessCode->text(), QStringLiteral("5551234"));
-    QTRY_COMPARE(info->Form().editTitle->text(), QStringLiteral("Weekly <review>"));
+    QTRY_COMPARE(info->Form().editTitle->text(), title);
+    QCOMPARE(KxTest::shownText(info->Form().editTitle), title);
+    QCOMPARE(info->Form().editAccessCode->textFormat(), Qt::PlainText);
     QTRY_VERIFY(info->Form().lblTeleconferencingNumbers->text().contains(QLatin1String("&lt;b&gt;Main")));
 
     // New numbers rebuild the table while the call runs.

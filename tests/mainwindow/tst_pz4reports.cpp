@@ -301,7 +301,7 @@ void TestPz4Reports::voiceErrorConnectingLeavesFirst()
     QStringList shown;
     whenBoxShown([&](QMessageBox* box) {
         leftWhenShown = bed.agent->hangUps > hangUps;
-        shown << box->text();
+        shown << KxTest::shownText(box);
         box->button(QMessageBox::Ok)->click();
     });
     LogCapture log;
@@ -310,7 +310,7 @@ void TestPz4Reports::voiceErrorConnectingLeavesFirst()
     QTRY_COMPARE(shown.size(), 1);
     QVERIFY(leftWhenShown);
     // Markup in the stack's words is shown as the words themselves.
-    QVERIFY2(shown.first().contains(QLatin1String("&lt;b&gt;488&lt;/b&gt;")), qPrintable(shown.first()));
+    QCOMPARE(shown.first(), text);
     QCOMPARE(log.Lines().filter(QStringLiteral("VoIP: There was an error connecting to the meeting: ") + text).size(), 1);
 }
 

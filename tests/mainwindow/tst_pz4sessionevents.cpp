@@ -104,6 +104,7 @@ private slots:
 
     void requests_data();
     void requests();
+    void questionShowsTheNameAsWritten();
     void connectionChanges_data();
     void connectionChanges();
     void droppedPhoneLegKeepsTheSession();
@@ -235,6 +236,24 @@ void TestPz4SessionEvents::requests()
         bed.ui().dockParticipants->FindParticipantByCall(call, &who);
         QVERIFY(who && who->handRaised);
     }
+}
+
+// A name is data: the question shows it as the participant wrote it, never as markup.
+void TestPz4SessionEvents::questionShowsTheNameAsWritten()
+{
+    Pz4Bed bed;
+    enter(bed, Role{true, false, false});
+    const QString eve = callId("eve");
+    ParticipantDescriptor who;
+    who.name = kMarkupName;
+    who.terminalType = TerminalType::Client;
+    who.callGuid = PanoptixClient::CallIdFromText(eve);
+    who.clientGuid = QUuid::createUuid();
+    CParticipant* added = nullptr;
+    QVERIFY(KX::Succeeded(bed.ui().dockParticipants->AddOrUpdateDataParticipant(false, who, added)));
+    BoxCollector boxes{QMessageBox::No};
+    bed.window->SlotPXPresentationRequested(eve, true);
+    QCOMPARE(boxes.shown, QStringList{QStringLiteral("Make %1 the presenter").arg(kMarkupName)});
 }
 
 void TestPz4SessionEvents::connectionChanges_data()

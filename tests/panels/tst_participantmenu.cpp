@@ -3,6 +3,7 @@
 #include "panelsfixture.h"
 
 #include "panels/participantmenu.h"
+#include "tests/dialogs/boxcollector.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ private slots:
     void entries_data();
     void entries();
     void informationBox();
+    void informationBoxShowsTheNameAsWritten();
+    void menuShowsTheNameAsWritten();
     void chosenEntries_data();
     void chosenEntries();
     void rowChangedWhileOpen();
@@ -250,6 +253,37 @@ void TestParticipantMenu::informationBox()
     ann->clientVersion.clear();
     CParticipant* me = Named("Me");
     QCOMPARE(ParticipantMenu::InformationText(me).section('\n', 0, 2), QStringLiteral("'Me' (me)\n= PZ5 =\n"));
+}
+
+// A participant's name is data: the box shows it as written, never as markup (nested tables froze
+// the window, an image tag showed a local file).
+void TestParticipantMenu::informationBoxShowsTheNameAsWritten()
+{
+    m_dock->SlotParticipantEnter(Id("E6"), Id("C6"), TerminalType::Client, KxTest::kMarkupName);
+    QVERIFY(Named(KxTest::kMarkupName));
+    BoxCollector boxes;
+    OnMenu(KxTest::kMarkupName, [](QMenu* menu) {
+        QAction* information = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (ParticipantMenu::EntryOf(action) == ParticipantMenu::EntryInformation)
+                information = action;
+        }
+        QVERIFY(information && information->isEnabled());
+        menu->setActiveAction(information);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().startsWith(QLatin1Char('\'') + KxTest::kMarkupName + QStringLiteral("'\n")),
+             qPrintable(boxes.shown.first()));
+}
+
+// An "&" in a name is a letter of the name, not a shortcut mark.
+void TestParticipantMenu::menuShowsTheNameAsWritten()
+{
+    m_dock->SlotParticipantEnter(Id("F7"), Id("C7"), TerminalType::Client, "Tom & Jerry");
+    QMenu menu;
+    ParticipantMenu(RightsOf("moderator"), ParticipantSnapshot(Named("Tom & Jerry")), true).Fill(&menu);
+    QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("'Tom & Jerry'"));
 }
 
 void TestParticipantMenu::chosenEntries_data()

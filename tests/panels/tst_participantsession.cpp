@@ -9,6 +9,7 @@
 #include "tests/server/xpstestbed.h"
 #include "tests/session/requestengine.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/shownmarkup.h"
 
 using namespace PanelsTest;
 
@@ -185,6 +186,9 @@ void TestParticipantSession::callerNames_data()
         << "caller-id:'5550103';last name:'Smith';type:'landline';country:CA";
     QTest::newRow("no name keeps the caller id") << "nameless" << "5550100"
         << "caller-id:'5550104';number:'+1 555 0104';company:'Acme';city:Springfield";
+    // The directory's words are shown as written, markup and all.
+    QTest::newRow("markup in the company") << "markup" << "Ann at <table><tr><td><table><tr><td>Acme</td></tr></table></td></tr></table><img src=\"file:///etc/hostname\">"
+        << "company:'<table><tr><td><table><tr><td>Acme</td></tr></table></td></tr></table><img src=\"file:///etc/hostname\">';first name:'Ann'";
     QTest::newRow("empty reply changes nothing") << "empty" << "5550100" << "";
     QTest::newRow("unknown number") << "unknown" << "5550100" << "";
 }
@@ -206,8 +210,10 @@ void TestParticipantSession::callerNames()
     CParticipant* caller = nullptr;
     QCOMPARE(Dock().FindParticipantByChannel(QStringLiteral("sip/5550100-1"), &caller), KX::S_OK);
     QCOMPARE(caller->displayName, name);
-    const QString row = Rows(Dock()).filter(name).value(0);
-    QCOMPARE(row.section(QStringLiteral(" | tip "), 1), tip);
+    QModelIndex index;
+    QVERIFY(Dock().FindParticipantRow(caller, ParticipantListDockWidget::ColumnName, &index));
+    const QString shownTip = KxTest::shownToolTip(index.data(Qt::ToolTipRole).toString());
+    QCOMPARE(QString(shownTip).replace(QChar::LineSeparator, QLatin1Char(';')).replace(QLatin1Char('\n'), QLatin1Char(';')), tip);
 }
 
 void TestParticipantSession::callerLookupRules()

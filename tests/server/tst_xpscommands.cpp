@@ -1,11 +1,11 @@
 #include "xpstestbed.h"
 
 #include "tests/support/boxanswerer.h"
+#include "tests/support/shownmarkup.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QTextDocument>
 
 using namespace KX;
 
@@ -307,9 +307,7 @@ void TestXpsCommands::noticesAreShownAsPlainText()
     m_bed->api.SetVariant(QStringLiteral("ping"), QStringLiteral("notice"));
     QString shown;
     KxTest::whenBoxShown([&shown](QMessageBox* box) {
-        QTextDocument document;
-        document.setHtml(box->text());
-        shown = document.toPlainText();
+        shown = KxTest::shownText(box);
         box->button(QMessageBox::Ok)->click();
     });
     XpsReceiver receiver;

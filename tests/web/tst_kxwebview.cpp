@@ -89,7 +89,8 @@ public:
     QStringList calls;
     QList<CPlannedSession> sessions;
 
-    QStringList ServiceHosts() override { return {QStringLiteral("127.0.0.1")}; }
+    QStringList origins; // the service's stand-in, https on its own port
+    QStringList ServiceOrigins() override { return origins; }
     CAccountInfo ServerAccount() override { return serverAccount; }
     QString SessionUrl() override { return sessionUrl; }
     CAccountInfo PreferencesAccount() override { return preferencesAccount; }
@@ -178,6 +179,8 @@ private:
     KxWebView* NewView();
     QString Service(const QString& path) const;
     QString Foreign(const QString& path) const;
+    // `path` at "service", "foreign", "plain" (the service's host over http) or "other port".
+    QString Address(const QString& origin, const QString& path) const;
     // Loads the room page of the service into `view` for the access code.
     bool LoadRoom(KxWebView* view, const QString& code = QStringLiteral("1234567"));
     StandInReply Answer(const RecordedRequest& request, bool foreign);
@@ -187,6 +190,8 @@ private:
     StandInWebServer m_service;
     StandInWebServer m_foreign;
     StandInWebServer m_plain;
+    // A hostile https server on another port of the service's host.
+    StandInWebServer m_otherPort;
     std::unique_ptr<QmlHost> m_qmlHost;
     std::unique_ptr<WebHost> m_webHost;
     std::unique_ptr<QQuickWidget> m_quick;
@@ -203,7 +208,9 @@ void TestKxWebView::initTestCase()
     QVERIFY(m_service.Start(&tls));
     QVERIFY(m_foreign.Start(&tls, QHostAddress(QStringLiteral("127.0.0.2"))));
     QVERIFY(m_plain.Start());
+    QVERIFY(m_otherPort.Start(&tls));
     m_service.SetHandler([this](const RecordedRequest& r) { return Answer(r, false); });
+    m_otherPort.SetHandler([this](const RecordedRequest& r) { return Answer(r, false); });
     m_foreign.SetHandler([this](const RecordedRequest& r) { return Answer(r, true); });
     m_plain.SetHandler([this](const RecordedRequest& r) { return Answer(r, false); });
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
@@ -220,6 +227,7 @@ void TestKxWebView::init()
     m_webHost.reset();
     m_qmlHost.reset();
     m_webHost = std::make_unique<WebHost>();
+    m_webHost->origins = QStringList{Service(QString())};
     m_qmlHost = std::make_unique<QmlHost>();
     // Cached pages would answer in place of the servers.
     QDir(KxWebView::CacheFolder()).removeRecursively();
@@ -277,6 +285,17 @@ QString TestKxWebView::Service(const QString& path) const
 QString TestKxWebView::Foreign(const QString& path) const
 {
     return QStringLiteral("https://127.0.0.2:%1%2").arg(m_foreign.Port()).arg(path);
+}
+
+QString TestKxWebView::Address(const QString& origin, const QString& path) const
+{
+    if (origin == QLatin1String("service"))
+        return Service(path);
+    if (origin == QLatin1String("foreign"))
+        return Foreign(path);
+    if (origin == QLatin1String("other port"))
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_otherPort.Port()).arg(path);
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_plain.Port()).arg(path);
 }
 
 KxWebView* TestKxWebView::NewView()
@@ -377,6 +396,7 @@ void TestKxWebView::bridgeOrigin_data()
     QTest::newRow("service over https") << QStringLiteral("service") << true;
     QTest::newRow("foreign host") << QStringLiteral("foreign") << false;
     QTest::newRow("service over http") << QStringLiteral("plain") << false;
+    QTest::newRow("another port of the service's host") << QStringLiteral("other port") << false;
 }
 
 // A page the view would never show (a plain page object does): the bridge still checks who calls.
@@ -390,9 +410,7 @@ void TestKxWebView::bridgeOrigin()
     connect(web.page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, &bridge, [&] {
         web.page()->mainFrame()->addToJavaScriptWindowObject(QLatin1String(KxWebView::kBridgeName), &bridge);
     });
-    const QString url = origin == QLatin1String("service") ? Service(QStringLiteral("/room"))
-        : origin == QLatin1String("foreign")               ? Foreign(QStringLiteral("/room"))
-                                                           : QStringLiteral("http://127.0.0.1:%1/room").arg(m_plain.Port());
+    const QString url = Address(origin, QStringLiteral("/room"));
     QSignalSpy finished(&web, &QWebView::loadFinished);
     web.load(QUrl(url));
     QVERIFY(finished.wait(10000));
@@ -433,6 +451,7 @@ void TestKxWebView::challenges_data()
     QTest::newRow("service over https") << QStringLiteral("service") << true;
     QTest::newRow("foreign host") << QStringLiteral("foreign") << false;
     QTest::newRow("service over http") << QStringLiteral("plain") << false;
+    QTest::newRow("another port of the service's host") << QStringLiteral("other port") << false;
 }
 
 void TestKxWebView::challenges()
@@ -442,10 +461,9 @@ void TestKxWebView::challenges()
     KxWebView* view = NewView();
     StandInWebServer& server = origin == QLatin1String("service") ? m_service
         : origin == QLatin1String("foreign")                        ? m_foreign
+        : origin == QLatin1String("other port")                     ? m_otherPort
                                                                     : m_plain;
-    const QString url = origin == QLatin1String("service") ? Service(QStringLiteral("/auth"))
-        : origin == QLatin1String("foreign")               ? Foreign(QStringLiteral("/auth"))
-                                                           : QStringLiteral("http://127.0.0.1:%1/auth").arg(m_plain.Port());
+    const QString url = Address(origin, QStringLiteral("/auth"));
     const int before = server.Requests().size();
     std::unique_ptr<QNetworkReply> reply(view->networkManager()->get(QNetworkRequest(QUrl(url))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
@@ -549,6 +567,7 @@ void TestKxWebView::offlineFromCache()
     QVERIFY(server.Start(&tls));
     server.SetHandler([this](const RecordedRequest& r) { return Answer(r, false); });
     const QString room = QStringLiteral("https://127.0.0.1:%1/room?ac=%2").arg(server.Port());
+    m_webHost->origins << QStringLiteral("https://127.0.0.1:%1").arg(server.Port());
 
     KxWebView* view = NewView();
     QSignalSpy finished(view->webView(), &QWebView::loadFinished);

@@ -97,7 +97,8 @@ public:
 class WebHost : public KxWebHost
 {
 public:
-    QStringList ServiceHosts() override { return {QStringLiteral("127.0.0.1")}; }
+    QStringList origins; // the service's stand-in, https on its own port
+    QStringList ServiceOrigins() override { return origins; }
     bool OpenCaptureHelp() override { return true; }
     void StartPacketCapture() override { emit SignalCapturingPackets(true); }
     // The capture never reports its end: the request ends in its time-out.
@@ -162,6 +163,7 @@ void TestPortalPage::init()
     QVERIFY(Succeeded(settingsSetValue(QLatin1String(TutoramaApi::kGradingFolderKey), m_base->path())));
     m_qmlHost = std::make_unique<QmlHost>();
     m_webHost = std::make_unique<WebHost>();
+    m_webHost->origins = QStringList{QStringLiteral("https://127.0.0.1:%1").arg(m_service.Port())};
     m_options = std::make_unique<KxSessionOptions>();
     m_quick = std::make_unique<QQuickWidget>();
     m_quick->rootContext()->setContextProperty(QStringLiteral("notifications"), &m_qmlHost->notifications);

@@ -11,6 +11,7 @@
 #include "qml/kxqmlhost.h"
 
 #include "tests/support/boxanswerer.h"
+#include "tests/support/shownmarkup.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
@@ -50,7 +51,8 @@ class WebHost : public KxWebHost
 {
 public:
     int goOnline = 0;
-    QStringList ServiceHosts() override { return {QStringLiteral("127.0.0.1")}; }
+    QStringList origins; // the service's stand-in, https on its own port
+    QStringList ServiceOrigins() override { return origins; }
     void OpenInOnlineMode() override { ++goOnline; }
 };
 
@@ -187,6 +189,7 @@ void TestTutoramaApi::init()
     m_qmlHost.reset();
     m_qmlHost = std::make_unique<QmlHost>();
     m_webHost = std::make_unique<WebHost>();
+    m_webHost->origins = QStringList{Service(QString())};
     m_base = std::make_unique<QTemporaryDir>();
     QVERIFY(m_base->isValid());
     QVERIFY(QDir(m_base->path()).mkpath(QStringLiteral("grading")));
@@ -549,12 +552,12 @@ void TestTutoramaApi::openAsksFirst()
     file.close();
     QString asked;
     KxTest::whenBoxShown([&asked](QMessageBox* box) {
-        asked = box->text();
+        asked = KxTest::shownText(box);
         screenshot(box, QStringLiteral("grading_open_question.png"));
         box->button(QMessageBox::No)->click();
     });
     m_api->openFile(QStringLiteral("<img src=x>report.sh"));
-    QVERIFY(asked.contains(QStringLiteral("&lt;img src=x&gt;report.sh")));
+    QVERIFY(asked.contains(QStringLiteral("\"<img src=x>report.sh\"")));
     QVERIFY(m_desktop.opened.isEmpty());
 
     KxTest::answerWith(QMessageBox::Yes);

@@ -220,7 +220,7 @@ void DialogVoipTuner::on_btnYes_clicked()
         on_btnCancel_clicked();
         showInfoDialogDefaultTitle(tr("Congratulations!  Your successfully configured your audio settings.<br /><br />You "
                                       "can close the tuner window now."),
-                                   this);
+                                   this, Qt::RichText);
         break;
     default:
         break;
