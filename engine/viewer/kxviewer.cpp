@@ -1,5 +1,7 @@
 #include "engine/viewer/kxviewer.h"
 
+#include "core/desktop/pictures.h"
+
 #include "core/services/logwindow.h"
 #include "core/services/platformutils.h"
 #include "engine/viewer/customframe.h"
@@ -79,7 +81,7 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     titlebar* bar = m_frame->titleBar();
     connect(bar, &titlebar::SignalAddMenuAction, this, &KxViewer::SlotAddMenuAction, Qt::DirectConnection);
     connect(bar, &titlebar::SignalExecuteMenuAction, this, &KxViewer::SlotExecuteMenuAction, Qt::DirectConnection);
-    m_frame->setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    m_frame->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     m_frame->move(m_availableRect.topLeft());
 
     setFocusPolicy(Qt::StrongFocus);
