@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QInputDialog>
@@ -264,10 +266,15 @@ void AnnotationToolbar::SlotLoadFileSelected(QAction* action)
 
 void AnnotationToolbar::SlotLoadFileDialog()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Load Annotation From File"), m_loadPath,
-                                                      tr("Images: *.png *.gif *.jpg *.jpeg *.bmp"));
-    if (file.isEmpty())
+    QFileDialog dialog(this, tr("Load Annotation From File"), m_loadPath, tr("Images: *.png *.gif *.jpg *.jpeg *.bmp"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The detail columns take the width their texts need: the date column was cut off.
+    for (QTreeView* details : dialog.findChildren<QTreeView*>())
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString file = dialog.selectedFiles().first();
     const QString folder = QFileInfo(file).absolutePath();
     if (folder != m_loadPath)
         setLoadPath(folder);
