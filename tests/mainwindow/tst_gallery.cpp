@@ -25,10 +25,14 @@
 #include "whiteboard/window/resetdialog.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QToolBar>
 
 using namespace KxTest;
@@ -258,6 +262,42 @@ private slots:
                 missing << button->objectName();
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         toolbar->hide();
+    }
+
+    // The load dialog lists saved annotations with their dates: every column shows its text whole.
+    void annotationLoadDialog()
+    {
+        auto* toolbar = qobject_cast<AnnotationToolbar*>(m_bed->window->GetAnnotationToolbar());
+        QVERIFY(toolbar);
+        QTemporaryDir folder;
+        QImage saved(8, 8, QImage::Format_ARGB32);
+        saved.fill(Qt::red);
+        QVERIFY(saved.save(folder.filePath(QStringLiteral("Annotation_02-10-16_14.05.09.png"))));
+        QVERIFY(toolbar->setLoadPath(folder.path()));
+        QStringList clipped;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            auto* details = dialog->findChild<QTreeView*>();
+            if (details) {
+                dialog->setViewMode(QFileDialog::Detail);
+                QTRY_VERIFY(details->model() && details->model()->rowCount(details->rootIndex()) > 0);
+                QCoreApplication::processEvents();
+            }
+            // The places beside the list are Qt's own; the list of files is the client's, and it
+            // fits once the folder is read.
+            if (details)
+                QTest::qWaitFor([&] { return ClippedTexts(details).isEmpty(); }, 5000);
+            save(dialog, QStringLiteral("annotation-load"));
+            clipped = details ? ClippedTexts(details) : QStringList{QStringLiteral("no file list")};
+            dialog->reject();
+        });
+        QVERIFY(QMetaObject::invokeMethod(toolbar, "SlotLoadFileDialog"));
+        QVERIFY(seen);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
     void preferences()

@@ -58,13 +58,13 @@ inline void CheckColumns(const QAbstractItemView* view, QStringList& clipped)
         return;
     const auto* tree = qobject_cast<const QTreeView*>(view);
     const QHeaderView* header = tree ? tree->header() : view->findChild<QHeaderView*>();
+    // Columns beyond the view's width are cut off until the user scrolls.
+    if (header && header->isVisible() && header->length() > view->viewport()->width() + kFitSlack)
+        clipped << Describe(view, QStringLiteral("columns"), header->length(), view->viewport()->width());
     for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
         if (tree && tree->isColumnHidden(column))
             continue;
         const int room = header ? header->sectionSize(column) : view->viewport()->width();
-        // The last column of a tree stretches into what the view has left.
-        if (header && header->stretchLastSection() && column == header->count() - 1)
-            continue;
         if (header && header->isVisible()) {
             const QString title = model->headerData(column, Qt::Horizontal).toString();
             QStyleOptionHeader option;
