@@ -19,6 +19,8 @@
 #include "mainwindow/pz4class.h"
 #include "panels/participanticons.h"
 #include "prefs/setup.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
 #include "voip/ui/dialogvoiptuner.h"
 #include "whiteboard/items/bpmn/bpmntoolbar.h"
 #include "whiteboard/panels/documenttoolbar.h"
@@ -29,6 +31,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QQuickItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -207,6 +210,37 @@ private slots:
         QCOMPARE(flagless, QStringList{QStringLiteral("actionLangNew")});
     }
 
+    // The mini toolbar's texts change while it shows ("Mute" becomes "Unmute"): its last button
+    // stays whole.
+    void miniToolbar()
+    {
+        pz4* window = m_bed->window;
+        auto* manager = qobject_cast<KX::KxWindowManager*>(window->FindQmlObject(QStringLiteral("windowManager"), "QObject"));
+        QObject* options = window->FindQmlObject(QStringLiteral("sessionOptions"), "QObject");
+        QVERIFY(manager);
+        QVERIFY(options);
+        QVERIFY(QMetaObject::invokeMethod(options, "SlotLocalMutedChanged", Q_ARG(bool, false)));
+        manager->switchToMiniToolbarMode();
+        KX::KxDeclarativeView* mini = manager->miniToolbarView();
+        QVERIFY(mini);
+        QTRY_VERIFY(mini->isVisible() && mini->rootObject());
+        QVERIFY(QTest::qWaitForWindowExposed(mini));
+        QVERIFY(QMetaObject::invokeMethod(options, "SlotLocalMutedChanged", Q_ARG(bool, true)));
+        auto* back = mini->rootObject()->findChild<QQuickItem*>(QStringLiteral("normalButton"));
+        auto* mic = mini->rootObject()->findChild<QQuickItem*>(QStringLiteral("micButton"));
+        QVERIFY(back);
+        QVERIFY(mic);
+        QTRY_COMPARE(mic->childItems().isEmpty() ? QString() : mic->childItems().first()->property("text").toString(),
+                     QStringLiteral("Unmute"));
+        QCoreApplication::processEvents();
+        const QRectF shown = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+        QVERIFY2(shown.right() <= mini->width() + 0.5,
+                 qPrintable(QStringLiteral("\"Back\" ends at %1, the window at %2").arg(shown.right()).arg(mini->width())));
+        save(mini, QStringLiteral("mini-toolbar"));
+        manager->switchToNormalWindowMode();
+        QTRY_VERIFY(!mini->isVisible());
+    }
+
     void participantMarks()
     {
         QList<QIcon> marks;
@@ -289,8 +323,9 @@ private slots:
             }
             // The places beside the list are Qt's own; the list of files is the client's, and it
             // fits once the folder is read.
+            // What is still cut after the wait is reported below.
             if (details)
-                QTest::qWaitFor([&] { return ClippedTexts(details).isEmpty(); }, 5000);
+                static_cast<void>(QTest::qWaitFor([&] { return ClippedTexts(details).isEmpty(); }, 5000));
             save(dialog, QStringLiteral("annotation-load"));
             clipped = details ? ClippedTexts(details) : QStringList{QStringLiteral("no file list")};
             dialog->reject();
