@@ -272,6 +272,8 @@ const PictureRow kPictureTable[] = {
     {"nav_down_left_green", ":/pictures/pan-down-left.svg"},
     {"nav_left_green", ":/pictures/pan-left.svg"},
     {"nav_up_left_green", ":/pictures/pan-up-left.svg"},
+    // the presenter's pointer in the viewer: its point at (12, 12), where the pointer is
+    {"c0", ":/pictures/remote-pointer.svg"},
     // sharing: chooser, options, region handles
     {"screen-bw-64x64", "video-display"},
     {"screen-bw-dual-64x64", ":/pictures/screens-dual.svg"},

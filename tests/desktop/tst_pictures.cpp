@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("hand") << QStringLiteral("hand_point4.png") << 24 << QPoint(0, 0);
         QTest::newRow("rotation") << QStringLiteral("rotate-cursor.png") << 0 << QPoint(16, 16);
         QTest::newRow("slide pointer") << QStringLiteral("pointer-up-left.png") << 0 << QPoint(1, 1);
+        QTest::newRow("viewer pointer") << QStringLiteral(":/cursors/Resources/c0.png") << 0 << QPoint(12, 12);
         for (const char* name : {"pen_blue", "HighlighterPen", "textcursor", "brush1"})
             QTest::newRow(name) << QStringLiteral("%1.png").arg(QLatin1String(name)) << 0 << QPoint(0, 0);
         const std::pair<const char*, QPoint> pan[] = {{"up", {24, 0}},      {"up_right", {47, 0}}, {"right", {47, 24}},
