@@ -365,6 +365,12 @@ private slots:
             QVERIFY2(painted(button->icon()), qPrintable(button->objectName()));
         }
         QVERIFY(setupButtons.at(0)->icon().pixmap(22).toImage() != setupButtons.at(1)->icon().pixmap(22).toImage());
+        auto* testTab = login->findChild<QPushButton*>(QStringLiteral("testTabButton"));
+        QVERIFY(testTab);
+        testTab->click();
+        QTRY_VERIFY(setupButtons.at(0)->isVisible());
+        save(login, QStringLiteral("start-window-test-my-setup"));
+        KX_VERIFY_FITS(login);
     }
 
 private:
