@@ -1,5 +1,7 @@
 #include "annotation/annotationtoolbar.h"
 
+#include "core/desktop/pictures.h"
+
 #include "annotation/cannotationengine.h"
 #include "annotation/menutoolbutton.h"
 #include "annotation/whiteboard.h"
@@ -129,7 +131,7 @@ AnnotationToolbar::AnnotationToolbar(CAnnotationEngine* host, QWidget* parent)
 
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     setObjectName(QStringLiteral("AnnotationToolBar"));
-    setWindowIcon(QIcon(kLogo));
+    setWindowIcon(KX::Picture(kLogo));
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(kToolbarWidthPx, m_layoutPosition + kSelectorHeightPx);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -152,7 +154,7 @@ QToolButton* AnnotationToolbar::addToolButton(const QString& name, const QString
     auto* button = new QToolButton(m_centralWidget);
     button->setObjectName(name);
     button->setGeometry(x, m_layoutPosition, kButtonWidthPx, height);
-    button->setIcon(QIcon(kImages + icon));
+    button->setIcon(KX::Picture(icon));
     button->setIconSize(QSize(kToolIconPx, kToolIconPx));
     button->setAutoRaise(true);
     button->setToolTip(tip);
@@ -192,7 +194,7 @@ WhiteBoard* AnnotationToolbar::addCanvas(int screen)
 {
     const bool primary = m_canvases.isEmpty();
     auto* canvas = new WhiteBoard(m_host, this, primary);
-    canvas->setWindowIcon(QIcon(kLogo));
+    canvas->setWindowIcon(KX::Picture(kLogo));
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screen < screens.size())
         canvas->SetScreenOffset(screens.at(screen)->geometry().topLeft());

@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QInputDialog>
@@ -264,10 +267,23 @@ void AnnotationToolbar::SlotLoadFileSelected(QAction* action)
 
 void AnnotationToolbar::SlotLoadFileDialog()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Load Annotation From File"), m_loadPath,
-                                                      tr("Images: *.png *.gif *.jpg *.jpeg *.bmp"));
-    if (file.isEmpty())
+    QFileDialog dialog(this, tr("Load Annotation From File"), m_loadPath, tr("Images: *.png *.gif *.jpg *.jpeg *.bmp"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The detail columns take the width their texts need, and the dialog grows to show them all
+    // once the folder is read: the date column was cut off.
+    for (QTreeView* details : dialog.findChildren<QTreeView*>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        if (auto* files = qobject_cast<QFileSystemModel*>(details->model()))
+            connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, details] {
+                const int missing = details->header()->length() - details->viewport()->width();
+                if (missing > 0)
+                    dialog.resize(dialog.width() + missing + details->frameWidth() * 2, dialog.height());
+            }, Qt::QueuedConnection);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString file = dialog.selectedFiles().first();
     const QString folder = QFileInfo(file).absolutePath();
     if (folder != m_loadPath)
         setLoadPath(folder);

@@ -2,34 +2,9 @@
 
 #include <QtGlobal>
 
-namespace {
-// Hosts may overlap (a test makes several); Qt registers a bundle once, so only the last one out
-// may take it away.
-int g_hosts = 0;
-} // namespace
+CAnnotationEngine::CAnnotationEngine() = default;
 
-// Outside any namespace: the resource initialiser is a global function.
-static void registerAnnotationImages()
-{
-    Q_INIT_RESOURCE(annotation);
-}
-
-static void unregisterAnnotationImages()
-{
-    Q_CLEANUP_RESOURCE(annotation);
-}
-
-CAnnotationEngine::CAnnotationEngine()
-{
-    if (g_hosts++ == 0)
-        registerAnnotationImages();
-}
-
-CAnnotationEngine::~CAnnotationEngine()
-{
-    if (--g_hosts == 0)
-        unregisterAnnotationImages();
-}
+CAnnotationEngine::~CAnnotationEngine() = default;
 
 bool CAnnotationEngine::includeWindowInCapture(WId, bool)
 {

@@ -1,5 +1,7 @@
 #include "annotation/menutoolbutton.h"
 
+#include "core/desktop/pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,10 +17,12 @@ const QColor kTriangleFill(194, 190, 190);
 
 MenuToolButton::MenuToolButton(QWidget* parent, const QString& iconPath)
     : QToolButton(parent)
-    , m_icon(iconPath)
+    , m_icon(KX::Picture(iconPath))
     , m_activePixmap(m_icon.pixmap(kPixmapSidePx, kPixmapSidePx, QIcon::Active, QIcon::Off))
     , m_disabledPixmap(m_icon.pixmap(kPixmapSidePx, kPixmapSidePx, QIcon::Disabled, QIcon::Off))
 {
+    // Painted by paintEvent; kept as the button's icon too, for whoever reads what it shows.
+    setIcon(m_icon);
 }
 
 void MenuToolButton::setMenuEnabled(bool enabled)

@@ -1,5 +1,7 @@
 #include "annotation/textedittool.h"
 
+#include "core/desktop/pictures.h"
+
 #include "annotation/annotationtoolbar.h"
 #include "annotation/textinput.h"
 
@@ -84,7 +86,7 @@ QToolButton* TextEditTool::addButton(const QString& name, const QString& tip, co
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setIcon(QIcon(QStringLiteral(":/Images/Resources/") + icon));
+    button->setIcon(KX::Picture(icon));
     button->setAutoRaise(true);
     button->setCheckable(true);
     button->setMinimumWidth(0);

@@ -1,5 +1,7 @@
 #include "annotation/textinput.h"
 
+#include "core/desktop/pictures.h"
+
 #include "annotation/annotationtoolbar.h"
 #include "annotation/cannotationengine.h"
 #include "annotation/textdisplayframe.h"
@@ -46,7 +48,7 @@ TextInput::TextInput(CAnnotationEngine* host, AnnotationToolbar* toolbar, QWidge
     const auto addButton = [this, row](const QString& tip, const QString& icon) {
         auto* button = new QToolButton(m_buttonRow);
         button->setToolTip(tip);
-        button->setIcon(QIcon(QStringLiteral(":/Images/Resources/") + icon));
+        button->setIcon(KX::Picture(icon));
         button->setAutoRaise(true);
         button->setMinimumHeight(kButtonMinHeightPx);
         row->addWidget(button);

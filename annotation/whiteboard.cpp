@@ -1,5 +1,7 @@
 #include "annotation/whiteboard.h"
 
+#include "core/desktop/pictures.h"
+
 #include "annotation/annotationtoolbar.h"
 #include "annotation/cannotationengine.h"
 #include "annotation/shapeeditor.h"
@@ -150,7 +152,7 @@ void WhiteBoard::updateModeCursor()
     default: name = QStringLiteral("brush1.png"); break;
     }
     // The pictures point at their top-left corner.
-    setCursor(QCursor(QPixmap(QStringLiteral(":/Images/Resources/") + name), 0, 0));
+    setCursor(QCursor(KX::PicturePixmap(name), 0, 0));
 }
 
 void WhiteBoard::mousePressEvent(QMouseEvent* event)

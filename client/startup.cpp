@@ -6,6 +6,7 @@
 #include "app/moduleini.h"
 #include "app/pzapp.h"
 #include "app/singleinstance.h"
+#include "core/desktop/pictures.h"
 #include "mainwindow/pz4.h"
 #include "net/kxproxylist.h"
 #include "net/trustedcertificates.h"
@@ -151,6 +152,9 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
 
     auto application = std::make_unique<pzApp>(argc, argv);
     trace(QStringLiteral("application object created"));
+    // The icon theme and the program's own pictures, before the first window or box asks for one.
+    KX::UsePictureTheme();
+    QApplication::setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     if (hooks.applicationCreated)
         hooks.applicationCreated();
     TrustedCertificates::AddFromSettings();

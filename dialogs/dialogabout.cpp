@@ -1,5 +1,7 @@
 #include "dialogs/dialogabout.h"
 
+#include "core/desktop/pictures.h"
+
 #include "dialogs/formwidgets.h"
 #include "dialogs/supporttexts.h"
 
@@ -119,7 +121,7 @@ void DialogAbout::BuildForm()
     setObjectName(QStringLiteral("DialogAboutClass"));
     resize(kAboutSize, kAboutSize);
     setBaseSize(kAboutSize, kAboutSize);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kAboutMargin, kAboutMargin, kAboutMargin, kAboutMargin);
     // At least 300 x 300 and no height limit: the lines that say what a capture records and sends
@@ -131,7 +133,7 @@ void DialogAbout::BuildForm()
     lblLogo = Named(new QLabel(this), "lblLogo");
     lblLogo->setFixedSize(kAboutLogoSize, kAboutLogoSize);
     lblLogo->setScaledContents(true);
-    lblLogo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    lblLogo->setPixmap(KX::PicturePixmap(QStringLiteral("kestrix-new-logo.png")));
     lblVersion = Named(new QLabel(this), "lblVersion");
     top->addWidget(lblLogo);
     top->addWidget(lblVersion, 1);

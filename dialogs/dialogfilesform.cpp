@@ -1,5 +1,7 @@
 #include "dialogs/dialogfiles.h"
 
+#include "core/desktop/pictures.h"
+
 #include "dialogs/formwidgets.h"
 
 #include <QCheckBox>
@@ -61,7 +63,7 @@ void DialogFiles::buildForm()
         setObjectName(QStringLiteral("DialogFilesClass"));
     resize(kFilesFormWidth, kFilesFormHeight);
     setSizeGripEnabled(true);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     Form& f = m_form;
     auto* layout = new QVBoxLayout(this);
 

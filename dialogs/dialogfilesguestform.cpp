@@ -1,5 +1,7 @@
 #include "dialogs/dialogfilesguest.h"
 
+#include "core/desktop/pictures.h"
+
 #include "dialogs/formwidgets.h"
 
 #include <QComboBox>
@@ -39,7 +41,7 @@ void DialogFilesGuest::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DialogFilesGuestClass"));
     resize(kGuestFormWidth, kGuestFormHeight);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     Form& f = m_form;
     auto* layout = Spaced(new QVBoxLayout(this));
     auto* columns = Spaced(new QHBoxLayout, false);

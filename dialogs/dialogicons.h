@@ -2,8 +2,8 @@
 
 #include "engine/viewer/resourceicon.h"
 
-// The pictures of the start windows and notices: the application's resource of that name, the
-// style's icon of the same meaning while the resource is not built in.
+// The pictures of the start windows and notices, by image name (core/desktop/pictures.h), the
+// style's icon of the same meaning should the picture table lack it.
 namespace DialogIcons {
 
 inline QIcon Picture(const QString& name, QStyle::StandardPixmap fallback)

@@ -1,5 +1,7 @@
 #include "dialogs/dialogsupport.h"
 
+#include "core/desktop/pictures.h"
+
 #include "dialogs/formwidgets.h"
 #include "panels/kxprogressbar.h"
 
@@ -44,7 +46,7 @@ void DialogSupport::BuildForm()
     resize(kSupportWidth, kSupportHeight);
     setMinimumSize(kMinWidth, kMinHeight);
     setBaseSize(kBaseSize, kBaseSize);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSupportSpacing, kSupportSpacing, kSupportSpacing, kSupportSpacing);
     layout->setSpacing(kSupportSpacing);
@@ -53,7 +55,7 @@ void DialogSupport::BuildForm()
     lblLogo = Named(new QLabel(this), "lblLogo");
     lblLogo->setFixedSize(kSupportLogoSize, kSupportLogoSize);
     lblLogo->setScaledContents(true);
-    lblLogo->setPixmap(QPixmap(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    lblLogo->setPixmap(KX::PicturePixmap(QStringLiteral("kestrix-new-logo.png")));
     lblVersion = Named(new QLabel(this), "lblVersion");
     top->addWidget(lblLogo);
     top->addWidget(lblVersion, 1);

@@ -2,7 +2,6 @@
 
 #include "dialogs/dialoglinks.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,13 +15,10 @@ constexpr int kTabPoint = 10;
 constexpr int kFontAllowance = 1;
 constexpr int kTextIndent = 8;
 
-// A tab's picture is stretched over the whole button; a build without the pictures draws the same
-// two states as gradients, so the checked tab still stands out.
-QString tabLook(const char* picture, const char* top, const char* bottom)
+// A tab's face: a framed gradient from `top` to `bottom`, lighter or tinted, so the checked tab
+// stands out.
+QString tabLook(const char* top, const char* bottom)
 {
-    const QString path = QStringLiteral(":/Images/Resources/") + QLatin1String(picture);
-    if (QFile::exists(path))
-        return QStringLiteral("border-image: url(%1) 0 0 0 0 stretch stretch;").arg(path);
     return QStringLiteral("border: 1px solid #9a9a9a; border-radius: 4px; "
                           "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
         .arg(QLatin1String(top), QLatin1String(bottom));
@@ -41,8 +37,8 @@ void Login::setFourthTabVisible(bool on)
 
 void Login::styleTabButtons(int height)
 {
-    const QString plain = tabLook("default.png", "#fdfdfd", "#d6d6d6");
-    const QString marked = tabLook("toggled.png", "#c9dcf5", "#8fb3e3");
+    const QString plain = tabLook("#fdfdfd", "#d6d6d6");
+    const QString marked = tabLook("#c9dcf5", "#8fb3e3");
     const int point = (DialogServices::dpiScale() > kLargeScale ? kSmallTabPoint : kTabPoint) - kFontAllowance;
     QString style;
     for (const char* state : {"", ":default"})

@@ -1,5 +1,7 @@
 #include "dialogs/textdefaults.h"
 
+#include "core/desktop/pictures.h"
+
 #include "core/services/settingsstore.h"
 #include "dialogs/formwidgets.h"
 
@@ -35,7 +37,7 @@ void TextDefaults::buildForm()
 {
     setObjectName(QStringLiteral("TextDefaults"));
     setWindowTitle(tr("Text Defaults"));
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     Form& f = m_form;
     auto* layout = Named(new QVBoxLayout(this), "verticalLayout");
 

@@ -1,5 +1,7 @@
 #include "dialogs/updater.h"
 
+#include "core/desktop/pictures.h"
+
 #include "dialogs/dialoglinks.h"
 #include "dialogs/kxupdater.h"
 
@@ -30,7 +32,7 @@ updater::updater(QWidget* parent) : QWidget(parent, Qt::WindowStaysOnTopHint)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("updaterClass"));
     resize(kUpdaterWidth, kUpdaterHeight);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kUpdaterSpacing);
     layout->setContentsMargins(kUpdaterMargin, kUpdaterMargin, kUpdaterMargin, kUpdaterMargin);

@@ -1,6 +1,8 @@
 // The close prompt: exit or keep running hidden.
 #include "mainwindow/dialoghidewindow.h"
 
+#include "core/desktop/pictures.h"
+
 #include "prefs/pref.h"
 
 #include <QCheckBox>
@@ -23,7 +25,7 @@ void Ui::DialogHideWindowClass::setupUi(QDialog* dialog)
     dialog->setObjectName(QStringLiteral("DialogHideWindowClass"));
     dialog->resize(389, 181);
     dialog->setMinimumSize(239, 107);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    dialog->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     gridLayout = new QGridLayout(dialog);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     btnExit = new QPushButton(dialog);

@@ -1,6 +1,8 @@
 // The call information window and its dial-in table.
 #include "mainwindow/dialoginfo.h"
 
+#include "core/desktop/pictures.h"
+
 #include "prefs/setup.h"
 #include "server/caccountinfo.h"
 #include "server/cactivesession.h"
@@ -54,7 +56,7 @@ void Ui::DialogInfoClass::setupUi(QDialog* dialog)
     dialog->setMinimumSize(500, 380);
     dialog->setMaximumSize(600, 380);
     dialog->setBaseSize(450, 200);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    dialog->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     layoutForm = new QVBoxLayout(dialog);
     layoutForm->setObjectName(QStringLiteral("layoutForm"));
     layoutForm->setSpacing(6);
@@ -70,7 +72,7 @@ void Ui::DialogInfoClass::setupUi(QDialog* dialog)
     btnCopyAccessCode = new QPushButton(dialog);
     btnCopyAccessCode->setObjectName(QStringLiteral("btnCopyAccessCode"));
     btnCopyAccessCode->setMaximumSize(24, 24);
-    btnCopyAccessCode->setIcon(QIcon(QStringLiteral(":/Images/Resources/copy.png")));
+    btnCopyAccessCode->setIcon(KX::Picture(QStringLiteral("copy.png")));
     editAccessCode = label(dialog, "editAccessCode");
     sep1 = separator(dialog, "sep1");
     sep2 = separator(dialog, "sep2");

@@ -1,6 +1,8 @@
 // The transfer box of the transfer hot key, with its list of recent transfer numbers.
 #include "mainwindow/dialogtransfer.h"
 
+#include "core/desktop/pictures.h"
+
 #include "panels/kxlineedit.h"
 
 #include "core/services/settingsstore.h"
@@ -23,7 +25,7 @@ void Ui::DialogTransferClass::setupUi(QDialog* dialog)
     dialog->setObjectName(QStringLiteral("DialogTransferClass"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->resize(243, 96);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    dialog->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     vboxLayout = new QVBoxLayout(dialog);
     vboxLayout->setObjectName(QStringLiteral("vboxLayout"));
     hboxLayout = new QHBoxLayout();

@@ -1,6 +1,8 @@
 // The status-area icon, its menu and balloons, and the server error texts the balloons log.
 #include "mainwindow/kxsystemtray.h"
 
+#include "core/desktop/pictures.h"
+
 #include "mainwindow/pz4.h"
 
 #include "dialogs/kxupdater.h"
@@ -280,7 +282,7 @@ void KxSystemTray::setIconImage(const QString& path)
     if (path == m_iconImage)
         return;
     m_iconImage = path;
-    m_icon->setIcon(QIcon(path));
+    m_icon->setIcon(KX::Picture(path));
 }
 
 void KxSystemTray::slotActionShow()

@@ -1,5 +1,7 @@
 // The action bar: its buttons, made once and remade after a language change, and their state.
 #include "mainwindow/pz4.h"
+
+#include "core/desktop/pictures.h"
 #include "mainwindow/pz4formparts.h"
 
 #include "panels/cparticipant.h"
@@ -71,7 +73,7 @@ KxPushButton* pz4::CreateActionButton(const QString& text, const char* slot, con
                                       const QString& iconPath, const char* menuSlot)
 {
     const int width = ui.dockSessions ? ui.dockSessions->minimumWidth() : 0;
-    auto* button = new KxPushButton(nullptr, width, kActionButtonHeight, QIcon(iconPath), menuSlot != nullptr,
+    auto* button = new KxPushButton(nullptr, width, kActionButtonHeight, KX::Picture(iconPath), menuSlot != nullptr,
                                     false, text);
     if (!shortcut.isEmpty())
         button->setShortcut(QKeySequence(shortcut));

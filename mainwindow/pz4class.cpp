@@ -2,6 +2,8 @@
 // pz4classpanels.cpp, the texts in pz4classtexts.cpp).
 #include "mainwindow/pz4class.h"
 
+#include "core/desktop/pictures.h"
+
 #include "mainwindow/pz4formparts.h"
 
 #include "panels/kxlineedit.h"
@@ -17,12 +19,6 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-
-// Outside a namespace, as the resource's initialiser must be.
-static void InitFormResources()
-{
-    Q_INIT_RESOURCE(mainwindow);
-}
 
 namespace Ui {
 
@@ -119,7 +115,7 @@ static_assert(std::size(kActions) == 63, "the form has 63 actions");
 
 QIcon FormIcon(const char* file)
 {
-    return QIcon(FormImagePath(file));
+    return KX::Picture(QLatin1String(file));
 }
 
 QString FormImagePath(const char* file)
@@ -134,7 +130,6 @@ QString FormImagePath(const QString& file)
 
 void pz4Class::setupUi(QMainWindow* window)
 {
-    InitFormResources();
     setupWindow(window);
     setupActions(window);
 

@@ -1,6 +1,8 @@
 // The main window's form: the seven panels stacked in the central widget.
 #include "mainwindow/pz4class.h"
 
+#include "core/desktop/pictures.h"
+
 #include "mainwindow/pz4formparts.h"
 
 #include "panels/chatdockwidget.h"
@@ -114,7 +116,7 @@ QLabel* picture(QWidget* parent, const char* name, const QRect& geometry, const 
 {
     auto* label = named(new QLabel(parent), name);
     label->setGeometry(geometry);
-    label->setPixmap(QPixmap(FormImagePath(file)));
+    label->setPixmap(KX::PicturePixmap(QLatin1String(file), geometry.size()));
     label->setScaledContents(true);
     return label;
 }

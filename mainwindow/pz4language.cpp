@@ -2,6 +2,8 @@
 // Audio menu built at its first opening, and what the session and recording lists ask of the window.
 #include "mainwindow/pz4.h"
 
+#include "core/desktop/pictures.h"
+
 
 #include "app/pzapp.h"
 #include "dialogs/dialogabout.h"
@@ -35,13 +37,14 @@ struct Language
 
 const Language kLanguages[] = {
     {"en", &Ui::pz4Class::actionLangEnglish, ":/Images/Resources/flag_usa.png"},
-    {"ko", &Ui::pz4Class::actionLangKorean, ":/Images/Resources/blank.png"},
-    {"cn", &Ui::pz4Class::actionLangChinese, ":/Images/Resources/blank.png"},
-    {"new", &Ui::pz4Class::actionLangNew, ":/Images/Resources/blank.png"},
+    {"ko", &Ui::pz4Class::actionLangKorean, ":/Images/Resources/korea.png"},
+    {"cn", &Ui::pz4Class::actionLangChinese, ":/Images/Resources/china.jpg"},
+    {"new", &Ui::pz4Class::actionLangNew, nullptr},
     {"pl", &Ui::pz4Class::actionLangPolish, ":/Images/Resources/flag_poland.png"},
     {"pt", &Ui::pz4Class::actionLangPortuguese, ":/Images/Resources/flag_portugal.png"},
 };
-const char* const kNoFlag = ":/Images/Resources/blank.png";
+// A language without a flag shows no picture: the menu and its entries show the names.
+const char* const kNoFlag = nullptr;
 
 } // namespace
 
@@ -108,7 +111,7 @@ void pz4::UpdateLanguageMenu()
             icon = language.icon;
     }
     if (ui.menuSelect_Language)
-        ui.menuSelect_Language->setIcon(QIcon(QString::fromLatin1(icon)));
+        ui.menuSelect_Language->setIcon(icon ? KX::Picture(QLatin1String(icon)) : QIcon());
 }
 
 void pz4::SlotNewSkin()
@@ -135,11 +138,11 @@ void pz4::SlotAudioMenuOpening()
         QMenu* microphones = menu->addMenu(tr("&Microphone"));
         connect(microphones, &QMenu::aboutToShow, this, &pz4::SlotMicrophoneMenuAboutToShow);
         connect(microphones, &QMenu::triggered, this, &pz4::SlotChangeAudioInputDevice);
-        microphones->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/microphone2.png")));
+        microphones->menuAction()->setIcon(KX::Picture(QStringLiteral("microphone2.png")));
         QMenu* speakers = menu->addMenu(tr("&Speakers"));
         connect(speakers, &QMenu::aboutToShow, this, &pz4::SlotSpeakerMenuAboutToShow);
         connect(speakers, &QMenu::triggered, this, &pz4::SlotChangeAudioOutputDevice);
-        speakers->menuAction()->setIcon(QIcon(QStringLiteral(":/Images/Resources/loudspeaker.png")));
+        speakers->menuAction()->setIcon(KX::Picture(QStringLiteral("loudspeaker.png")));
         menu->addSeparator();
     }
     if (muteAllAction && unmuteAllAction) {
@@ -150,10 +153,10 @@ void pz4::SlotAudioMenuOpening()
     if (!plain) {
         delete muteAllAction;
         delete unmuteAllAction;
-        muteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-muted.png")),
+        muteAllAction = menu->addAction(KX::Picture(QStringLiteral("all-muted.png")),
                                         tr("&Mute All Participants"));
         connect(muteAllAction, &QAction::triggered, this, &pz4::SlotActionMuteAll);
-        unmuteAllAction = menu->addAction(QIcon(QStringLiteral(":/Images/Resources/all-unmuted.png")),
+        unmuteAllAction = menu->addAction(KX::Picture(QStringLiteral("all-unmuted.png")),
                                           tr("&Unmute All Participants"));
         connect(unmuteAllAction, &QAction::triggered, this, &pz4::SlotActionUnMuteAll);
     }

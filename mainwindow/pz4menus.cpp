@@ -1,6 +1,8 @@
 // The action bar's pop-up menus (disconnect, mute, presentation, record, annotate), and the menus
 // filled just before they open: microphones and speakers, moderators, account profiles.
 #include "mainwindow/pz4.h"
+
+#include "core/desktop/pictures.h"
 #include "mainwindow/pz4formparts.h"
 
 #include "annotation/annotationtoolbar.h"
@@ -27,7 +29,7 @@ enum DeviceMenu { Microphones = 0, Speakers = 1 };
 
 QAction* addEntry(QMenu& menu, const QString& icon, const QString& text, const QString& shortcut)
 {
-    QAction* action = menu.addAction(QIcon(Ui::FormImagePath(icon)), text);
+    QAction* action = menu.addAction(KX::Picture(icon), text);
     if (!shortcut.isEmpty())
         action->setShortcut(QKeySequence(shortcut));
     return action;

@@ -3,6 +3,8 @@
 // enters and leaves, and the balloons and presence news of each real change.
 #include "mainwindow/pz4.h"
 
+#include "core/desktop/pictures.h"
+
 #include "panels/chatdockwidget.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
@@ -58,7 +60,7 @@ void pz4::SlotPXConnected(const QString& call, bool encrypted)
         CopyJoinLink();
     if (statusLabel) {
         if (encrypted) {
-            statusLabel->setPixmap(QPixmap(kKeyPixmap).scaled(kKeyPixmapSize, kKeyPixmapSize, Qt::KeepAspectRatio,
+            statusLabel->setPixmap(KX::PicturePixmap(kKeyPixmap).scaled(kKeyPixmapSize, kKeyPixmapSize, Qt::KeepAspectRatio,
                                                               Qt::SmoothTransformation));
             statusLabel->setToolTip(tr("Encrypted Chat and Presentation"));
             statusLabel->show();

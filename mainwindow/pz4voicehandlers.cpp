@@ -1,6 +1,8 @@
 // What the window does with the phone's call events, the dial pad and the phone's actions:
 // accepting an offered call, hanging up, voice on and off, gains, the speaker phone and queues.
 #include "mainwindow/pz4.h"
+
+#include "core/desktop/pictures.h"
 #include "mainwindow/pz4formparts.h"
 
 #include "panels/kxlineedit.h"
@@ -155,9 +157,9 @@ void pz4::SlotVoipMicMuteChanged(bool muted)
     const QString image = Ui::FormImagePath(muted ? "microphone2_off.png" : "microphone2.png");
     const QString icon = Ui::FormImagePath(muted ? "microphone2.png" : "microphone2_off.png");
     if (ui.imageMic)
-        ui.imageMic->setPixmap(QPixmap(image));
+        ui.imageMic->setPixmap(KX::PicturePixmap(image, ui.imageMic->size()));
     if (KxPushButton* button = GetActionButton(MuteButton))
-        button->setIcon(QIcon(icon));
+        button->setIcon(KX::Picture(icon));
     SendStatus(QString());
 }
 

@@ -1,5 +1,7 @@
 #include "panels/kxtextbrowser.h"
 
+#include "core/desktop/pictures.h"
+
 #include "panels/chatemoticons.h"
 
 #include "core/desktop/fileutils.h"
@@ -58,17 +60,9 @@ KxTextBrowser::~KxTextBrowser()
     }
 }
 
-// Icons come from the desktop's theme, with the application's own picture as the fallback.
 QAction* KxTextBrowser::AddAction(const QString& text, const QString& icon, void (KxTextBrowser::*slot)())
 {
-    static const QHash<QString, QString> kThemeNames{{QStringLiteral("copy"), QStringLiteral("edit-copy")},
-                                                     {QStringLiteral("selection"), QStringLiteral("edit-select-all")},
-                                                     {QStringLiteral("printer3"), QStringLiteral("document-print")},
-                                                     {QStringLiteral("disk_blue"), QStringLiteral("document-save")},
-                                                     {QStringLiteral("disk_blue_window"), QStringLiteral("document-save-as")}};
-    auto* action = new QAction(QIcon::fromTheme(kThemeNames.value(icon), QIcon(QStringLiteral(":/Images/Resources/") + icon
-                                                                                  + QStringLiteral(".png"))),
-                               text, this);
+    auto* action = new QAction(KX::Picture(icon), text, this);
     connect(action, &QAction::triggered, this, slot);
     addAction(action);
     return action;

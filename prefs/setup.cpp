@@ -42,8 +42,6 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
     m_uploadSpeed = settingsGetInt(QStringLiteral("pref_networkUploadSpeed"), 0, false);
 
     setWindowModality(Qt::NonModal);
-    // The speaker-phone icons live in this static library: nothing else would pull them in.
-    Q_INIT_RESOURCE(prefs);
     ui->setupUi(this);
     // The form was laid out for 11-point type at 72 dots per inch: 11 pixels keeps its texts inside
     // the fixed width on a 96 dpi X display.
@@ -51,6 +49,11 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
     f.setPixelSize(kFontPixelSize);
     setFont(f);
     setMinimumHeight(kMinimumHeight);
+    // The form's fixed width cut its longer labels ("Show Private Chat With Public Chat", the
+    // capture delay's): the dialog grows to what its layout needs instead.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     LoadAccountInfo(m_heldAccount);
     ui->btnManageOnline->setVisible(m_heldAccount.sal);

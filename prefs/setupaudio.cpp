@@ -1,5 +1,7 @@
 #include "prefs/setup.h"
 
+#include "core/desktop/pictures.h"
+
 #include "ui_setup.h"
 
 #include "prefs/pref.h"
@@ -118,7 +120,7 @@ void Setup::on_btnSpeakerPhone_clicked()
 {
     settingsSetValue(kSpeakerPhoneSetKey, true);
     const bool on = ui->btnSpeakerPhone->isChecked();
-    ui->btnSpeakerPhone->setIcon(QIcon(on ? kTelephoneIcon : kHeadsetIcon));
+    ui->btnSpeakerPhone->setIcon(KX::Picture(on ? kTelephoneIcon : kHeadsetIcon));
     ShowSpeakerPhoneDevices(on);
     if (m_links.setSpeakerPhoneEnabled)
         m_links.setSpeakerPhoneEnabled(on);

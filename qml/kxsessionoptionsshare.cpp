@@ -1,6 +1,8 @@
 // Sharing the screen, presenter and control rights, the whiteboard presenter and slide copies.
 #include "qml/kxsessionoptions.h"
 
+#include "core/desktop/pictures.h"
+
 #include "qml/kxparticipantlist.h"
 
 #include "engine/ipanoptix.h"
@@ -350,7 +352,7 @@ void KxSessionOptions::showStopSupportWindow()
         auto* layout = new QVBoxLayout(m_stopSupportWindow);
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* button = new QPushButton(QIcon(QStringLiteral(":/Images/Resources/media_stop_red.png")),
+        auto* button = new QPushButton(KX::Picture(QStringLiteral("media_stop_red.png")),
                                        tr("Stop Remote Support"), m_stopSupportWindow);
         button->setToolTip(tr("Click to Stop Remote Support"));
         layout->addWidget(button);

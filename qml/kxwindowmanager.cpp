@@ -18,6 +18,7 @@
 #include <QQuickWidget>
 #include <QToolTip>
 #include <QTranslator>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -283,6 +284,10 @@ void KxWindowManager::SlotQmlFinishedLoaded()
         context->setContextProperty(QLatin1String(name),
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
     loadView(m_miniToolbarView, QStringLiteral("MiniToolBar.qml"));
+    if (QQuickItem* bar = m_miniToolbarView->rootObject()) {
+        connect(bar, &QQuickItem::widthChanged, this, &KxWindowManager::SlotMiniToolBarResized);
+        connect(bar, &QQuickItem::heightChanged, this, &KxWindowManager::SlotMiniToolBarResized);
+    }
     m_miniToolbarView->hide();
 
     // The floating panels snap to each other and to the mini toolbar.
@@ -322,10 +327,17 @@ void KxWindowManager::SlotMiniToolBarClosed()
     reshareWhiteboardLater(kReshareAfterNormalMs);
 }
 
+// The bar's buttons size to their texts ("Unmute" is wider than "Mute", a translation wider still):
+// the window keeps the bar's whole size, so its last button is never cut off.
 void KxWindowManager::SlotMiniToolBarResized()
 {
-    if (m_miniToolbarView)
-        m_miniToolbarView->setFixedSize(m_miniToolbarView->size());
+    if (!m_miniToolbarView)
+        return;
+    const QQuickItem* root = m_miniToolbarView->rootObject();
+    const QSize bar = root ? QSize(qCeil(root->width()), qCeil(root->height())) : m_miniToolbarView->size();
+    if (bar != m_miniToolbarView->size() || m_miniToolbarView->minimumSize() != m_miniToolbarView->maximumSize()) {
+        m_miniToolbarView->setFixedSize(bar);
+    }
 }
 
 bool KxWindowManager::isWhiteboardShared() const

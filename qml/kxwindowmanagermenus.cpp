@@ -2,6 +2,8 @@
 // control, the account's rooms and the room actions.
 #include "qml/kxwindowmanager.h"
 
+#include "core/desktop/pictures.h"
+
 #include "core/result.h"
 #include "core/services/dialoghelpers.h"
 #include "core/services/textutils.h"
@@ -35,7 +37,7 @@ constexpr int kCurrentDeviceWeight = 75;
 
 QIcon icon(const char* path)
 {
-    return QIcon(QLatin1String(path));
+    return KX::Picture(QLatin1String(path));
 }
 
 // What a room entry dials: its access code as the list has it, with voice or not.

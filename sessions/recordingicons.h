@@ -6,8 +6,7 @@
 class QAbstractButton;
 
 // The recorder's and the recordings tables' pictures, by resource path
-// (":/Images/Resources/<name>.png"). While the application's resources do not hold one, a small
-// drawing of the same meaning stands in, so no control and no row goes blank.
+// (":/Images/Resources/<name>.png"), from the client's picture table (core/desktop/pictures.h).
 QIcon RecordingIcon(const QString& path);
 
 // Gives the button the picture and keeps its path in the property kIconPathProperty, so what a

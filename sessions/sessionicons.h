@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QString>
 
-// The picture of a planned-session row or menu entry by its resource name (":/Images/Resources/
-// <name>.png"): the desktop theme's icon of the same meaning where the theme has one, else the
-// picture built into the client.
+// The picture of a planned-session row or menu entry by its image name, from the client's picture
+// table (core/desktop/pictures.h).
 QIcon SessionIcon(const QString& name);

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kLogoIcon = QStringLiteral(":/Images/Resources/kestrix-new-logo.png");
+// The program logo of the picture table (core/desktop/pictures.h), which the client registers at start.
+const QString kLogoIcon = QStringLiteral(":/pictures/panoptix.svg");
 const QString kDefaultInfoTitle = QStringLiteral("PZ5");
 
 QStringList g_shownErrors; // main thread only

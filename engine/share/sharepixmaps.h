@@ -5,9 +5,8 @@
 
 namespace KX {
 
-// The region overlay's picture of the given name under ":/Images/Resources/"; while the
-// application carries no such resource, a drawn stand-in of the same meaning (an arrow along the
-// direction the name gives, a round handle, a cancel cross), so no control is ever invisible.
+// The region overlay's picture of the given image name (a handle, a resize arrow, the cancel
+// cross), at the drawing's own size.
 QPixmap SharePixmap(const QString& name);
 
 } // namespace KX

@@ -1,5 +1,7 @@
 #include "engine/viewer/kxviewer.h"
 
+#include "core/desktop/pictures.h"
+
 #include "core/services/logwindow.h"
 #include "core/services/platformutils.h"
 #include "engine/viewer/customframe.h"
@@ -7,6 +9,7 @@
 #include "engine/viewer/titlebar.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,8 +69,11 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     m_gotTileTimer.setInterval(kGotTileMs);
     connect(&m_gotTileTimer, &QTimer::timeout, this, &KxViewer::SlotGotTileTimerTimeout);
 
-    for (int i = 0; i < kCursorCount; ++i)
-        m_cursorImages[std::size_t(i)].load(QStringLiteral(":/cursors/Resources/c%1.png").arg(i));
+    for (int i = 0; i < kCursorCount; ++i) {
+        // Cursor pictures built in under that folder come first; else the picture table's pointer.
+        const QString path = QStringLiteral(":/cursors/Resources/c%1.png").arg(i);
+        m_cursorImages[std::size_t(i)] = QFile::exists(path) ? QImage(path) : PicturePixmap(path).toImage();
+    }
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         m_screenRect = screen->geometry();
@@ -79,7 +85,7 @@ KxViewer::KxViewer(IViewerInput* input, IViewerCommands* engine, int flags)
     titlebar* bar = m_frame->titleBar();
     connect(bar, &titlebar::SignalAddMenuAction, this, &KxViewer::SlotAddMenuAction, Qt::DirectConnection);
     connect(bar, &titlebar::SignalExecuteMenuAction, this, &KxViewer::SlotExecuteMenuAction, Qt::DirectConnection);
-    m_frame->setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    m_frame->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     m_frame->move(m_availableRect.topLeft());
 
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 // Scaled and normal mode, panning, and the viewer's reaction to size changes.
 #include "engine/viewer/customframe.h"
+
+#include "core/desktop/pictures.h"
 #include "engine/viewer/iviewerinput.h"
 #include "engine/viewer/kxviewer.h"
 #include "engine/viewer/resourceicon.h"
@@ -45,7 +47,7 @@ QCursor PanCursorFor(int flags)
     for (const PanCursor& entry : kPanCursors) {
         if (entry.flags != (flags & 15))
             continue;
-        const QPixmap picture(QString::fromLatin1(entry.picture));
+        const QPixmap picture = PicturePixmap(QString::fromLatin1(entry.picture), QSize(kPanCursorSide, kPanCursorSide));
         if (picture.isNull())
             break;
         return QCursor(picture.scaled(kPanCursorSide, kPanCursorSide, Qt::IgnoreAspectRatio, Qt::FastTransformation),

@@ -1,15 +1,15 @@
 #include "engine/viewer/resourceicon.h"
 
+#include "core/desktop/pictures.h"
+
 #include <QApplication>
-#include <QFile>
 
 namespace KX {
 
 QIcon ResourceIcon(const QString& path, QStyle::StandardPixmap fallback)
 {
-    if (QFile::exists(path))
-        return QIcon(path);
-    return QApplication::style()->standardIcon(fallback);
+    const QIcon picture = Picture(path);
+    return picture.isNull() ? QApplication::style()->standardIcon(fallback) : picture;
 }
 
 } // namespace KX

@@ -5,8 +5,8 @@
 
 namespace KX {
 
-// The picture the application's resources hold under `path`; the style's own icon of the same
-// meaning while that resource is not built in, so no button goes blank.
+// The picture of the image that `path` names (core/desktop/pictures.h); the style's own icon of the
+// same meaning should the picture table lack it, so no button goes blank.
 QIcon ResourceIcon(const QString& path, QStyle::StandardPixmap fallback);
 
 } // namespace KX

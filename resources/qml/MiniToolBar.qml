@@ -35,13 +35,18 @@ Rectangle {
     component BarButton: Rectangle {
         id: button
         property string label
+        // The other text the button shows in turn ("Unmute" for "Mute"): the button is as wide as
+        // the wider of the two, so the bar keeps its width when the text changes (a view resized
+        // after it was shown kept drawing its first frame, stretched, and cut off "Back").
+        property string otherLabel
         property bool on: false
         signal clicked(var item)
-        width: Math.max(36, text.implicitWidth + 12)
+        width: Math.max(36, Math.max(text.implicitWidth, other.implicitWidth) + 12)
         height: 32
         radius: 4
         color: on ? "#5b9bd5" : (area.containsMouse ? "#44586c" : "#34495e")
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
+        Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
     }
 
@@ -53,6 +58,7 @@ Rectangle {
         BarButton {
             objectName: "shareButton"
             label: sessionOptions && sessionOptions.isPresenter ? qsTr("Pause") : qsTr("Share")
+            otherLabel: sessionOptions && sessionOptions.isPresenter ? qsTr("Share") : qsTr("Pause")
             onClicked: sessionOptions.isPresentationPaused() ? sessionOptions.resumeSharing() : sessionOptions.pauseSharing()
         }
         BarButton {
@@ -68,6 +74,7 @@ Rectangle {
         BarButton {
             objectName: "micButton"
             label: sessionOptions && sessionOptions.isMyVoipMuted ? qsTr("Unmute") : qsTr("Mute")
+            otherLabel: sessionOptions && sessionOptions.isMyVoipMuted ? qsTr("Mute") : qsTr("Unmute")
             onClicked: sessionOptions.isMyVoipMuted ? sessionOptions.unmuteMyVoip() : sessionOptions.muteMyVoip()
         }
         BarButton {

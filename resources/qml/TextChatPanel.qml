@@ -4,13 +4,13 @@ import KxProxyWidgets 1.0
 
 Rectangle {
     color: "#f4f6f8"
-    Row {
+    // The prompt ("Private Chat to 'Moderators'") has a row of its own: beside the list it was cut off.
+    Column {
         id: recipient
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 2 }
-        height: 24
-        spacing: 4
-        KxChatToLabel { objectName: "chatToLabel"; width: 30; height: parent.height }
-        KxChatComboBox { objectName: "chatComboBox"; width: recipient.width - 34; height: parent.height }
+        spacing: 2
+        KxChatToLabel { objectName: "chatToLabel"; width: recipient.width; height: 18 }
+        KxChatComboBox { objectName: "chatComboBox"; width: recipient.width; height: 24 }
     }
     // The browser sizes itself to its parent: a frame of its own between the other rows.
     Item {

@@ -1,5 +1,7 @@
 #include "annotation/shapelist.h"
 
+#include "core/desktop/pictures.h"
+
 #include "tests/annotation/annotationtestsupport.h"
 
 #include <QColorDialog>
@@ -162,7 +164,7 @@ private slots:
         QTRY_COMPARE(canvas()->drawMode(), ShapeType::FreeHand);
         QCOMPARE(canvas()->editState(), EditState::Drawing);
         QCOMPARE(canvas()->cursor().pixmap().toImage(),
-                 QPixmap(QStringLiteral(":/Images/Resources/brush1.png")).toImage());
+                 KX::PicturePixmap(QStringLiteral("brush1.png")).toImage());
         QVERIFY(highlighted != untouched.pixelColor(500, 150));
         QCOMPARE(canvas()->canvasImage().pixelColor(500, 150), untouched.pixelColor(500, 150));
         QCOMPARE(canvas()->canvasImage().pixelColor(101, 150), QColor(Qt::yellow));

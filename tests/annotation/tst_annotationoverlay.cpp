@@ -139,7 +139,7 @@ private slots:
         QVERIFY(visible.at(0).at(0).toBool());
 
         // Seen on the screen, the toolbar's pixels are on top of the canvas under it.
-        QVERIFY(!m_toolbar->windowIcon().availableSizes().isEmpty());
+        QVERIFY(!m_toolbar->windowIcon().isNull());
         m_toolbar->repaint();
         const QRect toolbar = m_toolbar->geometry();
         const QPoint probe(toolbar.width() / 2, 12);

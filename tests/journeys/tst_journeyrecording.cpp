@@ -193,12 +193,12 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     // The side bar settles as the window learns it is in the meeting: the own row is clicked once
-    // it shows its status mark.
+    // it shows its name (a participant not on voice has no status mark).
     const auto rowShown = [&host] {
         const QImage shown = host.Grab();
         for (int y = kOwnRow.y() - 4; y <= kOwnRow.y() + 4; ++y) {
-            for (int x = 14; x <= 22; ++x) {
-                if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
+            for (int x = kOwnRow.x() - 12; x <= kOwnRow.x() + 12; ++x) {
+                if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
                     return true;
             }
         }

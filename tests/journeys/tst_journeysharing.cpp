@@ -125,11 +125,12 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     }
     m_guestMain = m_guest->LargestWindow();
     // The side bar settles as the host's window learns it is in the meeting (its planned sessions
-    // give way to the participants): the rows are clicked once both show their status marks.
+    // give way to the participants): the rows are clicked once both show their names (a
+    // participant not on voice has no status mark).
     const auto rowShown = [](const QImage& shown, const QPoint& row) {
         for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
-            for (int x = 14; x <= 22; ++x) {
-                if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
+            for (int x = row.x() - 12; x <= row.x() + 12; ++x) {
+                if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
                     return true;
             }
         }

@@ -2,6 +2,8 @@
 // what the session and recording lists put in the dial fields.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "core/desktop/pictures.h"
+
 #include "app/pzapp.h"
 #include "app/singleinstance.h"
 #include "dialogs/kxtranslator.h"
@@ -100,9 +102,10 @@ void TestPz4Language::languages_data()
     QTest::addColumn<QString>("flag");
 
     QTest::newRow("Polish") << "SlotActionLangPolish()" << "pl" << "actionLangPolish" << "flag_poland.png";
-    QTest::newRow("Korean") << "SlotActionLangKorean()" << "ko" << "actionLangKorean" << "blank.png";
-    QTest::newRow("Chinese") << "SlotActionLangChinese()" << "cn" << "actionLangChinese" << "blank.png";
-    QTest::newRow("new") << "SlotActionLangNew()" << "new" << "actionLangNew" << "blank.png";
+    QTest::newRow("Korean") << "SlotActionLangKorean()" << "ko" << "actionLangKorean" << "korea.png";
+    QTest::newRow("Chinese") << "SlotActionLangChinese()" << "cn" << "actionLangChinese" << "china.jpg";
+    // A language without a flag shows no picture beside its name.
+    QTest::newRow("new") << "SlotActionLangNew()" << "new" << "actionLangNew" << QString();
     QTest::newRow("Portuguese") << "SlotActionLangPortuguese()" << "pt" << "actionLangPortuguese"
                                 << "flag_portugal.png";
     QTest::newRow("Portuguese again") << "SlotActionLangPortuguese()" << "pt" << "actionLangPortuguese"
@@ -132,8 +135,12 @@ void TestPz4Language::languages()
 
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == action);
-    QCOMPARE(iconImage(m_bed->ui().menuSelect_Language->icon()),
-             iconImage(QIcon(QStringLiteral(":/Images/Resources/") + flag)));
+    if (flag.isEmpty()) {
+        QVERIFY(m_bed->ui().menuSelect_Language->icon().isNull());
+    } else {
+        QVERIFY(!KX::Picture(flag).isNull());
+        QCOMPARE(iconImage(m_bed->ui().menuSelect_Language->icon()), iconImage(KX::Picture(flag)));
+    }
 
     if (code == QLatin1String("pl")) {
         m_bed->ui().menuBar->adjustSize();

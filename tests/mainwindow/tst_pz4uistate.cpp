@@ -3,6 +3,8 @@
 // widgets to the QML proxies; and the small senders of chat lines, replies and call starts.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "core/desktop/pictures.h"
+
 #include "mainwindow/pz4qmlhost.h"
 
 #include "panels/chatdockwidget.h"
@@ -253,7 +255,7 @@ void TestPz4UiState::handAndMuteButtons()
     bed.window->SlotUpdateActionsWidget(false);
     QCOMPARE(hand->text(), QStringLiteral("Lower &Hand"));
     QCOMPARE(hand->icon().pixmap(16).toImage(),
-             QIcon(QStringLiteral(":/Images/Resources/hand_offer.png")).pixmap(16).toImage());
+             KX::Picture(QStringLiteral("hand_offer.png")).pixmap(16).toImage());
     QVERIFY(!bed.window->GetActionButton(pz4::MuteButton)->IsHighlighted());
 }
 

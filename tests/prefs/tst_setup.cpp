@@ -163,7 +163,8 @@ void TestSetup::formHasEveryPageAndWidget()
     Setup* setup = m_fixture.Create();
     QCOMPARE(setup->objectName(), QStringLiteral("SetupClass"));
     QCOMPARE(setup->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(setup->maximumSize(), QSize(566, 600));
+    // The form's maximum (566 x 600) cut its longer labels: the dialog grows to what its texts need.
+    QCOMPARE(setup->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!setup->isVisible());
 
     auto* tabs = child<QTabWidget>("setupTabWidget");

@@ -2,6 +2,8 @@
 // pair, the telephone widgets, the voice source port, and the desktop's sound settings.
 #include "setupfixture.h"
 
+#include "core/desktop/pictures.h"
+
 #include "app/appsetuplinks.h"
 #include "voip/phonesetuplinks.h"
 #include "voip/pzphone.h"
@@ -197,8 +199,8 @@ void TestSetupAudio::speakerPhonePair()
     button->click();
     QVERIFY(button->isChecked());
     QCOMPARE(toggled.last().first().toString(), QStringLiteral(":/Images/Resources/telephone.png"));
-    // The path names a picture the button and the QML views can show.
-    QVERIFY(!QPixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
+    // The path names a picture of the client's picture table.
+    QVERIFY(!KX::PicturePixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
     QVERIFY(child<QComboBox>("cmbMic")->isHidden());
     QVERIFY(!child<QComboBox>("cmbMicSP")->isHidden());
     QCOMPARE(m_fixture.Calls(QStringLiteral("setSpeakerPhoneEnabled")), QStringList{QStringLiteral("1")});
@@ -211,7 +213,7 @@ void TestSetupAudio::speakerPhonePair()
     setup->toggledSpeakerPhoneButton();
     QVERIFY(!button->isChecked());
     QCOMPARE(setup->GetSpeakerPhoneButtonIconPath(), QStringLiteral(":/Images/Resources/headset.png"));
-    QVERIFY(!QPixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
+    QVERIFY(!KX::PicturePixmap(setup->GetSpeakerPhoneButtonIconPath()).isNull());
     QVERIFY(!child<QComboBox>("cmbMic")->isHidden());
 }
 

@@ -2,8 +2,7 @@
 
 #include <QIcon>
 
-// The icons of the audio device buttons: the desktop's icon theme first, and where it has none a
-// drawing of our own that stays sharp at any size and follows the palette.
+// The icons of the audio device buttons, from the client's picture table (core/desktop/pictures.h).
 namespace DeviceIcon {
 
 enum class Kind { Speaker, Microphone };

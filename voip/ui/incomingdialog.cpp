@@ -1,5 +1,7 @@
 #include "voip/ui/incomingdialog.h"
 
+#include "core/desktop/pictures.h"
+
 #include "core/desktop/fileutils.h"
 #include "core/services/logwindow.h"
 #include "prefs/pref.h"
@@ -38,7 +40,7 @@ void InComingDialog::SetupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("InComingDialogClass"));
     resize(365, 78);
-    setWindowIcon(QIcon(QStringLiteral(":/Images/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     vboxLayout = new QVBoxLayout(this);
     vboxLayout->setSpacing(6);
     vboxLayout->setContentsMargins(9, 9, 9, 9);

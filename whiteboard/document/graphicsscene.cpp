@@ -1,4 +1,5 @@
 #include "whiteboard/document/graphicsscene.h"
+#include "core/desktop/pictures.h"
 
 #include "whiteboard/document/abstractcommand.h"
 #include "whiteboard/document/graphicsview.h"
@@ -27,18 +28,7 @@ constexpr int kEmptyContentsHeight = 16;
 
 QImage pointerPicture()
 {
-    QImage image(QStringLiteral(":/wb/Resources/pointer-up-left.png"));
-    if (!image.isNull())
-        return image;
-    // Without the resource a plain arrow stands in, so pointers still show.
-    image = QImage(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::red);
-    painter.drawPolygon(QPolygonF(QVector<QPointF>{{1, 1}, {1, 20}, {6, 15}, {10, 23}, {13, 22}, {9, 14}, {16, 14}}));
-    return image;
+    return KX::PicturePixmap(QStringLiteral("pointer-up-left.png")).toImage();
 }
 } // namespace
 

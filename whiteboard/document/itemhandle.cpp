@@ -1,4 +1,5 @@
 #include "whiteboard/document/itemhandle.h"
+#include "core/desktop/pictures.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -41,7 +42,7 @@ void ItemHandle::updateCursor()
 {
     switch (m_handleType) {
     case Rotation: {
-        const QPixmap picture(QStringLiteral(":/wb/Resources/rotate-cursor.png"));
+        const QPixmap picture = KX::PicturePixmap(QStringLiteral("rotate-cursor.png"));
         if (!picture.isNull())
             setCursor(QCursor(picture, picture.width() / 2, picture.height() / 2));
         else

@@ -1,5 +1,7 @@
 #include "whiteboard/panels/colorpicker.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/panels/colorlabel.h"
 #include "whiteboard/panels/colorpickerhost.h"
 
@@ -28,7 +30,6 @@ const QRect kOpacityLabelGeometry(40, 0, 61, 20);
 const QRect kDefaultColorsGeometry(3, 27, 12, 12);
 const QRect kSwapColorsGeometry(29, 4, 9, 9);
 constexpr int kOpacityMaxPercent = 100;
-constexpr int kCheckerSide = 4;
 
 QString percentText(int percent)
 {
@@ -45,36 +46,7 @@ void paintSolid(QLabel* swatch, const QColor& color)
 
 QPixmap ColorPicker::resourcePicture(const QString& name, const QSize& size)
 {
-    const QPixmap stored(name);
-    if (!stored.isNull())
-        return stored.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPixmap drawn(size);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    const QRect all(QPoint(0, 0), size);
-    if (name.contains(QLatin1String("opaque"))) {
-        // The no-fill pattern: a checkerboard crossed out.
-        for (int y = 0; y < size.height(); y += kCheckerSide)
-            for (int x = 0; x < size.width(); x += kCheckerSide)
-                painter.fillRect(x, y, kCheckerSide, kCheckerSide, ((x + y) / kCheckerSide) % 2 ? Qt::lightGray : Qt::white);
-        painter.setPen(QPen(Qt::red, 2));
-        painter.drawLine(all.bottomLeft(), all.topRight());
-    } else if (name.contains(QLatin1String("switchArrow"))) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(all.topLeft(), all.bottomRight());
-        painter.drawLine(all.topLeft(), QPoint(size.width() / 2, 0));
-        painter.drawLine(all.bottomRight(), QPoint(size.width() - 1, size.height() / 2));
-    } else {
-        // The default colours: the primary's square over the secondary's.
-        const bool highlighter = name.contains(QLatin1String("yellowandmagenta"));
-        const QSize half = size * 2 / 3;
-        painter.setPen(Qt::black);
-        painter.setBrush(highlighter ? QColor(Qt::magenta) : QColor(Qt::white));
-        painter.drawRect(QRect(QPoint(size.width() - half.width(), size.height() - half.height()), half - QSize(1, 1)));
-        painter.setBrush(highlighter ? QColor(Qt::yellow) : QColor(Qt::black));
-        painter.drawRect(QRect(QPoint(0, 0), half - QSize(1, 1)));
-    }
-    return drawn;
+    return KX::PicturePixmap(name).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 ColorPicker::ColorPicker(QWidget* parent, ColorPickerHost* window)
@@ -101,7 +73,7 @@ void ColorPicker::buildForm()
 {
     setObjectName(QStringLiteral("ColorPicker"));
     setWindowTitle(tr("Form"));
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     resize(kFormSize);
     setStyleSheet(QStringLiteral("QWidget#ColorPicker { background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
                                  "stop: 0 #dadbde, stop: 1 #f6f7fa);}"));

@@ -1,5 +1,7 @@
 #include "whiteboard/panels/colorpickerdropdown.h"
 
+#include "core/desktop/pictures.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -52,7 +54,7 @@ ColorPickerDropdown::ColorPickerDropdown(QWidget* parent)
     , m_stopHighlighting(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ColorPickerDropdown"));
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/colorwheel.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("colorwheel.png")));
     resize(kInitialSize);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));

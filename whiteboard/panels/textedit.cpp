@@ -1,6 +1,8 @@
 // The text editor dialog: its form, opening an edit, placement with its toolbar, and ending.
 #include "whiteboard/panels/textedit.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/document/document.h"
 #include "whiteboard/items/text.h"
 #include "whiteboard/panels/texteditcontent.h"
@@ -88,7 +90,7 @@ void TextEdit::buildForm()
     setWindowModality(Qt::NonModal);
     setModal(false);
     setAcceptDrops(false);
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     setAutoFillBackground(true);
     setSizeGripEnabled(true);
     setWindowTitle(tr("Text Editor"));
@@ -109,8 +111,8 @@ void TextEdit::buildForm()
         auto* b = new QPushButton(m_frame);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip);
-        const QIcon picture(QStringLiteral(":/wb/Resources/") + QLatin1String(icon));
-        b->setIcon(picture.availableSizes().isEmpty() ? style()->standardIcon(fallback) : picture);
+        const QIcon picture = KX::Picture(QLatin1String(icon));
+        b->setIcon(picture.isNull() ? style()->standardIcon(fallback) : picture);
         b->setIconSize(QSize(kButtonIconSide, kButtonIconSide));
         b->setFlat(true);
         b->setAutoDefault(false);

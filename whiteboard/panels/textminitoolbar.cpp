@@ -1,5 +1,7 @@
 #include "whiteboard/panels/textminitoolbar.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/panels/colorpickerdropdown.h"
 
 #include <QActionGroup>
@@ -24,7 +26,6 @@ constexpr int kSecondRowMinWidth = 230;
 constexpr int kSecondRowMaxWidth = 260;
 constexpr QSize kHighlighterButtonSize{40, 26};
 constexpr QSize kAlignButtonSize{30, 26};
-constexpr int kGlyphPointSize = 11;
 
 const char kMenuButtonStyleSheet[] =
     "QToolButton:pressed { background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa); "
@@ -36,48 +37,9 @@ const char kMenuButtonStyleSheet[] =
     "border-radius: 4px; border: 1px inset darkgray; padding: 2px; margin-right: 1px; margin-bottom: 1px}"
     "QToolButton { border: none;}";
 
-// The resource's picture, or where the resources lack it a glyph that says the same: "B" in bold,
-// "x²" for superscript and so on.
-QIcon glyphIcon(const char* resource, const QString& glyph, const std::function<void(QFont&)>& style = {})
+QIcon glyphIcon(const char* resource)
 {
-    const QString path = QStringLiteral(":/wb/Resources/") + QLatin1String(resource);
-    if (QFile::exists(path))
-        return QIcon(path);
-    QPixmap picture(TextMiniToolbar::kIconSide, TextMiniToolbar::kIconSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(kGlyphPointSize);
-    if (style)
-        style(font);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(picture.rect(), Qt::AlignCenter, glyph);
-    return QIcon(picture);
-}
-
-QIcon alignIcon(const char* resource, Qt::Alignment alignment)
-{
-    const QString path = QStringLiteral(":/wb/Resources/") + QLatin1String(resource);
-    if (QFile::exists(path))
-        return QIcon(path);
-    QPixmap picture(TextMiniToolbar::kIconSide, TextMiniToolbar::kIconSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 2));
-    const int widths[] = {16, 10, 16, 12};
-    for (int i = 0; i < 4; ++i) {
-        const int y = 3 + i * 4;
-        const int w = alignment == Qt::AlignJustify ? 16 : widths[i];
-        int x = 2;
-        if (alignment & Qt::AlignHCenter)
-            x = 2 + (16 - w) / 2;
-        else if (alignment & Qt::AlignRight)
-            x = 18 - w;
-        painter.drawLine(x, y, x + w, y);
-    }
-    return QIcon(picture);
+    return KX::Picture(QLatin1String(resource));
 }
 
 QPixmap filled(int side, const QColor& color)
@@ -145,7 +107,7 @@ void TextMiniToolbar::buildForm()
     setObjectName(QStringLiteral("TextMiniToolbar"));
     setWindowTitle(tr("Form"));
     resize(kInitialSize);
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
@@ -202,24 +164,20 @@ void TextMiniToolbar::buildForm()
     m_highlighter = new QToolButton(m_frame2);
     m_highlighter->setObjectName(QStringLiteral("highlighterButton"));
     m_highlighter->setFixedSize(kHighlighterButtonSize);
-    m_highlighter->setIcon(glyphIcon("highlighter.png", QStringLiteral("✎")));
+    m_highlighter->setIcon(glyphIcon("highlighter.png"));
     m_highlighter->setIconSize(QSize(kIconSide, kIconSide));
     m_highlighter->setCheckable(true);
     m_highlighter->setAutoRaise(true);
     m_highlighter->setArrowType(Qt::NoArrow);
     second->addWidget(m_swatch);
     second->addWidget(m_highlighter);
-    m_bold = addToggle(m_frame2, "bold", "text_bold.png", QStringLiteral("B"));
-    m_bold->setIcon(glyphIcon("text_bold.png", QStringLiteral("B"), [](QFont& f) { f.setBold(true); }));
-    m_italic = addToggle(m_frame2, "italic", "text_italics.png", QStringLiteral("I"));
-    m_italic->setIcon(glyphIcon("text_italics.png", QStringLiteral("I"), [](QFont& f) { f.setItalic(true); }));
-    m_underline = addToggle(m_frame2, "underline", "text_underlined.png", QStringLiteral("U"));
-    m_underline->setIcon(glyphIcon("text_underlined.png", QStringLiteral("U"), [](QFont& f) { f.setUnderline(true); }));
-    m_strikeout = addToggle(m_frame2, "strikeout", "text_strikethrough.png", QStringLiteral("S"));
-    m_strikeout->setIcon(glyphIcon("text_strikethrough.png", QStringLiteral("S"), [](QFont& f) { f.setStrikeOut(true); }));
+    m_bold = addToggle(m_frame2, "bold", "text_bold.png");
+    m_italic = addToggle(m_frame2, "italic", "text_italics.png");
+    m_underline = addToggle(m_frame2, "underline", "text_underlined.png");
+    m_strikeout = addToggle(m_frame2, "strikeout", "text_strikethrough.png");
     m_strikeout->setToolTip(tr("Strike out"));
-    m_superscript = addToggle(m_frame2, "superscript", "text_superscript.png", QStringLiteral("x²"));
-    m_subscript = addToggle(m_frame2, "subscript", "text_subscript.png", QStringLiteral("x₂"));
+    m_superscript = addToggle(m_frame2, "superscript", "text_superscript.png");
+    m_subscript = addToggle(m_frame2, "subscript", "text_subscript.png");
     for (QPushButton* button : {m_bold, m_italic, m_underline, m_strikeout, m_superscript, m_subscript})
         second->addWidget(button);
     m_align = new QToolButton(m_frame2);
@@ -233,12 +191,12 @@ void TextMiniToolbar::buildForm()
     column->addWidget(m_frame2);
 }
 
-QPushButton* TextMiniToolbar::addToggle(QWidget* parent, const char* objectName, const char* icon, const QString& glyph)
+QPushButton* TextMiniToolbar::addToggle(QWidget* parent, const char* objectName, const char* icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
     button->setFixedSize(kControlSide, kControlSide);
-    button->setIcon(glyphIcon(icon, glyph));
+    button->setIcon(glyphIcon(icon));
     button->setIconSize(QSize(kIconSide, kIconSide));
     button->setCheckable(true);
     button->setFlat(true);
@@ -250,7 +208,7 @@ void TextMiniToolbar::buildAlignmentMenu()
     m_alignGroup = new QActionGroup(this);
     m_alignGroup->setExclusive(true);
     const auto make = [this](const char* text, const char* icon, Qt::Alignment alignment) {
-        auto* action = new QAction(alignIcon(icon, alignment), QLatin1String(text), this);
+        auto* action = new QAction(glyphIcon(icon), QLatin1String(text), this);
         action->setCheckable(true);
         action->setData(int(alignment));
         m_alignGroup->addAction(action);
@@ -310,17 +268,7 @@ void TextMiniToolbar::setTextColor(const QColor& color)
 void TextMiniToolbar::setHighlightColor(const QColor& color)
 {
     if (color == QColor(Qt::transparent)) {
-        const QPixmap opaque(QStringLiteral(":/wb/Resources/opaque.png"));
-        if (!opaque.isNull()) {
-            m_swatch->setPixmap(opaque);
-        } else {
-            // No highlight: a white tile crossed out in red.
-            QPixmap none = filled(kIconSide, Qt::white);
-            QPainter painter(&none);
-            painter.setPen(QPen(Qt::red, 2));
-            painter.drawLine(0, kIconSide, kIconSide, 0);
-            m_swatch->setPixmap(none);
-        }
+        m_swatch->setPixmap(KX::PicturePixmap(QStringLiteral("opaque.png"), QSize(kIconSide, kIconSide)));
     } else {
         m_swatch->setPixmap(filled(kIconSide, color));
     }

@@ -107,7 +107,7 @@ private slots:
 private:
     void buildForm();
     void buildAlignmentMenu();
-    QPushButton* addToggle(QWidget* parent, const char* objectName, const char* icon, const QString& glyph);
+    QPushButton* addToggle(QWidget* parent, const char* objectName, const char* icon);
     // Shows a size the list lacks as itself, in its sorted place; one such entry at a time.
     int sizeIndexFor(int pointSize);
 

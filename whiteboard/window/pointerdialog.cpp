@@ -1,5 +1,7 @@
 #include "whiteboard/window/pointerdialog.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/window/pointerdialoghost.h"
 
 #include <QButtonGroup>
@@ -77,7 +79,7 @@ void PointerDialog::buildForm()
 {
     setObjectName(QStringLiteral("PointerDialog"));
     setWindowTitle(tr("Pointers"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/icons/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     resize(kPresenterSize);
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -136,8 +138,8 @@ void PointerDialog::buildForm()
 
 void PointerDialog::showLocked(bool on)
 {
-    m_btnLockPointers->setIcon(QIcon(on ? QStringLiteral(":/wb/Resources/closelock.png")
-                                        : QStringLiteral(":/wb/Resources/openlock.png")));
+    m_btnLockPointers->setIcon(KX::Picture(on ? QStringLiteral("closelock.png")
+                                        : QStringLiteral("openlock.png")));
     m_btnLockPointers->setText(on ? tr("Unlock Pointers") : tr("Lock Pointers"));
 }
 

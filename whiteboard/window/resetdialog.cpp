@@ -1,11 +1,12 @@
 #include "whiteboard/window/resetdialog.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -15,19 +16,29 @@ namespace KX {
 namespace {
 constexpr QSize kDialogSize{348, 202};
 constexpr int kMargin = 2;
+constexpr int kBoxMargin = 10;
+constexpr int kBoxSpacing = 3;
 constexpr int kCheckBoxPointSize = 12;
-constexpr int kSettingsBoxHeight = 80;
-constexpr int kLocationsBoxHeight = 45;
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QRect& geometry)
+// The boxes are laid out rather than placed: each label shows whole in any language and at any
+// scale, and the dialog grows to hold them.
+QCheckBox* checkBox(QWidget* parent, QBoxLayout* column, const char* name)
 {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
     QFont font = box->font();
     font.setPointSize(kCheckBoxPointSize);
     box->setFont(font);
+    column->addWidget(box);
     return box;
+}
+
+QVBoxLayout* column(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin / 2);
+    layout->setSpacing(kBoxSpacing);
+    return layout;
 }
 
 QString translate(const char* text)
@@ -41,40 +52,39 @@ void Ui_ResetDialog::setupUi(QDialog* dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("ResetDialog"));
     dialog->resize(kDialogSize);
-    const QString logo = QStringLiteral(":/wb/Resources/kestrix-new-logo.png");
-    if (QFile::exists(logo))
-        dialog->setWindowIcon(QIcon(logo));
+    dialog->setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     dialog->setModal(true);
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    verticalLayout->setSizeConstraint(QLayout::SetMinimumSize);
 
     outerBox = new QGroupBox(dialog);
     outerBox->setObjectName(QStringLiteral("outerBox"));
+    QVBoxLayout* outer = column(outerBox);
     groupBoxToolbarSettings = new QGroupBox(outerBox);
     groupBoxToolbarSettings->setObjectName(QStringLiteral("groupBoxToolbarSettings"));
-    groupBoxToolbarSettings->setGeometry(QRect(6, 3, 324, kSettingsBoxHeight));
-    groupBoxToolbarSettings->setFixedHeight(kSettingsBoxHeight);
-    checkBoxResetColor = checkBox(groupBoxToolbarSettings, "checkBoxResetColor", QRect(10, 20, 241, 17));
-    checkBoxResetHighlighter = checkBox(groupBoxToolbarSettings, "checkBoxResetHighlighter", QRect(10, 40, 271, 17));
-    checkBoxResetTools = checkBox(groupBoxToolbarSettings, "checkBoxResetTools", QRect(10, 60, 231, 17));
+    QVBoxLayout* settings = column(groupBoxToolbarSettings);
+    checkBoxResetColor = checkBox(groupBoxToolbarSettings, settings, "checkBoxResetColor");
+    checkBoxResetHighlighter = checkBox(groupBoxToolbarSettings, settings, "checkBoxResetHighlighter");
+    checkBoxResetTools = checkBox(groupBoxToolbarSettings, settings, "checkBoxResetTools");
     for (QCheckBox* box : {checkBoxResetColor, checkBoxResetHighlighter, checkBoxResetTools})
         box->setEnabled(false);
+    outer->addWidget(groupBoxToolbarSettings);
 
     groupBoxToolbarLocations = new QGroupBox(outerBox);
     groupBoxToolbarLocations->setObjectName(QStringLiteral("groupBoxToolbarLocations"));
-    groupBoxToolbarLocations->setGeometry(QRect(6, 83, 324, kLocationsBoxHeight));
-    groupBoxToolbarLocations->setFixedHeight(kLocationsBoxHeight);
-    checkBoxResetAllLocations = checkBox(groupBoxToolbarLocations, "checkBoxResetAllLocations", QRect(10, 20, 211, 17));
+    checkBoxResetAllLocations = checkBox(groupBoxToolbarLocations, column(groupBoxToolbarLocations), "checkBoxResetAllLocations");
+    outer->addWidget(groupBoxToolbarLocations);
 
     frameResetAll = new QFrame(outerBox);
     frameResetAll->setObjectName(QStringLiteral("frameResetAll"));
-    frameResetAll->setGeometry(QRect(6, 130, 324, 32));
     frameResetAll->setFrameShape(QFrame::NoFrame);
     frameResetAll->setFrameShadow(QFrame::Raised);
     frameResetAll->setLineWidth(0);
-    checkBoxResetAll = checkBox(frameResetAll, "checkBoxResetAll", QRect(10, 10, 311, 16));
+    checkBoxResetAll = checkBox(frameResetAll, column(frameResetAll), "checkBoxResetAll");
+    outer->addWidget(frameResetAll);
     verticalLayout->addWidget(outerBox);
 
     buttonBox = new QDialogButtonBox(dialog);

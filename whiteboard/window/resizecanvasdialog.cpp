@@ -1,5 +1,7 @@
 #include "whiteboard/window/resizecanvasdialog.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/document/graphicsscene.h"
 #include "whiteboard/document/slidecommands.h"
 #include "whiteboard/panels/workbook.h"
@@ -102,7 +104,7 @@ QString ResizeCanvasDialog::sizeText(int width, int height)
 void ResizeCanvasDialog::buildForm()
 {
     setWindowTitle(tr("Resize Canvas"));
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     setModal(true);
     resize(kDialogSize);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -1,5 +1,7 @@
 #include "whiteboard/window/rotatedialog.h"
 
+#include "core/desktop/pictures.h"
+
 #include "whiteboard/document/graphicsscene.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/item.h"
@@ -57,7 +59,7 @@ void RotateDialog::buildForm()
     setObjectName(QStringLiteral("RotateDialog"));
     setWindowTitle(tr("Custom Rotation"));
     setFixedSize(kFixedSize);
-    setWindowIcon(QIcon(QStringLiteral(":/wb/Resources/kestrix-new-logo.png")));
+    setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(kLayoutSpacing);

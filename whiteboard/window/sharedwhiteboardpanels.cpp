@@ -1,6 +1,7 @@
 // The colour, properties and history panels, what they show for the current tool, the tools'
 // cursors and the undo actions' state.
 #include "whiteboard/window/sharedwhiteboard.h"
+#include "core/desktop/pictures.h"
 
 #include "qml/wbcombobox.h"
 #include "whiteboard/document/document.h"
@@ -74,14 +75,11 @@ const ToolCursor kToolCursors[] = {
 };
 constexpr int kHandCursorSide = 24;
 
-constexpr int kStandInCursorSide = 24;
 
 // A cursor picture missing from the resources gets the form's stand-in drawing, never a blank.
 QCursor cursorFrom(const char* image, int side, QPoint hotSpot)
 {
-    QPixmap picture(QStringLiteral(":/wb/Resources/") + QLatin1String(image));
-    if (picture.isNull())
-        picture = Ui_WhiteBoardWindow::icon(image).pixmap(QSize(kStandInCursorSide, kStandInCursorSide));
+    QPixmap picture = KX::PicturePixmap(QLatin1String(image));
     if (side > 0 && !picture.isNull())
         picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return QCursor(picture, hotSpot.x(), hotSpot.y());

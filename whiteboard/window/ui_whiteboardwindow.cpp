@@ -1,9 +1,9 @@
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
+#include "core/desktop/pictures.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,9 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,7 +23,6 @@ using MenuMember = QMenu* Ui_WhiteBoardWindow::*;
 using BarMember = QToolBar* Ui_WhiteBoardWindow::*;
 
 constexpr char kContext[] = "WhiteBoardWindow";
-constexpr char kIconFolder[] = ":/wb/Resources/";
 constexpr QSize kFormSize{882, 627};
 constexpr int kMenuBarHeight = 20;
 constexpr int kRightColumnWidth = 155;
@@ -297,40 +294,14 @@ QString translate(const char* text)
     return QApplication::translate(kContext, text);
 }
 
-constexpr int kStandInSide = 32;
-constexpr int kStandInRadius = 6;
-
-// What an image the resources lack shows instead: the initials of its name's words on a tile, grey
-// for the disabled image.
-QPixmap standIn(const QString& file, bool disabled)
-{
-    QString initials;
-    for (const QString& word : QFileInfo(file).completeBaseName().split(QRegularExpression(QStringLiteral("[-_]"))))
-        if (!word.isEmpty() && initials.size() < 2 && word != QLatin1String("disabled"))
-            initials += word.at(0).toUpper();
-    QPixmap picture(kStandInSide, kStandInSide);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = disabled ? QColor(Qt::gray) : QColor(0x2b, 0x4c, 0x7e);
-    painter.setPen(QPen(ink, 2));
-    painter.setBrush(disabled ? QColor(0xee, 0xee, 0xee) : QColor(0xdd, 0xe8, 0xf6));
-    painter.drawRoundedRect(QRectF(2, 2, kStandInSide - 4, kStandInSide - 4), kStandInRadius, kStandInRadius);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(kStandInSide / 2 - 2);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, kStandInSide, kStandInSide), Qt::AlignCenter, initials);
-    return picture;
-}
-
+// A picture of the table for each named file; a disabled face named apart is the same picture, which
+// the icon engine greys itself.
 void addIconFile(QIcon& icon, const char* file, QIcon::Mode mode, QIcon::State state)
 {
-    const QString path = QLatin1String(kIconFolder) + QLatin1String(file);
-    if (QFile::exists(path))
-        icon.addFile(path, QSize(), mode, state);
-    else
-        icon.addPixmap(standIn(path, mode == QIcon::Disabled), mode, state);
+    Q_UNUSED(state);
+    if (mode == QIcon::Disabled)
+        return;
+    icon = KX::Picture(QLatin1String(file));
 }
 
 void addEntries(Ui_WhiteBoardWindow* ui, QWidget* target, std::initializer_list<Entry> entries)

@@ -2,117 +2,22 @@
 
 #include "whiteboard/items/bpmn/toolbarbutton.h"
 
+#include "core/desktop/pictures.h"
+
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QPainter>
-#include <QPainterPath>
 
-#include <cmath>
 #include <utility>
 
 namespace KX {
 
 namespace {
 constexpr int kPaletteIconSide = 24;
-constexpr int kStandInSide = 32;
-
-constexpr int kStandInManySides = 12;
-
-QPolygonF regularPolygon(const QRectF& r, int sides)
-{
-    QPolygonF corners;
-    for (int i = 0; i < sides; ++i) {
-        const qreal angle = -M_PI / 2 + 2 * M_PI * i / sides;
-        corners << r.center() + QPointF(std::cos(angle) * r.width() / 2, std::sin(angle) * r.height() / 2);
-    }
-    return corners;
-}
-
-int standInSides(const QString& name)
-{
-    static const std::pair<const char*, int> kinds[] = {
-        {"triangle", 3}, {"pentagon", 5}, {"hexagon", 6}, {"heptagon", 7}, {"ngon", kStandInManySides}};
-    for (const auto& kind : kinds)
-        if (name.contains(QLatin1String(kind.first)))
-            return kind.second;
-    return 0;
-}
-
-QPainterPath standInOutline(const QString& name, const QRectF& r)
-{
-    QPainterPath path;
-    if (const int sides = standInSides(name)) {
-        path.addPolygon(regularPolygon(r, sides));
-        path.closeSubpath();
-    } else if (name.endsWith(QLatin1String("/line.png")) || name.endsWith(QLatin1String("/dashedline.png"))) {
-        path.moveTo(r.bottomLeft());
-        path.lineTo(r.topRight());
-    } else if (name.contains(QLatin1String("font"))) {
-        QFont font;
-        font.setPixelSize(int(r.height()));
-        font.setBold(true);
-        const QString letter = name.contains(QLatin1String("url")) ? QStringLiteral("U") : QStringLiteral("T");
-        path.addText(r.left() + r.width() / 4, r.bottom() - 1, font, letter);
-    } else if (name.contains(QLatin1String("camera"))) {
-        path.addRect(r.adjusted(0, r.height() / 4, 0, -r.height() / 8));
-        path.addEllipse(r.center() + QPointF(0, r.height() / 16), r.width() / 5, r.width() / 5);
-    } else if (name.contains(QLatin1String("image"))) {
-        path.addRect(r);
-        path.moveTo(r.left(), r.bottom());
-        path.lineTo(r.left() + r.width() * 0.4, r.center().y());
-        path.lineTo(r.left() + r.width() * 0.7, r.bottom());
-    } else if (name.contains(QLatin1String("highlighter")) && !name.contains(QLatin1String("rectangle"))) {
-        path.addRect(QRectF(r.left(), r.center().y() - r.height() / 6, r.width(), r.height() / 3));
-    } else if (name.contains(QLatin1String("brush")) || name.contains(QLatin1String("freehand"))) {
-        path.moveTo(r.bottomLeft());
-        path.cubicTo(QPointF(r.left() + r.width() / 3, r.top()), QPointF(r.right() - r.width() / 3, r.bottom()), r.topRight());
-        if (name.contains(QLatin1String("freehand")))
-            path.closeSubpath();
-    } else if (name.contains(QLatin1String("ellipse"))) {
-        path.addEllipse(r);
-    } else if (name.contains(QLatin1String("rectangle"))) {
-        path.addRoundedRect(r, 20, 20, Qt::RelativeSize);
-    } else if (name.contains(QLatin1String("square"))) {
-        path.addPolygon(QPolygonF(QVector<QPointF>{{r.center().x(), r.top()}, {r.right(), r.center().y()},
-                                                   {r.center().x(), r.bottom()}, {r.left(), r.center().y()}}));
-        path.closeSubpath();
-    } else if (name.contains(QLatin1String("octagon"))) {
-        const qreal c = r.width() * 0.3;
-        path.addPolygon(QPolygonF(QVector<QPointF>{{r.left() + c, r.top()}, {r.right() - c, r.top()}, {r.right(), r.top() + c},
-                                                   {r.right(), r.bottom() - c}, {r.right() - c, r.bottom()}, {r.left() + c, r.bottom()},
-                                                   {r.left(), r.bottom() - c}, {r.left(), r.top() + c}}));
-        path.closeSubpath();
-    } else if (name.contains(QLatin1String("arrow"))) {
-        path.moveTo(r.left(), r.bottom());
-        path.lineTo(r.right(), r.top());
-        path.moveTo(r.right() - r.width() * 0.4, r.top());
-        path.lineTo(r.right(), r.top());
-        path.lineTo(r.right(), r.top() + r.height() * 0.4);
-    } else { // select
-        path.addPolygon(QPolygonF(QVector<QPointF>{{r.left(), r.top()}, {r.left(), r.bottom()}, {r.left() + r.width() * 0.3, r.bottom() - r.height() * 0.3},
-                                                   {r.left() + r.width() * 0.7, r.bottom() - r.height() * 0.3}}));
-        path.closeSubpath();
-    }
-    return path;
-}
 } // namespace
 
 QIcon BpmnToolBar::paletteIcon(const QString& resource)
 {
-    const QPixmap picture(resource);
-    if (!picture.isNull())
-        return QIcon(picture);
-    QPixmap drawn(kStandInSide, kStandInSide);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2, resource.contains(QLatin1String("dashed")) ? Qt::DashLine : Qt::SolidLine));
-    if (resource.contains(QLatin1String("solid")))
-        painter.setBrush(Qt::black);
-    else if (resource.contains(QLatin1String("filled")))
-        painter.setBrush(Qt::gray);
-    painter.drawPath(standInOutline(resource, QRectF(4, 4, kStandInSide - 8, kStandInSide - 8)));
-    return QIcon(drawn);
+    return Picture(resource);
 }
 
 BpmnToolBar::BpmnToolBar(QWidget* parent)

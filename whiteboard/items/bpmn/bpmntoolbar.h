@@ -48,7 +48,7 @@ public:
     ToolBarAction* associationFlowAction = nullptr;
     ToolBarAction* connectorAnnotationAction = nullptr;
 
-    // The palette icon of a resource, or a drawn stand-in when the resource is missing.
+    // The palette picture of a resource path, from the client's picture table.
     static QIcon paletteIcon(const QString& resource);
 
 signals:
