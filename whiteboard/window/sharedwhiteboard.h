@@ -60,6 +60,7 @@ class KxWbQmlHost;
 class ScreenCaptureWidget;
 class PointerDialog;
 class RotateDialog;
+class UrlMiniToolbar;
 class UndoView;
 class WbNetworkImpl;
 class WbNetworking;
@@ -881,6 +882,13 @@ public:
 
     // What "Add Movie Shape" asks the link with; tests answer instead.
     static std::function<bool(QWidget* parent, QString* url)>& movieUrlRunner();
+    // The link dialog ("Adding URL"), filled with `text` and `url`; on Accept both hold what was
+    // entered, the address with its scheme. Tests answer instead.
+    static std::function<bool(QWidget* parent, QString* text, QString* url)>& linkDialogRunner();
+    // "Text Defaults": true with the chosen font when OK was pressed. Tests answer instead.
+    static std::function<bool(QWidget* parent, QFont* font)>& textDefaultsRunner();
+    // The bar shown over a link text; null until a link was pressed.
+    UrlMiniToolbar* urlToolbar() const;
 
 private:
     void rotateCustom();
@@ -888,6 +896,9 @@ private:
     void installMedia();
     void uninstallMedia();
     QPointer<PointerDialog> m_pointerDialog;
+    QPointer<UrlMiniToolbar> m_urlToolbar;
+    // What the video link prompt was answered with, until the item is added.
+    QString m_enteredMovieUrl;
 };
 
 } // namespace KX
