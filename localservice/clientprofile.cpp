@@ -20,6 +20,7 @@ const QString kAliasKey = QStringLiteral("pref_acctAlias");
 const QString kVoiceServerKey = QStringLiteral("pref_voipServerAddress_Pz5");
 const QString kVoiceUserKey = QStringLiteral("custom_voipFallbackUser");
 const QString kVoicePasswordKey = QStringLiteral("custom_voipFallbackPassword");
+const QString kCloudTestImageKey = QStringLiteral("custom_wbCloudTestImageUrl");
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -60,6 +61,7 @@ bool ReadService(const QString& folder, Service* out, QString* error)
     out->voiceServer = ini.value(QStringLiteral("voice/server")).toString();
     out->voiceUser = ini.value(QStringLiteral("voice/user")).toString();
     out->voicePasswordFile = ini.value(QStringLiteral("voice/passwordFile")).toString();
+    out->testImageUrl = ini.value(QStringLiteral("service/testImage")).toString();
     if (out->webUrl.isEmpty() || out->caFile.isEmpty() || out->user.isEmpty() || out->accessCode.isEmpty()) {
         *error = QStringLiteral("%1 lacks the service's address, authority, host or meeting").arg(path);
         return false;
@@ -83,6 +85,8 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
                                            {kTrustKey, service.caFile}};
     if (!service.voiceServer.isEmpty())
         values.append({kVoiceServerKey, service.voiceServer});
+    if (!service.testImageUrl.isEmpty())
+        values.append({kCloudTestImageKey, service.testImageUrl});
     values.append({kVoiceUserKey, guestVoice ? service.voiceUser : QString()});
     if (KX::Failed(settingsSetValues(values))) {
         *error = QStringLiteral("the profile's settings cannot be written");
