@@ -149,6 +149,7 @@ private slots:
     void zoomTyped();
     void zoomSteps();
     void fitKeptOnResize();
+    void fitFollowsTheMainView();
     void pasteCopiedItems();
     void pastePicturesAndText();
     void pasteRefusesRemoteAddress();
@@ -805,6 +806,32 @@ void TestWbWindowEdit::fitKeptOnResize()
     f.window.resize(800, 700);
     QTRY_VERIFY(view->viewport()->width() != oldWidth);
     QCOMPARE(scene->zoomFactor(), 1.5);
+}
+
+// In the client's main view the slides stand in the workbook bar, outside this window, which stays
+// hidden: a fit follows the slide's view when that grows.
+void TestWbWindowEdit::fitFollowsTheMainView()
+{
+    Fixture f;
+    QWidget* bar = f.window.createWorkbookBarForQml();
+    bar->setParent(nullptr);
+    bar->resize(700, 500);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    GraphicsScene* scene = f.slide();
+    QGraphicsView* view = scene->firstView();
+    f.ui()->actionFitToWindow->trigger();
+    QCOMPARE(f.window.zoomComboBox()->currentText(), QStringLiteral("Window"));
+    QTRY_COMPARE(scene->zoomFactor(), f.window.fitFactor(QStringLiteral("Window")));
+    const double before = scene->zoomFactor();
+    const int oldWidth = view->viewport()->width();
+    bar->resize(1200, 900);
+    QTRY_VERIFY(view->viewport()->width() > oldWidth);
+    QVERIFY(!f.window.isVisible());
+    QTRY_VERIFY(scene->zoomFactor() > before);
+    QCOMPARE(scene->zoomFactor(), f.window.fitFactor(QStringLiteral("Window")));
+    bar->hide();
+    bar->setParent(&f.window);
 }
 
 // Each paste of one copy lands 10 further; a new copy starts again at 10. Pasted items get new ids

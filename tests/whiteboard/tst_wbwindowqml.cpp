@@ -16,6 +16,7 @@ class TestWbWindowQml : public QObject
 private slots:
     void toolBarsInTheView();
     void windowOnItsOwn();
+    void historyBesideTheSlides();
 };
 
 void TestWbWindowQml::toolBarsInTheView()
@@ -72,6 +73,41 @@ void TestWbWindowQml::windowOnItsOwn()
     QVERIFY(w.window.workbookBar()->width() > w.window.width() / 2);
     QCOMPARE(w.slide()->sceneRect(), QRectF(0, 0, 640, 480));
     Screenshot(&w.window, QStringLiteral("wbwindow.png"));
+}
+
+// The client's own view: the history panel, once shown, stands beside the slides, not over them.
+void TestWbWindowQml::historyBesideTheSlides()
+{
+    RegisterProxyWidgetTypes();
+    QWidget hostWidget;
+    KxTest::WindowHost windowHost;
+    auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
+    window->connectToHost(&windowHost);
+    TestHost host;
+    TestWindowManager manager;
+    host.whiteboard = window->qmlHost();
+    host.manager = &manager;
+    auto view = std::make_unique<QQuickWidget>();
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->resize(900, 500);
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(KX_QML_CLIENT_VIEWS "/WhiteboardView.qml")));
+    QCOMPARE(view->status(), QQuickWidget::Ready);
+    window->initialize();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QQuickItem* slides = QmlTest::Item(view.get(), QStringLiteral("workbookRect"));
+    QQuickItem* history = QmlTest::Item(view.get(), QStringLiteral("wbHistoryPanel"));
+    QVERIFY(slides && history);
+    const qreal fullWidth = slides->width();
+    window->setHistoryVisibility(true);
+    QTRY_VERIFY(history->isVisible());
+    QTRY_VERIFY(slides->width() < fullWidth);
+    QVERIFY(history->x() >= slides->x() + slides->width());
+    QVERIFY(history->x() + history->width() <= view->width());
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml-history.png"));
+    window->setHistoryVisibility(false);
+    QTRY_COMPARE(slides->width(), fullWidth);
+    window.reset();
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowQml)

@@ -90,6 +90,8 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     if (scene())
         setSceneRect(scene()->sceneRect());
     QGraphicsView::resizeEvent(event);
+    if (window)
+        window->slideViewResized(this);
 }
 
 } // namespace KX

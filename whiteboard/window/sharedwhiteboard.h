@@ -56,6 +56,7 @@ namespace KX {
 
 class ColorPicker;
 class DocumentToolBar;
+class GraphicsView;
 class KxWbQmlHost;
 class ScreenCaptureWidget;
 class PointerDialog;
@@ -384,6 +385,7 @@ public:
     bool saveDocument(int workbookId) override;
     void setWorkbookActionsEnabled(bool enabled) override;
     void uploadSlideImages(Workbook* workbook, Document* slide) override;
+    void slideViewResized(GraphicsView* view) override;
     QString autosaveFolder() const override;
 
     // --- ColorPickerHost ---
