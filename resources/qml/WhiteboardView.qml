@@ -45,7 +45,9 @@ Rectangle {
             objectName: "wbPropertiesToolBar"
             x: 293
             y: 35
-            width: Math.max(board.toolWidth, 605 + shapeBar.width - x)
+            // From the tool area's own width: a tool bar's width says nothing when it changes, so
+            // a binding on the shape bar's would keep its first value.
+            width: Math.max(board.toolWidth, Math.max(tools.width, 605 + board.toolWidth) - x)
             height: 60
         }
     }

@@ -308,6 +308,7 @@ public:
     static constexpr int kFontFamilyBoxWidth = 115;
     static constexpr int kFontButtonSide = 25;
     static constexpr int kFontPanelSpacing = 14;
+    static constexpr int kFontButtonSpacing = 4;
     static constexpr int kFontSizeEntry = 2;
     // Normal weight and the weight a bold button gives, as QFont weights.
     static constexpr int kNormalWeight = 50;
