@@ -6,6 +6,7 @@
 #include "whiteboard/items/item.h"
 #include "whiteboard/panels/colorpickerhost.h"
 #include "whiteboard/panels/workbookhost.h"
+#include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 #include "whiteboard/window/pointerdialoghost.h"
 
@@ -120,10 +121,21 @@ public:
     SharedWhiteBoard(QWidget* hostWidget, int flag, const QString& version);
     ~SharedWhiteBoard() override;
 
-    // Wiring to the main window (or any host with its whiteboard signals and slots). A host that is
-    // also a WbSessionRoles tells who presents and moderates; without one no live slide content is
-    // accepted.
-    void connectToHost(QObject* host);
+    // Wiring to the main window (or any host with its whiteboard signals and slots, named by
+    // member, so the compiler checks that the host has them). A host that is also a WbSessionRoles
+    // tells who presents and moderates; without one no live slide content is accepted.
+    template <typename Host>
+    void connectToHost(Host* host)
+    {
+        if (!attachHost(host))
+            return;
+        connect(host, &Host::SignalWhiteboardCallState, this, &SharedWhiteBoard::SlotWhiteboardCallState);
+        connect(host, &Host::SignalWhiteboardPacketReceived, this, &SharedWhiteBoard::SlotWhiteboardPacketReceived);
+        connect(this, &SharedWhiteBoard::SignalWhiteBoardForceGrantPresentation, host,
+                &Host::SlotWhiteboardForceGrantPresenter);
+        connect(this, &SharedWhiteBoard::SignalWhiteboardRequestPresenter, host, &Host::SlotWhiteboardRequestPresenter);
+        connect(m_liveSink, &WbNetworking::SignalWhiteboardPacketSend, host, &Host::SlotWhiteboardPacketSend);
+    }
     void initialize();
     WbNetworking* liveSink() const { return m_liveSink; }
     WbPeer2Peer* fallbackSink() const { return m_fallbackSink; }
@@ -894,6 +906,8 @@ public:
     UrlMiniToolbar* urlToolbar() const;
 
 private:
+    // Takes the host and makes the live sink; false when a host was taken already or none given.
+    bool attachHost(QObject* host);
     void rotateCustom();
     // The window is the video items' host and makes them for replayed maps.
     void installMedia();
