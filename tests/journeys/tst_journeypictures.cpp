@@ -1,7 +1,7 @@
 // Journey of a picture and a link on the presented whiteboard: the host pastes a picture and makes
 // a link text while presenting; the guest's slide shows the same picture, pixel for pixel, fetched
 // from the service's image storage, and the link, which the guest opens for itself from the bar
-// shown over it.
+// shown over it. The host's cloud access test reads the service's test picture.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QClipboard>
@@ -24,6 +24,8 @@ const QPoint kPointerTool(275, 344);
 const QPoint kTextTool(275, 649);
 const QRect kSlide(300, 256, 620, 390);
 const QSize kPicture(200, 150);
+// The whiteboard's own File menu in the main view.
+const QPoint kBoardFileMenu(276, 108);
 
 // Red full, green and blue counting the column and row: no other pixel of the window looks so.
 QImage Picture()
@@ -253,6 +255,14 @@ void TestJourneyPictures::pictureAndLink()
     QFile noted(opened);
     QVERIFY(noted.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(noted.readAll()).trimmed(), QStringLiteral("http://example.com/agenda"));
+
+    // File > Test Cloud Access (second from the menu's end) reads the service's test picture.
+    QVERIFY2(host.ClickForPopup(kBoardFileMenu, 1, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("Download Image Test")) != 0; }, kShownMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-cloud-test"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Download Image Test"), {QStringLiteral("Return")}, &why), qPrintable(why));
 }
 
 QTEST_MAIN(TestJourneyPictures)
