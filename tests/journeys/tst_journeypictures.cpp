@@ -263,6 +263,19 @@ void TestJourneyPictures::pictureAndLink()
              qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
     host.ScreenshotAsShown(QStringLiteral("pictures-host-cloud-test"));
     QVERIFY2(host.PressKeysIn(QStringLiteral("Download Image Test"), {QStringLiteral("Return")}, &why), qPrintable(why));
+
+    // File > Save Workbook (the fifth entry) on the never-saved workbook asks where to save it.
+    QTest::qWait(500);
+    const QList<quint64> beforeSave = host.VisibleWindows();
+    QVERIFY2(host.ClickForPopup(kBoardFileMenu, 1, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    const quint64 saveDialog = NewWindow(host, beforeSave);
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-save"));
+    QVERIFY2(saveDialog && host.WindowTitled(QStringLiteral("Download Image Error")) == 0,
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QVERIFY(XdotoolKeys({QStringLiteral("Escape")}));
 }
 
 QTEST_MAIN(TestJourneyPictures)
