@@ -25,6 +25,7 @@ const QString kAutoSupportCodeKey = QStringLiteral("pref_autoRemoteAC");
 const QString kAutoSupportPinKey = QStringLiteral("pref_autoRemotePin");
 // The local service keeps no welcome page: after signing in its window would show an error page.
 const QString kWelcomeAtStartKey = QStringLiteral("pref_splashShowAtStart");
+const QString kCloudTestImageKey = QStringLiteral("custom_wbCloudTestImageUrl");
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -65,6 +66,7 @@ bool ReadService(const QString& folder, Service* out, QString* error)
     out->voiceServer = ini.value(QStringLiteral("voice/server")).toString();
     out->voiceUser = ini.value(QStringLiteral("voice/user")).toString();
     out->voicePasswordFile = ini.value(QStringLiteral("voice/passwordFile")).toString();
+    out->testImageUrl = ini.value(QStringLiteral("service/testImage")).toString();
     if (out->webUrl.isEmpty() || out->caFile.isEmpty() || out->user.isEmpty() || out->accessCode.isEmpty()) {
         *error = QStringLiteral("%1 lacks the service's address, authority, host or meeting").arg(path);
         return false;
@@ -88,6 +90,8 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
                                            {kTrustKey, service.caFile}, {kWelcomeAtStartKey, false}};
     if (!service.voiceServer.isEmpty())
         values.append({kVoiceServerKey, service.voiceServer});
+    if (!service.testImageUrl.isEmpty())
+        values.append({kCloudTestImageKey, service.testImageUrl});
     values.append({kVoiceUserKey, guestVoice ? service.voiceUser : QString()});
     if (KX::Failed(settingsSetValues(values))) {
         *error = QStringLiteral("the profile's settings cannot be written");

@@ -22,6 +22,8 @@ struct Service
     QString voiceServer;
     QString voiceUser;
     QString voicePasswordFile;
+    // The picture the whiteboard's cloud access test reads from the service's image storage.
+    QString testImageUrl;
 };
 
 // Reads "<folder>/service.ini"; false with the reason when it is missing or incomplete.

@@ -1,5 +1,7 @@
 #include "localservice/controlapi.h"
 
+#include "localservice/imagestorage.h"
+
 #include "localservice/dataserver.h"
 #include "localservice/logstamp.h"
 
@@ -141,9 +143,29 @@ void ControlApi::AddCommands()
         return reply;
     });
     for (const char* word : {"onEvent", "supportRequest", "emailInvite", "four11.lookup", "muteAll",
-                             "asterisk.joinQ", "asterisk.leaveQ", "wbImageCheck"})
+                             "asterisk.joinQ", "asterisk.leaveQ"})
         m_commands.insert(QLatin1String(word), ok);
-    m_commands.insert(QStringLiteral("s3"), [](const HttpRequest&, const Caller&) {
-        return XmlReply::Error(kNotHere, QStringLiteral("Image storage is not part of the local service."));
+    AddImageCommands();
+}
+
+// Whiteboard pictures: a storage slot for one, and the check that its upload arrived.
+void ControlApi::AddImageCommands()
+{
+    m_commands.insert(QStringLiteral("s3"), [this](const HttpRequest& request, const Caller&) {
+        ImageStorage::Slot slot;
+        if (!m_images)
+            return XmlReply::Error(kNotHere, QStringLiteral("This service stores no images."));
+        if (request.Value(QStringLiteral("mimetype")) != QLatin1String("image/png"))
+            return XmlReply::Error(kNotHere, QStringLiteral("Only PNG images are stored."));
+        if (!m_images->NewSlot(request.Value(QStringLiteral("guid")), &slot))
+            return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("The image storage is full."));
+        XmlReply reply;
+        reply.Add("url_upload", slot.uploadUrl).Add("url_image", slot.imageUrl).Add("expire", slot.expire);
+        return reply;
+    });
+    m_commands.insert(QStringLiteral("wbImageCheck"), [this](const HttpRequest& request, const Caller&) {
+        if (!m_images || !m_images->IsStored(request.Value(QStringLiteral("guid"))))
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("The image is not stored."));
+        return XmlReply();
     });
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class DataServer;
+class ImageStorage;
 
 // The service's command API ("/Control") and its file server. Every command word the client's
 // server layer sends is answered in the form that layer reads. A request speaks for an account
@@ -38,6 +39,8 @@ public:
     // The SIP server ("host:port") that signed-in accounts register with and meetings dial for their
     // voice; empty: meetings without voice.
     void SetVoiceServer(const QString& address) { m_voiceServer = address; }
+    // Where whiteboard pictures are stored; without one the storage commands answer that there is none.
+    void SetImageStorage(ImageStorage* storage) { m_images = storage; }
     // The SIP account the voice server knows, handed to every account that signs in.
     void SetVoiceAccount(const QString& user, const QString& password)
     {
@@ -62,6 +65,7 @@ private:
     void AddMeetingCommands();
     void AddRecordingCommands();
     void AddFileCommands();
+    void AddImageCommands();
 
     XmlReply ValidateLogin(const HttpRequest& request, const Caller& caller, bool encrypted);
     XmlReply SessionLookup(const HttpRequest& request, const Caller& caller);
@@ -78,6 +82,7 @@ private:
     DataServer& m_data;
     Endpoints m_endpoints;
     QHash<QString, Command> m_commands;
+    ImageStorage* m_images = nullptr;
     QString m_voiceServer;
     QString m_voiceUser;
     QString m_voicePassword;

@@ -4,6 +4,7 @@
 #include "localservice/controlapi.h"
 #include "localservice/dataserver.h"
 #include "localservice/httpserver.h"
+#include "localservice/imagestorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@ const QString kPasswordFile = QStringLiteral("/host-password");
 constexpr int kHostPasswordLength = 40;
 const QString kServiceIni = QStringLiteral("/service.ini");
 const QString kVoicePasswordFile = QStringLiteral("/voice-password");
+// The multipart form's boundaries and part headers around a picture.
+constexpr qint64 kFormOverheadBytes = 4096;
 } // namespace
 
 LocalService::LocalService(QObject* parent) : QObject(parent) {}
@@ -26,6 +29,8 @@ LocalService::~LocalService()
     // The API refers to the data server; the servers go before what they call into.
     m_web.reset();
     m_files.reset();
+    m_storageServer.reset();
+    m_images.reset();
     m_echo.reset();
     m_api.reset();
     m_data.reset();
@@ -59,6 +64,8 @@ bool LocalService::Start(const Options& options, QString* error)
         return false;
     m_web = std::make_unique<HttpServer>(&tls, ControlApi::kMaxCommandBody);
     m_files = std::make_unique<HttpServer>(nullptr, ControlApi::kMaxUploadBytes);
+    // Pictures go over TLS only: the client fetches them from https storage alone.
+    m_storageServer = std::make_unique<HttpServer>(&tls, ImageStorage::kMaxPictureBytes + kFormOverheadBytes);
     const auto listen = [&](HttpServer& server, quint16 port, const char* what) {
         if (server.listen(options.address, port))
             return true;
@@ -68,8 +75,11 @@ bool LocalService::Start(const Options& options, QString* error)
                      .arg(server.errorString());
         return false;
     };
-    if (!listen(*m_web, options.webPort, "command API") || !listen(*m_files, options.filePort, "file server"))
+    if (!listen(*m_web, options.webPort, "command API") || !listen(*m_files, options.filePort, "file server")
+        || !listen(*m_storageServer, options.storagePort, "image storage"))
         return false;
+    m_images = std::make_unique<ImageStorage>(UrlOf(m_storageServer->serverPort()));
+    m_storageServer->SetHandler([this](const HttpRequest& request, bool) { return m_images->Answer(request); });
     m_echo = std::make_unique<ConnectivityEcho>();
     if (!m_echo->listen(options.address, 0)) {
         *error = QStringLiteral("the connectivity test cannot listen on %1: %2")
@@ -81,6 +91,7 @@ bool LocalService::Start(const Options& options, QString* error)
                                                                m_files->serverPort(), m_echo->serverPort()});
     m_web->SetHandler([this](const HttpRequest& request, bool encrypted) { return m_api->AnswerCommand(request, encrypted); });
     m_files->SetHandler([this](const HttpRequest& request, bool) { return m_api->AnswerFile(request); });
+    m_api->SetImageStorage(m_images.get());
     return true;
 }
 
@@ -104,12 +115,27 @@ quint16 LocalService::TestPort() const
     return m_echo ? m_echo->serverPort() : 0;
 }
 
-QString LocalService::WebUrl() const
+quint16 LocalService::StoragePort() const
+{
+    return m_storageServer ? m_storageServer->serverPort() : 0;
+}
+
+QString LocalService::UrlOf(quint16 port) const
 {
     QString host = m_options.address.toString();
     if (m_options.address.protocol() == QAbstractSocket::IPv6Protocol)
         host = QLatin1Char('[') + host + QLatin1Char(']');
-    return QStringLiteral("https://%1:%2").arg(host).arg(WebPort());
+    return QStringLiteral("https://%1:%2").arg(host).arg(port);
+}
+
+QString LocalService::WebUrl() const
+{
+    return UrlOf(WebPort());
+}
+
+QString LocalService::TestImageUrl() const
+{
+    return m_images ? m_images->TestImageUrl() : QString();
 }
 
 bool LocalService::Provision(Welcome* out, QString* error)
@@ -142,6 +168,7 @@ bool LocalService::Provision(Welcome* out, QString* error)
     ini.setValue(QStringLiteral("service/web"), WebUrl());
     ini.setValue(QStringLiteral("service/data"), DataPort());
     ini.setValue(QStringLiteral("service/files"), FilePort());
+    ini.setValue(QStringLiteral("service/testImage"), TestImageUrl());
     ini.setValue(QStringLiteral("service/ca"), CaFile());
     ini.setValue(QStringLiteral("host/user"), out->user);
     ini.setValue(QStringLiteral("host/passwordFile"), out->passwordFile);

@@ -12,11 +12,12 @@ class ConnectivityEcho;
 class ControlApi;
 class DataServer;
 class HttpServer;
+class ImageStorage;
 class QSettings;
 
 // The local stand-in of the service, for trying and testing the client on one machine: the
-// command API over HTTPS, the file server and the data server, all on one loopback address,
-// keeping what it stores under one folder. Not a server to deploy.
+// command API over HTTPS, the file server, the image storage over HTTPS and the data server, all on
+// one loopback address, keeping what it stores under one folder. Not a server to deploy.
 class LocalService : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
         quint16 webPort = 0;  // 0: any free port
         quint16 dataPort = 0;
         quint16 filePort = 0;
+        quint16 storagePort = 0;
     };
     // What the first start makes, so that a client can sign in and join at once.
     struct Welcome
@@ -56,7 +58,10 @@ public:
     quint16 DataPort() const;
     quint16 FilePort() const;
     quint16 TestPort() const;
+    quint16 StoragePort() const;
     QString WebUrl() const;
+    // The picture the client's cloud access test reads from the image storage.
+    QString TestImageUrl() const;
     QString CaFile() const { return m_tls.CaFile(); }
     QSslCertificate CaCertificate() const { return m_tls.CaCertificate(); }
     ServiceStore& Store() { return m_store; }
@@ -71,6 +76,8 @@ private:
     // Writes the voice server and account into service.ini, where client profiles read them.
     void NoteVoice();
     void WriteVoice(QSettings& ini) const;
+    // "https://address:port" on the service's address.
+    QString UrlOf(quint16 port) const;
 
     Options m_options;
     QString m_voiceServer;
@@ -82,5 +89,7 @@ private:
     std::unique_ptr<ControlApi> m_api;
     std::unique_ptr<HttpServer> m_web;
     std::unique_ptr<HttpServer> m_files;
+    std::unique_ptr<HttpServer> m_storageServer;
+    std::unique_ptr<ImageStorage> m_images;
     std::unique_ptr<ConnectivityEcho> m_echo;
 };

@@ -30,6 +30,7 @@
 #include "session/panoptixclient.h"
 #include "session/pantrapresenter.h"
 #include "voip/pzphone.h"
+#include "whiteboard/items/linkpolicy.h"
 
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
@@ -119,6 +120,7 @@ pz4::~pz4()
     delete systemTray;
     systemTray = nullptr;
     RemoveLinks();
+    KX::LinkPolicy::setStorageHostSource(nullptr);
     DeleteInitializedObjects();
     DeleteSharedObjects();
 

@@ -7,6 +7,8 @@
 #include "panels/participantlistdockwidget.h"
 #include "server/xps.h"
 #include "session/panoptixclient.h"
+#include "web/kxwebhost.h"
+#include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/appversion.h"
@@ -32,6 +34,9 @@ bool grabScreen(int screen, QPixmap* out)
 void pz4::CreateWhiteboardAndAnnotation()
 {
     if (!whiteboard) {
+        // Slide pictures come only from the service: its own hosts, as the client learns them, and
+        // the storage its answers name (SlotXpsS3).
+        KX::LinkPolicy::setStorageHostSource([] { return KX::KxWebHost::DefaultServiceHosts(); });
         auto* window = new KX::SharedWhiteBoard(this, 0, GetVersionText());
         window->connectToHost(this);
         window->initialize();
@@ -206,6 +211,12 @@ void pz4::SlotXpsS3(bool ok, const QString& uploadUrl, const QString& imageUrl, 
 {
     if (!ok)
         return;
+    // The service names its storage in this answer, which came from its own web server.
+    QStringList storage;
+    for (const QUrl url : {QUrl(uploadUrl), QUrl(imageUrl)})
+        if (url.scheme() == QLatin1String("https"))
+            storage << url.host();
+    KX::LinkPolicy::addStorageHosts(storage);
     if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
         board->uploadPendingImages(uploadUrl, imageUrl, expiry, request);
 }

@@ -1,6 +1,6 @@
 // The whiteboard inside the main view: the whiteboard window's menu bar, its two rows of tool bars
 // (which slide away while the shared board is the current tab), the session and drawing tools down
-// the left, the workbook tabs with the slides, and the undo history over their right edge.
+// the left, the workbook tabs with the slides, and the undo history beside their right edge.
 import QtQuick 2.15
 import KxProxyWidgets 1.0
 
@@ -45,7 +45,9 @@ Rectangle {
             objectName: "wbPropertiesToolBar"
             x: 293
             y: 35
-            width: Math.max(board.toolWidth, 605 + shapeBar.width - x)
+            // From the tool area's own width: a tool bar's width says nothing when it changes, so
+            // a binding on the shape bar's would keep its first value.
+            width: Math.max(board.toolWidth, Math.max(tools.width, 605 + board.toolWidth) - x)
             height: 60
         }
     }
@@ -64,12 +66,13 @@ Rectangle {
         height: Math.max(0, board.height - y)
     }
 
+    // The history panel, when shown, stands beside the slides rather than over them.
     Rectangle {
         id: workbookRect
         objectName: "workbookRect"
         x: board.toolWidth
         y: sessionBar.y
-        width: board.width - x - 1
+        width: board.width - x - 1 - (historyPanel.visible ? historyPanel.width : 0)
         height: board.height - y - 2
         WbWorkbookTabWidget { objectName: "wbWorkbookTabs"; anchors.fill: parent }
     }
@@ -78,7 +81,7 @@ Rectangle {
         id: historyPanel
         objectName: "wbHistoryPanel"
         visible: false
-        anchors { right: workbookRect.right; top: workbookRect.top; bottom: workbookRect.bottom }
+        anchors { left: workbookRect.right; top: workbookRect.top; bottom: workbookRect.bottom }
         width: 200
         color: "#e4e6ea"
         border.color: "#9aa0a8"

@@ -16,7 +16,12 @@
 #include "net/kxconnection.h"
 #include "server/xps.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QHttpMultiPart>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSettings>
@@ -113,6 +118,7 @@ private slots:
     void lockHoldsUntilTheHostLeaves();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
+    void imageStorage();
     void recordingFile_data();
     void recordingFile();
     void playerFollowsCommands();
@@ -638,6 +644,7 @@ void TestLocalService::clientProfileFromTheService()
              qPrintable(error));
     QCOMPARE(settingsGetString(QStringLiteral("custom_webserver_url"), QString(), false), m_service->WebUrl());
     QCOMPARE(settingsGetString(QStringLiteral("custom_trustedCertificates"), QString(), false), m_service->CaFile());
+    QCOMPARE(settingsGetString(QStringLiteral("custom_wbCloudTestImageUrl"), QString(), false), m_service->TestImageUrl());
     QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctUsername"), QString()), m_welcome.user);
     QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctPassword"), QString()), m_password);
     // Protected values never reach the settings file.
@@ -686,7 +693,96 @@ QByteArray ChatPacket()
     return packet;
 }
 
+// A finished request's status and body; status 0 when the request failed before an answer.
+struct Answer
+{
+    int status = 0;
+    QByteArray body;
+};
+
+Answer Finish(QNetworkReply* reply)
+{
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        done.wait(kWaitMs);
+    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    reply->deleteLater();
+    return answer;
+}
+
+// The whiteboard's upload form: an empty "extra" field and the picture as "file".
+QHttpMultiPart* UploadForm(const QByteArray& png)
+{
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart extra;
+    extra.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"extra\""));
+    form->append(extra);
+    QHttpPart file;
+    file.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"file\"; filename=\"a.png\""));
+    file.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("image/png"));
+    file.setBody(png);
+    form->append(file);
+    return form;
+}
+
 } // namespace
+
+void TestLocalService::imageStorage()
+{
+    std::unique_ptr<Xps> xps = NewXps();
+    QSignalSpy storageSlots(xps.get(), &Xps::SignalXpsS3);
+    QSignalSpy checks(xps.get(), &Xps::SignalXpsImageCheck);
+    QVERIFY(KX::Succeeded(xps->S3Upload(QStringLiteral("slide1-3"), QStringLiteral("image/png"), 100, nullptr,
+                                        QVariantMap{{"itemId", 3}}, QString())));
+    QVERIFY(storageSlots.wait(kWaitMs));
+    QVERIFY(storageSlots.first().at(0).toBool());
+    const QUrl upload(storageSlots.first().at(1).toString());
+    const QUrl image(storageSlots.first().at(2).toString());
+    QCOMPARE(upload.scheme(), QStringLiteral("https"));
+    QCOMPARE(image.scheme(), QStringLiteral("https"));
+    QCOMPARE(upload.host(), QUrl(m_service->WebUrl()).host());
+    QCOMPARE(image.port(), int(m_service->StoragePort()));
+    QVERIFY(QDateTime::fromString(storageSlots.first().at(3).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) >
+            QDateTime::currentDateTime());
+    QCOMPARE(storageSlots.first().at(4).toMap().value("itemId").toInt(), 3);
+    const QString guid = upload.path().section(QLatin1Char('/'), -1);
+    QVERIFY(image.path().contains(guid));
+
+    // Nothing stored yet: the check fails and the picture is not there.
+    QNetworkAccessManager network;
+    xps->SlotwbImageCheck(guid, {{"itemId", 3}});
+    QVERIFY(checks.wait(kWaitMs));
+    QVERIFY(!checks.takeFirst().at(0).toBool());
+    QCOMPARE(Finish(network.get(QNetworkRequest(image))).status, 404);
+
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QHttpMultiPart* form = UploadForm(png);
+    QNetworkReply* posted = network.post(QNetworkRequest(upload), form);
+    form->setParent(posted);
+    QCOMPARE(Finish(posted).status, 200);
+    xps->SlotwbImageCheck(guid, {{"itemId", 3}});
+    QVERIFY(checks.wait(kWaitMs));
+    QVERIFY(checks.first().at(0).toBool());
+    QCOMPARE(checks.first().at(1).toMap().value("itemId").toInt(), 3);
+    QCOMPARE(Finish(network.get(QNetworkRequest(image))).body, png);
+
+    // Only storageSlots it handed out take pictures; the storage speaks TLS alone; the test picture is there.
+    QUrl forged = upload;
+    forged.setPath(QStringLiteral("/upload/") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QHttpMultiPart* other = UploadForm(png);
+    QNetworkReply* refused = network.post(QNetworkRequest(forged), other);
+    other->setParent(refused);
+    QCOMPARE(Finish(refused).status, 404);
+    QUrl plain = image;
+    plain.setScheme(QStringLiteral("http"));
+    QCOMPARE(Finish(network.get(QNetworkRequest(plain))).status, 0);
+    QVERIFY(!QImage::fromData(Finish(network.get(QNetworkRequest(QUrl(m_service->TestImageUrl())))).body).isNull());
+}
 
 void TestLocalService::recordingFile_data()
 {

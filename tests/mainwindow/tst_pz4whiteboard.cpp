@@ -59,8 +59,8 @@ void TestPz4Whiteboard::windowsMadeAndWired()
     QVERIFY(QObject::disconnect(board, &KX::SharedWhiteBoard::SignalReDial, window, &pz4::SlotReDial));
     QVERIFY(QObject::disconnect(board, &KX::SharedWhiteBoard::SignalCapturing, window, &pz4::SlotCapturing));
     // The whiteboard took the window as its host: it hears the packets the window receives.
-    QVERIFY(QObject::disconnect(window, SIGNAL(SignalWhiteboardPacketReceived(QUuid, quint32, QByteArray)), board,
-                                SLOT(SlotWhiteboardPacketReceived(QUuid, quint32, QByteArray))));
+    QVERIFY(QObject::disconnect(window, &pz4::SignalWhiteboardPacketReceived, board,
+                                &KX::SharedWhiteBoard::SlotWhiteboardPacketReceived));
     for (int row : {35, 159, 180, 196})
         QCOMPARE(window->ConnectionState(row), Pz4ConnectionState::Connected);
 }

@@ -134,6 +134,21 @@ QStringList kindsIn(const QString& path)
     return out;
 }
 
+// Where each packet after the signature starts, and its message kind.
+QList<QPair<int, int>> packetsOf(const QByteArray& bytes)
+{
+    QList<QPair<int, int>> out;
+    int at = WbDocumentFile::kSignatureBytes;
+    while (at + 8 < bytes.size()) {
+        quint64 length = 0;
+        for (int i = 0; i < 8; ++i)
+            length = length << 8 | quint8(bytes.at(at + i));
+        out.append({at, quint8(bytes.at(at + 8))});
+        at += 8 + int(length);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestWbFile : public QObject
@@ -147,6 +162,8 @@ private slots:
     void secondSaveIsTheSame_data();
     void secondSaveIsTheSame();
     void truncatedFileIsReported();
+    void cutOrDamagedFileIsReported_data();
+    void cutOrDamagedFileIsReported();
     void unwritableContentFailsTheSave();
     void fullDiskKeepsTheEarlierFile();
 };
@@ -276,6 +293,75 @@ void TestWbFile::truncatedFileIsReported()
         QVERIFY(window.events.isEmpty());
         QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult::Truncated).startsWith("E1010006: "));
     }
+}
+
+// A file cut between two packets, before the end every document has, reads as incomplete; one
+// cut before its pictures or with a command's bytes damaged reads, but the receiver counts what
+// was lost. The window tells the user of each.
+void TestWbFile::cutOrDamagedFileIsReported_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<int>("missingPictures");
+    const int loaded = int(WbDocumentFile::ReadResult::Loaded);
+    const int incomplete = int(WbDocumentFile::ReadResult::Incomplete);
+    QTest::newRow("whole") << "none" << loaded << 0 << 0;
+    QTest::newRow("after the slide maps") << "cut before the first control" << incomplete << 0 << 0;
+    QTest::newRow("after the histories") << "cut before the last control" << incomplete << 0 << 1;
+    QTest::newRow("before the current slide") << "cut before the current slide" << incomplete << 0 << 1;
+    QTest::newRow("before the pictures") << "cut before the pictures" << loaded << 0 << 1;
+    QTest::newRow("a command's payload") << "damage the first command" << loaded << 1 << 0;
+}
+
+void TestWbFile::cutOrDamagedFileIsReported()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, result);
+    QFETCH(int, dropped);
+    QFETCH(int, missingPictures);
+    FakeWindow original;
+    drawWorkbook(original);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.kxd");
+    QVERIFY(WbDocumentFile::save(path, contentOf(original)));
+    QByteArray bytes = bytesOf(path);
+    const auto packets = packetsOf(bytes);
+    const auto first = [&](int kind, bool last = false) {
+        int found = -1;
+        for (const auto& packet : packets)
+            if (packet.second == kind && (found < 0 || last))
+                found = packet.first;
+        return found;
+    };
+    if (damage == QLatin1String("cut before the first control"))
+        bytes.truncate(first(WbControlMap));
+    else if (damage == QLatin1String("cut before the last control"))
+        bytes.truncate(first(WbControlMap, true));
+    else if (damage == QLatin1String("cut before the current slide"))
+        bytes.truncate(first(WbCurrentSlide));
+    else if (damage == QLatin1String("cut before the pictures"))
+        bytes.truncate(first(WbImageData));
+    else if (damage == QLatin1String("damage the first command")) {
+        // The map's first key, past the length, the kind, the four ids and the map's count: the
+        // map no longer names a command.
+        const int at = first(WbCommand) + 8 + 13 + 2;
+        for (int i = 0; i < 16; ++i)
+            bytes[at + i] = char(0xff);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    FakeWindow window;
+    window.loading = true;
+    WhiteboardNetworkCallback receiver(&window, false, -1, -1);
+    QCOMPARE(int(WbDocumentFile::open(path, &receiver)), result);
+    QCOMPARE(receiver.droppedCommands(), dropped);
+    QCOMPARE(receiver.missingPictures(), missingPictures);
+    if (result == int(WbDocumentFile::ReadResult::Incomplete))
+        QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult::Incomplete).startsWith("E1010006: "));
 }
 
 void TestWbFile::unwritableContentFailsTheSave()

@@ -15,6 +15,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QToolTip>
+#include <QPainter>
 #include <QtTest>
 
 using namespace KX;
@@ -187,6 +188,16 @@ void TestWbHandles::layoutPerItemKind()
     doc->setItemHandles();
     QVERIFY(doc->pointHandles.isEmpty() || kind == "tool");
     QVERIFY(!shown(doc->rotateHandle) || kind == "tool");
+    // The hidden rotation handle draws nothing: no line from the slide's corner to the last item.
+    if (kind != "tool") {
+        QImage drawn(400, 300, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QImage blank = drawn;
+        QPainter painter(&drawn);
+        doc->rotateHandle->paint(&painter, nullptr, nullptr);
+        painter.end();
+        QVERIFY(drawn == blank);
+    }
 }
 
 void TestWbHandles::resizeFromEachHandle_data()

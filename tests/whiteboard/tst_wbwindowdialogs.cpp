@@ -1,3 +1,5 @@
+#include "dialogs/textdefaults.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbwindowsupport.h"
 #include "whiteboard/document/document.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +104,7 @@ class TestWbWindowDialogs : public QObject
 private slots:
     void init();
     void textEditorOpensOverItem();
+    void textDefaultsFromTheMenu();
     void rotateCustom_data();
     void rotateCustom();
     void rotateWithoutSelection();
@@ -154,6 +158,31 @@ void TestWbWindowDialogs::textEditorOpensOverItem()
     f.window.undo();
     f.window.undo();
     QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+}
+
+// "Configure Text Defaults..." opens the dialog; the font chosen there is where new text starts, and
+// the font panel shows it.
+void TestWbWindowDialogs::textDefaultsFromTheMenu()
+{
+    Fixture f;
+    bool shown = false;
+    KxTest::pollWhileTestRuns([&shown] {
+        auto* dialog = qobject_cast<TextDefaults*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return false;
+        shown = true;
+        dialog->form().cbFontFamily->setCurrentText(QStringLiteral("Times New Roman"));
+        dialog->form().cbFontSize->setCurrentText(QStringLiteral("18"));
+        dialog->form().chkBold->setChecked(true);
+        dialog->accept();
+        return true;
+    });
+    f.window.form()->actionConfigure_Text->trigger();
+    QVERIFY(shown);
+    QCOMPARE(f.window.currentFont().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.window.currentFont().pointSize(), 18);
+    QVERIFY(f.window.currentFont().bold());
+    QCOMPARE(f.window.fontFamilyBox()->currentText(), QStringLiteral("Times New Roman"));
 }
 
 void TestWbWindowDialogs::rotateCustom_data()

@@ -1,3 +1,4 @@
+#include "dialogs/urlminitoolbar.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbwindowsupport.h"
@@ -148,11 +149,13 @@ private slots:
     void zoomTyped();
     void zoomSteps();
     void fitKeptOnResize();
+    void fitFollowsTheMainView();
     void pasteCopiedItems();
     void pastePicturesAndText();
     void pasteRefusesRemoteAddress();
     void openLinks_data();
     void openLinks();
+    void linkTexts();
     void canvasDialog();
     void canvasFitAllSkipsSmallSlides();
     void screenshot();
@@ -805,6 +808,32 @@ void TestWbWindowEdit::fitKeptOnResize()
     QCOMPARE(scene->zoomFactor(), 1.5);
 }
 
+// In the client's main view the slides stand in the workbook bar, outside this window, which stays
+// hidden: a fit follows the slide's view when that grows.
+void TestWbWindowEdit::fitFollowsTheMainView()
+{
+    Fixture f;
+    QWidget* bar = f.window.createWorkbookBarForQml();
+    bar->setParent(nullptr);
+    bar->resize(700, 500);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    GraphicsScene* scene = f.slide();
+    QGraphicsView* view = scene->firstView();
+    f.ui()->actionFitToWindow->trigger();
+    QCOMPARE(f.window.zoomComboBox()->currentText(), QStringLiteral("Window"));
+    QTRY_COMPARE(scene->zoomFactor(), f.window.fitFactor(QStringLiteral("Window")));
+    const double before = scene->zoomFactor();
+    const int oldWidth = view->viewport()->width();
+    bar->resize(1200, 900);
+    QTRY_VERIFY(view->viewport()->width() > oldWidth);
+    QVERIFY(!f.window.isVisible());
+    QTRY_VERIFY(scene->zoomFactor() > before);
+    QCOMPARE(scene->zoomFactor(), f.window.fitFactor(QStringLiteral("Window")));
+    bar->hide();
+    bar->setParent(&f.window);
+}
+
 // Each paste of one copy lands 10 further; a new copy starts again at 10. Pasted items get new ids
 // from the slide's counter.
 void TestWbWindowEdit::pasteCopiedItems()
@@ -943,8 +972,91 @@ void TestWbWindowEdit::openLinks()
     QCOMPARE(opens, opened.isEmpty() ? QStringList() : QStringList{opened});
     const QStringList sent = f.host.messages();
     QCOMPARE(sent.size(), opened.isEmpty() ? 0 : 1);
+    // The session hears the address that was opened, which receivers open too ("example.com" they refuse).
     if (!opened.isEmpty())
-        QVERIFY2(sent.first().contains(QStringLiteral("openUrl=QVariant(QString, \"%1\")").arg(link)), qPrintable(sent.first()));
+        QVERIFY2(sent.first().contains(QStringLiteral("openUrl=QVariant(QString, \"%1\")").arg(opened)), qPrintable(sent.first()));
+}
+
+// The URL text tool asks the link dialog and makes a link text; the bar shown over it opens the link
+// here, for everyone, or edits it through the dialog as one undoable step.
+void TestWbWindowEdit::linkTexts()
+{
+    Fixture f;
+    QStringList asked;
+    QString answerText = QStringLiteral("Agenda");
+    QString answerUrl = QStringLiteral("http://example.com/agenda");
+    const auto savedDialog = SharedWhiteBoard::linkDialogRunner();
+    SharedWhiteBoard::linkDialogRunner() = [&](QWidget*, QString* text, QString* url) {
+        asked << *text + QLatin1Char('|') + *url;
+        *text = answerText;
+        *url = answerUrl;
+        return true;
+    };
+    QStringList opens;
+    const auto savedOpener = SharedWhiteBoard::urlOpener();
+    SharedWhiteBoard::urlOpener() = [&](const QUrl& url) {
+        opens << url.toString();
+        return true;
+    };
+    Document* slide = f.slide();
+    slide->slotCurrentToolChanged(Item::TextItem, Item::UrlTextStyle);
+    QWidget* port = qobject_cast<QGraphicsView*>(slide->firstView())->viewport();
+    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        const QPointF local = qobject_cast<QGraphicsView*>(slide->firstView())->mapFromScene(at);
+        QMouseEvent event(type, local, local, port->mapToGlobal(local.toPoint()), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(port, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPointF(40, 40), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(120, 60), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(240, 80), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(240, 80), Qt::NoButton);
+    QCOMPARE(asked, QStringList{"|"});
+    QCOMPARE(f.stack()->count(), 1);
+    Text* link = nullptr;
+    for (QGraphicsItem* item : slide->items())
+        if (auto* text = dynamic_cast<Text*>(slide->toItem(item)))
+            link = text;
+    QVERIFY(link && link->isUrlLink());
+    QCOMPARE(link->urlLink(), answerUrl);
+    QCOMPARE(link->toPlainText(), answerText);
+
+    // The bar over the link: the presenter may open it for everyone.
+    f.host.sent.clear();
+    slide->showUrlToolbarFor(link);
+    UrlMiniToolbar* bar = f.window.urlToolbar();
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->textItem(), link);
+    QVERIFY(bar->launchForEveryoneButton()->isEnabled());
+    bar->launchForMeButton()->click();
+    QCOMPARE(opens, QStringList{answerUrl});
+    QVERIFY(!bar->isVisible());
+    QVERIFY(f.host.messages().isEmpty());
+    slide->showUrlToolbarFor(link);
+    bar->launchForEveryoneButton()->click();
+    QCOMPARE(opens.size(), 2);
+    QVERIFY2(f.host.messages().join('\n').contains(QStringLiteral("openUrl=QVariant(QString, \"%1\")").arg(answerUrl)),
+             qPrintable(f.host.messages().join('\n')));
+
+    // Edit: the dialog shows the link as it is; what is entered becomes one undoable text command.
+    answerText = QStringLiteral("Plan");
+    answerUrl = QStringLiteral("https://example.org/plan");
+    slide->showUrlToolbarFor(link);
+    bar->editButton()->click();
+    QCOMPARE(asked.last(), QStringLiteral("Agenda|http://example.com/agenda"));
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(link->toPlainText(), QStringLiteral("Plan"));
+    QCOMPARE(link->urlLink(), answerUrl);
+    QCOMPARE(f.stack()->count(), 2);
+    f.stack()->stack()->undo();
+    QCOMPARE(link->toPlainText(), QStringLiteral("Agenda"));
+
+    // A viewer's bar opens the link for this user alone.
+    f.host.callState(true, false, true, false);
+    slide->showUrlToolbarFor(link);
+    QVERIFY(!bar->launchForEveryoneButton()->isEnabled());
+    f.window.hideUrlToolbar();
+    SharedWhiteBoard::linkDialogRunner() = savedDialog;
+    SharedWhiteBoard::urlOpener() = savedOpener;
 }
 
 void TestWbWindowEdit::canvasDialog()

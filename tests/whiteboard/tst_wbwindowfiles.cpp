@@ -64,6 +64,7 @@ private slots:
     void open();
     void nearMissHeaders_data();
     void nearMissHeaders();
+    void damagedFileOpensUnbound();
     void autosaveOffer_data();
     void autosaveOffer();
     void saveKeepsBackup();
@@ -233,6 +234,46 @@ void TestWbWindowFiles::nearMissHeaders()
 
 // A newer autosave copy is offered; taking it opens the copy as unsaved work, refusing it or an
 // older copy opens the document.
+// A file cut between two packets opens what it holds as a workbook of its own, said so in a box:
+// saving never writes the partial content over the file.
+void TestWbWindowFiles::damagedFileOpensUnbound()
+{
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs);
+    w.window.removeWorkbookById(w.window.workbookBar()->currentWorkbook()->id());
+    QByteArray bytes = fileBytes(path);
+    // The last packet is the current slide: the document's end is missing.
+    int at = WbDocumentFile::kSignatureBytes;
+    int last = at;
+    while (at + 8 <= bytes.size()) {
+        last = at;
+        quint64 length = 0;
+        for (int i = 0; i < 8; ++i)
+            length = length << 8 | quint8(bytes.at(at + i));
+        at += 8 + int(length);
+    }
+    bytes.truncate(last);
+    QFile cut(path);
+    QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cut.write(bytes);
+    cut.close();
+
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    w.window.openFileFromUrl(path);
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("Damaged file: The workbook plan.kxd is damaged: E1010006: ")),
+             qPrintable(boxes.first()));
+    Workbook* opened = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(opened);
+    QVERIFY(opened->fileName.isEmpty());
+    QVERIFY(opened->isModified());
+    QCOMPARE(w.window.workbookBar()->tabText(w.window.workbookBar()->currentIndex()), QStringLiteral("plan (damaged)*"));
+    QCOMPARE(w.window.workbookBar()->workbookIdForFile(path), -1);
+    QCOMPARE(fileBytes(path), bytes);
+}
+
 void TestWbWindowFiles::autosaveOffer_data()
 {
     QTest::addColumn<bool>("newer");
@@ -258,7 +299,11 @@ void TestWbWindowFiles::autosaveOffer()
     QVERIFY(book->isModified());
     w.window.SlotAutoSaveTimeout();
     const QString copy = w.window.autosavePath(book);
-    QCOMPARE(copy, documentsFolder() + QStringLiteral("/pz5/Autosave/plan.kxd.autosave"));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(documentsFolder() +
+                                                                    "/pz5/Autosave/plan_[0-9a-f]{16}\\.kxd\\.autosave"))
+                 .match(copy)
+                 .hasMatch(),
+             qPrintable(copy));
     QVERIFY(QFile::exists(copy));
     QVERIFY(book->isModified());
     const QDateTime document = QFileInfo(path).lastModified();

@@ -6,6 +6,10 @@
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/panels/workbookbar.h"
 
+#include <QComboBox>
+#include <QToolBar>
+#include <QToolButton>
+
 using namespace KX;
 using namespace QmlTest;
 
@@ -16,6 +20,8 @@ class TestWbWindowQml : public QObject
 private slots:
     void toolBarsInTheView();
     void windowOnItsOwn();
+    void historyBesideTheSlides();
+    void fontPanelInTheBar();
 };
 
 void TestWbWindowQml::toolBarsInTheView()
@@ -72,6 +78,82 @@ void TestWbWindowQml::windowOnItsOwn()
     QVERIFY(w.window.workbookBar()->width() > w.window.width() / 2);
     QCOMPARE(w.slide()->sceneRect(), QRectF(0, 0, 640, 480));
     Screenshot(&w.window, QStringLiteral("wbwindow.png"));
+}
+
+// The client's own view: the history panel, once shown, stands beside the slides, not over them.
+void TestWbWindowQml::historyBesideTheSlides()
+{
+    RegisterProxyWidgetTypes();
+    QWidget hostWidget;
+    KxTest::WindowHost windowHost;
+    auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
+    window->connectToHost(&windowHost);
+    TestHost host;
+    TestWindowManager manager;
+    host.whiteboard = window->qmlHost();
+    host.manager = &manager;
+    auto view = std::make_unique<QQuickWidget>();
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->resize(900, 500);
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(KX_QML_CLIENT_VIEWS "/WhiteboardView.qml")));
+    QCOMPARE(view->status(), QQuickWidget::Ready);
+    window->initialize();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QQuickItem* slides = QmlTest::Item(view.get(), QStringLiteral("workbookRect"));
+    QQuickItem* history = QmlTest::Item(view.get(), QStringLiteral("wbHistoryPanel"));
+    QVERIFY(slides && history);
+    const qreal fullWidth = slides->width();
+    window->setHistoryVisibility(true);
+    QTRY_VERIFY(history->isVisible());
+    QTRY_VERIFY(slides->width() < fullWidth);
+    QVERIFY(history->x() >= slides->x() + slides->width());
+    QVERIFY(history->x() + history->width() <= view->width());
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml-history.png"));
+    window->setHistoryVisibility(false);
+    QTRY_COMPARE(slides->width(), fullWidth);
+    window.reset();
+}
+
+// The client's own view, as wide as in a 1000-pixel main window: the Text tool's font panel shows
+// in the properties bar itself, not behind its overflow button, which opens nothing there.
+void TestWbWindowQml::fontPanelInTheBar()
+{
+    RegisterProxyWidgetTypes();
+    QWidget hostWidget;
+    KxTest::WindowHost windowHost;
+    auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
+    window->connectToHost(&windowHost);
+    TestHost host;
+    TestWindowManager manager;
+    host.whiteboard = window->qmlHost();
+    host.manager = &manager;
+    auto view = std::make_unique<QQuickWidget>();
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->resize(745, 600);
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(KX_QML_CLIENT_VIEWS "/WhiteboardView.qml")));
+    QCOMPARE(view->status(), QQuickWidget::Ready);
+    window->initialize();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    window->setPropertiesFromItemType(Item::TextItem, Item::SelectTool, Item::PlainTextStyle, -1);
+    QTRY_VERIFY(!window->fontFamilyBox()->isHidden());
+    QTest::qWait(200);
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml-font-panel.png"));
+    qInfo("bar %d wide, panel %d wide", window->propertiesToolBar()->width(),
+          window->fontFamilyBox()->parentWidget()->sizeHint().width());
+    QTRY_VERIFY(window->fontFamilyBox()->isVisible());
+    QToolBar* bar = window->propertiesToolBar();
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(overflow);
+    QTRY_VERIFY(!overflow->isVisible());
+    const QRect inBar = window->fontFamilyBox()->geometry();
+    QVERIFY(window->fontFamilyBox()->mapTo(bar, QPoint(0, 0)).x() + inBar.width() <= bar->width());
+    for (QWidget* part : window->fontPanelWidgets())
+        QVERIFY2(part->isVisible() && part->mapTo(bar, QPoint(part->width(), part->height())).y() <= bar->height(),
+                 qPrintable(part->objectName()));
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml-font-panel.png"));
+    window.reset();
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowQml)

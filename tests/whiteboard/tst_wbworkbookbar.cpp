@@ -123,22 +123,25 @@ private slots:
         m_host.folder.clear();
     }
 
+    // Expected names as patterns: a saved workbook's copy carries a digest of its file's path.
     void autosavePath_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("never saved") << "workbook1" << "" << 0 << "workbook1_0.kxd.autosave";
-        QTest::newRow("file name") << "plan" << "/home/u/plan.v2.kxd" << 1 << "plan.v2.kxd.autosave";
-        QTest::newRow("other version, any id") << "plan" << "/home/u/plan.v3.kxd" << 7 << "plan.v3.kxd.autosave";
-        QTest::newRow("autosave copy") << "plan (autosave)" << "" << 2 << "plan (autosave)_2.kxd.autosave";
-        QTest::newRow("peer's file name") << "x" << "/home/u/../../etc/x;y.kxd" << 3 << "x_y.kxd.autosave";
+        const QString digest = QStringLiteral("_[0-9a-f]{16}");
+        QTest::newRow("never saved") << "workbook1" << "" << 0 << "workbook1_0\\.kxd\\.autosave";
+        QTest::newRow("file name") << "plan" << "/home/u/plan.v2.kxd" << 1 << "plan\\.v2" + digest + "\\.kxd\\.autosave";
+        QTest::newRow("other version, any id") << "plan" << "/home/u/plan.v3.kxd" << 7
+                                               << "plan\\.v3" + digest + "\\.kxd\\.autosave";
+        QTest::newRow("autosave copy") << "plan (autosave)" << "" << 2 << "plan \\(autosave\\)_2\\.kxd\\.autosave";
+        QTest::newRow("peer's file name") << "x" << "/home/u/../../etc/x;y.kxd" << 3 << "x_y" + digest + "\\.kxd\\.autosave";
         QTest::newRow("peer's name") << "../../.config/autostart/x" << "" << 0x10000000
-                                     << "_.._.config_autostart_x_268435456.kxd.autosave";
-        QTest::newRow("dots only") << ".." << "" << 2 << "_2.kxd.autosave";
+                                     << "_\\.\\._\\.config_autostart_x_268435456\\.kxd\\.autosave";
+        QTest::newRow("dots only") << ".." << "" << 2 << "_2\\.kxd\\.autosave";
         QTest::newRow("long") << QString(300, QLatin1Char('a')) << "" << 3
-                              << QString(WorkbookBar::kMaxAutosaveNameLength, QLatin1Char('a')) + "_3.kxd.autosave";
+                              << QString(WorkbookBar::kMaxAutosaveNameLength, QLatin1Char('a')) + "_3\\.kxd\\.autosave";
     }
     void autosavePath()
     {
@@ -146,8 +149,18 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(int, id);
         QFETCH(QString, expected);
-        QCOMPARE(WorkbookBar::autosavePath(QStringLiteral("/tmp/docs/pz5/Autosave"), name, fileName, id),
-                 QStringLiteral("/tmp/docs/pz5/Autosave/") + expected);
+        const QString path = WorkbookBar::autosavePath(QStringLiteral("/tmp/docs/pz5/Autosave"), name, fileName, id);
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("/tmp/docs/pz5/Autosave/") + expected));
+        QVERIFY2(pattern.match(path).hasMatch(), qPrintable(path));
+    }
+    // Two documents of one file name in two folders keep two copies; one file named two ways, one.
+    void autosavePathOfTwoFolders()
+    {
+        const QString folder = QStringLiteral("/tmp/docs/pz5/Autosave");
+        const QString home = WorkbookBar::autosavePath(folder, "plan", "/home/u/plan.kxd", 1);
+        const QString work = WorkbookBar::autosavePath(folder, "plan", "/home/u/work/plan.kxd", 1);
+        QVERIFY(home != work);
+        QCOMPARE(WorkbookBar::autosavePath(folder, "plan", "/home/u/work/../plan.kxd", 2), home);
     }
 
     void viewerWorkbooks()

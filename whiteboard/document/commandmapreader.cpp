@@ -198,7 +198,7 @@ bool isKnownItemType(int type)
     case Item::EllipseItem: case Item::ImageItem: case Item::TextItem: case Item::LineItem:
     case Item::ArrowLineItem: case Item::BrushItem: case Item::PolygonItem: case Item::HighLighterItem:
     case Item::EventsItem: case Item::ActivitiesItem: case Item::GatewayItem: case Item::ConnectorsItem:
-    case Item::ArtifactsItem:
+    case Item::ArtifactsItem: case Item::MovieItem:
         return true;
     default:
         return false;

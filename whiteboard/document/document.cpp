@@ -171,6 +171,8 @@ void Document::removePointHandles()
 void Document::hideItemHandles()
 {
     rotateHandle->setRect(QRectF(0, 0, 0, 0));
+    // Without it the hidden handle would still draw its line from the slide's corner to the last item.
+    rotateHandle->setAnchorPoint(0, 0);
     for (ItemHandle* handle : resizeHandles)
         handle->setRect(QRectF(0, 0, 0, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "whiteboard/document/graphicsscene.h"
 #include "whiteboard/document/whiteboardhost.h"
+#include "whiteboard/items/text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +40,9 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
         QGraphicsView::mousePressEvent(event);
     } else if (editable || localPointerOn()) {
         QGraphicsView::mousePressEvent(event);
+    } else if (auto* link = dynamic_cast<Text*>(itemAt(event->pos())); link && link->isUrlLink()) {
+        // A viewer edits nothing, but a link's bar opens it for this user.
+        link->showUrlToolbar();
     }
 }
 
@@ -90,6 +94,8 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     if (scene())
         setSceneRect(scene()->sceneRect());
     QGraphicsView::resizeEvent(event);
+    if (window)
+        window->slideViewResized(this);
 }
 
 } // namespace KX

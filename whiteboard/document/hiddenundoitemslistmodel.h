@@ -28,9 +28,10 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The rows again from the stack as it stands.
+    void rebuild();
 
 private:
-    void rebuild();
     void selectRowOfIndex(int stackIndex);
     void applySelection();
 

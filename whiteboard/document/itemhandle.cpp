@@ -67,6 +67,9 @@ void ItemHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setPen(pen());
     painter->setBrush(brush());
     const QRectF r = rect();
+    // A hidden handle (an empty rect) draws nothing.
+    if (r.isEmpty())
+        return;
     if (m_handleType == Rotation && (std::fabs(m_anchorPoint.x()) > kAnchorEpsilon || std::fabs(m_anchorPoint.y()) > kAnchorEpsilon))
         painter->drawLine(r.center(), m_anchorPoint);
     if (m_handleShape == Square)

@@ -15,6 +15,7 @@ class QComboBox;
 namespace KX {
 
 class DocumentHost;
+class GraphicsView;
 class Text;
 
 // What a slide needs of the whiteboard window. The window (a layer up) implements it; slides keep a
@@ -78,6 +79,9 @@ public:
 
     // What the editing of a normal slide needs besides; null where slides are not edited.
     virtual DocumentHost* documentHost() = 0;
+
+    // A slide's view changed its size, wherever it is shown (a fit to its size follows it).
+    virtual void slideViewResized(GraphicsView* view) { Q_UNUSED(view) }
 };
 
 } // namespace KX

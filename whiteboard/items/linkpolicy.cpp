@@ -9,6 +9,16 @@ namespace KX {
 namespace {
 QMutex g_hostsLock;
 QStringList g_storageHosts;
+std::function<QStringList()> g_hostSource;
+
+void addHosts(const QStringList& hosts)
+{
+    for (const QString& host : hosts) {
+        const QString name = host.trimmed().toLower();
+        if (!name.isEmpty() && !g_storageHosts.contains(name))
+            g_storageHosts.append(name);
+    }
+}
 } // namespace
 
 bool LinkPolicy::isOpenableLink(const QString& link)
@@ -26,15 +36,38 @@ void LinkPolicy::setStorageHosts(const QStringList& hosts)
 {
     QMutexLocker lock(&g_hostsLock);
     g_storageHosts.clear();
-    for (const QString& host : hosts)
-        if (!host.trimmed().isEmpty())
-            g_storageHosts.append(host.trimmed().toLower());
+    addHosts(hosts);
+}
+
+void LinkPolicy::addStorageHosts(const QStringList& hosts)
+{
+    QMutexLocker lock(&g_hostsLock);
+    addHosts(hosts);
+}
+
+void LinkPolicy::setStorageHostSource(std::function<QStringList()> source)
+{
+    QMutexLocker lock(&g_hostsLock);
+    g_hostSource = std::move(source);
 }
 
 QStringList LinkPolicy::storageHosts()
 {
-    QMutexLocker lock(&g_hostsLock);
-    return g_storageHosts;
+    std::function<QStringList()> source;
+    QStringList hosts;
+    {
+        QMutexLocker lock(&g_hostsLock);
+        source = g_hostSource;
+        hosts = g_storageHosts;
+    }
+    if (source) {
+        for (const QString& host : source()) {
+            const QString name = host.trimmed().toLower();
+            if (!name.isEmpty() && !hosts.contains(name))
+                hosts.append(name);
+        }
+    }
+    return hosts;
 }
 
 bool LinkPolicy::isStorageLink(const QString& link)

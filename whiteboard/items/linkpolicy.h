@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace KX {
 
 // Which links the whiteboard follows, and how the account's link-rewrite rules are applied.
@@ -19,8 +21,12 @@ public:
     // Links from peers and files open only for http, https and mailto.
     static bool isOpenableLink(const QString& link);
 
-    // Picture links are fetched only over https from the service's storage hosts.
+    // Picture links are fetched only over https from the service's storage hosts: the hosts set
+    // here (those the service named for its storage) and those the source gives (the service's
+    // own hosts, which change as the client learns them). Read on the GUI thread.
     static void setStorageHosts(const QStringList& hosts);
+    static void addStorageHosts(const QStringList& hosts);
+    static void setStorageHostSource(std::function<QStringList()> source);
     static QStringList storageHosts();
     static bool isStorageLink(const QString& link);
 

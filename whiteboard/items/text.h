@@ -63,6 +63,8 @@ public:
     void setHtml(const QString& html);
     void setUrlLink(const QString& url) { m_urlLink = url; }
     QString urlLink() const { return m_urlLink; }
+    // Where in the item the last mouse press was; (0, 0) once it was released.
+    QPoint pressItemPos() const { return m_pressItemPos; }
     bool isUrlLink() const { return m_isUrlLink; }
     int tabSpacing() const { return m_tabSpacing; }
     void setTabSpacing(double pixels);

@@ -6,6 +6,7 @@
 #include "whiteboard/panels/workbook.h"
 #include "whiteboard/panels/workbookhost.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@ namespace {
 const QString kDefaultName = QStringLiteral("workbook");
 const QString kAutosaveSuffix = QStringLiteral(".kxd.autosave");
 const QString kBackupSuffix = QStringLiteral(".bak");
+// Hex digits of the path digest in a saved workbook's copy name.
+constexpr int kPathDigestChars = 16;
 
 } // namespace
 
@@ -81,8 +84,8 @@ QString WorkbookBar::autosavePath(const QString& folder, const QString& workbook
                                   int workbookId)
 {
     // A saved workbook's copy is found again from its file when the file is opened, in any later
-    // run: it is named after the file alone ("plan.v2" and "plan.v3" apart). A never-saved one
-    // carries its id, so two workbooks of the same name keep apart.
+    // run: it is named after the file and a digest of its whole path, so "plan.kxd" of two folders
+    // keeps two copies. A never-saved one carries its id, so two workbooks of the same name keep apart.
     const QFileInfo file(fileName);
     QString base = file.fileName().isEmpty() ? workbookName : file.completeBaseName();
     // A name may come from a presenter: nothing in it may act as a separator or reach elsewhere.
@@ -90,8 +93,15 @@ QString WorkbookBar::autosavePath(const QString& folder, const QString& workbook
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
     base = base.left(kMaxAutosaveNameLength).trimmed();
-    const QString name = file.fileName().isEmpty() ? QStringLiteral("%1_%2%3").arg(base).arg(workbookId).arg(kAutosaveSuffix)
-                                                   : base + kAutosaveSuffix;
+    QString name;
+    if (file.fileName().isEmpty()) {
+        name = QStringLiteral("%1_%2%3").arg(base).arg(workbookId).arg(kAutosaveSuffix);
+    } else {
+        const QByteArray digest = QCryptographicHash::hash(QDir::cleanPath(file.absoluteFilePath()).toUtf8(),
+                                                           QCryptographicHash::Sha256);
+        name = QStringLiteral("%1_%2%3").arg(base, QString::fromLatin1(digest.toHex().left(kPathDigestChars)),
+                                             kAutosaveSuffix);
+    }
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     const QString path = QDir::cleanPath(root + QLatin1Char('/') + name);
     if (QFileInfo(path).absolutePath() != root)

@@ -63,8 +63,10 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
     GraphicsScene* doc = m_window->document(lookupWorkbook, lookupSlide);
     if (!doc)
         doc = m_window->scene(lookupWorkbook, lookupSlide);
-    if (!doc || commandId == 0)
+    if (!doc || commandId == 0) {
+        ++m_dropped;
         return;
+    }
     if (commandId == kAddShape) {
         createItem(doc, itemId, stackPosition, map, send, pasted);
         return;
@@ -95,8 +97,10 @@ void WhiteboardNetworkCallback::replayOnItem(GraphicsScene* doc, int commandId, 
     UndoStack* stack = doc->getUndoStack();
     const int countBefore = stack->count();
     QString why;
-    if (!CommandMapReader::replay(doc, itemId, stackPosition, map, send, &why))
+    if (!CommandMapReader::replay(doc, itemId, stackPosition, map, send, &why)) {
+        ++m_dropped;
         return;
+    }
     if (commandId == 9)
         doc->update(QRectF());
     if (stack->count() > countBefore)
@@ -177,11 +181,14 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
     QString why;
     if (!CommandMapReader::check(doc, id, checked, &why)) {
         LogWindow::Log(QStringLiteral("WB: command map refused: %1").arg(why), 3);
+        ++m_dropped;
         return;
     }
     Item* item = ItemFactory::fromMap(id, map, doc);
-    if (!item)
+    if (!item) {
+        ++m_dropped;
         return;
+    }
     if (type == Item::TextItem)
         static_cast<Text*>(item)->setSlide(doc);
     if (type == Item::ImageItem) {
@@ -210,8 +217,11 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
             }
             image->setRect(rect);
         } else {
-            if (!m_live)
+            if (!m_live) {
                 m_window->linkImageToSlide(workbookId, image->imageId(), doc->slideId, true);
+                if (image->url().isEmpty() && image->imageId() >= 0)
+                    m_picturesNamed.insert(image->imageId());
+            }
             const QPixmap pixmap = m_window->pixmapFromCache(workbookId, image->imageId());
             if (!pixmap.isNull() && image->url().isEmpty())
                 image->setImageData(pixmap);
@@ -237,6 +247,7 @@ void WhiteboardNetworkCallback::linkedImage(GraphicsScene* doc, int itemId, cons
     QString why;
     if (!CommandMapReader::check(doc, itemId, map, &why)) {
         LogWindow::Log(QStringLiteral("WB: command map refused: %1").arg(why), 3);
+        ++m_dropped;
         return;
     }
     const QString url = map.value(QStringLiteral("iurl")).toString();

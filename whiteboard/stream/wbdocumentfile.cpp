@@ -4,6 +4,7 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/slidemaps.h"
 #include "whiteboard/document/slidemessagesink.h"
+#include "whiteboard/stream/iwhiteboardnetworkcallback.h"
 #include "whiteboard/stream/wbsave2file.h"
 
 #include "core/services/logwindow.h"
@@ -22,14 +23,21 @@ void step(const char* text)
     LogWindow::Log(QStringLiteral("--saveDocument: WbSave2File %1").arg(QLatin1String(text)), 99);
 }
 
-// True when the packets from the device's position to its end are all whole. Only the length
-// headers are read; the position is left where it was.
-bool packetsWhole(QIODevice* device)
+// How the packets from the device's position to its end stand. Only the length headers and each
+// body's first byte (the message kind) are read; the position is left where it was.
+enum class Packets { Whole, CutInside, CutAtBoundary };
+
+Packets scanPackets(QIODevice* device)
 {
     constexpr qint64 kHeaderBytes = 8;
     const qint64 start = device->pos();
     const qint64 size = device->size();
     qint64 at = start;
+    int count = 0;
+    // The writer ends every document with a control map, the current slide and then only pictures:
+    // a file that stops before them was cut, even when it stops between two packets.
+    bool controlSeen = false;
+    bool trailerWhole = false;
     while (at < size) {
         if (size - at < kHeaderBytes || !device->seek(at))
             break;
@@ -41,9 +49,22 @@ bool packetsWhole(QIODevice* device)
             length = length << 8 | quint8(byte);
         if (length > quint64(size - at - kHeaderBytes))
             break;
+        const QByteArray kind = length > 0 ? device->read(1) : QByteArray();
+        const int message = kind.isEmpty() ? -1 : quint8(kind.at(0));
+        if (message == WbControlMap) {
+            controlSeen = true;
+            trailerWhole = false;
+        } else if (message == WbCurrentSlide) {
+            trailerWhole = controlSeen;
+        } else if (message != WbImageData) {
+            trailerWhole = false;
+        }
+        ++count;
         at += kHeaderBytes + qint64(length);
     }
-    return device->seek(start) && at == size;
+    if (!device->seek(start) || at != size)
+        return Packets::CutInside;
+    return count == 0 || trailerWhole ? Packets::Whole : Packets::CutAtBoundary;
 }
 
 // The undo index a slide's history will carry. A compressed history leaves commands out and counts
@@ -141,12 +162,15 @@ WbDocumentFile::ReadResult WbDocumentFile::read(QIODevice* device, IKX_Whiteboar
         copy.open(QIODevice::ReadOnly);
         device = &copy;
     }
-    if (!packetsWhole(device))
+    const Packets packets = scanPackets(device);
+    if (packets == Packets::CutInside)
         return ReadResult::Truncated;
     WbSave2File sink(nullptr, device);
     sink.startReading(receiver);
     sink.readDevice(device);
-    return sink.endedInsidePacket() ? ReadResult::Truncated : ReadResult::Loaded;
+    if (sink.endedInsidePacket())
+        return ReadResult::Truncated;
+    return packets == Packets::Whole ? ReadResult::Loaded : ReadResult::Incomplete;
 }
 
 WbDocumentFile::ReadResult WbDocumentFile::open(const QString& path, IKX_WhiteboardNetworkCallback* receiver)
@@ -167,6 +191,8 @@ QString WbDocumentFile::errorText(ReadResult result)
         return QStringLiteral("E1010006: ") + tr("The target file isn't in the correct format");
     case ReadResult::Truncated:
         return QStringLiteral("E1010006: ") + tr("The file ends in the middle of its contents; it is incomplete");
+    case ReadResult::Incomplete:
+        return QStringLiteral("E1010006: ") + tr("The end of the file is missing; it is incomplete");
     case ReadResult::Unreadable:
         return tr("The file could not be read");
     }

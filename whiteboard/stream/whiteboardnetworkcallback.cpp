@@ -241,6 +241,8 @@ void WhiteboardNetworkCallback::imageDataReceived(int wb, int imageId, const QSt
                              .arg(data.size()));
     if (data.isEmpty() || !fromPresenter())
         return;
+    if (!m_live)
+        m_picturesGiven.insert(imageId);
     const int workbook = m_live ? remoteId(wb) : m_targetWorkbookId;
     if (!m_window->hasWorkbook(workbook))
         return;

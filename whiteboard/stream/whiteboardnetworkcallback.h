@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 
 class QMessageBox;
@@ -40,6 +41,11 @@ public:
     bool isLive() const { return m_live; }
     // Messages a live receiver refused because their sender does not present.
     int refusedMessages() const { return m_refused; }
+    // Commands that could not be replayed (a map the reader refused, no slide for them): a file
+    // with any is damaged.
+    int droppedCommands() const { return m_dropped; }
+    // Pictures that image items of a file or copy name and that it never brought.
+    int missingPictures() const { return (m_picturesNamed - m_picturesGiven).size(); }
 
     void callStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
     void capabilityMapReceived(const QVariantMap& map) override;
@@ -90,6 +96,9 @@ private:
     int m_stopPosition = -1;
     int m_lastLinkedImageId = 0;
     int m_refused = 0;
+    int m_dropped = 0;
+    QSet<int> m_picturesNamed;
+    QSet<int> m_picturesGiven;
     QUuid m_sender;
     const WbSessionRoles* m_roles = nullptr;
     QHash<QUuid, QPointer<QMessageBox>> m_linkQuestions;

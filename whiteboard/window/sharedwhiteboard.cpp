@@ -85,25 +85,15 @@ SharedWhiteBoard::~SharedWhiteBoard()
     delete m_callback;
 }
 
-void SharedWhiteBoard::connectToHost(QObject* host)
+bool SharedWhiteBoard::attachHost(QObject* host)
 {
     if (m_host || !host)
-        return;
+        return false;
     m_host = host;
     m_hostRoles = dynamic_cast<WbSessionRoles*>(host);
     m_liveSink = new WbNetworking(this, m_callback);
     m_liveSink->setSessionRoles(this);
-    // By signature, so any host with these signals and slots serves.
-    connect(host, SIGNAL(SignalWhiteboardCallState(bool, bool, bool, bool)), this,
-            SLOT(SlotWhiteboardCallState(bool, bool, bool, bool)));
-    connect(host, SIGNAL(SignalWhiteboardRequestPresenterResponse(bool)), this,
-            SLOT(SlotWhiteboardRequestPresenterResponse(bool)));
-    connect(this, SIGNAL(SignalWhiteBoardForceGrantPresentation()), host, SLOT(SlotWhiteboardForceGrantPresenter()));
-    connect(host, SIGNAL(SignalWhiteboardPacketReceived(QUuid, quint32, QByteArray)), this,
-            SLOT(SlotWhiteboardPacketReceived(QUuid, quint32, QByteArray)));
-    connect(this, SIGNAL(SignalWhiteboardRequestPresenter(bool)), host, SLOT(SlotWhiteboardRequestPresenter(bool)));
-    connect(m_liveSink, SIGNAL(SignalWhiteboardPacketSend(QByteArray, bool)), host,
-            SLOT(SlotWhiteboardPacketSend(QByteArray, bool)));
+    return true;
 }
 
 void SharedWhiteBoard::SlotWhiteboardPacketReceived(const QUuid& sender, quint32 channel, const QByteArray& bytes)

@@ -6,6 +6,7 @@
 #include "whiteboard/items/item.h"
 #include "whiteboard/panels/colorpickerhost.h"
 #include "whiteboard/panels/workbookhost.h"
+#include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 #include "whiteboard/window/pointerdialoghost.h"
 
@@ -56,10 +57,12 @@ namespace KX {
 
 class ColorPicker;
 class DocumentToolBar;
+class GraphicsView;
 class KxWbQmlHost;
 class ScreenCaptureWidget;
 class PointerDialog;
 class RotateDialog;
+class UrlMiniToolbar;
 class UndoView;
 class WbNetworkImpl;
 class WbNetworking;
@@ -118,10 +121,21 @@ public:
     SharedWhiteBoard(QWidget* hostWidget, int flag, const QString& version);
     ~SharedWhiteBoard() override;
 
-    // Wiring to the main window (or any host with its whiteboard signals and slots). A host that is
-    // also a WbSessionRoles tells who presents and moderates; without one no live slide content is
-    // accepted.
-    void connectToHost(QObject* host);
+    // Wiring to the main window (or any host with its whiteboard signals and slots, named by
+    // member, so the compiler checks that the host has them). A host that is also a WbSessionRoles
+    // tells who presents and moderates; without one no live slide content is accepted.
+    template <typename Host>
+    void connectToHost(Host* host)
+    {
+        if (!attachHost(host))
+            return;
+        connect(host, &Host::SignalWhiteboardCallState, this, &SharedWhiteBoard::SlotWhiteboardCallState);
+        connect(host, &Host::SignalWhiteboardPacketReceived, this, &SharedWhiteBoard::SlotWhiteboardPacketReceived);
+        connect(this, &SharedWhiteBoard::SignalWhiteBoardForceGrantPresentation, host,
+                &Host::SlotWhiteboardForceGrantPresenter);
+        connect(this, &SharedWhiteBoard::SignalWhiteboardRequestPresenter, host, &Host::SlotWhiteboardRequestPresenter);
+        connect(m_liveSink, &WbNetworking::SignalWhiteboardPacketSend, host, &Host::SlotWhiteboardPacketSend);
+    }
     void initialize();
     WbNetworking* liveSink() const { return m_liveSink; }
     WbPeer2Peer* fallbackSink() const { return m_fallbackSink; }
@@ -306,6 +320,7 @@ public:
     static constexpr int kFontFamilyBoxWidth = 115;
     static constexpr int kFontButtonSide = 25;
     static constexpr int kFontPanelSpacing = 14;
+    static constexpr int kFontButtonSpacing = 4;
     static constexpr int kFontSizeEntry = 2;
     // Normal weight and the weight a bold button gives, as QFont weights.
     static constexpr int kNormalWeight = 50;
@@ -383,6 +398,7 @@ public:
     bool saveDocument(int workbookId) override;
     void setWorkbookActionsEnabled(bool enabled) override;
     void uploadSlideImages(Workbook* workbook, Document* slide) override;
+    void slideViewResized(GraphicsView* view) override;
     QString autosaveFolder() const override;
 
     // --- ColorPickerHost ---
@@ -881,13 +897,25 @@ public:
 
     // What "Add Movie Shape" asks the link with; tests answer instead.
     static std::function<bool(QWidget* parent, QString* url)>& movieUrlRunner();
+    // The link dialog ("Adding URL"), filled with `text` and `url`; on Accept both hold what was
+    // entered, the address with its scheme. Tests answer instead.
+    static std::function<bool(QWidget* parent, QString* text, QString* url)>& linkDialogRunner();
+    // "Text Defaults": true with the chosen font when OK was pressed. Tests answer instead.
+    static std::function<bool(QWidget* parent, QFont* font)>& textDefaultsRunner();
+    // The bar shown over a link text; null until a link was pressed.
+    UrlMiniToolbar* urlToolbar() const;
 
 private:
+    // Takes the host and makes the live sink; false when a host was taken already or none given.
+    bool attachHost(QObject* host);
     void rotateCustom();
     // The window is the video items' host and makes them for replayed maps.
     void installMedia();
     void uninstallMedia();
     QPointer<PointerDialog> m_pointerDialog;
+    QPointer<UrlMiniToolbar> m_urlToolbar;
+    // What the video link prompt was answered with, until the item is added.
+    QString m_enteredMovieUrl;
 };
 
 } // namespace KX

@@ -180,8 +180,9 @@ void SharedWhiteBoard::openUrlForEveryone(const QString& url, bool send)
         return;
     }
     urlOpener()(target);
+    // The parsed address, not the typed text: receivers open only a full web address.
     if (send)
-        sendControlMap({{QStringLiteral("openUrl"), url}});
+        sendControlMap({{QStringLiteral("openUrl"), target.toString(QUrl::FullyEncoded)}});
 }
 
 std::function<bool(const QUrl&)>& SharedWhiteBoard::urlOpener()

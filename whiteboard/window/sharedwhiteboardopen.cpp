@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace KX {
@@ -27,6 +28,8 @@ QString autosaveTitle(const QString& path)
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(kAutosaveSuffix))
         name.chop(kAutosaveSuffix.size());
+    // A saved workbook's copy carries a digest of the document's path after its name.
+    name.remove(QRegularExpression(QStringLiteral("_[0-9a-f]{16}$")));
     return name + QStringLiteral(" (autosave)");
 }
 
@@ -80,7 +83,8 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     m_loading = true;
     WhiteboardNetworkCallback receiver(this, false, -1, -1);
     const WbDocumentFile::ReadResult result = WbDocumentFile::open(path, &receiver);
-    if (result != WbDocumentFile::ReadResult::Loaded) {
+    const bool incomplete = result == WbDocumentFile::ReadResult::Incomplete;
+    if (result != WbDocumentFile::ReadResult::Loaded && !incomplete) {
         emit SignalLogMessage(QStringLiteral("WB: Failed to open file: %1").arg(path));
         PanelQuestions::ask(QMessageBox::Warning, tr("Error"), WbDocumentFile::errorText(result),
                             QMessageBox::Close, m_hostWidget);
@@ -89,6 +93,9 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     Workbook* book = workbook(receiver.targetWorkbookId());
     if (!book)
         return finish();
+    const int dropped = receiver.droppedCommands();
+    const int missingPictures = receiver.missingPictures();
+    const bool damaged = incomplete || dropped > 0 || missingPictures > 0;
 
     const bool presenter = m_presenter;
     m_presenter = false;
@@ -104,6 +111,30 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     m_presenter = presenter;
     if (m_presenter)
         uploadSlideImages(book, book->currentScene());
+    // What a cut or damaged file held is shown, but as a workbook of its own: saving it never
+    // writes the partial content over the file.
+    if (damaged) {
+        QStringList why;
+        if (incomplete)
+            why << WbDocumentFile::errorText(result);
+        if (dropped > 0)
+            why << tr("%n part(s) of the file could not be read.", nullptr, dropped);
+        if (missingPictures > 0)
+            why << tr("%n picture(s) are missing from it.", nullptr, missingPictures);
+        emit SignalLogMessage(QStringLiteral("WB: Opened a damaged file: %1 (%2)").arg(path, why.join(QLatin1Char(' '))));
+        book->name = info.baseName() + tr(" (damaged)");
+        book->fileName.clear();
+        book->setModifiedFlag();
+        setWorkbookName(book->id());
+        book->readSlidesInfo();
+        finish();
+        PanelQuestions::ask(QMessageBox::Warning, tr("Damaged file"),
+                            tr("The workbook %1 is damaged: %2\n\nWhat could be read is opened as a new, unsaved "
+                               "workbook; the file is left as it is.")
+                                .arg(info.fileName(), why.join(QLatin1Char(' '))),
+                            QMessageBox::Ok, m_hostWidget);
+        return;
+    }
     if (path.contains(AutosaveMark())) {
         book->name = autosaveTitle(path);
         book->fileName.clear();

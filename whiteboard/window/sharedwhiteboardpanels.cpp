@@ -210,7 +210,7 @@ void SharedWhiteBoard::buildFontPanel()
     auto buttonRow = [&](QButtonGroup* group, const FontButton* buttons, int count) {
         auto* rowWidget = new QWidget(panel);
         auto* row = new QHBoxLayout(rowWidget);
-        row->setSpacing(kFontPanelSpacing);
+        row->setSpacing(kFontButtonSpacing);
         row->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < count; ++i) {
             auto* button = new QPushButton(rowWidget);
@@ -231,13 +231,17 @@ void SharedWhiteBoard::buildFontPanel()
     QWidget* styleRow = buttonRow(m_fontStyleGroup, kStyleButtons, 4);
     QWidget* alignRow = buttonRow(m_alignmentGroup, kAlignButtons, 4);
 
+    // Two rows of label and control pairs: the panel fits the properties bar of the main view,
+    // whose overflow menu cannot open there.
     const char* const labels[] = {"Font:", "Size:", "Style:", "Alignment:"};
     QWidget* const controls[] = {m_fontFamilyBox, m_fontSizeBox, styleRow, alignRow};
-    for (int column = 0; column < 4; ++column) {
-        auto* label = new QLabel(tr(labels[column]), panel);
-        grid->addWidget(label, 0, column, Qt::AlignHCenter);
-        grid->addWidget(controls[column], 1, column, Qt::AlignHCenter);
-        m_fontPanelWidgets << label << controls[column];
+    for (int entry = 0; entry < 4; ++entry) {
+        auto* label = new QLabel(tr(labels[entry]), panel);
+        const int row = entry / 2;
+        const int column = (entry % 2) * 2;
+        grid->addWidget(label, row, column, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(controls[entry], row, column + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        m_fontPanelWidgets << label << controls[entry];
     }
     for (QWidget* w : qAsConst(m_fontPanelWidgets))
         w->hide();

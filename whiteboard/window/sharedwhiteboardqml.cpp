@@ -1,5 +1,6 @@
 #include "whiteboard/window/sharedwhiteboardqml.h"
 
+#include "whiteboard/document/hiddenundoitemslistmodel.h"
 #include "whiteboard/panels/colorpicker.h"
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/panels/workbook.h"
@@ -79,7 +80,14 @@ QWidget* SharedWhiteBoardQml::customHistoryView()
     return m_window->customHistoryListView();
 }
 
-void SharedWhiteBoardQml::rebuildCustomHistory() {}
+// The custom history shows the current slide's stack past its hidden index: its rows are made
+// again when the history panel switches to it.
+void SharedWhiteBoardQml::rebuildCustomHistory()
+{
+    QListView* view = m_window->customHistoryListView();
+    if (auto* model = view ? qobject_cast<HiddenUndoItemsListModel*>(view->model()) : nullptr)
+        model->rebuild();
+}
 
 void SharedWhiteBoardQml::setHistoryVisibility(bool visible)
 {

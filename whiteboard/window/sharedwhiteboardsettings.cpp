@@ -1,6 +1,7 @@
 // The window's own options under "wb_" in the settings store, and the default text font.
 #include "whiteboard/window/sharedwhiteboard.h"
 
+#include "dialogs/textdefaults.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/panels/workbookbar.h"
 
@@ -92,8 +93,25 @@ void SharedWhiteBoard::showTextFont(const QFont& font)
     m_textSync = wasSyncing;
 }
 
-// The default-text dialog comes with the text editor; until then the defaults change only through
-// applyTextDefaults.
-void SharedWhiteBoard::slotConfigureTextDefaults() {}
+std::function<bool(QWidget*, QFont*)>& SharedWhiteBoard::textDefaultsRunner()
+{
+    static std::function<bool(QWidget*, QFont*)> runner = [](QWidget* parent, QFont* font) {
+        // The dialog stores the font and the tab spacing itself on OK.
+        TextDefaults dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        *font = dialog.selectedFont();
+        return true;
+    };
+    return runner;
+}
+
+// The chosen font is where new text starts, and the font panel shows it.
+void SharedWhiteBoard::slotConfigureTextDefaults()
+{
+    QFont font;
+    if (textDefaultsRunner()(m_hostWidget, &font))
+        applyTextDefaults(font);
+}
 
 } // namespace KX

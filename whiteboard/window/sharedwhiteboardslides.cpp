@@ -186,7 +186,9 @@ void SharedWhiteBoard::duplicateSlide(int workbookId, int slideId, int newWorkbo
             copyName = QStringLiteral("%1(%2)").arg(base).arg(n);
     }
     FlagScope guard(m_slideChangeGuard);
-    GraphicsScene* copy = addSlide(false, target, -1, Workbook::WhiteboardSlide);
+    // A diagram slide's copy is a diagram slide: its items belong on no other kind.
+    const int kind = source->slideKind() == Workbook::BpmnSlide ? Workbook::BpmnSlide : Workbook::WhiteboardSlide;
+    GraphicsScene* copy = addSlide(false, target, -1, kind);
     if (!copy)
         return;
     if (GraphicsView* view = viewOf(copy))
@@ -195,7 +197,7 @@ void SharedWhiteBoard::duplicateSlide(int workbookId, int slideId, int newWorkbo
     if (Workbook* targetBook = workbook(target))
         targetBook->setModified(true);
     sendSlideMap(target, copy->slideId,
-                 {{QStringLiteral("type"), 0},
+                 {{QStringLiteral("type"), kind},
                   {QStringLiteral("workbookName"), workbook(target)->name},
                   {QStringLiteral("slideName"), copyName}});
     copy->slideSent = false;

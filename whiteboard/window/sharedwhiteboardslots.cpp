@@ -52,11 +52,4 @@ void SharedWhiteBoard::setHistoryVisibility(bool visible)
         m_ui->actionShow_History_Panel->setChecked(visible);
 }
 
-// Left to the window's editing, file, picture and presenting code.
-void SharedWhiteBoard::slotAddUnkownCommand() {}
-void SharedWhiteBoard::showUrlToolbar(Text*, bool) {}
-void SharedWhiteBoard::hideUrlToolbar() {}
-void SharedWhiteBoard::editUrlLink(Text*) {}
-bool SharedWhiteBoard::runHyperlinkDialog(QString*, QString*) { return false; }
-
 } // namespace KX

@@ -8,6 +8,7 @@
 #include "whiteboard/media/movie.h"
 
 #include <QInputDialog>
+#include <QUrl>
 
 namespace KX {
 
@@ -45,20 +46,30 @@ std::function<bool(QWidget*, QString*)>& SharedWhiteBoard::movieUrlRunner()
 
 void SharedWhiteBoard::slotAddMovieShape()
 {
-    Document* slide = currentDocument();
-    if (!slide)
+    if (!currentDocument())
         return;
     QString url;
-    if (!movieUrlRunner()(m_hostWidget, &url) || url.trimmed().isEmpty())
+    if (!movieUrlRunner()(m_hostWidget, &url))
+        return;
+    m_enteredMovieUrl = url.trimmed();
+    slotMovieInputDialogAccepted();
+}
+
+// The link the user entered becomes a video item on the current slide, sent to the session; an
+// empty or malformed one adds nothing.
+void SharedWhiteBoard::slotMovieInputDialogAccepted()
+{
+    const QString url = m_enteredMovieUrl;
+    m_enteredMovieUrl.clear();
+    Document* slide = currentDocument();
+    if (!slide || url.isEmpty() || !QUrl(url, QUrl::StrictMode).isValid())
         return;
     auto* movie = new Movie(-1, slide, QString());
     // This user typed the link: it loads at once (a web link only).
     movie->allowLoading();
-    movie->setUrl(url.trimmed());
+    movie->setUrl(url);
     new AddShapeCommand(slide, movie, true);
 }
-
-void SharedWhiteBoard::slotMovieInputDialogAccepted() {}
 
 void SharedWhiteBoard::controlVideo(GraphicsScene* slide, int itemId, const QString& action, qint64 positionMs)
 {

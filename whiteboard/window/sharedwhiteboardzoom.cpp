@@ -4,6 +4,7 @@
 
 #include "qml/wbcombobox.h"
 #include "whiteboard/document/graphicsscene.h"
+#include "whiteboard/document/graphicsview.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
@@ -138,6 +139,15 @@ void SharedWhiteBoard::scaleComboBoxTextChanged(const QString& text)
     }
     const bool inRange = ok && percent >= kMinZoomPercent && percent <= kMaxZoomPercent;
     applyZoom(inRange ? percent / kPercent : 1.0, QString());
+}
+
+// The main view shows the slides outside this window: a fit follows the current slide's view.
+void SharedWhiteBoard::slideViewResized(GraphicsView* view)
+{
+    GraphicsScene* scene = currentScene();
+    const QString shown = m_zoomBox ? m_zoomBox->currentText() : QString();
+    if (scene && view && view->scene() == scene && isFitMode(shown))
+        applyZoom(fitFactor(shown), shown);
 }
 
 void SharedWhiteBoard::resizeEvent(QResizeEvent* event)
