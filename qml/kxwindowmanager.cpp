@@ -131,7 +131,10 @@ KxWindowManager::~KxWindowManager()
 KxDeclarativeView* KxWindowManager::createPanelView(const QString& title)
 {
     auto* view = new KxDeclarativeView(mainWindow());
-    view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget);
+    // The buttons are named with the tool flag, before the native window exists: a panel is moved
+    // and sized, never maximised, and the window manager draws only what these flags allow.
+    view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint);
     view->setWindowTitle(title);
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view->hide();
@@ -468,10 +471,12 @@ void KxWindowManager::repaintView()
 
 void KxWindowManager::showAnnotationToolBar(bool b)
 {
+    // Forcing hides the main window first, which only the capture for showing needs: hiding the
+    // tool bar leaves the window where it is.
     if (b)
         SlotShowAnnotationToolBar();
     else if (m_host)
-        m_host->ShowAnnotationToolBar(false, true);
+        m_host->ShowAnnotationToolBar(false, false);
 }
 
 void KxWindowManager::SlotShowAnnotationToolBar()
@@ -490,8 +495,9 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
 {
     if (!m_host || !m_host->MainView())
         return;
-    emit annotationToolBarIsVisibleChanged();
+    // Set before the change is told: the views read the property when they hear of it.
     m_annotationToolBarVisible = m_host->IsAnnotationToolBarVisible();
+    emit annotationToolBarIsVisibleChanged();
     if (m_annotationToolBarVisible)
         setPanelsStayOnTop();
     else

@@ -1,6 +1,7 @@
 // The mini toolbar that stands in for the main window while the screen is shared: sharing, voice,
 // hand and the floating panels, the board and presenter menus, and the way back.
 import QtQuick 2.15
+import KxProxyWidgets 1.0
 
 Rectangle {
     id: bar
@@ -8,7 +9,15 @@ Rectangle {
     height: 44
     color: "#2b3a4a"
 
-    function undock(panel, x, y, yDefault, w, h) {
+    KxSettings { id: settings }
+
+    // A panel goes back where the user last put it; one never placed stands in a column by the bar.
+    function undock(panel, yDefault) {
+        var key = panel === "participants" ? "participantPanel" : panel === "handRaise" ? "handRaisePanel" : "textChatPanel"
+        var x = settings.readInt(key + "X", 0)
+        var y = settings.readInt(key + "Y", 0)
+        var w = settings.readInt(key + "W", 0)
+        var h = settings.readInt(key + "H", 0)
         var top = y > 0 ? y : yDefault
         if (panel === "participants") {
             windowManager.restoreParticipantView(x, top, w, h)
@@ -23,6 +32,23 @@ Rectangle {
             windowManager.undockTextChatPanel()
             windowManager.setTextChatPanelSize(w, h)
         }
+        settings.writeSetting(key + "Undocked", true)
+    }
+
+    // The share's own state, as the main view's bar shows it: the session options answer "paused"
+    // with the engine's sharing flag, true while the screen goes out.
+    property bool paused: false
+    // Loaded before the main view has its session options, the bar has none yet.
+    readonly property bool presenter: sessionOptions ? sessionOptions.isPresenter : false
+    function refresh() { paused = presenter && !sessionOptions.isPresentationPaused() }
+    Component.onCompleted: refresh()
+    onVisibleChanged: if (visible) refresh()
+    Connections {
+        target: sessionOptions
+        function onPresenterChanged() { bar.refresh() }
+        function onConnectedChanged() { bar.refresh() }
+        function onPresentationPaused() { bar.paused = true }
+        function onPresentationResume() { bar.paused = false }
     }
 
     Connections {
@@ -52,8 +78,16 @@ Rectangle {
         spacing: 4
         BarButton {
             objectName: "shareButton"
-            label: sessionOptions && sessionOptions.isPresenter ? qsTr("Pause") : qsTr("Share")
-            onClicked: sessionOptions.isPresentationPaused() ? sessionOptions.resumeSharing() : sessionOptions.pauseSharing()
+            on: bar.presenter && !bar.paused
+            label: !bar.presenter ? qsTr("Share") : (bar.paused ? qsTr("Resume") : qsTr("Pause"))
+            // One toggle: pauses a live share, starts or resumes one that is not.
+            onClicked: sessionOptions.pauseSharing()
+        }
+        BarButton {
+            objectName: "stopShareButton"
+            visible: bar.presenter
+            label: qsTr("Stop")
+            onClicked: sessionOptions.stopSharing()
         }
         BarButton {
             objectName: "sharingMenuButton"
@@ -82,7 +116,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedParticipantPanel(); return }
                 on = true
-                bar.undock("participants", 0, 0, 30, 220, 220)
+                bar.undock("participants", 30)
             }
         }
         BarButton {
@@ -92,7 +126,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedHandRaisePanel(); return }
                 on = true
-                bar.undock("handRaise", 0, 0, 270, 220, 220)
+                bar.undock("handRaise", 270)
             }
         }
         BarButton {
@@ -102,7 +136,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedChatPanel(); return }
                 on = true
-                bar.undock("chat", 0, 0, 510, 220, 220)
+                bar.undock("chat", 510)
             }
         }
         BarButton {
