@@ -276,7 +276,7 @@ void KxWindowManager::SlotQmlFinishedLoaded()
     context->setContextProperty(QStringLiteral("sessionOptions"), m_host->SessionOptions());
     QQuickWidget* mainView = m_host->MainView();
     QQuickItem* root = mainView ? mainView->rootObject() : nullptr;
-    for (const char* name : {"recordingOptions", "accountInfo"})
+    for (const char* name : {"recordingOptions", "accountInfo", "settings"})
         context->setContextProperty(QLatin1String(name),
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
     if (QObject* sidebar = root ? root->findChild<QObject*>(QStringLiteral("sessionSidebar")) : nullptr)

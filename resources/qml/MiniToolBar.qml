@@ -1,7 +1,6 @@
 // The mini toolbar that stands in for the main window while the screen is shared: sharing, voice,
 // hand and the floating panels, the board and presenter menus, and the way back.
 import QtQuick 2.15
-import KxProxyWidgets 1.0
 
 Rectangle {
     id: bar
@@ -9,15 +8,15 @@ Rectangle {
     height: 44
     color: "#2b3a4a"
 
-    KxSettings { id: settings }
-
     // A panel goes back where the user last put it; one never placed stands in a column by the bar.
+    // "settings" is the main view's, which keeps the layout.
+    function saved(key) { return settings ? settings.readInt(key, 0) : 0 }
     function undock(panel, yDefault) {
         var key = panel === "participants" ? "participantPanel" : panel === "handRaise" ? "handRaisePanel" : "textChatPanel"
-        var x = settings.readInt(key + "X", 0)
-        var y = settings.readInt(key + "Y", 0)
-        var w = settings.readInt(key + "W", 0)
-        var h = settings.readInt(key + "H", 0)
+        var x = saved(key + "X")
+        var y = saved(key + "Y")
+        var w = saved(key + "W")
+        var h = saved(key + "H")
         var top = y > 0 ? y : yDefault
         if (panel === "participants") {
             windowManager.restoreParticipantView(x, top, w, h)
@@ -32,7 +31,8 @@ Rectangle {
             windowManager.undockTextChatPanel()
             windowManager.setTextChatPanelSize(w, h)
         }
-        settings.writeSetting(key + "Undocked", true)
+        if (settings)
+            settings.writeSetting(key + "Undocked", true)
     }
 
     // The share's own state, as the main view's bar shows it: the session options answer "paused"

@@ -1,8 +1,5 @@
 // The share buttons of the main view's action bar and of the mini toolbar: both show the share's
 // real state, Pause while the screen goes out, Resume while it is paused, and Stop while presenting.
-#include "qml/kxproxywidgets.h"
-#include "web/webtypes.h"
-
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -84,12 +81,7 @@ class TestShareButtons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        initViews();
-        KX::RegisterProxyWidgetTypes();
-        KX::RegisterWebTypes();
-    }
+    void initTestCase() { initViews(); }
     void barsShowTheShare_data();
     void barsShowTheShare();
 
