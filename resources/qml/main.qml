@@ -241,7 +241,10 @@ Rectangle {
                         text: modelData.label
                         color: screenArea.page === modelData.name ? "white" : "#30343a"
                     }
-                    MouseArea { anchors.fill: parent; onClicked: screenArea.page = modelData.name }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: modelData.name === "overview" ? root.openMeetingPage() : root.showPresentation()
+                    }
                 }
             }
             // Saves the presentation area, as shown, into the meeting's folder of captures.
@@ -383,6 +386,11 @@ Rectangle {
         tellPage("{'action':'showTab', 'tab':'" + tab + "', 'visible':" + (visible ? "true" : "false") + "}")
     }
     function showRoomPage() { screenArea.page = "overview" }
+    // The tab's own opening: the meeting page comes from the service the first time it is looked at.
+    function openMeetingPage() {
+        showRoomPage()
+        roomPage.openServicePage(sessionOptions.currentAccessCode())
+    }
     function showRecordings() {
         showRoomPage()
         recordingsPanel.visible = true

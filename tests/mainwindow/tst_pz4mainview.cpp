@@ -15,10 +15,12 @@
 #include "sessions/dialogrecord.h"
 #include "session/kxstateengine.h"
 #include "web/kxqmlsettings.h"
+#include "web/kxwebview.h"
 
 #include "core/services/settingsstore.h"
 
 #include "tests/support/connectivitytestserver.h"
+#include "tests/support/loopbackports.h"
 #include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
@@ -52,6 +54,7 @@ private slots:
     void statusLineShowsTheWindowsStatus();
     void annotateButtonFollowsTheToolBar();
     void undockedPanelComesBackWhereItWasPut();
+    void meetingPageTabLoadsThePage();
     void cleanupTestCase();
 
 private:
@@ -426,6 +429,21 @@ void TestPz4MainView::undockedPanelComesBackWhereItWasPut()
     if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty())
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/mainview-undocked-restored.png"));
     manager->hideUndockedParticipantPanel();
+}
+
+// The Meeting Page tab asks the service for its page the first time it is opened.
+void TestPz4MainView::meetingPageTabLoadsThePage()
+{
+    KxTest::ClosedLoopbackPort closed;
+    settingsSetValue(QStringLiteral("custom_webserver_url"), QStringLiteral("https://127.0.0.1:%1").arg(closed.port()));
+    QObject* root = Find("mainView");
+    auto* page = qobject_cast<KX::KxWebView*>(Find("webView"));
+    QVERIFY(root && page);
+    QVERIFY(!page->hasPage());
+    QVERIFY(QMetaObject::invokeMethod(root, "openMeetingPage"));
+    QVERIFY(!Find("whiteBoardTab")->property("visible").toBool());
+    QVERIFY(page->savedUrl().startsWith(QStringLiteral("https://127.0.0.1:")));
+    settingsSetValue(QStringLiteral("custom_webserver_url"), QVariant());
 }
 
 void TestPz4MainView::cleanupTestCase()
