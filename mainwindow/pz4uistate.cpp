@@ -90,9 +90,10 @@ void pz4::UpdateUiState(bool rebuild)
     ShowActionAndDock(ui.actionPList, ui.dockParticipants, showParticipants);
     ShowActionAndDock(ui.actionHandList, ui.dockHandRaise, showHands);
     SlotShowHandRaiseList(showHands);
-    // The docks are detached: the view's sidebar is what the user sees.
+    // The docks are detached: the view's sidebar is what the user sees. Its hand-raise list is the
+    // moderator's, who answers the hands there, in every meeting with data.
     if (KX::KxSessionOptions* options = SessionOptionsEnd())
-        options->SetPanelsShown(showParticipants, showHands);
+        options->SetPanelsShown(showParticipants, showHands || (data && moderator));
     if (ui.actionLeave_Meeting)
         ui.actionLeave_Meeting->setVisible(inCall);
 

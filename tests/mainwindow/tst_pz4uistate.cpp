@@ -208,10 +208,12 @@ void TestPz4UiState::stateTable()
     QCOMPARE(ui.actionHandList->isVisible(), hands);
     if (session.data || session.voice)
         QCOMPARE(ui.dockParticipants->IsListVisible(), participants);
-    // What the user sees: the view's sidebar and the widgets its proxies lay over it.
+    // What the user sees: the view's sidebar and the widgets its proxies lay over it. The view's
+    // hand-raise list is every moderator's in a meeting with data, who answers the hands there.
+    const bool handsInView = session.data && session.moderator;
     for (const auto& [name, widget, shown] : {std::tuple<const char*, QWidget*, bool>{"participantList", ui.listParticipants, participants},
-                                              {"handRaiseList", ui.listHandRaise, hands},
-                                              {"handRaiseCheckBox", ui.chkAutoAccept, hands}}) {
+                                              {"handRaiseList", ui.listHandRaise, handsInView},
+                                              {"handRaiseCheckBox", ui.chkAutoAccept, handsInView}}) {
         auto* item = qobject_cast<QQuickItem*>(bed.window->FindQmlObject(QLatin1String(name), "QQuickItem"));
         QVERIFY2(item, name);
         QCOMPARE(item->isVisible(), shown);
