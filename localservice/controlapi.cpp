@@ -4,6 +4,7 @@
 
 #include "localservice/dataserver.h"
 #include "localservice/logstamp.h"
+#include "localservice/portalpages.h"
 
 #include <QLoggingCategory>
 
@@ -125,6 +126,9 @@ void ControlApi::AddCommands()
     m_commands.insert(QStringLiteral("getNearestServer"), [this](const HttpRequest&, const Caller&) {
         XmlReply reply = ServerAddresses();
         reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.testPort);
+        // The meeting page and the start page the client's web views load.
+        reply.Add("sesurl", m_endpoints.webUrl + QLatin1String(PortalPages::kMeetingPath))
+            .Add("hvurl", m_endpoints.webUrl + QLatin1String(PortalPages::kStartPath));
         XmlReply server;
         server.Add("OS_ID", 1).Add("OS_NAME", QStringLiteral("local")).Add("OS_NAMESHOW", QStringLiteral("This computer"));
         XmlReply servers;

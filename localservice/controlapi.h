@@ -25,6 +25,7 @@ public:
         quint16 dataPort = 0;
         quint16 filePort = 0;
         quint16 testPort = 0;
+        QString webUrl; // where the portal pages are, "https://host:port"
     };
 
     static constexpr qint64 kMaxCommandBody = 64 * 1024;

@@ -5,6 +5,7 @@
 #include "localservice/dataserver.h"
 #include "localservice/httpserver.h"
 #include "localservice/imagestorage.h"
+#include "localservice/portalpages.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +89,15 @@ bool LocalService::Start(const Options& options, QString* error)
     }
     m_api = std::make_unique<ControlApi>(m_store, *m_data,
                                          ControlApi::Endpoints{options.address.toString(), m_data->Port(),
-                                                               m_files->serverPort(), m_echo->serverPort()});
-    m_web->SetHandler([this](const HttpRequest& request, bool encrypted) { return m_api->AnswerCommand(request, encrypted); });
+                                                               m_files->serverPort(), m_echo->serverPort(), WebUrl()});
+    m_web->SetHandler([this](const HttpRequest& request, bool encrypted) {
+        // The pages only over TLS, like everything the client's web views may trust.
+        if (encrypted) {
+            if (std::optional<HttpReply> page = PortalPages::Answer(request))
+                return *page;
+        }
+        return m_api->AnswerCommand(request, encrypted);
+    });
     m_files->SetHandler([this](const HttpRequest& request, bool) { return m_api->AnswerFile(request); });
     m_api->SetImageStorage(m_images.get());
     return true;

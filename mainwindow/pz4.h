@@ -211,6 +211,12 @@ signals:
     void SignalAccountInfoBeforeValidation();
     void SignalQmlViewFinishedLoaded();
     void SignalCaptureRequestInternal();
+    // The annotation overlay's tool bar was shown or hidden.
+    void SignalAnnotationToolBarVisibilityChanged();
+    // The preferences applied another choice of audio devices.
+    void SignalAudioDevicesChanged();
+    // The window lost the activation.
+    void SignalWindowDeactivated();
 
 public slots:
     KX::HRESULT SlotRestoreWindow();
@@ -577,6 +583,7 @@ private:
     void FitActionButtons();
     // Empties the proxy registered for `which` and returns the widget.
     QWidget* TakeFromProxy(KX::QmlWidget which, QWidget* widget);
+    QWidget* TakeStatusBar();
     QWidget* TakeSessionList();
     QWidget* TakeRecordingList();
     void Embed(KX::QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget);

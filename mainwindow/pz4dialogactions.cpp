@@ -400,6 +400,8 @@ void pz4::SlotShowSpeakerVolumeControl()
 
 void pz4::SlotAudioDevicesChanged()
 {
+    // The view's sliders ask the phone themselves.
+    emit SignalAudioDevicesChanged();
     if (!phone)
         return;
     const bool mic = phone->MicVolumeAdjustable();

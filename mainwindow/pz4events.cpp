@@ -73,6 +73,9 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
         if (KX::KxWindowManager* manager = WindowManagerEnd())
             manager->raiseDockWidgets();
         break;
+    case QEvent::WindowDeactivate:
+        emit SignalWindowDeactivated();
+        break;
     case QEvent::WindowStateChange:
         if (windowState() == Qt::WindowMinimized) {
             SaveWindowGeometry();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QQuickWindow>
+#include <QStatusBar>
 #include <QSizeF>
 
 #include "panels/kxtextbrowser.h"
@@ -100,8 +101,17 @@ QWidget* pz4::TakeWidget(QmlWidget which)
     case QmlWidget::RecordingList: return TakeRecordingList();
     // There is no classic tool bar.
     case QmlWidget::ToolBar: return nullptr;
+    case QmlWidget::StatusBar: return TakeStatusBar();
     }
     return nullptr;
+}
+
+// The bar lies over the view's bottom edge: the window's own corner does the resizing.
+QWidget* pz4::TakeStatusBar()
+{
+    if (ui.statusBar)
+        ui.statusBar->setSizeGripEnabled(false);
+    return ui.statusBar;
 }
 
 QWidget* pz4::SlotTakeAudioTuningButton()

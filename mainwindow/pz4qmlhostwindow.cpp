@@ -85,8 +85,9 @@ QQuickWidget* pz4QmlHost::MainView()
 
 int pz4QmlHost::StatusBarHeight()
 {
+    // Only a bar below the view adds to the window: the one the view shows lies inside it.
     QStatusBar* bar = m_window->ui.statusBar;
-    return bar && bar->isVisible() ? bar->height() : 0;
+    return bar && bar->isVisible() && bar->parentWidget() == m_window ? bar->height() : 0;
 }
 
 bool pz4QmlHost::IsAccountValid()

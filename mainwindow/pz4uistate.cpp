@@ -8,6 +8,7 @@
 #include "panels/kxlineedit.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/setup.h"
+#include "qml/kxsessionoptions.h"
 #include "session/kxstateengine.h"
 #include "session/panoptixclient.h"
 #include "sessions/sessionlistdockwidget.h"
@@ -89,6 +90,10 @@ void pz4::UpdateUiState(bool rebuild)
     ShowActionAndDock(ui.actionPList, ui.dockParticipants, showParticipants);
     ShowActionAndDock(ui.actionHandList, ui.dockHandRaise, showHands);
     SlotShowHandRaiseList(showHands);
+    // The docks are detached: the view's sidebar is what the user sees. Its hand-raise list is the
+    // moderator's, who answers the hands there, in every meeting with data.
+    if (KX::KxSessionOptions* options = SessionOptionsEnd())
+        options->SetPanelsShown(showParticipants, showHands || (data && moderator));
     if (ui.actionLeave_Meeting)
         ui.actionLeave_Meeting->setVisible(inCall);
 
@@ -114,6 +119,8 @@ void pz4::ApplySessionPermissions()
     participantListVisible = privileged || (client && client->GuestParticipantList());
     privateChatAllowed = privileged || (client && client->GuestPrivateChat());
     publicChatAllowed = privileged || (client && client->GuestPublicChat());
+    if (ui.dockParticipants)
+        ui.dockParticipants->SetListVisible(participantListVisible);
     if (client && inCall && ui.dockHandRaise) {
         ui.dockHandRaise->SetAutoAcceptEnabled(client->ActiveSession().isModerator);
         ui.dockHandRaise->SetAutoAcceptChecked(ui.dockHandRaise->IsAutoAccept());

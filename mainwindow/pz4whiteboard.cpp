@@ -72,6 +72,8 @@ void pz4::CreateWhiteboardAndAnnotation()
     connect(this, &pz4::SignalCaptureConfirm, toolbar, &AnnotationToolbar::SlotCaptureConfirm, Qt::QueuedConnection);
     connect(toolbar, &AnnotationToolbar::SignalAnnotationVisible, this, &pz4::SlotAnnotationVisible,
             Qt::QueuedConnection);
+    // The view's Annotate button and the undocked panels follow the tool bar.
+    connect(toolbar, &AnnotationToolbar::SignalVisiblityChanged, this, &pz4::SignalAnnotationToolBarVisibilityChanged);
 }
 
 QWidget* pz4::GetWhiteboardWindow() const

@@ -75,6 +75,9 @@ public:
     ParticipantListView* View() const { return m_view; }
     KxListModel* Model() const { return m_model; }
     void SetLogParticipants(bool on) { m_logParticipants = on; }
+    // Whether the meeting lets this participant see the list (the window decides, the view follows).
+    void SetListVisible(bool visible) { m_listVisible = visible; }
+    bool IsListVisible() const { return m_listVisible; }
 
     // Lookups: `*out` is null first; 0 when found (1 for the Player or the Recorder), else
     // 0x80004005.
@@ -241,6 +244,7 @@ private:
     int m_onVoiceCount = 0;
     bool m_debugRole = false;
     bool m_logParticipants = false;
+    bool m_listVisible = false;
     QString m_whiteboardPresenterCall;
     int m_busy = 0;
     QList<CParticipant*> m_retired;

@@ -21,6 +21,7 @@
 #include "qml/kxsessionlistwidget.h"
 #include "qml/kxsessionoptions.h"
 #include "qml/kxsharedscreen.h"
+#include "qml/kxstatusbar.h"
 #include "qml/kxtoolbarproxy.h"
 #include "qml/kxvoicemailbutton.h"
 #include "qml/kxwindowmanager.h"
@@ -88,6 +89,7 @@ void RegisterProxyWidgetTypes()
     add<KxSharedScreen>("KxSharedScreen");
     add<KxFloatingToolTip>("KxFloatingToolTip");
     add<KxVoiceMailButton>("KxVoiceMailButton");
+    add<KxStatusBar>("KxStatusBar");
     add<KxSessionOptions>("KxSessionOptions");
     add<KxWindowManager>("KxWindowManager");
     add<KxNotifications>("KxNotifications");

@@ -52,6 +52,7 @@ enum class QmlWidget {
     ChatInput,
     ChatScrollButton,
     ChatSendButton,
+    StatusBar,
 };
 
 // What the QML layer needs of the main window, which implements it and re-emits its own signals

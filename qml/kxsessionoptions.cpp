@@ -141,6 +141,15 @@ void KxSessionOptions::SetConnecting(bool connecting)
     emit connectingChanged();
 }
 
+void KxSessionOptions::SetPanelsShown(bool participants, bool hands)
+{
+    if (participants == m_participantListShown && hands == m_handRaiseListShown)
+        return;
+    m_participantListShown = participants;
+    m_handRaiseListShown = hands;
+    emit panelsShownChanged();
+}
+
 void KxSessionOptions::SetHandRaised(bool raised)
 {
     m_handRaised = raised;

@@ -42,6 +42,9 @@ class KxSessionOptions : public QObject
     Q_PROPERTY(bool canMic READ canMic CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount CONSTANT)
     Q_PROPERTY(bool newRoom READ newRoom WRITE setNewRoom)
+    // Which of the sidebar's lists the meeting lets this participant see, as the window decides.
+    Q_PROPERTY(bool participantListShown READ participantListShown NOTIFY panelsShownChanged)
+    Q_PROPERTY(bool handRaiseListShown READ handRaiseListShown NOTIFY panelsShownChanged)
 
 public:
     static constexpr int kDefaultFeedbackHeight = 140;
@@ -69,6 +72,8 @@ public:
     bool canMic() const;
     int rowCount() const;
     bool newRoom() const { return m_newRoom; }
+    bool participantListShown() const { return m_participantListShown; }
+    bool handRaiseListShown() const { return m_handRaiseListShown; }
     bool isPresentationGranted() const { return m_presentationGranted; }
     QString presenterCallGuid() const { return m_presenterCallGuid; }
     QString controllerCallGuid() const { return m_controllerCallGuid; }
@@ -80,6 +85,7 @@ public:
     void SetFeedbackTitle(const QString& title);
     void SetFeedbackHeight(int height);
     void SetOfflineMode(bool offline);
+    void SetPanelsShown(bool participants, bool hands);
 
     // A page's JSON answer as the call of the page function: the text as a JSON value when it is
     // a JSON object or array, else as a JSON string.
@@ -110,6 +116,7 @@ signals:
     void sharedScreenSplitChanged();
     void showFloaterBox(int floatType);
     void connectingChanged();
+    void panelsShownChanged();
     void isModeratorChanged();
     void SignalCallJS(const QString& js);
     void showFeedback();
@@ -304,6 +311,8 @@ private:
     QStringList m_guestCallGuids;
     bool m_newRoom = false;
     bool m_connecting = false;
+    bool m_participantListShown = false;
+    bool m_handRaiseListShown = false;
     QWidget* m_stopSupportWindow = nullptr;
     KxPortalFileApi* m_fileApi = nullptr;
     KxTroubleshootingApi* m_troubleshootingApi = nullptr;

@@ -132,7 +132,10 @@ KxWindowManager::~KxWindowManager()
 KxDeclarativeView* KxWindowManager::createPanelView(const QString& title)
 {
     auto* view = new KxDeclarativeView(mainWindow());
-    view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget);
+    // The buttons are named with the tool flag, before the native window exists: a panel is moved
+    // and sized, never maximised, and the window manager draws only what these flags allow.
+    view->setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint);
     view->setWindowTitle(title);
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view->hide();
@@ -274,7 +277,7 @@ void KxWindowManager::SlotQmlFinishedLoaded()
     context->setContextProperty(QStringLiteral("sessionOptions"), m_host->SessionOptions());
     QQuickWidget* mainView = m_host->MainView();
     QQuickItem* root = mainView ? mainView->rootObject() : nullptr;
-    for (const char* name : {"recordingOptions", "accountInfo"})
+    for (const char* name : {"recordingOptions", "accountInfo", "settings"})
         context->setContextProperty(QLatin1String(name),
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
     if (QObject* sidebar = root ? root->findChild<QObject*>(QStringLiteral("sessionSidebar")) : nullptr)
@@ -480,10 +483,12 @@ void KxWindowManager::repaintView()
 
 void KxWindowManager::showAnnotationToolBar(bool b)
 {
+    // Forcing hides the main window first, which only the capture for showing needs: hiding the
+    // tool bar leaves the window where it is.
     if (b)
         SlotShowAnnotationToolBar();
     else if (m_host)
-        m_host->ShowAnnotationToolBar(false, true);
+        m_host->ShowAnnotationToolBar(false, false);
 }
 
 void KxWindowManager::SlotShowAnnotationToolBar()
@@ -502,8 +507,9 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
 {
     if (!m_host || !m_host->MainView())
         return;
-    emit annotationToolBarIsVisibleChanged();
+    // Set before the change is told: the views read the property when they hear of it.
     m_annotationToolBarVisible = m_host->IsAnnotationToolBarVisible();
+    emit annotationToolBarIsVisibleChanged();
     if (m_annotationToolBarVisible)
         setPanelsStayOnTop();
     else

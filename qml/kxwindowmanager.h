@@ -60,7 +60,7 @@ public:
     ~KxWindowManager() override;
 
     // IQmlWindowManager.
-    bool isParticipantPanelUndocked() const override;
+    Q_INVOKABLE bool isParticipantPanelUndocked() const override;
     bool isChatPanelUndocked() const override;
     void setPaintToolBar(QWidget* toolBar) override { m_paintToolBar = toolBar; }
     void setPaintMenu(QMenu* menu) override { m_paintMenu = menu; }

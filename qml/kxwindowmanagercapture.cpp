@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStandardPaths>
@@ -21,6 +23,27 @@ namespace {
 constexpr const char* kCaptureSubfolder = "/pz5";
 constexpr const char* kNoMeetingFolder = "Captures";
 constexpr const char* kCaptureName = "capture";
+
+// The area as the user sees it: the scene, and the widgets the proxies lay over it (the shared
+// screen, the whiteboard, the lists), which the scene's own frame does not hold.
+QImage grabArea(QQuickWidget* view, const QRect& area)
+{
+    const QImage scene = view->grabFramebuffer();
+    const qreal ratio = scene.devicePixelRatio();
+    QImage image = scene.copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+                       .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (QObject* child : view->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || !widget->isVisible() || widget->isWindow() || !widget->geometry().intersects(area))
+            continue;
+        painter.drawPixmap(widget->pos() - area.topLeft(), widget->grab());
+    }
+    return image;
+}
 } // namespace
 
 QString KxWindowManager::captureFolder() const
@@ -44,10 +67,7 @@ void KxWindowManager::captureAndSavePresentation()
                      int(std::lround(tab->height())));
     if (area.isEmpty())
         return;
-    const QImage scene = view->grabFramebuffer();
-    const qreal ratio = scene.devicePixelRatio();
-    const QImage image = scene.copy(QRect(area.topLeft() * ratio, area.size() * ratio))
-                             .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage image = grabArea(view, area);
     if (image.isNull())
         return;
 
@@ -59,7 +79,8 @@ void KxWindowManager::captureAndSavePresentation()
         : StripFileNameChars(QStringLiteral("%1 (%2)").arg(client->ActiveSession().title, code));
     if (folderName.isEmpty())
         folderName = QLatin1String(kNoMeetingFolder);
-    const QString folder = StripPathChars(base + QLatin1Char('/') + folderName);
+    // Only the name others chose is cleaned: the user's own documents folder stays as it is.
+    const QString folder = base + QLatin1Char('/') + StripPathChars(folderName);
     QWidget* parent = m_host->ActiveWindow();
     const auto fail = [parent](const QString& path) {
         QMessageBox* box = showMessageBoxWithLogo(

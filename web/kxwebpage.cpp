@@ -44,7 +44,7 @@ bool KxWebPage::supportsExtension(Extension extension) const
     return extension == ErrorPageExtension;
 }
 
-bool KxWebPage::extension(Extension extension, const ExtensionOption* option, ExtensionReturn*)
+bool KxWebPage::extension(Extension extension, const ExtensionOption* option, ExtensionReturn* output)
 {
     if (extension != ErrorPageExtension || !option)
         return false;
@@ -64,8 +64,23 @@ bool KxWebPage::extension(Extension extension, const ExtensionOption* option, Ex
     LogWindow::Log(error->errorString, kErrorLogLevel);
     if (error->domain == QtNetwork && error->error == kNetworkErrorContentNotFound)
         emit SignalNetworkError203();
-    // No error page of the engine's own: the view decides what follows.
-    return false;
+    // The page that did not come says so, instead of leaving the view blank; opening the view
+    // again asks the service for the page again.
+    if (error->frame != mainFrame() || !output)
+        return false;
+    auto* page = static_cast<ErrorPageExtensionReturn*>(output);
+    const QString text = tr("This page could not be loaded:") + QStringLiteral("<br><b>")
+        + loggedUrl(error->url).toHtmlEscaped() + QStringLiteral("</b><br>") + error->errorString.toHtmlEscaped()
+        + QStringLiteral("<br><br>")
+        + tr("Check the connection to the service; the page is asked for again when it is opened again.");
+    page->content = (QStringLiteral("<html><body style=\"font-family: sans-serif; color: #30343a; margin: 16px\">")
+                     + text + QStringLiteral("</body></html>"))
+                        .toUtf8();
+    page->contentType = QStringLiteral("text/html");
+    page->encoding = QStringLiteral("utf-8");
+    page->baseUrl = QUrl(QStringLiteral("about:blank"));
+    m_failedUrl = error->url;
+    return true;
 }
 
 void KxWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID)

@@ -29,6 +29,8 @@ public:
 
     // A monotonic clock in milliseconds for the long-script bound; tests inject theirs.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // The address whose page did not come and whose notice the main frame shows in its place.
+    QUrl failedUrl() const { return m_failedUrl; }
 
 signals:
     void SignalNetworkError203();
@@ -44,6 +46,7 @@ private:
     std::function<qint64()> m_clock;
     qint64 m_scriptStartMs = -1;
     qint64 m_lastAskMs = -1;
+    QUrl m_failedUrl;
 };
 
 // An address as the log shows it: without user, query and fragment, which may carry tokens.

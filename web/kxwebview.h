@@ -88,6 +88,11 @@ signals:
     void currentAccessCodeChanged();
 
 public slots:
+    // Whether the view shows a page of its own (not blank, not a notice of the view's).
+    bool hasPage() const;
+    // Loads the meeting's page from the service (the meeting page the service named, else its own
+    // address) unless the view shows a page already; `accessCode` is the meeting's, or empty.
+    void openServicePage(const QString& accessCode);
     void submitLoginForm(const QString& userName, const QString& password);
     void initializeUrl(const QString& accessCode, bool bAfterNewValidate);
     void blankUrl();

@@ -116,6 +116,33 @@ void KxWebView::SlotLoadFinished(bool ok)
     QTimer::singleShot(kHideProgressDelayMs, this, &KxWebView::SlotHideProgressBar);
 }
 
+bool KxWebView::hasPage() const
+{
+    const QUrl shown = m_webView ? m_webView->url() : QUrl();
+    const KxWebPage* current = page();
+    return shown.isValid() && !shown.isEmpty() && shown.scheme() != QLatin1String("about")
+           && !(current && shown == current->failedUrl());
+}
+
+void KxWebView::openServicePage(const QString& accessCode)
+{
+    if (hasPage())
+        return;
+    if (m_currentAccessCode.isEmpty())
+        setCurrentAccessCode(accessCode.isEmpty() ? QLatin1String(kNoRoom) : NormalizedAccessCode(accessCode));
+    KxWebHost* host = KxWebHost::Instance();
+    QString address = host ? host->SessionUrl() : QString();
+    if (address.isEmpty()) {
+        const XpsLinks links = xpsLinks();
+        const QUrl server = links.webServerUrl ? links.webServerUrl() : XpsSettings::webServerUrl();
+        if (server.isValid() && !server.isEmpty())
+            address = server.toString();
+    }
+    Xps::Log(QStringLiteral("WebView opening the meeting page: %1").arg(loggedUrl(QUrl(address))));
+    if (!address.isEmpty())
+        setUrl(address);
+}
+
 void KxWebView::SlotTimerWeb()
 {
     Xps::Log(QStringLiteral("WebView URL Timeout, resubmitting."));

@@ -115,6 +115,7 @@ private:
     };
 
     static QString answer(QJsonObject object);
+    void AnswerUpdateFailed(const QString& name, const QString& reason);
     void createFolder(const QString& path) const;
     // Whether the account's headers and password may go with a request to `url`.
     static bool mayCarryCredentials(const QUrl& url);

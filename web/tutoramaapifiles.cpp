@@ -49,17 +49,28 @@ void TutoramaApi::ExecuteUpdateItem()
     const QString path = resolve(name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        LogWindow::Log(QStringLiteral("Tutorama: Could not open %1 for writing: %2")
-                           .arg(name, path.isEmpty() ? tr("not a file of the grading folder") : file.errorString()),
-                       kLogLevel);
+        const QString reason = path.isEmpty() ? tr("not a file of the grading folder") : file.errorString();
+        LogWindow::Log(QStringLiteral("Tutorama: Could not open %1 for writing: %2").arg(name, reason), kLogLevel);
+        AnswerUpdateFailed(name, reason);
         return;
     }
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         LogWindow::Log(QStringLiteral("Tutorama: Could not write %1: %2").arg(name, file.errorString()), kLogLevel);
+        AnswerUpdateFailed(name, file.errorString());
         return;
     }
     LogWindow::Log(QStringLiteral("Tutorama: Successfully updated file: %1").arg(name), kLogLevel);
+}
+
+// A save that did not happen is told: the page would otherwise take its edit as kept. A save that
+// did is not answered, as the page expects.
+void TutoramaApi::AnswerUpdateFailed(const QString& name, const QString& reason)
+{
+    emit SignalMethodResult(answer({{QStringLiteral("action"), QStringLiteral("onGbUpdatedItem")},
+                                    {QStringLiteral("error"), reason},
+                                    {QStringLiteral("filename"), name},
+                                    {QStringLiteral("success"), QStringLiteral("false")}}));
 }
 
 void TutoramaApi::deleteFile(const QString& fileName)

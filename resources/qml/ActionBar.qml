@@ -20,14 +20,18 @@ Rectangle {
         function onRaiseHandChanged() { bar.handRaised = sessionOptions.isHandRaised() }
         function onConnectedChanged() { bar.refresh() }
         function onIsModeratorChanged() { bar.refresh() }
-        function onPresenterChanged() { bar.paused = sessionOptions.isPresentationPaused() }
+        function onPresenterChanged() { bar.paused = bar.sharePaused() }
         function onPresentationPaused() { bar.paused = true }
         function onPresentationResume() { bar.paused = false }
     }
 
+    // The session options answer "paused" with the engine's sharing flag: true while the screen
+    // goes out. The presenter's share is paused when it does not.
+    function sharePaused() { return sessionOptions.isPresenter && !sessionOptions.isPresentationPaused() }
+
     function refresh() {
         handRaised = sessionOptions.isHandRaised()
-        paused = sessionOptions.isPresentationPaused()
+        paused = sharePaused()
         mayLock = sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
     }
 

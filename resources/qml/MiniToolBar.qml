@@ -8,7 +8,15 @@ Rectangle {
     height: 44
     color: "#2b3a4a"
 
-    function undock(panel, x, y, yDefault, w, h) {
+    // A panel goes back where the user last put it; one never placed stands in a column by the bar.
+    // "settings" is the main view's, which keeps the layout.
+    function saved(key) { return settings ? settings.readInt(key, 0) : 0 }
+    function undock(panel, yDefault) {
+        var key = panel === "participants" ? "participantPanel" : panel === "handRaise" ? "handRaisePanel" : "textChatPanel"
+        var x = saved(key + "X")
+        var y = saved(key + "Y")
+        var w = saved(key + "W")
+        var h = saved(key + "H")
         var top = y > 0 ? y : yDefault
         if (panel === "participants") {
             windowManager.restoreParticipantView(x, top, w, h)
@@ -23,6 +31,24 @@ Rectangle {
             windowManager.undockTextChatPanel()
             windowManager.setTextChatPanelSize(w, h)
         }
+        if (settings)
+            settings.writeSetting(key + "Undocked", true)
+    }
+
+    // The share's own state, as the main view's bar shows it: the session options answer "paused"
+    // with the engine's sharing flag, true while the screen goes out.
+    property bool paused: false
+    // Loaded before the main view has its session options, the bar has none yet.
+    readonly property bool presenter: sessionOptions ? sessionOptions.isPresenter : false
+    function refresh() { paused = presenter && !sessionOptions.isPresentationPaused() }
+    Component.onCompleted: refresh()
+    onVisibleChanged: if (visible) refresh()
+    Connections {
+        target: sessionOptions
+        function onPresenterChanged() { bar.refresh() }
+        function onConnectedChanged() { bar.refresh() }
+        function onPresentationPaused() { bar.paused = true }
+        function onPresentationResume() { bar.paused = false }
     }
 
     Connections {
@@ -57,9 +83,18 @@ Rectangle {
         spacing: 4
         BarButton {
             objectName: "shareButton"
-            label: sessionOptions && sessionOptions.isPresenter ? qsTr("Pause") : qsTr("Share")
-            otherLabel: sessionOptions && sessionOptions.isPresenter ? qsTr("Share") : qsTr("Pause")
-            onClicked: sessionOptions.isPresentationPaused() ? sessionOptions.resumeSharing() : sessionOptions.pauseSharing()
+            on: bar.presenter && !bar.paused
+            label: !bar.presenter ? qsTr("Share") : (bar.paused ? qsTr("Resume") : qsTr("Pause"))
+            // The widest of its three words, so the bar keeps its size as the share changes.
+            otherLabel: qsTr("Resume")
+            // One toggle: pauses a live share, starts or resumes one that is not.
+            onClicked: sessionOptions.pauseSharing()
+        }
+        BarButton {
+            objectName: "stopShareButton"
+            visible: bar.presenter
+            label: qsTr("Stop")
+            onClicked: sessionOptions.stopSharing()
         }
         BarButton {
             objectName: "sharingMenuButton"
@@ -89,7 +124,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedParticipantPanel(); return }
                 on = true
-                bar.undock("participants", 0, 0, 30, 220, 220)
+                bar.undock("participants", 30)
             }
         }
         BarButton {
@@ -99,7 +134,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedHandRaisePanel(); return }
                 on = true
-                bar.undock("handRaise", 0, 0, 270, 220, 220)
+                bar.undock("handRaise", 270)
             }
         }
         BarButton {
@@ -109,7 +144,7 @@ Rectangle {
             onClicked: {
                 if (on) { windowManager.hideUndockedChatPanel(); return }
                 on = true
-                bar.undock("chat", 0, 0, 510, 220, 220)
+                bar.undock("chat", 510)
             }
         }
         BarButton {

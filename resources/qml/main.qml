@@ -21,6 +21,60 @@ Rectangle {
     property int participantCount: 0
 
     function showPresentation() { screenArea.page = "presentation" }
+
+    // A small control beside a sidebar title that takes the panel out into a window of its own.
+    component UndockButton: Rectangle {
+        id: undockButton
+        signal clicked()
+        width: 18
+        height: 16
+        radius: 3
+        color: undockArea.containsMouse ? "#b4b9c0" : "transparent"
+        Text { anchors.centerIn: parent; text: "\u2197"; color: "#30343a"; font.pixelSize: 11 }
+        MouseArea {
+            id: undockArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: windowManager.showToolTip(0, undockButton.height, qsTr("Undock"), undockButton)
+            onClicked: undockButton.clicked()
+        }
+    }
+
+    // Undocked panels go back where the user last put them, at the size he gave them.
+    function undockPanel(panel) {
+        var x = settings.readInt(panel + "PanelX", 0)
+        var y = settings.readInt(panel + "PanelY", 0)
+        var w = settings.readInt(panel + "PanelW", 0)
+        var h = settings.readInt(panel + "PanelH", 0)
+        if (panel === "participant") {
+            windowManager.undockParticipantPanel()
+            windowManager.setParticipantPanelPos(x, y)
+            windowManager.setParticipantPanelSize(w, h)
+        } else if (panel === "handRaise") {
+            windowManager.undockHandRaisePanel()
+            windowManager.setHandRaisePanelPos(x, y)
+            windowManager.setHandRaisePanelSize(w, h)
+        } else {
+            windowManager.undockTextChatPanel()
+            windowManager.setTextChatPanelPos(x, y)
+            windowManager.setTextChatPanelSize(w, h)
+        }
+        settings.writeSetting(panel + "PanelUndocked", true)
+    }
+    function undockFeedback() {
+        windowManager.undockFeedbackPanel()
+        windowManager.setFeedbackPanelPos(settings.readInt("feedbackPanelX2", 0), settings.readInt("feedbackPanelY2", 0))
+        windowManager.setFeedbackPanelSize(settings.readInt("feedbackPanelW2", 0), settings.readInt("feedbackPanelH2", 0))
+    }
+    // The sizes a panel takes the first time, written once.
+    Component.onCompleted: {
+        var defaults = { participantPanelW: 220, participantPanelH: 220, handRaisePanelW: 220, handRaisePanelH: 220,
+                         textChatPanelW: 220, textChatPanelH: 220, feedbackPanelW2: 220, feedbackPanelH2: 50,
+                         feedbackPanelX2: 220, feedbackPanelY2: 0 }
+        for (var key in defaults)
+            if (settings.readString(key) === "")
+                settings.writeSetting(key, defaults[key])
+    }
     function whiteboardOnly() {
         toolbarsHidden = true
         roomListHidden = true
@@ -59,17 +113,60 @@ Rectangle {
                 width: lists.width
                 height: 90
             }
-            Text {
-                objectName: "participantTitle"
-                text: root.participantCount > 0 ? qsTr("Participants (%1)").arg(root.participantCount)
-                                                : qsTr("Participants")
-                font.bold: true
-                color: "#30343a"
+            // The lists show only while the meeting lets this participant see them: the proxies
+            // sit in holders whose visibility the window decides, whatever the widgets are told.
+            // A hidden list keeps its place, so the chat below does not jump as rights change.
+            Item {
+                width: lists.width
+                // Set, not taken from the column: a hidden column lays out nothing and has no height.
+                height: participantTitle.height + 4 + participantList.height
+                Column {
+                    id: participantSection
+                    objectName: "participantSection"
+                    visible: sessionOptions.participantListShown
+                    width: lists.width
+                    spacing: 4
+                    Row {
+                        spacing: 4
+                        Text {
+                            id: participantTitle
+                            objectName: "participantTitle"
+                            text: root.participantCount > 0 ? qsTr("Participants (%1)").arg(root.participantCount)
+                                                            : qsTr("Participants")
+                            font.bold: true
+                            color: "#30343a"
+                        }
+                        UndockButton {
+                            objectName: "undockParticipants"
+                            height: participantTitle.height
+                            onClicked: root.undockPanel("participant")
+                        }
+                    }
+                    KxParticipantList { id: participantList; objectName: "participantList"; width: lists.width; height: 80 }
+                }
             }
-            KxParticipantList { id: participantList; objectName: "participantList"; width: lists.width; height: 80 }
-            Text { text: qsTr("Hand Raise"); font.bold: true; color: "#30343a" }
-            KxHandRaiseList { objectName: "handRaiseList"; width: lists.width; height: 40 }
-            KxHandRaiseCheckBox { objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
+            Item {
+                width: lists.width
+                height: handRaiseTitle.height + 4 + handRaiseList.height + 4 + handRaiseCheckBox.height
+                Column {
+                    id: handRaiseSection
+                    objectName: "handRaiseSection"
+                    visible: sessionOptions.handRaiseListShown
+                    width: lists.width
+                    spacing: 4
+                    Row {
+                        spacing: 4
+                        Text { id: handRaiseTitle; text: qsTr("Hand Raise"); font.bold: true; color: "#30343a" }
+                        UndockButton {
+                            objectName: "undockHandRaise"
+                            height: handRaiseTitle.height
+                            onClicked: root.undockPanel("handRaise")
+                        }
+                    }
+                    KxHandRaiseList { id: handRaiseList; objectName: "handRaiseList"; width: lists.width; height: 40 }
+                    KxHandRaiseCheckBox { id: handRaiseCheckBox; objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
+                }
+            }
         }
 
         Item {
@@ -77,6 +174,11 @@ Rectangle {
             anchors { top: lists.bottom; topMargin: root.gap; left: parent.left; right: parent.right; bottom: parent.bottom }
 
             Text { id: chatTitle; text: qsTr("Chat"); font.bold: true; color: "#30343a" }
+            UndockButton {
+                objectName: "undockChat"
+                anchors { left: chatTitle.right; leftMargin: 4; verticalCenter: chatTitle.verticalCenter }
+                onClicked: root.undockPanel("textChat")
+            }
             KxChatComboBox {
                 id: chatTo
                 objectName: "chatTo"
@@ -139,7 +241,29 @@ Rectangle {
                         text: modelData.label
                         color: screenArea.page === modelData.name ? "white" : "#30343a"
                     }
-                    MouseArea { anchors.fill: parent; onClicked: screenArea.page = modelData.name }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: modelData.name === "overview" ? root.openMeetingPage() : root.showPresentation()
+                    }
+                }
+            }
+            // Saves the presentation area, as shown, into the meeting's folder of captures.
+            Rectangle {
+                objectName: "captureButton"
+                width: captureText.implicitWidth + 20
+                height: 24
+                radius: 3
+                color: captureArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
+                Text { id: captureText; anchors.centerIn: parent; text: qsTr("Capture"); color: "#30343a" }
+                MouseArea {
+                    id: captureArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: windowManager.showToolTip(0, parent.height, qsTr("Save Screen Capture of Presentation Area"), parent)
+                    onClicked: {
+                        root.showPresentation()
+                        windowManager.captureAndSavePresentation()
+                    }
                 }
             }
         }
@@ -180,12 +304,18 @@ Rectangle {
             property int feedbackHeight: 140
 
             Text { id: feedbackTitle; font.bold: true; color: "#30343a" }
+            UndockButton {
+                objectName: "undockFeedback"
+                anchors { left: feedbackTitle.right; leftMargin: 4; verticalCenter: feedbackTitle.verticalCenter }
+                onClicked: root.undockFeedback()
+            }
             Item {
                 anchors { top: feedbackTitle.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
                 KxWebView { objectName: "feedbackWebView"; anchors.fill: parent }
             }
         }
     }
+
 
     KxSessionOptions {
         id: sessionOptions
@@ -213,6 +343,16 @@ Rectangle {
         onParticipantDisconnected: root.participantCount = participantList.participantCount()
         onGenericCmd: PageCommands.dispatch(cmd, root)
     }
+    // A list the meeting hides does not stay open in a window of its own either.
+    Connections {
+        target: sessionOptions
+        function onPanelsShownChanged() {
+            if (!sessionOptions.participantListShown && windowManager.isParticipantPanelUndocked())
+                windowManager.hideUndockedParticipantPanel()
+            if (!sessionOptions.handRaiseListShown && windowManager.isHandRaisePanelUndocked())
+                windowManager.hideUndockedHandRaisePanel()
+        }
+    }
     // The shared board is only watched: its editing tool bars go while it is the current tab.
     Connections {
         target: windowManager
@@ -227,6 +367,15 @@ Rectangle {
     // Set once the mini toolbar stands where the user left it.
     property bool miniToolBarPlaced: false
 
+    function keepPlace(panel, x, y) {
+        settings.writeSetting(panel + "X", x)
+        settings.writeSetting(panel + "Y", y)
+    }
+    function keepSize(panel, w, h) {
+        settings.writeSetting(panel + "W", w)
+        settings.writeSetting(panel + "H", h)
+    }
+
     // The command text the page takes: "Ext.app.onCmd(" + an object literal + ")".
     function tellPage(object) { roomPage.callJS("Ext.app.onCmd(" + object + ")") }
     function activateTab(tab) {
@@ -237,6 +386,11 @@ Rectangle {
         tellPage("{'action':'showTab', 'tab':'" + tab + "', 'visible':" + (visible ? "true" : "false") + "}")
     }
     function showRoomPage() { screenArea.page = "overview" }
+    // The tab's own opening: the meeting page comes from the service the first time it is looked at.
+    function openMeetingPage() {
+        showRoomPage()
+        roomPage.openServicePage(sessionOptions.currentAccessCode())
+    }
     function showRecordings() {
         showRoomPage()
         recordingsPanel.visible = true
@@ -293,6 +447,17 @@ Rectangle {
         font.bold: true
     }
 
+    // The window's status line, in the row of the tabs: the call's duration or the clock, the
+    // status text, the encryption mark.
+    KxStatusBar {
+        id: statusLine
+        objectName: "statusLine"
+        x: screenArea.x + tabs.width + root.gap
+        y: screenArea.y
+        width: Math.max(0, sessionInfo.x - root.gap - x)
+        height: 24
+    }
+
     RecordingsPanel {
         id: recordingsPanel
         objectName: "recordingsPanel"
@@ -330,6 +495,24 @@ Rectangle {
                                             settings.readInt("miniToolBarYupdated2", 0))
             root.miniToolBarPlaced = true
         }
+        // The undocked panels' layout, kept for the next time they are undocked.
+        function onParticipantPanelMoved() { root.keepPlace("participantPanel", windowManager.participantPanelX(), windowManager.participantPanelY()) }
+        function onParticipantPanelResized() { root.keepSize("participantPanel", windowManager.participantPanelW(), windowManager.participantPanelH()) }
+        function onHandRaisePanelMoved() { root.keepPlace("handRaisePanel", windowManager.handRaisePanelX(), windowManager.handRaisePanelY()) }
+        function onHandRaisePanelResized() { root.keepSize("handRaisePanel", windowManager.handRaisePanelW(), windowManager.handRaisePanelH()) }
+        function onTextChatPanelMoved() { root.keepPlace("textChatPanel", windowManager.textChatPanelX(), windowManager.textChatPanelY()) }
+        function onTextChatPanelResized() { root.keepSize("textChatPanel", windowManager.textChatPanelW(), windowManager.textChatPanelH()) }
+        function onFeedbackPanelMoved() {
+            settings.writeSetting("feedbackPanelX2", windowManager.feedbackPanelX())
+            settings.writeSetting("feedbackPanelY2", windowManager.feedbackPanelY())
+        }
+        function onFeedbackPanelResized() {
+            settings.writeSetting("feedbackPanelW2", windowManager.feedbackPanelW())
+            settings.writeSetting("feedbackPanelH2", windowManager.feedbackPanelH())
+        }
+        function onUndockedParticipantsPanelClosed() { settings.writeSetting("participantPanelUndocked", false) }
+        function onUndockedHandRaisePanelClosed() { settings.writeSetting("handRaisePanelUndocked", false) }
+        function onUndockedTextChatPanelClosed() { settings.writeSetting("textChatPanelUndocked", false) }
         // Only the user's moves count: the window system's first placement would overwrite them.
         function onMiniToolBarMoved() {
             if (!root.miniToolBarPlaced)

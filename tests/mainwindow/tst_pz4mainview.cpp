@@ -15,20 +15,25 @@
 #include "sessions/dialogrecord.h"
 #include "session/kxstateengine.h"
 #include "web/kxqmlsettings.h"
+#include "web/kxwebview.h"
 
 #include "core/services/settingsstore.h"
 
 #include "tests/support/connectivitytestserver.h"
+#include "tests/support/loopbackports.h"
 #include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
+#include <QScreen>
 #include <QSlider>
+#include <QStatusBar>
 #include <QtTest>
 
 struct Pz4TestAccess
 {
     static void SetSignedIn(pz4* window, bool signedIn) { window->accountInfo.validated = signedIn; }
     static void SetConnecting(pz4* window, bool connecting) { window->SetConnecting(connecting); }
+    static void SetStatusText(pz4* window, const QString& text) { window->SetStatusText(text); }
 };
 
 class TestPz4MainView : public QObject
@@ -46,6 +51,10 @@ private slots:
     void miniToolbarKeepsItsPlace();
     void windowReachesTheViewObjects();
     void playbackBarFollowsThePlayback();
+    void statusLineShowsTheWindowsStatus();
+    void annotateButtonFollowsTheToolBar();
+    void undockedPanelComesBackWhereItWasPut();
+    void meetingPageTabLoadsThePage();
     void cleanupTestCase();
 
 private:
@@ -72,7 +81,8 @@ void TestPz4MainView::init()
 {
     KX::KxQmlSettings settings;
     for (const char* key : {"recent_room_name", "recent_room_number", "recent_dialed_numbers", "web_help_panel_collapsed",
-                            "miniToolBarXupdated2", "miniToolBarYupdated2"})
+                            "miniToolBarXupdated2", "miniToolBarYupdated2", "participantPanelX", "participantPanelY",
+                            "participantPanelW", "participantPanelH", "participantPanelUndocked"})
         settings.writeSetting(QLatin1String(key), QVariant());
     m_window = new pz4(KxTest::pz4App());
     m_window->Initialize(QString(), QStringList(), false);
@@ -331,6 +341,109 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
     QVERIFY(!times->property("visible").toBool());
     QVERIFY(!qobject_cast<QQuickItem*>(slider)->isVisible());
     QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
+}
+
+// The status bar the window keeps its time line in is the one the view shows, in the row of the
+// presentation's tabs.
+void TestPz4MainView::statusLineShowsTheWindowsStatus()
+{
+    m_window->resize(1024, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* line = qobject_cast<KX::KxProxyItem*>(Find("statusLine"));
+    QVERIFY(line);
+    QStatusBar* bar = m_window->Form().statusBar;
+    QCOMPARE(line->widget(), static_cast<QWidget*>(bar));
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->geometry(), line->sceneRect());
+    QVERIFY(bar->width() > 200);
+
+    Pz4TestAccess::SetStatusText(m_window, QStringLiteral("My Number: 5551234"));
+    QVERIFY2(bar->currentMessage().endsWith(QLatin1String("My Number: 5551234")), qPrintable(bar->currentMessage()));
+    QTest::qWait(300);
+    KxTest::screenshot(m_window, QStringLiteral("mainview-statusline.png"));
+}
+
+// The Annotate button is lit while the annotation tool bar shows, and its second press hides it.
+void TestPz4MainView::annotateButtonFollowsTheToolBar()
+{
+    QWidget* toolbar = m_window->GetAnnotationToolbar();
+    QVERIFY(toolbar);
+    QObject* annotate = Find("annotateButton");
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    QVERIFY(annotate && manager);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(!annotate->property("on").toBool());
+
+    toolbar->show();
+    QTRY_VERIFY(annotate->property("on").toBool());
+    QTest::qWait(300);
+    KxTest::screenshot(m_window, QStringLiteral("mainview-annotate-on.png"));
+
+    // The press of a lit button: the button asks for the tool bar's hiding.
+    manager->showAnnotationToolBar(!manager->annotationToolBarIsVisible());
+    QTRY_VERIFY(toolbar->isHidden());
+    QTRY_VERIFY(!annotate->property("on").toBool());
+    QTRY_VERIFY(m_window->isVisible());
+    QTest::qWait(300);
+    KxTest::screenshot(m_window, QStringLiteral("mainview-annotate-off.png"));
+}
+
+// A panel the sidebar undocks keeps where the user put it and its size, and goes back there the
+// next time, after the client was started again.
+void TestPz4MainView::undockedPanelComesBackWhereItWasPut()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    QVERIFY(manager);
+    QVERIFY(QMetaObject::invokeMethod(Find("undockParticipants"), "clicked"));
+    QVERIFY(manager->isParticipantPanelUndocked());
+    KX::KxQmlSettings settings;
+    QVERIFY(settings.readBool(QStringLiteral("participantPanelUndocked")));
+    // The user's move and resize of the window.
+    manager->restoreParticipantView(333, 222, 260, 250);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("participantPanelX")), 333);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("participantPanelY")), 222);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("participantPanelW")), 260);
+    QTRY_COMPARE(settings.readInt(QStringLiteral("participantPanelH")), 250);
+    manager->hideUndockedParticipantPanel();
+    QVERIFY(!settings.readBool(QStringLiteral("participantPanelUndocked")));
+
+    // A new start of the client: the panel undocked again stands where it was.
+    cleanup();
+    m_window = new pz4(KxTest::pz4App());
+    m_window->Initialize(QString(), QStringList(), false);
+    if (QWidget* login = m_window->GetLoginWindow())
+        login->hide();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    QVERIFY(manager);
+    QVERIFY(QMetaObject::invokeMethod(Find("undockParticipants"), "clicked"));
+    QTRY_COMPARE(QPoint(manager->participantPanelX(), manager->participantPanelY()), QPoint(333, 222));
+    QCOMPARE(QSize(manager->participantPanelW(), manager->participantPanelH()), QSize(260, 250));
+    QTest::qWait(300);
+    // The panel is a window of its own: the screen shows it beside the main window.
+    if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/mainview-undocked-restored.png"));
+    manager->hideUndockedParticipantPanel();
+}
+
+// The Meeting Page tab asks the service for its page the first time it is opened.
+void TestPz4MainView::meetingPageTabLoadsThePage()
+{
+    KxTest::ClosedLoopbackPort closed;
+    settingsSetValue(QStringLiteral("custom_webserver_url"), QStringLiteral("https://127.0.0.1:%1").arg(closed.port()));
+    QObject* root = Find("mainView");
+    auto* page = qobject_cast<KX::KxWebView*>(Find("webView"));
+    QVERIFY(root && page);
+    QVERIFY(!page->hasPage());
+    QVERIFY(QMetaObject::invokeMethod(root, "openMeetingPage"));
+    QVERIFY(!Find("whiteBoardTab")->property("visible").toBool());
+    QVERIFY(page->savedUrl().startsWith(QStringLiteral("https://127.0.0.1:")));
+    settingsSetValue(QStringLiteral("custom_webserver_url"), QVariant());
 }
 
 void TestPz4MainView::cleanupTestCase()

@@ -202,7 +202,8 @@ void TestPz4Qml::windowSignalsReachTheHost()
     QVERIFY(!waiting.contains(QStringLiteral("SignalControlRejected()")));
     QVERIFY(window->RelayedQmlSignals().contains(QStringLiteral("SignalLocalMuted(bool)")));
     QVERIFY(window->RelayedQmlSignals().contains(QStringLiteral("SignalControlRejected()")));
-    std::fprintf(stderr, "host signals waiting for the window's: %s\n", qPrintable(waiting.join(QLatin1String(", "))));
+    // Every relayed signal has its sender in the window: a waiting one would never reach the views.
+    QVERIFY2(waiting.isEmpty(), qPrintable(waiting.join(QLatin1String(", "))));
 }
 
 // The view's menu actions run the window's own: the preferences and the support dialog show,

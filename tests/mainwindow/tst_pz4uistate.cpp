@@ -21,6 +21,7 @@
 #include "qml/kxproxyitem.h"
 #include "qml/kxqmlhost.h"
 #include "qml/kxsessionlist.h"
+#include "qml/kxsessionoptions.h"
 #include "session/joinlink.h"
 #include "session/sessionlinks.h"
 #include "server/xpslinks.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -80,6 +82,7 @@ struct Session
     bool unmuteSelf = false;
     bool recorded = false;
     bool pointToPoint = false;
+    bool guestList = false; // the meeting lets guests see the participant list
 };
 
 void saveShot(QWidget* widget, const QString& name)
@@ -112,6 +115,7 @@ private:
         record.wasRecorded = s.recorded;
         record.pointToPoint = s.pointToPoint;
         record.voip = s.voice;
+        record.guestSeeParticipantList = s.guestList;
         if (s.data || s.voice || s.connecting) {
             bed.client()->SlotCallNow(kCode, s.voice);
             bed.client()->SlotXpsSessionGuid(Xps::EXpsRsp(0), QString(), record);
@@ -174,6 +178,7 @@ void TestPz4UiState::stateTable_data()
     QTest::newRow("voice only, moderator") << s({&S::voice, &S::moderator, &S::staff}) << true << false << true
                                            << false;
     QTest::newRow("data, attendee") << s({&S::data}) << true << true << false << false;
+    QTest::newRow("data, attendee, list allowed") << s({&S::data, &S::guestList}) << true << true << true << false;
     QTest::newRow("staff moderator, group voice")
         << s({&S::data, &S::voice, &S::moderator, &S::staff}) << true << true << true << true;
     QTest::newRow("staff moderator, self-unmute")
@@ -203,9 +208,20 @@ void TestPz4UiState::stateTable()
     QCOMPARE(ui.actionStartPresentation->isVisible(), present);
     QCOMPARE(ui.actionStartPresentation->isEnabled(), present);
     QCOMPARE(ui.actionPList->isVisible(), participants);
-    QCOMPARE(!ui.dockParticipants->isHidden(), participants);
     QCOMPARE(ui.actionHandList->isVisible(), hands);
-    QCOMPARE(!ui.dockHandRaise->isHidden(), hands);
+    if (session.data || session.voice)
+        QCOMPARE(ui.dockParticipants->IsListVisible(), participants);
+    // What the user sees: the view's sidebar and the widgets its proxies lay over it. The view's
+    // hand-raise list is every moderator's in a meeting with data, who answers the hands there.
+    const bool handsInView = session.data && session.moderator;
+    for (const auto& [name, widget, shown] : {std::tuple<const char*, QWidget*, bool>{"participantList", ui.listParticipants, participants},
+                                              {"handRaiseList", ui.listHandRaise, handsInView},
+                                              {"handRaiseCheckBox", ui.chkAutoAccept, handsInView}}) {
+        auto* item = qobject_cast<QQuickItem*>(bed.window->FindQmlObject(QLatin1String(name), "QQuickItem"));
+        QVERIFY2(item, name);
+        QCOMPARE(item->isVisible(), shown);
+        QCOMPARE(!widget->isHidden(), shown);
+    }
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     if (tag == QLatin1String("idle") || tag == QLatin1String("data, attendee")
@@ -465,6 +481,10 @@ void TestPz4UiState::handOver()
                                                          ui.cmbChatTo, ui.browserChat, ui.editChatInput, ui.btnScroll,
                                                          ui.btnSendChat, ui.lblChat})
         widgets << widget;
+    // In a meeting that lets this participant see both lists.
+    auto* options = qobject_cast<KX::KxSessionOptions*>(w->FindQmlObject(QStringLiteral("sessionOptions"), "QObject"));
+    QVERIFY(options);
+    options->SetPanelsShown(true, true);
     // An undocked panel's proxy, as the window manager holds one.
     KX::KxProxyItem undocked;
     for (int round = 0; round < 100; ++round) {

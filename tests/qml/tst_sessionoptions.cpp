@@ -208,6 +208,7 @@ private slots:
     void presentationCapturesAreNumbered();
     void captureOfAHostileTitleStaysInside_data();
     void captureOfAHostileTitleStaysInside();
+    void captureHoldsWhatTheUserSees();
 
 private:
     KxSessionOptions* Options() const { return m_view->rootObject()->property("options").value<KxSessionOptions*>(); }
@@ -220,7 +221,8 @@ private:
     void EndFarEnd();
     QStringList Commands(const QString& name) const;
     // Captures the presentation area, answering the box that tells where it went.
-    QString Capture();
+    // The capture into `folder` under the documents folder, as the camera button makes it.
+    QString Capture(const QString& folder = QStringLiteral("pz5"));
 
     TestCa m_ca;
     std::unique_ptr<XpsTestBed> m_bed;
@@ -657,12 +659,12 @@ void TestSessionOptions::accountInfo()
     QCOMPARE(canWb.count(), 0);
 }
 
-QString TestSessionOptions::Capture()
+QString TestSessionOptions::Capture(const QString& folder)
 {
     auto* manager = QmlTest::Item<KX::KxWindowManager>(m_view.get(), QStringLiteral("windowManager"));
     if (!manager)
         return QString();
-    manager->setCaptureFolder(m_documents.filePath(QStringLiteral("pz5")));
+    manager->setCaptureFolder(m_documents.filePath(folder));
     KxTest::answerWith(QMessageBox::Ok);
     manager->captureAndSavePresentation();
     return manager->lastCaptureFile();
@@ -707,6 +709,30 @@ void TestSessionOptions::captureOfAHostileTitleStaysInside()
     QCOMPARE(file, base + '/' + folder + "/capture.png");
     QVERIFY(QFileInfo(file).canonicalFilePath().startsWith(base + '/'));
     QVERIFY(!QImage(file).isNull());
+}
+
+// A widget a proxy lays over the area (the shared screen, the board) is in the picture, and a
+// documents folder whose name the meeting's rules would not allow is kept as it is.
+void TestSessionOptions::captureHoldsWhatTheUserSees()
+{
+    QQuickItem* tab = QmlTest::Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab"));
+    QVERIFY(tab);
+    const QPoint origin = tab->mapToScene(QPointF(0, 0)).toPoint();
+    QWidget shared(m_view.get());
+    shared.setAutoFillBackground(true);
+    QPalette red = shared.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    shared.setPalette(red);
+    shared.setGeometry(origin.x(), origin.y() + 45, 160, 45);
+    shared.show();
+
+    const QString file = Capture(QStringLiteral("j~smith/pz5"));
+    QCOMPARE(file, m_documents.filePath(QStringLiteral("j~smith/pz5/Captures/capture.png")));
+    QVERIFY(!QFileInfo::exists(m_documents.filePath(QStringLiteral("jsmith"))));
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(160, 90));
+    QCOMPARE(QColor(image.pixel(80, 70)), QColor(Qt::red));
+    QVERIFY(QColor(image.pixel(2, 2)).lightness() > 240);
 }
 
 QTEST_MAIN(TestSessionOptions)

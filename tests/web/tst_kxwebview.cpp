@@ -15,6 +15,7 @@
 
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/loopbackports.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
 
@@ -173,6 +174,7 @@ private slots:
     void openUrlSchemes();
     void loginFormSubmitted();
     void pinAndLongScripts();
+    void meetingPageOpensOrSaysWhyNot();
 
 private:
     // A fresh main view with its room page element.
@@ -811,5 +813,32 @@ void TestKxWebView::pinAndLongScripts()
     QVERIFY(!page->shouldInterruptJavaScript());
 }
 
+// Opening the meeting page loads the page the service named, once; a page that does not come says
+// so in the view, and the next opening asks for it again.
+void TestKxWebView::meetingPageOpensOrSaysWhyNot()
+{
+    KxTest::ClosedLoopbackPort closed;
+    m_webHost->sessionUrl = QStringLiteral("https://127.0.0.1:%1/meeting").arg(closed.port());
+    KxWebView* view = NewView();
+    QVERIFY(!view->hasPage());
+    view->openServicePage(QStringLiteral("007"));
+    QCOMPARE(view->currentAccessCode(), QStringLiteral("7"));
+    QCOMPARE(view->savedUrl(), m_webHost->sessionUrl);
+    QWebFrame* frame = view->webView()->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(frame->toPlainText().contains(QLatin1String("This page could not be loaded")), 20000);
+    QVERIFY(frame->toPlainText().contains(QStringLiteral("127.0.0.1:%1").arg(closed.port())));
+    QVERIFY(!view->hasPage());
+
+    m_webHost->sessionUrl = Service(QStringLiteral("/room?ac=%1"));
+    view->openServicePage(QStringLiteral("7"));
+    QTRY_VERIFY_WITH_TIMEOUT(view->hasPage(), 20000);
+    QTRY_VERIFY(!frame->toPlainText().contains(QLatin1String("could not be loaded")));
+    const QString shown = view->savedUrl();
+    view->openServicePage(QStringLiteral("7"));
+    QCOMPARE(view->savedUrl(), shown);
+}
+
 KX_TEST_MAIN_ISOLATED(TestKxWebView)
+
+
 #include "tst_kxwebview.moc"

@@ -123,6 +123,8 @@ private slots:
     void changeDirectory();
     void fileCommands();
     void commandsQueued();
+    void failedSaveAnswered_data();
+    void failedSaveAnswered();
     void nameTable_data();
     void nameTable();
     void onlineCheck();
@@ -459,6 +461,44 @@ void TestTutoramaApi::commandsQueued()
     QCOMPARE(second.value(QStringLiteral("success")).toString(), QStringLiteral("false"));
     QCOMPARE(parse(m_api->getItem(QStringLiteral("two.txt"))).value(QStringLiteral("content")).toString(),
              QStringLiteral("second"));
+}
+
+void TestTutoramaApi::failedSaveAnswered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("saved") << "kept.txt" << true;
+    QTest::newRow("a folder of that name") << "Sub" << false;
+    QTest::newRow("not of the folder") << ".." << false;
+}
+
+// The page hears of an edit that was not kept; a kept one is not answered, as the page expects.
+void TestTutoramaApi::failedSaveAnswered()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+
+    QVERIFY(QDir(m_folder).mkdir(QStringLiteral("Sub")));
+    QSignalSpy answers(m_api.get(), &KxPortalFileApi::SignalResult);
+    m_api->updateItem(name, QStringLiteral("an edit"));
+    // The listing comes after the save: what the save answered is in by then.
+    m_api->listFiles();
+    QVERIFY(!WaitFor(answers, QStringLiteral("onGbListFiles")).isEmpty());
+    QJsonObject failed;
+    for (const QList<QVariant>& sent : answers) {
+        const QJsonObject answer = parse(sent.value(0).toString());
+        if (answer.value(QStringLiteral("action")).toString() == QLatin1String("onGbUpdatedItem"))
+            failed = answer;
+    }
+    if (saved) {
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(parse(m_api->getItem(name)).value(QStringLiteral("content")).toString(), QStringLiteral("an edit"));
+        return;
+    }
+    QCOMPARE(failed.value(QStringLiteral("filename")).toString(), name);
+    QCOMPARE(failed.value(QStringLiteral("success")).toString(), QStringLiteral("false"));
+    QVERIFY(!failed.value(QStringLiteral("error")).toString().isEmpty());
 }
 
 void TestTutoramaApi::nameTable_data()

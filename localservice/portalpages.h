@@ -1,0 +1,19 @@
+#pragma once
+
+#include "localservice/httpserver.h"
+
+#include <optional>
+
+// The few portal pages the client's web views load, served by the command API's server: the
+// meeting page (whose buttons send the page commands the client's bridge answers, and which lists
+// what the client tells it), the start page, what's new and support. Plain pages of this service:
+// no page of another site, no script but their own.
+class PortalPages
+{
+public:
+    static constexpr const char* kMeetingPath = "/portal/meeting";
+    static constexpr const char* kStartPath = "/portal/start";
+
+    // The page a GET of `request` asks for; none for any other request.
+    static std::optional<HttpReply> Answer(const HttpRequest& request);
+};

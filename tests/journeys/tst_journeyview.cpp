@@ -1,0 +1,116 @@
+// Journeys of what the main view shows: a meeting whose host does not let guests see the
+// participant list shows the guest no participant list and no hand-raise list, while the host keeps
+// the list; the meeting page comes from the service, and its commands reach the client.
+#include "tests/journeys/journeyfixture.h"
+
+#include <QtTest>
+
+namespace {
+
+// The sidebar's lists, below the action bar and above the chat, in a main window's picture.
+const QRect kSidebarLists(12, 70, 228, 190);
+
+// How many pixels of the lists' white ground the sidebar shows: the participant list and the
+// hand-raise list are white tables on the sidebar's grey.
+int ListPixels(const QImage& shown)
+{
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    int white = 0;
+    const QRect area = kSidebarLists & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            white += (image.pixel(x, y) & 0xffffff) == 0xffffff;
+    return white;
+}
+
+// The meeting page's Recordings button has a green of its own; the recordings bar under the page
+// the main view's dark blue.
+constexpr QRgb kPageButton = qRgb(0x1f, 0x7a, 0x4d);
+constexpr QRgb kRecordingsBar = qRgb(0x2b, 0x3a, 0x4a);
+// Where the Meeting Page tab is, and the page below the tabs.
+const QPoint kMeetingPageTab(413, 85);
+const QRect kPageArea(260, 100, 750, 600);
+
+// The centre of the pixels of `color` inside `area`; null when there are fewer than `least`.
+QPoint Centre(const QImage& shown, QRgb color, const QRect& area, int least)
+{
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    qint64 sx = 0;
+    qint64 sy = 0;
+    int n = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == (color & 0xffffff)) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    return n >= least ? QPoint(int(sx / n), int(sy / n)) : QPoint();
+}
+
+} // namespace
+
+class TestJourneyView : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void guestsSeeNoParticipantList();
+    void meetingPageCommandReachesTheClient();
+};
+
+void TestJourneyView::guestsSeeNoParticipantList()
+{
+    const ServiceStore::Meeting* held = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    QVERIFY(held);
+    ServiceStore::Meeting* meeting = m_service->Store().EditMeeting(held->id);
+    QVERIFY(meeting);
+    meeting->guestSeeParticipantList = false;
+
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs))
+        QFAIL(qPrintable(InRoom().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+
+    // The host sees the list with both in it; the guest's sidebar shows none of it.
+    constexpr int listArea = 150 * 60;
+    const bool hostSees = QTest::qWaitFor([&host] { return ListPixels(host.Grab()) > listArea; }, kJoinMs);
+    host.Screenshot(QStringLiteral("view-hidden-list"));
+    guest.Screenshot(QStringLiteral("view-hidden-list"));
+    QVERIFY2(hostSees, "the host's sidebar shows no participant list");
+    // The guest joined before the host's list filled: its view has settled on what it shows.
+    QCOMPARE(ListPixels(guest.Grab()), 0);
+}
+
+// The guest opens the Meeting Page tab: the page comes from the service over its TLS, and its
+// Recordings button, through the page's bridge, opens the recordings bar under the page.
+void TestJourneyView::meetingPageCommandReachesTheClient()
+{
+    QString why;
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    if (!WaitInRoom({QStringLiteral("Gina")}, kJoinMs))
+        QFAIL(qPrintable(InRoom().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+
+    QVERIFY2(guest.Click(kMeetingPageTab, 1, &why), qPrintable(why));
+    QPoint button;
+    const bool pageShown = QTest::qWaitFor(
+        [&] { return !(button = Centre(guest.Grab(), kPageButton, kPageArea, 400)).isNull(); }, kJoinMs);
+    guest.Screenshot(QStringLiteral("view-meeting-page"));
+    if (!pageShown)
+        QFAIL(qPrintable(guest.LogText().right(6000)));
+    QVERIFY(Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull());
+
+    QVERIFY2(guest.Click(button, 1, &why), qPrintable(why));
+    const bool barShown = QTest::qWaitFor(
+        [&] { return !Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull(); }, kJoinMs);
+    guest.Screenshot(QStringLiteral("view-meeting-page-recordings"));
+    QVERIFY2(barShown, qPrintable(guest.LogText().right(6000)));
+}
+
+QTEST_MAIN(TestJourneyView)
+#include "tst_journeyview.moc"

@@ -1,0 +1,160 @@
+// The share buttons of the main view's action bar and of the mini toolbar: both show the share's
+// real state, Pause while the screen goes out, Resume while it is paused, and Stop while presenting.
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The session options as the bars use them. As the real object does, it answers "paused" with the
+// engine's sharing flag (true while the screen goes out), and its pause is one toggle.
+class ShareState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isSessionInProgress MEMBER inSession NOTIFY connectedChanged)
+    Q_PROPERTY(bool isPresenter MEMBER presenter NOTIFY presenterChanged)
+    Q_PROPERTY(bool isConnecting MEMBER connecting NOTIFY connectingChanged)
+    Q_PROPERTY(bool isWbSharing READ no CONSTANT)
+    Q_PROPERTY(bool canRecord READ no CONSTANT)
+    Q_PROPERTY(bool isRecordingSession READ no CONSTANT)
+    Q_PROPERTY(bool isMyVoipMuted READ no CONSTANT)
+    Q_PROPERTY(bool hasPresenter READ no CONSTANT)
+
+public:
+    bool inSession = true;
+    bool presenter = true;
+    bool connecting = false;
+    bool sharing = true;
+    int stops = 0;
+
+    bool no() const { return false; }
+    Q_INVOKABLE bool isPresentationPaused() const { return sharing; }
+    Q_INVOKABLE bool isHandRaised() const { return false; }
+    Q_INVOKABLE bool isLocalParticipantHost() const { return true; }
+    Q_INVOKABLE bool isModeratorFull() const { return false; }
+    Q_INVOKABLE bool isSessionLocked() const { return false; }
+    Q_INVOKABLE void pauseSharing()
+    {
+        sharing = !sharing;
+        if (sharing)
+            emit presentationResume();
+        else
+            emit presentationPaused();
+    }
+    Q_INVOKABLE void resumeSharing() { pauseSharing(); }
+    Q_INVOKABLE void stopSharing() { ++stops; }
+
+signals:
+    void connectedChanged();
+    void presenterChanged();
+    void connectingChanged();
+    void presentationPaused();
+    void presentationResume();
+    void raiseHandChanged();
+    void isModeratorChanged();
+    void lockSessionComplete();
+    void unlockSessionComplete();
+    void sessionLockedChanged();
+};
+
+class WindowManagerStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool annotationToolBarIsVisible READ no CONSTANT)
+public:
+    bool no() const { return false; }
+};
+
+} // namespace
+
+// The views are compiled into a static library: its resources are registered by hand.
+static void initViews()
+{
+    Q_INIT_RESOURCE(qmlviews);
+}
+
+class TestShareButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initViews(); }
+    void barsShowTheShare_data();
+    void barsShowTheShare();
+
+private:
+    std::unique_ptr<QQuickWidget> Load(const QString& file);
+
+    ShareState m_options;
+    WindowManagerStandIn m_manager;
+};
+
+std::unique_ptr<QQuickWidget> TestShareButtons::Load(const QString& file)
+{
+    auto view = std::make_unique<QQuickWidget>();
+    view->rootContext()->setContextProperty(QStringLiteral("sessionOptions"), &m_options);
+    view->rootContext()->setContextProperty(QStringLiteral("windowManager"), &m_manager);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->resize(900, 44);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/qml/") + file));
+    if (view->status() != QQuickWidget::Ready) {
+        for (const QQmlError& error : view->errors())
+            qWarning() << error.toString();
+        return nullptr;
+    }
+    return view;
+}
+
+void TestShareButtons::barsShowTheShare_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("button"); // the pause and resume button
+    QTest::addColumn<QString>("stop");
+
+    QTest::newRow("action bar") << "ActionBar.qml" << "presentButton" << "stopPresentingButton";
+    QTest::newRow("mini toolbar") << "MiniToolBar.qml" << "shareButton" << "stopShareButton";
+}
+
+void TestShareButtons::barsShowTheShare()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, button);
+    QFETCH(QString, stop);
+
+    // A bar made while the share is live, as the main bar is found again after the mini toolbar.
+    m_options.presenter = true;
+    m_options.sharing = true;
+    const std::unique_ptr<QQuickWidget> view = Load(file);
+    QVERIFY(view);
+    emit m_options.connectedChanged();
+    auto* share = view->rootObject()->findChild<QQuickItem*>(button);
+    auto* stopButton = view->rootObject()->findChild<QQuickItem*>(stop);
+    QVERIFY(share && stopButton);
+    QCOMPARE(share->property("label").toString(), QStringLiteral("Pause"));
+    QVERIFY(stopButton->isVisible());
+
+    // A press pauses: the button offers the resume; the next press resumes.
+    QVERIFY(QMetaObject::invokeMethod(share, "clicked", Q_ARG(QVariant, QVariant::fromValue<QObject*>(share))));
+    QVERIFY(!m_options.sharing);
+    QCOMPARE(share->property("label").toString(), QStringLiteral("Resume"));
+    QVERIFY(stopButton->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(share, "clicked", Q_ARG(QVariant, QVariant::fromValue<QObject*>(share))));
+    QVERIFY(m_options.sharing);
+    QCOMPARE(share->property("label").toString(), QStringLiteral("Pause"));
+
+    // Stop ends the share; once the rights went the bar offers to share again.
+    QVERIFY(QMetaObject::invokeMethod(stopButton, "clicked", Q_ARG(QVariant, QVariant::fromValue<QObject*>(stopButton))));
+    QCOMPARE(m_options.stops, 1);
+    m_options.presenter = false;
+    m_options.sharing = false;
+    emit m_options.presenterChanged();
+    QVERIFY(!stopButton->isVisible());
+    QVERIFY(share->property("label").toString() != QLatin1String("Resume"));
+    m_options.stops = 0;
+}
+
+QTEST_MAIN(TestShareButtons)
+#include "tst_sharebuttons.moc"
