@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -36,7 +37,15 @@ void pz4::CreateWhiteboardAndAnnotation()
     if (!whiteboard) {
         // Slide pictures come only from the service: its own hosts, as the client learns them, and
         // the storage its answers name (SlotXpsS3).
-        KX::LinkPolicy::setStorageHostSource([] { return KX::KxWebHost::DefaultServiceHosts(); });
+        KX::LinkPolicy::setStorageHostSource([] {
+            // The service's origins ("https://host:port", or a host alone); pictures go by host.
+            QStringList hosts;
+            for (const QString& origin : KX::KxWebHost::DefaultServiceOrigins())
+                hosts << (origin.contains(QLatin1String("://")) ? QUrl(origin).host() : origin);
+            hosts.removeAll(QString());
+            hosts.removeDuplicates();
+            return hosts;
+        });
         auto* window = new KX::SharedWhiteBoard(this, 0, GetVersionText());
         window->connectToHost(this);
         window->initialize();
