@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+#include <utility>
+
 namespace {
 
 const QString kHangUpSound = QStringLiteral(":/Sounds/Resources/hangup.raw");
@@ -59,7 +61,7 @@ void pz4::InitializeCallState()
 
 void pz4::ResetSessionRoles()
 {
-    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId}) {
+    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId, &desktopControllerCall}) {
         if (!role->isNull())
             *role = QString();
     }
@@ -82,7 +84,8 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
         UpdateUiState(false);
         return;
     }
-    if (!offlineMode) {
+    // After a lost meeting the engine's failure repeats what the user was told.
+    if (!offlineMode && !std::exchange(meetingLostTold, false)) {
         QString message = code == Pz4ResultExplained ? text : QString();
         if (message.isEmpty() && client)
             message = client->ConnectionFailureText(code);
@@ -133,6 +136,8 @@ void pz4::SlotConnectedCall(bool connected)
         QMetaObject::invokeMethod(whiteboard, "SlotClearParticipants");
     if (connected != inCall) {
         inCall = connected;
+        if (connected)
+            meetingEndAnnounced = false;
         emit SignalConnectedCall(connected);
         if (ui.dockChat)
             ui.dockChat->SlotConnectedCall(connected);
@@ -218,6 +223,9 @@ void pz4::SlotPXDisconnected()
 {
     whiteboardPresenterRequest.clear();
     autoShareOffered = false;
+    // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
+    // window.
+    HideMiniToolbar(false);
     // A call offered by the far end outlives the session; the session's own state does not.
     const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
     if (voiceUp && phone && !phone->IsIncomingCall())
