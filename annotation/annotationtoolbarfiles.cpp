@@ -5,6 +5,7 @@
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
+#include "core/services/savefile.h"
 
 #include <QAction>
 #include <QDir>
@@ -129,7 +130,7 @@ bool AnnotationToolbar::saveAnnotation(const QString& path)
         problem = file.errorString();
     else if (!writer.write(composed))
         problem = writer.errorString();
-    else if (!file.commit())
+    else if (!commitSaveFile(file, &problem) && problem.isEmpty())
         problem = file.errorString();
     if (problem.isEmpty())
         return true;

@@ -7,6 +7,7 @@
 #include "core/services/appversion.h"
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
+#include "core/services/savefile.h"
 #include "core/services/settingsstore.h"
 #include "server/xps.h"
 
@@ -189,7 +190,7 @@ void KxUpdater::SlotFileDownloaded(QNetworkReply* reply)
         return;
     }
     const QString path = m_downloadFile->fileName();
-    if (!m_downloadFile->commit()) {
+    if (!commitSaveFile(*m_downloadFile)) {
         FailDownload(tr("The update could not be written to %1.").arg(path));
         return;
     }

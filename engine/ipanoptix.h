@@ -101,6 +101,9 @@ public:
     virtual HRESULT GetUseJp2k(bool* out) = 0;
     virtual HRESULT SetUseJp2k(bool on) = 0;
     virtual HRESULT GetUseDriver(bool* out) = 0;
+    // How long the far end of the call has sent nothing, keep-alives included, in milliseconds;
+    // S_FALSE (and 0) without a call.
+    virtual HRESULT GetPeerSilence(qint64* ms) = 0;
     virtual HRESULT SetUseDriver(bool on) = 0;
     virtual HRESULT GetPevLevels(int* out) = 0;
     virtual HRESULT SetPevLevels(int levels) = 0;

@@ -120,6 +120,7 @@ public:
     HRESULT GetUseJp2k(bool* out) override;
     HRESULT SetUseJp2k(bool on) override;
     HRESULT GetUseDriver(bool* out) override;
+    HRESULT GetPeerSilence(qint64* ms) override;
     HRESULT SetUseDriver(bool on) override;
     HRESULT GetPevLevels(int* out) override;
     HRESULT SetPevLevels(int levels) override;

@@ -94,6 +94,7 @@ HRESULT PanoptixLib::SetUsePev(bool on) { return Pass(&IPanoptix::SetUsePev, on)
 HRESULT PanoptixLib::GetUseJp2k(bool* out) { Zero(out, false); return Pass(&IPanoptix::GetUseJp2k, out); }
 HRESULT PanoptixLib::SetUseJp2k(bool on) { return Pass(&IPanoptix::SetUseJp2k, on); }
 HRESULT PanoptixLib::GetUseDriver(bool* out) { Zero(out, false); return Pass(&IPanoptix::GetUseDriver, out); }
+HRESULT PanoptixLib::GetPeerSilence(qint64* ms) { Zero(ms, qint64(0)); return Pass(&IPanoptix::GetPeerSilence, ms); }
 HRESULT PanoptixLib::SetUseDriver(bool on) { return Pass(&IPanoptix::SetUseDriver, on); }
 HRESULT PanoptixLib::GetPevLevels(int* out) { Zero(out, 0); return Pass(&IPanoptix::GetPevLevels, out); }
 HRESULT PanoptixLib::SetPevLevels(int levels) { return Pass(&IPanoptix::SetPevLevels, levels); }

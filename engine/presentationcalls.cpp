@@ -285,6 +285,20 @@ bool CPresentation::PeerIsServerEnd()
     return concrete && ModerationSlave::PeerHasAuthority(*concrete);
 }
 
+HRESULT CPresentation::GetPeerSilence(qint64* ms)
+{
+    if (!ms)
+        return E_POINTER;
+    *ms = 0;
+    ComPtr<INetworkCall> call;
+    if (!m_inCall || Failed(m_network->GetCall(call.Out())) || !call)
+        return S_FALSE;
+    ComPtr<INetworkCallInternal> internal;
+    if (Failed(call.QueryTo(Iid::NetworkCallInternal, &internal)) || !internal)
+        return S_FALSE;
+    return internal->GetSilence(ms);
+}
+
 HRESULT CPresentation::OnIncomingCall(const QUuid& call, const QString& name)
 {
     return Succeeded(Raise(&IPanoptixEvents::Incoming, call, name)) ? S_OK : S_FALSE;
@@ -305,6 +319,13 @@ HRESULT CPresentation::OnParticipantLeave(const QUuid& call)
     if (call == m_recorderCall)
         m_recorderCall = QUuid();
     Raise(&IPanoptixEvents::ParticipantLeave, call);
+    // A controller whose call ended sends no more key or button releases: what it held down is let
+    // go here and its control ends, whether or not a data server says so.
+    if (!call.isNull() && call == m_gate.Controller()) {
+        m_gate.OnControlGranted(call, false);
+        m_inputMgr->ReleaseHeld();
+        Raise(&IPanoptixEvents::ControlGranted, call, false);
+    }
     return S_OK;
 }
 

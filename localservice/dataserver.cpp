@@ -38,6 +38,12 @@ DataServer::DataServer(MeetingLookup lookup, QObject* parent) : QObject(parent),
 
 DataServer::~DataServer()
 {
+    Close();
+    m_context.SetPacketAllocator(nullptr);
+}
+
+void DataServer::Close()
+{
     if (m_listener) {
         m_listenerSink->Clear();
         m_listener->StopListening();
@@ -51,7 +57,6 @@ DataServer::~DataServer()
     m_links.clear();
     m_rooms.clear();
     m_listener.Reset();
-    m_context.SetPacketAllocator(nullptr);
 }
 
 bool DataServer::Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error)

@@ -51,6 +51,8 @@ public:
     // Loopback only; false with `error` when the port cannot be had.
     bool Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error);
     quint16 Port() const;
+    // Closes the data port and drops every call at once, as a data server that goes away does.
+    void Close();
 
     // The client id a participant presents to join `session`.
     QUuid IssueTicket(const QUuid& session, bool moderator, bool host);

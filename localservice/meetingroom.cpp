@@ -102,7 +102,8 @@ void MeetingRoom::Remove(const QUuid& call)
         SendGrantToAll(call, MediaTag::Presentation, kRevoke, kBroadcast);
     } else if (call == m_controller) {
         SetController(m_presenter);
-        SendGrantToAll(call, MediaTag::RemoteInput, kRevoke, kDirected, m_presenter);
+        // The presenter too: its desktop takes the gone controller's input until told.
+        SendGrantToAll(call, MediaTag::RemoteInput, kRevoke, kDirected);
     }
 }
 

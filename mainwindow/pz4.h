@@ -287,6 +287,9 @@ public slots:
     void SlotActionDisconnect();
     void SlotConnectedCall(bool connected);
     void SlotPXDisconnected();
+    // The data call ended without a hang-up of this client's (pz4meetinglost.cpp).
+    void SlotPXMeetingLost(const QString& accessCode, qint64 heardAt);
+    void SlotPXMeetingAnswering(bool answering);
     void SlotXpsAccountInfo(const CAccountInfo& account);
     void SlotActionAuto_Support_Mode();
     void SlotPXPresentationInformation(bool data, bool presenter, bool iAmPresenter, bool iAmPresenting);
@@ -372,6 +375,12 @@ private:
     QString recordingName;
     QString playbackCallId;
     QString controllerCallId;
+    // The participant whose control of this end's shared desktop was granted last, until revoked.
+    QString desktopControllerCall;
+    // A moderator's word ended the meeting: its end is no lost meeting.
+    bool meetingEndAnnounced = false;
+    // The lost meeting was told: the failure the engine reports after it says nothing new.
+    bool meetingLostTold = false;
     bool remoteControlActive = false;
     QString pendingSupportRequest;
     bool autoShareOffered = false;
@@ -420,6 +429,10 @@ public slots:
 
 private:
     void ShowNotice(const char* code, const QString& text);
+    // A notice that does not hold up the caller (the meeting goes on under it); closes itself when
+    // the user closes it.
+    QMessageBox* ShowPassingNotice(const QString& title, const QString& text);
+    QPointer<QMessageBox> notAnsweringNotice;
     // The local snapshot window and its refresh box, made by the snapshot action when it exists.
     QPointer<QWidget> localSnapshotWindow;
     QPointer<QAbstractButton> localSnapshotRefresh;

@@ -105,6 +105,8 @@ void pz4::SlotPXClientCommandReceived(const QString& callGuid, const QString& te
     case PeerText::FreeCommand:
         break;
     }
+    if (equalsWord(text, "zap") || equalsWord(text, "end"))
+        meetingEndAnnounced = IsRecordedModerator(callGuid) || departedModerators.contains(callGuid.toUpper());
     if (equalsWord(text, "zap")) {
         ShowModeratorNotice(callGuid, QStringLiteral("E0010302: ") + tr("You were disconnected by a moderator"));
     } else if (equalsWord(text, "end")) {

@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+#include <utility>
+
 namespace {
 
 const QString kHangUpSound = QStringLiteral(":/Sounds/Resources/hangup.raw");
@@ -60,7 +62,8 @@ void pz4::InitializeCallState()
 
 void pz4::ResetSessionRoles()
 {
-    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId, &pinCheckedSupporter}) {
+    for (QString* role : {&recorderCallId, &playbackCallId, &recordingName, &controllerCallId, &pinCheckedSupporter,
+                          &desktopControllerCall}) {
         if (!role->isNull())
             *role = QString();
     }
@@ -83,7 +86,8 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
         UpdateUiState(false);
         return;
     }
-    if (!offlineMode) {
+    // After a lost meeting the engine's failure repeats what the user was told.
+    if (!offlineMode && !std::exchange(meetingLostTold, false)) {
         QString message = code == Pz4ResultExplained ? text : QString();
         if (message.isEmpty() && client)
             message = client->ConnectionFailureText(code);
@@ -139,6 +143,8 @@ void pz4::SlotConnectedCall(bool connected)
         QMetaObject::invokeMethod(whiteboard, "SlotClearParticipants");
     if (connected != inCall) {
         inCall = connected;
+        if (connected)
+            meetingEndAnnounced = false;
         emit SignalConnectedCall(connected);
         if (ui.dockChat)
             ui.dockChat->SlotConnectedCall(connected);
@@ -224,6 +230,9 @@ void pz4::SlotPXDisconnected()
 {
     whiteboardPresenterRequest.clear();
     autoShareOffered = false;
+    // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
+    // window.
+    HideMiniToolbar(false);
     // A call offered by the far end outlives the session; the session's own state does not.
     const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
     if (voiceUp && phone && !phone->IsIncomingCall())

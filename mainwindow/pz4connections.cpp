@@ -183,6 +183,8 @@ const std::vector<Pz4Connection> kConnections = {
     {142, 'K', "client", "SignalConnecting()", "window", "SlotPXConnecting()", Qt::QueuedConnection, Now},
     {143, 'K', "client", "SignalConnected(QString,bool)", "window", "SlotPXConnected(QString,bool)", Qt::QueuedConnection, Now},
     {144, 'K', "client", "SignalDisconnected()", "window", "SlotPXDisconnected()", Qt::QueuedConnection, Now},
+    {211, 'K', "client", "SignalMeetingLost(QString,qint64)", "window", "SlotPXMeetingLost(QString,qint64)", Qt::QueuedConnection, Now},
+    {212, 'K', "client", "SignalMeetingAnswering(bool)", "window", "SlotPXMeetingAnswering(bool)", Qt::QueuedConnection, Now},
     {145, 'K', "client", "SignalConnectionFailed(EPz4Result,QString)", "window", "SlotPXConnectionFailed(EPz4Result,QString)", Qt::QueuedConnection, Now},
     {146, 'K', "client", "SignalMyStatusPresenter(bool,bool,bool)", "window", "SlotPXMyStatusPresenter(bool,bool,bool)", Qt::QueuedConnection, Now},
     {147, 'K', "client", "SignalPresentationVisible(bool,bool)", "window", "SlotPXPresentationVisible(bool,bool)", Qt::QueuedConnection, Now},

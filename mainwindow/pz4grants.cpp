@@ -235,6 +235,10 @@ void pz4::RefuseSupport(const QString& provider)
 
 void pz4::SlotPXControlGranted(const QString& call, bool granted)
 {
+    if (granted)
+        desktopControllerCall = call;
+    else if (call.compare(desktopControllerCall, Qt::CaseInsensitive) == 0)
+        desktopControllerCall.clear();
     CParticipant* participant = FindParticipant(call);
     if (!participant) {
         remoteControlActive = false;

@@ -10,11 +10,28 @@
 #include "core/services/logwindow.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QTextDocument>
 
 void pz4::ShowNotice(const char* code, const QString& text)
 {
     showErrorDialog(QLatin1String(code) + QStringLiteral(": ") + text, GetActiveWindow());
+}
+
+QMessageBox* pz4::ShowPassingNotice(const QString& title, const QString& text)
+{
+    LogWindow::Log(QStringLiteral("Gui: Notice: %1").arg(text), 3);
+    QMessageBox* notice = showMessageBoxWithLogo(title, text, GetActiveWindow(), false, QMessageBox::Information,
+                                                 QMessageBox::Ok, false);
+    notice->setTextFormat(Qt::PlainText);
+    // What it lists (chat lines that were lost, say) can be copied out.
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    connect(notice, &QMessageBox::finished, notice, [notice] {
+        dialogParentTake(notice);
+        notice->close();
+    });
+    return notice;
 }
 
 void pz4::SlotXpsRecorderCommandTimeOut()

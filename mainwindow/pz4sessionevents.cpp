@@ -286,6 +286,14 @@ void pz4::SlotPXParticipantLeave(const QString& call)
         SetLastDataLeaveClient(participant->ClientText());
         if (IsRecordedModerator(call))
             departedModerators.insert(call.toUpper());
+        // The engine has let go of what the controller held; the presenter learns why control ended.
+        if (!desktopControllerCall.isEmpty() && call.compare(desktopControllerCall, Qt::CaseInsensitive) == 0) {
+            desktopControllerCall.clear();
+            if (client && client->IAmPresenter()) {
+                const QString text = tr("Remote control was terminated: %1 left the meeting.").arg(participant->name);
+                ShowPassingNotice(QStringLiteral("PZ5"), QStringLiteral("E0010305: ") + text);
+            }
+        }
     }
     emit SignalParticipantLeave(call);
 }

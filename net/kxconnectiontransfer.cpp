@@ -101,7 +101,9 @@ QString KxConnection::FinishTransferBody(int status, const QString& body)
     StampTransfer(false);
     QString result = body;
     const bool hadFile = m_file != nullptr;
-    const bool fileOk = hadFile && m_file->error() == QFileDevice::NoError;
+    // A download's last bytes are still buffered: a full disk shows only when they are flushed.
+    const bool flushed = !hadFile || m_requestId != KxHttpRequest::kDownloadId || m_file->flush();
+    const bool fileOk = hadFile && flushed && m_file->error() == QFileDevice::NoError;
     CloseFile();
     if (m_requestId == KxHttpRequest::kDownloadId) {
         if (status == 200 && fileOk) {

@@ -188,6 +188,9 @@ void ChatDockWidget::SlotConnectedCall(bool keepText)
     if (m_targetBox)
         m_targetBox->clear();
     m_currentTarget.clear();
+    // A new call starts afresh; at the end of one what was sent stays, to tell what was lost.
+    if (keepText)
+        m_sent.clear();
     if (!keepText)
         ClearChat();
 }

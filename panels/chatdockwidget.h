@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QPointer>
+#include <QVector>
 
 class CParticipant;
 class IPanelHost;
@@ -64,6 +65,8 @@ public:
     void ReceiveChat(const QString& callGuid, const QString& text, bool isPrivate, bool isMarkup);
     void AddSystemMessage(const QString& callGuid, const QString& notice);
     void AddLineForParticipant(CParticipant* p, const QString& line);
+    // The lines this user sent after `at` (ms since the epoch), oldest first.
+    QStringList LinesSentSince(qint64 at) const;
     void SetEmoticons(bool on);
     bool EmoticonsEnabled() const { return m_emoticonsEnabled; }
 
@@ -153,6 +156,15 @@ private:
     QIcon m_unreadIcon;
     QIcon m_readIcon;
     QString m_currentTarget;
+    // What this user sent in this call and when (ms since the epoch), the latest few.
+    struct SentLine
+    {
+        qint64 at;
+        QString text;
+    };
+    QVector<SentLine> m_sent;
+    static constexpr int kSentLinesKept = 50;
+    void NoteSent(const QString& text);
     QString m_publicLabel;
     QString m_moderatorsLabel;
     QString m_replyTarget;

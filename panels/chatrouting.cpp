@@ -13,6 +13,7 @@
 #include "prefs/pref.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QWidget>
 
 using namespace KX;
@@ -81,6 +82,7 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
         FormatChatLine(line, me, Plain, text, false);
         AppendToTranscript(target, line);
         m_host->SendChatToCall(QString(), text);
+        NoteSent(text);
         ShowLine(line);
         return S_OK;
     }
@@ -118,8 +120,26 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
     } else {
         m_host->SendChatToCall(target->CallText(), text);
     }
+    NoteSent(text);
     ShowLine(shown);
     return S_OK;
+}
+
+void ChatDockWidget::NoteSent(const QString& text)
+{
+    m_sent.append({QDateTime::currentMSecsSinceEpoch(), text});
+    if (m_sent.size() > kSentLinesKept)
+        m_sent.remove(0, m_sent.size() - kSentLinesKept);
+}
+
+QStringList ChatDockWidget::LinesSentSince(qint64 at) const
+{
+    QStringList lines;
+    for (const SentLine& line : m_sent) {
+        if (line.at >= at)
+            lines << line.text;
+    }
+    return lines;
 }
 
 // Only a moderator's commands go out; anybody else's are swallowed.

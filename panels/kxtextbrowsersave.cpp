@@ -3,6 +3,7 @@
 
 #include "core/desktop/fileutils.h"
 #include "core/services/dialoghelpers.h"
+#include "core/services/savefile.h"
 #include "core/services/settingsstore.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocumentFragment>
 
 using namespace KX;
@@ -25,6 +27,16 @@ QString ExtensionOf(const QString& filter)
 {
     const int star = filter.indexOf(QLatin1String("*."));
     return star < 0 ? kDefaultExtension : filter.mid(star + 2, kExtensionLength).trimmed();
+}
+
+// A PDF cut short on a full disk lacks its end-of-file mark: the printer does not say so itself.
+bool PdfIsWhole(const QString& path)
+{
+    QFile file(path);
+    constexpr qint64 kTail = 32;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kTail || !file.seek(file.size() - kTail))
+        return false;
+    return file.read(kTail).contains("%%EOF");
 }
 
 } // namespace
@@ -64,11 +76,20 @@ HRESULT KxTextBrowser::SaveAs(const QString& filter, const QString& path, bool s
 
     QString error;
     if (extension == QLatin1String("pdf")) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target);
-        if (!PrintTo(printer, selectionOnly) || !QFileInfo(target).isFile())
-            error = tr("the PDF could not be written");
+        // The printer writes its file as it goes: it prints to a file of its own, and the target
+        // is replaced only by a whole PDF, so a failed print leaves an earlier file as it was.
+        QTemporaryFile part(target + QStringLiteral(".XXXXXX"));
+        if (!part.open()) {
+            error = part.errorString();
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(part.fileName());
+            if (!PrintTo(printer, selectionOnly) || !PdfIsWhole(part.fileName()))
+                error = tr("the PDF could not be written");
+            else
+                saveFileBytes(target, part.readAll(), &error);
+        }
     } else {
         // A saved page names its encoding, so a browser shows every character as written.
         QString text;
@@ -78,13 +99,7 @@ HRESULT KxTextBrowser::SaveAs(const QString& filter, const QString& path, bool s
             text = textCursor().selection().toHtml("utf-8");
         else
             text = document()->toHtml("utf-8");
-        QFile file(target);
-        const QByteArray bytes = text.toUtf8();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            error = file.errorString();
-        else if (file.write(bytes) != bytes.size() || !file.flush())
-            error = file.errorString();
-        file.close();
+        saveFileBytes(target, text.toUtf8(), &error);
     }
     if (error.isEmpty())
         return S_OK;

@@ -415,7 +415,10 @@ KX::HRESULT Pref::Save(QString* error)
         return RemoveStored(error);
     if (m_encoded)
         return settingsSetEncoded(m_key, m_value.toString(), error);
-    return settingsSetValue(m_key, m_value);
+    const KX::HRESULT hr = settingsSetValue(m_key, m_value);
+    if (KX::Failed(hr) && error)
+        *error = settingsWriteError();
+    return hr;
 }
 
 bool Pref::IsModified() const
@@ -460,5 +463,8 @@ KX::HRESULT Pref::RemoveStored(QString* error)
     // A protected value lives in the Secret Service: removing only the file's key would keep it.
     if (m_encoded)
         return settingsRemoveEncoded(m_key, error);
-    return settingsRemove(m_key);
+    const KX::HRESULT hr = settingsRemove(m_key);
+    if (KX::Failed(hr) && error)
+        *error = settingsWriteError();
+    return hr;
 }

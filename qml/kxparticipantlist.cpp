@@ -16,6 +16,8 @@ constexpr int kLogLevel = 99;
 KxParticipantList::KxParticipantList(QObject* parent)
     : KxModeratorEditRows(parent)
 {
+    // A call that ends empties the list in one go: the heading's count follows that too.
+    connect(this, &QAbstractItemModel::modelReset, this, &KxParticipantList::participantCountChanged);
 }
 
 KxParticipantList::~KxParticipantList() = default;

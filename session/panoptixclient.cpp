@@ -269,6 +269,7 @@ HRESULT PanoptixClient::ShutdownEngine()
         ResetSession();
         return KX::S_FALSE;
     }
+    NoteHangUp();
     pEngine->Stop();
     pEngine->SetEventSink(nullptr);
     KX::ReleasePanoptix(&pEngine);

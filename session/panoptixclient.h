@@ -262,8 +262,34 @@ public slots:
 
 signals:
     void SignalDisconnectedForRestart(bool bDisconnected);
+    // While the call stands: the far end went silent for two keep-alive periods (false), or was
+    // heard again (true).
+    void SignalMeetingAnswering(bool answering);
+    // The data call to the meeting of `accessCode` ended without this client hanging up. `heardAt`
+    // (ms since the epoch) is when the far end was last heard: what was sent after it may never
+    // have arrived.
+    void SignalMeetingLost(const QString& accessCode, qint64 heardAt);
+
+public:
+    bool MeetingAnswering() const { return !bNotAnswering; }
+    // How often the link is looked at while the call stands.
+    static constexpr int kLinkWatchMs = 5000;
+    // Two keep-alive periods without a word from the far end.
+    static constexpr qint64 kNotAnsweringMs = 60000;
 
 private:
+    // Reads how long the far end has been silent (panoptixclientlink.cpp).
+    void WatchLink();
+    void StartLinkWatch();
+    // Ends the watch; true when the call ended without this client hanging up.
+    bool StopLinkWatch();
+    // This client ends the call itself: its end is no lost meeting.
+    void NoteHangUp() { bHangUpRequested = true; }
+    QTimer linkTimer;
+    qint64 lastHeardAt = 0;
+    bool bNotAnswering = false;
+    bool bHangUpRequested = false;
+
     void RestartDisconnect();
     QTimer restartTimer;
     int m_restartDelayMs = 2000;

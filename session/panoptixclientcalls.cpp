@@ -128,6 +128,7 @@ HRESULT PanoptixClient::SlotHangUp()
     bPresentationVisible = bPresentationMinimized = bConnected = bEncrypted = bHost = false;
     eAccountType = EAccountType(0);
     const bool abandon = bSessionLookupPending || bConnecting;
+    NoteHangUp();
     const HRESULT hr = pEngine ? pEngine->HangUp() : E_FAIL;
     // The main window ended the voice call before this; a dial that never got going is over too.
     if (pStateEngine)

@@ -91,6 +91,7 @@ void PanoptixClient::QEventConnected(const QString& strCallGuid, bool encrypted)
 {
     callTimer.stop();
     bConnected = true;
+    StartLinkWatch();
     bDnsFailed = false;
     strMyCallGuid = strCallGuid;
     bEncrypted = encrypted;
@@ -115,6 +116,7 @@ void PanoptixClient::QEventConnected(const QString& strCallGuid, bool encrypted)
 void PanoptixClient::QEventDisconnected()
 {
     callTimer.stop();
+    const bool lost = bConnected && StopLinkWatch();
     bConnected = false;
     if (pXps)
         pXps->SetInSession(false);
@@ -127,6 +129,8 @@ void PanoptixClient::QEventDisconnected()
     strControllerCallGuid.clear();
     bModerator = bHasPresenter = bIAmPresenter = bIAmPresenting = bIAmPresentingDesktop = false;
     bPresentationVisible = bPresentationMinimized = bControlGranted = bIHaveControl = false;
+    if (lost)
+        emit SignalMeetingLost(strAccessCode, lastHeardAt);
     emit SignalDisconnected();
     EmitPresentationInformation();
     ResetSession();

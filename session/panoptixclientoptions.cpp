@@ -45,6 +45,7 @@ qint32 askInt(IPanoptix* engine, Query query, qint32 missing)
 // The engine has no separate disconnect; ending the data call is what drops its connection.
 HRESULT PanoptixClient::Disconnect()
 {
+    NoteHangUp();
     if (pEngine)
         pEngine->HangUp();
     return S_OK;
@@ -52,7 +53,10 @@ HRESULT PanoptixClient::Disconnect()
 
 HRESULT PanoptixClient::HangUp()
 {
-    return bConnected && pEngine ? pEngine->HangUp() : E_FAIL;
+    if (!bConnected || !pEngine)
+        return E_FAIL;
+    NoteHangUp();
+    return pEngine->HangUp();
 }
 
 // The viewer's minimised state is what hides it from the user.
@@ -240,6 +244,7 @@ void PanoptixClient::SetRestartDelay(int milliseconds)
 void PanoptixClient::RestartDisconnect()
 {
     // The engine may have been released during the pause.
+    NoteHangUp();
     const bool disconnected = pEngine && pEngine->HangUp() == S_OK;
     emit SignalDisconnectedForRestart(disconnected);
 }

@@ -2,10 +2,13 @@
 
 #include "core/services/secretstore.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace KX;
 
@@ -30,15 +33,151 @@ QString secretService()
     return kOrganisation + QLatin1Char('/') + g_application;
 }
 
+// Guarded by g_mutex too: why the last write did not reach the file, empty after a good one.
+QString g_writeError;
+
+void makeStoreLocked()
+{
+    g_store = std::make_unique<QSettings>(g_format, QSettings::UserScope, kOrganisation, g_application);
+}
+
+// What a just written file must show: a line for every key the store held, and its last line
+// whole. The file is read as bytes: a second QSettings on it would share the store's cached copy.
+bool readsBack(const QString& path, int keys)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        return false;
+    int entries = 0;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray entry = line.trimmed();
+        if (!entry.isEmpty() && !entry.startsWith('[') && !entry.startsWith(';') && entry.contains('='))
+            ++entries;
+    }
+    return entries >= keys;
+}
+
+struct FileStamp
+{
+    struct stat info {};
+    bool present = false;
+
+    explicit FileStamp(const QByteArray& path) { present = ::stat(path.constData(), &info) == 0; }
+    bool SameFile(const FileStamp& other) const
+    {
+        return present && other.present && info.st_dev == other.info.st_dev && info.st_ino == other.info.st_ino;
+    }
+    bool Same(const FileStamp& other) const
+    {
+        return present == other.present && (!present || (SameFile(other) && info.st_size == other.info.st_size
+                                                          && info.st_mtim.tv_sec == other.info.st_mtim.tv_sec
+                                                          && info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec));
+    }
+};
+
+// Runs a write of the settings library so that it never leaves a good settings file replaced by a
+// short one: on a full disk the library renames a file cut short over the old one and reports no
+// error. The file as it was stays reachable under a second name during the write (a hard link,
+// which needs no room on the disk) and comes back when what was written does not read back whole.
+// `write` answers whether the library reported success, and the keys the file must now hold.
+template <typename Write>
+bool writeGuarded(const QString& path, Write write)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray kept = QFile::encodeName(path + QStringLiteral(".kept"));
+    const FileStamp before(file);
+    ::unlink(kept.constData());
+    const bool keeping = before.present && ::link(file.constData(), kept.constData()) == 0;
+    QStringList held;
+    const bool reported = write(&held);
+    const FileStamp after(file);
+    // A store with nothing to write leaves the file alone; only a new file needs reading.
+    const bool good = reported && (after.Same(before) || (after.present && readsBack(path, held.size())));
+    // Renaming a link over the file it links to does nothing: where the file stayed, the link
+    // only goes.
+    if (keeping && (good || after.SameFile(before) || ::rename(kept.constData(), file.constData()) != 0))
+        ::unlink(kept.constData());
+    return good;
+}
+
+// Writes the store's changes to its file. Callers hold g_mutex.
+bool syncLocked()
+{
+    if (!g_store)
+        return false;
+    const QString path = g_store->fileName();
+    if (writeGuarded(path, [](QStringList* held) {
+            g_store->sync();
+            // After a sync the store holds what it merged from the file and wrote back.
+            *held = g_store->allKeys();
+            return g_store->status() == QSettings::NoError;
+        })) {
+        g_writeError.clear();
+        return true;
+    }
+    g_writeError = QStringLiteral("The settings file %1 could not be written (is the disk full?); it keeps its "
+                                  "earlier values.")
+                       .arg(path);
+    return false;
+}
+
+// A store goes with a last write of what it still holds: guarded like every other.
+void dropLocked()
+{
+    if (!g_store)
+        return;
+    writeGuarded(g_store->fileName(), [](QStringList* held) {
+        *held = g_store->allKeys();
+        g_store.reset();
+        return true;
+    });
+}
+
+// The keys a write changes, as they were: a write the file did not take is taken back, so the
+// store answers what the disk holds. (The settings library shares one copy of a file among its
+// objects and keeps a failed change in it, so a store made anew would still hold it.)
+class Undo
+{
+public:
+    void remember(const QString& key)
+    {
+        m_keys.append({key, g_store->contains(key), g_store->value(key)});
+    }
+    HRESULT settle(bool synced)
+    {
+        if (synced)
+            return S_OK;
+        for (auto it = m_keys.crbegin(); it != m_keys.crend(); ++it) {
+            if (it->present)
+                g_store->setValue(it->key, it->value);
+            else
+                g_store->remove(it->key);
+        }
+        return E_FAIL;
+    }
+
+private:
+    struct Entry
+    {
+        QString key;
+        bool present;
+        QVariant value;
+    };
+    QVector<Entry> m_keys;
+};
+
 // Both callers hold g_mutex.
 HRESULT openLocked(const QString& application)
 {
     g_application = application.trimmed();
     if (g_store) {
-        g_store->sync();
-        g_store.reset();
+        syncLocked();
+        dropLocked();
     }
-    g_store = std::make_unique<QSettings>(g_format, QSettings::UserScope, kOrganisation, g_application);
+    makeStoreLocked();
     return g_store ? S_OK : E_FAIL;
 }
 
@@ -46,18 +185,20 @@ HRESULT setLocked(const QString& key, const QVariant& value)
 {
     if (!g_store)
         return E_FAIL;
+    Undo undo;
+    undo.remember(key);
     g_store->setValue(key, value);
-    g_store->sync();
-    return S_OK;
+    return undo.settle(syncLocked());
 }
 
 HRESULT removeLocked(const QString& key)
 {
     if (!g_store)
         return E_FAIL;
+    Undo undo;
+    undo.remember(key);
     g_store->remove(key);
-    g_store->sync();
-    return S_OK;
+    return undo.settle(syncLocked());
 }
 
 // A store whose file cannot be written still answers from memory: the probe has to reach the disk.
@@ -66,9 +207,7 @@ bool probe()
     QMutexLocker locker(&g_mutex);
     if (!g_store)
         return false;
-    g_store->setValue(kProbeKey, true);
-    g_store->sync();
-    const bool kept = g_store->status() == QSettings::NoError && g_store->value(kProbeKey).toBool();
+    const bool kept = Succeeded(setLocked(kProbeKey, true)) && g_store->value(kProbeKey).toBool();
     removeLocked(kProbeKey);
     return kept;
 }
@@ -118,7 +257,8 @@ HRESULT settingsClose()
     QMutexLocker locker(&g_mutex);
     if (!g_store)
         return S_FALSE;
-    g_store.reset();
+    syncLocked();
+    dropLocked();
     return S_OK;
 }
 
@@ -127,8 +267,7 @@ HRESULT settingsSync()
     QMutexLocker locker(&g_mutex);
     if (!g_store)
         return E_FAIL;
-    g_store->sync();
-    return S_OK;
+    return syncLocked() ? S_OK : E_FAIL;
 }
 
 HRESULT settingsSetValue(const QString& key, const QVariant& value)
@@ -142,10 +281,12 @@ HRESULT settingsSetValues(const QVector<QPair<QString, QVariant>>& values)
     QMutexLocker locker(&g_mutex);
     if (!g_store)
         return E_FAIL;
-    for (const auto& value : values)
+    Undo undo;
+    for (const auto& value : values) {
+        undo.remember(value.first.trimmed());
         g_store->setValue(value.first.trimmed(), value.second);
-    g_store->sync();
-    return S_OK;
+    }
+    return undo.settle(syncLocked());
 }
 
 QVariant settingsGetValue(const QString& key, const QVariant& defaultValue, bool writeBack)
@@ -280,6 +421,12 @@ QString settingsDecodeText(const QString& text)
     if (t.isEmpty())
         return QString();
     return QString::fromUtf8(scramble(QByteArray::fromBase64(t.toUtf8()))).trimmed();
+}
+
+QString settingsWriteError()
+{
+    QMutexLocker locker(&g_mutex);
+    return g_writeError;
 }
 
 QString settingsFileName()

@@ -49,6 +49,9 @@ void settingsSetRunValue(const QString& key, const QVariant& value);
 bool settingsRunValue(const QString& key, QVariant* value);
 void settingsClearRunValues();
 
+// Why the last write of the store did not reach its file (which then kept its earlier values);
+// empty after a write that did.
+QString settingsWriteError();
 // Where the open store keeps its file, and its format; for diagnostics and tests.
 QString settingsFileName();
 QSettings::Format settingsFormat();

@@ -292,6 +292,17 @@ HRESULT Call::SendKeepAlive()
     return SendBuilt(1, [](std::uint8_t* buffer, std::uint32_t) { CallMessages::WriteKeepAlive(buffer); });
 }
 
+HRESULT Call::GetSilence(qint64* ms)
+{
+    if (!ms)
+        return E_POINTER;
+    *ms = 0;
+    if (!Stands() || m_lastHeardMs < 0)
+        return S_FALSE;
+    *ms = std::max<qint64>(0, CoarseMonotonicMs() - m_lastHeardMs);
+    return S_OK;
+}
+
 HRESULT Call::SendConnectRequest(bool withPassword)
 {
     return SendBuilt(0, [this, withPassword](std::uint8_t* buffer, std::uint32_t) {

@@ -60,6 +60,7 @@ public:
 
     // INetworkCallInternal
     HRESULT SendKeepAlive() override;
+    HRESULT GetSilence(qint64* ms) override;
 
     // INetworkModeration
     HRESULT RequestPresentation(bool on) override;

@@ -27,6 +27,9 @@ class INetworkCallInternal : public IBaseObject
 {
 public:
     virtual HRESULT SendKeepAlive() = 0;
+    // How long the peer has been silent, in milliseconds; S_FALSE (and 0) while the call does not
+    // stand.
+    virtual HRESULT GetSilence(qint64* ms) = 0;
 
 protected:
     ~INetworkCallInternal() = default;

@@ -353,6 +353,11 @@ Rectangle {
                 windowManager.hideUndockedHandRaisePanel()
         }
     }
+    // A call that ends, lost or left, empties the list without a leave for each: the heading follows.
+    Connections {
+        target: participantList
+        function onParticipantCountChanged() { root.participantCount = participantList.participantCount() }
+    }
     // The shared board is only watched: its editing tool bars go while it is the current tab.
     Connections {
         target: windowManager

@@ -1,6 +1,7 @@
 #include "core/services/settingsstore.h"
 
 #include "core/services/secretstore.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ private slots:
     void secretAskedWhileWaitingForAnother();
     void severalThreads();
     void unwritableStoreDoesNotOpen();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
     void cleanupTestCase();
 };
 
@@ -253,6 +256,66 @@ void TestSettingsStore::unwritableStoreDoesNotOpen()
     QCOMPARE(settingsOpen(), E_FAIL);
     QCOMPARE(settingsSetValue(QStringLiteral("k"), 1), E_FAIL);
     QVERIFY(QFile::remove(folder));
+    QCOMPARE(settingsOpen(), S_OK);
+}
+
+void TestSettingsStore::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("not a byte left") << qint64(0);
+    // Room for the settings library's lock file only: its new file is cut in the last flush.
+    QTest::newRow("one page left") << qint64(4096);
+}
+
+// On a disk that fills up the settings file keeps every earlier value byte for byte, through the
+// failed write and the closing at exit; the failed write says so and the store reads the file.
+void TestSettingsStore::fullDiskKeepsTheFile()
+{
+    QFETCH(qint64, room);
+    if (settingsFileName().isEmpty())
+        QCOMPARE(settingsOpen(), S_OK);
+    const QString file = settingsFileName();
+    auto bytesOnDisk = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(settingsClose(), S_OK);
+    {
+        KxTest::FullDisk disk(QFileInfo(file).absolutePath());
+        if (!disk.mounted()) {
+            QCOMPARE(settingsOpen(), S_OK);
+            QSKIP(qPrintable(disk.reason()));
+        }
+        QCOMPARE(settingsOpen(), S_OK);
+        QCOMPARE(settingsFileName(), file);
+        QVector<QPair<QString, QVariant>> values;
+        for (int i = 0; i < 40; ++i)
+            values.append({QStringLiteral("pref_kept%1").arg(i), QStringLiteral("value %1 of the earlier file").arg(i)});
+        QCOMPARE(settingsSetValues(values), S_OK);
+        QCOMPARE(settingsSetValue(QStringLiteral("custom_webserver_url"), QStringLiteral("https://a.example")), S_OK);
+        const QByteArray earlier = bytesOnDisk();
+        QVERIFY(earlier.contains("pref_kept39"));
+        QVERIFY(settingsWriteError().isEmpty());
+
+        QVERIFY(disk.fill(room));
+        QCOMPARE(settingsSetValue(QStringLiteral("custom_webserver_url"), QStringLiteral("https://b.example")), E_FAIL);
+        QVERIFY2(settingsWriteError().contains(file), qPrintable(settingsWriteError()));
+        QCOMPARE(bytesOnDisk(), earlier);
+        QCOMPARE(settingsGetString(QStringLiteral("custom_webserver_url"), QString(), false),
+                 QStringLiteral("https://a.example"));
+        QCOMPARE(settingsRemove(QStringLiteral("pref_kept3")), E_FAIL);
+        QCOMPARE(settingsClose(), S_OK);
+        QCOMPARE(bytesOnDisk(), earlier);
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+
+        // With room again the next write lands.
+        disk.empty();
+        QCOMPARE(settingsOpen(), S_OK);
+        QCOMPARE(settingsSetValue(QStringLiteral("custom_webserver_url"), QStringLiteral("https://b.example")), S_OK);
+        QCOMPARE(onDisk(QStringLiteral("custom_webserver_url")).toString(), QStringLiteral("https://b.example"));
+        QCOMPARE(onDisk(QStringLiteral("pref_kept39")).toString(), QStringLiteral("value 39 of the earlier file"));
+        QCOMPARE(settingsClose(), S_OK);
+    }
     QCOMPARE(settingsOpen(), S_OK);
 }
 

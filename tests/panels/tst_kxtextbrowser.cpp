@@ -5,6 +5,7 @@
 #include "core/desktop/fileutils.h"
 #include "core/services/settingsstore.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QAction>
@@ -77,6 +78,8 @@ private slots:
     void saveAs();
     void failuresAreReported_data();
     void failuresAreReported();
+    void fullDiskKeepsTheEarlierFile_data();
+    void fullDiskKeepsTheEarlierFile();
     void dialogOffersTheLastFolder();
     void contextMenu_data();
     void contextMenu();
@@ -168,6 +171,47 @@ void TestKxTextBrowser::failuresAreReported()
     QCOMPARE(view.SaveAs(KxTextBrowser::SaveFilters().at(filter), path, false), KX::E_FAIL);
     QVERIFY2(shown.startsWith(QStringLiteral("E3011401: The chat could not be saved to '")), qPrintable(shown));
     QVERIFY(shown.contains(QStringLiteral("missing/folder/chat.")));
+}
+
+void TestKxTextBrowser::fullDiskKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("text") << 0 << "chat.txt";
+    QTest::newRow("HTML") << 1 << "chat.htm";
+    QTest::newRow("PDF") << 2 << "chat.pdf";
+}
+
+// Saving over an earlier file on a disk that fills keeps that file byte for byte, leaves nothing
+// beside it and says the save failed.
+void TestKxTextBrowser::fullDiskKeepsTheEarlierFile()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, file);
+    KxTest::FullDisk disk(m_dir.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    KxTextBrowser view;
+    view.setHtml(kChat);
+    const QString filterText = KxTextBrowser::SaveFilters().at(filter);
+    const QString chat = disk.filePath(QStringLiteral("chat"));
+    QString written;
+    QCOMPARE(view.SaveAs(filterText, chat, false, &written), KX::S_OK);
+    QCOMPARE(written, disk.filePath(file));
+    const QByteArray earlier = Read(written);
+    QVERIFY(!earlier.isEmpty());
+
+    QVERIFY(disk.fill());
+    view.append(QStringLiteral("Cy: a line the disk has no room for"));
+    QString shown;
+    KxTest::whenBoxShown([&shown](QMessageBox* box) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(view.SaveAs(filterText, chat, false), KX::E_FAIL);
+    QVERIFY2(shown.startsWith(QStringLiteral("E3011401: The chat could not be saved to '")), qPrintable(shown));
+    QCOMPARE(Read(written), earlier);
+    QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList{file});
 }
 
 // The dialog opens in the data folder first and then in the folder last saved to, also when

@@ -56,6 +56,13 @@ public:
     }
 
     QUuid lastGrant;
+    // How long the far end has been silent; negative: no call stands.
+    qint64 silence = -1;
+    HRESULT GetPeerSilence(qint64* ms) override
+    {
+        *ms = silence < 0 ? 0 : silence;
+        return silence < 0 ? KX::S_FALSE : KX::S_OK;
+    }
 
 private:
     QReadWriteLock m_sinkLock;

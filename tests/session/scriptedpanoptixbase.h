@@ -118,6 +118,7 @@ public:
     HRESULT GetUseJp2k(bool* out) override { return Called("GetUseJp2k"); }
     HRESULT SetUseJp2k(bool on) override { return Called("SetUseJp2k"); }
     HRESULT GetUseDriver(bool* out) override { return Called("GetUseDriver"); }
+    HRESULT GetPeerSilence(qint64* ms) override { return *ms = 0, KX::S_FALSE; }
     HRESULT SetUseDriver(bool on) override { return Called("SetUseDriver"); }
     HRESULT GetPevLevels(int* out) override { return Called("GetPevLevels"); }
     HRESULT SetPevLevels(int levels) override { return Called("SetPevLevels"); }

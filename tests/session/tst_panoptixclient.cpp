@@ -7,6 +7,8 @@
 
 #include "core/services/settingsstore.h"
 
+#include <QDateTime>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
@@ -88,6 +90,7 @@ private slots:
     void bridgeOrder_data();
     void bridgeOrder();
     void rolesFollowGrants();
+    void silenceAndLoss();
     void engineFailureMapping_data();
     void engineFailureMapping();
     void failureTexts_data();
@@ -272,6 +275,44 @@ void TestPanoptixClient::rolesFollowGrants()
     QVERIFY(!m_client->HasPresenter());
     QVERIFY(m_client->MyCallGuid().isEmpty());
     QVERIFY(!m_client->OutGoing());
+}
+
+// A far end silent for two keep-alive periods makes the meeting "not answering" until it is heard
+// again. A call that ends without this client hanging up is a lost meeting, with the time the far
+// end was last heard; one the client hangs up itself is not.
+void TestPanoptixClient::silenceAndLoss()
+{
+    const auto run = [this](const QString& event) {
+        m_engine->Raise([&event](IPanoptixEvents* sink) { raise(sink, event); });
+        QCoreApplication::processEvents();
+    };
+    QSignalSpy answering(m_client.get(), &PanoptixClient::SignalMeetingAnswering);
+    QSignalSpy lost(m_client.get(), &PanoptixClient::SignalMeetingLost);
+    constexpr int kWaitMs = 3 * PanoptixClient::kLinkWatchMs;
+    run("Connected own 1");
+    m_engine->silence = PanoptixClient::kNotAnsweringMs - 1000;
+    QTest::qWait(PanoptixClient::kLinkWatchMs + 500);
+    QCOMPARE(answering.count(), 0);
+    m_engine->silence = PanoptixClient::kNotAnsweringMs + 1000;
+    QTRY_COMPARE_WITH_TIMEOUT(answering.count(), 1, kWaitMs);
+    QCOMPARE(answering.at(0).at(0).toBool(), false);
+    QVERIFY(!m_client->MeetingAnswering());
+    m_engine->silence = 100;
+    QTRY_COMPARE_WITH_TIMEOUT(answering.count(), 2, kWaitMs);
+    QCOMPARE(answering.at(1).at(0).toBool(), true);
+
+    m_engine->silence = 20000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    run("Disconnected");
+    QCOMPARE(lost.count(), 1);
+    const qint64 heardAt = lost.at(0).at(1).toLongLong();
+    QVERIFY2(heardAt >= now - 21000 && heardAt <= now - 19000, qPrintable(QString::number(now - heardAt)));
+
+    m_engine->silence = -1;
+    run("Connected own 1");
+    m_client->SlotHangUp();
+    run("Disconnected");
+    QCOMPARE(lost.count(), 1);
 }
 
 void TestPanoptixClient::engineFailureMapping_data()

@@ -1,3 +1,4 @@
+#include "tests/support/fulldisk.h"
 #include "tests/whiteboard/wbstreamsupport.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/undostack.h"
@@ -166,6 +167,7 @@ private slots:
     void cutOrDamagedFileIsReported();
     void unwritableContentFailsTheSave();
     void fullDiskKeepsTheEarlierFile();
+    void diskFullAtTheLastFlush();
 };
 
 void TestWbFile::signature_data()
@@ -410,6 +412,31 @@ void TestWbFile::fullDiskKeepsTheEarlierFile()
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.kxd"});
+}
+
+// A document small enough to stay in the write buffer meets the full disk only when the buffer is
+// flushed at the very end: the save fails and the earlier file stays byte for byte.
+void TestWbFile::diskFullAtTheLastFlush()
+{
+    QTemporaryDir dir;
+    KxTest::FullDisk disk(dir.filePath("disk"));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.filePath("plan.kxd");
+    FakeWindow window;
+    drawWorkbook(window);
+    QVERIFY(WbDocumentFile::save(path, contentOf(window)));
+    const QByteArray earlier = bytesOf(path);
+    QVERIFY(!earlier.isEmpty());
+
+    QVERIFY(disk.fill());
+    Document* slide = window.document(0, 1);
+    new AddShapeCommand(slide, new Ellipse(-1, Item::OutlineStyle, slide, QRectF(1, 2, 30, 40)), false);
+    QString error;
+    QVERIFY(!WbDocumentFile::save(path, contentOf(window), &error));
+    QVERIFY2(error.contains(QLatin1String("space"), Qt::CaseInsensitive), qPrintable(error));
+    QCOMPARE(bytesOf(path), earlier);
+    QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList{"plan.kxd"});
 }
 
 // The child of fullDiskKeepsTheEarlierFile: saves a workbook with a large picture under a file

@@ -1,3 +1,4 @@
+#include "tests/support/fulldisk.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbfilessupport.h"
 #include "whiteboard/document/graphicsview.h"
@@ -69,6 +70,8 @@ private slots:
     void autosaveOffer();
     void saveKeepsBackup();
     void saveIntoFullFolder();
+    void saveOnFilledDisk_data();
+    void saveOnFilledDisk();
     void compressedSave();
     void pdfExport();
     void autosave_data();
@@ -385,6 +388,55 @@ void TestWbWindowFiles::saveIntoFullFolder()
     QCOMPARE(w.window.workbookBar()->currentWorkbook(), book);
     QVERIFY(book->isModified());
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.kxd*")}, QDir::Files), QStringList{"full.kxd"});
+}
+
+void TestWbWindowFiles::saveOnFilledDisk_data()
+{
+    QTest::addColumn<bool>("roomForBackup");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("files");
+    // Where the backup found no room, the document would find none either: no offer to go on.
+    QTest::newRow("no room for the backup")
+        << false
+        << QStringLiteral("Backup error: E1010004: Couldn't backup the file before saving.\nThere is not enough "
+                          "free space on the disk; board.kxd was not saved.")
+        << QStringList{"board.kxd"};
+    // The backup fits, the new document's last flush does not.
+    QTest::newRow("room for the backup only") << true
+                                              << QStringLiteral("File error: E3010005: Failed to save to ")
+                                              << QStringList{"board.bak", "board.kxd"};
+}
+
+// A save on a disk that fills keeps the earlier file byte for byte and the workbook unsaved, and
+// says so.
+void TestWbWindowFiles::saveOnFilledDisk()
+{
+    QFETCH(bool, roomForBackup);
+    QFETCH(QString, box);
+    QFETCH(QStringList, files);
+    KxTest::FullDisk disk(m_dir.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    HostedWindow w;
+    FileDialogs dialogs;
+    const QString path = makeDocument(w, dialogs, QStringLiteral("disk/board.kxd"));
+    const QByteArray earlier = fileBytes(path);
+    QVERIFY(!earlier.isEmpty());
+    drawEllipse(w.slide(), QRectF(3, 3, 9, 9));
+    Workbook* book = w.window.workbookBar()->currentWorkbook();
+    QVERIFY(book->isModified());
+
+    constexpr qint64 kPage = 4096; // what the tmpfs hands out at a time
+    QVERIFY(disk.fill(roomForBackup ? (earlier.size() + kPage - 1) / kPage * kPage : 0));
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    QVERIFY(!w.window.saveCurrentWorkbook(false));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(box), qPrintable(boxes.first()));
+    QCOMPARE(fileBytes(path), earlier);
+    QVERIFY(book->isModified());
+    QVERIFY(w.window.workbookBar()->currentWorkbookName().endsWith(QLatin1Char('*')));
+    QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), files);
 }
 
 // A compressed copy opens with what the workbook shows; over the workbook's own file it replaces

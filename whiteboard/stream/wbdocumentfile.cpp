@@ -8,6 +8,7 @@
 #include "whiteboard/stream/wbsave2file.h"
 
 #include "core/services/logwindow.h"
+#include "core/services/savefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -140,13 +141,7 @@ bool WbDocumentFile::save(const QString& path, const WbDocumentContent& content,
         file.cancelWriting();
         return false;
     }
-    // The commit flushes what is still buffered; a short write there fails it too.
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return commitSaveFile(file, error);
 }
 
 WbDocumentFile::ReadResult WbDocumentFile::read(QIODevice* device, IKX_WhiteboardNetworkCallback* receiver)

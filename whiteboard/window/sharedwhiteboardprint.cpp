@@ -2,6 +2,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "core/services/dialoghelpers.h"
+#include "core/services/savefile.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/panels/panelquestions.h"
 #include "whiteboard/panels/workbook.h"
@@ -142,13 +143,7 @@ bool SharedWhiteBoard::exportPdf(const QString& path, Workbook* book, QString* e
             return false;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveFileBytes(path, pdf.data(), error);
 }
 
 void SharedWhiteBoard::saveCurrentSlideAsImage()
@@ -181,7 +176,10 @@ void SharedWhiteBoard::saveCurrentSlideAsImage()
     }
     QSaveFile file(path);
     QImageWriter writer(&file, format.toLatin1());
-    const bool saved = file.open(QIODevice::WriteOnly) && writer.write(picture.toImage()) && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && writer.write(picture.toImage());
+    if (!written)
+        file.cancelWriting();
+    const bool saved = written && commitSaveFile(file);
     if (!saved)
         PanelQuestions::ask(QMessageBox::Warning, tr("Error Saving Image"),
                             QStringLiteral("E3010007: ") +

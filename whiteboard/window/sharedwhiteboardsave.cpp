@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 namespace KX {
 
@@ -193,6 +194,18 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
             emit SignalDebugLogMessage(QStringLiteral("--saveDocument: First backup copy failed, trying bak: ") + backup);
             if (!QFile::copy(fileName, backup)) {
                 emit SignalDebugLogMessage(QStringLiteral("--saveDocument: Backup copy failed, bak: ") + backup);
+                // The backup goes beside the document: where it found no room, the document's new
+                // copy finds none either, and saving on would only fail once more.
+                const QStorageInfo disk(info.absolutePath());
+                if (disk.isValid() && disk.bytesAvailable() < info.size()) {
+                    PanelQuestions::ask(QMessageBox::Warning, tr("Backup error"),
+                                        QStringLiteral("E1010004: ") +
+                                            tr("Couldn't backup the file before saving.\nThere is not enough free "
+                                               "space on the disk; %1 was not saved.")
+                                                .arg(info.fileName()),
+                                        QMessageBox::Ok, m_hostWidget);
+                    return false;
+                }
                 const auto answer = PanelQuestions::ask(
                     QMessageBox::Warning, tr("Backup error"),
                     QStringLiteral("E1010004: ") +
@@ -227,7 +240,8 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
             setWorkbookName(book->id());
         } else {
             PanelQuestions::ask(QMessageBox::Warning, tr("File error"),
-                                QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(fileName),
+                                QStringLiteral("E3010005: ") + tr("Failed to save to %1").arg(fileName) +
+                                    (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
                                 QMessageBox::Ok, m_hostWidget);
         }
     }
