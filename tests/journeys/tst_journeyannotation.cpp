@@ -1,8 +1,9 @@
 // Journey of a desktop annotation: a guest in a meeting annotates from its action bar and closes
 // the annotation toolbar; its meeting window comes back where it stood, painted, and the start
-// window never shows.
+// window never shows. What the overlay and the whiteboard keep goes to the profile's documents.
 #include "tests/journeys/journeyfixture.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -111,6 +112,9 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
              "the meeting window came back without its action bar");
     guest.Screenshot(QStringLiteral("annotation-after"));
     QCOMPARE(InRoom(), QStringList({QStringLiteral("Gina"), QStringLiteral("Host")}));
+
+    // The whiteboard's autosave folder is the profile's own, not the real home's.
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("gina/documents/pz5/Autosave"))).isDir());
 }
 
 QTEST_MAIN(TestJourneyAnnotation)
