@@ -435,6 +435,7 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     Serve(package, url, size, sha, signature, version);
 
     KxUpdater updater;
+    updater.createCheckTimer();
     updater.setProgramPath(program);
     BoxCollector boxes;
     if (kind == QLatin1String("downgrade")) {
@@ -458,6 +459,8 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{QStringLiteral("current"), kInstalledFolder}));
     QCOMPARE(m_quits, 0);
+    // The hourly checks go on after a refused or failed download.
+    QVERIFY(updater.checkTimer() && updater.checkTimer()->isActive());
 }
 
 void TestKxUpdater::systemInstallOpensDownloadPage()
