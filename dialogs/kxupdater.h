@@ -102,6 +102,7 @@ private:
     // Forgets the download and every byte of it.
     void DiscardDownload();
     void FailDownload(const QString& text);
+    void ResumeHourlyChecks();
     // The package's version is newer than the one installed, or downgrades are allowed ("custom_debug").
     static bool MayInstall(const QString& version);
 
@@ -112,6 +113,8 @@ private:
     bool m_prompt = false;
     bool m_cancelled = false;
     QTimer* m_checkTimer = nullptr;
+    // The check timer while a download runs.
+    QTimer* m_heldCheckTimer = nullptr;
     CFileInfo m_module; // the description kept last
     qint64 m_received = 0;
     std::unique_ptr<updater> m_window;

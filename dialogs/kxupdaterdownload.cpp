@@ -80,6 +80,7 @@ void KxUpdater::SlotXpsDownloadFile(bool ok, const CProgressInfo& info)
                            .arg(info.localFile),
                        3);
         m_forced = false;
+        ResumeHourlyChecks();
         emit SignalDownloadComplete(false);
         return;
     }
@@ -113,7 +114,8 @@ void KxUpdater::StartDownload()
     m_downloadHash.reset();
     m_written = 0;
     m_received = 0;
-    // No hourly check while an update is under way in this run.
+    // No hourly check while an update is under way; one that fails or is cancelled gives them back.
+    m_heldCheckTimer = m_checkTimer;
     m_checkTimer = nullptr;
     LogWindow::Log(QStringLiteral("Updater: Downloading New Update to: '%1'").arg(path), 0);
     LogWindow::Log(QStringLiteral("Updater: Starting Download of %1 to %2").arg(m_module.url, path), 3);
@@ -141,6 +143,7 @@ void KxUpdater::ReadDownload()
         m_received = received;
         emit SignalProgress(received, m_downloading.size);
         emit SignalReadyToInstall();
+        ResumeHourlyChecks();
         emit SignalDownloadComplete(false);
         return;
     }
@@ -181,6 +184,7 @@ void KxUpdater::SlotFileDownloaded(QNetworkReply* reply)
         m_received = written;
         emit SignalProgress(written, m_downloading.size);
         emit SignalReadyToInstall(); // the window tells the user how much is missing
+        ResumeHourlyChecks();
         emit SignalDownloadComplete(false);
         return;
     }
@@ -222,6 +226,7 @@ void KxUpdater::FailDownload(const QString& text)
     DiscardDownload();
     m_forced = false;
     LogWindow::Log(QStringLiteral("Updater: FAILED %1").arg(text), 0);
+    ResumeHourlyChecks();
     emit SignalDownloadComplete(false);
     emit SignalError(text);
 }
@@ -232,6 +237,16 @@ void KxUpdater::SlotUpdateCancelled()
     m_forced = false;
     // Nothing of a cancelled update stays behind, downloaded or not.
     DiscardDownload();
+    ResumeHourlyChecks();
+}
+
+void KxUpdater::ResumeHourlyChecks()
+{
+    if (m_checkTimer || !m_heldCheckTimer)
+        return;
+    m_checkTimer = m_heldCheckTimer;
+    m_heldCheckTimer = nullptr;
+    restartCheckTimer();
 }
 
 void KxUpdater::SlotInstallStarted()

@@ -40,6 +40,7 @@ Login::Login(QWidget* parent)
     m_ui->lblInvalidAccount->hide();
     m_ui->joinTabButton->setText(QStringLiteral("Join a Meeting or\n Play a Recording"));
     wire();
+    watchOwnWindows();
     m_ui->txtName->setText(settingsGetString(QStringLiteral("mem_last_name_joined"), QString(), false));
     m_ui->txtEmail->setText(settingsGetString(QStringLiteral("mem_last_email_joined"), QString(), false));
     m_tabGroup.setExclusive(true);
@@ -472,6 +473,7 @@ void Login::showEvent(QShowEvent* event)
         hideWindow();
     else
         QWidget::showEvent(event);
+    updateStayOnTop();
     if (m_ui->stackedWidget->currentIndex() == LoginPage)
         focusField(m_ui->txtUsername);
 }

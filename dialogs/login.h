@@ -159,9 +159,12 @@ private slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wire();
+    void watchOwnWindows();
+    void updateStayOnTop();
     void styleTabButtons(int height);
     void applyLargeScaleStyle();
     void showPage(Page page, QPushButton* tab);

@@ -106,8 +106,9 @@ QString safeFileName(const QString& name)
                     ? QLatin1Char('_')
                     : c;
     }
-    // A leading dot would hide the file, and ".." names the folder above.
-    while (safe.startsWith(QLatin1Char('.')))
+    // A leading dot would hide the file, and ".." names the folder above; blanks in front of
+    // them hide them too, so both go until a name begins.
+    while (!safe.isEmpty() && (safe.front() == QLatin1Char('.') || safe.front().isSpace()))
         safe.remove(0, 1);
     safe = safe.trimmed();
     if (safe.size() > kMaxNameLength) {

@@ -228,7 +228,9 @@ void pz4::EnterRoom(const QString& accessCode)
 
 void pz4::SlotAnnotationVisible(bool visible)
 {
-    if (accountInfo.validated) {
+    // A guest has no validated account, yet the overlay hid its meeting windows, not the start
+    // window: in a meeting those come back as they do for a signed-in user.
+    if (accountInfo.validated || IsConnectedCall()) {
         if (KX::KxWindowManager* manager = WindowManagerEnd()) {
             manager->showAll();
             auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data());

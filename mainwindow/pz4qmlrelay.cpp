@@ -5,6 +5,7 @@
 #include "mainwindow/pz4qmlhost.h"
 #include "mainwindow/signalrelay.h"
 
+#include "annotation/annotationtoolbar.h"
 #include "qml/kxparticipantlist.h"
 #include "sessions/dialogrecord.h"
 
@@ -53,6 +54,10 @@ void pz4::RelayQmlHostSignals()
         connect(participantListModel.get(), &KX::KxParticipantList::presenterChanged, qmlHost.get(),
                 &KX::KxQmlHost::SignalPresenterChanged);
     }
+    // The window manager keeps its views and panels in step with the annotation toolbar.
+    if (auto* toolbar = qobject_cast<AnnotationToolbar*>(annotationToolbar.data()))
+        connect(toolbar, &AnnotationToolbar::SignalVisiblityChanged, qmlHost.get(),
+                &KX::KxQmlHost::SignalAnnotationToolBarVisibilityChanged, Qt::UniqueConnection);
     if (recordDialog) {
         connect(recordDialog, &DialogRecord::SignalIsPlayingRecordingChanged, qmlHost.get(),
                 &KX::KxQmlHost::SignalIsPlayingRecordingChanged);

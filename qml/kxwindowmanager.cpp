@@ -20,9 +20,11 @@
 #include <QTranslator>
 #include <QtMath>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 // The views are in a static library's resources: registered once before the first load.
 static void initViewResources()
@@ -387,6 +389,10 @@ void KxWindowManager::showAll()
             m_host->ShowLogin();
         } else {
             if (main) {
+                // A window the user placed keeps no place of its own in Qt: shown again, it would
+                // go where the window manager puts new ones.
+                if (main->isHidden() && m_mainWindowPlace && main->windowHandle())
+                    main->windowHandle()->setPosition(*m_mainWindowPlace);
                 if (main->isMaximized())
                     main->showMaximized();
                 else
@@ -421,8 +427,11 @@ void KxWindowManager::hideAll()
     m_textChatView->hide();
     m_participantView->hide();
     m_handRaiseView->hide();
-    if (QWidget* main = mainWindow())
+    if (QWidget* main = mainWindow()) {
+        if (main->isVisible())
+            m_mainWindowPlace = main->geometry().topLeft();
         main->hide();
+    }
 }
 
 void KxWindowManager::hideAllToolbars(bool hide)
@@ -516,22 +525,50 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
         restorePanelWindowFlags();
 }
 
+namespace {
+
+// A change of flags re-creates a window and hides it: only when they change, and a panel that
+// showed shows again.
+void applyPanelFlags(QWidget* panel, Qt::WindowFlags flags)
+{
+    if (panel->windowFlags() == flags)
+        return;
+    const bool shown = panel->isVisible();
+    panel->setWindowFlags(flags);
+    if (shown)
+        panel->show();
+}
+
+} // namespace
+
 void KxWindowManager::setPanelsStayOnTop()
 {
-    m_savedParticipantFlags = m_participantView->windowFlags();
-    m_participantView->setWindowFlags(m_savedParticipantFlags | Qt::WindowStaysOnTopHint);
-    m_savedTextChatFlags = m_textChatView->windowFlags();
-    m_textChatView->setWindowFlags(m_savedTextChatFlags | Qt::WindowStaysOnTopHint);
-    m_savedHandRaiseFlags = m_handRaiseView->windowFlags();
-    m_handRaiseView->setWindowFlags(m_savedHandRaiseFlags | Qt::WindowStaysOnTopHint);
+    // Called again when a panel opens during the annotation: the flags and the window mode from
+    // before the annotation stay what the end of it restores. A panel that was opened since has
+    // flags without the hint, which are its own.
+    const bool first = !m_panelsOnTop;
+    for (auto [view, saved] : {std::pair(m_participantView, &m_savedParticipantFlags),
+                               std::pair(m_textChatView, &m_savedTextChatFlags),
+                               std::pair(m_handRaiseView, &m_savedHandRaiseFlags)}) {
+        if (first || !(view->windowFlags() & Qt::WindowStaysOnTopHint))
+            *saved = view->windowFlags();
+        applyPanelFlags(view, *saved | Qt::WindowStaysOnTopHint);
+    }
+    if (first)
+        m_modeBeforeAnnotation = m_miniToolbarMode;
+    m_panelsOnTop = true;
     m_miniToolbarMode = true;
 }
 
 void KxWindowManager::restorePanelWindowFlags()
 {
-    m_participantView->setWindowFlags(m_savedParticipantFlags);
-    m_textChatView->setWindowFlags(m_savedTextChatFlags);
-    m_handRaiseView->setWindowFlags(m_savedHandRaiseFlags);
+    applyPanelFlags(m_participantView, m_savedParticipantFlags);
+    applyPanelFlags(m_textChatView, m_savedTextChatFlags);
+    applyPanelFlags(m_handRaiseView, m_savedHandRaiseFlags);
+    // The annotation only borrowed the mini-toolbar mode: the windows it hid come back as they were.
+    if (m_panelsOnTop)
+        m_miniToolbarMode = m_modeBeforeAnnotation;
+    m_panelsOnTop = false;
     if (!m_annotationToolBarVisible && m_host)
         m_host->HideMiniToolbar(false);
 }

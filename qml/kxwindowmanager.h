@@ -4,8 +4,11 @@
 
 #include <QMenu>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
+
+#include <optional>
 
 class DialogVoipTuner;
 class QAction;
@@ -315,6 +318,12 @@ private:
     QTimer m_slideChangeTimer;
     QTimer m_workbookChangeTimer;
     bool m_miniToolbarMode = false;
+    // While the annotation toolbar shows: the panels are above and the mode is the mini
+    // toolbar's; what the mode was before.
+    bool m_panelsOnTop = false;
+    bool m_modeBeforeAnnotation = false;
+    // Where the main window stood when hideAll took it away.
+    std::optional<QPoint> m_mainWindowPlace;
     QString m_speakerPhoneIcon;
     bool m_speakerPhoneConfiguredAndVoipEnabled = false;
     Qt::WindowFlags m_savedParticipantFlags;

@@ -107,7 +107,8 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
     column->addWidget(m_removeAll);
 
     m_regionMenu = new QMenu(m_chooseRegion);
-    m_regionMenu->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The dialog stays on top: a plain window of its own would open under it.
+    m_regionMenu->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_regionMenu->setMouseTracking(true);
     m_regionMenu->installEventFilter(this);
     m_chooseRegion->setMenu(m_regionMenu);

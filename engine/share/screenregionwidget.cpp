@@ -367,8 +367,13 @@ void ScreenRegionWidget::mouseMoveEvent(QMouseEvent* event)
 
 void ScreenRegionWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_chooser)
+    // Back above the overlay the press raised, and active: the next press on Start Sharing
+    // reaches the button, not the overlay under it.
+    if (m_chooser) {
         m_chooser->show();
+        m_chooser->raise();
+        m_chooser->activateWindow();
+    }
     const QRect n = drawRect.normalized();
     if (n.width() > 0 && n.height() > 0 && (regionDrawMode || maskDrawMode)) {
         bool appended = false;

@@ -132,9 +132,13 @@ void ScreenRegionWidget::paintCursorBoxes(QPainter& painter, const QPoint& c, bo
         text = tr("You are in a Full Screen default region.\nTo share this region, click the Start Sharing "
                   "button.\n\nTo create your own region, first click the Remove All Regions button.");
     } else {
+        // Control is this platform's modifier for a hidden region (the press handler's).
         text = (overEntry ? tr("Click and Drag to move a region.") : tr("Click and Drag to create a region.")) +
-               tr("\n\nCommand Click and Drag to create a hidden region.");
+               tr("\n\nCtrl Click and Drag to create a hidden region.");
     }
+    // The box grows to its text in the font at hand, so no line is cut.
+    const QSize needed = painter.fontMetrics().size(0, text) + QSize(7 + 6, 7 + 6);
+    help.setSize(help.size().expandedTo(needed));
     painter.drawRect(help);
     painter.drawText(help.adjusted(7, 7, -6, -6), text);
 

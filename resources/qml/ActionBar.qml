@@ -173,12 +173,17 @@ Rectangle {
             visible: bar.inSession && sessionOptions.hasPresenter
             on: bar.pickingController
             label: qsTr("Control")
-            onClicked: bar.pickingController = !bar.pickingController
+            onClicked: {
+                bar.presenterGuid = KxParticipantListModel.presenterCallGuid()
+                bar.pickingController = !bar.pickingController
+            }
         }
         Repeater {
             model: bar.pickingController && bar.inSession ? KxParticipantListModel : null
             BarButton {
                 objectName: "controllerChoice"
+                // The presenter controls his own screen already: he is no choice.
+                visible: model.guid !== bar.presenterGuid
                 label: model.name
                 // Closing the choices destroys this button: the choice is made first.
                 onClicked: {
@@ -190,6 +195,8 @@ Rectangle {
     }
 
     property bool pickingController: false
+    // The presenter's call when the picker opened.
+    property string presenterGuid: ""
 
     // While a recording plays the meeting is the player's: nobody else presents, annotates,
     // hands out control or records the playback, so those buttons go.

@@ -568,6 +568,11 @@ void TestDialogFiles::suggestedNames_data()
     QTest::newRow("control characters") << File(0, {}, QStringLiteral("a\nb\tc"), {}, QStringLiteral("x"))
                                         << false << QString() << "a_b_c - x";
     QTest::newRow("only dots") << File(0, {}, {}, {}, QStringLiteral("..")) << false << QString() << "download";
+    QTest::newRow("blank before dots") << File(0, {}, {}, {}, QStringLiteral(" ..")) << false << QString() << "download";
+    QTest::newRow("blank before a hidden name")
+        << File(0, {}, {}, {}, QStringLiteral(" .bashrc")) << false << QString() << "bashrc";
+    QTest::newRow("dots and blanks mixed")
+        << File(0, {}, {}, {}, QStringLiteral(". . .profile")) << false << QString() << "profile";
     QTest::newRow("long name keeps its extension")
         << File(0, QString(300, QLatin1Char('u')), {}, {}, QStringLiteral("x.pdf")) << false << QString()
         << QString(196, QLatin1Char('u')) + QStringLiteral(".pdf");

@@ -482,6 +482,7 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     Serve(package, url, size, sha, signature, version);
 
     KxUpdater updater;
+    updater.createCheckTimer();
     updater.setProgramPath(program);
     BoxCollector boxes;
     if (kind == QLatin1String("downgrade")) {
@@ -507,6 +508,8 @@ void TestKxUpdater::refusedPackagesLeaveNothing()
     QCOMPARE(m_quits, 0);
     // Refused, the update holds no join back (the downgrade row forced it).
     QVERIFY(!SessionServices::mustUpdate());
+    // The hourly checks go on after a refused or failed download.
+    QVERIFY(updater.checkTimer() && updater.checkTimer()->isActive());
 }
 
 void TestKxUpdater::unsafeArchivesAreRefused_data()

@@ -18,8 +18,10 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 #include <QtTest>
 
 using namespace KX;
@@ -59,6 +61,7 @@ private slots:
     void fourthTab();
     void invalidAccountOffTheLoginPage();
     void windowHidesWhenAsked();
+    void ownDialogsShowAboveTheWindow();
     void screenshots();
 
 private:
@@ -533,6 +536,30 @@ void TestLogin::windowHidesWhenAsked()
     m_login->show();
     m_login->close();
     QCOMPARE(closed.size(), 1);
+}
+
+// The window stays above other programs, as the main window makes it, but its own questions and
+// the audio tuning wizard it opens come above it: while they show, the window manager is no
+// longer asked to keep the window above, and is again once they are gone.
+void TestLogin::ownDialogsShowAboveTheWindow()
+{
+    m_login->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+    m_login->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_login.get()));
+    const auto onTop = [this] { return bool(m_login->windowHandle()->flags() & Qt::WindowStaysOnTopHint); };
+    QVERIFY(onTop());
+    QMessageBox question(QMessageBox::Question, QString(),
+                         QStringLiteral("You will be disconnected from your current meeting. Do you wish to continue?"),
+                         QMessageBox::Yes | QMessageBox::No);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QTRY_VERIFY(!onTop());
+    // A tool tip or menu is no reason.
+    QWidget tip(nullptr, Qt::ToolTip);
+    tip.show();
+    question.hide();
+    QTRY_VERIFY(onTop());
+    QCOMPARE(m_login->windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
 }
 
 void TestLogin::screenshots()

@@ -219,7 +219,8 @@ bool TestJourneySharing::AskForControl(QString* why)
     if (!m_guest->Click(bar.last().center(), 1, why, m_guestMain))
         return false;
     QList<QRect> offered;
-    if (!QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 2; },
+    // The presenter is no choice: the guest's own record alone is offered.
+    if (!QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 1; },
                          kShownMs)) {
         *why = QStringLiteral("the guest's Control offered nobody");
         return false;
@@ -227,7 +228,7 @@ bool TestJourneySharing::AskForControl(QString* why)
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         Shown(m_guestMain).save(QStringLiteral("%1/journey-3-ask-gina.png").arg(folder));
-    // The participants as the guest's list holds them: its own record first.
+    // The participants as the guest's list holds them, the presenter left out: its own record.
     if (!m_guest->Click(offered.at(bar.size()).center(), 1, why, m_guestMain))
         return false;
     // Out of the way, clear of the host's windows and the shared picture it stood over.

@@ -295,6 +295,7 @@ private slots:
         tuner.SetDelayScale(kScale);
         QTest::mouseClick(tuner.Form().btnStart, Qt::LeftButton);
         QCOMPARE(m_host.events.at(0).value("speakers").toString(), QString());
+        QCOMPARE(tuner.Form().lblSuggestion->text(), QStringLiteral("Playing audio using the default device"));
         QString shown;
         KxTest::whenBoxShown([&shown](QMessageBox* box) {
             shown = box->text();

@@ -145,7 +145,9 @@ void DialogVoipTuner::SlotTest1()
     ui.lblSpeakerResult->setText(tr("Testing..."));
     SetQuestion(tr("Do you hear audio from the correct device?"));
     const QString device = m_phone ? m_phone->GetSpeakerDeviceName() : QString();
-    ui.lblSuggestion->setText(tr("Playing audio using \"%1\"").arg(device));
+    // Without a device name the sound goes to the system's default output: say so, not "".
+    ui.lblSuggestion->setText(device.isEmpty() ? tr("Playing audio using the default device")
+                                               : tr("Playing audio using \"%1\"").arg(device));
     int id = 0;
     if (m_phone)
         m_phone->PlaySound(QLatin1String(kPromptSound), true, true, 100, &id);

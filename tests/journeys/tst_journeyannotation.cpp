@@ -1,0 +1,121 @@
+// Journey of a desktop annotation: a guest in a meeting annotates from its action bar and closes
+// the annotation toolbar; its meeting window comes back where it stood, painted, and the start
+// window never shows. What the overlay and the whiteboard keep goes to the profile's documents.
+#include "tests/journeys/journeyfixture.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+constexpr int kShownMs = 40000;
+// The guest's action bar: Leave, Present, Presenter, Whiteboard, Annotate, ...
+constexpr int kAnnotateButton = 4;
+// The annotation toolbar is a fixed-size tool window; the start window is the only one of the
+// client 463 pixels wide.
+const QSize kToolbarSize(58, 198);
+constexpr int kStartWindowWidth = 463;
+
+// What a window manager does for the close button of a frame: WM_DELETE_WINDOW to the client.
+bool AskToClose(quint64 window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, Window(window), False, NoEventMask, &event) != 0;
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent;
+}
+
+} // namespace
+
+class TestJourneyAnnotation : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void guestAnnotatesAndComesBack();
+
+private:
+    static quint64 WindowSized(const JourneyClient& client, const QSize& size);
+    static bool ShowsStartWindow(const JourneyClient& client);
+};
+
+quint64 TestJourneyAnnotation::WindowSized(const JourneyClient& client, const QSize& size)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (JourneyClient::WindowRect(window).size() == size)
+            return window;
+    }
+    return 0;
+}
+
+bool TestJourneyAnnotation::ShowsStartWindow(const JourneyClient& client)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (JourneyClient::WindowRect(window).width() == kStartWindowWidth)
+            return true;
+    }
+    return false;
+}
+
+void TestJourneyAnnotation::guestAnnotatesAndComesBack()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // The room seats the guest before its window hears the call is up and puts the start window away.
+    QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
+
+    QList<QRect> bar;
+    QVERIFY2(QTest::qWaitFor([&] { return (bar = ActionBarButtons(guest.Grab())).size() > kAnnotateButton; }, kShownMs),
+             "the guest's action bar did not show");
+    const quint64 meeting = guest.LargestWindow();
+    const QRect place = JourneyClient::WindowRect(meeting);
+    guest.Screenshot(QStringLiteral("annotation-before"));
+
+    // Annotate: the meeting window gives way to the canvas and the toolbar; the start window
+    // stays away, the guest being in a meeting.
+    QVERIFY2(guest.Click(bar.at(kAnnotateButton).center(), 1, &why), qPrintable(why));
+    quint64 toolbar = 0;
+    QVERIFY2(QTest::qWaitFor([&] { return (toolbar = WindowSized(guest, kToolbarSize)) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("no annotation toolbar; the guest shows ") + guest.WindowTitles().join('|')));
+    // The overlay tells the window it is visible a moment after the toolbar shows.
+    QTest::qWait(1500);
+    guest.ScreenshotAsShown(QStringLiteral("annotation-drawing"));
+    QVERIFY2(!ShowsStartWindow(guest), "the start window showed over the annotation");
+
+    // The toolbar's close button: the guest is back in its meeting window, where it stood, with
+    // its action bar painted, and still in the meeting.
+    QVERIFY(AskToClose(toolbar));
+    QVERIFY2(QTest::qWaitFor([&] { return WindowSized(guest, kToolbarSize) == 0 && guest.VisibleWindows().contains(meeting); },
+                             kShownMs),
+             qPrintable(QStringLiteral("the meeting window did not come back; the guest shows ")
+                        + guest.WindowTitles().join('|')));
+    QTest::qWait(1500);
+    QVERIFY2(!ShowsStartWindow(guest), "the start window showed after the annotation");
+    QCOMPARE(JourneyClient::WindowRect(meeting), place);
+    QVERIFY2(QTest::qWaitFor([&] { return ActionBarButtons(guest.Grab()).size() == bar.size(); }, kShownMs),
+             "the meeting window came back without its action bar");
+    guest.Screenshot(QStringLiteral("annotation-after"));
+    QCOMPARE(InRoom(), QStringList({QStringLiteral("Gina"), QStringLiteral("Host")}));
+
+    // The whiteboard's autosave folder is the profile's own, not the real home's.
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("gina/documents/pz5/Autosave"))).isDir());
+}
+
+QTEST_MAIN(TestJourneyAnnotation)
+#include "tst_journeyannotation.moc"
