@@ -72,6 +72,8 @@ void pz4::SlotPXServerCommandReceived(const QString& text, bool isPrivate)
         MuteMyself(mute);
     } else if (text.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
         // The server ends the meeting for everybody: its own word, which no participant can give.
+        // The call's end that follows is then no lost meeting.
+        meetingEndAnnounced = true;
         showInfoDialogDefaultTitle(QStringLiteral("E0010303: ") + tr("The meeting was ended by a moderator"),
                                    GetActiveWindow());
     } else if (startsWithWord(text, "cmd:")) {

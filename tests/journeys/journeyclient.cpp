@@ -503,11 +503,11 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
     return {};
 }
 
-bool ShowsRowMark(const QImage& shown, const QPoint& row)
+bool ShowsRowName(const QImage& shown, const QPoint& row)
 {
     for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
-        for (int x = 14; x <= 22; ++x) {
-            if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
+        for (int x = row.x() - 12; x <= row.x() + 12; ++x) {
+            if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
                 return true;
         }
     }

@@ -87,6 +87,6 @@ bool XdotoolKeys(const QStringList& keys);
 QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
 // Where the main window `shown` has the buttons of its action bar, left to right.
 QList<QRect> ActionBarButtons(const QImage& shown);
-// Whether the participant row at `row` of the main window `shown` has its status mark, which the
-// rows show once the window knows it is in the meeting.
-bool ShowsRowMark(const QImage& shown, const QPoint& row);
+// Whether the participant row at `row` of the main window `shown` shows its name, which the rows
+// do once the window knows it is in the meeting (a participant not on voice has no status mark).
+bool ShowsRowName(const QImage& shown, const QPoint& row);

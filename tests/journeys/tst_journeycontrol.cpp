@@ -116,15 +116,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
     const quint64 guestMain = guest.LargestWindow();
-    const auto rowShown = [](const QImage& shown, const QPoint& row) {
-        for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
-            for (int x = 14; x <= 22; ++x) {
-                if (shown.valid(x, y) && shown.pixelColor(x, y).saturation() > 100)
-                    return true;
-            }
-        }
-        return false;
-    };
+    const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
     QVERIFY2(QTest::qWaitFor([&] {
                  const QImage shown = host.Grab();
                  return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
@@ -173,7 +165,8 @@ void TestJourneyControl::controllerKilledWhileHolding()
     const QList<quint64> hostWindows = host.VisibleWindows();
     QVERIFY2(guest.Click(bar.last().center(), 1, &why, guestMain), qPrintable(why));
     QList<QRect> offered;
-    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 2; },
+    // The presenter is no choice: the guest's own record alone is offered.
+    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 1; },
                              kShownMs),
              "the guest's Control offered nobody");
     QVERIFY2(guest.Click(offered.at(bar.size()).center(), 1, &why, guestMain), qPrintable(why));

@@ -85,7 +85,7 @@ bool TestJourneyHostileGuest::JoinPeer(HostProcess& peer, const QString& name, Q
 bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* why)
 {
     // The side bar settles once the window knows it is in the meeting: the row shows its mark.
-    const auto rowShown = [&host] { return ShowsRowMark(host.Grab(), kOwnRow); };
+    const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
     if (!QTest::qWaitFor(rowShown, kShownMs)) {
         *why = QStringLiteral("the host's own row did not show");
         return false;

@@ -819,6 +819,8 @@ void TestKxWebView::meetingPageOpensOrSaysWhyNot()
 {
     KxTest::ClosedLoopbackPort closed;
     m_webHost->sessionUrl = QStringLiteral("https://127.0.0.1:%1/meeting").arg(closed.port());
+    // The session address is one of the service's origins, as the window's host counts it.
+    m_webHost->origins << QStringLiteral("https://127.0.0.1:%1").arg(closed.port());
     KxWebView* view = NewView();
     QVERIFY(!view->hasPage());
     view->openServicePage(QStringLiteral("007"));
