@@ -3,6 +3,7 @@
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -216,13 +218,20 @@ void SingleInstance::OnNewConnection()
     }
 }
 
-bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
-                        int timeoutMs)
+QString NoAnswerText()
+{
+    return QCoreApplication::translate("SingleInstance",
+                                       "The client is already running but does not answer. Close it (or end it if it "
+                                       "hangs) and start the client again.");
+}
+
+HandOver HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
+                            int timeoutMs)
 {
     if (restarted) {
         DecidePrimaryInstance(true);
         instance.IsRunning();
-        return true;
+        return HandOver::GoOn;
     }
     QString message = launchText->isEmpty() ? QStringLiteral("kluv") : *launchText;
     if (!launchText->isEmpty() && !options.isEmpty())
@@ -235,16 +244,21 @@ bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QSt
         qWarning("%s", qPrintable(instance.Problem()));
         LogWindow::Log(QStringLiteral("Start-up: %1; this instance runs without the channel").arg(instance.Problem()), 0);
         DecidePrimaryInstance(true);
-        return true;
+        return HandOver::GoOn;
     }
     if (!DecidePrimaryInstance(sent == SingleInstance::Send::NoInstance)) {
         static const QString testPrefix = QStringLiteral("testpanoptix:\t");
         const bool test = launchText->startsWith(testPrefix, Qt::CaseInsensitive);
-        if (!test && settingsGetBool(QStringLiteral("custom_singleInstanceRunning"), true, false))
-            return false;
+        if (!test && settingsGetBool(QStringLiteral("custom_singleInstanceRunning"), true, false)) {
+            if (sent != SingleInstance::Send::NoAnswer)
+                return HandOver::HandedOver;
+            std::fprintf(stderr, "%s\n", qPrintable(NoAnswerText()));
+            std::fflush(stderr);
+            return HandOver::NotAnswered;
+        }
         if (test)
             launchText->remove(0, 4);
     }
     instance.IsRunning();
-    return true;
+    return HandOver::GoOn;
 }

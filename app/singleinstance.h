@@ -53,12 +53,20 @@ private:
 bool DecidePrimaryInstance(bool notDelivered);
 bool IsPrimaryInstance();
 
+// What a start does after offering its launch text to a running instance.
+enum class HandOver {
+    GoOn,        // this process runs (as the primary instance, or beside it when allowed)
+    HandedOver,  // the running instance took the text; this process ends with status 0
+    NotAnswered, // an instance runs but did not answer; this process ends as a failure and says so
+};
+
 // The sending side of start-up: offers the launch text (with ":" and the option letters, or "kluv"
-// when there is none) to a running instance and decides this process's part. True: this process
-// goes on (as the primary instance, or beside it when allowed); false: it ends with status 0. A
-// process relaunched with changed rights never hands over. When the running instance does not
-// answer, this process does not become a second primary: it ends and says so in the log. Without a
-// channel of this user's own it goes on as the primary instance and logs why.
+// when there is none) to a running instance and decides this process's part. A process relaunched
+// with changed rights never hands over. When the running instance does not answer, this process
+// does not become a second primary: it ends, with NoAnswerText() on standard error and in the log.
+// Without a channel of this user's own it goes on as the primary instance and logs why.
 // A test launch text ("testpanoptix:" and a TAB) always goes on, with its first four characters dropped.
-bool HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
-                        int timeoutMs = 5000);
+HandOver HandOverLaunchText(SingleInstance& instance, QString* launchText, const QString& options, bool restarted,
+                            int timeoutMs = 5000);
+// What the user is told when the running instance does not answer.
+QString NoAnswerText();

@@ -168,7 +168,14 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
     const QString options = Options::GetOptionString();
     if (!launchText.isEmpty() && !options.isEmpty())
         launchText += QLatin1Char(':') + options;
-    if (!HandOverLaunchText(application->singleInstance(), &launchText, QString(), restarted)) {
+    const HandOver handOver = HandOverLaunchText(application->singleInstance(), &launchText, QString(), restarted);
+    if (handOver == HandOver::NotAnswered) {
+        trace(QStringLiteral("another instance runs but does not answer; this start ends"));
+        ShowEarlyError(NoAnswerText());
+        teardown(std::move(application), std::move(quitSignals));
+        return kExitEnded;
+    }
+    if (handOver == HandOver::HandedOver) {
         trace(QStringLiteral("another instance runs; this start ends"));
         teardown(std::move(application), std::move(quitSignals));
         return kExitHandedOver;

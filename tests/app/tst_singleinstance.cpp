@@ -42,7 +42,7 @@ int runChild(int argc, char** argv)
         settingsOpen();
         settingsSetValue(QStringLiteral("custom_singleInstanceRunning"), args.value(4) != QLatin1String("0"));
         QString launch = args.value(2);
-        const bool goOn = HandOverLaunchText(instance, &launch, args.value(3), false, 5000);
+        const bool goOn = HandOverLaunchText(instance, &launch, args.value(3), false, 5000) == HandOver::GoOn;
         std::printf("%d %s\n", IsPrimaryInstance() ? 1 : 0, qPrintable(launch));
         std::fflush(stdout);
         return goOn ? 1 : 0;
@@ -307,7 +307,7 @@ void TestSingleInstance::runtimePathTooLongIsSaid()
     QCOMPARE(instance.SendMessage(QStringLiteral("kluv"), 100), SingleInstance::Send::NoChannel);
     // Nothing was handed over, so this start goes on by itself.
     QString launch = QStringLiteral("panoptix:5");
-    QVERIFY(HandOverLaunchText(instance, &launch, QString(), false, 100));
+    QCOMPARE(HandOverLaunchText(instance, &launch, QString(), false, 100), HandOver::GoOn);
     QVERIFY(IsPrimaryInstance());
 }
 

@@ -286,6 +286,7 @@ private slots:
     void startUpWordEndsTheRun();
     void secondStart_data();
     void secondStart();
+    void silentFirstInstanceEndsTheSecondStart();
     void startLinkConfiguresNothing_data();
     void startLinkConfiguresNothing();
     void unwritableSettingsEndTheRun();
@@ -396,6 +397,28 @@ void TestStartup::secondStart()
         second.Signal(SIGTERM);
         QCOMPARE(second.Finish(), 0);
     }
+    first.Signal(SIGTERM);
+    QCOMPARE(first.Finish(), 0);
+}
+
+// A running client that hangs takes nothing: the new start says so and ends as a failure.
+void TestStartup::silentFirstInstanceEndsTheSecondStart()
+{
+    QTemporaryDir dir;
+    const QString home = makeHome(dir);
+    Child first(home, "wait", {});
+    QVERIFY2(first.WaitRunning(), qPrintable(first.Tail()));
+    first.Signal(SIGSTOP);
+
+    Child second(home, "answer", {QStringLiteral("panoptix:123")});
+    const int status = second.Finish();
+    first.Signal(SIGCONT);
+    QCOMPARE(status, kExitEnded);
+    QCOMPARE(second.Lines(0).filter(QStringLiteral("Gui: Error Dialog: The client is already running but does not "
+                                                   "answer."))
+                 .size(),
+             1);
+    QVERIFY(second.Trace().contains(QStringLiteral("Start-up: another instance runs but does not answer; this start ends")));
     first.Signal(SIGTERM);
     QCOMPARE(first.Finish(), 0);
 }
