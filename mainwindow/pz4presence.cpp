@@ -173,9 +173,13 @@ void pz4::SlotWbImagesUploadStarted(int count)
     imageUploadProgress.setAutoReset(false);
     imageUploadProgress.setRange(0, count);
     bool loading = false;
-    if (whiteboard)
+    bool sendingWorkbook = false;
+    if (whiteboard) {
         QMetaObject::invokeMethod(whiteboard, "isLoading", Q_RETURN_ARG(bool, loading));
-    if (loading) {
+        QMetaObject::invokeMethod(whiteboard, "isUploadingWorkbook", Q_RETURN_ARG(bool, sendingWorkbook));
+    }
+    // A workbook sent from the menu shows its progress too: the person who asked waits for it.
+    if (loading || sendingWorkbook) {
         imageUploadStartMs = QDateTime::currentMSecsSinceEpoch();
         imageUploadProgress.show();
     }

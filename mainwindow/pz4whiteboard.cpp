@@ -220,8 +220,11 @@ bool pz4::isModerator(const QUuid& participant) const
 void pz4::SlotXpsS3(bool ok, const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
                     const QVariant& request)
 {
-    if (!ok)
+    if (!ok) {
+        if (auto* board = qobject_cast<KX::SharedWhiteBoard*>(whiteboard.data()))
+            board->uploadRefused(request);
         return;
+    }
     // The service names its storage in this answer, which came from its own web server.
     QStringList storage;
     for (const QUrl url : {QUrl(uploadUrl), QUrl(imageUrl)})

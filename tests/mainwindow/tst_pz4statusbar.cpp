@@ -27,13 +27,23 @@ struct Pz4TestAccess
     static void SetWhiteboard(pz4* window, QObject* board) { window->whiteboard = board; }
 };
 
-// The whiteboard window as the upload slots ask it: a document is loading.
-class LoadingBoard : public QObject
+// The whiteboard window as the upload slots ask it: a document is loading, or a workbook is being
+// sent from the menu.
+class UploadingBoard : public QObject
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE bool isLoading() const { return true; }
+    explicit UploadingBoard(bool loading = true, bool sendingWorkbook = false)
+        : m_loading(loading), m_sendingWorkbook(sendingWorkbook)
+    {
+    }
+    Q_INVOKABLE bool isLoading() const { return m_loading; }
+    Q_INVOKABLE bool isUploadingWorkbook() const { return m_sendingWorkbook; }
+
+private:
+    bool m_loading;
+    bool m_sendingWorkbook;
 };
 
 namespace {
@@ -85,6 +95,8 @@ private slots:
     void recordingAnnouncedOncePerChange();
     void previewOfWhatIsSent();
     void quickUploadStaysShownTwoSeconds();
+    void progressShownForWhatSomeoneWaitsFor_data();
+    void progressShownForWhatSomeoneWaitsFor();
 };
 
 void TestPz4StatusBar::timeLine_data()
@@ -301,7 +313,7 @@ void TestPz4StatusBar::quickUploadStaysShownTwoSeconds()
 {
     BoxCollector boxes;
     Pz4Bed bed;
-    LoadingBoard board;
+    UploadingBoard board;
     Pz4TestAccess::SetWhiteboard(bed.window, &board);
     LogCapture log;
     bed.window->SlotWbImagesUploadStarted(3);
@@ -316,6 +328,31 @@ void TestPz4StatusBar::quickUploadStaysShownTwoSeconds()
     QTest::qWait(pz4::kUploadShownMs / 2);
     QVERIFY(progress->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 2 * pz4::kUploadShownMs);
+    Pz4TestAccess::SetWhiteboard(bed.window, nullptr);
+}
+
+void TestPz4StatusBar::progressShownForWhatSomeoneWaitsFor_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<bool>("sendingWorkbook");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("opening a document") << true << false << true;
+    QTest::newRow("workbook sent from the menu") << false << true << true;
+    QTest::newRow("a presenter's new picture") << false << false << false;
+}
+
+void TestPz4StatusBar::progressShownForWhatSomeoneWaitsFor()
+{
+    QFETCH(bool, loading);
+    QFETCH(bool, sendingWorkbook);
+    QFETCH(bool, shown);
+    BoxCollector boxes;
+    Pz4Bed bed;
+    UploadingBoard board(loading, sendingWorkbook);
+    Pz4TestAccess::SetWhiteboard(bed.window, &board);
+    bed.window->SlotWbImagesUploadStarted(2);
+    QProgressDialog* progress = uploadProgress();
+    QCOMPARE(progress && progress->isVisible(), shown);
     Pz4TestAccess::SetWhiteboard(bed.window, nullptr);
 }
 

@@ -47,6 +47,8 @@ void joinToService(SharedWhiteBoard& window, Xps& xps)
                                const QVariant& request) {
                          if (ok)
                              window.uploadPendingImages(upload, image, expire, request);
+                         else
+                             window.uploadRefused(request);
                      });
     QObject::connect(&window, &SharedWhiteBoard::SignalwbImageCheck, &xps, &Xps::SlotwbImageCheck);
     QObject::connect(&xps, &Xps::SignalXpsImageCheck, &window, &SharedWhiteBoard::SlotUploadVerified);
@@ -101,6 +103,22 @@ Image* addPicture(Document* slide)
     return nullptr;
 }
 
+// The newest message box the window put up, or null.
+QMessageBox* newestBox()
+{
+    QMessageBox* found = nullptr;
+    for (const DialogParentEntry& entry : dialogParentEntries())
+        if (auto* box = qobject_cast<QMessageBox*>(entry.object.data()))
+            found = box;
+    return found;
+}
+
+void closeBox(QMessageBox* box)
+{
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
+}
+
 } // namespace
 
 class TestWbWindowUpload : public QObject
@@ -115,6 +133,7 @@ private slots:
     void retries_data();
     void retries();
     void challengeGetsNoCredentials();
+    void storageRefused();
     void linkReachesViewerAfterCheck();
     void workbookWithoutPictures();
 
@@ -235,17 +254,35 @@ void TestWbWindowUpload::retries()
     QCOMPARE(storage.checks, checks);
     QCOMPARE(image->url().isEmpty(), !linked);
     QCOMPARE(w.slide()->pendingUploads, QList<int>());
-    QMessageBox* warning = nullptr;
-    for (const DialogParentEntry& entry : dialogParentEntries())
-        if (auto* box = qobject_cast<QMessageBox*>(entry.object.data()))
-            warning = box;
+    QMessageBox* warning = newestBox();
     QCOMPARE(warning != nullptr, !linked);
     if (warning) {
         QCOMPARE(warning->windowTitle(), QStringLiteral("Upload Failed"));
         QCOMPARE(warning->text(), QStringLiteral("E1010401: The image failed the upload to the server."));
-        warning->button(QMessageBox::Ok)->click();
-        QTRY_VERIFY(dialogParentEntries().isEmpty());
+        closeBox(warning);
     }
+}
+
+// The service gives the picture no place: the upload ends as failed, counted and told, nothing posted.
+void TestWbWindowUpload::storageRefused()
+{
+    XpsTestBed bed(m_ca);
+    Storage storage(bed);
+    bed.api.SetVariant(QStringLiteral("s3"), QStringLiteral("refused"));
+    HostedWindow w;
+    joinToService(w.window, *bed.xps);
+    Image* image = addPicture(w.slide());
+    QVERIFY(image);
+    QSignalSpy progress(&w.window, &SharedWhiteBoard::SignalImagesUploadProgress);
+    w.window.SlotUploadWorkbook();
+    QTRY_COMPARE_WITH_TIMEOUT(progress.size(), 1, kTimeoutMs);
+    QCOMPARE(progress.first(), (QList<QVariant>{1, 1}));
+    QCOMPARE(storage.posts, 0);
+    QVERIFY(image->url().isEmpty());
+    QMessageBox* warning = newestBox();
+    QVERIFY(warning);
+    QCOMPARE(warning->windowTitle(), QStringLiteral("Upload Failed"));
+    closeBox(warning);
 }
 
 // The storage host's challenge is not answered with the account's password (or anything): the
@@ -312,6 +349,10 @@ void TestWbWindowUpload::workbookWithoutPictures()
     QCOMPARE(started.size(), 0);
     QCOMPARE(requests.size(), 0);
     QCOMPARE(w.window.uploadTotal(), 0);
+    QMessageBox* notice = newestBox();
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), QStringLiteral("This workbook has no pictures to upload."));
+    closeBox(notice);
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowUpload)

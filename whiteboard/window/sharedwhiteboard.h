@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPen>
 #include <QPointer>
@@ -418,7 +419,7 @@ public:
     void setKeyModifierFlag(bool on) override { m_widthSync = on; }
     bool runHyperlinkDialog(QString* displayText, QString* url) override;
     QWidget* hostWidget() override { return m_hostWidget; }
-    bool isUploadingWorkbook() const override { return m_uploadingWorkbook; }
+    Q_INVOKABLE bool isUploadingWorkbook() const override { return m_uploadingWorkbook; }
     AccountLogin accountLogin() const override;
     SlideTextEditor* createTextEditor(Document* slide) override;
     void setTextToolsEnabled(bool on) override;
@@ -466,6 +467,8 @@ public:
     void uploadWorkbookImages(Workbook* workbook);
     void uploadPendingImages(const QString& uploadUrl, const QString& imageUrl, const QString& expiry,
                              const QVariant& request);
+    // The service would not give a picture a place in its storage: that upload ends as failed.
+    void uploadRefused(const QVariant& request);
     // Posts the picture as a PNG form upload; the reply carries `record` as its "imageData".
     QNetworkReply* postImageUpload(const QUrl& uploadUrl, const QPixmap& pixmap, const QVariantMap& record);
     // What draws the upload forms' boundaries; tests give a seeded one.
@@ -786,6 +789,7 @@ private:
     void postAttempt(Document* slide, int itemId, const QVariantMap& record);
     Document* uploadSlide(const QVariantMap& map, const char* slideKey);
     void uploadFinished(bool verified);
+    void showUploadNotice(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     bool m_markupCopyWanted = false;
     QString m_presenterName;

@@ -131,9 +131,28 @@ void SharedWhiteBoard::uploadSlideImages(Workbook* book, Document* slide)
 
 void SharedWhiteBoard::SlotUploadWorkbook()
 {
+    Workbook* book = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
     m_uploadingWorkbook = true;
-    uploadWorkbookImages(m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr);
+    uploadWorkbookImages(book);
     m_uploadingWorkbook = false;
+    // Asked for from the menu: a workbook with nothing to store says so instead of doing nothing.
+    if (book && m_uploadTotal < 1)
+        showUploadNotice(QMessageBox::Information, tr("Upload Workbook to Cloud"),
+                         tr("This workbook has no pictures to upload."));
+}
+
+void SharedWhiteBoard::uploadRefused(const QVariant& request)
+{
+    const QVariantMap map = request.toMap();
+    Document* slide = uploadSlide(map, "slideId");
+    if (!slide || !slide->pendingUploads.contains(map.value(key("itemId"), -2).toInt()))
+        return;
+    emit SignalLogMessage(QStringLiteral("WB: storage refused for image (Wb=%1, Slide=%2, Shape=%3)")
+                              .arg(map.value(key("workbookId")).toInt())
+                              .arg(slide->slideId)
+                              .arg(map.value(key("itemId")).toInt()));
+    // The id stays pending: a later storage answer for it still posts the picture.
+    uploadFinished(false);
 }
 
 // Diagram slides keep no upload state, so only whiteboard slides' pictures are counted and sent.
@@ -334,10 +353,14 @@ void SharedWhiteBoard::uploadFinished(bool verified)
     emit SignalImagesUploadProgress(m_uploadCount, m_uploadTotal);
     if (verified)
         return;
-    // Shown without waiting: other uploads and the session go on while it is open.
-    QMessageBox* box = showMessageBoxWithLogo(tr("Upload Failed"),
-                                              QStringLiteral("E1010401: ") + tr("The image failed the upload to the server."),
-                                              m_hostWidget, false, QMessageBox::Warning, QMessageBox::Ok, false);
+    showUploadNotice(QMessageBox::Warning, tr("Upload Failed"),
+                     QStringLiteral("E1010401: ") + tr("The image failed the upload to the server."));
+}
+
+// Shown without waiting: other uploads and the session go on while it is open.
+void SharedWhiteBoard::showUploadNotice(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox* box = showMessageBoxWithLogo(title, text, m_hostWidget, false, icon, QMessageBox::Ok, false);
     connect(box, &QDialog::finished, box, [box] {
         dialogParentRemove(box);
         box->deleteLater();
