@@ -326,10 +326,11 @@ void TestPz4Qml::panelsAndListsReachTheWindow()
 void TestPz4Qml::dialsReachTheDialRoutine()
 {
     updateSessionLinks([](SessionLinks& links) { links.mustUpdate = [] { return true; }; });
+    int viewAnswer = KX::S_OK;
     const std::vector<std::function<void()>> dials = {
         [] { phoneHost()->Dial(QStringLiteral("5551234"), true, true, true); },
         [this] { m_window->SessionsHost()->Dial(QStringLiteral("5551234"), true, true, true); },
-        [this] { Host()->Dial(QStringLiteral("5551234"), true, true, true); },
+        [this, &viewAnswer] { viewAnswer = Host()->Dial(QStringLiteral("5551234"), true, true, true); },
     };
     for (const auto& dial : dials) {
         QStringList shown;
@@ -340,6 +341,8 @@ void TestPz4Qml::dialsReachTheDialRoutine()
         dial();
         QCOMPARE(shown, QStringList{QStringLiteral("E3010701: A required update must be installed before you can continue.")});
     }
+    // A view that asked hears of the refusal at once, not by its own time-out.
+    QVERIFY(KX::Failed(viewAnswer));
     updateSessionLinks([](SessionLinks& links) { links.mustUpdate = nullptr; });
 }
 
