@@ -253,7 +253,8 @@ public:
     // The close result of the PIN entry dialog when control arrives first.
     static constexpr int kPinDialogControlGranted = 999;
 
-    void Dial(const QString& number, bool voice, bool data, bool remember, DialSource source = DialSource::Outside);
+    // False when the dial was refused (its error shown); true when it started or waits its turn.
+    bool Dial(const QString& number, bool voice, bool data, bool remember, DialSource source = DialSource::Outside);
     KX::HRESULT AddRecentDialNumber(const QString& number);
     void ResetSessionRoles();
     bool IsConnectedCall() const { return inCall; }
@@ -1485,7 +1486,7 @@ private:
 private:
     // A dial that waits for the call before it to end, or for the hang-up's time-out
     // (pz4callstate.cpp).
-    void ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
+    bool ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
                       DialSource source);
     void DialAfterHangUp();
     std::function<void()> dialAfterHangUp;

@@ -76,30 +76,30 @@ bool pz4::DialConfigText(const QString& text, DialSource source)
     return true;
 }
 
-void pz4::Dial(const QString& number, bool voice, bool data, bool remember, DialSource source)
+bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, DialSource source)
 {
     if (SessionServices::mustUpdate()) {
         showErrorDialog(QStringLiteral("E3010701: ")
                             + tr("A required update must be installed before you can continue."),
                         GetActiveWindow());
-        return;
+        return false;
     }
     const QString voiceError = QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized.");
     if (voice && !(phone && phone->IsInitialized())) {
         showErrorDialog(voiceError, GetActiveWindow());
-        return;
+        return false;
     }
     // A redial still waiting would follow this dial into a session the user did not choose.
     CancelRedial();
     QString n = number;
     SetVoipRegistration(true, false);
     if (DialConfigText(n, source))
-        return;
+        return false;
     ResetSessionRoles();
     // A voice-only call without the telephone would turn into a session lookup of a voice number.
     if (voice && !data && !Setup::IsPhoneEnabled()) {
         showErrorDialog(voiceError, GetActiveWindow());
-        return;
+        return false;
     }
     voice = voice && Setup::IsPhoneEnabled();
     if (!pendingDialString.isEmpty()) {
@@ -118,11 +118,11 @@ void pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
         display = n;
     // With a call up, the dial goes on once that call has ended, without holding the window.
     if (HangUpBeforeRedial([=] { ContinueDial(n, display, voice, data, remember, source); }))
-        return;
-    ContinueDial(n, display, voice, data, remember, source);
+        return true;
+    return ContinueDial(n, display, voice, data, remember, source);
 }
 
-void pz4::ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
+bool pz4::ContinueDial(const QString& n, const QString& display, bool voice, bool data, bool remember,
                        DialSource source)
 {
     const QString voiceError = QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized.");
@@ -144,7 +144,7 @@ void pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
         if (voice && !data)
             UpdateDialControls(false);
         nextDialVoice = true;
-        return;
+        return true;
     }
     if (isWord(n, "host")) {
         QString adhoc;
@@ -157,14 +157,14 @@ void pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
         }
         if (!adhoc.isEmpty()) {
             ui.editNumber->setText(adhoc);
-            Dial(adhoc, voice, data, remember, source);
+            return Dial(adhoc, voice, data, remember, source);
         } else {
             deferredDialNumber = QStringLiteral("host");
             deferredDialSource = source;
             // Waiting for the room must not leave the user without a dial button.
             UpdateDialControls(false);
         }
-        return;
+        return true;
     }
     if (phone)
         phone->PlaySound(kDialSound, true, true, kDialSoundVolume, nullptr);
@@ -178,7 +178,7 @@ void pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
             showErrorDialog(voiceError, GetActiveWindow());
             UpdateDialControls(false);
             nextDialVoice = true;
-            return;
+            return false;
         }
         SetConnecting(true);
         UpdateDialControls(false);
@@ -195,7 +195,7 @@ void pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
                 ui.btnDial->setEnabled(true);
                 ui.editNumber->setReadOnly(false);
                 nextDialVoice = true;
-                return;
+                return false;
             }
             LogWindow::Log(QStringLiteral("Entering Slave Mode.  This will allow guests to take control of of your "
                                           "system at any time."),
@@ -205,11 +205,17 @@ void pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
             // The session client refuses a second session without a word: say why here.
             showErrorDialog(tr("You need to disconnect your current meeting before dialing."), GetActiveWindow());
             UpdateDialControls(false);
-        } else if (!n.isEmpty()) {
-            CallNow(n, voice);
+            nextDialVoice = true;
+            return false;
         }
+        if (n.isEmpty()) {
+            nextDialVoice = true;
+            return false;
+        }
+        CallNow(n, voice);
     }
     nextDialVoice = true;
+    return true;
 }
 
 void pz4::on_btnDial_clicked()

@@ -450,10 +450,6 @@ void pz4::SlotActionSIP_TCPToggle() {}
 void pz4::SlotSetupChanged() {}
 void pz4::SlotTryCloseWindow() {}
 void pz4::SlotPromptForAccountInfo() {}
-void pz4::SlotNewLoginLocation(const QString& location)
-{
-    Q_UNUSED(location)
-}
 void pz4::SlotXpsVoiceQueues(const CAccountInfo& account, const CVoipQueueList& queues)
 {
     Q_UNUSED(account)

@@ -31,6 +31,13 @@ QString pz4::LocationText(const QString& publicAddress, const QString& descripti
     return QStringLiteral("%1: %2").arg(publicAddress, description);
 }
 
+void pz4::SlotNewLoginLocation(const QString& location)
+{
+    // The question waits for its answer: ask it after the poller has finished reading its reply.
+    QMetaObject::invokeMethod(
+        this, [this, location] { SlotXpsPresenceEventLogin(QString(), location); }, Qt::QueuedConnection);
+}
+
 void pz4::SlotXpsPresenceEventLogin(const QString& loginId, const QString& location)
 {
     const QString question = QStringLiteral("%1\n'%2'\n%3")

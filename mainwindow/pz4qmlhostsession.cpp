@@ -107,8 +107,7 @@ bool pz4QmlHost::IsRecordStartConfirmed()
 // The views pass access codes only: their text never configures the client.
 int pz4QmlHost::Dial(const QString& number, bool voice, bool data, bool remember)
 {
-    m_window->Dial(number, voice, data, remember, pz4::DialSource::Outside);
-    return KX::S_OK;
+    return m_window->Dial(number, voice, data, remember, pz4::DialSource::Outside) ? KX::S_OK : KX::E_FAIL;
 }
 
 void pz4QmlHost::DialNow(const QString& number)

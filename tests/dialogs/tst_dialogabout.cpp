@@ -162,8 +162,11 @@ void TestDialogAbout::filter_data()
     QTest::newRow("a name that would widen the filter is left out")
         << QStringList{"web.example.com", "x or port 22"} << QStringList{"web.example.com"} << "host web.example.com";
     QTest::newRow("names with filter syntax are left out")
-        << QStringList{"a.example.com)", "not", "b.example.com"} << QStringList{"not", "b.example.com"}
-        << "host not or host b.example.com";
+        << QStringList{"a.example.com)", "b.example.com"} << QStringList{"b.example.com"} << "host b.example.com";
+    // The library would refuse the whole filter for a name it reads as one of its words.
+    QTest::newRow("names spelled as filter words are left out")
+        << QStringList{"not", "es-is", "TCP", "not.example.com"} << QStringList{"not", "es-is", "TCP", "not.example.com"}
+        << "host TCP or host not.example.com";
     QTest::newRow("nothing usable") << QStringList{"a b", "-x"} << QStringList{} << "";
 }
 

@@ -120,7 +120,8 @@ void TestPz4Dial::gates()
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
     BoxCollector boxes;
-    bed.window->Dial(number, voice, data, true, Source::Local);
+    // Its caller learns whether the dial went on or was refused.
+    QCOMPARE(bed.window->Dial(number, voice, data, true, Source::Local), box.isEmpty());
 
     QCOMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())

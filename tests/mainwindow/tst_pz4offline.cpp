@@ -2,6 +2,7 @@
 // elsewhere, log uploads the whiteboard asks for, and the system information text.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "net/presence.h"
 #include "prefs/pref.h"
 #include "qml/kxnotifications.h"
 
@@ -73,6 +74,7 @@ private slots:
     void locationText();
     void loginElsewhere_data();
     void loginElsewhere();
+    void pollerAsksLoginElsewhere();
     void logUploadOnlyAfterYes_data();
     void logUploadOnlyAfterYes();
     void systemInfoText();
@@ -271,6 +273,22 @@ void TestPz4Offline::loginElsewhere()
         QCOMPARE(log.Lines().filter(QStringLiteral("VoIP: Logging Me Out From Office PC guid-1")).size(), 1);
     }
     Pref::SetValue(QStringLiteral("pref_locationDescription"), QString(), true);
+}
+
+void TestPz4Offline::pollerAsksLoginElsewhere()
+{
+    Pz4Bed bed;
+    Presence presence;
+    Presence::ConnectTo(&presence, bed.window);
+    QSignalSpy cleared(bed.window, &pz4::SignalPresenceClearLogin);
+    QStringList asked;
+    whenBoxShown([&asked](QMessageBox* box) {
+        asked << box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    emit presence.SignalNewLoginLocation(QStringLiteral("Laptop"));
+    QTRY_COMPARE(asked, QStringList{"You are already logged in at:\n'Laptop'\nLog in from this location instead?"});
+    QTRY_COMPARE(cleared.count(), 1);
 }
 
 void TestPz4Offline::logUploadOnlyAfterYes_data()
