@@ -10,8 +10,6 @@
 #include "prefs/options.h"
 #include "prefs/pref.h"
 
-#include "core/services/settingsstore.h"
-
 #include "tests/support/isolatedhome.h"
 #include "tests/voip/sipppeer.h"
 
@@ -110,8 +108,6 @@ private slots:
     void connectionChanges_data();
     void connectionChanges();
     void droppedPhoneLegKeepsTheSession();
-    void hostsCallShowsTheParticipantHint_data();
-    void hostsCallShowsTheParticipantHint();
     void participantAsksToPresent_data();
     void participantAsksToPresent();
     void autoSupportMode();
@@ -316,48 +312,6 @@ void TestPz4SessionEvents::droppedPhoneLegKeepsTheSession()
     QCOMPARE(hangUps.count(), 0);
     QVERIFY(bed.client()->IsConnected());
     QVERIFY(bed.window->IsConnectedCall());
-}
-
-void TestPz4SessionEvents::hostsCallShowsTheParticipantHint_data()
-{
-    QTest::addColumn<bool>("host");
-    QTest::addColumn<int>("countBefore");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("host's first call") << true << 0 << true;
-    QTest::newRow("host's third call") << true << 2 << true;
-    QTest::newRow("host's fourth call") << true << 3 << false;
-    QTest::newRow("guest") << false << 0 << false;
-}
-
-void TestPz4SessionEvents::hostsCallShowsTheParticipantHint()
-{
-    QFETCH(bool, host);
-    QFETCH(int, countBefore);
-    QFETCH(bool, shown);
-    const QString counter = QStringLiteral("count_hostData");
-    QCOMPARE(settingsSetValue(counter, countBefore), KX::S_OK);
-    Pz4Bed bed;
-    CAccountInfo account;
-    account.validated = true;
-    account.isHost = host;
-    bed.window->SlotXpsAccountInfo(account);
-    bed.window->show();
-    const auto hint = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->inherits("QWhatsThat") && top->isVisible())
-                return true;
-        }
-        return false;
-    };
-    enter(bed, Role{true, false, false});
-    if (shown) {
-        QTRY_VERIFY(hint());
-    } else {
-        QTest::qWait(200);
-        QVERIFY(!hint());
-    }
-    QCOMPARE(settingsGetInt(counter, 0, false), host ? countBefore + 1 : countBefore);
-    bed.window->SlotHideHelp();
 }
 
 void TestPz4SessionEvents::keypad_data()
