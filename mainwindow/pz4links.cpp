@@ -8,7 +8,6 @@
 
 #include "app/pzapp.h"
 #include "dialogs/dialoglinks.h"
-#include "dialogs/kxmessageboxdelayedaccept.h"
 #include "panels/chatdockwidget.h"
 #include "panels/participantlistdockwidget.h"
 #include "panels/participantlistview.h"
@@ -22,6 +21,10 @@
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/servicelinks.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 void pz4::InstallLinks()
 {
@@ -136,10 +139,10 @@ void pz4::RemoveLinks()
 // as markup, over the window, with OK held back so it is read.
 void pz4::ShowNotice(const QString& text)
 {
-    KxMessageBoxDelayedAccept notice(this, text);
-    notice.messageLabel()->setTextFormat(Qt::PlainText);
-    notice.setWindowTitle(tr("Important Notice"));
-    notice.setAcceptDelay(kNoticeDelayMs);
+    QMessageBox notice(QMessageBox::Information, tr("Important Notice"), text, QMessageBox::Ok, this);
+    notice.setTextFormat(Qt::PlainText);
+    notice.button(QMessageBox::Ok)->setEnabled(false);
+    QTimer::singleShot(kNoticeDelayMs, &notice, [&notice] { notice.button(QMessageBox::Ok)->setEnabled(true); });
     dialogParentPush(&notice, text, false);
     notice.exec();
     dialogParentRemove(&notice);

@@ -1,7 +1,6 @@
 // The account reply and the switch of automatic remote-support mode outside a call.
 #include "tests/mainwindow/pz4bed.h"
 
-#include "tests/dialogs/delayednotice.h"
 #include "tests/support/isolatedhome.h"
 
 #include "dialogs/dialogfilesguest.h"
@@ -120,14 +119,19 @@ void TestPz4Account::noticeIsPlainText()
     CAccountInfo account;
     account.validated = true;
     account.msg = QStringLiteral("<img src=x><b>Maintenance</b> tonight & tomorrow");
-    KxTest::DelayedNotice seen;
-    KxTest::whenNoticeShown(seen);
+    Qt::TextFormat format = Qt::AutoText;
+    bool okAtFirst = true;
+    QString shown;
+    KxTest::whenBoxShown([&](QMessageBox* box) {
+        format = box->textFormat();
+        okAtFirst = box->button(QMessageBox::Ok)->isEnabled();
+        shown = box->text();
+        box->done(QMessageBox::Ok);
+    });
     bed.window->SlotXpsAccountInfo(account);
-    QCOMPARE(seen.text, account.msg);
-    QVERIFY(seen.plainText);
-    QCOMPARE(seen.title, QStringLiteral("Important Notice"));
-    QCOMPARE(seen.button, QStringLiteral("OK (5)"));
-    QVERIFY(!seen.okAtFirst);
+    QCOMPARE(shown, account.msg);
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY(!okAtFirst);
 }
 
 // The reply brings the Tools menu's voice entry in line with the voice switch (no stale "Enable

@@ -31,7 +31,6 @@
 
 #include "core/services/settingsstore.h"
 
-#include "tests/dialogs/delayednotice.h"
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/connectivitytestserver.h"
@@ -273,17 +272,22 @@ void TestPz4Qml::serverClientLinks()
     QCOMPARE(links.micDeviceName(), phone->GetMicDeviceName());
     QCOMPARE(links.speakerDeviceName(), phone->GetSpeakerDeviceName());
 
-    // A session's notice: over the window, as plain text, OK counting down before it can be pressed.
+    // A session's notice: over the window, as plain text, OK held back at first.
     const QString text = QStringLiteral("<b>Maintenance</b> tonight");
-    KxTest::DelayedNotice seen;
-    KxTest::whenNoticeShown(seen);
+    QString shown;
+    bool heldBack = false;
+    QWidget* parent = nullptr;
+    KxTest::whenBoxShown([&](QMessageBox* box) {
+        shown = box->text();
+        heldBack = !box->button(QMessageBox::Ok)->isEnabled();
+        parent = box->parentWidget();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->done(QMessageBox::Ok);
+    });
     links.showSessionNotice(text);
-    QCOMPARE(seen.text, text);
-    QVERIFY(seen.plainText);
-    QCOMPARE(seen.title, QStringLiteral("Important Notice"));
-    QCOMPARE(seen.button, QStringLiteral("OK (5)"));
-    QVERIFY(!seen.okAtFirst);
-    QCOMPARE(seen.parent, static_cast<QWidget*>(window));
+    QCOMPARE(shown, text);
+    QVERIFY(heldBack);
+    QCOMPARE(parent, static_cast<QWidget*>(window));
 }
 
 void TestPz4Qml::panelsAndListsReachTheWindow()
