@@ -2,11 +2,11 @@
 // the annotation toolbar; its meeting window comes back where it stood, painted, and the start
 // window never shows. What the overlay and the whiteboard keep goes to the profile's documents.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/windowclose.h"
 
 #include <QFileInfo>
 #include <QtTest>
 
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -17,25 +17,6 @@ constexpr int kAnnotateButton = 4;
 // client 463 pixels wide.
 const QSize kToolbarSize(58, 198);
 constexpr int kStartWindowWidth = 463;
-
-// What a window manager does for the close button of a frame: WM_DELETE_WINDOW to the client.
-bool AskToClose(quint64 window)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = Window(window);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(display, Window(window), False, NoEventMask, &event) != 0;
-    XSync(display, False);
-    XCloseDisplay(display);
-    return sent;
-}
 
 } // namespace
 
@@ -100,7 +81,7 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
 
     // The toolbar's close button: the guest is back in its meeting window, where it stood, with
     // its action bar painted, and still in the meeting.
-    QVERIFY(AskToClose(toolbar));
+    QVERIFY(AskWindowToClose(toolbar));
     QVERIFY2(QTest::qWaitFor([&] { return WindowSized(guest, kToolbarSize) == 0 && guest.VisibleWindows().contains(meeting); },
                              kShownMs),
              qPrintable(QStringLiteral("the meeting window did not come back; the guest shows ")

@@ -194,16 +194,7 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     // The side bar settles as the window learns it is in the meeting: the own row is clicked once
     // it shows its name (a participant not on voice has no status mark).
-    const auto rowShown = [&host] {
-        const QImage shown = host.Grab();
-        for (int y = kOwnRow.y() - 4; y <= kOwnRow.y() + 4; ++y) {
-            for (int x = kOwnRow.x() - 12; x <= kOwnRow.x() + 12; ++x) {
-                if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
-                    return true;
-            }
-        }
-        return false;
-    };
+    const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
     QVERIFY2(QTest::qWaitFor(rowShown, kShownMs), "the host's participant row did not show");
 
     // The host makes itself presenter by its own row's menu (the third entry that can be chosen);

@@ -127,15 +127,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     // The side bar settles as the host's window learns it is in the meeting (its planned sessions
     // give way to the participants): the rows are clicked once both show their names (a
     // participant not on voice has no status mark).
-    const auto rowShown = [](const QImage& shown, const QPoint& row) {
-        for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
-            for (int x = row.x() - 12; x <= row.x() + 12; ++x) {
-                if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
-                    return true;
-            }
-        }
-        return false;
-    };
+    const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
     if (!QTest::qWaitFor([&] {
             const QImage shown = m_host->Grab();
             return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
