@@ -21,6 +21,19 @@ const QString kPlaceholder = QStringLiteral("kluv");
 // A hand-over may carry up to 64 KiB; the log keeps what identifies it.
 constexpr int kLoggedMessageChars = 200;
 
+// The catalogue a language loads first: built into the program, or for "new" the user's own file
+// in the translations folder; then its name for the translator's search in that folder.
+QString catalogueFile(const QString& language, const QString& folder)
+{
+    return language == QLatin1String("new") ? folder + QStringLiteral("lang_new.qm")
+                                            : QStringLiteral(":/lang_%1.qm").arg(language);
+}
+
+QString catalogueName(const QString& language)
+{
+    return QStringLiteral("lang_%1").arg(language);
+}
+
 } // namespace
 
 pzApp::pzApp(int& argc, char** argv, std::unique_ptr<Platform::AudioDeviceWatch> devices)
@@ -143,6 +156,25 @@ QString pzApp::GetLanguage()
     return g_language;
 }
 
+QString pzApp::TranslationsFolder()
+{
+    QString appDirectory = GetAppDirectory(true);
+    if (appDirectory.isEmpty())
+        appDirectory = applicationDirPath() + QLatin1Char('/');
+    // The install's share folder beside the program's: ".../bin/" gives ".../share/panoptix/translations/".
+    return QDir::cleanPath(appDirectory + QStringLiteral("../share/panoptix/translations")) + QLatin1Char('/');
+}
+
+bool pzApp::HasTranslation(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return true;
+    // The same two loads as the switch makes, into a translator of its own.
+    const QString folder = TranslationsFolder();
+    QTranslator probe;
+    return probe.load(catalogueFile(language, folder)) || probe.load(catalogueName(language), folder);
+}
+
 bool pzApp::LoadTranslation(QString language)
 {
     if (!language.isEmpty())
@@ -153,19 +185,15 @@ bool pzApp::LoadTranslation(QString language)
         return true;
     removeTranslator(&m_translator);
     g_language = language;
-    QString appDirectory = GetAppDirectory(true);
-    if (appDirectory.isEmpty())
-        appDirectory = applicationDirPath() + QLatin1Char('/');
-    // The install's share folder beside the program's: ".../bin/" gives ".../share/panoptix/translations/".
-    const QString folder = QDir::cleanPath(appDirectory + QStringLiteral("../share/panoptix/translations")) + QLatin1Char('/');
-    const QString file = language == QLatin1String("new") ? folder + QStringLiteral("lang_new.qm")
-                                                          : QStringLiteral(":/lang_%1.qm").arg(language);
-    bool loaded = m_translator.load(file);
+    const QString folder = TranslationsFolder();
+    bool loaded = m_translator.load(catalogueFile(language, folder));
     if (!loaded) {
-        loaded = m_translator.load(QStringLiteral("lang_%1").arg(language), folder);
+        loaded = m_translator.load(catalogueName(language), folder);
         QDir dir(folder);
         if (dir.exists()) {
-            if (!loaded && !dir.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty()) {
+            // English is the program's own text and needs no file: going back to it is no error.
+            if (!loaded && language != QLatin1String("en")
+                && !dir.entryList({QStringLiteral("*.qm")}, QDir::Files).isEmpty()) {
                 const QString title = QStringLiteral("E1010003: ")
                                       + QCoreApplication::translate("pz4", "Error Loading Locale") + QLatin1Char(' ')
                                       + language;

@@ -43,6 +43,10 @@ public:
 
     bool LoadTranslation(QString language);
     static QString GetLanguage();
+    // The folder a user's own catalogue ("lang_new.qm") and installed catalogues are read from.
+    static QString TranslationsFolder();
+    // Whether a catalogue for the language is there to load: English needs none.
+    static bool HasTranslation(const QString& language);
 
     void SetDeviceSettleMs(int ms) { m_deviceTimer.setInterval(ms); }
     HotKeyMgr* HotKeys() const { return m_hotKeys.get(); }

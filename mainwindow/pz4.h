@@ -763,6 +763,7 @@ public slots:
 
 private:
     void SwitchLanguage(const QString& code);
+    QString MissingTranslationText(const QString& code);
 
     QAction* muteAllAction = nullptr;
     QAction* unmuteAllAction = nullptr;

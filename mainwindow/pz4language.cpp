@@ -21,7 +21,10 @@
 #include "voip/ui/incomingdialog.h"
 #include "voip/ui/phonedockwidget.h"
 
+#include "core/services/dialoghelpers.h"
+
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 
 namespace {
@@ -57,10 +60,31 @@ void pz4::SlotActionLangPortuguese() { SwitchLanguage(QStringLiteral("pt")); }
 
 void pz4::SwitchLanguage(const QString& code)
 {
+    // A language whose catalogue is not installed would only tick its entry over untranslated
+    // texts: the language in force stays, and the user is told what is missing.
+    if (!pzApp::HasTranslation(code)) {
+        UpdateLanguageMenu();
+        showInfoDialog(tr("Select Language"), MissingTranslationText(code), this);
+        return;
+    }
     // A file that fails to load is reported by the loader; the texts are still applied again.
     if (application)
         application->LoadTranslation(code);
     Retranslate();
+}
+
+QString pz4::MissingTranslationText(const QString& code)
+{
+    if (code == QLatin1String("new"))
+        return tr("No new translation is installed. Put your translation file lang_new.qm into the "
+                  "folder\n%1\nand choose New Translation again.")
+            .arg(QDir::toNativeSeparators(pzApp::TranslationsFolder()));
+    QString name;
+    for (const Language& language : kLanguages)
+        if (code == QLatin1String(language.code) && ui.*language.action)
+            name = (ui.*language.action)->text().remove(QLatin1Char('&'));
+    return tr("The %1 translation is not installed, so the texts stay as they are.")
+        .arg(name.isEmpty() ? code : name);
 }
 
 void pz4::Retranslate()

@@ -4,6 +4,7 @@
 
 #include "core/desktop/pictures.h"
 
+#include "app/launchname.h"
 #include "app/pzapp.h"
 #include "app/singleinstance.h"
 #include "dialogs/kxtranslator.h"
@@ -17,9 +18,12 @@
 
 #include "tests/support/isolatedhome.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace KxTest;
 
@@ -51,6 +55,22 @@ QImage iconImage(const QIcon& icon)
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// An install whose translations folder holds a catalogue for each of `codes`: a catalogue with no
+// messages, so the suite's tagging translator still tells which language is in force.
+void installCatalogues(const QString& root, const QStringList& codes)
+{
+    const QString folder = root + QStringLiteral("/share/panoptix/translations");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
+    static const char kMagic[] = "\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd";
+    for (const QString& code : codes) {
+        QFile file(folder + QStringLiteral("/lang_%1.qm").arg(code));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kMagic, sizeof kMagic - 1), qint64(sizeof kMagic - 1));
+    }
+    SetProgramPaths(root + QStringLiteral("/bin/panoptix"));
+}
+
 void saveShot(QWidget* widget, const QString& name)
 {
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
@@ -69,6 +89,8 @@ private slots:
     void cleanupTestCase();
     void languages_data();
     void languages();
+    void uninstalledLanguageIsTold_data();
+    void uninstalledLanguageIsTold();
     void audioMenu_data();
     void audioMenu();
     void editionChange();
@@ -78,6 +100,7 @@ private slots:
 private:
     std::unique_ptr<Pz4Bed> m_bed;
     TaggingTranslator m_translations;
+    QTemporaryDir m_install;
 };
 
 void TestPz4Language::initTestCase()
@@ -86,6 +109,7 @@ void TestPz4Language::initTestCase()
     DecidePrimaryInstance(false);
     m_bed = std::make_unique<Pz4Bed>(true, true, QUrl(), g_app);
     QCoreApplication::installTranslator(&m_translations);
+    installCatalogues(m_install.path(), {"pl", "ko", "cn", "new", "pt"});
 }
 
 void TestPz4Language::cleanupTestCase()
@@ -148,6 +172,46 @@ void TestPz4Language::languages()
         saveShot(dialog, QStringLiteral("pz4-language-incoming-pl.png"));
     }
     dialog->hide();
+}
+
+void TestPz4Language::uninstalledLanguageIsTold_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Portuguese") << "actionLangPortuguese"
+                                << "The Português translation is not installed, so the texts stay as they are.";
+    QTest::newRow("Polish") << "actionLangPolish"
+                            << "The język polski translation is not installed, so the texts stay as they are.";
+    // A translation of the user's own: where to put it.
+    QTest::newRow("New Translation") << "actionLangNew"
+                                     << "No new translation is installed. Put your translation file lang_new.qm "
+                                        "into the folder\n%1\nand choose New Translation again.";
+}
+
+void TestPz4Language::uninstalledLanguageIsTold()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    // An install that ships no catalogue at all, as the client's own build does.
+    QTemporaryDir bare;
+    installCatalogues(bare.path(), {});
+    const QString folder = QDir::toNativeSeparators(bare.path() + QStringLiteral("/share/panoptix/translations/"));
+    pz4* window = m_bed->window;
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotActionLangEnglish"));
+    QAction* entry = window->findChild<QAction*>(action);
+    QVERIFY(entry);
+
+    BoxCollector boxes;
+    // As the menu does: a checkable entry takes its tick before it runs.
+    entry->trigger();
+    QCOMPARE(boxes.texts, QStringList{message.arg(folder)});
+    QCOMPARE(pzApp::GetLanguage(), QStringLiteral("en"));
+    QCOMPARE(settingsGetString(QStringLiteral("pref_translation"), QString(), false), QStringLiteral("en"));
+    QCOMPARE(m_bed->ui().menuAudio->title(), QStringLiteral("&Audio"));
+    for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
+        QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
+    installCatalogues(m_install.path(), {});
 }
 
 void TestPz4Language::audioMenu_data()
