@@ -1,5 +1,9 @@
 #include "app/applescript.h"
 
+#include "core/services/dialoghelpers.h"
+
+#include <QCoreApplication>
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -56,5 +60,16 @@ bool OpenSoundPreferences()
         if (!program.isEmpty())
             return QProcess::startDetached(program, mixer.second);
     }
+    return false;
+}
+
+bool OpenSoundPreferencesOrTell(QWidget* parent)
+{
+    if (OpenSoundPreferences())
+        return true;
+    showInfoDialogDefaultTitle(QCoreApplication::translate("OpenSoundPreferences",
+                                                           "The sound settings could not be opened: no sound mixer "
+                                                           "(such as pavucontrol) is installed."),
+                               parent);
     return false;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace KX {
 
 // A named script compiled once into the user's data folder and run by the system's script tools.
@@ -50,3 +52,5 @@ private:
 // desktop settings' sound page), started with an argument list, never through a shell. False when
 // none is installed or it did not start.
 bool OpenSoundPreferences();
+// The same for a user's request: when no mixer opens, the user is told so in a box over `parent`.
+bool OpenSoundPreferencesOrTell(QWidget* parent);

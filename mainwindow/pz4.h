@@ -648,6 +648,9 @@ public:
     // A voice bridge announcement's caller; a caller named by its GUID gets that GUID and "$:".
     static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
     KX::HRESULT MuteMyself(bool mute);
+    // True, after telling the user, when there is no voice call whose microphone a request could
+    // unmute: without one the request would change nothing.
+    bool TellWhenNoVoice();
     // The product and platform line a version question is answered with.
     static QString ReportedVersionText();
     // The client GUID of the data participant that left last; the leave handler keeps it.
@@ -774,6 +777,9 @@ private:
 public:
     KX::HRESULT RestartWithRights(const QStringList& extraArguments);
     QString WhatsNewUrl() const;
+    // Opens a page of the service in the desktop's browser; where the desktop has none, or there
+    // is no address, the user is told, with the page's address.
+    void OpenServicePage(const QString& title, const QString& address);
     QSettings* settings() override;
 
 public slots:
@@ -1416,6 +1422,7 @@ public slots:
     void SlotOpenLoginWindow();
     void OpenInOnlineMode();
     void SlotActionShortcut();
+    void SlotActionClearWebCache();
     void SlotActionAudioWizard();
     void SlotShowMicVolumeControl();
     void SlotShowSpeakerVolumeControl();

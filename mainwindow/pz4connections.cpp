@@ -232,7 +232,7 @@ const std::vector<Pz4Connection> kConnections = {
     {189, 'Q', "moderatorsMenu", "aboutToShow()", "window", "SlotManageModeratorsAboutToShow()", Qt::AutoConnection, Now},
     {190, 'Q', "client", "SignalViewerInit(QWidget*)", "window", "SlotSetSharedScreenViewer(QWidget*)", Qt::AutoConnection, Now},
     {191, 'Q', "annotationToolbar", "SignalHidePz4Now()", "window", "SlotHidePz4Now()", Qt::AutoConnection, Now},
-    {192, 'Q', "actionClear_Web_Cache", "triggered()", "window", "SignalQmlClearWebCache()", Qt::AutoConnection, Now},
+    {192, 'Q', "actionClear_Web_Cache", "triggered()", "window", "SlotActionClearWebCache()", Qt::AutoConnection, Now},
     {193, 'Q', "windowManager", "undockedTextChatPanelClosed()", "chatRecipientProxy", "SlotTextChatUndocked()", Qt::AutoConnection, Later},
     {194, 'R', "application", "SignalMediaDeviceChanged()", "window", "SlotMediaDeviceChanged()", Qt::QueuedConnection, Now},
     {195, 'R', "setup", "SignalAudioDevicesChanged()", "window", "SlotAudioDevicesChanged()", Qt::AutoConnection, Now},

@@ -32,6 +32,7 @@
 #include "core/services/logwindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QWhatsThis>
 
@@ -382,6 +383,22 @@ void pz4::SlotActionShortcut()
     dialog.exec();
 }
 
+// The web views empty their caches as the signal reaches them; the user hears how it went.
+void pz4::SlotActionClearWebCache()
+{
+    emit SignalQmlClearWebCache();
+    bool cleared = true;
+    for (QObject* object : {webView.data(), feedbackWebView.data()})
+        if (auto* view = qobject_cast<KX::KxWebView*>(object))
+            cleared = cleared && view->CachedBytes() == 0;
+    if (cleared)
+        showInfoDialog(tr("Clear Web Cache"), tr("The web cache is cleared: the service's pages are loaded anew."), this);
+    else
+        showErrorDialog(tr("The web cache in %1 could not be cleared completely.")
+                            .arg(QDir::toNativeSeparators(KX::KxWebView::CacheFolder())),
+                        this);
+}
+
 void pz4::SlotActionAudioWizard()
 {
     if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
@@ -390,12 +407,12 @@ void pz4::SlotActionAudioWizard()
 
 void pz4::SlotShowMicVolumeControl()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(this);
 }
 
 void pz4::SlotShowSpeakerVolumeControl()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(this);
 }
 
 void pz4::SlotAudioDevicesChanged()

@@ -90,12 +90,11 @@ QString pz4::GetWebServerBase() const
 
 void pz4::SlotActionLiveSupport()
 {
-    QString address = GetWebServerBase();
-    if (address.contains(QLatin1String(kTechSupportHost), Qt::CaseInsensitive))
-        address += QStringLiteral("/tech-support");
-    else
-        address += QStringLiteral("/support");
-    shellOpen(address);
+    const QString base = GetWebServerBase();
+    const QString page = base.contains(QLatin1String(kTechSupportHost), Qt::CaseInsensitive)
+                             ? QStringLiteral("/tech-support")
+                             : QStringLiteral("/support");
+    OpenServicePage(tr("Live Support"), base.isEmpty() ? QString() : base + page);
 }
 
 void pz4::SlotShowHelp_SessionButton()

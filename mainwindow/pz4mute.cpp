@@ -12,6 +12,7 @@
 #include "session/panoptixclient.h"
 #include "voip/pzphone.h"
 
+#include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 
 #include <QAction>
@@ -214,7 +215,16 @@ void pz4::SlotActionMute()
 
 void pz4::on_btnMute_pressed()
 {
-    SlotActionHandRaise();
+    if (!TellWhenNoVoice())
+        SlotActionHandRaise();
+}
+
+bool pz4::TellWhenNoVoice()
+{
+    if (phone && phone->IsCallActive(-1))
+        return false;
+    showInfoDialogDefaultTitle(tr("There is no voice connection, so there is no microphone to unmute."), this);
+    return true;
 }
 
 int pz4::HandRaisedForCall(CParticipant* p, bool raised)

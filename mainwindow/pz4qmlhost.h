@@ -63,6 +63,7 @@ public:
     void SetAudioTunerOpen(bool open) override;
     bool GetMicMuted() override;
     void MuteLocalParticipant(bool mute) override;
+    void UnmuteAction() override;
     bool IsRecordingPlaying() override;
     bool IsRecordingPlaybackPaused() override;
     void RecordingPauseGo() override;

@@ -77,6 +77,12 @@ void pz4QmlHost::MuteLocalParticipant(bool mute)
     m_window->MuteLocalParticipant(mute);
 }
 
+void pz4QmlHost::UnmuteAction()
+{
+    if (!m_window->TellWhenNoVoice())
+        m_window->MuteMyself(false);
+}
+
 bool pz4QmlHost::IsRecordingPlaying()
 {
     return m_window->recordDialog && m_window->recordDialog->IsPlaying();

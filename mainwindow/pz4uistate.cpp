@@ -16,6 +16,7 @@
 #include "voip/ui/phonedockwidget.h"
 
 #include "core/services/appversion.h"
+#include "core/services/dialoghelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -191,6 +192,11 @@ void pz4::SlotActionPhone()
 {
     if (!ui.dockPhone)
         return;
+    // The view's Phone button stays where it is: the user learns why no phone comes.
+    if (!Setup::IsPhoneEnabled())
+        showInfoDialogDefaultTitle(tr("Voice is switched off, so there is no phone. Tools > Enable VoIP switches it "
+                                      "on when you are not in a meeting."),
+                                   this);
     if (!Setup::IsPhoneEnabled() || ui.dockPhone->isVisible())
         ui.dockPhone->SetTemporarilyHidden(true);
     else

@@ -6,6 +6,7 @@
 
 #include "core/desktop/fileutils.h"
 #include "core/services/appversion.h"
+#include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 #include "core/services/platformutils.h"
 #include "core/services/settingsstore.h"
@@ -48,9 +49,19 @@ QString pz4::WhatsNewUrl() const
 
 void pz4::SlotActionWhatsNew()
 {
-    const QString url = WhatsNewUrl();
-    if (!url.isEmpty())
-        shellOpen(url);
+    OpenServicePage(tr("What's New"), WhatsNewUrl());
+}
+
+void pz4::OpenServicePage(const QString& title, const QString& address)
+{
+    if (address.isEmpty()) {
+        showInfoDialog(title, tr("The service's address is not known yet, so its page cannot be shown."), this);
+        return;
+    }
+    if (hasWebBrowser() && shellOpen(address))
+        return;
+    showInfoDialog(title, tr("This desktop has no web browser to show the page. Its address is:\n%1").arg(address),
+                   this);
 }
 
 QSettings* pz4::settings()

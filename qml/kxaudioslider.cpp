@@ -181,7 +181,7 @@ void KxAudioSlider::SlotChangeAudioDevice(QAction* device)
 
 void KxAudioSlider::SlotShowVolumeControl()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(view());
 }
 
 std::optional<QPointF> KxAudioSlider::pin(const QPointF& pos) const

@@ -64,6 +64,10 @@ void KxQmlHost::SetAudioTuner(DialogVoipTuner*) {}
 void KxQmlHost::SetAudioTunerOpen(bool) {}
 bool KxQmlHost::GetMicMuted() { return false; }
 void KxQmlHost::MuteLocalParticipant(bool) {}
+void KxQmlHost::UnmuteAction()
+{
+    MuteLocalParticipant(false);
+}
 IRecordedVideoList* KxQmlHost::RecordedVideoList() { return nullptr; }
 bool KxQmlHost::IsRecordingPlaying() { return false; }
 bool KxQmlHost::IsRecordingPlaybackPaused() { return false; }

@@ -122,6 +122,8 @@ public:
     virtual void SetAudioTunerOpen(bool open);
     virtual bool GetMicMuted();
     virtual void MuteLocalParticipant(bool mute);
+    // The user's own request to unmute, from a button of the view: told when there is nothing to unmute.
+    virtual void UnmuteAction();
 
     // Recordings: the list model and the recordings dialog.
     virtual IRecordedVideoList* RecordedVideoList();

@@ -396,7 +396,7 @@ void KxSessionOptions::muteMyVoip()
 void KxSessionOptions::unmuteMyVoip()
 {
     if (m_host)
-        m_host->MuteLocalParticipant(false);
+        m_host->UnmuteAction();
 }
 
 void KxSessionOptions::muteSpeakers(bool bMute)

@@ -80,6 +80,8 @@ public:
     QTimer* loadTimer() { return &m_loadTimer; }
     // The folder of the page cache.
     static QString CacheFolder();
+    // What the view's disk cache still holds, in bytes: 0 after a clear that removed everything.
+    qint64 CachedBytes() const;
     // `accessCode` as the view keeps it: a decimal number without leading zeros, other text as is.
     static QString NormalizedAccessCode(const QString& accessCode);
 

@@ -50,6 +50,11 @@ void KxWebView::SlotPageNetworkError203()
     SlotOfflineMode();
 }
 
+qint64 KxWebView::CachedBytes() const
+{
+    return m_diskCache ? m_diskCache->cacheSize() : 0;
+}
+
 void KxWebView::SlotClearWebCache()
 {
     m_diskCache->clear();

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -101,4 +102,28 @@ bool shellOpen(const QString& text)
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+bool hasWebBrowser()
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!mime.isEmpty()) {
+        QProcess query;
+        query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/https")});
+        constexpr int kQueryMs = 3000;
+        if (query.waitForFinished(kQueryMs) && query.exitCode() == 0
+            && !query.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+        if (query.state() != QProcess::NotRunning) {
+            query.kill();
+            query.waitForFinished();
+        }
+    }
+    for (const char* browser : {"x-www-browser", "www-browser", "firefox", "chromium", "chromium-browser", "google-chrome",
+                                "epiphany", "konqueror", "seamonkey", "links2", "elinks", "links", "lynx", "w3m"})
+        if (!QStandardPaths::findExecutable(QLatin1String(browser)).isEmpty())
+            return true;
+    return false;
 }

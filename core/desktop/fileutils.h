@@ -19,3 +19,8 @@ KX::HRESULT deleteDirectory(const QString& path);
 // without a shell. Only http, https and mailto addresses and files inside the program's data
 // folders are opened; anything else is refused (false) and logged.
 bool shellOpen(const QString& text);
+
+// Whether the desktop has a web browser for the default handler to start: the one the user named
+// (BROWSER), the desktop's handler for https addresses, or one of the browsers the handler falls
+// back to. A desktop without one accepts an address and shows nothing.
+bool hasWebBrowser();

@@ -81,7 +81,7 @@ void answerTransfer(const QString& text, bool ok)
     });
 }
 
-// Records the URLs the desktop is asked to open.
+// Records the URLs the desktop is asked to open: the desktop's browser, named as the user's own.
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -89,6 +89,7 @@ class UrlCatcher : public QObject
 public:
     UrlCatcher()
     {
+        qputenv("BROWSER", "url-catcher");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
     }
@@ -96,6 +97,7 @@ public:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        qunsetenv("BROWSER");
     }
     QList<QUrl> opened;
 

@@ -6,6 +6,8 @@
 #include "voip/sipxrules.h"
 #include "voip/ui/dialogvoiptuner.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 class NullAudioAgent : public sipx
@@ -283,7 +285,18 @@ private slots:
         QCOMPARE(actions.at(m_phone->GetSpeakerDeviceIndex())->font().weight(), 75);
         actions.at(1)->trigger();
         QCOMPARE(m_phone->GetSpeakerDeviceName(), QStringLiteral("Speaker, USB"));
-        actions.at(4)->trigger(); // opens the sound settings, keeps the device
+        // Opens the sound settings, keeps the device; with no mixer installed the user is told.
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", noPrograms.path().toUtf8());
+        QString shown;
+        KxTest::whenBoxShown([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        actions.at(4)->trigger();
+        qputenv("PATH", path);
+        QVERIFY2(shown.contains(QStringLiteral("no sound mixer (such as pavucontrol) is installed")), qPrintable(shown));
         QCOMPARE(m_phone->GetSpeakerDeviceName(), QStringLiteral("Speaker, USB"));
     }
 

@@ -39,17 +39,17 @@ void DialogVoipTuner::SlotVoIPReady()
 
 void DialogVoipTuner::on_btnAudioControlPanel_clicked()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(this);
 }
 
 void DialogVoipTuner::SlotShowOutputVolumeControl()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(this);
 }
 
 void DialogVoipTuner::SlotShowInputVolumeControl()
 {
-    OpenSoundPreferences();
+    OpenSoundPreferencesOrTell(this);
 }
 
 void DialogVoipTuner::on_sliderMic_valueChanged(int value)

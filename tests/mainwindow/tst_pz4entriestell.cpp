@@ -1,0 +1,193 @@
+// Menu entries and view buttons whose work this desktop or this call cannot do: each tells the user
+// so in a box instead of doing nothing. The desktop here has no sound mixer and no web browser
+// (a folder of the suite's own stands in for the programs on the path); the meeting has no voice.
+#include "tests/mainwindow/pz4bed.h"
+
+#include "app/pzapp.h"
+#include "app/singleinstance.h"
+#include "panels/kxdockwidget.h"
+#include "platform/audiodevicewatch.h"
+#include "voip/ui/phonedockwidget.h"
+#include "web/kxwebview.h"
+
+#include "tests/support/isolatedhome.h"
+
+#include <QMenu>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+using namespace KxTest;
+
+namespace {
+
+pzApp* g_app = nullptr;
+
+const QString kNoMixer =
+    QStringLiteral("The sound settings could not be opened: no sound mixer (such as pavucontrol) is installed.");
+const QString kNoBrowser = QStringLiteral("This desktop has no web browser to show the page. Its address is:\n%1");
+const QString kNoVoice = QStringLiteral("There is no voice connection, so there is no microphone to unmute.");
+
+} // namespace
+
+class TestPz4EntriesTell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void entries_data();
+    void entries();
+    void clearWebCache();
+
+private:
+    // Runs the entry as the user does: the menu opens, the entry is chosen, the button clicked.
+    void choose(const QString& entry);
+    QAction* audioSubmenuEntry(int submenu, const QString& text);
+
+    std::unique_ptr<Pz4Bed> m_bed;
+    QTemporaryDir m_emptyPath;
+};
+
+void TestPz4EntriesTell::initTestCase()
+{
+    DecidePrimaryInstance(false);
+    m_bed = std::make_unique<Pz4Bed>(true, true, QUrl(), g_app);
+    Xps::Instance()->SetWebServerQUrl(QUrl(QStringLiteral("https://portal.example.com:8443")));
+    if (QWidget* login = m_bed->window->GetLoginWindow())
+        login->hide();
+    m_bed->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_bed->window));
+}
+
+void TestPz4EntriesTell::cleanupTestCase()
+{
+    m_bed.reset();
+}
+
+QAction* TestPz4EntriesTell::audioSubmenuEntry(int submenu, const QString& text)
+{
+    QMenu* audio = m_bed->ui().menuAudio;
+    emit audio->aboutToShow();
+    QMenu* devices = audio->actions().value(submenu)->menu();
+    if (!devices)
+        return nullptr;
+    emit devices->aboutToShow();
+    for (QAction* action : devices->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void TestPz4EntriesTell::choose(const QString& entry)
+{
+    Ui::pz4Class& ui = m_bed->ui();
+    if (entry == QLatin1String("microphone volume")) {
+        QAction* action = audioSubmenuEntry(0, QStringLiteral("&Volume Control"));
+        QVERIFY(action);
+        action->trigger();
+    } else if (entry == QLatin1String("speaker volume")) {
+        QAction* action = audioSubmenuEntry(1, QStringLiteral("&Volume Control"));
+        QVERIFY(action);
+        action->trigger();
+    } else if (entry == QLatin1String("phone panel unmute")) {
+        ui.actionPhone->trigger();
+        QTRY_VERIFY(ui.btnMute->isVisible());
+        QCOMPARE(ui.btnMute->text(), QStringLiteral("Unmute"));
+        QTest::mouseClick(ui.btnMute, Qt::LeftButton);
+        ui.dockPhone->SetTemporarilyHidden(true);
+    } else if (entry.endsWith(QLatin1String("Button"))) {
+        auto* button = qobject_cast<QQuickItem*>(m_bed->window->FindQmlObject(entry, "QQuickItem"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked", Q_ARG(QVariant, QVariant::fromValue(button))));
+    } else {
+        auto* action = m_bed->window->findChild<QAction*>(entry);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    }
+}
+
+void TestPz4EntriesTell::entries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("voiceOn");
+    QTest::addColumn<bool>("inMeeting");
+    QTest::addColumn<QString>("message");
+
+    const QString whatsNew = QStringLiteral("https://portal.example.com:8443/whatsnew?app=pz5");
+    QTest::newRow("Unmute in a meeting without voice") << "micButton" << true << true << kNoVoice;
+    QTest::newRow("phone panel's Unmute in a meeting without voice")
+        << "phone panel unmute" << true << true << kNoVoice;
+    QTest::newRow("Audio > Microphone > Volume Control") << "microphone volume" << true << false << kNoMixer;
+    QTest::newRow("Audio > Speakers > Volume Control") << "speaker volume" << true << false << kNoMixer;
+    QTest::newRow("Help > What's New") << "actionWhatsNew" << true << false << kNoBrowser.arg(whatsNew);
+    QTest::newRow("Help > Live Support") << "actionLive_Support" << true << false
+                                         << kNoBrowser.arg("https://portal.example.com:8443/support");
+    QTest::newRow("Phone with voice switched off") << "phoneButton" << false << false
+                                                   << "Voice is switched off, so there is no phone. Tools > Enable "
+                                                      "VoIP switches it on when you are not in a meeting.";
+}
+
+void TestPz4EntriesTell::entries()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, voiceOn);
+    QFETCH(bool, inMeeting);
+    QFETCH(QString, message);
+
+    Setup::SetEnablePhone(voiceOn, true);
+    auto restore = qScopeGuard([] { Setup::SetEnablePhone(true, true); });
+    if (inMeeting && !m_bed->window->IsConnectedCall()) {
+        // The data call of a meeting without voice comes up.
+        m_bed->client()->QEventConnected(callId("own"), true);
+        QTRY_VERIFY(m_bed->window->IsConnectedCall());
+    }
+    // The desktop's programs: none of a mixer or a browser is on the path, and the user named no
+    // browser.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_emptyPath.path().toUtf8());
+    qunsetenv("BROWSER");
+    auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+
+    BoxCollector boxes;
+    choose(entry);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    // The what's-new address goes on with the version and the system, which the text ends with.
+    QVERIFY2(boxes.texts.first().startsWith(message), qPrintable(boxes.texts.first()));
+    QVERIFY(m_bed->agent->dialled.isEmpty());
+    if (entry == QLatin1String("phoneButton"))
+        QVERIFY(!m_bed->ui().dockPhone->isVisible());
+}
+
+// The cache the room view keeps is emptied and the user hears of it.
+void TestPz4EntriesTell::clearWebCache()
+{
+    auto* view = qobject_cast<KX::KxWebView*>(m_bed->window->FindQmlObject(QStringLiteral("webView"), "KX::KxWebView"));
+    QAction* action = m_bed->ui().actionClear_Web_Cache;
+    QVERIFY(action->isEnabled());
+    BoxCollector boxes;
+    action->trigger();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("The web cache is cleared: the service's pages are loaded anew.")});
+    if (view)
+        QCOMPARE(view->CachedBytes(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    KxTest::isolateHome();
+    if (settingsOpenApplication(QStringLiteral("PanoptixTestPz4EntriesTell")) != KX::S_OK)
+        return 1;
+    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
+    pzApp app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    g_app = &app;
+    TestPz4EntriesTell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pz4entriestell.moc"
