@@ -260,6 +260,8 @@ KX::HRESULT pz4::UpdateVoipAction()
     // Hidden while the account was not known to be a host's.
     ui.actionEnableVoip->setVisible(true);
     ui.actionEnableVoip->setText(enabled ? tr("Disable &VoIP") : tr("Enable &VoIP"));
+    // The entry's mark says whether voice is on, whatever the menu's own toggle made of it.
+    ui.actionEnableVoip->setChecked(enabled);
     ui.actionEnableVoip->setIcon(
         Ui::FormIcon(enabled ? "user_headset.png" : "user_headset_not.png"));
     const bool dataSession = client && client->HasData() && stateEngine

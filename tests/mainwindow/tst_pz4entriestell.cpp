@@ -40,6 +40,7 @@ private slots:
     void entries_data();
     void entries();
     void clearWebCache();
+    void voiceSwitch();
 
 private:
     // Runs the entry as the user does: the menu opens, the entry is chosen, the button clicked.
@@ -175,6 +176,28 @@ void TestPz4EntriesTell::clearWebCache()
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("The web cache is cleared: the service's pages are loaded anew.")});
     if (view)
         QCOMPARE(view->CachedBytes(), 0);
+}
+
+// A host switches voice off and on again from the Tools menu: the entry's text, its mark and the
+// audio tuning wizard's entry follow the switch.
+void TestPz4EntriesTell::voiceSwitch()
+{
+    CAccountInfo host;
+    host.validated = true;
+    host.isHost = true;
+    m_bed->window->SlotXpsAccountInfo(host);
+    QAction* entry = m_bed->ui().actionEnableVoip;
+    QVERIFY(Setup::IsPhoneEnabled());
+    QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
+    BoxCollector networkNotices;
+    for (const bool on : {false, true}) {
+        entry->trigger();
+        QCOMPARE(Setup::IsPhoneEnabled(), on);
+        QCOMPARE(entry->text(), on ? QStringLiteral("Disable &VoIP") : QStringLiteral("Enable &VoIP"));
+        QCOMPARE(entry->isChecked(), on);
+        QCOMPARE(m_bed->ui().actionAudioWizard->isVisible(), on);
+        QVERIFY(entry->isEnabled());
+    }
 }
 
 int main(int argc, char** argv)
