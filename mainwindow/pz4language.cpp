@@ -124,9 +124,11 @@ KX::KxTranslator* pz4::Translator()
 void pz4::UpdateLanguageMenu()
 {
     const QString code = pzApp::GetLanguage();
+    // A language kept from an earlier run whose catalogue is gone is not in force: its texts are not.
+    const bool installed = pzApp::HasTranslation(code);
     const char* icon = kNoFlag;
     for (const Language& language : kLanguages) {
-        const bool inForce = code == QLatin1String(language.code);
+        const bool inForce = installed && code == QLatin1String(language.code);
         if (QAction* action = ui.*language.action) {
             action->setCheckable(true);
             action->setChecked(inForce);

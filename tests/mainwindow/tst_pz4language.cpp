@@ -211,6 +211,16 @@ void TestPz4Language::uninstalledLanguageIsTold()
     QCOMPARE(m_bed->ui().menuAudio->title(), QStringLiteral("&Audio"));
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
+
+    // A language an earlier run kept, whose catalogue is gone since: the start-up load leaves the
+    // texts as they are, and no entry claims that language.
+    g_app->LoadTranslation(QStringLiteral("pt"));
+    window->Retranslate();
+    for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
+        QVERIFY2(!each->isChecked(), qPrintable(each->objectName()));
+    QVERIFY(m_bed->ui().menuSelect_Language->icon().isNull());
+    g_app->LoadTranslation(QStringLiteral("en"));
+    window->Retranslate();
     installCatalogues(m_install.path(), {});
 }
 
