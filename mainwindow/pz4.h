@@ -649,7 +649,7 @@ public:
     static CVoiceParticipant ReadVoiceAnnouncement(const QString& text);
     KX::HRESULT MuteMyself(bool mute);
     // True, after telling the user, when there is no voice call whose microphone a request could
-    // unmute: without one the request would change nothing.
+    // mute or unmute: without one the request would change nothing.
     bool TellWhenNoVoice();
     // The product and platform line a version question is answered with.
     static QString ReportedVersionText();

@@ -223,7 +223,7 @@ bool pz4::TellWhenNoVoice()
 {
     if (phone && phone->IsCallActive(-1))
         return false;
-    showInfoDialogDefaultTitle(tr("There is no voice connection, so there is no microphone to unmute."), this);
+    showInfoDialogDefaultTitle(tr("There is no voice connection, so there is no microphone to mute or unmute."), this);
     return true;
 }
 

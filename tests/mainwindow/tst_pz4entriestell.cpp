@@ -26,7 +26,7 @@ pzApp* g_app = nullptr;
 const QString kNoMixer =
     QStringLiteral("The sound settings could not be opened: no sound mixer (such as pavucontrol) is installed.");
 const QString kNoBrowser = QStringLiteral("This desktop has no web browser to show the page. Its address is:\n%1");
-const QString kNoVoice = QStringLiteral("There is no voice connection, so there is no microphone to unmute.");
+const QString kNoVoice = QStringLiteral("There is no voice connection, so there is no microphone to mute or unmute.");
 
 } // namespace
 
@@ -153,13 +153,25 @@ void TestPz4EntriesTell::entries()
     qunsetenv("BROWSER");
     auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
 
-    BoxCollector boxes;
+    // The box as the user sees it, kept under KX_SCREENSHOT_DIR, then answered.
+    QStringList shown;
+    KxTest::whenBoxShown([&shown](QMessageBox* box) {
+        shown << box->text();
+        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            box->grab().save(QStringLiteral("%1/entriestell-%2.png")
+                                 .arg(folder, QString::fromLatin1(QTest::currentDataTag())
+                                                  .replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
+                                                           QStringLiteral("-"))));
+        box->button(QMessageBox::Ok)->click();
+    });
     choose(entry);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(shown.size(), 1);
     // The what's-new address goes on with the version and the system, which the text ends with.
-    QVERIFY2(boxes.texts.first().startsWith(message), qPrintable(boxes.texts.first()));
+    QVERIFY2(shown.first().startsWith(message), qPrintable(shown.first()));
+
     QVERIFY(m_bed->agent->dialled.isEmpty());
     if (entry == QLatin1String("phoneButton"))
         QVERIFY(!m_bed->ui().dockPhone->isVisible());
