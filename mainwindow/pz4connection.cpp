@@ -234,6 +234,7 @@ void pz4::SlotPXDisconnected()
 {
     whiteboardPresenterRequest.clear();
     autoShareOffered = false;
+    announcedPresenters.clear();
     // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
     // window.
     HideMiniToolbar(false);
