@@ -118,11 +118,10 @@ void pz4::SlotShowHelp_ParticipantList()
     if (count > kParticipantHintTimes)
         return;
     if (QWidget* dock = ui.dockParticipants) {
-        // The QML interface keeps the dock hidden and lays its list into the sidebar: the hint
+        // The QML interface keeps the dock hidden and lays its list into the sidebar, where the
+        // list stands already (though not shown yet) when the call has just started: the hint
         // points at the list where the user sees it.
-        QWidget* shown = !dock->isVisible() && ui.listParticipants && ui.listParticipants->isVisible()
-                             ? static_cast<QWidget*>(ui.listParticipants)
-                             : dock;
+        QWidget* shown = !dock->isVisible() && ui.listParticipants ? static_cast<QWidget*>(ui.listParticipants) : dock;
         QWhatsThis::showText(shown->mapToGlobal(QPoint(0, 0)), dock->whatsThis(), shown);
         QTimer::singleShot(kHelpHintMs, this, &pz4::SlotHideHelp);
     }

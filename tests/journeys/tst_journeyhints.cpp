@@ -4,6 +4,14 @@
 
 #include <QtTest>
 
+namespace {
+
+// The menu bar and the action bar above the side bar, and the side bar's width.
+constexpr int kBarsHeight = 60;
+constexpr int kSideBarWidth = 250;
+
+} // namespace
+
 class TestJourneyHints : public JourneyFixture
 {
     Q_OBJECT
@@ -36,6 +44,9 @@ void TestJourneyHints::hostsFirstCallShowsTheListHint()
     };
     QVERIFY2(QTest::qWaitFor(hintShown, kJoinMs), qPrintable(host.WindowTitles().join('|')));
     host.ScreenshotAsShown(QStringLiteral("hint-shown"));
+    // Over the participant list in the side bar: below the menu and action bars, at the left.
+    const QPoint at = JourneyClient::WindowRect(hint).topLeft() - JourneyClient::WindowRect(host.LargestWindow()).topLeft();
+    QVERIFY2(at.y() > kBarsHeight && at.x() < kSideBarWidth, qPrintable(QStringLiteral("hint at %1,%2").arg(at.x()).arg(at.y())));
 
     // A click on it puts it away, as a what's-this text goes; the File menu opens after it.
     QVERIFY2(host.Click(QPoint(10, 10), 1, &why, hint), qPrintable(why));
