@@ -26,6 +26,9 @@ const QString kAutoSupportPinKey = QStringLiteral("pref_autoRemotePin");
 // The local service keeps no welcome page: after signing in its window would show an error page.
 const QString kWelcomeAtStartKey = QStringLiteral("pref_splashShowAtStart");
 const QString kCloudTestImageKey = QStringLiteral("custom_wbCloudTestImageUrl");
+// The host's participant-list hint shows on its first three calls with data.
+const QString kHostHintCountKey = QStringLiteral("count_hostData");
+constexpr int kHostHintTimes = 3;
 
 bool ReadSecret(const QString& path, QString* secret, QString* error)
 {
@@ -108,6 +111,14 @@ bool WriteAutoSupport(const Service& service, const QString& pin, QString* error
         return false;
     }
     return Protected(kAutoSupportPinKey, pin, error);
+}
+
+bool WriteHintsSeen(QString* error)
+{
+    if (KX::Succeeded(settingsSetValues({{kHostHintCountKey, kHostHintTimes}})))
+        return true;
+    *error = QStringLiteral("the profile's settings cannot be written");
+    return false;
 }
 
 } // namespace ClientProfile

@@ -37,4 +37,8 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
 // as the mode's dialog leaves it: the client joins the meeting by itself when it starts.
 bool WriteAutoSupport(const Service& service, const QString& pin, QString* error);
 
+// Counts the hints a new user gets on the first calls (the participant list's, over the list) as
+// seen: a profile for a program that drives the client, whose first click would only close one.
+bool WriteHintsSeen(QString* error);
+
 } // namespace ClientProfile

@@ -23,6 +23,9 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("auto-support"),
                       QStringLiteral("Automatic remote support for the meeting, with this PIN (4 characters or more)."),
                       QStringLiteral("pin")});
+    parser.addOption({QStringLiteral("hints-seen"),
+                      QStringLiteral("Counts the hints of a user's first calls as seen, for a program that drives the "
+                                     "client.")});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -50,7 +53,8 @@ int main(int argc, char* argv[])
         ClientProfile::Write(service,
                              role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
                              parser.value(QStringLiteral("alias")), &error)
-        && (pin.isEmpty() || ClientProfile::WriteAutoSupport(service, pin, &error));
+        && (pin.isEmpty() || ClientProfile::WriteAutoSupport(service, pin, &error))
+        && (!parser.isSet(QStringLiteral("hints-seen")) || ClientProfile::WriteHintsSeen(&error));
     settingsClose();
     if (!written) {
         err << "panoptix-localprofile: " << error << '\n';

@@ -385,6 +385,9 @@ private:
     bool remoteControlActive = false;
     QString pendingSupportRequest;
     bool autoShareOffered = false;
+    // The presenter state the chat last told for each call (upper case): the session client takes
+    // a grant it gives at once and again when the engine confirms it.
+    QHash<QString, bool> announcedPresenters;
     QString whiteboardPresenterRequest;
     QUrl startPageUrl;
     QPointer<QWidget> startPage;

@@ -157,8 +157,11 @@ void pz4Class::retranslateUi(QMainWindow* window)
     panelTexts(dockVideos, "How-to Videos", "How-to Videos");
     panelTexts(dockSessions, "My Sessions", "My Sessions");
     panelTexts(dockParticipants, "Participant List", "Participant List");
-    listParticipants->setToolTip(
-        tr("Click on a name to provide remote control, co-presenter or remote support functionality."));
+    const QString listHelp =
+        tr("Click on a name to provide remote control, co-presenter or remote support functionality.");
+    listParticipants->setToolTip(listHelp);
+    // The host's first calls show it as the panel's hint.
+    dockParticipants->setWhatsThis(listHelp);
     panelTexts(dockHandRaise, "Hand Raise", "Hand Raise");
     chkAutoAccept->setText(tr("Auto Accept"));
     panelTexts(dockChat, "Chat", nullptr);

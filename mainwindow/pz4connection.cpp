@@ -41,6 +41,8 @@ constexpr int kStartPageWidth = 200;
 constexpr int kStartPageHeight = 300;
 constexpr int kStartPageSmallest = 50;
 constexpr int kStartPageLargest = 2000;
+// A host's participant-list hint follows just after the call's start is shown.
+constexpr int kParticipantHintDelayMs = 10;
 
 } // namespace
 
@@ -188,7 +190,9 @@ void pz4::CallStarted()
             SetStatusText(tr("Meeting: %1").arg(title));
         const bool data = stateEngine && stateEngine->IsConnected(PanoptixClient::kDataChannel);
         const bool voice = stateEngine && stateEngine->IsConnected(PanoptixClient::kVoiceChannel);
-        if (!data && voice && client && client->PointToPoint() && client->PrefVoice())
+        if (data && accountInfo.isHost)
+            QTimer::singleShot(kParticipantHintDelayMs, this, &pz4::SlotShowHelp_ParticipantList);
+        else if (voice && client && client->PointToPoint() && client->PrefVoice())
             UpdateDialControls(false);
     }
     UpdateVoipAction();
@@ -230,6 +234,7 @@ void pz4::SlotPXDisconnected()
 {
     whiteboardPresenterRequest.clear();
     autoShareOffered = false;
+    announcedPresenters.clear();
     // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
     // window.
     HideMiniToolbar(false);

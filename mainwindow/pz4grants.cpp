@@ -139,7 +139,11 @@ void pz4::AddChatGrantLine(const QString& call, bool granted)
     QString line = granted ? QStringLiteral("Presenter") : QStringLiteral("Not Presenter");
     if (playback)
         line = granted ? QStringLiteral("Playback In Progress") : QStringLiteral("Playback Stopped");
-    if (ui.dockChat)
+    // The same state again (the engine confirming a grant already taken) is no change to tell.
+    const auto told = announcedPresenters.constFind(call.toUpper());
+    const bool repeated = told != announcedPresenters.constEnd() && *told == granted;
+    announcedPresenters.insert(call.toUpper(), granted);
+    if (ui.dockChat && !repeated)
         ui.dockChat->AddSystemMessage(call, line);
     if (playback) {
         emit SignalPlaybackStarted(granted);

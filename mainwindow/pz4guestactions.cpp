@@ -4,6 +4,7 @@
 
 #include "app/launchname.h"
 #include "panels/participantlistdockwidget.h"
+#include "panels/participantlistview.h"
 #include "prefs/setup.h"
 #include "qml/kxsessionoptions.h"
 #include "server/xps.h"
@@ -116,7 +117,11 @@ void pz4::SlotShowHelp_ParticipantList()
     if (count > kParticipantHintTimes)
         return;
     if (QWidget* dock = ui.dockParticipants) {
-        QWhatsThis::showText(dock->mapToGlobal(QPoint(0, 0)), dock->whatsThis(), dock);
+        // The QML interface keeps the dock hidden and lays its list into the sidebar, where the
+        // list stands already (though not shown yet) when the call has just started: the hint
+        // points at the list where the user sees it.
+        QWidget* shown = !dock->isVisible() && ui.listParticipants ? static_cast<QWidget*>(ui.listParticipants) : dock;
+        QWhatsThis::showText(shown->mapToGlobal(QPoint(0, 0)), dock->whatsThis(), shown);
         QTimer::singleShot(kHelpHintMs, this, &pz4::SlotHideHelp);
     }
 }

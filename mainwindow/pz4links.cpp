@@ -8,6 +8,7 @@
 
 #include "app/pzapp.h"
 #include "dialogs/dialoglinks.h"
+#include "dialogs/kxmessageboxdelayedaccept.h"
 #include "panels/chatdockwidget.h"
 #include "panels/participantlistdockwidget.h"
 #include "panels/participantlistview.h"
@@ -21,10 +22,6 @@
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/servicelinks.h"
-
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTimer>
 
 void pz4::InstallLinks()
 {
@@ -139,10 +136,10 @@ void pz4::RemoveLinks()
 // as markup, over the window, with OK held back so it is read.
 void pz4::ShowNotice(const QString& text)
 {
-    QMessageBox notice(QMessageBox::Information, tr("Important Notice"), text, QMessageBox::Ok, this);
-    notice.setTextFormat(Qt::PlainText);
-    notice.button(QMessageBox::Ok)->setEnabled(false);
-    QTimer::singleShot(kNoticeDelayMs, &notice, [&notice] { notice.button(QMessageBox::Ok)->setEnabled(true); });
+    KxMessageBoxDelayedAccept notice(this, text);
+    notice.messageLabel()->setTextFormat(Qt::PlainText);
+    notice.setWindowTitle(tr("Important Notice"));
+    notice.setAcceptDelay(kNoticeDelayMs);
     dialogParentPush(&notice, text, false);
     notice.exec();
     dialogParentRemove(&notice);

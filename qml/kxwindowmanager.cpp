@@ -541,6 +541,16 @@ void applyPanelFlags(QWidget* panel, Qt::WindowFlags flags)
 
 } // namespace
 
+void KxWindowManager::keepPanelOverMiniToolbar(KxDeclarativeView* view)
+{
+    // The mini toolbar stays on top: a panel without the hint comes up under it, whatever raise()
+    // asks. Outside it the panel is an ordinary tool window again; the annotation adds its own.
+    const bool overToolbar = m_miniToolbarView && m_miniToolbarView->isVisible();
+    Qt::WindowFlags flags = view->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, overToolbar);
+    applyPanelFlags(view, flags);
+}
+
 void KxWindowManager::setPanelsStayOnTop()
 {
     // Called again when a panel opens during the annotation: the flags and the window mode from

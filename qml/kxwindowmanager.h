@@ -283,6 +283,8 @@ private:
     PanelInfo panel(Panel which);
     KxDeclarativeView* createPanelView(const QString& title);
     void undockPanel(Panel which);
+    // A panel opened while the mini toolbar shows stays on top with it, so it comes up above it.
+    void keepPanelOverMiniToolbar(KxDeclarativeView* view);
     void setPanelPos(Panel which, int x, int y);
     static void setViewSize(QWidget* view, int w, int h);
     static void restoreView(QWidget* view, int x, int y, int w, int h);

@@ -41,6 +41,7 @@ void KxWindowManager::undockPanel(Panel which)
     // Loaded anew each time: making its proxies is what takes the widgets out of the sidebar.
     p.view->setSource(QUrl());
     loadView(p.view, QLatin1String(p.source));
+    keepPanelOverMiniToolbar(p.view);
     p.view->showDraggable(true);
     *p.undocked = true;
     if (m_host && m_host->IsAnnotationToolBarVisible())

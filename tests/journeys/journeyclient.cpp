@@ -146,6 +146,7 @@ bool JourneyClient::Start(const QString& serviceFolder, Role role, const QString
     m_process.reset(Launch(QStringList{QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
                                        host ? QStringLiteral("host") : QStringLiteral("guest"),
                                        QStringLiteral("--alias"), m_name}
+                               + (m_firstCallHints ? QStringList() : QStringList{QStringLiteral("--hints-seen")})
                                + profileOptions,
                            arguments));
     QElapsedTimer clock;

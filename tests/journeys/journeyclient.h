@@ -27,6 +27,10 @@ public:
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
 
+    // The profile of a user on the first calls, who gets the one-time hints (the participant
+    // list's over the list); the others have seen them, as a row's first click would only close one.
+    void SeesFirstCallHints() { m_firstCallHints = true; }
+
     const QString& Name() const { return m_name; }
     qint64 ClientPid() const { return m_clientPid; }
     QList<quint64> VisibleWindows() const;
@@ -77,6 +81,7 @@ private:
     QString m_profile;
     std::unique_ptr<QProcess> m_process;
     qint64 m_clientPid = 0;
+    bool m_firstCallHints = false;
 };
 
 // xdotool on the test's display; false when it failed. `output` gets what it printed.

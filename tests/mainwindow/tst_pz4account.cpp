@@ -1,6 +1,7 @@
 // The account reply and the switch of automatic remote-support mode outside a call.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "tests/dialogs/delayednotice.h"
 #include "tests/support/isolatedhome.h"
 
 #include "dialogs/dialogfilesguest.h"
@@ -119,19 +120,14 @@ void TestPz4Account::noticeIsPlainText()
     CAccountInfo account;
     account.validated = true;
     account.msg = QStringLiteral("<img src=x><b>Maintenance</b> tonight & tomorrow");
-    Qt::TextFormat format = Qt::AutoText;
-    bool okAtFirst = true;
-    QString shown;
-    KxTest::whenBoxShown([&](QMessageBox* box) {
-        format = box->textFormat();
-        okAtFirst = box->button(QMessageBox::Ok)->isEnabled();
-        shown = box->text();
-        box->done(QMessageBox::Ok);
-    });
+    KxTest::DelayedNotice seen;
+    KxTest::whenNoticeShown(seen);
     bed.window->SlotXpsAccountInfo(account);
-    QCOMPARE(shown, account.msg);
-    QCOMPARE(format, Qt::PlainText);
-    QVERIFY(!okAtFirst);
+    QCOMPARE(seen.text, account.msg);
+    QVERIFY(seen.plainText);
+    QCOMPARE(seen.title, QStringLiteral("Important Notice"));
+    QCOMPARE(seen.button, QStringLiteral("OK (5)"));
+    QVERIFY(!seen.okAtFirst);
 }
 
 // The reply brings the Tools menu's voice entry in line with the voice switch (no stale "Enable

@@ -3,6 +3,7 @@
 #include "tests/mainwindow/pz4bed.h"
 
 #include "panels/cparticipant.h"
+#include "panels/kxtextbrowser.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"
 
@@ -68,6 +69,7 @@ private slots:
     void consent_data();
     void consent();
     void controlGrantsAndRevokes();
+    void presenterChangesAnnouncedOnce();
 };
 
 void TestPz4Grants::consent_data()
@@ -212,6 +214,34 @@ void TestPz4Grants::controlGrantsAndRevokes()
     // A grant for a call nobody holds changes nothing.
     bed.window->SlotPXControlGranted(callId("nobody"), true);
     QCOMPARE(accepted.count(), 2);
+}
+
+// The host hands the presenter role to Sam: the session client takes the grant at once, and the
+// engine confirms it a moment later. The chat tells of each change once.
+void TestPz4Grants::presenterChangesAnnouncedOnce()
+{
+    Pz4Bed bed;
+    signIn(bed);
+    joinWithSupporter(bed);
+    KxTextBrowser* chat = bed.ui().browserChat;
+    chat->clear();
+    const auto lines = [chat](const char* line) { return chat->toPlainText().count(QLatin1String(line)); };
+    const QUuid sam = PanoptixClient::CallIdFromText(provider);
+    bed.client()->SlotGrantPresentation(provider, true);
+    bed.client()->PresentationGranted(sam, true);
+    QTRY_COMPARE(lines("[Presenter]"), 1);
+    QTest::qWait(200);
+    QCOMPARE(lines("[Presenter]"), 1);
+
+    // Taken back, and given again later: two more changes, two more lines.
+    bed.client()->PresentationGranted(sam, false);
+    QTRY_COMPARE(lines("[Not Presenter]"), 1);
+    bed.client()->SlotGrantPresentation(provider, true);
+    bed.client()->PresentationGranted(sam, true);
+    QTRY_COMPARE(lines("[Presenter]"), 2);
+    QTest::qWait(200);
+    QCOMPARE(lines("[Presenter]"), 2);
+    QCOMPARE(lines("[Not Presenter]"), 1);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Grants)

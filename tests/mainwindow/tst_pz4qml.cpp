@@ -31,6 +31,7 @@
 
 #include "core/services/settingsstore.h"
 
+#include "tests/dialogs/delayednotice.h"
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/connectivitytestserver.h"
@@ -272,22 +273,17 @@ void TestPz4Qml::serverClientLinks()
     QCOMPARE(links.micDeviceName(), phone->GetMicDeviceName());
     QCOMPARE(links.speakerDeviceName(), phone->GetSpeakerDeviceName());
 
-    // A session's notice: over the window, as plain text, OK held back at first.
+    // A session's notice: over the window, as plain text, OK counting down before it can be pressed.
     const QString text = QStringLiteral("<b>Maintenance</b> tonight");
-    QString shown;
-    bool heldBack = false;
-    QWidget* parent = nullptr;
-    KxTest::whenBoxShown([&](QMessageBox* box) {
-        shown = box->text();
-        heldBack = !box->button(QMessageBox::Ok)->isEnabled();
-        parent = box->parentWidget();
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        box->done(QMessageBox::Ok);
-    });
+    KxTest::DelayedNotice seen;
+    KxTest::whenNoticeShown(seen);
     links.showSessionNotice(text);
-    QCOMPARE(shown, text);
-    QVERIFY(heldBack);
-    QCOMPARE(parent, static_cast<QWidget*>(window));
+    QCOMPARE(seen.text, text);
+    QVERIFY(seen.plainText);
+    QCOMPARE(seen.title, QStringLiteral("Important Notice"));
+    QCOMPARE(seen.button, QStringLiteral("OK (5)"));
+    QVERIFY(!seen.okAtFirst);
+    QCOMPARE(seen.parent, static_cast<QWidget*>(window));
 }
 
 void TestPz4Qml::panelsAndListsReachTheWindow()

@@ -10,6 +10,8 @@
 #include "prefs/options.h"
 #include "prefs/pref.h"
 
+#include "core/services/settingsstore.h"
+
 #include "tests/support/isolatedhome.h"
 #include "tests/voip/sipppeer.h"
 
@@ -36,6 +38,20 @@ struct Role
     bool moderator = false;
     bool modLim = false;
     bool voice = false;
+};
+
+// Counts the what's-this hints the application shows. A hint is a popup, which anything the test
+// X server does to the pointer or the focus may close again at once: its being shown is what counts.
+struct HintWatch : QObject
+{
+    int shown = 0;
+    HintWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("QWhatsThat"))
+            ++shown;
+        return false;
+    }
 };
 
 } // namespace
@@ -108,6 +124,8 @@ private slots:
     void connectionChanges_data();
     void connectionChanges();
     void droppedPhoneLegKeepsTheSession();
+    void hostsCallShowsTheParticipantHint_data();
+    void hostsCallShowsTheParticipantHint();
     void participantAsksToPresent_data();
     void participantAsksToPresent();
     void autoSupportMode();
@@ -312,6 +330,42 @@ void TestPz4SessionEvents::droppedPhoneLegKeepsTheSession()
     QCOMPARE(hangUps.count(), 0);
     QVERIFY(bed.client()->IsConnected());
     QVERIFY(bed.window->IsConnectedCall());
+}
+
+void TestPz4SessionEvents::hostsCallShowsTheParticipantHint_data()
+{
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<int>("countBefore");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("host's first call") << true << 0 << true;
+    QTest::newRow("host's third call") << true << 2 << true;
+    QTest::newRow("host's fourth call") << true << 3 << false;
+    QTest::newRow("guest") << false << 0 << false;
+}
+
+void TestPz4SessionEvents::hostsCallShowsTheParticipantHint()
+{
+    QFETCH(bool, host);
+    QFETCH(int, countBefore);
+    QFETCH(bool, shown);
+    const QString counter = QStringLiteral("count_hostData");
+    QCOMPARE(settingsSetValue(counter, countBefore), KX::S_OK);
+    Pz4Bed bed;
+    CAccountInfo account;
+    account.validated = true;
+    account.isHost = host;
+    bed.window->SlotXpsAccountInfo(account);
+    bed.window->show();
+    HintWatch hints;
+    enter(bed, Role{true, false, false});
+    if (shown) {
+        QTRY_COMPARE(hints.shown, 1);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(hints.shown, 0);
+    }
+    QCOMPARE(settingsGetInt(counter, 0, false), host ? countBefore + 1 : countBefore);
+    bed.window->SlotHideHelp();
 }
 
 void TestPz4SessionEvents::keypad_data()

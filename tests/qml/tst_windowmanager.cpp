@@ -150,6 +150,7 @@ private slots:
     void miniToolbarComesOnce();
     void normalAndMiniToolbar();
     void panelsUndockCascadeStackAndDockBack();
+    void panelOpensAboveTheMiniToolbar();
     void feedbackWindow();
     void cascade_data();
     void cascade();
@@ -289,6 +290,46 @@ void TestKxWindowManager::panelsUndockCascadeStackAndDockBack()
     QCOMPARE(list->window(), m_view.get());
     QTRY_VERIFY(m_view->isVisible());
     ScreenShot(QStringLiteral("windowmanager-dockedback.png"));
+}
+
+// The mini toolbar's People button opens the list where its view puts it, partly over the bar: the
+// list is in front, not behind the bar that stays on top.
+void TestKxWindowManager::panelOpensAboveTheMiniToolbar()
+{
+    m_wm->switchToMiniToolbarMode();
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    QTRY_VERIFY(mini->isVisible());
+    m_wm->setMiniToolBarPos(0, 0);
+    m_wm->restoreParticipantView(0, 30, 0, 0);
+    m_wm->undockParticipantPanel();
+    KxDeclarativeView* people = m_wm->participantView();
+    QTRY_VERIFY(people->isVisible());
+    // The click on the bar's button raised the bar and gave it the focus.
+    mini->raise();
+    mini->activateWindow();
+    QTRY_VERIFY(mini->isActiveWindow());
+    // The bar's dark ground, where the list covers the bar: none of it shows once the list is on top.
+    const auto barShows = [&] {
+        const QRect overlap = people->frameGeometry() & mini->frameGeometry();
+        if (overlap.isEmpty())
+            return -1;
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, overlap.x(), overlap.y(), overlap.width(), overlap.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        int ground = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ground += (shown.pixel(x, y) & 0xffffff) == 0x2b3a4a;
+        return ground;
+    };
+    QTRY_COMPARE(barShows(), 0);
+    ScreenShot(QStringLiteral("windowmanager-people-over-minitoolbar.png"));
+    m_wm->switchToNormalWindowMode();
+    // Back in the window, the next undocked panel is an ordinary tool window again.
+    m_wm->undockParticipantPanel();
+    QTRY_VERIFY(m_wm->participantView()->isVisible());
+    QVERIFY(!(m_wm->participantView()->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 void TestKxWindowManager::feedbackWindow()

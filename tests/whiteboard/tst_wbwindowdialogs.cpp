@@ -109,6 +109,7 @@ private slots:
     void rotateCustom();
     void rotateWithoutSelection();
     void pointerDialogLayouts();
+    void pointerDialogGoesWithTheCall();
     void pointerDialogSettings();
     void pointerDialogPosition();
     void pointerDialogCloseAndDefaults();
@@ -301,6 +302,17 @@ void TestWbWindowDialogs::pointerDialogLayouts()
 
     dialog->setPointerMode(2);
     QCOMPARE(dialog->currentPointerMode(), 2);
+}
+
+// The call's end (a sign-out, the meeting ended) stops the pointer and takes the open dialog with it.
+void TestWbWindowDialogs::pointerDialogGoesWithTheCall()
+{
+    Fixture f;
+    f.window.form()->actionPointersDialog->trigger();
+    PointerDialog* dialog = f.window.pointerDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    f.host.callState(false, false, false, false);
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 // "Set as Default" stores the six choices; a new window reads them back once.

@@ -6,6 +6,7 @@
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/panels/workbookbar.h"
 #include "whiteboard/stream/wbnetworking.h"
+#include "whiteboard/window/pointerdialog.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
@@ -101,6 +102,12 @@ void SharedWhiteBoard::pointerTriggeredButton(bool on)
 
 void SharedWhiteBoard::pointerTriggered(bool on, bool showDialog)
 {
+    // The dialog goes with the pointer: a stopped pointer (the call ended, the presentation paused,
+    // another tool chosen) takes it off the screen, where nothing else would close it.
+    if (showDialog)
+        slotPointerDialogTriggered();
+    else if (m_pointerDialog)
+        m_pointerDialog->hide();
     emit SignalPointerDialogShown(showDialog);
     // Choosing a tool stops a running pointer (the slides see to that); it starts again below.
     if (on && m_presenter && m_documentToolBar)
