@@ -277,10 +277,19 @@ void SetAccountEmail(const QString& email)
     Pref::SetValue(QStringLiteral("pref_acctEMail"), held, true, Pref::LeaveEnabled, true);
 }
 
+QString StoredAccountAlias()
+{
+    const QString key = QStringLiteral("pref_acctAlias");
+    return Pref::Find(key) ? Pref::GetString(key, true) : settingsGetEncoded(key, QString());
+}
+
 void SetAccountAlias(const QString& alias)
 {
     const QString a = alias.trimmed();
-    QString held = a.isEmpty() ? QStringLiteral("Guest") : a;
+    // An empty name field keeps the name the user already has: a join from the start window whose
+    // field was left empty must not turn a known name into "Guest".
+    const QString stored = StoredAccountAlias().trimmed();
+    QString held = !a.isEmpty() ? a : !stored.isEmpty() ? stored : QStringLiteral("Guest");
     if (g_accountLinks.setAliasIfNotFixed)
         held = g_accountLinks.setAliasIfNotFixed(a);
     Pref::SetValue(QStringLiteral("pref_acctAlias"), held, true, Pref::LeaveEnabled, true);

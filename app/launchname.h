@@ -57,6 +57,9 @@ struct AccountLinks
 };
 void SetAccountLinks(const AccountLinks& links);
 void SetAccountEmail(const QString& email);
+// The display name the preferences keep (the protected setting before they are registered).
+QString StoredAccountAlias();
+// Stores a trimmed display name; an empty one keeps the stored name, or "Guest" without one.
 void SetAccountAlias(const QString& alias);
 
 void ShowEarlyMessage(const QString& text);

@@ -6,6 +6,7 @@
 #include "mainwindow/pz4phonehost.h"
 #include "mainwindow/pz4sessionshost.h"
 
+#include "app/launchname.h"
 #include "app/pzapp.h"
 #include "dialogs/dialoglinks.h"
 #include "dialogs/kxmessageboxdelayedaccept.h"
@@ -15,6 +16,7 @@
 #include "sessions/recordeddockwidget.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/videodockwidget.h"
+#include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "server/xpslinks.h"
 #include "session/sessionlinks.h"
@@ -39,6 +41,10 @@ void pz4::InstallLinks()
             links.isIncomingCall = [controller] { return controller->IsIncomingCall(); };
         }
         links.isPhoneEnabled = [] { return Setup::IsPhoneEnabled(); };
+        links.storedAlias = [] { return StoredAccountAlias(); };
+        links.storeAlias = [](const QString& alias) {
+            Pref::SetValue(QStringLiteral("pref_acctAlias"), alias, true, Pref::LeaveEnabled, true);
+        };
         links.stopPresentationAction = [this] { SlotActionStopPresentation(); };
     });
     updateDialogLinks([this](DialogLinks& links) {
@@ -113,6 +119,8 @@ void pz4::RemoveLinks()
         links.isCallActive = nullptr;
         links.isIncomingCall = nullptr;
         links.isPhoneEnabled = nullptr;
+        links.storedAlias = nullptr;
+        links.storeAlias = nullptr;
         links.stopPresentationAction = nullptr;
     });
     updateDialogLinks([](DialogLinks& links) { links.reportEvent = nullptr; });

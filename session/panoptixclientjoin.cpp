@@ -189,14 +189,14 @@ HRESULT PanoptixClient::StartSessionCalls()
     bGuestPublicChat = r.guestPublicChat;
     eSpeed = qMin(SessionServices::networkSpeedClass(), r.speed);
 
-    const QString aliasKey = QStringLiteral("pref_acctAlias");
+    // Through the preferences, which the window's own participant row reads.
     if (!r.alias.isEmpty()) {
-        settingsSetEncoded(aliasKey, r.alias);
+        SessionServices::storeAlias(r.alias);
     } else {
-        r.alias = settingsGetEncoded(aliasKey, QString());
+        r.alias = SessionServices::storedAlias();
         if (r.alias.isEmpty()) {
             r.alias = QStringLiteral("Guest");
-            settingsSetEncoded(aliasKey, r.alias);
+            SessionServices::storeAlias(r.alias);
         }
     }
     if (!r.clientGuid.isEmpty()) {

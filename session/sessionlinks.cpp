@@ -45,6 +45,21 @@ int networkSpeedClass()
     return link ? link() : kDefaultSpeedClass;
 }
 
+QString storedAlias()
+{
+    const auto link = sessionLinks().storedAlias;
+    return link ? link() : settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString());
+}
+
+void storeAlias(const QString& alias)
+{
+    const auto link = sessionLinks().storeAlias;
+    if (link)
+        link(alias);
+    else
+        settingsSetEncoded(QStringLiteral("pref_acctAlias"), alias);
+}
+
 KX::HRESULT dial(const QString& callerId, const QString& number, const QString& server, int speed, bool mute)
 {
     const auto link = sessionLinks().dial;

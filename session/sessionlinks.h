@@ -19,6 +19,10 @@ struct SessionLinks
     // network speed class (none: 2).
     std::function<bool()> isPhoneEnabled;
     std::function<int()> networkSpeedClass;
+    // The preferences' display name and its storing there, so that the preferences and the window
+    // show the name a session joins with (none: the protected setting "pref_acctAlias").
+    std::function<QString()> storedAlias;
+    std::function<void(const QString& alias)> storeAlias;
     // The phone controller: place a call (none: 0x80004005), a call is up, an incoming call rings
     // (none: false).
     std::function<KX::HRESULT(const QString& callerId, const QString& number, const QString& server, int speed,
@@ -44,6 +48,8 @@ namespace SessionServices {
 bool mustUpdate();
 bool isPhoneEnabled();
 int networkSpeedClass();
+QString storedAlias();
+void storeAlias(const QString& alias);
 KX::HRESULT dial(const QString& callerId, const QString& number, const QString& server, int speed, bool mute);
 bool isCallActive();
 bool isIncomingCall();

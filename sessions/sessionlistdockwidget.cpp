@@ -60,6 +60,8 @@ void SessionListDockWidget::SetTableView(SessionTableView* table)
     m_table = table;
     if (!table)
         return;
+    // The table asks its owner for the session of a row it joins, edits or offers in its menu.
+    table->SetOwner(this);
     table->AttachModel(m_model, false);
     InstallHelpPanel(table);
 }

@@ -212,6 +212,11 @@ void TestLaunchName::accountEmailAndAlias()
     QVERIFY(!settingsGetValue(QStringLiteral("pref_acctEMail"), QVariant(), false).isValid());
     SetAccountAlias(QStringLiteral("   "));
     QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Guest"));
+    // A name once given stays when the next join leaves the name empty.
+    SetAccountAlias(QStringLiteral(" Gina "));
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Gina"));
+    SetAccountAlias(QString());
+    QCOMPARE(settingsGetEncoded(QStringLiteral("pref_acctAlias"), QString()), QStringLiteral("Gina"));
     SetAccountLinks(AccountLinks());
     settingsRemoveEncoded(QStringLiteral("pref_acctEMail"));
     settingsRemoveEncoded(QStringLiteral("pref_acctAlias"));

@@ -1,5 +1,5 @@
 // Journeys of remote control that ends without a word: the controlling guest's client is killed
-// while it holds a mouse button down on the presenter's desktop.
+// while it holds a mouse button and a key down on the presenter's desktop.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QGuiApplication>
@@ -91,9 +91,9 @@ private slots:
     void controllerKilledWhileHolding();
 };
 
-// The host presents and gives the guest control; the guest holds the left button down in its
-// viewer, which the host's desktop performs. The guest's client is then killed: the host's X
-// server lets go of the button (and holds no Shift), and the host is told that control ended.
+// The host presents and gives the guest control; the guest holds the left button and Shift down in
+// its viewer, which the host's desktop performs. The guest's client is then killed: the host's X
+// server lets go of both, and the host is told that control ended.
 void TestJourneyControl::controllerKilledWhileHolding()
 {
     QLabel picture;
@@ -191,6 +191,12 @@ void TestJourneyControl::controllerKilledWhileHolding()
     Xdotool({QStringLiteral("mousemove"), QString::number(lineInView.x()), QString::number(lineInView.y())});
     Xdotool({QStringLiteral("mousedown"), QStringLiteral("--window"), QString::number(viewer), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(XServerHolds().button1, kShownMs);
+    // Shift goes down the same way, sent to the viewer; the X focus stays on this test's line, so
+    // the Shift the host's desktop presses does not come back into the viewer.
+    QCOMPARE(XServerHolds().shift, false);
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(line.winId())});
+    Xdotool({QStringLiteral("keydown"), QStringLiteral("--window"), QString::number(viewer), QStringLiteral("Shift_L")});
+    QTRY_VERIFY_WITH_TIMEOUT(XServerHolds().shift, kShownMs);
     host.ScreenshotAsShown(QStringLiteral("control-held"));
 
     // The guest's client is killed: nothing of it lets go any more.

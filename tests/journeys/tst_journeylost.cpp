@@ -1,5 +1,6 @@
 // Journeys of a meeting that goes away under its participants: the data server's port closes while
-// host and guest are in the meeting, with a chat line of the guest's still on its way.
+// host and guest are in the meeting, with a chat line of the guest's still on its way, and the
+// service comes back.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QClipboard>
@@ -14,6 +15,16 @@ constexpr int kShownMs = 30000;
 const QPoint kChatTarget(128, 305);
 const QPoint kChatInput(100, 695);
 const QString kLostTitle = QStringLiteral("Meeting Lost");
+// The host's own meeting in its list, the access code field of the start window, the main
+// window's first button (Leave in a meeting, Join out of one) and the first two rows of its
+// participant list.
+const QPoint kOwnMeeting(100, 105);
+const QPoint kStartAccessCode(315, 48);
+const QPoint kFirstButton(31, 43);
+const QPoint kParticipantRows[] = {{50, 103}, {50, 117}};
+constexpr int kCopyMs = 2000;
+// The product's own boxes carry its name alone.
+const QString kBox = QStringLiteral("PZ5");
 
 } // namespace
 
@@ -24,11 +35,61 @@ class TestJourneyLost : public JourneyFixture
 private slots:
     void dataServerGoes();
 
+private:
+    // Stops the service and starts it again on the same folder and ports, as a restart does.
+    void RestartService();
+    // The names in the client's participant list, sorted, each copied from its row.
+    static QStringList ListedNames(const JourneyClient& client);
+    // Waits until the client lists `names`; `shown` gets what it listed last.
+    static bool WaitListed(const JourneyClient& client, const QStringList& names, QString* shown);
 };
+
+void TestJourneyLost::RestartService()
+{
+    LocalService::Options options;
+    options.folder = m_serviceFolder;
+    options.webPort = m_service->WebPort();
+    options.dataPort = m_service->DataPort();
+    options.filePort = m_service->FilePort();
+    options.storagePort = m_service->StoragePort();
+    m_service.reset();
+    m_service = std::make_unique<LocalService>();
+    QString why;
+    QVERIFY2(m_service->Start(options, &why), qPrintable(why));
+    QVERIFY2(m_service->Provision(&m_welcome, &why), qPrintable(why));
+}
+
+QStringList TestJourneyLost::ListedNames(const JourneyClient& client)
+{
+    QStringList names;
+    QString why;
+    for (const QPoint& row : kParticipantRows) {
+        // A list's current row copies its text, as Ctrl+C does in any list.
+        QGuiApplication::clipboard()->clear();
+        if (!client.Click(row, 1, &why) || !XdotoolKeys({QStringLiteral("ctrl+c")}))
+            return {why};
+        // An empty row copies nothing.
+        (void)QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
+        const QString name = QGuiApplication::clipboard()->text();
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+bool TestJourneyLost::WaitListed(const JourneyClient& client, const QStringList& names, QString* shown)
+{
+    QStringList listed;
+    const bool same = QTest::qWaitFor([&] { return (listed = ListedNames(client)) == names; }, kShownMs);
+    *shown = client.Name() + QStringLiteral(" lists ") + listed.join(',');
+    return same;
+}
 
 // Host and guest are in the meeting; the guest sends a chat line the data server never reads, and
 // then the server's port closes. Both clients say the meeting was lost and how to join it again,
-// and the guest's notice names the line that was not delivered.
+// and the guest's notice names the line that was not delivered. Once the service is back, both
+// rejoin (from the list of meetings, by the access code) and list each other by their own names.
 void TestJourneyLost::dataServerGoes()
 {
     QString why;
@@ -68,6 +129,46 @@ void TestJourneyLost::dataServerGoes()
         if (client == &guest)
             QVERIFY2(text.contains(QStringLiteral("These chat lines were not delivered:")), qPrintable(text));
     }
+    for (JourneyClient* client : {&host, &guest})
+        QVERIFY2(client->PressKeysIn(kLostTitle, {QStringLiteral("Return")}, &why), qPrintable(why));
+
+    // The service comes back where it was, with what it keeps; the host rejoins from its list of
+    // meetings, the guest by the access code at its start window.
+    RestartService();
+    if (QTest::currentTestFailed())
+        return;
+    // Pointed at, then double-clicked within the interval whatever the load.
+    QVERIFY2(host.Click(kOwnMeeting, 1, &why), qPrintable(why));
+    QVERIFY(Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                     QStringLiteral("80"), QStringLiteral("1")}));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // Its window is up in the meeting before the guest's takes the keyboard.
+    QVERIFY2(WaitListed(host, {QStringLiteral("Host")}, &why), qPrintable(why));
+    QVERIFY2(guest.Click(kStartAccessCode, 1, &why), qPrintable(why));
+    QVERIFY2(guest.Type(m_welcome.accessCode, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    // Each keeps its own name: with the guest's name field left empty as well.
+    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
+    QVERIFY2(WaitInRoom(both, kJoinMs), qPrintable(InRoom().join(',')));
+    for (JourneyClient* client : {&host, &guest})
+        QVERIFY2(WaitListed(*client, both, &why), qPrintable(why));
+    host.Screenshot(QStringLiteral("back-from-list"));
+
+    // The host leaves and comes back by the access code in its Join dialog.
+    QVERIFY2(host.Click(kFirstButton, 1, &why), qPrintable(why));
+    // Asked whether to end the meeting too: "Leave" stands before the default "Don't Leave".
+    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitles().contains(kBox); }, kShownMs),
+             qPrintable(host.WindowTitles().join('|')));
+    QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // Where Leave was, Join opens the dialog that asks for the access code.
+    QVERIFY2(host.ClickForPopup(kFirstButton, 1, &why), qPrintable(why));
+    QVERIFY2(host.Type(m_welcome.accessCode, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(WaitInRoom(both, kJoinMs), qPrintable(InRoom().join(',')));
+    for (JourneyClient* client : {&host, &guest})
+        QVERIFY2(WaitListed(*client, both, &why), qPrintable(why));
+    host.Screenshot(QStringLiteral("back-by-code"));
 }
 
 QTEST_MAIN(TestJourneyLost)

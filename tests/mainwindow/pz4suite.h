@@ -49,6 +49,16 @@ inline void screenshot(QWidget* widget, const QString& name)
     QVERIFY(widget->grab().save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QLatin1Char('/') + name));
 }
 
+// The same after the view's next frames, which draw a change just made; without a picture to take
+// there is nothing to wait for.
+inline void screenshotSettled(QWidget* widget, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+        return;
+    QTest::qWait(300);
+    screenshot(widget, name);
+}
+
 template <typename Suite>
 int runPz4Suite(int argc, char** argv)
 {

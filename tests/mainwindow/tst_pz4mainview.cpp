@@ -328,8 +328,7 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
     QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
     QCOMPARE(panel->property("toolbarState").toString(), QStringLiteral("playing"));
     // The view draws the changed label on its next frame.
-    QTest::qWait(300);
-    KxTest::screenshot(m_window, QStringLiteral("mainview-playback-paused.png"));
+    KxTest::screenshotSettled(m_window, QStringLiteral("mainview-playback-paused.png"));
     QVERIFY(QMetaObject::invokeMethod(play, "clicked"));
     QVERIFY(!options->property("isPlaybackPaused").toBool());
     QCOMPARE(play->property("label").toString(), QStringLiteral("Pause"));
@@ -360,8 +359,7 @@ void TestPz4MainView::statusLineShowsTheWindowsStatus()
 
     Pz4TestAccess::SetStatusText(m_window, QStringLiteral("My Number: 5551234"));
     QVERIFY2(bar->currentMessage().endsWith(QLatin1String("My Number: 5551234")), qPrintable(bar->currentMessage()));
-    QTest::qWait(300);
-    KxTest::screenshot(m_window, QStringLiteral("mainview-statusline.png"));
+    KxTest::screenshotSettled(m_window, QStringLiteral("mainview-statusline.png"));
 }
 
 // The Annotate button is lit while the annotation tool bar shows, and its second press hides it.
@@ -378,16 +376,14 @@ void TestPz4MainView::annotateButtonFollowsTheToolBar()
 
     toolbar->show();
     QTRY_VERIFY(annotate->property("on").toBool());
-    QTest::qWait(300);
-    KxTest::screenshot(m_window, QStringLiteral("mainview-annotate-on.png"));
+    KxTest::screenshotSettled(m_window, QStringLiteral("mainview-annotate-on.png"));
 
     // The press of a lit button: the button asks for the tool bar's hiding.
     manager->showAnnotationToolBar(!manager->annotationToolBarIsVisible());
     QTRY_VERIFY(toolbar->isHidden());
     QTRY_VERIFY(!annotate->property("on").toBool());
     QTRY_VERIFY(m_window->isVisible());
-    QTest::qWait(300);
-    KxTest::screenshot(m_window, QStringLiteral("mainview-annotate-off.png"));
+    KxTest::screenshotSettled(m_window, QStringLiteral("mainview-annotate-off.png"));
 }
 
 // A panel the sidebar undocks keeps where the user put it and its size, and goes back there the
@@ -424,10 +420,11 @@ void TestPz4MainView::undockedPanelComesBackWhereItWasPut()
     QVERIFY(QMetaObject::invokeMethod(Find("undockParticipants"), "clicked"));
     QTRY_COMPARE(QPoint(manager->participantPanelX(), manager->participantPanelY()), QPoint(333, 222));
     QCOMPARE(QSize(manager->participantPanelW(), manager->participantPanelH()), QSize(260, 250));
-    QTest::qWait(300);
     // The panel is a window of its own: the screen shows it beside the main window.
-    if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTest::qWait(300);
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/mainview-undocked-restored.png"));
+    }
     manager->hideUndockedParticipantPanel();
 }
 

@@ -104,7 +104,6 @@ void TestSessionsDock::init()
     m_dock->setMinimumWidth(180);
     m_table = new SessionTableView(m_dock);
     m_dock->setWidget(m_table);
-    m_table->SetOwner(m_dock);
     m_table->SetSortingEnabled(true);
     m_dock->SetTableView(m_table);
     m_dock->SetMainWindow(&m_host);
