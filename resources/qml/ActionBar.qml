@@ -3,6 +3,7 @@
 // asks the session options, the recording options or the window manager; none keeps state of its
 // own that those objects do not announce.
 import QtQuick 2.15
+import KxProxyWidgets 1.0
 
 Rectangle {
     id: bar
@@ -62,6 +63,9 @@ Rectangle {
         x: 6
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
+        // The buttons give way to the voice controls at the right end: what does not fit is cut off.
+        width: Math.min(implicitWidth, audio.x - x - 8)
+        clip: true
 
         BarButton {
             objectName: "joinButton"
@@ -69,6 +73,14 @@ Rectangle {
             on: bar.inSession
             enabled: bar.inSession || !sessionOptions.isConnecting
             onClicked: bar.inSession ? sessionOptions.leaveSessionPromptForEnd() : windowManager.showJoinMeeting()
+        }
+        // The account's rooms to dial, beside joining by access code and playing a recording.
+        BarButton {
+            objectName: "roomsButton"
+            visible: !bar.inSession
+            enabled: !sessionOptions.isConnecting
+            label: qsTr("Rooms \u25BE")
+            onClicked: windowManager.showJoinRoomsMenu(item)
         }
         BarButton {
             id: presentButton
@@ -191,6 +203,50 @@ Rectangle {
                     bar.pickingController = false
                 }
             }
+        }
+    }
+
+    // Voice: each device menu beside its volume slider. A right click on a slider lists its
+    // devices too. In a bar too narrow for all the buttons the sliders give way first, then the
+    // device buttons (the window's Audio menu and the mini toolbar have the devices too).
+    readonly property int sliderWidth: 64
+    readonly property int roomForVoice: width - buttons.x - buttons.implicitWidth - 8 - 6
+    readonly property bool slidersShown: roomForVoice >= speakerButton.width + micMenuButton.width + 2 * sliderWidth + 3 * audio.spacing
+    Row {
+        id: audio
+        objectName: "audioControls"
+        visible: bar.roomForVoice >= speakerButton.width + micMenuButton.width + audio.spacing
+        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        spacing: 4
+        BarButton {
+            id: speakerButton
+            objectName: "speakerButton"
+            label: qsTr("Speaker \u25BE")
+            tip: qsTr("Speaker devices")
+            onClicked: windowManager.showOutputDevicesMenu(item)
+        }
+        // The slider keeps to its holder's corner.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.slidersShown
+            width: bar.sliderWidth
+            height: 21
+            KxAudioOutputSlider { id: speakerSlider; objectName: "speakerSlider"; anchors.fill: parent }
+        }
+        BarButton {
+            id: micMenuButton
+            objectName: "micMenuButton"
+            label: qsTr("Mic \u25BE")
+            tip: qsTr("Microphone devices")
+            onClicked: windowManager.showInputDevicesMenu(item)
+        }
+        // The slider keeps to its holder's corner.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.slidersShown
+            width: bar.sliderWidth
+            height: 21
+            KxAudioInputSlider { id: micSlider; objectName: "micSlider"; anchors.fill: parent }
         }
     }
 

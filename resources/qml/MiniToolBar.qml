@@ -113,6 +113,16 @@ Rectangle {
             onClicked: sessionOptions.isMyVoipMuted ? sessionOptions.unmuteMyVoip() : sessionOptions.muteMyVoip()
         }
         BarButton {
+            objectName: "micMenuButton"
+            label: qsTr("Mic \u25BE")
+            onClicked: windowManager.showInputDevicesMenu(item)
+        }
+        BarButton {
+            objectName: "speakerButton"
+            label: qsTr("Speaker \u25BE")
+            onClicked: windowManager.showOutputDevicesMenu(item)
+        }
+        BarButton {
             objectName: "handButton"
             label: qsTr("Hand")
             onClicked: sessionOptions.isHandRaised() ? sessionOptions.lowerHand() : sessionOptions.raiseHand()
@@ -130,7 +140,10 @@ Rectangle {
         BarButton {
             id: handRaiseButton
             objectName: "handRaiseButton"
-            label: qsTr("Hands")
+            // The sidebar, which counts the raised hands, is the main view's.
+            readonly property int raised: sessionSidebar ? sessionSidebar.raisedHands : 0
+            label: raised > 0 ? qsTr("Hands (%1)").arg(raised) : qsTr("Hands")
+            otherLabel: qsTr("Hands (%1)").arg(Math.max(raised, 9))
             onClicked: {
                 if (on) { windowManager.hideUndockedHandRaisePanel(); return }
                 on = true

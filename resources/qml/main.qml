@@ -96,15 +96,38 @@ Rectangle {
         y: (actionBar.visible ? actionBar.height : 0) + root.gap
         width: root.sideWidth
         height: root.height - y - root.gap
+        // The queue of raised hands, oldest first; the mini toolbar reads it too.
+        readonly property int raisedHands: raisedHandRows.count
+        Repeater { id: raisedHandRows; model: KxHandRaiseListModel; Item { readonly property string name: model.name } }
 
         Column {
             id: lists
             width: parent.width
             spacing: 4
 
-            Text {
+            Row {
                 visible: sessionList.visible
-                text: qsTr("My Sessions"); font.bold: true; color: "#30343a"
+                spacing: 4
+                Text { id: sessionsTitle; text: qsTr("My Sessions"); font.bold: true; color: "#30343a" }
+                // Adding a room or joining one by its access code.
+                Rectangle {
+                    id: roomActions
+                    objectName: "roomActionsButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: roomActionsText.text
+                    Accessible.onPressAction: windowManager.showRoomActionsContextMenu(0, 0, roomActions)
+                    width: roomActionsText.implicitWidth + 12
+                    height: sessionsTitle.height
+                    radius: 3
+                    color: roomActionsArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
+                    Text { id: roomActionsText; anchors.centerIn: parent; text: qsTr("Actions \u25BE"); color: "#30343a"; font.pixelSize: 11 }
+                    MouseArea {
+                        id: roomActionsArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: windowManager.showRoomActionsContextMenu(0, 0, roomActions)
+                    }
+                }
             }
             KxSessionListWidget {
                 id: sessionList
@@ -156,7 +179,13 @@ Rectangle {
                     spacing: 4
                     Row {
                         spacing: 4
-                        Text { id: handRaiseTitle; text: qsTr("Hand Raise"); font.bold: true; color: "#30343a" }
+                        Text {
+                            id: handRaiseTitle
+                            objectName: "handRaiseTitle"
+                            text: side.raisedHands > 0 ? qsTr("Hand Raise (%1)").arg(side.raisedHands) : qsTr("Hand Raise")
+                            font.bold: true
+                            color: "#30343a"
+                        }
                         UndockButton {
                             objectName: "undockHandRaise"
                             height: handRaiseTitle.height
@@ -166,6 +195,12 @@ Rectangle {
                     KxHandRaiseList { id: handRaiseList; objectName: "handRaiseList"; width: lists.width; height: 40 }
                     KxHandRaiseCheckBox { id: handRaiseCheckBox; objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
                 }
+            }
+            // Who moderates names participants: it shows only where the participant list does.
+            ModeratorBox {
+                objectName: "moderatorBox"
+                visible: sessionOptions.isSessionInProgress && sessionOptions.participantListShown
+                width: lists.width
             }
         }
 

@@ -1,0 +1,373 @@
+// What the shipped main view shows of the models and elements it is given, in a meeting on the
+// stand-in service: the raised hands' count, the moderator box with its search, selection and
+// edited stars, the voice controls with their device menus.
+#include "tests/mainwindow/pz4bed.h"
+
+#include "panels/cparticipant.h"
+#include "panels/participantlistdockwidget.h"
+#include "prefs/options.h"
+#include "qml/kxaudioslider.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
+
+#include "tests/mainwindow/pz4suite.h"
+#include "tests/server/xpstestbed.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QMenu>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace KxTest;
+
+namespace {
+
+const QString kCode = QStringLiteral("123456789");
+
+// The first item of that object name below `root`.
+QQuickItem* Item(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QQuickItem*>(name);
+}
+
+// The items of that object name below `root` that are shown, top to bottom. A list's rows are
+// its items' children, not its objects'.
+QList<QQuickItem*> Shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> shown;
+    if (!root)
+        return shown;
+    for (QQuickItem* item : root->childItems()) {
+        if (item->objectName() == name && item->isVisible())
+            shown << item;
+        shown << Shown(item, name);
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    return shown;
+}
+
+QStringList Names(const QList<QQuickItem*>& rows)
+{
+    QStringList names;
+    for (QQuickItem* row : rows)
+        names << row->property("name").toString();
+    return names;
+}
+
+// The widget as shown, once the view has drawn the frame after the change.
+void shot(QWidget* widget, const QString& name)
+{
+    QTest::qWait(300);
+    screenshot(widget, name);
+}
+
+// Clicks the item's centre in the view that shows it.
+void Click(QQuickWidget* view, QQuickItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view, Qt::LeftButton, modifiers, centre.toPoint());
+}
+
+// The texts of the pop-up menu the next step opens, which is closed again.
+struct MenuReader
+{
+    QStringList texts;
+    QStringList bold;
+    void Arm()
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [this, timer] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                texts << action->text();
+                if (action->font().bold())
+                    bold << action->text();
+            }
+            menu->close();
+            timer->deleteLater();
+        });
+        timer->start();
+    }
+};
+
+} // namespace
+
+class TestPz4ViewPlaces : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestCa m_ca;
+    const QString own = callId("own");
+    const QString sam = callId("sam");
+    const QString mod = callId("mod");
+    CParticipant* m_sam = nullptr;
+    CParticipant* m_mod = nullptr;
+
+    static std::unique_ptr<Pz4Bed> start(XpsTestBed& stand)
+    {
+        settingsSetValue(QStringLiteral("custom_webserver_url"), XpsTestBed::Url(true, stand.web.Port()).toString());
+        stand.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
+        stand.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
+        BoxCollector startNotices;
+        return std::make_unique<Pz4Bed>();
+    }
+
+    // The window in a meeting, shown, with Sam, a plain participant, and Mo, a moderator.
+    void enter(Pz4Bed& bed, bool host)
+    {
+        BoxCollector setUpNotices;
+        CActiveSession record;
+        record.requestedAccessCode = record.accessCode = kCode;
+        record.dataServerDns = QStringLiteral("127.0.0.1");
+        record.isModerator = true;
+        record.isHost = host;
+        record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
+        QVERIFY(bed.JoinDataCall(record, own));
+        ParticipantListDockWidget* dock = bed.ui().dockParticipants;
+        QVERIFY(dock->LocalParticipant());
+        for (const QString& call : {sam, mod}) {
+            ParticipantDescriptor who;
+            who.name = call == sam ? QStringLiteral("Sam") : QStringLiteral("Mo");
+            who.terminalType = TerminalType::Client;
+            who.callGuid = PanoptixClient::CallIdFromText(call);
+            who.clientGuid = QUuid::createUuidV5(QUuid(), call);
+            CParticipant* added = nullptr;
+            QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, who, added)));
+            // Known to the service: a client of the meeting, which the hand queue lists.
+            added->clientClass = 1;
+            (call == sam ? m_sam : m_mod) = added;
+        }
+        dock->UpdateParticipantState(m_mod, EParticipantState::moderator, true);
+        bed.window->resize(1100, 760);
+        bed.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    }
+
+    static QQuickItem* Root(Pz4Bed& bed)
+    {
+        return qobject_cast<QQuickItem*>(bed.window->FindQmlObject(QStringLiteral("mainView"), "QQuickItem"));
+    }
+    static QQuickWidget* View(Pz4Bed& bed) { return qobject_cast<QQuickWidget*>(bed.window->centralWidget()); }
+
+private slots:
+    void initTestCase()
+    {
+        XpsTestBed::InitOnce(m_ca, QStringLiteral("PanoptixTestPz4ViewPlaces"));
+        WireEngine::recordModeration = true;
+    }
+    void init() { Options::Reset(); }
+
+    // The raised hands, oldest first, counted in the sidebar's heading and on the mini toolbar.
+    void raisedHandsAreCounted()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* title = Item(Root(bed), QStringLiteral("handRaiseTitle"));
+        QVERIFY(title);
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QCOMPARE(bed.window->HandRaisedForCall(m_mod, true), KX::S_OK);
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise (2)"));
+        shot(bed.window, QStringLiteral("viewplaces-raised-hands.png"));
+
+        auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                     "KX::KxWindowManager"));
+        QVERIFY(manager);
+        manager->switchToMiniToolbarMode();
+        QQuickItem* hands = Item(manager->miniToolbarView()->rootObject(), QStringLiteral("handRaiseButton"));
+        QVERIFY(hands);
+        QTRY_VERIFY(manager->miniToolbarView()->isVisible());
+        QCOMPARE(hands->property("label").toString(), QStringLiteral("Hands (2)"));
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, false), KX::S_OK);
+        QTRY_COMPARE(hands->property("label").toString(), QStringLiteral("Hands (1)"));
+        shot(manager->miniToolbarView(), QStringLiteral("viewplaces-mini-hands.png"));
+        manager->switchToNormalWindowMode();
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_mod, false), KX::S_OK);
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+    }
+
+    // The host's moderator box: the moderators with a search; a selection whose rights he takes
+    // back; editing, in which every participant has a star and Done sends what changed.
+    void moderatorBoxSearchesSelectsAndEdits()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QQuickItem* root = Root(bed);
+        QQuickWidget* view = View(bed);
+        QQuickItem* box = Item(root, QStringLiteral("moderatorBox"));
+        QVERIFY(box && view);
+        QTRY_VERIFY(box->isVisible());
+        const QString me = bed.ui().dockParticipants->LocalParticipant()->displayName;
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), (QStringList{me, QStringLiteral("Mo")}));
+
+        // The search narrows the list by name and role, in any case.
+        QQuickItem* search = Item(box, QStringLiteral("moderatorSearch"));
+        QVERIFY(search);
+        search->setProperty("text", QStringLiteral("HOST"));
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), QStringList{me});
+        search->setProperty("text", QStringLiteral("mo"));
+        QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
+        search->setProperty("text", QStringLiteral("MO "));
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), QStringList());
+        search->setProperty("text", QString());
+        QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
+
+        // Mo selected, his rights taken back.
+        QQuickItem* revoke = Item(box, QStringLiteral("moderatorRevoke"));
+        QVERIFY(revoke && !revoke->isVisible());
+        Click(view, Shown(box, QStringLiteral("moderatorRow")).at(1));
+        QTRY_VERIFY(revoke->isVisible());
+        shot(bed.window, QStringLiteral("viewplaces-moderators-selected.png"));
+        QVERIFY(QMetaObject::invokeMethod(revoke, "clicked"));
+        QVERIFY(stand.WaitForCommands(1));
+        QTRY_COMPARE(StandInControlApi::Command(stand.Commands().constLast()), QStringLiteral("removeModerator"));
+        QCOMPARE(StandInControlApi::Value(stand.Commands().constLast(), QStringLiteral("guid")),
+                 QUuid::createUuidV5(QUuid(), mod).toString());
+        QVERIFY(!revoke->isVisible());
+
+        // Editing: every participant; Sam's star set, Done sends his grant.
+        QQuickItem* edit = Item(box, QStringLiteral("moderatorEdit"));
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
+        // The stand-in's phone callers are participants too.
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))).mid(0, 3),
+                     (QStringList{me, QStringLiteral("Sam"), QStringLiteral("Mo")}));
+        QCOMPARE(edit->property("label").toString(), QStringLiteral("Done"));
+        QQuickItem* samRow = nullptr;
+        for (QQuickItem* row : Shown(box, QStringLiteral("moderatorRow"))) {
+            if (row->property("name").toString() == QLatin1String("Sam"))
+                samRow = row;
+        }
+        QVERIFY(samRow);
+        QVERIFY(!samRow->property("star").toBool());
+        Click(view, samRow);
+        QTRY_VERIFY(samRow->property("star").toBool());
+        shot(bed.window, QStringLiteral("viewplaces-moderators-editing.png"));
+        const int before = stand.Commands().size();
+        QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
+        QVERIFY(stand.WaitForCommands(before + 1));
+        const RecordedRequest grant = stand.Commands().at(before);
+        QCOMPARE(StandInControlApi::Command(grant), QStringLiteral("addModerator"));
+        QCOMPARE(StandInControlApi::Value(grant, QStringLiteral("guid")), QUuid::createUuidV5(QUuid(), sam).toString());
+        QCOMPARE(edit->property("label").toString(), QStringLiteral("Edit"));
+        // One grant: the two models that kept it send it once.
+        QTest::qWait(XpsTestBed::kSilenceMs);
+        QCOMPARE(stand.Commands().size(), before + 1);
+    }
+
+    // The voice controls at the bar's end: the sliders are the tuning wizard's, and the device
+    // buttons and a right click on a slider list the devices with the current one in bold.
+    void voiceControlsOfferTheDevices()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* root = Root(bed);
+        auto* speaker = qobject_cast<KX::KxAudioOutputSlider*>(Item(root, QStringLiteral("speakerSlider")));
+        auto* mic = qobject_cast<KX::KxAudioInputSlider*>(Item(root, QStringLiteral("micSlider")));
+        QVERIFY(speaker && mic);
+        for (KX::KxAudioSlider* slider : {static_cast<KX::KxAudioSlider*>(speaker), static_cast<KX::KxAudioSlider*>(mic)}) {
+            QVERIFY(slider->widget());
+            QTRY_VERIFY(slider->widget()->isVisible());
+            QCOMPARE(slider->widget()->geometry(), slider->sceneRect());
+            QVERIFY(slider->sceneRect().width() >= 60);
+        }
+        shot(bed.window, QStringLiteral("viewplaces-voice-controls.png"));
+
+        const QStringList speakers = bed.phone->GetSpeakerDeviceNames().toList();
+        const QStringList mics = bed.phone->GetMicDeviceNames().toList();
+        const auto current = [](const QStringList& names, int index) {
+            return index >= 0 && index < names.size() ? QStringList{names.at(index)} : QStringList();
+        };
+        MenuReader speakerMenu;
+        speakerMenu.Arm();
+        Click(View(bed), Item(root, QStringLiteral("speakerButton")));
+        QTRY_VERIFY(!speakerMenu.texts.isEmpty());
+        QCOMPARE(speakerMenu.texts, speakers + QStringList{QStringLiteral("Volume Control")});
+        QCOMPARE(speakerMenu.bold, current(speakers, bed.phone->GetSpeakerDeviceIndex()));
+
+        MenuReader micMenu;
+        micMenu.Arm();
+        Click(View(bed), Item(root, QStringLiteral("micMenuButton")));
+        QTRY_VERIFY(!micMenu.texts.isEmpty());
+        QCOMPARE(micMenu.texts.mid(0, mics.size() + 1), mics + QStringList{QStringLiteral("Volume Control")});
+
+        // The right click on the slider itself.
+        MenuReader sliderMenu;
+        sliderMenu.Arm();
+        QWidget* widget = speaker->widget();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &press);
+        QTRY_VERIFY(!sliderMenu.texts.isEmpty());
+        QCOMPARE(sliderMenu.texts, speakers + QStringList{QStringLiteral("Volume Control")});
+
+        // In a narrower window the sliders give way, then the device buttons: the bar's own
+        // buttons stay whole.
+        QQuickItem* last = Item(root, QStringLiteral("miniToolbarButton"));
+        QQuickItem* audio = Item(root, QStringLiteral("audioControls"));
+        QVERIFY(last && audio);
+        const qreal lastEnd = last->mapToScene(QPointF(last->width(), 0)).x();
+        bed.window->resize(qRound(lastEnd) + 200, 600);
+        QTRY_VERIFY(!speaker->widget()->isVisible());
+        QVERIFY(!mic->widget()->isVisible());
+        QVERIFY(audio->isVisible());
+        QVERIFY(lastEnd < audio->mapToScene(QPointF()).x());
+        shot(bed.window, QStringLiteral("viewplaces-voice-narrow.png"));
+        bed.window->resize(800, 600);
+        QTRY_VERIFY(!audio->isVisible());
+    }
+
+    // Before a meeting: the bar's rooms to dial, and the sidebar's adding or joining of a room.
+    void roomMenusOpenFromTheView()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        bed.window->resize(1100, 760);
+        bed.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+        QQuickItem* root = Root(bed);
+        QQuickItem* rooms = Item(root, QStringLiteral("roomsButton"));
+        QQuickItem* actions = Item(root, QStringLiteral("roomActionsButton"));
+        QVERIFY(rooms && actions);
+        QTRY_VERIFY(rooms->isVisible() && actions->isVisible());
+        shot(bed.window, QStringLiteral("viewplaces-room-menus.png"));
+
+        MenuReader roomsMenu;
+        roomsMenu.Arm();
+        Click(View(bed), rooms);
+        QTRY_VERIFY(!roomsMenu.texts.isEmpty());
+        QCOMPARE(roomsMenu.texts.mid(0, 3), (QStringList{QStringLiteral("Join another meeting..."),
+                                                         QStringLiteral("Play a Recording..."),
+                                                         QStringLiteral("Play a Test Recording")}));
+        MenuReader actionsMenu;
+        actionsMenu.Arm();
+        Click(View(bed), actions);
+        QTRY_VERIFY(!actionsMenu.texts.isEmpty());
+        QCOMPARE(actionsMenu.texts, (QStringList{QStringLiteral("Add Room"), QStringLiteral("Join a Meeting")}));
+    }
+};
+
+KX_TEST_MAIN_ISOLATED(TestPz4ViewPlaces)
+#include "tst_pz4viewplaces.moc"
