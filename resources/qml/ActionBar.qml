@@ -190,13 +190,49 @@ Rectangle {
                 bar.pickingController = !bar.pickingController
             }
         }
+        // The likely choices first (moderators, raised hands, whoever presents), or everybody;
+        // the search narrows the list shown.
+        BarButton {
+            objectName: "controllerPickAll"
+            visible: bar.pickingController && bar.inSession
+            on: bar.pickAll
+            label: qsTr("Everybody")
+            onClicked: bar.showEverybody(!bar.pickAll)
+        }
+        Rectangle {
+            visible: bar.pickingController && bar.inSession
+            anchors.verticalCenter: parent.verticalCenter
+            width: 90
+            height: 24
+            radius: 3
+            color: "white"
+            TextInput {
+                id: pickSearch
+                objectName: "controllerSearch"
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.pixelSize: 12
+                onTextChanged: bar.pickModel.findParticipants(text)
+            }
+            Text {
+                anchors { fill: parent; leftMargin: 4 }
+                verticalAlignment: Text.AlignVCenter
+                visible: !pickSearch.text && !pickSearch.activeFocus
+                text: qsTr("Search")
+                color: "#8a9099"
+                font.pixelSize: 12
+            }
+        }
         Repeater {
-            model: bar.pickingController && bar.inSession ? KxParticipantListModel : null
+            model: bar.pickingController && bar.inSession ? bar.pickModel : null
             BarButton {
                 objectName: "controllerChoice"
+                readonly property string name: model.name
+                readonly property bool handRaised: model.isHandRaised
                 // The presenter controls his own screen already: he is no choice.
                 visible: model.guid !== bar.presenterGuid
-                label: model.name
+                label: (model.isHandRaised ? "\u261D " : "") + model.name
                 // Closing the choices destroys this button: the choice is made first.
                 onClicked: {
                     sessionOptions.makeController(model.guid)
@@ -251,6 +287,22 @@ Rectangle {
     }
 
     property bool pickingController: false
+    property bool pickAll: false
+    readonly property var pickModel: pickAll ? KxParticipantListModel : KxVipParticipantListModel
+    function showEverybody(all) {
+        pickModel.findParticipants("")
+        pickAll = all
+        pickModel.findParticipants(pickSearch.text)
+    }
+    // A closed picker leaves both lists whole for their other views.
+    onPickingControllerChanged: {
+        if (pickingController)
+            return
+        pickSearch.text = ""
+        KxVipParticipantListModel.findParticipants("")
+        KxParticipantListModel.findParticipants("")
+        pickAll = false
+    }
     // The presenter's call when the picker opened.
     property string presenterGuid: ""
 

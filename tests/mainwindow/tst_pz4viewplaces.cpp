@@ -338,6 +338,51 @@ private slots:
         QTRY_VERIFY(!audio->isVisible());
     }
 
+    // The controller picker offers the likely choices first: the moderators and the raised
+    // hands, marked; "Everybody" lists every participant, and the search narrows either list.
+    void controllerPickerSuggestsFirst()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        // The choices stand in the bar beside its buttons.
+        bed.window->resize(1400, 760);
+        QQuickItem* bar = Item(Root(bed), QStringLiteral("actionBar"));
+        QVERIFY(bar);
+        // What the Control button does; it shows once somebody presents, which needs a shared screen.
+        bar->setProperty("pickingController", true);
+        const QString me = bed.ui().dockParticipants->LocalParticipant()->displayName;
+        const auto choices = [bar] { return Names(Shown(bar, QStringLiteral("controllerChoice"))); };
+        QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
+        QVERIFY(!choices().contains(QStringLiteral("Sam")));
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Sam")));
+        for (QQuickItem* choice : Shown(bar, QStringLiteral("controllerChoice")))
+            QCOMPARE(choice->property("handRaised").toBool(), choice->property("name").toString() == QLatin1String("Sam"));
+        shot(bed.window, QStringLiteral("viewplaces-controller-suggested.png"));
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, false), KX::S_OK);
+        QTRY_VERIFY(!choices().contains(QStringLiteral("Sam")));
+
+        QQuickItem* everybody = Item(bar, QStringLiteral("controllerPickAll"));
+        QVERIFY(everybody && everybody->isVisible());
+        Click(View(bed), everybody);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Sam")));
+        QVERIFY(choices().contains(QStringLiteral("Mo")));
+        Item(bar, QStringLiteral("controllerSearch"))->setProperty("text", QStringLiteral("sA"));
+        QTRY_COMPARE(choices(), QStringList{QStringLiteral("Sam")});
+        shot(bed.window, QStringLiteral("viewplaces-controller-search.png"));
+
+        // Closed, the picker leaves the participant list whole.
+        bar->setProperty("pickingController", false);
+        QTRY_COMPARE(choices(), QStringList());
+        bar->setProperty("pickingController", true);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
+        QVERIFY(!choices().contains(QStringLiteral("Sam")));
+        QVERIFY(!choices().contains(me) || bed.ui().dockParticipants->LocalParticipant()->moderator);
+    }
+
     // Before a meeting: the bar's rooms to dial, and the sidebar's adding or joining of a room.
     void roomMenusOpenFromTheView()
     {
