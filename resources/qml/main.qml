@@ -282,6 +282,29 @@ Rectangle {
                     }
                 }
             }
+            // The user's recordings, under the page or the presentation; a playing one keeps them.
+            Rectangle {
+                objectName: "recordingsTab"
+                Accessible.role: Accessible.Button
+                Accessible.name: recordingsText.text
+                Accessible.onPressAction: root.toggleRecordings()
+                width: recordingsText.implicitWidth + 20
+                height: 24
+                radius: 3
+                color: recordingsPanel.visible ? "#30343a" : (recordingsArea.containsMouse ? "#b4b9c0" : "#c8ccd2")
+                Text {
+                    id: recordingsText
+                    anchors.centerIn: parent
+                    text: qsTr("Recordings")
+                    color: recordingsPanel.visible ? "white" : "#30343a"
+                }
+                MouseArea {
+                    id: recordingsArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.toggleRecordings()
+                }
+            }
             // Saves the presentation area, as shown, into the meeting's folder of captures.
             Rectangle {
                 objectName: "captureButton"
@@ -430,6 +453,12 @@ Rectangle {
     function openMeetingPage() {
         showRoomPage()
         roomPage.openServicePage(sessionOptions.currentAccessCode())
+    }
+    function toggleRecordings() {
+        if (!recordingsPanel.visible)
+            recordingsPanel.visible = true
+        else if (!recordingOptions.isPlayingRecording)
+            recordingsPanel.visible = false
     }
     function showRecordings() {
         showRoomPage()

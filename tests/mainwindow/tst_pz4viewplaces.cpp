@@ -9,9 +9,11 @@
 #include "qml/kxaudioslider.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxwindowmanager.h"
+#include "sessions/recordedtableview.h"
 
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/server/xpstestbed.h"
+#include "tests/sessions/recordingsfixture.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QMenu>
@@ -381,6 +383,67 @@ private slots:
         QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
         QVERIFY(!choices().contains(QStringLiteral("Sam")));
         QVERIFY(!choices().contains(me) || bed.ui().dockParticipants->LocalParticipant()->moderator);
+    }
+
+    // The Recordings tab: the user's recordings, all, the meeting's or the trash, a search that
+    // narrows the view shown, and a chosen one that the toolbar can play.
+    void recordingsListFiltersAndSearches()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* root = Root(bed);
+        CRecordedSession board = RecordingsTest::Rec(QStringLiteral("R-1"), QStringLiteral("Board review"), QStringLiteral("hv o"));
+        board.number = kCode;
+        board.createdDate = QStringLiteral("2026-12-01 10:00:00.0");
+        CRecordedSession old = RecordingsTest::Rec(QStringLiteral("R-2"), QStringLiteral("Old talk"), QStringLiteral("hv o"));
+        old.isInTrashCan = true;
+        old.createdDate = QStringLiteral("2026-01-03 10:00:00.0");
+        CRecordedSession shared = RecordingsTest::Rec(QStringLiteral("R-3"), QStringLiteral("Ann's demo"), QStringLiteral("hv"));
+        shared.shares = QStringList{kCode};
+        shared.createdDate = QStringLiteral("2026-11-02 10:00:00.0");
+        CRecordedSession other = RecordingsTest::Rec(QStringLiteral("R-4"), QStringLiteral("Elsewhere"), QStringLiteral("hv o"));
+        other.number = QStringLiteral("555000111");
+        other.createdDate = QStringLiteral("2026-10-02 10:00:00.0");
+        QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board, old, shared, other}), KX::S_OK);
+
+        QQuickItem* tab = Item(root, QStringLiteral("recordingsTab"));
+        QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
+        QVERIFY(tab && panel && !panel->isVisible());
+        Click(View(bed), tab);
+        QTRY_VERIFY(panel->isVisible());
+        const auto rows = [panel] { return Names(Shown(panel, QStringLiteral("recordingRow"))); };
+        QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo"), QStringLiteral("Elsewhere")}));
+
+        Click(View(bed), Item(panel, QStringLiteral("recordingsMeeting")));
+        QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo")}));
+        Click(View(bed), Item(panel, QStringLiteral("recordingsTrash")));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Old talk")});
+        QCOMPARE(Item(panel, QStringLiteral("recordingsRemove"))->property("label").toString(), QStringLiteral("Restore"));
+        Click(View(bed), Item(panel, QStringLiteral("recordingsAll")));
+        QTRY_COMPARE(rows().size(), 3);
+
+        // The search: by name, then by a date; a shorter text widens the view again.
+        QQuickItem* search = Item(panel, QStringLiteral("recordingsSearch"));
+        search->setProperty("text", QStringLiteral("DEMO"));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Ann's demo")});
+        search->setProperty("text", QStringLiteral("12/01/2026"));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Board review")});
+        search->setProperty("text", QStringLiteral("e"));
+        QTRY_COMPARE(rows().size(), 3);
+
+        // A click chooses a recording: the toolbar can play it.
+        QQuickItem* play = Item(panel, QStringLiteral("recordingPlay"));
+        QVERIFY(play && !play->isEnabled());
+        Click(View(bed), Shown(panel, QStringLiteral("recordingRow")).at(0));
+        QTRY_VERIFY(Shown(panel, QStringLiteral("recordingRow")).at(0)->property("toggled").toBool());
+        QVERIFY(play->isEnabled());
+        QVERIFY(Item(panel, QStringLiteral("recordingsRemove"))->isEnabled());
+        shot(bed.window, QStringLiteral("viewplaces-recordings.png"));
+
+        Click(View(bed), tab);
+        QTRY_VERIFY(!panel->isVisible());
     }
 
     // Before a meeting: the bar's rooms to dial, and the sidebar's adding or joining of a room.
