@@ -49,12 +49,18 @@ Rectangle {
         opacity: enabled ? 1 : 0.45
         color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
-        MouseArea {
-            id: area
+        // The pointing hand over a button that takes a click. The area is the hovered item's
+        // parent, so both hear the pointer.
+        KxCursorArea {
             anchors.fill: parent
-            hoverEnabled: true
-            onClicked: button.clicked(button)
-            onEntered: if (button.tip) windowManager.showToolTip(0, button.height, button.tip, button)
+            shape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: button.clicked(button)
+                onEntered: if (button.tip) windowManager.showToolTip(0, button.height, button.tip, button)
+            }
         }
     }
 

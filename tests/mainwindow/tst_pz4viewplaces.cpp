@@ -446,6 +446,27 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
     }
 
+    // The pointer over a bar button is the pointing hand, and the arrow again when it leaves.
+    void barButtonsShowThePointingHand()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* hand = Item(Root(bed), QStringLiteral("handButton"));
+        QVERIFY(hand);
+        const QPoint over = hand->mapToScene(QPointF(hand->width() / 2, hand->height() / 2)).toPoint();
+        QTest::mouseMove(View(bed), over - QPoint(0, 200));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseMove(View(bed), over);
+        QTRY_VERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        // The button still hears the pointer: it lights as before.
+        QTRY_COMPARE(hand->property("color").value<QColor>(), QColor(QStringLiteral("#44586c")));
+        QTest::mouseMove(View(bed), over - QPoint(0, 200));
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // Before a meeting: the bar's rooms to dial, and the sidebar's adding or joining of a room.
     void roomMenusOpenFromTheView()
     {
