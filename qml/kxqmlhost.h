@@ -33,7 +33,6 @@ enum class QmlWidget {
     VideoList,
     RecordingList,
     SessionList,
-    ToolBar,
     AudioTuningButton,
     JoinSessionButton,
     AddSessionButton,
