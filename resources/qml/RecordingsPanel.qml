@@ -101,7 +101,7 @@ Rectangle {
                 onClicked: panel.show("trash")
             }
             Rectangle {
-                width: 160
+                width: 180
                 height: 28
                 radius: 4
                 color: "white"
@@ -117,8 +117,9 @@ Rectangle {
                 Text {
                     anchors { fill: parent; leftMargin: 6 }
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     visible: !search.text && !search.activeFocus
-                    text: qsTr("Search name, number or date")
+                    text: qsTr("Search name, number, date")
                     color: "#8a9099"
                     font.pixelSize: 12
                 }
@@ -137,6 +138,16 @@ Rectangle {
             height: 100
             clip: true
             model: KxMyRecordedVideoListModel
+            // An empty view says so.
+            Text {
+                objectName: "recordingsEmpty"
+                visible: rows.count === 0
+                anchors.centerIn: parent
+                text: panel.view === "trash" ? qsTr("The trash is empty")
+                                             : (search.text ? qsTr("No recording matches the search") : qsTr("No recordings"))
+                color: "#c8ccd2"
+                font.pixelSize: 12
+            }
             delegate: Rectangle {
                 objectName: "recordingRow"
                 readonly property string name: model.name

@@ -408,6 +408,7 @@ private slots:
         other.createdDate = QStringLiteral("2026-10-02 10:00:00.0");
         QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board, old, shared, other}), KX::S_OK);
 
+        QQuickItem* empty = Item(root, QStringLiteral("recordingsEmpty"));
         QQuickItem* tab = Item(root, QStringLiteral("recordingsTab"));
         QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
         QVERIFY(tab && panel && !panel->isVisible());
@@ -415,6 +416,7 @@ private slots:
         QTRY_VERIFY(panel->isVisible());
         const auto rows = [panel] { return Names(Shown(panel, QStringLiteral("recordingRow"))); };
         QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo"), QStringLiteral("Elsewhere")}));
+        QVERIFY(empty && !empty->isVisible());
 
         Click(View(bed), Item(panel, QStringLiteral("recordingsMeeting")));
         QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo")}));
@@ -430,6 +432,9 @@ private slots:
         QTRY_COMPARE(rows(), QStringList{QStringLiteral("Ann's demo")});
         search->setProperty("text", QStringLiteral("12/01/2026"));
         QTRY_COMPARE(rows(), QStringList{QStringLiteral("Board review")});
+        search->setProperty("text", QStringLiteral("nothing like it"));
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), QStringLiteral("No recording matches the search"));
         search->setProperty("text", QStringLiteral("e"));
         QTRY_COMPARE(rows().size(), 3);
 
