@@ -70,7 +70,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         // The buttons give way to the voice controls at the right end: what does not fit is cut off.
-        width: Math.min(implicitWidth, audio.x - x - 8)
+        width: audio.visible ? Math.min(implicitWidth, audio.x - x - 8) : implicitWidth
         clip: true
 
         BarButton {
