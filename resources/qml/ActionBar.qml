@@ -196,8 +196,28 @@ Rectangle {
                 bar.pickingController = !bar.pickingController
             }
         }
-        // The likely choices first (moderators, raised hands, whoever presents), or everybody;
-        // the search narrows the list shown.
+        Repeater {
+            id: choices
+            model: bar.pickingController && bar.inSession ? bar.pickModel : null
+            onItemAdded: Qt.callLater(bar.countChoices)
+            onItemRemoved: Qt.callLater(bar.countChoices)
+            BarButton {
+                objectName: "controllerChoice"
+                readonly property string guid: model.guid
+                readonly property string name: model.name
+                readonly property bool handRaised: model.isHandRaised
+                // The presenter controls his own screen already: he is no choice.
+                visible: model.guid !== bar.presenterGuid
+                label: (model.isHandRaised ? "\u261D " : "") + model.name
+                // Closing the choices destroys this button: the choice is made first.
+                onClicked: {
+                    sessionOptions.makeController(model.guid)
+                    bar.pickingController = false
+                }
+            }
+        }
+        // The likely choices first (moderators, raised hands, whoever presents), or everybody when
+        // there is none of those; the search narrows the list shown.
         BarButton {
             objectName: "controllerPickAll"
             visible: bar.pickingController && bar.inSession
@@ -228,22 +248,6 @@ Rectangle {
                 text: qsTr("Search")
                 color: "#8a9099"
                 font.pixelSize: 12
-            }
-        }
-        Repeater {
-            model: bar.pickingController && bar.inSession ? bar.pickModel : null
-            BarButton {
-                objectName: "controllerChoice"
-                readonly property string name: model.name
-                readonly property bool handRaised: model.isHandRaised
-                // The presenter controls his own screen already: he is no choice.
-                visible: model.guid !== bar.presenterGuid
-                label: (model.isHandRaised ? "\u261D " : "") + model.name
-                // Closing the choices destroys this button: the choice is made first.
-                onClicked: {
-                    sessionOptions.makeController(model.guid)
-                    bar.pickingController = false
-                }
             }
         }
     }
@@ -295,6 +299,17 @@ Rectangle {
     property bool pickingController: false
     property bool pickAll: false
     readonly property var pickModel: pickAll ? KxParticipantListModel : KxVipParticipantListModel
+    // No likely choice but the presenter: the picker lists everybody.
+    function countChoices() {
+        if (!pickingController || pickAll || pickSearch.text)
+            return
+        for (var i = 0; i < choices.count; ++i) {
+            var choice = choices.itemAt(i)
+            if (choice && choice.guid !== presenterGuid)
+                return
+        }
+        showEverybody(true)
+    }
     function showEverybody(all) {
         pickModel.findParticipants("")
         pickAll = all
@@ -302,8 +317,10 @@ Rectangle {
     }
     // A closed picker leaves both lists whole for their other views.
     onPickingControllerChanged: {
-        if (pickingController)
+        if (pickingController) {
+            Qt.callLater(countChoices)
             return
+        }
         pickSearch.text = ""
         KxVipParticipantListModel.findParticipants("")
         KxParticipantListModel.findParticipants("")

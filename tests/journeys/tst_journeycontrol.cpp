@@ -165,16 +165,11 @@ void TestJourneyControl::controllerKilledWhileHolding()
     const QList<quint64> hostWindows = host.VisibleWindows();
     QVERIFY2(guest.Click(bar.last().center(), 1, &why, guestMain), qPrintable(why));
     QList<QRect> offered;
-    // The picker offers the likely choices first, which hold nobody here: its Everybody, then the
-    // search field. The presenter is no choice: the guest's own record alone is offered then.
-    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 2; },
-                             kShownMs),
-             "the guest's Control showed no picker");
-    QVERIFY2(guest.Click(offered.at(bar.size()).center(), 1, &why, guestMain), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 3; },
+    // The presenter is no choice: the guest's own record alone is offered.
+    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 1; },
                              kShownMs),
              "the guest's Control offered nobody");
-    QVERIFY2(guest.Click(offered.at(bar.size() + 2).center(), 1, &why, guestMain), qPrintable(why));
+    QVERIFY2(guest.Click(offered.at(bar.size()).center(), 1, &why, guestMain), qPrintable(why));
     Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
     quint64 asked = 0;
     QTRY_VERIFY_WITH_TIMEOUT((asked = NewWindow(host, hostWindows)) != 0, kShownMs);
