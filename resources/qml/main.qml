@@ -196,11 +196,18 @@ Rectangle {
                     KxHandRaiseCheckBox { id: handRaiseCheckBox; objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
                 }
             }
-            // Who moderates names participants: it shows only where the participant list does.
-            ModeratorBox {
-                objectName: "moderatorBox"
-                visible: sessionOptions.isSessionInProgress && sessionOptions.participantListShown
+            // Who moderates names participants: it shows only where the participant list does,
+            // and keeps its room in a meeting, as the lists do.
+            Item {
+                visible: sessionOptions.isSessionInProgress
                 width: lists.width
+                height: moderatorBox.height
+                ModeratorBox {
+                    id: moderatorBox
+                    objectName: "moderatorBox"
+                    visible: sessionOptions.participantListShown
+                    width: lists.width
+                }
             }
         }
 
