@@ -516,7 +516,6 @@ public:
     SessionTableView* GetSessionDockTable() const;
     RecordedTableView* GetRecordingList() const { return ui.listRecordings; }
     DialogRecord* GetDialogRecord() const { return recordDialog; }
-    QWidget* GetToolBar() const { return nullptr; }
     KX::KxSessionList* GetSessionListModel() const { return sessionListModel.get(); }
     QObject* GetNotifications() const { return notifications; }
     QWidget* GetSharedScreenViewer() const { return sharedScreenViewer; }

@@ -99,8 +99,6 @@ QWidget* pz4::TakeWidget(QmlWidget which)
     case QmlWidget::ParticipantList: return TakeFromProxy(which, ui.listParticipants);
     case QmlWidget::SessionList: return TakeSessionList();
     case QmlWidget::RecordingList: return TakeRecordingList();
-    // There is no classic tool bar.
-    case QmlWidget::ToolBar: return nullptr;
     case QmlWidget::StatusBar: return TakeStatusBar();
     }
     return nullptr;

@@ -16,6 +16,7 @@
 #include "qml/kxvipparticipantlist.h"
 #include "sessions/dialogrecord.h"
 #include "dialogs/dialogabout.h"
+#include "dialogs/kxtranslator.h"
 #include "web/webtypes.h"
 
 #include "core/services/logwindow.h"
@@ -102,6 +103,9 @@ void pz4::LoadMainView()
     context->setContextProperty(QStringLiteral("KxVipParticipantListModel"), vipParticipantListModel.get());
     context->setContextProperty(QStringLiteral("KxMyRecordedVideoListModel"), recordedVideoListModel.get());
     context->setContextProperty(QStringLiteral("KxModeratorListModel"), moderatorListModel.get());
+    context->setContextProperty(QStringLiteral("translator"), Translator());
+    // The view's texts follow a language change while it is shown.
+    connect(Translator(), &KX::KxTranslator::retranslate, qmlView->engine(), &QQmlEngine::retranslate);
     context->setContextProperty(QStringLiteral("login"), login.data());
 
     MakeConnections('O');

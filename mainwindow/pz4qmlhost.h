@@ -99,6 +99,7 @@ public:
     QString LoginUserName() override;
     QQuickWidget* MainView() override;
     int StatusBarHeight() override;
+    QObject* Translator() override;
     bool IsAccountValid() override;
     bool JoinWithoutVoipOption() override;
     bool IsAnnotationToolBarVisible() override;

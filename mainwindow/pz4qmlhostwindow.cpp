@@ -6,6 +6,7 @@
 
 #include "annotation/annotationtoolbar.h"
 #include "dialogs/addroom.h"
+#include "dialogs/kxtranslator.h"
 #include "dialogs/login.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
@@ -88,6 +89,11 @@ int pz4QmlHost::StatusBarHeight()
     // Only a bar below the view adds to the window: the one the view shows lies inside it.
     QStatusBar* bar = m_window->ui.statusBar;
     return bar && bar->isVisible() && bar->parentWidget() == m_window ? bar->height() : 0;
+}
+
+QObject* pz4QmlHost::Translator()
+{
+    return m_window->Translator();
 }
 
 bool pz4QmlHost::IsAccountValid()

@@ -48,6 +48,9 @@ KxAudioSlider::KxAudioSlider(Kind kind, QQuickItem* parent)
 KxAudioSlider::~KxAudioSlider()
 {
     setWidget(nullptr);
+    // The window's teardown can take the wizard first: its slider then has nobody to go back to.
+    if (m_slider && !m_slider->parent())
+        delete m_slider.data();
 }
 
 // Un-embedding puts the slider back under its place in the wizard, which lays it out again.
@@ -166,6 +169,14 @@ void KxAudioSlider::showDevicesContext(QObject* object)
     if (!base)
         return;
     m_menu->exec(base->mapToGlobal(origin + QPoint(kMenuOffsetX, kMenuOffsetY)));
+}
+
+bool KxAudioSlider::widgetEvent(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    showDevicesContext(this);
+    return true;
 }
 
 void KxAudioSlider::SlotChangeAudioDevice(QAction* device)

@@ -51,6 +51,8 @@ protected:
     virtual QString volumeControlText() const = 0;
     virtual void emitDeviceChanged() = 0;
     std::optional<QPointF> pin(const QPointF& pos) const override;
+    // A right click on the slider opens its device menu.
+    bool widgetEvent(QObject* target, QEvent* event) override;
 
 private slots:
     void SlotAudioDevicesChanged();

@@ -22,7 +22,6 @@
 #include "qml/kxsessionoptions.h"
 #include "qml/kxsharedscreen.h"
 #include "qml/kxstatusbar.h"
-#include "qml/kxtoolbarproxy.h"
 #include "qml/kxvoicemailbutton.h"
 #include "qml/kxwindowmanager.h"
 #include "qml/wbhistorywidget.h"
@@ -52,7 +51,6 @@ void RegisterProxyWidgetTypes()
     add<KxRecordedVideosListWidget>("KxRecordedVideosList");
     add<KxMyRecordedVideosListWidget>("KxMyRecordedVideosList");
     add<KxSessionListWidget>("KxSessionListWidget");
-    add<KxToolBarProxy>("KxToolBar");
     add<KxAudioTuningButton>("KxAudioTuningButton");
     add<KxJoinSessionButton>("KxJoinSessionButton");
     add<KxAddSessionButton>("KxAddSessionButton");

@@ -108,7 +108,7 @@ void KxQmlHost::CloseSplash() {}
 QString KxQmlHost::LoginUserName() { return QString(); }
 QQuickWidget* KxQmlHost::MainView() { return nullptr; }
 int KxQmlHost::StatusBarHeight() { return 0; }
-QTranslator* KxQmlHost::Translator() { return nullptr; }
+QObject* KxQmlHost::Translator() { return nullptr; }
 bool KxQmlHost::IsAccountValid() { return false; }
 bool KxQmlHost::JoinWithoutVoipOption() { return false; }
 bool KxQmlHost::IsWebViewOffline() { return false; }

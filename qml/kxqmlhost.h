@@ -11,7 +11,6 @@ class ParticipantListDockWidget;
 class RecordedTableView;
 class SessionTableView;
 class QQuickWidget;
-class QTranslator;
 class QWidget;
 
 namespace KX {
@@ -34,7 +33,6 @@ enum class QmlWidget {
     VideoList,
     RecordingList,
     SessionList,
-    ToolBar,
     AudioTuningButton,
     JoinSessionButton,
     AddSessionButton,
@@ -180,7 +178,8 @@ public:
     // Window set, for the window manager.
     virtual QQuickWidget* MainView();
     virtual int StatusBarHeight();
-    virtual QTranslator* Translator();
+    // The views' translator ("translator"), whose retranslate() follows a language change.
+    virtual QObject* Translator();
     virtual bool IsAccountValid();
     virtual bool JoinWithoutVoipOption();
     virtual bool IsWebViewOffline();

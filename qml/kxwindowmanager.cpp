@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QToolTip>
@@ -166,6 +167,9 @@ void KxWindowManager::loadView(KxDeclarativeView* view, const QString& file)
     const QUrl url = m_viewFolder.startsWith(QLatin1String("qrc:")) ? QUrl(m_viewFolder + file)
                                                                      : QUrl::fromLocalFile(m_viewFolder + file);
     view->setSource(url);
+    // A language change reaches the view's texts without loading it again.
+    if (QObject* translator = m_host ? m_host->Translator() : nullptr)
+        connect(translator, SIGNAL(retranslate()), view->engine(), SLOT(retranslate()), Qt::UniqueConnection);
     if (view->status() == QQuickWidget::Error)
         for (const QQmlError& error : view->errors())
             std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
@@ -284,7 +288,7 @@ void KxWindowManager::SlotQmlFinishedLoaded()
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);
     if (QObject* sidebar = root ? root->findChild<QObject*>(QStringLiteral("sessionSidebar")) : nullptr)
         context->setContextProperty(QStringLiteral("sessionSidebar"), sidebar);
-    context->setContextProperty(QStringLiteral("translator"), static_cast<QObject*>(m_host->Translator()));
+    context->setContextProperty(QStringLiteral("translator"), m_host->Translator());
     for (const char* name : {"accountDialog", "sharedScreen"})
         context->setContextProperty(QLatin1String(name),
                                     root ? root->findChild<QObject*>(QLatin1String(name)) : nullptr);

@@ -36,8 +36,7 @@ void KxWindowManager::undockPanel(Panel which)
     QQmlContext* context = p.view->rootContext();
     if (p.withSessionOptions)
         context->setContextProperty(QStringLiteral("sessionOptions"), m_host ? m_host->SessionOptions() : nullptr);
-    context->setContextProperty(QStringLiteral("translator"),
-                                m_host ? static_cast<QObject*>(m_host->Translator()) : nullptr);
+    context->setContextProperty(QStringLiteral("translator"), m_host ? m_host->Translator() : nullptr);
     // Loaded anew each time: making its proxies is what takes the widgets out of the sidebar.
     p.view->setSource(QUrl());
     loadView(p.view, QLatin1String(p.source));

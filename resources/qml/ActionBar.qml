@@ -3,6 +3,7 @@
 // asks the session options, the recording options or the window manager; none keeps state of its
 // own that those objects do not announce.
 import QtQuick 2.15
+import KxProxyWidgets 1.0
 
 Rectangle {
     id: bar
@@ -48,12 +49,18 @@ Rectangle {
         opacity: enabled ? 1 : 0.45
         color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
-        MouseArea {
-            id: area
+        // The pointing hand over a button that takes a click. The area is the hovered item's
+        // parent, so both hear the pointer.
+        KxCursorArea {
             anchors.fill: parent
-            hoverEnabled: true
-            onClicked: button.clicked(button)
-            onEntered: if (button.tip) windowManager.showToolTip(0, button.height, button.tip, button)
+            shape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: button.clicked(button)
+                onEntered: if (button.tip) windowManager.showToolTip(0, button.height, button.tip, button)
+            }
         }
     }
 
@@ -62,6 +69,9 @@ Rectangle {
         x: 6
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
+        // The buttons give way to the voice controls at the right end: what does not fit is cut off.
+        width: audio.visible ? Math.min(implicitWidth, audio.x - x - 8) : implicitWidth
+        clip: true
 
         BarButton {
             objectName: "joinButton"
@@ -69,6 +79,14 @@ Rectangle {
             on: bar.inSession
             enabled: bar.inSession || !sessionOptions.isConnecting
             onClicked: bar.inSession ? sessionOptions.leaveSessionPromptForEnd() : windowManager.showJoinMeeting()
+        }
+        // The account's rooms to dial, beside joining by access code and playing a recording.
+        BarButton {
+            objectName: "roomsButton"
+            visible: !bar.inSession
+            enabled: !sessionOptions.isConnecting
+            label: qsTr("Rooms \u25BE")
+            onClicked: windowManager.showJoinRoomsMenu(item)
         }
         BarButton {
             id: presentButton
@@ -179,12 +197,18 @@ Rectangle {
             }
         }
         Repeater {
-            model: bar.pickingController && bar.inSession ? KxParticipantListModel : null
+            id: choices
+            model: bar.pickingController && bar.inSession ? bar.pickModel : null
+            onItemAdded: Qt.callLater(bar.countChoices)
+            onItemRemoved: Qt.callLater(bar.countChoices)
             BarButton {
                 objectName: "controllerChoice"
+                readonly property string guid: model.guid
+                readonly property string name: model.name
+                readonly property bool handRaised: model.isHandRaised
                 // The presenter controls his own screen already: he is no choice.
                 visible: model.guid !== bar.presenterGuid
-                label: model.name
+                label: (model.isHandRaised ? "\u261D " : "") + model.name
                 // Closing the choices destroys this button: the choice is made first.
                 onClicked: {
                     sessionOptions.makeController(model.guid)
@@ -192,9 +216,116 @@ Rectangle {
                 }
             }
         }
+        // The likely choices first (moderators, raised hands, whoever presents), or everybody when
+        // there is none of those; the search narrows the list shown.
+        BarButton {
+            objectName: "controllerPickAll"
+            visible: bar.pickingController && bar.inSession
+            on: bar.pickAll
+            label: qsTr("Everybody")
+            onClicked: bar.showEverybody(!bar.pickAll)
+        }
+        Rectangle {
+            visible: bar.pickingController && bar.inSession
+            anchors.verticalCenter: parent.verticalCenter
+            width: 90
+            height: 24
+            radius: 3
+            color: "white"
+            TextInput {
+                id: pickSearch
+                objectName: "controllerSearch"
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.pixelSize: 12
+                onTextChanged: bar.pickModel.findParticipants(text)
+            }
+            Text {
+                anchors { fill: parent; leftMargin: 4 }
+                verticalAlignment: Text.AlignVCenter
+                visible: !pickSearch.text && !pickSearch.activeFocus
+                text: qsTr("Search")
+                color: "#8a9099"
+                font.pixelSize: 12
+            }
+        }
+    }
+
+    // Voice: each device menu beside its volume slider. A right click on a slider lists its
+    // devices too. In a bar too narrow for all the buttons the sliders give way first, then the
+    // device buttons (the window's Audio menu and the mini toolbar have the devices too).
+    readonly property int sliderWidth: 64
+    readonly property int roomForVoice: width - buttons.x - buttons.implicitWidth - 8 - 6
+    readonly property bool slidersShown: roomForVoice >= speakerButton.width + micMenuButton.width + 2 * sliderWidth + 3 * audio.spacing
+    Row {
+        id: audio
+        objectName: "audioControls"
+        visible: bar.roomForVoice >= speakerButton.width + micMenuButton.width + audio.spacing
+        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        spacing: 4
+        BarButton {
+            id: speakerButton
+            objectName: "speakerButton"
+            label: qsTr("Speaker \u25BE")
+            tip: qsTr("Speaker devices")
+            onClicked: windowManager.showOutputDevicesMenu(item)
+        }
+        // The slider keeps to its holder's corner.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.slidersShown
+            width: bar.sliderWidth
+            height: 21
+            KxAudioOutputSlider { id: speakerSlider; objectName: "speakerSlider"; anchors.fill: parent }
+        }
+        BarButton {
+            id: micMenuButton
+            objectName: "micMenuButton"
+            label: qsTr("Mic \u25BE")
+            tip: qsTr("Microphone devices")
+            onClicked: windowManager.showInputDevicesMenu(item)
+        }
+        // The slider keeps to its holder's corner.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.slidersShown
+            width: bar.sliderWidth
+            height: 21
+            KxAudioInputSlider { id: micSlider; objectName: "micSlider"; anchors.fill: parent }
+        }
     }
 
     property bool pickingController: false
+    property bool pickAll: false
+    readonly property var pickModel: pickAll ? KxParticipantListModel : KxVipParticipantListModel
+    // No likely choice but the presenter: the picker lists everybody.
+    function countChoices() {
+        if (!pickingController || pickAll || pickSearch.text)
+            return
+        for (var i = 0; i < choices.count; ++i) {
+            var choice = choices.itemAt(i)
+            if (choice && choice.guid !== presenterGuid)
+                return
+        }
+        showEverybody(true)
+    }
+    function showEverybody(all) {
+        pickModel.findParticipants("")
+        pickAll = all
+        pickModel.findParticipants(pickSearch.text)
+    }
+    // A closed picker leaves both lists whole for their other views.
+    onPickingControllerChanged: {
+        if (pickingController) {
+            Qt.callLater(countChoices)
+            return
+        }
+        pickSearch.text = ""
+        KxVipParticipantListModel.findParticipants("")
+        KxParticipantListModel.findParticipants("")
+        pickAll = false
+    }
     // The presenter's call when the picker opened.
     property string presenterGuid: ""
 

@@ -1,6 +1,7 @@
 // The mini toolbar that stands in for the main window while the screen is shared: sharing, voice,
 // hand and the floating panels, the board and presenter menus, and the way back.
 import QtQuick 2.15
+import KxProxyWidgets 1.0
 
 Rectangle {
     id: bar
@@ -73,7 +74,12 @@ Rectangle {
         color: on ? "#5b9bd5" : (area.containsMouse ? "#44586c" : "#34495e")
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
-        MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
+        // The pointing hand over a button; the area is the hovered item's parent, so both hear the pointer.
+        KxCursorArea {
+            anchors.fill: parent
+            shape: Qt.PointingHandCursor
+            MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
+        }
     }
 
     Row {
@@ -113,6 +119,16 @@ Rectangle {
             onClicked: sessionOptions.isMyVoipMuted ? sessionOptions.unmuteMyVoip() : sessionOptions.muteMyVoip()
         }
         BarButton {
+            objectName: "micMenuButton"
+            label: qsTr("Mic \u25BE")
+            onClicked: windowManager.showInputDevicesMenu(item)
+        }
+        BarButton {
+            objectName: "speakerButton"
+            label: qsTr("Speaker \u25BE")
+            onClicked: windowManager.showOutputDevicesMenu(item)
+        }
+        BarButton {
             objectName: "handButton"
             label: qsTr("Hand")
             onClicked: sessionOptions.isHandRaised() ? sessionOptions.lowerHand() : sessionOptions.raiseHand()
@@ -130,7 +146,10 @@ Rectangle {
         BarButton {
             id: handRaiseButton
             objectName: "handRaiseButton"
-            label: qsTr("Hands")
+            // The sidebar, which counts the raised hands, is the main view's.
+            readonly property int raised: sessionSidebar ? sessionSidebar.raisedHands : 0
+            label: raised > 0 ? qsTr("Hands (%1)").arg(raised) : qsTr("Hands")
+            otherLabel: qsTr("Hands (%1)").arg(Math.max(raised, 9))
             onClicked: {
                 if (on) { windowManager.hideUndockedHandRaisePanel(); return }
                 on = true

@@ -96,15 +96,38 @@ Rectangle {
         y: (actionBar.visible ? actionBar.height : 0) + root.gap
         width: root.sideWidth
         height: root.height - y - root.gap
+        // The queue of raised hands, oldest first; the mini toolbar reads it too.
+        readonly property int raisedHands: raisedHandRows.count
+        Repeater { id: raisedHandRows; model: KxHandRaiseListModel; Item { readonly property string name: model.name } }
 
         Column {
             id: lists
             width: parent.width
             spacing: 4
 
-            Text {
+            Row {
                 visible: sessionList.visible
-                text: qsTr("My Sessions"); font.bold: true; color: "#30343a"
+                spacing: 4
+                Text { id: sessionsTitle; text: qsTr("My Sessions"); font.bold: true; color: "#30343a" }
+                // Adding a room or joining one by its access code.
+                Rectangle {
+                    id: roomActions
+                    objectName: "roomActionsButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: roomActionsText.text
+                    Accessible.onPressAction: windowManager.showRoomActionsContextMenu(0, 0, roomActions)
+                    width: roomActionsText.implicitWidth + 12
+                    height: sessionsTitle.height
+                    radius: 3
+                    color: roomActionsArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
+                    Text { id: roomActionsText; anchors.centerIn: parent; text: qsTr("Actions \u25BE"); color: "#30343a"; font.pixelSize: 11 }
+                    MouseArea {
+                        id: roomActionsArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: windowManager.showRoomActionsContextMenu(0, 0, roomActions)
+                    }
+                }
             }
             KxSessionListWidget {
                 id: sessionList
@@ -156,7 +179,13 @@ Rectangle {
                     spacing: 4
                     Row {
                         spacing: 4
-                        Text { id: handRaiseTitle; text: qsTr("Hand Raise"); font.bold: true; color: "#30343a" }
+                        Text {
+                            id: handRaiseTitle
+                            objectName: "handRaiseTitle"
+                            text: side.raisedHands > 0 ? qsTr("Hand Raise (%1)").arg(side.raisedHands) : qsTr("Hand Raise")
+                            font.bold: true
+                            color: "#30343a"
+                        }
                         UndockButton {
                             objectName: "undockHandRaise"
                             height: handRaiseTitle.height
@@ -165,6 +194,19 @@ Rectangle {
                     }
                     KxHandRaiseList { id: handRaiseList; objectName: "handRaiseList"; width: lists.width; height: 40 }
                     KxHandRaiseCheckBox { id: handRaiseCheckBox; objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
+                }
+            }
+            // Who moderates names participants: it shows only where the participant list does,
+            // and keeps its room in a meeting, as the lists do.
+            Item {
+                visible: sessionOptions.isSessionInProgress
+                width: lists.width
+                height: moderatorBox.height
+                ModeratorBox {
+                    id: moderatorBox
+                    objectName: "moderatorBox"
+                    visible: sessionOptions.participantListShown
+                    width: lists.width
                 }
             }
         }
@@ -245,6 +287,29 @@ Rectangle {
                         anchors.fill: parent
                         onClicked: modelData.name === "overview" ? root.openMeetingPage() : root.showPresentation()
                     }
+                }
+            }
+            // The user's recordings, under the page or the presentation; a playing one keeps them.
+            Rectangle {
+                objectName: "recordingsTab"
+                Accessible.role: Accessible.Button
+                Accessible.name: recordingsText.text
+                Accessible.onPressAction: root.toggleRecordings()
+                width: recordingsText.implicitWidth + 20
+                height: 24
+                radius: 3
+                color: recordingsPanel.visible ? "#30343a" : (recordingsArea.containsMouse ? "#b4b9c0" : "#c8ccd2")
+                Text {
+                    id: recordingsText
+                    anchors.centerIn: parent
+                    text: qsTr("Recordings")
+                    color: recordingsPanel.visible ? "white" : "#30343a"
+                }
+                MouseArea {
+                    id: recordingsArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.toggleRecordings()
                 }
             }
             // Saves the presentation area, as shown, into the meeting's folder of captures.
@@ -395,6 +460,12 @@ Rectangle {
     function openMeetingPage() {
         showRoomPage()
         roomPage.openServicePage(sessionOptions.currentAccessCode())
+    }
+    function toggleRecordings() {
+        if (!recordingsPanel.visible)
+            recordingsPanel.visible = true
+        else if (!recordingOptions.isPlayingRecording)
+            recordingsPanel.visible = false
     }
     function showRecordings() {
         showRoomPage()

@@ -465,15 +465,19 @@ QString JourneyClient::LogText() const
 QList<QRect> ActionBarButtons(const QImage& shown)
 {
     // The buttons stand on the bar's dark ground: a line across the bar above their labels crosses
-    // each of them once.
+    // each of them once. They stand 4 pixels apart; a wider gap ends the row.
     constexpr int line = 30;
+    constexpr int rowGap = 6;
     const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
     QList<QRect> buttons;
     int start = -1;
     for (int x = 0; x <= shown.width() && line < shown.height(); ++x) {
         const bool onButton = x < shown.width() && (shown.pixel(x, line) & 0xffffff) != ground;
-        if (onButton && start < 0)
+        if (onButton && start < 0) {
+            if (!buttons.isEmpty() && x - buttons.constLast().right() - 1 > rowGap)
+                break;
             start = x;
+        }
         if (!onButton && start >= 0) {
             buttons << QRect(start, line - 4, x - start, 20);
             start = -1;

@@ -90,7 +90,8 @@ bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 bool XdotoolKeys(const QStringList& keys);
 // Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
 QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
-// Where the main window `shown` has the buttons of its action bar, left to right.
+// Where the main window `shown` has the buttons of its action bar, left to right; the voice
+// controls at the bar's right end, apart from the row, are not among them.
 QList<QRect> ActionBarButtons(const QImage& shown);
 // Whether the participant row at `row` of the main window `shown` shows its name, which the rows
 // do once the window knows it is in the meeting (a participant not on voice has no status mark).

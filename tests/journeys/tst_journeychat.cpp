@@ -13,8 +13,9 @@
 namespace {
 
 constexpr int kSavedMs = 20000;
-// Places in the main window: the chat's target list, its view and its input line.
-const QPoint kChatTarget(128, 305);
+// Places in the main window: the chat's target list (below a meeting's moderator box), its view
+// and its input line.
+const QPoint kChatTarget(128, 414);
 const QPoint kChatView(128, 590);
 const QPoint kChatInput(100, 695);
 // The hand's place among the action bar's buttons.

@@ -11,8 +11,9 @@
 namespace {
 
 constexpr int kShownMs = 30000;
-// Places in the main window: the chat's target list and its input line.
-const QPoint kChatTarget(128, 305);
+// Places in the main window: the chat's target list (below a meeting's moderator box) and its
+// input line.
+const QPoint kChatTarget(128, 414);
 const QPoint kChatInput(100, 695);
 const QString kLostTitle = QStringLiteral("Meeting Lost");
 // The host's own meeting in its list, the access code field of the start window, the main

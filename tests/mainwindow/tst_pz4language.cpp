@@ -10,6 +10,8 @@
 #include "dialogs/kxtranslator.h"
 #include "platform/audiodevicewatch.h"
 #include "panels/kxlineedit.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
 #include "server/crecordedsession.h"
 #include "voip/ui/incomingdialog.h"
 
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -96,6 +99,7 @@ private slots:
     void editionChange();
     void listsFillTheDialFields();
     void whatsNewRestartAndAnnotationSettings();
+    void viewsFollowTheLanguage();
 
 private:
     std::unique_ptr<Pz4Bed> m_bed;
@@ -330,6 +334,27 @@ void TestPz4Language::whatsNewRestartAndAnnotationSettings()
     QCOMPARE(settings->fileName(), settingsFileName());
     settingsSync();
     QCOMPARE(settingsGetInt(QStringLiteral("annotation_test"), 0, false), 7);
+}
+
+// The main view and the mini toolbar change their texts with the language, while they are shown.
+void TestPz4Language::viewsFollowTheLanguage()
+{
+    pz4* window = m_bed->window;
+    QObject* view = window->FindQmlObject(QStringLiteral("mainView"), "QQuickItem");
+    auto* manager = qobject_cast<KX::KxWindowManager*>(window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                             "KX::KxWindowManager"));
+    QVERIFY(view && manager && manager->miniToolbarView());
+    QObject* title = view->findChild<QObject*>(QStringLiteral("participantTitle"));
+    QObject* back = manager->miniToolbarView()->rootObject()->findChild<QObject*>(QStringLiteral("normalButton"));
+    QVERIFY(title && back);
+    QCOMPARE(back->property("label").toString(), QStringLiteral("Back"));
+    window->SlotActionLangPolish();
+    QVERIFY2(title->property("text").toString().startsWith(QLatin1String("[pl] Participants")),
+             qPrintable(title->property("text").toString()));
+    QCOMPARE(back->property("label").toString(), QStringLiteral("[pl] Back"));
+    window->SlotActionLangEnglish();
+    QVERIFY(title->property("text").toString().startsWith(QLatin1String("Participants")));
+    QCOMPARE(back->property("label").toString(), QStringLiteral("Back"));
 }
 
 int main(int argc, char** argv)

@@ -9,7 +9,6 @@
 #include "qml/kxrecordedvideoslider.h"
 #include "qml/kxrecordingoptions.h"
 #include "qml/kxsessionlistwidget.h"
-#include "qml/kxtoolbarproxy.h"
 #include "qml/wbcombobox.h"
 #include "tests/engine-viewer/viewerhost.h"
 #include "tests/qml/qmlfixture.h"
@@ -107,7 +106,6 @@ private slots:
     void comboBoxMenuFollowsItsItems();
     void recordingListsHideWhenSqueezed();
     void sessionListAccessCode();
-    void toolBarWithoutToolBar();
     void tuningButtonTakenAgain();
     void localHandAnnouncements();
     void videoSliderFollowsPlayback();
@@ -267,15 +265,6 @@ void TestQmlItems::sessionListAccessCode()
     QCOMPARE(sessions->property("accessCode").toString(), QStringLiteral("61150203"));
     sessions->setProperty("visible", false);
     QVERIFY(!table->isVisible());
-}
-
-void TestQmlItems::toolBarWithoutToolBar()
-{
-    auto* bar = Proxy<KxToolBarProxy>("toolBar");
-    QCOMPARE(bar->widget(), nullptr);
-    QCOMPARE(bar->orientation(), QStringLiteral("ver"));
-    bar->setProperty("orientation", QStringLiteral("horizontal"));
-    QCOMPARE(bar->orientation(), QStringLiteral("ver"));
 }
 
 // Every action-bar update builds a new tuning button: the proxy shows the new one in its place.

@@ -1,5 +1,7 @@
 // The share buttons of the main view's action bar and of the mini toolbar: both show the share's
 // real state, Pause while the screen goes out, Resume while it is paused, and Stop while presenting.
+#include "qml/kxproxywidgets.h"
+
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -81,7 +83,12 @@ class TestShareButtons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initViews(); }
+    void initTestCase()
+    {
+        initViews();
+        // The bars place the module's voice sliders and pointer areas.
+        KX::RegisterProxyWidgetTypes();
+    }
     void barsShowTheShare_data();
     void barsShowTheShare();
 

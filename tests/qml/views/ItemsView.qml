@@ -11,7 +11,6 @@ Rectangle {
     KxRecordedVideosList { objectName: "videoList"; x: 200; y: 0; width: 200; height: 100; visible: true }
     KxMyRecordedVideosList { objectName: "recordingList"; x: 200; y: 110; width: 200; height: 100; visible: true }
     KxSessionListWidget { objectName: "sessionList"; x: 200; y: 220; width: 200; height: 100 }
-    KxToolBar { objectName: "toolBar" }
     KxAudioTuningButton { objectName: "tuningButton"; x: 420; y: 0; width: 80; height: 28; visible: true }
     KxHandRaiseList { objectName: "handRaiseList"; x: 420; y: 40; width: 200; height: 100 }
     KxHandRaiseCheckBox { objectName: "autoAccept"; x: 420; y: 150; width: 200; height: 24 }

@@ -1,8 +1,0 @@
-// The KxAddSessionButton element at its parent's top-left corner.
-import QtQuick 2.15
-import KxProxyWidgets 1.0
-
-KxAddSessionButton {
-    x: 0
-    y: 0
-}

@@ -1,8 +1,0 @@
-// The KxInviteButton element at its parent's top-left corner.
-import QtQuick 2.15
-import KxProxyWidgets 1.0
-
-KxInviteButton {
-    x: 0
-    y: 0
-}

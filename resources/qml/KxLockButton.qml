@@ -1,8 +1,0 @@
-// The KxLockButton element at its parent's top-left corner.
-import QtQuick 2.15
-import KxProxyWidgets 1.0
-
-KxLockButton {
-    x: 0
-    y: 0
-}

@@ -1,0 +1,507 @@
+// What the shipped main view shows of the models and elements it is given, in a meeting on the
+// stand-in service: the raised hands' count, the moderator box with its search, selection and
+// edited stars, the voice controls with their device menus.
+#include "tests/mainwindow/pz4bed.h"
+
+#include "panels/cparticipant.h"
+#include "panels/participantlistdockwidget.h"
+#include "prefs/options.h"
+#include "qml/kxaudioslider.h"
+#include "qml/kxdeclarativeview.h"
+#include "qml/kxwindowmanager.h"
+#include "sessions/recordedtableview.h"
+
+#include "tests/mainwindow/pz4suite.h"
+#include "tests/server/xpstestbed.h"
+#include "tests/sessions/recordingsfixture.h"
+#include "tests/support/isolatedhome.h"
+
+#include <QMenu>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace KxTest;
+
+namespace {
+
+const QString kCode = QStringLiteral("123456789");
+
+// The first item of that object name below `root`.
+QQuickItem* Item(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QQuickItem*>(name);
+}
+
+// The items of that object name below `root` that are shown, top to bottom. A list's rows are
+// its items' children, not its objects'.
+QList<QQuickItem*> Shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> shown;
+    if (!root)
+        return shown;
+    for (QQuickItem* item : root->childItems()) {
+        if (item->objectName() == name && item->isVisible())
+            shown << item;
+        shown << Shown(item, name);
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    return shown;
+}
+
+QStringList Names(const QList<QQuickItem*>& rows)
+{
+    QStringList names;
+    for (QQuickItem* row : rows)
+        names << row->property("name").toString();
+    return names;
+}
+
+// The widget as shown, once the view has drawn the frame after the change.
+void shot(QWidget* widget, const QString& name)
+{
+    QTest::qWait(300);
+    screenshot(widget, name);
+}
+
+// Clicks the item's centre in the view that shows it.
+void Click(QQuickWidget* view, QQuickItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view, Qt::LeftButton, modifiers, centre.toPoint());
+}
+
+// The texts of the pop-up menu the next step opens, which is closed again.
+struct MenuReader
+{
+    QStringList texts;
+    QStringList bold;
+    void Arm()
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [this, timer] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                texts << action->text();
+                if (action->font().bold())
+                    bold << action->text();
+            }
+            menu->close();
+            timer->deleteLater();
+        });
+        timer->start();
+    }
+};
+
+} // namespace
+
+class TestPz4ViewPlaces : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestCa m_ca;
+    const QString own = callId("own");
+    const QString sam = callId("sam");
+    const QString mod = callId("mod");
+    CParticipant* m_sam = nullptr;
+    CParticipant* m_mod = nullptr;
+
+    static std::unique_ptr<Pz4Bed> start(XpsTestBed& stand)
+    {
+        settingsSetValue(QStringLiteral("custom_webserver_url"), XpsTestBed::Url(true, stand.web.Port()).toString());
+        stand.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
+        stand.api.SetVariable(QStringLiteral("TEST_PORT"), QString::number(connectivityTestPort()));
+        BoxCollector startNotices;
+        return std::make_unique<Pz4Bed>();
+    }
+
+    // The window in a meeting, shown, with Sam, a plain participant, and Mo, a moderator.
+    void enter(Pz4Bed& bed, bool host)
+    {
+        BoxCollector setUpNotices;
+        CActiveSession record;
+        record.requestedAccessCode = record.accessCode = kCode;
+        record.dataServerDns = QStringLiteral("127.0.0.1");
+        record.isModerator = true;
+        record.isHost = host;
+        record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
+        QVERIFY(bed.JoinDataCall(record, own));
+        ParticipantListDockWidget* dock = bed.ui().dockParticipants;
+        QVERIFY(dock->LocalParticipant());
+        for (const QString& call : {sam, mod}) {
+            ParticipantDescriptor who;
+            who.name = call == sam ? QStringLiteral("Sam") : QStringLiteral("Mo");
+            who.terminalType = TerminalType::Client;
+            who.callGuid = PanoptixClient::CallIdFromText(call);
+            who.clientGuid = QUuid::createUuidV5(QUuid(), call);
+            CParticipant* added = nullptr;
+            QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, who, added)));
+            // Known to the service: a client of the meeting, which the hand queue lists.
+            added->clientClass = 1;
+            (call == sam ? m_sam : m_mod) = added;
+        }
+        dock->UpdateParticipantState(m_mod, EParticipantState::moderator, true);
+        bed.window->resize(1100, 760);
+        bed.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    }
+
+    static QQuickItem* Root(Pz4Bed& bed)
+    {
+        return qobject_cast<QQuickItem*>(bed.window->FindQmlObject(QStringLiteral("mainView"), "QQuickItem"));
+    }
+    static QQuickWidget* View(Pz4Bed& bed) { return qobject_cast<QQuickWidget*>(bed.window->centralWidget()); }
+
+private slots:
+    void initTestCase()
+    {
+        XpsTestBed::InitOnce(m_ca, QStringLiteral("PanoptixTestPz4ViewPlaces"));
+        WireEngine::recordModeration = true;
+    }
+    void init() { Options::Reset(); }
+
+    // The raised hands, oldest first, counted in the sidebar's heading and on the mini toolbar.
+    void raisedHandsAreCounted()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* title = Item(Root(bed), QStringLiteral("handRaiseTitle"));
+        QVERIFY(title);
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QCOMPARE(bed.window->HandRaisedForCall(m_mod, true), KX::S_OK);
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise (2)"));
+        shot(bed.window, QStringLiteral("viewplaces-raised-hands.png"));
+
+        auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                     "KX::KxWindowManager"));
+        QVERIFY(manager);
+        manager->switchToMiniToolbarMode();
+        QQuickItem* hands = Item(manager->miniToolbarView()->rootObject(), QStringLiteral("handRaiseButton"));
+        QVERIFY(hands);
+        QTRY_VERIFY(manager->miniToolbarView()->isVisible());
+        QCOMPARE(hands->property("label").toString(), QStringLiteral("Hands (2)"));
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, false), KX::S_OK);
+        QTRY_COMPARE(hands->property("label").toString(), QStringLiteral("Hands (1)"));
+        shot(manager->miniToolbarView(), QStringLiteral("viewplaces-mini-hands.png"));
+        manager->switchToNormalWindowMode();
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_mod, false), KX::S_OK);
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+    }
+
+    // The host's moderator box: the moderators with a search; a selection whose rights he takes
+    // back; editing, in which every participant has a star and Done sends what changed.
+    void moderatorBoxSearchesSelectsAndEdits()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QQuickItem* root = Root(bed);
+        QQuickWidget* view = View(bed);
+        QQuickItem* box = Item(root, QStringLiteral("moderatorBox"));
+        QVERIFY(box && view);
+        QTRY_VERIFY(box->isVisible());
+        const QString me = bed.ui().dockParticipants->LocalParticipant()->displayName;
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), (QStringList{me, QStringLiteral("Mo")}));
+
+        // The search narrows the list by name and role, in any case.
+        QQuickItem* search = Item(box, QStringLiteral("moderatorSearch"));
+        QVERIFY(search);
+        search->setProperty("text", QStringLiteral("HOST"));
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), QStringList{me});
+        search->setProperty("text", QStringLiteral("mo"));
+        QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
+        search->setProperty("text", QStringLiteral("MO "));
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))), QStringList());
+        search->setProperty("text", QString());
+        QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
+
+        // Mo selected, his rights taken back.
+        QQuickItem* revoke = Item(box, QStringLiteral("moderatorRevoke"));
+        QVERIFY(revoke && !revoke->isVisible());
+        Click(view, Shown(box, QStringLiteral("moderatorRow")).at(1));
+        QTRY_VERIFY(revoke->isVisible());
+        shot(bed.window, QStringLiteral("viewplaces-moderators-selected.png"));
+        QVERIFY(QMetaObject::invokeMethod(revoke, "clicked"));
+        QVERIFY(stand.WaitForCommands(1));
+        QTRY_COMPARE(StandInControlApi::Command(stand.Commands().constLast()), QStringLiteral("removeModerator"));
+        QCOMPARE(StandInControlApi::Value(stand.Commands().constLast(), QStringLiteral("guid")),
+                 QUuid::createUuidV5(QUuid(), mod).toString());
+        QVERIFY(!revoke->isVisible());
+
+        // Editing: every participant; Sam's star set, Done sends his grant.
+        QQuickItem* edit = Item(box, QStringLiteral("moderatorEdit"));
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
+        // The stand-in's phone callers are participants too.
+        QTRY_COMPARE(Names(Shown(box, QStringLiteral("moderatorRow"))).mid(0, 3),
+                     (QStringList{me, QStringLiteral("Sam"), QStringLiteral("Mo")}));
+        QCOMPARE(edit->property("label").toString(), QStringLiteral("Done"));
+        QQuickItem* samRow = nullptr;
+        for (QQuickItem* row : Shown(box, QStringLiteral("moderatorRow"))) {
+            if (row->property("name").toString() == QLatin1String("Sam"))
+                samRow = row;
+        }
+        QVERIFY(samRow);
+        QVERIFY(!samRow->property("star").toBool());
+        Click(view, samRow);
+        QTRY_VERIFY(samRow->property("star").toBool());
+        shot(bed.window, QStringLiteral("viewplaces-moderators-editing.png"));
+        const int before = stand.Commands().size();
+        QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
+        QVERIFY(stand.WaitForCommands(before + 1));
+        const RecordedRequest grant = stand.Commands().at(before);
+        QCOMPARE(StandInControlApi::Command(grant), QStringLiteral("addModerator"));
+        QCOMPARE(StandInControlApi::Value(grant, QStringLiteral("guid")), QUuid::createUuidV5(QUuid(), sam).toString());
+        QCOMPARE(edit->property("label").toString(), QStringLiteral("Edit"));
+        // One grant: the two models that kept it send it once.
+        QTest::qWait(XpsTestBed::kSilenceMs);
+        QCOMPARE(stand.Commands().size(), before + 1);
+    }
+
+    // The voice controls at the bar's end: the sliders are the tuning wizard's, and the device
+    // buttons and a right click on a slider list the devices with the current one in bold.
+    void voiceControlsOfferTheDevices()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* root = Root(bed);
+        auto* speaker = qobject_cast<KX::KxAudioOutputSlider*>(Item(root, QStringLiteral("speakerSlider")));
+        auto* mic = qobject_cast<KX::KxAudioInputSlider*>(Item(root, QStringLiteral("micSlider")));
+        QVERIFY(speaker && mic);
+        for (KX::KxAudioSlider* slider : {static_cast<KX::KxAudioSlider*>(speaker), static_cast<KX::KxAudioSlider*>(mic)}) {
+            QVERIFY(slider->widget());
+            QTRY_VERIFY(slider->widget()->isVisible());
+            QCOMPARE(slider->widget()->geometry(), slider->sceneRect());
+            QVERIFY(slider->sceneRect().width() >= 60);
+        }
+        shot(bed.window, QStringLiteral("viewplaces-voice-controls.png"));
+
+        const QStringList speakers = bed.phone->GetSpeakerDeviceNames().toList();
+        const QStringList mics = bed.phone->GetMicDeviceNames().toList();
+        const auto current = [](const QStringList& names, int index) {
+            return index >= 0 && index < names.size() ? QStringList{names.at(index)} : QStringList();
+        };
+        MenuReader speakerMenu;
+        speakerMenu.Arm();
+        Click(View(bed), Item(root, QStringLiteral("speakerButton")));
+        QTRY_VERIFY(!speakerMenu.texts.isEmpty());
+        QCOMPARE(speakerMenu.texts, speakers + QStringList{QStringLiteral("Volume Control")});
+        QCOMPARE(speakerMenu.bold, current(speakers, bed.phone->GetSpeakerDeviceIndex()));
+
+        MenuReader micMenu;
+        micMenu.Arm();
+        Click(View(bed), Item(root, QStringLiteral("micMenuButton")));
+        QTRY_VERIFY(!micMenu.texts.isEmpty());
+        QCOMPARE(micMenu.texts.mid(0, mics.size() + 1), mics + QStringList{QStringLiteral("Volume Control")});
+
+        // The right click on the slider itself.
+        MenuReader sliderMenu;
+        sliderMenu.Arm();
+        QWidget* widget = speaker->widget();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &press);
+        QTRY_VERIFY(!sliderMenu.texts.isEmpty());
+        QCOMPARE(sliderMenu.texts, speakers + QStringList{QStringLiteral("Volume Control")});
+
+        // In a narrower window the sliders give way, then the device buttons: the bar's own
+        // buttons stay whole.
+        QQuickItem* last = Item(root, QStringLiteral("miniToolbarButton"));
+        QQuickItem* audio = Item(root, QStringLiteral("audioControls"));
+        QVERIFY(last && audio);
+        const qreal lastEnd = last->mapToScene(QPointF(last->width(), 0)).x();
+        bed.window->resize(qRound(lastEnd) + 200, 600);
+        QTRY_VERIFY(!speaker->widget()->isVisible());
+        QVERIFY(!mic->widget()->isVisible());
+        QVERIFY(audio->isVisible());
+        QVERIFY(lastEnd < audio->mapToScene(QPointF()).x());
+        shot(bed.window, QStringLiteral("viewplaces-voice-narrow.png"));
+        bed.window->resize(800, 600);
+        QTRY_VERIFY(!audio->isVisible());
+    }
+
+    // The controller picker offers the likely choices first: the moderators and the raised
+    // hands, marked; "Everybody" lists every participant, and the search narrows either list.
+    void controllerPickerSuggestsFirst()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        // The choices stand in the bar beside its buttons.
+        bed.window->resize(1400, 760);
+        QQuickItem* bar = Item(Root(bed), QStringLiteral("actionBar"));
+        QVERIFY(bar);
+        // What the Control button does; it shows once somebody presents, which needs a shared screen.
+        bar->setProperty("pickingController", true);
+        const QString me = bed.ui().dockParticipants->LocalParticipant()->displayName;
+        const auto choices = [bar] { return Names(Shown(bar, QStringLiteral("controllerChoice"))); };
+        QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
+        QVERIFY(!choices().contains(QStringLiteral("Sam")));
+
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Sam")));
+        for (QQuickItem* choice : Shown(bar, QStringLiteral("controllerChoice")))
+            QCOMPARE(choice->property("handRaised").toBool(), choice->property("name").toString() == QLatin1String("Sam"));
+        shot(bed.window, QStringLiteral("viewplaces-controller-suggested.png"));
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, false), KX::S_OK);
+        QTRY_VERIFY(!choices().contains(QStringLiteral("Sam")));
+
+        QQuickItem* everybody = Item(bar, QStringLiteral("controllerPickAll"));
+        QVERIFY(everybody && everybody->isVisible());
+        Click(View(bed), everybody);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Sam")));
+        QVERIFY(choices().contains(QStringLiteral("Mo")));
+        Item(bar, QStringLiteral("controllerSearch"))->setProperty("text", QStringLiteral("sA"));
+        QTRY_COMPARE(choices(), QStringList{QStringLiteral("Sam")});
+        shot(bed.window, QStringLiteral("viewplaces-controller-search.png"));
+
+        // Closed, the picker leaves the participant list whole.
+        bar->setProperty("pickingController", false);
+        QTRY_COMPARE(choices(), QStringList());
+        bar->setProperty("pickingController", true);
+        QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
+        QVERIFY(!choices().contains(QStringLiteral("Sam")));
+        QVERIFY(!choices().contains(me) || bed.ui().dockParticipants->LocalParticipant()->moderator);
+    }
+
+    // The Recordings tab: the user's recordings, all, the meeting's or the trash, a search that
+    // narrows the view shown, and a chosen one that the toolbar can play.
+    void recordingsListFiltersAndSearches()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* root = Root(bed);
+        CRecordedSession board = RecordingsTest::Rec(QStringLiteral("R-1"), QStringLiteral("Board review"), QStringLiteral("hv o"));
+        board.number = kCode;
+        board.createdDate = QStringLiteral("2026-12-01 10:00:00.0");
+        CRecordedSession old = RecordingsTest::Rec(QStringLiteral("R-2"), QStringLiteral("Old talk"), QStringLiteral("hv o"));
+        old.isInTrashCan = true;
+        old.createdDate = QStringLiteral("2026-01-03 10:00:00.0");
+        CRecordedSession shared = RecordingsTest::Rec(QStringLiteral("R-3"), QStringLiteral("Ann's demo"), QStringLiteral("hv"));
+        shared.shares = QStringList{kCode};
+        shared.createdDate = QStringLiteral("2026-11-02 10:00:00.0");
+        CRecordedSession other = RecordingsTest::Rec(QStringLiteral("R-4"), QStringLiteral("Elsewhere"), QStringLiteral("hv o"));
+        other.number = QStringLiteral("555000111");
+        other.createdDate = QStringLiteral("2026-10-02 10:00:00.0");
+        QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board, old, shared, other}), KX::S_OK);
+
+        QQuickItem* empty = Item(root, QStringLiteral("recordingsEmpty"));
+        QQuickItem* tab = Item(root, QStringLiteral("recordingsTab"));
+        QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
+        QVERIFY(tab && panel && !panel->isVisible());
+        Click(View(bed), tab);
+        QTRY_VERIFY(panel->isVisible());
+        const auto rows = [panel] { return Names(Shown(panel, QStringLiteral("recordingRow"))); };
+        QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo"), QStringLiteral("Elsewhere")}));
+        QVERIFY(empty && !empty->isVisible());
+
+        Click(View(bed), Item(panel, QStringLiteral("recordingsMeeting")));
+        QTRY_COMPARE(rows(), (QStringList{QStringLiteral("Board review"), QStringLiteral("Ann's demo")}));
+        Click(View(bed), Item(panel, QStringLiteral("recordingsTrash")));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Old talk")});
+        QCOMPARE(Item(panel, QStringLiteral("recordingsRemove"))->property("label").toString(), QStringLiteral("Restore"));
+        Click(View(bed), Item(panel, QStringLiteral("recordingsAll")));
+        QTRY_COMPARE(rows().size(), 3);
+
+        // The search: by name, then by a date; a shorter text widens the view again.
+        QQuickItem* search = Item(panel, QStringLiteral("recordingsSearch"));
+        search->setProperty("text", QStringLiteral("DEMO"));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Ann's demo")});
+        search->setProperty("text", QStringLiteral("12/01/2026"));
+        QTRY_COMPARE(rows(), QStringList{QStringLiteral("Board review")});
+        search->setProperty("text", QStringLiteral("nothing like it"));
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), QStringLiteral("No recording matches the search"));
+        search->setProperty("text", QStringLiteral("e"));
+        QTRY_COMPARE(rows().size(), 3);
+
+        // A click chooses a recording: the toolbar can play it.
+        QQuickItem* play = Item(panel, QStringLiteral("recordingPlay"));
+        QVERIFY(play && !play->isEnabled());
+        Click(View(bed), Shown(panel, QStringLiteral("recordingRow")).at(0));
+        QTRY_VERIFY(Shown(panel, QStringLiteral("recordingRow")).at(0)->property("toggled").toBool());
+        QVERIFY(play->isEnabled());
+        QVERIFY(Item(panel, QStringLiteral("recordingsRemove"))->isEnabled());
+        shot(bed.window, QStringLiteral("viewplaces-recordings.png"));
+
+        Click(View(bed), tab);
+        QTRY_VERIFY(!panel->isVisible());
+    }
+
+    // The pointer over a bar button is the pointing hand, and the arrow again when it leaves.
+    void barButtonsShowThePointingHand()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* hand = Item(Root(bed), QStringLiteral("handButton"));
+        QVERIFY(hand);
+        const QPoint over = hand->mapToScene(QPointF(hand->width() / 2, hand->height() / 2)).toPoint();
+        QTest::mouseMove(View(bed), over - QPoint(0, 200));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseMove(View(bed), over);
+        QTRY_VERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        // The button still hears the pointer: it lights as before.
+        QTRY_COMPARE(hand->property("color").value<QColor>(), QColor(QStringLiteral("#44586c")));
+        QTest::mouseMove(View(bed), over - QPoint(0, 200));
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Before a meeting: the bar's rooms to dial, and the sidebar's adding or joining of a room.
+    void roomMenusOpenFromTheView()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        bed.window->resize(1100, 760);
+        bed.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+        QQuickItem* root = Root(bed);
+        QQuickItem* rooms = Item(root, QStringLiteral("roomsButton"));
+        QQuickItem* actions = Item(root, QStringLiteral("roomActionsButton"));
+        QVERIFY(rooms && actions);
+        QTRY_VERIFY(rooms->isVisible() && actions->isVisible());
+        shot(bed.window, QStringLiteral("viewplaces-room-menus.png"));
+
+        MenuReader roomsMenu;
+        roomsMenu.Arm();
+        Click(View(bed), rooms);
+        QTRY_VERIFY(!roomsMenu.texts.isEmpty());
+        QCOMPARE(roomsMenu.texts.mid(0, 3), (QStringList{QStringLiteral("Join another meeting..."),
+                                                         QStringLiteral("Play a Recording..."),
+                                                         QStringLiteral("Play a Test Recording")}));
+        MenuReader actionsMenu;
+        actionsMenu.Arm();
+        Click(View(bed), actions);
+        QTRY_VERIFY(!actionsMenu.texts.isEmpty());
+        QCOMPARE(actionsMenu.texts, (QStringList{QStringLiteral("Add Room"), QStringLiteral("Join a Meeting")}));
+    }
+};
+
+KX_TEST_MAIN_ISOLATED(TestPz4ViewPlaces)
+#include "tst_pz4viewplaces.moc"
