@@ -227,7 +227,7 @@ void pz4::SlotXpsS3(bool ok, const QString& uploadUrl, const QString& imageUrl, 
     }
     // The service names its storage in this answer, which came from its own web server.
     QStringList storage;
-    for (const QUrl url : {QUrl(uploadUrl), QUrl(imageUrl)})
+    for (const QUrl& url : {QUrl(uploadUrl), QUrl(imageUrl)})
         if (url.scheme() == QLatin1String("https"))
             storage << url.host();
     KX::LinkPolicy::addStorageHosts(storage);

@@ -148,14 +148,15 @@ bool TestJourneyPictures::Sized(const JourneyClient& client, QString* why)
 quint64 TestJourneyPictures::NewWindow(const JourneyClient& client, const QList<quint64>& before)
 {
     quint64 found = 0;
-    QTest::qWaitFor(
+    // A window that never comes leaves `found` at 0, which the caller reports.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             for (quint64 window : client.VisibleWindows())
                 if (!before.contains(window))
                     found = window;
             return found != 0;
         },
-        kShownMs);
+        kShownMs));
     return found;
 }
 
