@@ -378,7 +378,10 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     for (quint64 window : opened) {
         const QString title = Title(window);
         titles << (title.isEmpty() ? QStringLiteral("(untitled)") : title);
-        if (!QTest::qWaitFor([window] { return !Flat(GrabWindow(window)); }, kPaintMs))
+        // A window over the whole screen is an overlay (the annotation canvas, the region frame),
+        // see-through by design: over the bare root it shows as one colour.
+        const bool overlay = XWindows::Geometry(window).size() == QGuiApplication::primaryScreen()->size();
+        if (!overlay && !QTest::qWaitFor([window] { return !Flat(GrabWindow(window)); }, kPaintMs))
             blank << titles.last();
     }
     // A box is an alert to a screen reader; the client gives its boxes and its windows one title.
