@@ -172,6 +172,8 @@ Walker::Entry WalkFixture::ParticipantRow(Walker& walker, const QString& name)
 void WalkFixture::WalkBars(Walker& walker, const QStringList& skip)
 {
     const QList<Walker::Entry> bar = walker.ViewButtons(QStringLiteral("Whiteboard"));
+    // A bar a screen reader cannot see is a fault of its own, and would leave nothing to walk.
+    QVERIFY2(!bar.isEmpty(), "the action bar shows no buttons to a screen reader");
     WalkButtons(walker, bar, QStringLiteral("Action bar > "), skip + QStringList{kMini});
     // The mini toolbar stands in for the main window until its Back button.
     for (Walker::Entry mini : bar) {
