@@ -48,6 +48,12 @@ Rectangle {
         radius: 4
         opacity: enabled ? 1 : 0.45
         color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
+        // A screen reader names the button by its label and presses it as a click does. Qt Quick
+        // tells it nothing of a disabled item, so the description says so.
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.description: enabled ? tip : qsTr("Not available now")
+        Accessible.onPressAction: if (enabled) button.clicked(button)
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         // The pointing hand over a button that takes a click. The area is the hovered item's
         // parent, so both hear the pointer.

@@ -72,6 +72,10 @@ Rectangle {
         height: 32
         radius: 4
         color: on ? "#5b9bd5" : (area.containsMouse ? "#44586c" : "#34495e")
+        // A screen reader names the button by its label and presses it as a click does.
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: button.clicked(button)
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
         // The pointing hand over a button; the area is the hovered item's parent, so both hear the pointer.

@@ -1,0 +1,77 @@
+// The host's walk in a meeting with a guest, presenting from the mini toolbar on: every entry of
+// the main window's menus, every button of the action bar and of the mini toolbar with the menus
+// they open, and the participant menu on the guest; the share chooser and signing out come last.
+#include "tests/walk/walkfixture.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kExit = QStringLiteral("File > Exit");
+const QString kLogout = QStringLiteral("File > Logout");
+// Starts the share: the share chooser and its region frame take the screen. Walked last.
+const QString kPresent = QStringLiteral("Action bar > Present");
+
+struct NotWalked
+{
+    const char* entry;
+    const char* reason;
+};
+
+// Entries the walk leaves out, with its reason; each is a row of the table.
+const NotWalked kNotWalked[] = {
+    {"Action bar > Presenter > Change Presenter > Gina",
+     "hands presenting to the guest, whose share chooser covers the shared screen"},
+    {"Mini toolbar > Presenter > Change Presenter > Gina",
+     "hands presenting to the guest, whose share chooser covers the shared screen"},
+    {"Mini toolbar > Presenter > Presenter: Host > Revoke Presenter Rights",
+     "its submenu, made anew at each click, closed before the walk reached the entry"},
+};
+
+} // namespace
+
+class TestWalkHostMeeting : public WalkFixture
+{
+    Q_OBJECT
+
+private slots:
+    void walk();
+};
+
+void TestWalkHostMeeting::walk()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    Walker walker(host, QStringLiteral("host"));
+    StartWalked(host, JourneyClient::Role::Host, {Link()}, walker);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(QTest::qWaitFor([&] { return !ParticipantRow(walker, QStringLiteral("Gina")).node.service.isEmpty(); },
+                             kJoinMs),
+             "the guest's row did not show");
+    walker.AddBystander(guest);
+
+    QStringList skip;
+    for (const NotWalked& row : kNotWalked)
+        skip << QString::fromUtf8(row.entry);
+    walker.Begin(QStringLiteral("in"));
+    WalkMenus(walker, MainMenuBar(walker), QString(), {kExit, kLogout});
+    WalkBars(walker, skip + QStringList{kPresent});
+    WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Gina")));
+    for (const NotWalked& row : kNotWalked) {
+        walker.Record({QString::fromUtf8(row.entry), {}, {}, QStringLiteral("not walked"), {}, {},
+                       QString::fromUtf8(row.reason)});
+    }
+    // The share chooser, then signing out, which ends the walk: the login window takes the main
+    // window's place.
+    WalkLast(walker, {kPresent}, {kLogout});
+
+    Finish(QStringLiteral("hostmeeting"), {&walker});
+}
+
+WALK_MAIN(TestWalkHostMeeting)
+#include "tst_walkhostmeeting.moc"

@@ -1,0 +1,540 @@
+#include "tests/walk/walker.h"
+
+#include "tests/journeys/windowclose.h"
+#include "tests/walk/xwindows.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kPollMs = 100;
+// How long an entry has to show something. A sanitized client under a full parallel run has taken
+// a few seconds to open a dialog; an entry that shows nothing in this time is silent.
+constexpr int kSilentMs = 2500;
+// After the first sign: a window follows a change of the view, a dialog paints after it maps.
+constexpr int kSettleMs = 300;
+constexpr int kPaintMs = 8000;
+constexpr int kCloseMs = 3000;
+// A window that Escape closes is gone at once; one it does not close gets its close request.
+constexpr int kEscapeMs = 1000;
+constexpr int kMenuMs = 5000;
+constexpr int kStartMs = 120000;
+constexpr int kSubmenuMs = 1000;
+// The noise of a still window: this many grabs this far apart.
+constexpr int kNoiseGrabs = 6;
+constexpr int kNoiseGapMs = 200;
+// Fewer changed pixels than this are a text cursor's blink or a hover's edge, not a change.
+constexpr int kMinChangedPixels = 12;
+// Where the pointer waits between entries: off every window, so no hover is in a picture.
+const QPoint kNeutral(1279, 1023);
+
+QList<quint64> Without(const QList<quint64>& now, const QList<quint64>& before)
+{
+    QList<quint64> added;
+    for (quint64 window : now) {
+        if (!before.contains(window))
+            added << window;
+    }
+    return added;
+}
+
+bool Alive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+QImage GrabWindow(quint64 window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QList<quint64> Walker::Windows() const
+{
+    return XWindows::VisibleOf(m_client.ClientPid());
+}
+
+bool Walker::ShowsRole(const QString& role)
+{
+    for (const Atspi::Node& top : m_atspi.Children(m_atspi.Root())) {
+        if (m_atspi.Role(top) == role && (m_atspi.Showing(top) || m_atspi.Visible(top)))
+            return true;
+    }
+    return false;
+}
+
+Walker::Walker(JourneyClient& client, const QString& role)
+    : m_client(client), m_role(role)
+{
+}
+
+bool Walker::Attach(QString* why)
+{
+    // The client joins its accessibility bus a moment after its first window shows.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_atspi.Attach(m_client.ClientPid(), why)) {
+        if (clock.elapsed() > 60000)
+            return false;
+        QTest::qWait(500);
+    }
+    if (!QTest::qWaitFor([this] { return (m_main = FindMainWindow()) != 0; }, kStartMs)) {
+        *why = m_client.Name() + QStringLiteral(" shows no main window");
+        return false;
+    }
+    return true;
+}
+
+quint64 Walker::FindMainWindow()
+{
+    // The window a screen reader knows as the one with the menu bar, matched to its X window by size.
+    const Atspi::Node bar = m_atspi.Find(m_atspi.Root(), QStringLiteral("menu bar"), QString(), 2);
+    const Atspi::Node frame = m_atspi.Parent(bar);
+    if (bar.service.isEmpty() || !m_atspi.Showing(frame))
+        return 0;
+    const QSize size = m_atspi.Extents(frame).size();
+    for (quint64 window : Windows()) {
+        if (XWindows::Geometry(window).size() == size)
+            return window;
+    }
+    return 0;
+}
+
+void Walker::Begin(const QString& state)
+{
+    m_state = state;
+    PutAwayBystanders();
+    // The start window shows before the main window does.
+    (void)QTest::qWaitFor([this] { return (m_main = FindMainWindow()) != 0; }, kStartMs);
+    NeutralPointer();
+    const QImage first = GrabMain();
+    m_noiseSize = first.size();
+    m_noise = QBitArray(first.width() * first.height());
+    // The status bar's clock and the meeting's time tick by themselves, some only once a minute.
+    const QRect window = XWindows::Geometry(m_main);
+    for (const Atspi::Node& bar : m_atspi.FindAll(m_atspi.Root(), QStringLiteral("status bar"), 6)) {
+        const QRect place = m_atspi.Extents(bar).translated(-window.topLeft()) & first.rect();
+        for (int y = place.top(); y <= place.bottom() && !place.isNull(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                m_noise.setBit(y * first.width() + x);
+        }
+    }
+    for (int grab = 1; grab < kNoiseGrabs; ++grab) {
+        QTest::qWait(kNoiseGapMs);
+        const QImage next = GrabMain();
+        if (next.size() != first.size())
+            continue;
+        for (int y = 0; y < first.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(next.constScanLine(y));
+            for (int x = 0; x < first.width(); ++x) {
+                if (a[x] != b[x])
+                    m_noise.setBit(y * first.width() + x);
+            }
+        }
+    }
+}
+
+QImage Walker::GrabMain() const
+{
+    return GrabWindow(m_main);
+}
+
+QRect Walker::Changed(const QImage& before, const QImage& after) const
+{
+    if (before.size() != after.size())
+        return after.rect();
+    const bool masked = before.size() == m_noiseSize;
+    int changed = 0;
+    QRect area;
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) {
+            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x))) {
+                ++changed;
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return changed >= kMinChangedPixels ? area : QRect();
+}
+
+bool Walker::Differs(const QImage& before, const QImage& after) const
+{
+    return !Changed(before, after).isNull();
+}
+
+bool Walker::Flat(const QImage& image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+QString Walker::Title(quint64 window)
+{
+    QString title;
+    Xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &title);
+    return title.trimmed();
+}
+
+void Walker::PutAwayBystanders() const
+{
+    for (const JourneyClient* client : m_bystanders) {
+        for (quint64 window : XWindows::VisibleOf(client->ClientPid()))
+            Xdotool({QStringLiteral("windowminimize"), QString::number(window)});
+    }
+}
+
+void Walker::NeutralPointer()
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(kNeutral.x()), QString::number(kNeutral.y())});
+}
+
+void Walker::CollectMenu(const Atspi::Node& menu, const QString& prefix, QList<Entry>* entries, int depth)
+{
+    for (const Atspi::Node& item : m_atspi.Children(menu)) {
+        // A hidden entry has no place in its menu, open or not.
+        if (m_atspi.Role(item) == QLatin1String("separator") || m_atspi.Extents(item).isNull())
+            continue;
+        const QString name = m_atspi.Name(item);
+        const QList<Atspi::Node> below = m_atspi.Children(item);
+        const bool enabled = m_atspi.Enabled(item);
+        if (!below.isEmpty() && depth > 0 && enabled) {
+            // A submenu is opened to be read, as its menu was: some fill themselves as they open.
+            const QList<quint64> before = Windows();
+            m_atspi.DoAction(item);
+            // An empty submenu opens no window.
+            (void)QTest::qWaitFor([&] { return !Without(Windows(), before).isEmpty(); }, kSubmenuMs);
+            const int found = entries->size();
+            CollectMenu(below.first(), prefix + name + QStringLiteral(" > "), entries, depth - 1);
+            XdotoolKeys({QStringLiteral("Escape")});
+            (void)QTest::qWaitFor([&] { return Without(Windows(), before).isEmpty(); }, kMenuMs);
+            if (entries->size() > found)
+                continue;
+            // Nothing to choose in it: the walk writes it down as a disabled entry.
+            entries->append({prefix + name + QStringLiteral(" (empty)"), item, false, 1, false});
+            continue;
+        }
+        entries->append({prefix + name, item, enabled, 1, false});
+    }
+}
+
+QList<Walker::Entry> Walker::MenuEntries(const Atspi::Node& bar, const QString& prefix)
+{
+    QList<Entry> entries;
+    for (const Atspi::Node& title : m_atspi.Children(bar)) {
+        if (!m_atspi.Visible(title))
+            continue;
+        const QString name = m_atspi.Name(title);
+        // Opened to be read, as a user sees it: some menus are filled as they open.
+        const QList<quint64> before = Windows();
+        m_atspi.DoAction(title);
+        (void)QTest::qWaitFor([&] { return !Without(Windows(), before).isEmpty(); }, kMenuMs);
+        const QList<Atspi::Node> menu = m_atspi.Children(title);
+        if (!menu.isEmpty())
+            CollectMenu(menu.first(), prefix + name + QStringLiteral(" > "), &entries, 2);
+        XdotoolKeys({QStringLiteral("Escape")});
+        (void)QTest::qWaitFor([&] { return Without(Windows(), before).isEmpty(); }, kMenuMs);
+    }
+    return entries;
+}
+
+QList<Walker::Entry> Walker::PopupEntries(const QString& prefix, int depth)
+{
+    // The menu's first entry takes the focus at the first Down, as a keyboard user moves in.
+    QList<Entry> entries;
+    m_atspi.ClearFocus();
+    XdotoolKeys({QStringLiteral("Down")});
+    if (!QTest::qWaitFor([this] { return !m_atspi.Focused().service.isEmpty(); }, kMenuMs))
+        return entries;
+    const Atspi::Node menu = m_atspi.Parent(m_atspi.Focused());
+    if (m_atspi.Role(menu) == QLatin1String("popup menu"))
+        CollectMenu(menu, prefix, &entries, depth);
+    return entries;
+}
+
+QList<Walker::Entry> Walker::Buttons(const Atspi::Node& from, const QString& unnamed)
+{
+    static const QStringList kRoles = {QStringLiteral("push button"), QStringLiteral("check box"),
+                                       QStringLiteral("toggle button"), QStringLiteral("button with drop down")};
+    QList<Entry> buttons;
+    int count = 0;
+    const std::function<void(const Atspi::Node&, int)> collect = [&](const Atspi::Node& node, int depth) {
+        for (const Atspi::Node& child : m_atspi.Children(node)) {
+            if (kRoles.contains(m_atspi.Role(child))) {
+                if (m_atspi.Extents(child).isNull())
+                    continue;
+                QString name = m_atspi.Name(child);
+                if (name.isEmpty())
+                    name = QStringLiteral("%1 %2").arg(unnamed).arg(++count);
+                // The QML bars' buttons say in their description that they are disabled.
+                const bool enabled = m_atspi.Enabled(child)
+                                     && m_atspi.Description(child) != QLatin1String("Not available now");
+                buttons.append({name, child, enabled, 1, false});
+                continue;
+            }
+            if (depth > 0)
+                collect(child, depth - 1);
+        }
+    };
+    collect(from, 16);
+    return buttons;
+}
+
+Atspi::Node Walker::ViewHolding(const QString& name)
+{
+    for (const Atspi::Node& top : m_atspi.Children(m_atspi.Root())) {
+        if (!m_atspi.Find(top, QStringLiteral("push button"), name, 4).service.isEmpty())
+            return top;
+    }
+    return {};
+}
+
+QList<Walker::Entry> Walker::ViewButtons(const QString& name)
+{
+    QList<Entry> buttons = Buttons(ViewHolding(name));
+    for (Entry& button : buttons)
+        button.press = true;
+    return buttons;
+}
+
+quint64 Walker::NewWindow(const QList<quint64>& before) const
+{
+    const QList<quint64> added = Without(Windows(), before);
+    return added.isEmpty() ? 0 : added.last();
+}
+
+void Walker::Excuse(WalkRow* row)
+{
+    // A listed entry is a known exception: what it does is written down, and fails nothing.
+    if (!row->listed.isEmpty() && !row->fault.isEmpty())
+        row->fault = QStringLiteral("(listed) ") + row->fault;
+}
+
+WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, const QString& listed, bool keepOpen)
+{
+    WalkRow row{entry, m_role, m_state, QString(), QString(), QString(), listed};
+    QElapsedTimer took;
+    took.start();
+    PutAwayBystanders();
+    NeutralPointer();
+    const QList<quint64> before = Windows();
+    const QRect placeBefore = XWindows::Geometry(m_main);
+    const QImage shownBefore = GrabMain();
+    const qint64 pid = m_client.ClientPid();
+    if (!use()) {
+        row.outcome = QStringLiteral("nothing");
+        row.fault = QStringLiteral("could not be used");
+        Excuse(&row);
+        m_rows << row;
+        return row;
+    }
+    NeutralPointer();
+    QList<quint64> opened;
+    bool changed = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kSilentMs && Alive(pid)) {
+        const QList<quint64> now = Windows();
+        opened = Without(now, before);
+        if (!opened.isEmpty() || !now.contains(m_main))
+            break;
+        if (XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain())) {
+            changed = true;
+            break;
+        }
+        QTest::qWait(kPollMs);
+    }
+    const bool ended = !Alive(pid);
+    if (!ended) {
+        QTest::qWait(kSettleMs);
+        opened = Without(Windows(), before);
+    }
+    const bool mainShown = !ended && Windows().contains(m_main);
+    if (mainShown && opened.isEmpty())
+        changed = changed || XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain());
+
+    QStringList titles;
+    QStringList blank;
+    bool message = false;
+    for (quint64 window : opened) {
+        const QString title = Title(window);
+        titles << (title.isEmpty() ? QStringLiteral("(untitled)") : title);
+        // A window over the whole screen is an overlay (the annotation canvas, the region frame),
+        // see-through by design: over the bare root it shows as one colour.
+        const bool overlay = XWindows::Geometry(window).size() == QGuiApplication::primaryScreen()->size();
+        if (!overlay && !QTest::qWaitFor([window] { return !Flat(GrabWindow(window)); }, kPaintMs))
+            blank << titles.last();
+    }
+    // A box is an alert to a screen reader; the client gives its boxes and its windows one title.
+    message = !opened.isEmpty() && ShowsRole(QStringLiteral("alert"));
+    Save(ScreenShot(), QStringLiteral("%1-%2-%3-%4")
+                           .arg(m_role, QString(m_state).replace(QStringLiteral(", "), QStringLiteral("-")))
+                           .arg(++m_shot, 3, 10, QLatin1Char('0'))
+                           .arg(entry.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")),
+                                                        QStringLiteral("-"))));
+    if (ended) {
+        row.outcome = QStringLiteral("ended");
+    } else if (!opened.isEmpty()) {
+        row.outcome = message ? QStringLiteral("message") : QStringLiteral("window");
+        row.title = titles.join(QStringLiteral(" | "));
+    } else if (changed) {
+        row.outcome = QStringLiteral("changed");
+        // Where, in the window: a reader tells a new panel from a tick's redraw.
+        const QRect area = Changed(shownBefore, GrabMain());
+        if (!area.isNull())
+            row.title = QStringLiteral("%1x%2 at %3,%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+        else if (XWindows::Geometry(m_main) != placeBefore)
+            row.title = QStringLiteral("window moved or resized");
+    } else if (!mainShown) {
+        row.outcome = QStringLiteral("hid the window");
+    } else {
+        row.outcome = QStringLiteral("nothing");
+        if (listed.isEmpty())
+            row.fault = QStringLiteral("did nothing that shows");
+    }
+    if (!blank.isEmpty())
+        row.fault = QStringLiteral("window stayed blank: ") + blank.join(QStringLiteral(", "));
+    qInfo("%s: %s after %lld ms", qPrintable(entry), qPrintable(row.outcome), took.elapsed());
+    if (!keepOpen && !ended) {
+        const QStringList stayed = CloseExtraWindows();
+        if (!stayed.isEmpty() && row.fault.isEmpty())
+            row.fault = QStringLiteral("could not be closed: ") + stayed.join(QStringLiteral(", "));
+        if (m_mainNeeded && !WaitMainWindow(kPaintMs) && row.fault.isEmpty())
+            row.fault = QStringLiteral("the main window stayed away");
+    }
+    Excuse(&row);
+    row.ms = took.elapsed();
+    m_rows << row;
+    return row;
+}
+
+WalkRow Walker::TryEntry(const Entry& entry, const QString& listed)
+{
+    return Try(entry.path, [&] { return m_atspi.DoAction(entry.node); }, listed);
+}
+
+bool Walker::Use(const Entry& entry) const
+{
+    return entry.press ? m_atspi.DoAction(entry.node) : Click(entry.node, entry.mouse);
+}
+
+bool Walker::Click(const Atspi::Node& node, int mouse) const
+{
+    const QRect place = m_atspi.Extents(node);
+    if (place.isNull())
+        return false;
+    return Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y())})
+           && Xdotool({QStringLiteral("click"), QString::number(mouse)});
+}
+
+WalkRow Walker::TryClick(const Entry& entry, const QString& listed, bool keepOpen)
+{
+    return Try(entry.path, [&] { return Use(entry); }, listed, keepOpen);
+}
+
+bool Walker::PressButton(const QString& name)
+{
+    const Atspi::Node button = m_atspi.Find(m_atspi.Root(), QStringLiteral("push button"), name, 6);
+    return !button.service.isEmpty() && m_atspi.DoAction(button);
+}
+
+bool Walker::UsePopupEntry(const Entry& button, const QString& path)
+{
+    const QList<quint64> before = Windows();
+    quint64 menu = 0;
+    if (!Use(button) || !QTest::qWaitFor([&] { return (menu = NewWindow(before)) != 0; }, kMenuMs))
+        return false;
+    // Down the entry's path, each submenu opened by its entry as a screen reader opens it.
+    QList<Entry> level = PopupEntries(QString(), 0);
+    const QStringList names = path.split(QStringLiteral(" > "));
+    for (int step = 0; step < names.size(); ++step) {
+        const auto it = std::find_if(level.cbegin(), level.cend(), [&](const Entry& e) { return e.path == names.at(step); });
+        if (it == level.cend())
+            break;
+        if (step + 1 < names.size()) {
+            // A click on a submenu's entry opens it, as the user opens it.
+            Click(it->node);
+            const QList<Atspi::Node> below = m_atspi.Children(it->node);
+            level.clear();
+            if (!below.isEmpty() && QTest::qWaitFor([&] { return !m_atspi.Extents(below.first()).isNull(); }, kMenuMs))
+                CollectMenu(below.first(), QString(), &level, 0);
+            continue;
+        }
+        // Clicked where it shows, as the user picks it: the menu closes before the entry acts.
+        // What the entry opens is the entry's; the menu itself was the button's.
+        return Click(it->node) && QTest::qWaitFor([&] { return !Windows().contains(menu); }, kMenuMs);
+    }
+    XdotoolKeys({QStringLiteral("Escape"), QStringLiteral("Escape")});
+    return false;
+}
+
+QStringList Walker::CloseExtraWindows()
+{
+    const auto extra = [this] {
+        QList<quint64> windows = Windows();
+        windows.removeAll(m_main);
+        return windows;
+    };
+    // Escape answers a box with its escape button and closes a menu or a dialog as Cancel does;
+    // it goes to the topmost window with a title (an overlay's parts have none). A second round
+    // for the box a first Escape may have opened.
+    for (int round = 0; round < 2 && !extra().isEmpty(); ++round) {
+        const QList<quint64> windows = extra();
+        quint64 target = windows.last();
+        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+            if (!Title(*it).isEmpty()) {
+                target = *it;
+                break;
+            }
+        }
+        Xdotool({QStringLiteral("windowactivate"), QString::number(target)});
+        XdotoolKeys({QStringLiteral("Escape")});
+        (void)QTest::qWaitFor([&] { return extra().isEmpty(); }, kEscapeMs);
+    }
+    // What Escape leaves, its window's close button closes.
+    for (quint64 window : extra())
+        AskWindowToClose(window);
+    (void)QTest::qWaitFor([&] { return extra().isEmpty(); }, kCloseMs);
+    QStringList stayed;
+    for (quint64 window : extra())
+        stayed << Title(window);
+    return stayed;
+}
+
+bool Walker::WaitMainWindow(int timeoutMs) const
+{
+    return QTest::qWaitFor([this] { return Windows().contains(m_main); }, timeoutMs);
+}
+
+QImage Walker::ScreenShot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+void Walker::Save(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    image.save(QStringLiteral("%1/walk-%2.png").arg(folder, name));
+}

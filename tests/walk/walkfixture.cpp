@@ -1,0 +1,281 @@
+#include "tests/walk/walkfixture.h"
+
+#include "tests/qml/openboxdisplay.h"
+#include "tests/walk/xwindows.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+struct Listed
+{
+    const char* entry;
+    const char* reason;
+};
+
+// Entries that show nothing by design, with the design's word for it.
+const Listed kWithoutEffect[] = {
+    {"Help > System Information", "a slot without effect"},
+    {"File > Select Language > English", "the language already shown: nothing to change"},
+    {"Action bar > Whiteboard > Presenter: None", "an entry connected to nothing"},
+    {"Action bar > Presenter > Presenter: None", "an entry connected to nothing"},
+    {"Mini toolbar > Board > Presenter: None", "an entry connected to nothing"},
+    {"Mini toolbar > Presenter > Presenter: None", "an entry connected to nothing"},
+    // The board as it starts: one empty slide without a background, at its actual size, with the
+    // selection tool chosen; these have nothing to act on there.
+    {"Whiteboard Edit > Select All", "an empty slide: nothing to select"},
+    {"Whiteboard Edit > Background > Not Scaled", "no background picture to place"},
+    {"Whiteboard Edit > Background > Scaled", "no background picture to place"},
+    {"Whiteboard Edit > Background > Stretched", "no background picture to place"},
+    {"Whiteboard Edit > Background > Centered", "no background picture to place"},
+    {"Whiteboard Edit > Background > Tiled", "no background picture to place"},
+    {"Whiteboard View > Zoom to Actual Size", "the slide is at its actual size"},
+    {"Whiteboard tools > Paint > Paint tool 1", "the selection tool, chosen already"},
+};
+
+// Entries that show nothing today (or do something else wrong) and are being mended on other
+// branches, with the fault seen; emptied as those fixes land. "unassigned": nobody mends it yet.
+const Listed kAwaitingFixes[] = {
+    {"File > Select Language > Português", "ticks itself, every text stays English, no message"},
+    {"File > Select Language > język polski", "ticks itself, every text stays English, no message"},
+    {"File > Select Language > Chinese", "ticks itself, every text stays English, no message"},
+    {"File > Select Language > Korean", "ticks itself, every text stays English, no message"},
+    {"File > Select Language > New Translation", "ticks itself, nothing opens, no message"},
+    {"Tools > Disable VoIP", "nothing shows; the entry greys the Audio Tuning Wizard"},
+    {"Tools > Audio Tuning Wizard", "after Disable VoIP nothing opens"},
+    {"Tools > Clear Web Cache", "clears without a word"},
+    {"Audio > Microphone > Volume Control", "nothing opens, nothing is said"},
+    {"Audio > Speakers > Volume Control", "nothing opens, nothing is said"},
+    {"Help > What's New...", "the page goes to a browser that is not there; nothing is said"},
+    {"Help > Live Support", "the page goes to a browser that is not there; nothing is said"},
+    {"Action bar > Whiteboard > Show Board", "nothing shows"},
+    {"Whiteboard Settings > Open from Cloud", "nothing opens, nothing is said"},
+    {"Mini toolbar > Board > Show Board", "nothing shows"},
+    {"Action bar > Phone", "without voice nothing shows"},
+    {"Action bar > Unmute", "without voice nothing shows"},
+    {"Action bar > Mute", "without voice nothing shows"},
+    {"Mini toolbar > Unmute", "without voice nothing shows"},
+    {"Mini toolbar > Mute", "without voice nothing shows"},
+    {"File > Login...", "unassigned: for a guest in a meeting it also asks whether to exit or hide the "
+                        "application, and the main window goes at the next dialog"},
+    {"Participant menu on Host > 'Host'", "unassigned: the name at the menu's top is enabled and does nothing"},
+    {"Participant menu on Gina > 'Gina'", "unassigned: the name at the menu's top is enabled and does nothing"},
+    {"guest: Action bar > Presenter", "unassigned: a guest's presenter menu does not open and nothing is said"},
+    {"guest: Mini toolbar > Presenter", "unassigned: a guest's presenter menu does not open and nothing is said"},
+    {"guest: Action bar > Whiteboard > Change Presenter > Host", "unassigned: offered to a guest, does nothing"},
+    {"guest: Action bar > Whiteboard > Change Presenter > Gina", "unassigned: offered to a guest, does nothing"},
+    {"guest: Mini toolbar > Board > Change Presenter > Host", "unassigned: offered to a guest, does nothing"},
+    {"guest: Mini toolbar > Board > Change Presenter > Gina", "unassigned: offered to a guest, does nothing"},
+    {"Mini toolbar > Stop", "unassigned: besides the pin panel, a window titled PZ5 maps and paints nothing"},
+    {"Mini toolbar > Presenter > Screenshare Whiteboard", "unassigned: besides the pin panel, a window titled "
+                                                          "PZ5 maps and paints nothing"},
+    {"host: Mini toolbar > Board > Change Presenter > Host", "unassigned: in mini mode nothing tells the change"},
+    {"host: Mini toolbar > Board > Change Presenter > Gina", "unassigned: in mini mode nothing tells the change"},
+    {"Mini toolbar > Hand", "unassigned: the hand goes up or down with nothing on the mini toolbar to tell"},
+    {"guest: File > Leave Meeting", "unassigned: leaving also asks whether to exit or hide the application"},
+    {"guest: Tools > Preferences", "unassigned: the guest's main window goes while Preferences shows and "
+                                   "does not come back"},
+    {"File > Logout", "unassigned: the login window comes with the question whether to exit or hide the "
+                      "application"},
+};
+
+const QString kMini = QStringLiteral("Action bar > Mini");
+const QString kBack = QStringLiteral("Mini toolbar > Back");
+
+} // namespace
+
+QString WalkFixture::ListedAs(const QString& entry, const QString& role)
+{
+    // "<role>: <entry>" lists an entry for one role only.
+    if (!role.isEmpty()) {
+        const QString qualified = ListedAs(role + QStringLiteral(": ") + entry);
+        if (!qualified.isEmpty())
+            return qualified;
+    }
+    for (const Listed& row : kWithoutEffect) {
+        if (entry == QString::fromUtf8(row.entry))
+            return QStringLiteral("without effect: ") + QString::fromUtf8(row.reason);
+    }
+    for (const Listed& row : kAwaitingFixes) {
+        if (entry == QString::fromUtf8(row.entry))
+            return QStringLiteral("awaiting fix: ") + QString::fromUtf8(row.reason);
+    }
+    return {};
+}
+
+Atspi::Node WalkFixture::MainMenuBar(Walker& walker)
+{
+    return walker.Tree().Find(walker.Tree().Root(), QStringLiteral("menu bar"), QString(), 2);
+}
+
+void WalkFixture::WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip)
+{
+    for (const Walker::Entry& entry : walker.MenuEntries(bar, prefix)) {
+        if (skip.contains(entry.path))
+            continue;
+        if (!entry.enabled) {
+            walker.Record({entry.path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
+            continue;
+        }
+        walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
+    }
+}
+
+void WalkFixture::WalkButtons(Walker& walker, const QList<Walker::Entry>& buttons, const QString& prefix,
+                              const QStringList& skip)
+{
+    for (Walker::Entry button : buttons) {
+        button.path = prefix + button.path;
+        if (skip.contains(button.path))
+            continue;
+        if (!button.enabled) {
+            walker.Record({button.path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
+            continue;
+        }
+        WalkOpener(walker, button, skip);
+    }
+}
+
+void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const QStringList& skip)
+{
+    const WalkRow row = walker.TryClick(opener, ListedAs(opener.path, walker.Role()), true);
+    const QList<Walker::Entry> menu = row.outcome == QLatin1String("window") ? walker.PopupEntries(QString())
+                                                                             : QList<Walker::Entry>();
+    walker.CloseExtraWindows();
+    walker.WaitMainWindow(JourneyFixture::kQuitMs);
+    for (const Walker::Entry& entry : menu) {
+        const QString path = opener.path + QStringLiteral(" > ") + entry.path;
+        if (skip.contains(path))
+            continue;
+        if (!entry.enabled) {
+            walker.Record({path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
+            continue;
+        }
+        // The menu is made anew at each click: its entry is found again by its name.
+        walker.Try(path, [&] { return walker.UsePopupEntry(opener, entry.path); }, ListedAs(path, walker.Role()));
+    }
+}
+
+Walker::Entry WalkFixture::ParticipantRow(Walker& walker, const QString& name)
+{
+    Atspi& tree = walker.Tree();
+    for (const Atspi::Node& table : tree.FindAll(tree.Root(), QStringLiteral("table"), 6)) {
+        for (const Atspi::Node& cell : tree.Children(table)) {
+            if (tree.Role(cell) == QLatin1String("cell") && tree.Name(cell) == name && !tree.Extents(cell).isNull())
+                return {QStringLiteral("Participant menu on ") + name, cell, true, 3, false};
+        }
+    }
+    return {};
+}
+
+void WalkFixture::WalkBars(Walker& walker, const QStringList& skip)
+{
+    const QList<Walker::Entry> bar = walker.ViewButtons(QStringLiteral("Whiteboard"));
+    // A bar a screen reader cannot see is a fault of its own, and would leave nothing to walk.
+    QVERIFY2(!bar.isEmpty(), "the action bar shows no buttons to a screen reader");
+    WalkButtons(walker, bar, QStringLiteral("Action bar > "), skip + QStringList{kMini});
+    // The mini toolbar stands in for the main window until its Back button.
+    for (Walker::Entry mini : bar) {
+        mini.path = QStringLiteral("Action bar > ") + mini.path;
+        if (mini.path != kMini)
+            continue;
+        if (!mini.enabled) {
+            walker.Record({mini.path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
+            return;
+        }
+        const quint64 main = walker.MainWindow();
+        const QList<quint64> before = walker.Windows();
+        walker.TryClick(mini, ListedAs(mini.path, walker.Role()), true);
+        const quint64 toolbar = walker.NewWindow(before);
+        if (!toolbar) {
+            // The row tells it: the toolbar did not show.
+            walker.CloseExtraWindows();
+            return;
+        }
+        walker.SetMainWindow(toolbar);
+        const QList<Walker::Entry> buttons = walker.ViewButtons(QStringLiteral("Back"));
+        WalkButtons(walker, buttons, QStringLiteral("Mini toolbar > "), skip + QStringList{kBack});
+        for (Walker::Entry back : buttons) {
+            back.path = QStringLiteral("Mini toolbar > ") + back.path;
+            if (back.path == kBack) {
+                walker.SetMainWindow(main);
+                walker.TryClick(back);
+            }
+        }
+        walker.SetMainWindow(main);
+        QVERIFY2(walker.WaitMainWindow(kJoinMs), "the main window did not come back from the mini toolbar");
+    }
+}
+
+void WalkFixture::WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries)
+{
+    walker.Begin(walker.State() + QStringLiteral(", last"));
+    walker.SetMainNeeded(false);
+    const QList<Walker::Entry> menus = walker.MenuEntries(MainMenuBar(walker));
+    for (Walker::Entry button : walker.ViewButtons(QStringLiteral("Whiteboard"))) {
+        button.path = QStringLiteral("Action bar > ") + button.path;
+        if (buttons.contains(button.path))
+            walker.TryClick(button, ListedAs(button.path, walker.Role()));
+    }
+    for (const QString& path : entries) {
+        for (const Walker::Entry& entry : menus) {
+            if (entry.path == path)
+                walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
+        }
+    }
+}
+
+void WalkFixture::StartWalked(JourneyClient& client, JourneyClient::Role role, const QStringList& arguments,
+                              Walker& walker)
+{
+    QString why;
+    QVERIFY2(client.Start(m_serviceFolder, role, arguments, &why), qPrintable(why));
+    QVERIFY2(walker.Attach(&why), qPrintable(why));
+}
+
+void WalkFixture::Finish(const QString& name, const QList<const Walker*>& walkers)
+{
+    QStringList faults;
+    QMap<QString, int> outcomes;
+    QString table = QStringLiteral("entry\trole\tstate\toutcome\twindow\tlisted\tms\tfault\n");
+    for (const Walker* walker : walkers) {
+        for (const WalkRow& row : walker->Rows()) {
+            table += QStringList{row.entry, row.role, row.state, row.outcome, row.title, row.listed,
+                                 QString::number(row.ms), row.fault}
+                         .join(QLatin1Char('\t'))
+                     + QLatin1Char('\n');
+            ++outcomes[row.outcome];
+            if (!row.fault.isEmpty() && !row.fault.startsWith(QLatin1String("(listed)")))
+                faults << QStringLiteral("%1 (%2, %3): %4").arg(row.entry, row.role, row.state, row.fault);
+        }
+    }
+    QStringList counts;
+    for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
+        counts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    table += QStringLiteral("# outcomes: ") + counts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QFile file(QStringLiteral("%1/walk-table-%2.txt").arg(folder, name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(table.toUtf8());
+    }
+    qInfo("%s", qPrintable(table));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make)
+{
+    OpenboxDisplay display("1280x1024x24");
+    if (!display.IsRunning())
+        return 1;
+    QApplication app(argc, argv);
+    // Qt opens its widgets and QML items to the accessibility bus only when asked. The clients
+    // inherit this from the suite, which is set after the suite's own application looked.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    const std::unique_ptr<QObject> test = make();
+    const int status = QTest::qExec(test.get(), argc, argv);
+    XWindows::Disconnect();
+    return status;
+}

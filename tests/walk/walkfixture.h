@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tests/journeys/journeyfixture.h"
+#include "tests/walk/walker.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// What every walk program stands on: the journeys' local service and clients, the walk's tables of
+// entries known to show nothing, and the ways a menu bar or a row of buttons is walked.
+class WalkFixture : public JourneyFixture
+{
+    Q_OBJECT
+
+protected:
+    // The exception `entry` is listed under ("without effect: ..." or "awaiting fix: ..."), or "".
+    static QString ListedAs(const QString& entry, const QString& role = QString());
+    // Every entry of the menus of `bar` but those in `skip`.
+    static void WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip = {});
+    // Each button clicked where it stands, but those in `skip`. A button that opens a menu is
+    // followed by each entry of that menu, the menu opened again for each.
+    static void WalkButtons(Walker& walker, const QList<Walker::Entry>& buttons, const QString& prefix,
+                            const QStringList& skip = {});
+    // Uses `opener` (a button, a row right-clicked); when it opens a menu, each entry of that menu
+    // follows, the menu opened again for each.
+    static void WalkOpener(Walker& walker, const Walker::Entry& opener, const QStringList& skip = {});
+    // The node of the participant row that shows `name` in the main window's list.
+    static Walker::Entry ParticipantRow(Walker& walker, const QString& name);
+    // The action bar's buttons, then the mini toolbar's through the bar's own button.
+    static void WalkBars(Walker& walker, const QStringList& skip = {});
+    // The entries that end what the walk stands on, after the rest: the action-bar `buttons` by
+    // their clicks, then the menu `entries` in this order, pressed as a screen reader presses them
+    // (no window needs to show for that). The main window need not come back after them.
+    static void WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries);
+    // The main window's own menu bar (not the whiteboard's deeper in its view).
+    static Atspi::Node MainMenuBar(Walker& walker);
+    // Writes the rows of every walker as "<dir>/walk-table-<name>.txt" and fails on each row with
+    // a fault.
+    static void Finish(const QString& name, const QList<const Walker*>& walkers);
+    // Starts the client and finds it on its accessibility bus; a failure is the row's.
+    void StartWalked(JourneyClient& client, JourneyClient::Role role, const QStringList& arguments, Walker& walker);
+};
+
+// Each walk program runs on an X server of its own with openbox, and has its clients open their
+// widgets to the accessibility bus.
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make);
+#define WALK_MAIN(TestClass) \
+    int main(int argc, char** argv) \
+    { \
+        return RunWalk(argc, argv, [] { return std::unique_ptr<QObject>(new TestClass); }); \
+    }
