@@ -32,51 +32,38 @@ const Listed kWithoutEffect[] = {
     {"Whiteboard Edit > Background > Tiled", "no background picture to place"},
     {"Whiteboard View > Zoom to Actual Size", "the slide is at its actual size"},
     {"Whiteboard tools > Paint > Paint tool 1", "the selection tool, chosen already"},
+    // Switches whose new state shows in the menu that holds them, which the walk has closed.
+    {"Tools > Disable VoIP", "switches voice off: the entry then reads Enable VoIP"},
+    {"Tools > Audio Tuning Wizard", "greyed while voice is off, after Disable VoIP"},
+    {"Whiteboard Settings > Open from Cloud", "a setting: its tick shows in the menu"},
+    // The board is what the view shows already.
+    {"Action bar > Whiteboard > Show Board", "the board is shown already"},
+    {"Mini toolbar > Board > Show Board", "the board is shown already"},
 };
 
-// Entries that show nothing today (or do something else wrong) and are being mended on other
-// branches, with the fault seen; emptied as those fixes land. "unassigned": nobody mends it yet.
-const Listed kAwaitingFixes[] = {
-    {"File > Select Language > Português", "ticks itself, every text stays English, no message"},
-    {"File > Select Language > język polski", "ticks itself, every text stays English, no message"},
-    {"File > Select Language > Chinese", "ticks itself, every text stays English, no message"},
-    {"File > Select Language > Korean", "ticks itself, every text stays English, no message"},
-    {"File > Select Language > New Translation", "ticks itself, nothing opens, no message"},
-    {"Tools > Disable VoIP", "nothing shows; the entry greys the Audio Tuning Wizard"},
-    {"Tools > Audio Tuning Wizard", "after Disable VoIP nothing opens"},
-    {"Tools > Clear Web Cache", "clears without a word"},
-    {"Audio > Microphone > Volume Control", "nothing opens, nothing is said"},
-    {"Audio > Speakers > Volume Control", "nothing opens, nothing is said"},
-    {"Help > What's New...", "the page goes to a browser that is not there; nothing is said"},
-    {"Help > Live Support", "the page goes to a browser that is not there; nothing is said"},
-    {"Action bar > Whiteboard > Show Board", "nothing shows"},
-    {"Whiteboard Settings > Open from Cloud", "nothing opens, nothing is said"},
-    {"Mini toolbar > Board > Show Board", "nothing shows"},
-    {"Action bar > Phone", "without voice nothing shows"},
-    {"Action bar > Unmute", "without voice nothing shows"},
-    {"Action bar > Mute", "without voice nothing shows"},
-    {"Mini toolbar > Unmute", "without voice nothing shows"},
-    {"Mini toolbar > Mute", "without voice nothing shows"},
-    {"File > Login...", "unassigned: for a guest in a meeting it also asks whether to exit or hide the "
+// Faults the walk found that are not mended yet, with what was seen; each is in the project's list
+// of open faults. An entry leaves this table when it is mended.
+const Listed kKnownFaults[] = {
+    {"File > Login...", "for a guest in a meeting it also asks whether to exit or hide the "
                         "application, and the main window goes at the next dialog"},
-    {"Participant menu on Host > 'Host'", "unassigned: the name at the menu's top is enabled and does nothing"},
-    {"Participant menu on Gina > 'Gina'", "unassigned: the name at the menu's top is enabled and does nothing"},
-    {"guest: Action bar > Presenter", "unassigned: a guest's presenter menu does not open and nothing is said"},
-    {"guest: Mini toolbar > Presenter", "unassigned: a guest's presenter menu does not open and nothing is said"},
-    {"guest: Action bar > Whiteboard > Change Presenter > Host", "unassigned: offered to a guest, does nothing"},
-    {"guest: Action bar > Whiteboard > Change Presenter > Gina", "unassigned: offered to a guest, does nothing"},
-    {"guest: Mini toolbar > Board > Change Presenter > Host", "unassigned: offered to a guest, does nothing"},
-    {"guest: Mini toolbar > Board > Change Presenter > Gina", "unassigned: offered to a guest, does nothing"},
-    {"Mini toolbar > Stop", "unassigned: besides the pin panel, a window titled PZ5 maps and paints nothing"},
-    {"Mini toolbar > Presenter > Screenshare Whiteboard", "unassigned: besides the pin panel, a window titled "
+    {"Participant menu on Host > 'Host'", "the name at the menu's top is enabled and does nothing"},
+    {"Participant menu on Gina > 'Gina'", "the name at the menu's top is enabled and does nothing"},
+    {"guest: Action bar > Presenter", "a guest's presenter menu does not open and nothing is said"},
+    {"guest: Mini toolbar > Presenter", "a guest's presenter menu does not open and nothing is said"},
+    {"guest: Action bar > Whiteboard > Change Presenter > Host", "offered to a guest, does nothing"},
+    {"guest: Action bar > Whiteboard > Change Presenter > Gina", "offered to a guest, does nothing"},
+    {"guest: Mini toolbar > Board > Change Presenter > Host", "offered to a guest, does nothing"},
+    {"guest: Mini toolbar > Board > Change Presenter > Gina", "offered to a guest, does nothing"},
+    {"Mini toolbar > Stop", "besides the pin panel, a window titled PZ5 maps and paints nothing"},
+    {"Mini toolbar > Presenter > Screenshare Whiteboard", "besides the pin panel, a window titled "
                                                           "PZ5 maps and paints nothing"},
-    {"host: Mini toolbar > Board > Change Presenter > Host", "unassigned: in mini mode nothing tells the change"},
-    {"host: Mini toolbar > Board > Change Presenter > Gina", "unassigned: in mini mode nothing tells the change"},
-    {"Mini toolbar > Hand", "unassigned: the hand goes up or down with nothing on the mini toolbar to tell"},
-    {"guest: File > Leave Meeting", "unassigned: leaving also asks whether to exit or hide the application"},
-    {"guest: Tools > Preferences", "unassigned: the guest's main window goes while Preferences shows and "
+    {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
+    {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
+    {"Mini toolbar > Hand", "the hand goes up or down with nothing on the mini toolbar to tell"},
+    {"guest: File > Leave Meeting", "leaving also asks whether to exit or hide the application"},
+    {"guest: Tools > Preferences", "the guest's main window goes while Preferences shows and "
                                    "does not come back"},
-    {"File > Logout", "unassigned: the login window comes with the question whether to exit or hide the "
+    {"File > Logout", "the login window comes with the question whether to exit or hide the "
                       "application"},
 };
 
@@ -97,9 +84,9 @@ QString WalkFixture::ListedAs(const QString& entry, const QString& role)
         if (entry == QString::fromUtf8(row.entry))
             return QStringLiteral("without effect: ") + QString::fromUtf8(row.reason);
     }
-    for (const Listed& row : kAwaitingFixes) {
+    for (const Listed& row : kKnownFaults) {
         if (entry == QString::fromUtf8(row.entry))
-            return QStringLiteral("awaiting fix: ") + QString::fromUtf8(row.reason);
+            return QStringLiteral("known fault: ") + QString::fromUtf8(row.reason);
     }
     return {};
 }
