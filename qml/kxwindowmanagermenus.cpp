@@ -124,11 +124,16 @@ void KxWindowManager::showInputDevicesMenu(QObject* object)
     PanoptixClient* client = PanoptixClient::Instance();
     const bool moderator = client && (client->Moderator() || client->ActiveSession().modLim);
     if (!Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf")) && moderator && m_host) {
+        // As in the Audio menu: there is nobody to mute without a conference call.
+        pzphone* phone = pzphone::Instance();
+        const bool inCall = phone && phone->IsCallActive(-1);
         m_inputDevicesMenu->addSeparator();
         m_inputDevicesMenu->addAction(icon(kMuteAllIcon), tr("Mute All Participants"), this,
-                                      [this] { m_host->MuteAllAction(true); });
+                                      [this] { m_host->MuteAllAction(true); })
+            ->setEnabled(inCall);
         m_inputDevicesMenu->addAction(icon(kUnmuteAllIcon), tr("Unmute All Participants"), this,
-                                      [this] { m_host->MuteAllAction(false); });
+                                      [this] { m_host->MuteAllAction(false); })
+            ->setEnabled(inCall);
     }
     execMenu(m_inputDevicesMenu, object);
 }
