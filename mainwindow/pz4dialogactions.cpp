@@ -371,20 +371,16 @@ void pz4::OpenInOnlineMode()
         window->SlotLogin();
 }
 
-// The account names its test recording once signed in; before that, or when it names none, the
-// start window's own choice holds, as its Test My Setup page plays it.
+// The account record names the test recording; an account that names none is told so rather
+// than dialling an empty code.
 void pz4::PlayTest()
 {
-    QString code = accountInfo.test;
-    if (code.isEmpty())
-        if (auto* window = qobject_cast<KX::Login*>(login.data()))
-            code = window->testRecordingAccessCode();
-    if (code.isEmpty()) {
-        showErrorDialog(tr("No test recording is offered, so there is nothing to play."), this);
+    if (accountInfo.test.isEmpty()) {
+        showErrorDialog(tr("This account offers no test recording to play."), this);
         return;
     }
     if (auto* options = qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()))
-        options->startSession(code);
+        options->startSession(accountInfo.test);
 }
 
 void pz4::SlotActionShortcut()
