@@ -384,11 +384,7 @@ void KxWindowManager::showAll()
     if (main && !(main->windowFlags() & Qt::WindowMaximizeButtonHint))
         main->setWindowFlag(Qt::WindowMaximizeButtonHint);
     if (!m_miniToolbarMode && !m_host->IsAnnotationToolBarVisible()) {
-        PanoptixClient* client = PanoptixClient::Instance();
-        const bool data = client && client->IsConnected();
-        pzphone* phone = pzphone::Instance();
-        const bool voice = phone && phone->IsCallActive(-1);
-        if (!m_host->IsAccountValid() && !data && !voice && !m_host->IsWebViewOffline()) {
+        if (!m_host->IsAccountValid() && !isInMeeting()) {
             hideAll();
             m_host->ShowLogin();
         } else {
@@ -422,6 +418,14 @@ void KxWindowManager::showAll()
         attachPanel(m_handRaiseView);
     if (m_textChatPanelUndocked)
         attachPanel(m_textChatView);
+}
+
+bool KxWindowManager::isInMeeting() const
+{
+    PanoptixClient* client = PanoptixClient::Instance();
+    pzphone* phone = pzphone::Instance();
+    return (client && client->IsConnected()) || (phone && phone->IsCallActive(-1)) ||
+           (m_host && m_host->IsWebViewOffline());
 }
 
 void KxWindowManager::hideAll()
@@ -591,6 +595,10 @@ void KxWindowManager::SlotPreferencesDialogVisibilityChanged()
 {
     if (m_host && m_host->IsAccountValid()) {
         m_host->CloseLogin();
+        showAll();
+    } else if (isInMeeting()) {
+        // A guest in a meeting has no account, yet the meeting window is theirs: the start window
+        // would take its place and stay after the dialog closes.
         showAll();
     } else {
         if (m_host)

@@ -293,6 +293,8 @@ private:
     void loadView(KxDeclarativeView* view, const QString& file);
     void reshareWhiteboardLater(int delayMs);
     bool isWhiteboardShared() const;
+    // Connected to a meeting, in a call, or playing offline: the main window stays up without an account.
+    bool isInMeeting() const;
     void attachPanel(KxDeclarativeView* view);
     void releaseProxies(KxDeclarativeView* view);
     QWidget* activeWindow() const;

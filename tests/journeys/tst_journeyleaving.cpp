@@ -1,5 +1,6 @@
 // Journeys of leaving and coming back: closing the window to quit, closing the start window, signing
-// out and in again, and a meeting locked and unlocked while a guest waits to come in.
+// out and in again, a meeting locked and unlocked while a guest waits to come in, and a guest's
+// meeting window that stays through its Preferences.
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/windowclose.h"
 
@@ -25,6 +26,7 @@ private slots:
     void closingTheStartWindowQuits();
     void signOutAndInAgain();
     void lockKeepsAGuestOutUntilUnlocked();
+    void guestKeepsItsMeetingThroughPreferences();
 
 private:
     void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
@@ -34,6 +36,8 @@ private:
     // lit, as a button that is on shows; false without such a button.
     static bool Lit(const JourneyClient& client, int index);
     bool WaitForBox(const JourneyClient& client, const QString& title) const;
+    // The client's visible windows hold `meeting` and no start window.
+    static bool ShowsMeetingNotStart(const JourneyClient& client, quint64 meeting);
 };
 
 void TestJourneyLeaving::StartHostAndGuest(JourneyClient& host, JourneyClient& guest)
@@ -79,6 +83,16 @@ bool TestJourneyLeaving::Lit(const JourneyClient& client, int index)
 bool TestJourneyLeaving::WaitForBox(const JourneyClient& client, const QString& title) const
 {
     return QTest::qWaitFor([&] { return client.WindowTitles().contains(title); }, kJoinMs);
+}
+
+bool TestJourneyLeaving::ShowsMeetingNotStart(const JourneyClient& client, quint64 meeting)
+{
+    const QList<quint64> shown = client.VisibleWindows();
+    for (quint64 window : shown) {
+        if (JourneyClient::WindowRect(window).width() == kStartWindowWidth)
+            return false;
+    }
+    return shown.contains(meeting);
 }
 
 // The host closes its meeting window and picks "Exit Application": it is asked whether to leave
@@ -229,6 +243,35 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
              qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
     host.Screenshot(QStringLiteral("unlocked"));
+}
+
+// A guest, who has no account, opens Tools > Preferences in its meeting and cancels it: its meeting
+// window stays up all along, painted, and the start window never takes its place.
+void TestJourneyLeaving::guestKeepsItsMeetingThroughPreferences()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const quint64 meeting = guest.LargestWindow();
+    const QString kPreferences = QStringLiteral("Preferences");
+
+    QVERIFY2(guest.PressKeys({QStringLiteral("alt+t"), QStringLiteral("p")}, &why), qPrintable(why));
+    QVERIFY2(WaitForBox(guest, kPreferences), qPrintable(guest.WindowTitles().join('|')));
+    guest.ScreenshotAsShown(QStringLiteral("guest-preferences"));
+    QVERIFY2(ShowsMeetingNotStart(guest, meeting), qPrintable(guest.WindowTitles().join('|')));
+
+    QVERIFY2(guest.PressKeysIn(kPreferences, {QStringLiteral("Escape")}, &why), qPrintable(why));
+    QVERIFY2(QTest::qWaitFor([&] { return !guest.WindowTitles().contains(kPreferences); }, kJoinMs),
+             qPrintable(guest.WindowTitles().join('|')));
+    guest.ScreenshotAsShown(QStringLiteral("guest-preferences-closed"));
+    QVERIFY2(ShowsMeetingNotStart(guest, meeting), qPrintable(guest.WindowTitles().join('|')));
+    QCOMPARE(guest.LargestWindow(), meeting);
+    // Painted as the meeting it is: the Leave button is lit.
+    QVERIFY(QTest::qWaitFor([&] { return Lit(guest, 0); }, kJoinMs));
+    QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
 }
 
 QTEST_MAIN(TestJourneyLeaving)
