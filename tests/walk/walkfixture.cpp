@@ -60,11 +60,10 @@ const Listed kKnownFaults[] = {
     {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
     {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
     {"Mini toolbar > Hand", "the hand goes up or down with nothing on the mini toolbar to tell"},
-    {"guest: File > Leave Meeting", "leaving also asks whether to exit or hide the application"},
-    {"guest: Tools > Preferences", "the guest's main window goes while Preferences shows and "
-                                   "does not come back"},
-    {"File > Logout", "the login window comes with the question whether to exit or hide the "
-                      "application"},
+    // Not the client's fault: these show the start window, which the walk takes for a tool window
+    // and closes, and closing the start window asks whether to exit or hide, as it should.
+    {"guest: File > Leave Meeting", "the walk closes the start window it shows, which asks whether to exit"},
+    {"File > Logout", "the walk closes the login window it shows, which asks whether to exit"},
 };
 
 const QString kMini = QStringLiteral("Action bar > Mini");
