@@ -152,6 +152,10 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
 
     auto application = std::make_unique<pzApp>(argc, argv);
     trace(QStringLiteral("application object created"));
+    // A tool window asked for its native window (the annotation toolbar, a dialog whose window the
+    // share leaves out) would otherwise turn its parent's children into native windows: the main
+    // window's view, drawn with OpenGL, then stays black wherever it shows through them.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     // The icon theme and the program's own pictures, before the first window or box asks for one.
     KX::UsePictureTheme();
     QApplication::setWindowIcon(KX::Picture(QStringLiteral("kestrix-new-logo.png")));
