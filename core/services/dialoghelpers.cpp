@@ -69,21 +69,24 @@ protected:
         QMessageBox::showEvent(event);
         Fit();
     }
-    // The message box takes its style's text flags and sizes itself anew on these.
-    void changeEvent(QEvent* event) override
+    // The message box sizes itself anew on a layout request and takes its style's text flags
+    // again on a style change: the box grows again after it.
+    bool event(QEvent* event) override
     {
-        QMessageBox::changeEvent(event);
+        const bool handled = QMessageBox::event(event);
         const QEvent::Type type = event->type();
         if (isVisible()
-            && (type == QEvent::StyleChange || type == QEvent::FontChange || type == QEvent::ApplicationFontChange))
+            && (type == QEvent::LayoutRequest || type == QEvent::StyleChange || type == QEvent::FontChange
+                || type == QEvent::ApplicationFontChange))
             Fit();
+        return handled;
     }
 
 private:
     void Fit()
     {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!label)
+        if (!label || !layout())
             return;
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         // A pixel or two beyond the font's advance: the label lays its text out in whole pixels.
@@ -93,12 +96,14 @@ private:
         for (const QString& line : text().split(QLatin1Char('\n')))
             widest = qMax(widest, metrics.horizontalAdvance(line) + kSlack);
         const int missing = widest - label->contentsRect().width();
-        if (missing <= 0 || !layout())
+        if (missing <= 0)
             return;
         const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                           : QGuiApplication::primaryScreen();
         const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, width() + missing, height());
         const int grown = qMin(width() + missing, room.width());
+        if (grown <= width())
+            return;
         const int tall = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(grown)
                                                        : layout()->totalMinimumSize().height();
         // Centred where it stood, within the screen.

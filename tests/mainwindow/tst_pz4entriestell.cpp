@@ -214,6 +214,10 @@ void TestPz4EntriesTell::addressStandsWhole()
         QString selected;
     } seen;
     KxTest::whenBoxShown([&seen](QMessageBox* box) {
+        // The box is laid out again once polished in the running client, and a message box sizes
+        // itself anew then.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &layout);
         keepPicture(box, QStringLiteral("address-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (label) {
