@@ -60,8 +60,9 @@ void pz4::OpenServicePage(const QString& title, const QString& address)
     }
     if (hasWebBrowser() && shellOpen(address))
         return;
-    showInfoDialog(title, tr("This desktop has no web browser to show the page. Its address is:\n%1").arg(address),
-                   this);
+    // The address stands whole, for the user to copy into a browser elsewhere.
+    showInfoDialogWholeLines(
+        title, tr("This desktop has no web browser to show the page. Its address is:\n%1").arg(address), this);
 }
 
 QSettings* pz4::settings()

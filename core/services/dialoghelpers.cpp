@@ -5,8 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QWindow>
 
 #include <mutex>
 
@@ -31,15 +36,82 @@ QMessageBox::StandardButton runRegistered(QMessageBox& box)
     return pressed;
 }
 
-QMessageBox::StandardButton runSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                         QWidget* parent, Qt::TextFormat format)
+QMessageBox::StandardButton runSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format)
 {
-    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(format);
     box.setText(text);
     box.setDefaultButton(QMessageBox::NoButton);
     return runRegistered(box);
 }
+
+QMessageBox::StandardButton runSimpleBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                         QWidget* parent, Qt::TextFormat format)
+{
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    return runSimpleBox(box, text, format);
+}
+
+// A message box stops growing well before the screen's edge (at 800 pixels on a screen 1280
+// wide) and breaks its text only between words: an address longer than that was cut at the edge.
+// This one grows for its longest line once the message box has sized itself, which it does as it
+// is shown.
+class WholeLinesBox : public QMessageBox
+{
+public:
+    WholeLinesBox(const QString& title, QWidget* parent)
+        : QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok, parent)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        Fit();
+    }
+    // The message box sizes itself anew on a layout request and takes its style's text flags
+    // again on a style change: the box grows again after it.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        const QEvent::Type type = event->type();
+        if (isVisible()
+            && (type == QEvent::LayoutRequest || type == QEvent::StyleChange || type == QEvent::FontChange
+                || type == QEvent::ApplicationFontChange))
+            Fit();
+        return handled;
+    }
+
+private:
+    void Fit()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return;
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // A pixel or two beyond the font's advance: the label lays its text out in whole pixels.
+        constexpr int kSlack = 2;
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : text().split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line) + kSlack);
+        const int missing = widest - label->contentsRect().width();
+        if (missing <= 0)
+            return;
+        const QScreen* screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                          : QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, width() + missing, height());
+        const int grown = qMin(width() + missing, room.width());
+        if (grown <= width())
+            return;
+        const int tall = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(grown)
+                                                       : layout()->totalMinimumSize().height();
+        // Centred where it stood, within the screen.
+        const int left = qBound(room.left(), x() - (grown - width()) / 2, room.left() + room.width() - grown);
+        setFixedSize(grown, tall);
+        move(left, y());
+    }
+};
 
 } // namespace
 
@@ -97,6 +169,13 @@ QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& 
 QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format)
 {
     return showInfoDialog(kDefaultInfoTitle, text, parent, format);
+}
+
+QMessageBox::StandardButton showInfoDialogWholeLines(const QString& title, const QString& text, QWidget* parent)
+{
+    LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+    WholeLinesBox box(title, parent);
+    return runSimpleBox(box, text, Qt::PlainText);
 }
 
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,

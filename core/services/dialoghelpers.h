@@ -28,6 +28,10 @@ QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& 
                                            Qt::TextFormat format = Qt::PlainText);
 QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent,
                                                        Qt::TextFormat format = Qt::PlainText);
+// An information box whose plain text has a line to be read and copied whole, such as an address:
+// the box grows for its longest line, up to the screen's width, where a message box would break
+// the line only between words and cut what it cannot break. The text can be selected.
+QMessageBox::StandardButton showInfoDialogWholeLines(const QString& title, const QString& text, QWidget* parent);
 // Shown, not run: the caller runs it and then calls dialogParentRemove with it.
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned,

@@ -8,6 +8,7 @@
 
 #include "tests/mainwindow/pz4trace.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/connectivitytestserver.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/processstacks.h"
 
@@ -444,13 +445,23 @@ void TestStartup::startLinkConfiguresNothing()
     const QString storeFile = home + QStringLiteral("/config/Kestrix/Panoptix.conf");
     // A closed port: the start's requests to the service fail at once.
     const QString server = QStringLiteral("https://127.0.0.1:9");
+    // The start-up network test ends with a validation, and one without an account clears the
+    // stored server as a configuring start does: a test server that never answers holds the test
+    // (for the connection's 45 s) until the run is ended, so only the start itself can clear it.
+    KxTest::ConnectivityTestServer testServer;
+    testServer.mode = KxTest::ConnectivityTestServer::Silent;
+    QVERIFY(testServer.Start());
     {
         QSettings store(storeFile, QSettings::IniFormat);
         store.setValue(QStringLiteral("custom_webserver_url"), server);
         store.setValue(QStringLiteral("pref_acctServer"), server);
+        store.setValue(QStringLiteral("custom_testserver_dns"), QStringLiteral("127.0.0.1"));
+        store.setValue(QStringLiteral("custom_testserver_port"), int(testServer.serverPort()));
     }
     Child run(home, "wait", arguments);
     QVERIFY2(run.WaitRunning(), qPrintable(run.Tail()));
+    // Past the deferred start, which dials a start's text: its network test is under way.
+    QTRY_VERIFY_WITH_TIMEOUT(testServer.connections > 0, kChildMs);
     const auto stored = [&storeFile](const char* key) {
         return QSettings(storeFile, QSettings::IniFormat).value(QLatin1String(key)).toString();
     };

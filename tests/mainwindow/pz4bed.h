@@ -4,6 +4,7 @@
 // engine that records the calls and peer texts the window sends.
 #include "mainwindow/pz4.h"
 
+#include "panels/participantlistdockwidget.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "server/xps.h"
@@ -313,15 +314,34 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(!Setup::Instance()->IsNetworkTestRunning(), kStartWaitMs);
     }
     PanoptixClient* client() { return PanoptixClient::Instance(); }
+    // A participant of the data session on `call`, named `name`, in the window's participant list
+    // as the session handlers add one who entered, a moderator when asked; `clientGuid` null: one
+    // made from the call. Null when the list refused it.
+    CParticipant* AddParticipant(const QString& call, const QString& name, bool moderator = false,
+                                 const QUuid& clientGuid = QUuid())
+    {
+        ParticipantDescriptor who;
+        who.name = name;
+        who.terminalType = TerminalType::Client;
+        who.callGuid = PanoptixClient::CallIdFromText(call);
+        who.clientGuid = clientGuid.isNull() ? QUuid::createUuidV5(QUuid(), call) : clientGuid;
+        CParticipant* added = nullptr;
+        ParticipantListDockWidget* list = ui().dockParticipants;
+        if (KX::Failed(list->AddOrUpdateDataParticipant(false, who, added)))
+            return nullptr;
+        if (moderator)
+            list->UpdateParticipantState(added, EParticipantState::moderator, true);
+        return added;
+    }
     // The session client joins the session `record` describes and its data call `own` comes up;
-    // true once the window took the call as its own.
+    // true once the window took the call as its own and lists the local participant.
     bool JoinDataCall(const CActiveSession& record, const QString& own)
     {
         client()->SlotCallNow(record.accessCode, record.voip);
         client()->SlotXpsSessionGuid(Xps::EXpsRsp(0), QString(), record);
         client()->QEventConnected(own, false);
         store->SetConnected(own, QString(), PanoptixClient::kDataChannel, true, true, false);
-        return QTest::qWaitFor([&] { return window->LocalCallId() == own; });
+        return QTest::qWaitFor([&] { return window->LocalCallId() == own; }) && ui().dockParticipants->LocalParticipant();
     }
     // The phone on the real voice stack, registered as "ann" at `voiceServer` (sipp) over UDP, with
     // no STUN server: the test reaches nothing outside the machine. The bed's agent is gone then.

@@ -63,13 +63,8 @@ void TestPz4CommandPeers::serverEndAndParticipant()
         // The far end as the session handlers list a participant who entered.
         QTRY_VERIFY(!entered.isEmpty());
         const QString moCall = entered.first().at(0).toString();
-        ParticipantDescriptor descriptor;
-        descriptor.name = QStringLiteral("Mo");
-        descriptor.terminalType = TerminalType::Client;
-        descriptor.callGuid = PanoptixClient::CallIdFromText(moCall);
-        descriptor.clientGuid = QUuid(entered.first().at(1).toString());
-        CParticipant* mo = nullptr;
-        QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, descriptor, mo)));
+        CParticipant* mo = bed.AddParticipant(moCall, QStringLiteral("Mo"), false, QUuid(entered.first().at(1).toString()));
+        QVERIFY(mo);
         far.TakeEvents();
 
         // Each question ends with "c:version", whose answer shows that everything before it was

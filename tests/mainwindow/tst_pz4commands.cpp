@@ -69,17 +69,6 @@ private:
         return p;
     }
     QString senderCall(const QString& sender) { return sender == "mod" ? mod : sender == "eve" ? eve : sam; }
-    // A participant of the data session on `call`, named `name`.
-    CParticipant* addDataParticipant(const QString& call, const QString& name)
-    {
-        ParticipantDescriptor d;
-        d.name = name;
-        d.terminalType = TerminalType::Client;
-        d.callGuid = PanoptixClient::CallIdFromText(call);
-        d.clientGuid = QUuid::createUuidV5(QUuid(), call);
-        CParticipant* added = nullptr;
-        return KX::Succeeded(dock()->AddOrUpdateDataParticipant(false, d, added)) ? added : nullptr;
-    }
 
 private slots:
     void initTestCase();
@@ -120,7 +109,7 @@ void TestPz4Commands::initTestCase()
     QCOMPARE(dock()->AddLocalParticipant(own, callId("ownclient"), QStringLiteral("Ann")), KX::S_OK);
     const QPair<QString, const char*> others[] = {{mod, "Mo"}, {sam, "Sam"}, {eve, "Eve"}};
     for (const auto& other : others)
-        QVERIFY(addDataParticipant(other.first, QString::fromLatin1(other.second)));
+        QVERIFY(bed->AddParticipant(other.first, QString::fromLatin1(other.second)));
     // The server's record of the moderator; Sam only says so of himself.
     QCOMPARE(dock()->SetParticipantState(mod, EParticipantState::moderator, true), KX::S_OK);
     bed->window->SlotPXClientCommandReceived(sam, QStringLiteral("s:0000100000000000"), false);
@@ -480,7 +469,7 @@ void TestPz4Commands::endFromTheServer()
 void TestPz4Commands::handLinesInTheChat()
 {
     const QString hal = callId("hal");
-    QVERIFY(addDataParticipant(hal, QStringLiteral("Hal")));
+    QVERIFY(bed->AddParticipant(hal, QStringLiteral("Hal")));
     KxTextBrowser* chat = bed->ui().browserChat;
     chat->clear();
     bed->window->SlotPXMediaRequested(hal, 0x444E4148, false);
@@ -509,7 +498,7 @@ void TestPz4Commands::voiceAnnouncements()
 
     // A caller that is the data participant who just left is not listed again.
     const QString al = callId("al");
-    QVERIFY(addDataParticipant(al, QStringLiteral("Al")));
+    QVERIFY(bed->AddParticipant(al, QStringLiteral("Al")));
     bed->window->SlotPXParticipantLeave(al);
     QVERIFY(!find(al));
     const int before = dock()->OnVoiceCount();
@@ -558,8 +547,8 @@ void TestPz4Commands::endFromAModeratorWhoLeft()
     const QString lea = callId("lea");
     const QString gus = callId("gus");
     // Lea is the host, Gus a guest; both leave.
-    QVERIFY(addDataParticipant(lea, QStringLiteral("Lea")));
-    QVERIFY(addDataParticipant(gus, QStringLiteral("Gus")));
+    QVERIFY(bed->AddParticipant(lea, QStringLiteral("Lea")));
+    QVERIFY(bed->AddParticipant(gus, QStringLiteral("Gus")));
     QCOMPARE(dock()->SetParticipantState(lea, EParticipantState::host, true), KX::S_OK);
     bed->window->SlotPXParticipantLeave(lea);
     bed->window->SlotPXParticipantLeave(gus);

@@ -12,8 +12,10 @@
 
 #include "tests/support/isolatedhome.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QQuickItem>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -39,12 +41,31 @@ private slots:
     void cleanupTestCase();
     void entries_data();
     void entries();
+    void addressStandsWhole_data();
+    void addressStandsWhole();
     void clearWebCache();
     void voiceSwitch();
 
 private:
     // Runs the entry as the user does: the menu opens, the entry is chosen, the button clicked.
     void choose(const QString& entry);
+    // Until the returned guard goes: none of a mixer or a browser is on the path, and the user
+    // named no browser.
+    auto noDesktopPrograms()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", m_emptyPath.path().toUtf8());
+        qunsetenv("BROWSER");
+        return qScopeGuard([path] { qputenv("PATH", path); });
+    }
+    static void keepPicture(QWidget* box, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            box->grab().save(QStringLiteral("%1/entriestell-%2.png")
+                                 .arg(folder, QString(name).replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
+                                                                    QStringLiteral("-"))));
+    }
     QAction* audioSubmenuEntry(int submenu, const QString& text);
 
     std::unique_ptr<Pz4Bed> m_bed;
@@ -146,23 +167,13 @@ void TestPz4EntriesTell::entries()
         m_bed->client()->QEventConnected(callId("own"), true);
         QTRY_VERIFY(m_bed->window->IsConnectedCall());
     }
-    // The desktop's programs: none of a mixer or a browser is on the path, and the user named no
-    // browser.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", m_emptyPath.path().toUtf8());
-    qunsetenv("BROWSER");
-    auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    auto programs = noDesktopPrograms();
 
     // The box as the user sees it, kept under KX_SCREENSHOT_DIR, then answered.
     QStringList shown;
     KxTest::whenBoxShown([&shown](QMessageBox* box) {
         shown << box->text();
-        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            box->grab().save(QStringLiteral("%1/entriestell-%2.png")
-                                 .arg(folder, QString::fromLatin1(QTest::currentDataTag())
-                                                  .replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
-                                                           QStringLiteral("-"))));
+        keepPicture(box, QString::fromLatin1(QTest::currentDataTag()));
         box->button(QMessageBox::Ok)->click();
     });
     choose(entry);
@@ -175,6 +186,70 @@ void TestPz4EntriesTell::entries()
     QVERIFY(m_bed->agent->dialled.isEmpty());
     if (entry == QLatin1String("phoneButton"))
         QVERIFY(!m_bed->ui().dockPhone->isVisible());
+}
+
+void TestPz4EntriesTell::addressStandsWhole_data()
+{
+    QTest::addColumn<QString>("address"); // empty: the What's New entry's own
+    QTest::newRow("What's New") << QString();
+    // The what's-new address carries the system's name, which may be long.
+    QTest::newRow("long system name") << QStringLiteral(
+        "https://portal.example.com:8443/whatsnew?app=pz5&version=5.0.63.26&os=Red%20Hat%20Enterprise%20Linux%20"
+        "Workstation%207.9%20%28Maipo%29");
+}
+
+// Where no browser shows a service page, its address stands whole in the box, on one line within
+// the box and the screen, for the user to select and copy.
+void TestPz4EntriesTell::addressStandsWhole()
+{
+    QFETCH(QString, address);
+    auto programs = noDesktopPrograms();
+    struct Seen
+    {
+        QString text;
+        int lineWidth = 0;
+        QRect line, box;
+        bool onScreen = false;
+        Qt::TextInteractionFlags flags;
+        QString selected;
+    } seen;
+    KxTest::whenBoxShown([&seen](QMessageBox* box) {
+        // The box is laid out again once polished in the running client, and a message box sizes
+        // itself anew then.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &layout);
+        keepPicture(box, QStringLiteral("address-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            seen.text = label->text();
+            seen.lineWidth = label->fontMetrics().horizontalAdvance(seen.text.section(QLatin1Char('\n'), -1));
+            seen.line = QRect(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
+            seen.flags = label->textInteractionFlags();
+            // What a copy takes: the address's line selected as a user drags over it.
+            const int start = seen.text.lastIndexOf(QLatin1Char('\n')) + 1;
+            label->setSelection(start, seen.text.size() - start);
+            seen.selected = label->selectedText();
+        }
+        seen.box = box->rect();
+        seen.onScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (address.isEmpty())
+        choose(QStringLiteral("actionWhatsNew"));
+    else
+        m_bed->window->OpenServicePage(QStringLiteral("What's New"), address);
+    QTRY_VERIFY(!seen.box.isNull());
+    const QString shownAddress = seen.text.section(QLatin1Char('\n'), -1);
+    QVERIFY2(shownAddress.startsWith(QStringLiteral("https://portal.example.com:8443/whatsnew?")), qPrintable(seen.text));
+    if (!address.isEmpty())
+        QCOMPARE(shownAddress, address);
+    // The address's line is as wide as the address, inside the box, and the box on the screen.
+    QVERIFY2(seen.line.width() >= seen.lineWidth,
+             qPrintable(QStringLiteral("%1 pixels of text in %2").arg(seen.lineWidth).arg(seen.line.width())));
+    QVERIFY(seen.box.contains(seen.line));
+    QVERIFY(seen.onScreen);
+    QVERIFY(seen.flags.testFlag(Qt::TextSelectableByMouse) && seen.flags.testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(seen.selected, shownAddress);
 }
 
 // The cache the room view keeps is emptied and the user hears of it.

@@ -50,15 +50,8 @@ private:
         ParticipantListDockWidget* dock = bed.ui().dockParticipants;
         // The window makes the local record when the data call comes up.
         QTRY_VERIFY(dock->LocalParticipant());
-        for (const QString& call : {provider, other}) {
-            ParticipantDescriptor sam;
-            sam.name = call == provider ? QStringLiteral("Sam") : QStringLiteral("Eve");
-            sam.terminalType = TerminalType::Client;
-            sam.callGuid = PanoptixClient::CallIdFromText(call);
-            sam.clientGuid = QUuid::createUuid();
-            CParticipant* added = nullptr;
-            QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, sam, added)));
-        }
+        QVERIFY(bed.AddParticipant(provider, QStringLiteral("Sam")));
+        QVERIFY(bed.AddParticipant(other, QStringLiteral("Eve")));
     }
 
 private slots:

@@ -229,13 +229,8 @@ void TestPz4Moderation::claimedRolesCountForNothing()
     Pz4Bed& bed = *made;
     enter(bed, Session{});
     const QString mal = callId("mal");
-    ParticipantDescriptor d;
-    d.name = QStringLiteral("Mal");
-    d.terminalType = TerminalType::Client;
-    d.callGuid = PanoptixClient::CallIdFromText(mal);
-    d.clientGuid = QUuid::createUuid();
-    CParticipant* claimant = nullptr;
-    QVERIFY(KX::Succeeded(bed.ui().dockParticipants->AddOrUpdateDataParticipant(false, d, claimant)));
+    CParticipant* claimant = bed.AddParticipant(mal, QStringLiteral("Mal"));
+    QVERIFY(claimant);
 
     BoxCollector boxes;
     bed.window->SlotPXClientCommandReceived(mal, QStringLiteral("s:1100101000000000"), false);

@@ -80,19 +80,8 @@ private:
         record.modLim = role.modLim;
         record.voip = role.voice;
         QVERIFY(bed.JoinDataCall(record, own));
-        ParticipantListDockWidget* dock = bed.ui().dockParticipants;
-        QVERIFY(dock->LocalParticipant());
-        for (const QString& call : {sam, mod}) {
-            ParticipantDescriptor who;
-            who.name = call == sam ? QStringLiteral("Sam") : QStringLiteral("Mo");
-            who.terminalType = TerminalType::Client;
-            who.callGuid = PanoptixClient::CallIdFromText(call);
-            who.clientGuid = QUuid::createUuid();
-            CParticipant* added = nullptr;
-            QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, who, added)));
-            if (call == mod)
-                dock->UpdateParticipantState(added, EParticipantState::moderator, true);
-        }
+        QVERIFY(bed.AddParticipant(sam, QStringLiteral("Sam")));
+        QVERIFY(bed.AddParticipant(mod, QStringLiteral("Mo"), true));
         bed.engine->wire.clear();
         if (!setUpNotices.texts.isEmpty())
             qWarning() << "set-up notices:" << setUpNotices.texts;
@@ -262,13 +251,7 @@ void TestPz4SessionEvents::questionShowsTheNameAsWritten()
     Pz4Bed bed;
     enter(bed, Role{true, false, false});
     const QString eve = callId("eve");
-    ParticipantDescriptor who;
-    who.name = kMarkupName;
-    who.terminalType = TerminalType::Client;
-    who.callGuid = PanoptixClient::CallIdFromText(eve);
-    who.clientGuid = QUuid::createUuid();
-    CParticipant* added = nullptr;
-    QVERIFY(KX::Succeeded(bed.ui().dockParticipants->AddOrUpdateDataParticipant(false, who, added)));
+    QVERIFY(bed.AddParticipant(eve, kMarkupName));
     BoxCollector boxes{QMessageBox::No};
     bed.window->SlotPXPresentationRequested(eve, true);
     QCOMPARE(boxes.shown, QStringList{QStringLiteral("Make %1 the presenter").arg(kMarkupName)});

@@ -138,21 +138,11 @@ private:
         record.isHost = host;
         record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
         QVERIFY(bed.JoinDataCall(record, own));
-        ParticipantListDockWidget* dock = bed.ui().dockParticipants;
-        QVERIFY(dock->LocalParticipant());
-        for (const QString& call : {sam, mod}) {
-            ParticipantDescriptor who;
-            who.name = call == sam ? QStringLiteral("Sam") : QStringLiteral("Mo");
-            who.terminalType = TerminalType::Client;
-            who.callGuid = PanoptixClient::CallIdFromText(call);
-            who.clientGuid = QUuid::createUuidV5(QUuid(), call);
-            CParticipant* added = nullptr;
-            QVERIFY(KX::Succeeded(dock->AddOrUpdateDataParticipant(false, who, added)));
-            // Known to the service: a client of the meeting, which the hand queue lists.
-            added->clientClass = 1;
-            (call == sam ? m_sam : m_mod) = added;
-        }
-        dock->UpdateParticipantState(m_mod, EParticipantState::moderator, true);
+        m_sam = bed.AddParticipant(sam, QStringLiteral("Sam"));
+        m_mod = bed.AddParticipant(mod, QStringLiteral("Mo"), true);
+        QVERIFY(m_sam && m_mod);
+        // Known to the service: clients of the meeting, which the hand queue lists.
+        m_sam->clientClass = m_mod->clientClass = 1;
         bed.window->resize(1100, 760);
         bed.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(bed.window));
