@@ -1,7 +1,6 @@
 #include "qml/kxproxywidgets.h"
 
 #include "qml/kxaccountinfo.h"
-#include "qml/kxactionbuttons.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxchatbutton.h"
 #include "qml/kxchatcombobox.h"
@@ -49,18 +48,7 @@ void RegisterProxyWidgetTypes()
     add<KxHandRaiseListWidget>("KxHandRaiseList");
     add<KxHandRaiseCheckBox>("KxHandRaiseCheckBox");
     add<KxRecordedVideosListWidget>("KxRecordedVideosList");
-    add<KxMyRecordedVideosListWidget>("KxMyRecordedVideosList");
     add<KxSessionListWidget>("KxSessionListWidget");
-    add<KxAudioTuningButton>("KxAudioTuningButton");
-    add<KxJoinSessionButton>("KxJoinSessionButton");
-    add<KxAddSessionButton>("KxAddSessionButton");
-    add<KxDisconnectButton>("KxDisconnectButton");
-    add<KxDisconnectAllButton>("KxDisconnectAllButton");
-    add<KxShareStartButton>("KxShareStartButton");
-    add<KxShareResumeButton>("KxShareResumeButton");
-    add<KxSharePauseButton>("KxSharePauseButton");
-    add<KxLockButton>("KxLockButton");
-    add<KxInviteButton>("KxInviteButton");
     add<KxPhoneWidget>("KxPhone");
     add<KxChatButton>("KxChatButton");
     add<KxChatScrollButton>("KxChatScrollButton");

@@ -3,14 +3,9 @@
 namespace KX {
 
 KxRecordedVideosListWidget::KxRecordedVideosListWidget(QQuickItem* parent)
-    : KxRecordedVideosListWidget(QmlWidget::VideoList, parent)
-{
-}
-
-KxRecordedVideosListWidget::KxRecordedVideosListWidget(QmlWidget which, QQuickItem* parent)
     : KxHostedProxy(parent)
 {
-    adopt(which, NoBackground);
+    adopt(QmlWidget::VideoList, NoBackground);
 }
 
 std::optional<QPointF> KxRecordedVideosListWidget::pin(const QPointF& pos) const
@@ -23,11 +18,6 @@ void KxRecordedVideosListWidget::itemResized(const QSizeF& size)
     const bool room = size.height() >= kMinimumHeight;
     if (room != isVisible())
         setVisible(room);
-}
-
-KxMyRecordedVideosListWidget::KxMyRecordedVideosListWidget(QQuickItem* parent)
-    : KxRecordedVideosListWidget(QmlWidget::RecordingList, parent)
-{
 }
 
 } // namespace KX
