@@ -44,6 +44,8 @@ void KxRecordedVideoList::initialize()
     if (Xps* xps = Xps::Instance()) {
         connect(xps, &Xps::SignalXpsStartRecording, this, &KxRecordedVideoList::SlotStartRecording);
         connect(xps, &Xps::SignalXpsStopRecording, this, &KxRecordedVideoList::SlotStopRecording);
+        connect(xps, &Xps::SignalXpsShareRecording, this, &KxRecordedVideoList::SlotShareReplied);
+        connect(xps, &Xps::SignalXpsUpdateRecording, this, &KxRecordedVideoList::SlotRenameReplied);
     }
     if (PanoptixClient* client = PanoptixClient::Instance())
         m_viewer = client->Viewer();
