@@ -197,10 +197,11 @@ void KxRecordedVideoList::ApplyShare(const QString& key, const QString& accessCo
     }
 }
 
-bool KxRecordedVideoList::isSharedTo(const QString& key, const QString& accessCode) const
+bool KxRecordedVideoList::isSharedToCurrentSession(const QString& key) const
 {
     const int at = indexInFullList(key);
-    return at >= 0 && !accessCode.isEmpty() && m_all.at(at).shares.contains(accessCode);
+    const QString code = CurrentAccessCode();
+    return at >= 0 && !code.isEmpty() && m_all.at(at).shares.contains(code);
 }
 
 QString KxRecordedVideoList::NameOf(const QString& key) const

@@ -103,8 +103,8 @@ public slots:
     void toggle(int row);
     void clearSelection();
     bool isRecordingSharedTo(const QString& accessCode) const;
-    // Whether that recording's share list holds the meeting.
-    bool isSharedTo(const QString& key, const QString& accessCode) const;
+    // Whether that recording is shared with the meeting its row's "shared" mark compares.
+    bool isSharedToCurrentSession(const QString& key) const;
     void refreshList() override;
     void refreshListToIncludeTrash();
     void getRecordingsForSession(const QString& accessCode) override;
@@ -143,9 +143,11 @@ private:
     enum class View { All, Room, Trash };
 
     KxRecordedVideoItem Build(const CRecordedSession& r) const;
-    // The selected room of the session list, the code "shared to the current session" means.
+    // The selected room of the session list.
     QString SelectedAccessCode() const;
-    // The meeting the client is in, else the selected room.
+    // The meeting the user is in; empty outside one.
+    QString MeetingAccessCode() const;
+    // What "shared to the current session" compares: the meeting the user is in, else the selected room.
     QString CurrentAccessCode() const;
     static QDate CreatedDate(const QString& text);
     static QDateTime CreatedTime(const QString& text);

@@ -21,11 +21,12 @@ Rectangle {
     property string view: "all"
     // A recording chosen in the list, not on the page.
     property bool listChosen: false
-    // The recording the rename, link and share buttons act on, and whether this meeting has it.
+    // The recording the rename, link and share buttons act on, and whether this meeting has it:
+    // the model's "shared" mark compares the same meeting.
     property string chosenKey: ""
     property bool chosenShared: false
     function refreshChosen() {
-        chosenShared = chosenKey !== "" && meetingCode !== "" && KxMyRecordedVideoListModel.isSharedTo(chosenKey, meetingCode)
+        chosenShared = chosenKey !== "" && meetingCode !== "" && KxMyRecordedVideoListModel.isSharedToCurrentSession(chosenKey)
     }
     readonly property string meetingCode: sessionOptions.isSessionInProgress ? sessionOptions.currentAccessCode() : ""
 
@@ -42,20 +43,19 @@ Rectangle {
         view = which
         listChosen = false
         chosenKey = ""
+        chosenShared = false
         if (toolbarState === "default")
             toolbarState = "disabled"
         applyFilter()
     }
-    onVisibleChanged: if (visible) applyFilter()
-    onMeetingCodeChanged: {
-        if (view === "meeting" && !meetingCode)
-            show("all")
-        refreshChosen()
-    }
+    // Shown again, the list is filtered anew: nothing stays chosen that the rows do not show.
+    onVisibleChanged: if (visible) show(view)
+    // The rows' "shared" marks compare the meeting the user is in: they are built again for the new one.
+    onMeetingCodeChanged: show(view === "meeting" && !meetingCode ? "all" : view)
     Connections {
         target: KxMyRecordedVideoListModel
         function onListLoaded() { panel.applyFilter(); panel.refreshChosen() }
-        function onSelectionCleared() { panel.listChosen = false; panel.chosenKey = "" }
+        function onSelectionCleared() { panel.listChosen = false; panel.chosenKey = ""; panel.chosenShared = false }
         function onDataChanged() { panel.refreshChosen() }
         function onNotice(text) { notice.text = text; noticeTimer.restart() }
     }

@@ -9,6 +9,7 @@
 #include "prefs/options.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxrecordedvideolist.h"
 #include "qml/kxwindowmanager.h"
 #include "sessions/dialogrecord.h"
 #include "sessions/dialogrecordinfo.h"
@@ -23,6 +24,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
@@ -530,8 +532,37 @@ private slots:
             info->Form()->editName->setText(QStringLiteral("Board notes"));
             info->Form()->btnSave->click();
         });
+        // The service answers the rename without a key, as the local service does, and lists the
+        // recording again under its new name and shared.
+        stand.api.SetVariant(QStringLiteral("recorder.updateRecording"), QStringLiteral("unkeyed"));
+        stand.api.SetVariant(QStringLiteral("recorder.getRecordings"), QStringLiteral("renamed"));
+        stand.api.SetVariable(QStringLiteral("CODE"), kCode);
+        QSignalSpy reloaded(bed.window->RecordedVideoListModel(), &KX::KxRecordedVideoList::listLoaded);
         Click(View(bed), rename);
         QTRY_COMPARE(told(), QStringLiteral("The recording is renamed \"Board notes\"."));
+        // Right after the reply and after the list came again: the row has its new name, is still
+        // chosen and shared, and the button offers what the row shows.
+        const auto rowStays = [&] {
+            const auto firstName = [panel] {
+                const QList<QQuickItem*> rows = Shown(panel, QStringLiteral("recordingRow"));
+                return rows.isEmpty() ? QString() : rows.at(0)->property("name").toString();
+            };
+            QTRY_COMPARE(firstName(), QStringLiteral("Board notes"));
+            const QList<QQuickItem*> rows = Shown(panel, QStringLiteral("recordingRow"));
+            QCOMPARE(rows.size(), 1);
+            QVERIFY(rows.at(0)->property("toggled").toBool());
+            QVERIFY(rows.at(0)->property("shared").toBool());
+            QCOMPARE(share->property("label").toString(), QStringLiteral("Unshare"));
+            QVERIFY(rename->isEnabled() && share->isEnabled());
+        };
+        rowStays();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(reloaded.count() > 0);
+        rowStays();
+        if (QTest::currentTestFailed())
+            return;
+        shot(bed.window, QStringLiteral("viewplaces-recording-renamed.png"));
         const auto renames = [&stand] {
             QStringList names;
             for (const RecordedRequest& request : stand.Commands())
