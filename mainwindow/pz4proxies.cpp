@@ -77,7 +77,6 @@ QWidget* pz4::TakeWidget(QmlWidget which)
         return nullptr;
     switch (which) {
     case QmlWidget::Phone: return ui.dockWidgetContentsPhone;
-    case QmlWidget::VideoList: return ui.listVideos;
     case QmlWidget::AutoAcceptCheckBox: return TakeFromProxy(which, ui.chkAutoAccept);
     case QmlWidget::ChatToLabel: return TakeFromProxy(which, ui.lblChat);
     case QmlWidget::ChatComboBox: return TakeFromProxy(which, ui.cmbChatTo);

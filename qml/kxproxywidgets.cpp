@@ -16,7 +16,6 @@
 #include "qml/kxphonewidget.h"
 #include "qml/kxrecordedvideoslider.h"
 #include "qml/kxrecordingoptions.h"
-#include "qml/kxrecordedvideoslistwidget.h"
 #include "qml/kxsessionlistwidget.h"
 #include "qml/kxsessionoptions.h"
 #include "qml/kxsharedscreen.h"
@@ -47,7 +46,6 @@ void RegisterProxyWidgetTypes()
     add<KxParticipantListWidget>("KxParticipantList");
     add<KxHandRaiseListWidget>("KxHandRaiseList");
     add<KxHandRaiseCheckBox>("KxHandRaiseCheckBox");
-    add<KxRecordedVideosListWidget>("KxRecordedVideosList");
     add<KxSessionListWidget>("KxSessionListWidget");
     add<KxPhoneWidget>("KxPhone");
     add<KxChatButton>("KxChatButton");

@@ -30,7 +30,6 @@ enum class QmlWidget {
     ParticipantList,
     HandRaiseList,
     AutoAcceptCheckBox,
-    VideoList,
     SessionList,
     Phone,
     ChatToLabel,

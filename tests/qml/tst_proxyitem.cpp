@@ -54,8 +54,7 @@ void TestProxyItem::initTestCase()
     m_board = std::make_unique<TestWhiteboard>();
     m_host->whiteboard = m_board.get();
     m_host->AddMainWindowWidgets();
-    // Two lists in the bar of the view: proxies with nothing of their own but the embedding.
-    m_host->Add(QmlWidget::VideoList, new QTableView);
+    // A list in the bar of the view: a proxy with nothing of its own but the embedding.
     m_host->Add(QmlWidget::SessionList, new QTableView);
     m_view = LoadView(QStringLiteral("TestView.qml"));
     QVERIFY(m_view);
@@ -95,7 +94,7 @@ void TestProxyItem::geometryTable()
     m_view->grabFramebuffer();
 
     const QList<KxProxyItem*> proxies = Proxies();
-    QCOMPARE(proxies.size(), 11);
+    QCOMPARE(proxies.size(), 10);
     for (KxProxyItem* proxy : proxies) {
         QWidget* widget = proxy->widget();
         const QString name = proxy->objectName();

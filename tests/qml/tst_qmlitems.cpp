@@ -103,7 +103,6 @@ private slots:
     void cursorAreaPushesAndPops();
     void cursorAreaPictures();
     void comboBoxMenuFollowsItsItems();
-    void videoListHidesWhenSqueezed();
     void sessionListAccessCode();
     void localHandAnnouncements();
     void videoSliderFollowsPlayback();
@@ -129,7 +128,6 @@ void TestQmlItems::initTestCase()
     model->appendRow(new QStandardItem(QStringLiteral("61150203")));
     auto* sessions = m_host->Add(QmlWidget::SessionList, new QTableView);
     sessions->setModel(model);
-    m_host->Add(QmlWidget::VideoList, new QTableView);
     m_view = LoadView(QStringLiteral("ItemsView.qml"), QSize(700, 400));
     QVERIFY(m_view);
     m_view->show();
@@ -237,18 +235,6 @@ void TestQmlItems::comboBoxMenuFollowsItsItems()
     });
     box.showPopup();
     QCOMPARE(box.currentIndex(), 2);
-}
-
-void TestQmlItems::videoListHidesWhenSqueezed()
-{
-    auto* list = Proxy("videoList");
-    QVERIFY(list->widget()->isVisible());
-    list->setHeight(19.9);
-    QVERIFY(!list->isVisible());
-    QVERIFY(!list->widget()->isVisible());
-    list->setHeight(20);
-    QVERIFY(list->isVisible());
-    QVERIFY(list->widget()->isVisible());
 }
 
 void TestQmlItems::sessionListAccessCode()

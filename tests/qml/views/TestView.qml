@@ -77,7 +77,6 @@ Rectangle {
         x: 280
         y: 60
         spacing: 6
-        KxRecordedVideosList { objectName: "videoList"; width: 60; height: 28 }
         KxSessionListWidget { objectName: "sessionList"; width: 60; height: 28; visible: true }
     }
 
