@@ -57,6 +57,16 @@ Rectangle {
         function onListLoaded() { panel.applyFilter(); panel.refreshChosen() }
         function onSelectionCleared() { panel.listChosen = false; panel.chosenKey = ""; panel.chosenShared = false }
         function onDataChanged() { panel.refreshChosen() }
+        // A removed row may be the chosen one: the buttons then act on the next chosen row, or on none.
+        function onRowsRemoved() {
+            if (!panel.listChosen)
+                return
+            panel.chosenKey = KxMyRecordedVideoListModel.currentKey()
+            panel.listChosen = panel.chosenKey !== ""
+            if (!panel.listChosen && panel.toolbarState === "default")
+                panel.toolbarState = "disabled"
+            panel.refreshChosen()
+        }
         function onNotice(text) { notice.text = text; noticeTimer.restart() }
     }
 

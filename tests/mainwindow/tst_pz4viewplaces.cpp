@@ -579,6 +579,17 @@ private slots:
         });
         Click(View(bed), rename);
         QTRY_VERIFY(told().startsWith(QStringLiteral("The recording could not be renamed: ")));
+
+        // Removed, the recording leaves the list, and the buttons have nothing to act on.
+        stand.api.SetVariant(QStringLiteral("recorder.deleteRecording"), QStringLiteral("unkeyed"));
+        {
+            BoxCollector yes;
+            Click(View(bed), Item(panel, QStringLiteral("recordingsRemove")));
+            QTRY_VERIFY(Shown(panel, QStringLiteral("recordingRow")).isEmpty());
+        }
+        QVERIFY(!rename->isEnabled() && !link->isEnabled() && !share->isEnabled());
+        QVERIFY(!Item(panel, QStringLiteral("recordingPlay"))->isEnabled());
+        QCOMPARE(share->property("label").toString(), QStringLiteral("Share"));
     }
 
     // The bar's Invite opens the invitation wizard for the meeting the user is in.
