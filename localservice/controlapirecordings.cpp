@@ -16,6 +16,7 @@ XmlReply Entry(const ServiceStore::Recording& r)
     entry.Add("h", r.key).Add("n", r.name).Add("d", r.description).Add("ac", r.accessCode);
     entry.Add("t", qMax<qint64>(0, r.durationSecs)).Add("cr", r.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     entry.Flag("o", true).Flag("hd", true).Flag("hv", false).Flag("mp", false);
+    entry.Add("shares", r.shares.join(QLatin1Char(',')));
     return entry;
 }
 
@@ -97,7 +98,19 @@ void ControlApi::AddRecordingCommands()
         return XmlReply();
     });
     m_commands.insert(QStringLiteral("recorder.updateDurations"), [](const HttpRequest&, const Caller&) { return XmlReply(); });
-    m_commands.insert(QStringLiteral("recorder.shareRecording"), [](const HttpRequest&, const Caller&) { return XmlReply(); });
+    m_commands.insert(QStringLiteral("recorder.shareRecording"), [this, mine](const HttpRequest& request, const Caller& caller) {
+        ServiceStore::Recording* recording = mine(request, caller);
+        if (!recording)
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No such recording of yours."));
+        const QString code = request.Value(QStringLiteral("ac"));
+        if (!m_store.MeetingByCode(code))
+            return XmlReply::Error(HttpReply::kNotFound, QStringLiteral("No meeting has that access code."));
+        recording->shares.removeAll(code);
+        if (request.Value(QStringLiteral("b")) != QLatin1String("false"))
+            recording->shares.append(code);
+        m_store.Save();
+        return XmlReply();
+    });
     m_commands.insert(QStringLiteral("recorder.play"), [this, mine](const HttpRequest& request, const Caller& caller) {
         const ServiceStore::Recording* recording = mine(request, caller);
         const ServiceStore::Meeting* meeting = m_store.MeetingByCode(request.Value(QStringLiteral("p")));

@@ -100,7 +100,8 @@ bool ServiceStore::Open(const QString& folder, QString* error)
         const QJsonObject o = v.toObject();
         m_recordings.append({Text(o, "key"), Text(o, "accessCode"), Text(o, "owner"), Text(o, "name"),
                              Text(o, "description"), QDateTime::fromString(Text(o, "started"), Qt::ISODate),
-                             qint64(o.value(QLatin1String("duration")).toDouble(-1))});
+                             qint64(o.value(QLatin1String("duration")).toDouble(-1)),
+                             o.value(QLatin1String("shares")).toVariant().toStringList()});
     }
     for (const QJsonValue& v : root.value(QLatin1String("files")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -139,7 +140,8 @@ bool ServiceStore::Save()
     for (const Recording& r : qAsConst(m_recordings))
         recordings.append(QJsonObject{{"key", r.key}, {"accessCode", r.accessCode}, {"owner", r.owner}, {"name", r.name},
                                       {"description", r.description}, {"started", r.started.toString(Qt::ISODate)},
-                                      {"duration", double(r.durationSecs)}});
+                                      {"duration", double(r.durationSecs)},
+                                      {"shares", QJsonArray::fromStringList(r.shares)}});
     QJsonArray files;
     for (const File& f : qAsConst(m_files))
         files.append(QJsonObject{{"id", double(f.id)}, {"handle", f.handle}, {"key", f.key}, {"owner", f.owner},
@@ -276,7 +278,7 @@ QList<ServiceStore::Meeting> ServiceStore::MeetingsOf(const QString& owner) cons
 ServiceStore::Recording& ServiceStore::StartRecording(const QString& accessCode, const QString& owner,
                                                       const QString& name, const QString& description)
 {
-    m_recordings.append({NewRecordingNumber(), accessCode, owner, name, description, QDateTime::currentDateTimeUtc(), -1});
+    m_recordings.append({NewRecordingNumber(), accessCode, owner, name, description, QDateTime::currentDateTimeUtc(), -1, {}});
     Save();
     return m_recordings.last();
 }

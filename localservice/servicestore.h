@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the local service keeps under its folder: the accounts (with salted password digests), the
 // meetings, the recordings and the files people uploaded. One JSON file, written whole and
@@ -47,6 +48,7 @@ public:
         QString description;
         QDateTime started;
         qint64 durationSecs = -1; // -1 while it runs
+        QStringList shares;       // the access codes of the meetings it is shared with
     };
     struct File
     {

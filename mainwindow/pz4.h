@@ -583,7 +583,6 @@ public slots:
     void SlotActionPhone();
     void SlotShowHandRaiseList(bool show);
     void SlotTuneGUI();
-    QWidget* SlotTakeAudioTuningButton();
     void SlotResizeNow();
     void SlotUpdateQmlView();
     void SlotMenuBarClicked();
@@ -601,7 +600,6 @@ private:
     QWidget* TakeFromProxy(KX::QmlWidget which, QWidget* widget);
     QWidget* TakeStatusBar();
     QWidget* TakeSessionList();
-    QWidget* TakeRecordingList();
     void Embed(KX::QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget);
     // Records the proxy's size, takes the widget into it and gives both that size back.
     void DockInto(KX::QmlWidget which, QWidget* widget);

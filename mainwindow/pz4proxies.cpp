@@ -77,17 +77,6 @@ QWidget* pz4::TakeWidget(QmlWidget which)
         return nullptr;
     switch (which) {
     case QmlWidget::Phone: return ui.dockWidgetContentsPhone;
-    case QmlWidget::VideoList: return ui.listVideos;
-    case QmlWidget::AudioTuningButton: return SlotTakeAudioTuningButton();
-    case QmlWidget::JoinSessionButton: return actionButtons[JoinButton];
-    case QmlWidget::AddSessionButton: return actionButtons[AddMeetingButton];
-    case QmlWidget::DisconnectButton: return actionButtons[DisconnectButton];
-    case QmlWidget::DisconnectAllButton: return actionButtons[DisconnectAllButton];
-    case QmlWidget::ShareStartButton: return actionButtons[ShareStartButton];
-    case QmlWidget::ShareResumeButton: return actionButtons[ShareResumeButton];
-    case QmlWidget::SharePauseButton: return actionButtons[SharePauseButton];
-    case QmlWidget::LockButton: return actionButtons[LockButton];
-    case QmlWidget::InviteButton: return actionButtons[InviteButton];
     case QmlWidget::AutoAcceptCheckBox: return TakeFromProxy(which, ui.chkAutoAccept);
     case QmlWidget::ChatToLabel: return TakeFromProxy(which, ui.lblChat);
     case QmlWidget::ChatComboBox: return TakeFromProxy(which, ui.cmbChatTo);
@@ -98,7 +87,6 @@ QWidget* pz4::TakeWidget(QmlWidget which)
     case QmlWidget::HandRaiseList: return TakeFromProxy(which, ui.listHandRaise);
     case QmlWidget::ParticipantList: return TakeFromProxy(which, ui.listParticipants);
     case QmlWidget::SessionList: return TakeSessionList();
-    case QmlWidget::RecordingList: return TakeRecordingList();
     case QmlWidget::StatusBar: return TakeStatusBar();
     }
     return nullptr;
@@ -112,11 +100,6 @@ QWidget* pz4::TakeStatusBar()
     return ui.statusBar;
 }
 
-QWidget* pz4::SlotTakeAudioTuningButton()
-{
-    return actionButtons[AudioTuningButton];
-}
-
 // The table stays the same object: the session list model and the window's own connections
 // follow its signals, which a new table would not carry.
 QWidget* pz4::TakeSessionList()
@@ -126,14 +109,6 @@ QWidget* pz4::TakeSessionList()
     if (ui.dockSessions && ui.dockSessions->TableView() != ui.listSessions)
         ui.dockSessions->SetTableView(ui.listSessions);
     return ui.listSessions;
-}
-
-QWidget* pz4::TakeRecordingList()
-{
-    // The start-up wiring bound the hand-raise dock to its own list and check box; they stay.
-    if (ui.dockHandRaise)
-        ui.dockHandRaise->SetParticipantList(ui.dockParticipants);
-    return ui.listRecordings;
 }
 
 // Letting go of a widget hides it: it shows in its new proxy as it showed before.

@@ -112,6 +112,7 @@ public:
     void EnableWbToolTips(bool enabled) override;
     void RepaintWhiteboard() override;
     void ShowJoinMeeting() override;
+    void InviteAction() override;
     void PlayTest() override;
     void MuteAllAction(bool mute) override;
     void PreferencesAction() override;

@@ -222,6 +222,12 @@ void pz4QmlHost::SetWhiteboardEnabled(bool enabled)
     m_window->whiteboardEnabled = enabled;
 }
 
+// The bar's button, as the window's own invite button: whatever the invite action's state.
+void pz4QmlHost::InviteAction()
+{
+    m_window->SlotActionInvite();
+}
+
 void pz4QmlHost::PhoneAction()
 {
     if (m_window->ui.actionPhone)

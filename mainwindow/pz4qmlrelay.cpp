@@ -28,7 +28,6 @@ const std::initializer_list<const char*> kRelayedQmlSignals = {
     "SignalValidateFail()",
     "SignalValidateSuccess()",
     "SignalPresentationGranted(bool)",
-    "SignalAddedAudioTuningButton()",
     "SignalAudioDevicesChanged()",
     "SignalPlaybackStarted(bool)",
     "SignalIsMinimized(bool)",

@@ -1,7 +1,6 @@
 #include "qml/kxproxywidgets.h"
 
 #include "qml/kxaccountinfo.h"
-#include "qml/kxactionbuttons.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxchatbutton.h"
 #include "qml/kxchatcombobox.h"
@@ -17,7 +16,6 @@
 #include "qml/kxphonewidget.h"
 #include "qml/kxrecordedvideoslider.h"
 #include "qml/kxrecordingoptions.h"
-#include "qml/kxrecordedvideoslistwidget.h"
 #include "qml/kxsessionlistwidget.h"
 #include "qml/kxsessionoptions.h"
 #include "qml/kxsharedscreen.h"
@@ -48,19 +46,7 @@ void RegisterProxyWidgetTypes()
     add<KxParticipantListWidget>("KxParticipantList");
     add<KxHandRaiseListWidget>("KxHandRaiseList");
     add<KxHandRaiseCheckBox>("KxHandRaiseCheckBox");
-    add<KxRecordedVideosListWidget>("KxRecordedVideosList");
-    add<KxMyRecordedVideosListWidget>("KxMyRecordedVideosList");
     add<KxSessionListWidget>("KxSessionListWidget");
-    add<KxAudioTuningButton>("KxAudioTuningButton");
-    add<KxJoinSessionButton>("KxJoinSessionButton");
-    add<KxAddSessionButton>("KxAddSessionButton");
-    add<KxDisconnectButton>("KxDisconnectButton");
-    add<KxDisconnectAllButton>("KxDisconnectAllButton");
-    add<KxShareStartButton>("KxShareStartButton");
-    add<KxShareResumeButton>("KxShareResumeButton");
-    add<KxSharePauseButton>("KxSharePauseButton");
-    add<KxLockButton>("KxLockButton");
-    add<KxInviteButton>("KxInviteButton");
     add<KxPhoneWidget>("KxPhone");
     add<KxChatButton>("KxChatButton");
     add<KxChatScrollButton>("KxChatScrollButton");

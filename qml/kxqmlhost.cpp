@@ -122,6 +122,7 @@ void KxQmlHost::SetWbPasteEnabled(bool) {}
 void KxQmlHost::EnableWbToolTips(bool) {}
 void KxQmlHost::RepaintWhiteboard() {}
 void KxQmlHost::ShowJoinMeeting() {}
+void KxQmlHost::InviteAction() {}
 void KxQmlHost::PhoneAction() {}
 void KxQmlHost::PlayTest() {}
 void KxQmlHost::MuteAllAction(bool) {}

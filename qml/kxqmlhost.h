@@ -30,19 +30,7 @@ enum class QmlWidget {
     ParticipantList,
     HandRaiseList,
     AutoAcceptCheckBox,
-    VideoList,
-    RecordingList,
     SessionList,
-    AudioTuningButton,
-    JoinSessionButton,
-    AddSessionButton,
-    DisconnectButton,
-    DisconnectAllButton,
-    ShareStartButton,
-    ShareResumeButton,
-    SharePauseButton,
-    LockButton,
-    InviteButton,
     Phone,
     ChatToLabel,
     ChatComboBox,
@@ -195,6 +183,8 @@ public:
     virtual void RepaintWhiteboard();
     // Menu and dialog actions of the window.
     virtual void ShowJoinMeeting();
+    // The invitation wizard, for the meeting the user is in or one of his rooms.
+    virtual void InviteAction();
     virtual void PlayTest();
     virtual void MuteAllAction(bool mute);
     virtual void PreferencesAction();
@@ -235,7 +225,6 @@ signals:
     void SignalPresenterChanged();
     void SignalLocalParticipantHandGranted(bool granted);
     void SignalParticipantCountChanged();
-    void SignalAddedAudioTuningButton();
     void SignalAudioDevicesChanged();
     void SignalPlaybackStarted(bool started);
     void SignalIsPlayingRecordingChanged(bool playing);

@@ -69,7 +69,24 @@ void KxRecordedVideoList::renameCurrent()
     CRecordedSession record = Request(key);
     if (m_table)
         m_table->GetRecording(key, &record);
-    m_dialog->SlotEditSession(record);
+    // Fails when the user cancels the dialog: then nothing was sent and nothing is told.
+    if (Succeeded(m_dialog->SlotEditSession(record)))
+        ++m_renamesSent;
+}
+
+void KxRecordedVideoList::SlotRenameReplied(bool success, const CRecordedSession& recording)
+{
+    if (m_renamesSent <= 0)
+        return;
+    --m_renamesSent;
+    const Xps* xps = Xps::Instance();
+    const QString reason = xps ? xps->GetLastErrorText() : QString();
+    if (success)
+        emit notice(tr("The recording is renamed \"%1\".").arg(recording.name));
+    else if (reason.isEmpty())
+        emit notice(tr("The recording could not be renamed: the service did not answer."));
+    else
+        emit notice(tr("The recording could not be renamed: %1").arg(reason));
 }
 
 void KxRecordedVideoList::playCurrent()
@@ -147,7 +164,10 @@ QString KxRecordedVideoList::shareLink(const QString& key)
     if (askYesNo(tr("You can share this recorded session via the following link: %1\n\nCopy the Link to the Clipboard?")
                      .arg(link),
                  nullptr, true, true))
+    {
         QGuiApplication::clipboard()->setText(link, QClipboard::Clipboard);
+        emit notice(tr("The link is on the clipboard: %1").arg(link));
+    }
     return link;
 }
 
@@ -155,6 +175,11 @@ void KxRecordedVideoList::shareRecordingTo(const QString& key, const QString& ac
 {
     if (Xps* xps = Xps::Instance())
         xps->ShareRecording(accessCode, key, share);
+    ApplyShare(key, accessCode, share);
+}
+
+void KxRecordedVideoList::ApplyShare(const QString& key, const QString& accessCode, bool share)
+{
     const auto apply = [&](KxRecordedVideoItem& item) {
         item.isSharedToCurrentSession = share;
         if (!share)
@@ -170,6 +195,36 @@ void KxRecordedVideoList::shareRecordingTo(const QString& key, const QString& ac
         apply(m_shown[row]);
         emit dataChanged(index(row), index(row));
     }
+}
+
+bool KxRecordedVideoList::isSharedToCurrentSession(const QString& key) const
+{
+    const int at = indexInFullList(key);
+    const QString code = CurrentAccessCode();
+    return at >= 0 && !code.isEmpty() && m_all.at(at).shares.contains(code);
+}
+
+QString KxRecordedVideoList::NameOf(const QString& key) const
+{
+    const int at = indexInFullList(key);
+    return at >= 0 && !m_all.at(at).name.isEmpty() ? m_all.at(at).name : key;
+}
+
+// The list showed the share at once; a refusal takes it back, and either way the user hears.
+void KxRecordedVideoList::SlotShareReplied(bool success, const QString& accessCode, const QString& key, bool share)
+{
+    const QString name = NameOf(key);
+    if (success) {
+        emit notice(share ? tr("\"%1\" is shared with the meeting %2.").arg(name, accessCode)
+                          : tr("\"%1\" is no longer shared with the meeting %2.").arg(name, accessCode));
+        return;
+    }
+    ApplyShare(key, accessCode, !share);
+    const Xps* xps = Xps::Instance();
+    const QString reason = xps && !xps->GetLastErrorText().isEmpty() ? xps->GetLastErrorText()
+                                                                     : tr("the service did not answer.");
+    emit notice(share ? tr("\"%1\" could not be shared: %2").arg(name, reason)
+                      : tr("\"%1\" could not be unshared: %2").arg(name, reason));
 }
 
 void KxRecordedVideoList::recordSession()

@@ -3,6 +3,7 @@
 #include "core/services/textutils.h"
 #include "qml/kxqmlhost.h"
 #include "qml/kxsessionlist.h"
+#include "qml/kxsessionoptions.h"
 #include "server/xps.h"
 #include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
@@ -44,6 +45,8 @@ void KxRecordedVideoList::initialize()
     if (Xps* xps = Xps::Instance()) {
         connect(xps, &Xps::SignalXpsStartRecording, this, &KxRecordedVideoList::SlotStartRecording);
         connect(xps, &Xps::SignalXpsStopRecording, this, &KxRecordedVideoList::SlotStopRecording);
+        connect(xps, &Xps::SignalXpsShareRecording, this, &KxRecordedVideoList::SlotShareReplied);
+        connect(xps, &Xps::SignalXpsUpdateRecording, this, &KxRecordedVideoList::SlotRenameReplied);
     }
     if (PanoptixClient* client = PanoptixClient::Instance())
         m_viewer = client->Viewer();
@@ -130,10 +133,18 @@ QString KxRecordedVideoList::SelectedAccessCode() const
     return rooms ? rooms->currentRoomAccessCode() : QString();
 }
 
+// The meeting the panel's Share acts on, as the session options name it.
+QString KxRecordedVideoList::MeetingAccessCode() const
+{
+    if (const auto* options = qobject_cast<const KxSessionOptions*>(m_host ? m_host->SessionOptions() : nullptr))
+        return options->isSessionInProgress() ? options->currentAccessCode() : QString();
+    const PanoptixClient* client = PanoptixClient::Instance();
+    return client ? client->AccessCode() : QString();
+}
+
 QString KxRecordedVideoList::CurrentAccessCode() const
 {
-    const PanoptixClient* client = PanoptixClient::Instance();
-    const QString inMeeting = client ? client->AccessCode() : QString();
+    const QString inMeeting = MeetingAccessCode();
     return inMeeting.isEmpty() ? SelectedAccessCode() : inMeeting;
 }
 
@@ -177,8 +188,8 @@ void KxRecordedVideoList::SlotSessionAdded(const CRecordedSession* r)
     KxRecordedVideoItem item = Build(*r);
     const int at = indexInFullList(item.key);
     if (at < 0) {
-        const QString selected = SelectedAccessCode();
-        item.isSharedToCurrentSession = !selected.isEmpty() && item.shares.contains(selected);
+        const QString current = CurrentAccessCode();
+        item.isSharedToCurrentSession = !current.isEmpty() && item.shares.contains(current);
         const bool newer = !m_all.isEmpty() && CreatedTime(m_all.first().createdDate) < CreatedTime(item.createdDate);
         m_all.insert(newer ? 0 : m_all.size(), item);
         return;
@@ -213,7 +224,10 @@ void KxRecordedVideoList::SlotSessionUpdated(const CRecordedSession* r)
     if (at < 0)
         return;
     KxRecordedVideoItem item = Build(*r);
+    // A rename reply carries the table's record, which predates the shares the user made since the
+    // list was loaded: the shares stay as this list knows them.
     item.isSharedToCurrentSession = m_all.at(at).isSharedToCurrentSession;
+    item.shares = m_all.at(at).shares;
     Store(at, item);
     Reapply();
 }
@@ -277,13 +291,35 @@ void KxRecordedVideoList::SlotStartRecording(bool ok, const CRecordedSession& r)
     Reapply();
 }
 
+// The view filters again on listLoaded(), which leaves no row toggled: the rows the user had chosen
+// are chosen again where the view still shows them, and a choice that is gone is told as cleared.
 void KxRecordedVideoList::SlotListLoaded()
 {
     if (m_skipNextListLoaded) {
         m_skipNextListLoaded = false;
         return;
     }
+    QStringList chosen;
+    for (const KxRecordedVideoItem& item : qAsConst(m_shown))
+        if (item.isToggled)
+            chosen << item.key;
+    const QString anchor = m_anchor >= 0 && m_anchor < m_shown.size() ? m_shown.at(m_anchor).key : QString();
     emit listLoaded();
+    if (chosen.isEmpty())
+        return;
+    bool kept = false;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (!chosen.contains(m_shown.at(row).key))
+            continue;
+        kept = true;
+        if (!m_shown.at(row).isToggled)
+            Flip(row);
+    }
+    if (!kept) {
+        clearSelection();
+        return;
+    }
+    m_anchor = anchor.isEmpty() ? -1 : ShownRow(anchor);
 }
 
 void KxRecordedVideoList::SlotClearSessions()
@@ -329,7 +365,7 @@ void KxRecordedVideoList::Show(const QVector<KxRecordedVideoItem>& rows)
 QVector<KxRecordedVideoItem> KxRecordedVideoList::ViewRows() const
 {
     QVector<KxRecordedVideoItem> rows;
-    const QString code = m_view == View::All ? SelectedAccessCode() : m_view == View::Room ? m_room : CurrentAccessCode();
+    const QString code = m_view == View::Room ? m_room : CurrentAccessCode();
     for (KxRecordedVideoItem item : m_all) {
         const bool shared = item.shares.contains(code);
         bool shown = false;

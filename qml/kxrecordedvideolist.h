@@ -82,7 +82,7 @@ public:
     void setCurrentIndex(int index) { m_currentIndex = index; }
     // The current recording: the current row when it is toggled, else the first toggled row,
     // which becomes current; empty without one.
-    QString currentKey();
+    Q_INVOKABLE QString currentKey();
     int indexInFullList(const QString& key) const;
     const QVector<KxRecordedVideoItem>& fullList() const { return m_all; }
     QString recordingKey() const { return m_recordingKey; }
@@ -93,6 +93,8 @@ public:
 signals:
     void listLoaded();
     void selectionCleared();
+    // What became of the user's rename, share or link copy, for the panel to tell.
+    void notice(const QString& text);
 
 public slots:
     void filterList(const QString& text);
@@ -101,6 +103,8 @@ public slots:
     void toggle(int row);
     void clearSelection();
     bool isRecordingSharedTo(const QString& accessCode) const;
+    // Whether that recording is shared with the meeting its row's "shared" mark compares.
+    bool isSharedToCurrentSession(const QString& key) const;
     void refreshList() override;
     void refreshListToIncludeTrash();
     void getRecordingsForSession(const QString& accessCode) override;
@@ -132,14 +136,18 @@ private slots:
     void SlotStartRecording(bool ok, const CRecordedSession& r);
     void SlotStopRecording(bool ok, const CRecordedSession& r);
     void SlotDelayedPlayRecordingIntoSession();
+    void SlotShareReplied(bool success, const QString& accessCode, const QString& key, bool share);
+    void SlotRenameReplied(bool success, const CRecordedSession& recording);
 
 private:
     enum class View { All, Room, Trash };
 
     KxRecordedVideoItem Build(const CRecordedSession& r) const;
-    // The selected room of the session list, the code "shared to the current session" means.
+    // The selected room of the session list.
     QString SelectedAccessCode() const;
-    // The meeting the client is in, else the selected room.
+    // The meeting the user is in; empty outside one.
+    QString MeetingAccessCode() const;
+    // What "shared to the current session" compares: the meeting the user is in, else the selected room.
     QString CurrentAccessCode() const;
     static QDate CreatedDate(const QString& text);
     static QDateTime CreatedTime(const QString& text);
@@ -154,6 +162,9 @@ private:
     void Reapply();
     int ShownRow(const QString& key) const;
     void Flip(int row);
+    // The share flag and list of the recording's item and shown row, as shareRecordingTo sets them.
+    void ApplyShare(const QString& key, const QString& accessCode, bool share);
+    QString NameOf(const QString& key) const;
     // The request records of the server's recording commands: only the key.
     static CRecordedSession Request(const QString& key);
 
@@ -174,6 +185,8 @@ private:
     bool m_recordingStopped = false;
     // A stop was sent and its reply is not in: a second stop sends nothing.
     bool m_stopSent = false;
+    // Renames the user sent from the views and whose replies are still to come.
+    int m_renamesSent = 0;
     bool m_skipNextListLoaded = false;
     QString m_lastRestoredKey;
     int m_delayedPlayMs = kDelayedPlayMs;

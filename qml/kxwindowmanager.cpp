@@ -733,6 +733,12 @@ void KxWindowManager::showJoinMeeting()
         m_host->ShowJoinMeeting();
 }
 
+void KxWindowManager::showInviteWizard()
+{
+    if (m_host)
+        m_host->InviteAction();
+}
+
 // The phone panel is no part of the views: the window's Call action shows or hides it.
 void KxWindowManager::showPhone()
 {

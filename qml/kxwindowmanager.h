@@ -178,6 +178,7 @@ public slots:
     void showFileManager();
     void showInfoDialog();
     void showJoinMeeting();
+    void showInviteWizard();
     void showPhone();
     void showAudioTuningWizardDialog();
     void hideAudioTuningWizardDialog();

@@ -150,6 +150,8 @@ public:
     bool ResetAccountNotice();
     bool ShowAccountNotActive(bool force);
     int GetLastErrorCode() const { return m_lastErrorCode; }
+    // The service's reason for the last failed reply, as it gave it; empty after a success.
+    QString GetLastErrorText() const { return m_lastErrorText; }
     const CAccountInfo& GetAccount() const { return m_account; }
     // The signed-in account: the one the preferences keep, else the newest client's, else none.
     static CAccountInfo CurrentAccount();
@@ -371,6 +373,7 @@ signals:
     void SignalXpsUpdateRecording(bool success, const CRecordedSession& recording);
     void SignalXpsUpdateRecordingDurations(bool success, bool all);
     void SignalXpsPlayRecordingIntoSession(bool success, const QString& accessCode, const QString& key);
+    void SignalXpsShareRecording(bool success, const QString& accessCode, const QString& key, bool share);
     void SignalXpsGetVideos(bool success, const CRecordedSessionVector& videos);
     void SignalXpsGetRecordings(bool success, const CRecordedSessionVector& recordings);
     void SignalXpsTestNetwork(bool passed, const QString& errorMessage, const QString& context, bool& keep);
@@ -484,6 +487,7 @@ private:
     int m_speedTestMaxMs = 30000;
 
     int m_lastErrorCode = -1;
+    QString m_lastErrorText;
     QUrl m_webServerUrl;
     QString m_fileServerHost;
     QString m_fileServerIp;

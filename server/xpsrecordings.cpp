@@ -88,7 +88,7 @@ HRESULT Xps::ShareRecording(const QString& accessCode, const QString& key, bool 
 {
     return SendCommand(QStringLiteral("recorder.shareRecording"),
                        QStringLiteral("&ac=%1&key=%2&b=%3").arg(PercentEncode(accessCode), PercentEncode(key), TrueFalse(share)),
-                       kShareRecordingId, nullptr, QVariant(0));
+                       kShareRecordingId, nullptr, QVariantList{accessCode, key, share});
 }
 
 HRESULT Xps::GetVideos(QObject* requester)
@@ -171,9 +171,12 @@ void Xps::HandleRecordingReply(int requestId, const Reply& reply)
     case kDeleteRecordingId:
     case kUpdateRecordingId: {
         CRecordedSession recording = SentRecording(reply.userData);
-        // A failure says nothing about the recording: it keeps the key it had.
-        if (ok)
-            recording.key = ReadTagText(QStringLiteral("key"), reply.body);
+        // A failure says nothing about the recording: it keeps the key it had. So does a rename
+        // or delete whose reply names no key, so that the lists can still find the recording.
+        const QString replied = ok ? ReadTagText(QStringLiteral("key"), reply.body) : QString();
+        const bool keyed = requestId == kStartRecordingId || requestId == kStopRecordingId;
+        if (ok && (keyed || !replied.isEmpty()))
+            recording.key = replied;
         if (requestId == kStartRecordingId)
             Deliver(reply.requester, SIGNAL(SignalXpsStartRecording(bool, CRecordedSession)),
                     [&] { emit SignalXpsStartRecording(ok, recording); });
@@ -199,6 +202,13 @@ void Xps::HandleRecordingReply(int requestId, const Reply& reply)
         const QString key = ReadTagText(QStringLiteral("key"), reply.body);
         Deliver(reply.requester, SIGNAL(SignalXpsPlayRecordingIntoSession(bool, QString, QString)),
                 [&] { emit SignalXpsPlayRecordingIntoSession(ok, accessCode, key); });
+        break;
+    }
+    case kShareRecordingId: {
+        // What was asked: the reply itself carries only its status.
+        const QVariantList asked = reply.userData.toList();
+        if (asked.size() == 3)
+            emit SignalXpsShareRecording(ok, asked.at(0).toString(), asked.at(1).toString(), asked.at(2).toBool());
         break;
     }
     default:

@@ -140,6 +140,7 @@ void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& 
             ShowAccountNotActive(true);
     }
     reply.success = reply.code == 0;
+    m_lastErrorText = reply.success ? QString() : reply.errorText;
 
     if (notLoggedIn && requestId != kValidateLoginId) {
         // The session is gone: everyone following the account hears of it, and the requester still
@@ -217,6 +218,7 @@ void Xps::RunBranch(int requestId, const Reply& reply)
     case kUpdateRecordingId:
     case kUpdateDurationsId:
     case kPlayRecordingId:
+    case kShareRecordingId:
         HandleRecordingReply(requestId, reply);
         break;
     case kUploadCommandId:

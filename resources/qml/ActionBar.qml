@@ -177,6 +177,13 @@ Rectangle {
                 function onConnectedChanged() { lockButton.locked = sessionOptions.isSessionLocked() }
             }
         }
+        // Others into the meeting, or into one of the user's rooms: the invitation wizard.
+        BarButton {
+            objectName: "inviteButton"
+            label: qsTr("Invite")
+            tip: qsTr("Invite Others")
+            onClicked: windowManager.showInviteWizard()
+        }
         // The phone is the window's own panel, shown and hidden by its Call action.
         BarButton {
             objectName: "phoneButton"

@@ -21,6 +21,13 @@ Rectangle {
     property string view: "all"
     // A recording chosen in the list, not on the page.
     property bool listChosen: false
+    // The recording the rename, link and share buttons act on, and whether this meeting has it:
+    // the model's "shared" mark compares the same meeting.
+    property string chosenKey: ""
+    property bool chosenShared: false
+    function refreshChosen() {
+        chosenShared = chosenKey !== "" && meetingCode !== "" && KxMyRecordedVideoListModel.isSharedToCurrentSession(chosenKey)
+    }
     readonly property string meetingCode: sessionOptions.isSessionInProgress ? sessionOptions.currentAccessCode() : ""
 
     // The model's search narrows what it shows: a changed text starts again from the whole view.
@@ -35,16 +42,32 @@ Rectangle {
     function show(which) {
         view = which
         listChosen = false
+        chosenKey = ""
+        chosenShared = false
         if (toolbarState === "default")
             toolbarState = "disabled"
         applyFilter()
     }
-    onVisibleChanged: if (visible) applyFilter()
-    onMeetingCodeChanged: if (view === "meeting" && !meetingCode) show("all")
+    // Shown again, the list is filtered anew: nothing stays chosen that the rows do not show.
+    onVisibleChanged: if (visible) show(view)
+    // The rows' "shared" marks compare the meeting the user is in: they are built again for the new one.
+    onMeetingCodeChanged: show(view === "meeting" && !meetingCode ? "all" : view)
     Connections {
         target: KxMyRecordedVideoListModel
-        function onListLoaded() { panel.applyFilter() }
-        function onSelectionCleared() { panel.listChosen = false }
+        function onListLoaded() { panel.applyFilter(); panel.refreshChosen() }
+        function onSelectionCleared() { panel.listChosen = false; panel.chosenKey = ""; panel.chosenShared = false }
+        function onDataChanged() { panel.refreshChosen() }
+        // A removed row may be the chosen one: the buttons then act on the next chosen row, or on none.
+        function onRowsRemoved() {
+            if (!panel.listChosen)
+                return
+            panel.chosenKey = KxMyRecordedVideoListModel.currentKey()
+            panel.listChosen = panel.chosenKey !== ""
+            if (!panel.listChosen && panel.toolbarState === "default")
+                panel.toolbarState = "disabled"
+            panel.refreshChosen()
+        }
+        function onNotice(text) { notice.text = text; noticeTimer.restart() }
     }
 
     Connections {
@@ -131,6 +154,29 @@ Rectangle {
                 onClicked: panel.view === "trash" ? KxMyRecordedVideoListModel.restoreSelected()
                                                   : recordingOptions.removeSelected()
             }
+            // The chosen recording: its name, the link that plays it, and whether this meeting has it.
+            ToolButton {
+                objectName: "recordingRename"
+                label: qsTr("Rename")
+                enabled: panel.listChosen && panel.chosenKey !== "" && panel.view !== "trash"
+                onClicked: recordingOptions.renameCurrent()
+            }
+            ToolButton {
+                objectName: "recordingCopyLink"
+                label: qsTr("Copy Link")
+                enabled: panel.listChosen && panel.chosenKey !== "" && panel.view !== "trash"
+                onClicked: KxMyRecordedVideoListModel.shareLink(panel.chosenKey)
+            }
+            ToolButton {
+                objectName: "recordingShare"
+                label: panel.chosenShared ? qsTr("Unshare") : qsTr("Share")
+                on: panel.chosenShared
+                enabled: panel.listChosen && panel.chosenKey !== "" && panel.view !== "trash" && panel.meetingCode !== ""
+                onClicked: {
+                    KxMyRecordedVideoListModel.shareRecordingTo(panel.chosenKey, panel.meetingCode, !panel.chosenShared)
+                    panel.refreshChosen()
+                }
+            }
         }
         ListView {
             id: rows
@@ -152,6 +198,7 @@ Rectangle {
                 objectName: "recordingRow"
                 readonly property string name: model.name
                 readonly property bool toggled: model.isToggled
+                readonly property bool shared: model.isSharedToCurrentSession
                 width: rows.width
                 height: 20
                 color: model.isToggled ? "#5b9bd5" : (index % 2 ? "#34495e" : "#2f4254")
@@ -182,6 +229,8 @@ Rectangle {
                         KxMyRecordedVideoListModel.currentIndex = index
                         KxMyRecordedVideoListModel.toggle(index)
                         panel.listChosen = true
+                        panel.chosenKey = KxMyRecordedVideoListModel.currentKey()
+                        panel.refreshChosen()
                         if (panel.toolbarState !== "playing")
                             panel.toolbarState = panel.view === "trash" ? "disabled" : "default"
                     }
@@ -252,6 +301,19 @@ Rectangle {
             objectName: "recordedVideoSlider"
             anchors.fill: parent
         }
+    }
+    // What became of the last rename, share or link copy, until the next or for a while.
+    Text {
+        id: notice
+        objectName: "recordingsNotice"
+        anchors { left: buttons.right; leftMargin: 10; right: parent.right; rightMargin: 10
+                  verticalCenter: buttons.verticalCenter }
+        visible: !times.visible && text !== ""
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: "white"
+        font.pixelSize: 12
+        Timer { id: noticeTimer; interval: 15000; onTriggered: notice.text = "" }
     }
     Text {
         id: times

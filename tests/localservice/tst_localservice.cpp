@@ -913,6 +913,23 @@ void TestLocalService::recordAndPlayBack()
         QCOMPARE(recordings.size(), 1);
         QCOMPARE(recordings.at(0).key, key);
         QVERIFY(recordings.at(0).duration >= 1);
+
+        // Shared with the meeting, which the list then says; not with a meeting that does not
+        // exist, and a guest may not unshare the host's recording.
+        QSignalSpy shared(host.xps.get(), &Xps::SignalXpsShareRecording);
+        QVERIFY(KX::Succeeded(host.xps->ShareRecording(m_welcome.accessCode, key, true)));
+        QTRY_COMPARE_WITH_TIMEOUT(shared.size(), 1, kWaitMs);
+        QCOMPARE(shared.at(0), (QVariantList{true, m_welcome.accessCode, key, true}));
+        QVERIFY(KX::Succeeded(host.xps->ShareRecording(QStringLiteral("000000001"), key, true)));
+        QTRY_COMPARE_WITH_TIMEOUT(shared.size(), 2, kWaitMs);
+        QVERIFY(!shared.at(1).at(0).toBool());
+        QSignalSpy guestShared(guest.xps.get(), &Xps::SignalXpsShareRecording);
+        QVERIFY(KX::Succeeded(guest.xps->ShareRecording(m_welcome.accessCode, key, false)));
+        QTRY_COMPARE_WITH_TIMEOUT(guestShared.size(), 1, kWaitMs);
+        QVERIFY(!guestShared.at(0).at(0).toBool());
+        QVERIFY(KX::Succeeded(host.xps->GetRecordings(nullptr, m_welcome.accessCode)));
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 2, kWaitMs);
+        QCOMPARE(listed.at(1).at(1).value<CRecordedSessionVector>().value(0).shares, QStringList{m_welcome.accessCode});
         QFile file(m_folder.path() + QStringLiteral("/recordings/") + key + QStringLiteral(".kxrec"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVector<RecordingFile::Record> frames;

@@ -3,21 +3,28 @@
 // edited stars, the voice controls with their device menus.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "dialogs/wizardinvite.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxrecordedvideolist.h"
 #include "qml/kxwindowmanager.h"
+#include "sessions/dialogrecord.h"
+#include "sessions/dialogrecordinfo.h"
 #include "sessions/recordedtableview.h"
+#include "ui_dialogrecordinfo.h"
 
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/sessions/recordingsfixture.h"
 #include "tests/support/isolatedhome.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
@@ -439,6 +446,166 @@ private slots:
 
         Click(View(bed), tab);
         QTRY_VERIFY(!panel->isVisible());
+    }
+
+    // The chosen recording's buttons: the link that plays it on the clipboard, shared with this
+    // meeting and unshared again, and renamed; the panel says what the service answered, a
+    // refusal too, and a refused share is taken back.
+    void recordingsRenameLinkAndShare()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        QQuickItem* root = Root(bed);
+        CRecordedSession board = RecordingsTest::Rec(QStringLiteral("R-1"), QStringLiteral("Board review"), QStringLiteral("hv o"));
+        board.number = kCode;
+        QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board}), KX::S_OK);
+        QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
+        Click(View(bed), Item(root, QStringLiteral("recordingsTab")));
+        QTRY_VERIFY(panel->isVisible());
+        QQuickItem* rename = Item(panel, QStringLiteral("recordingRename"));
+        QQuickItem* link = Item(panel, QStringLiteral("recordingCopyLink"));
+        QQuickItem* share = Item(panel, QStringLiteral("recordingShare"));
+        QQuickItem* notice = Item(panel, QStringLiteral("recordingsNotice"));
+        QVERIFY(rename && link && share && notice);
+        QVERIFY(rename->isVisible() && link->isVisible() && share->isVisible());
+        QVERIFY(!rename->isEnabled() && !link->isEnabled() && !share->isEnabled());
+        QTRY_COMPARE(Shown(panel, QStringLiteral("recordingRow")).size(), 1);
+        Click(View(bed), Shown(panel, QStringLiteral("recordingRow")).at(0));
+        QTRY_VERIFY(rename->isEnabled() && link->isEnabled() && share->isEnabled());
+        const auto told = [notice] { return notice->isVisible() ? notice->property("text").toString() : QString(); };
+        const auto sent = [&stand](const QString& command) {
+            QStringList found;
+            for (const RecordedRequest& request : stand.Commands())
+                if (StandInControlApi::Command(request) == command)
+                    found << StandInControlApi::Value(request, QStringLiteral("ac")) + QLatin1Char(' ')
+                                 + StandInControlApi::Value(request, QStringLiteral("key")) + QLatin1Char(' ')
+                                 + StandInControlApi::Value(request, QStringLiteral("b"));
+            return found;
+        };
+
+        {
+            BoxCollector yes;
+            QGuiApplication::clipboard()->clear();
+            Click(View(bed), link);
+            QTRY_VERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("/play?R-1")));
+            QVERIFY(yes.texts.value(0).contains(QGuiApplication::clipboard()->text()));
+        }
+        QCOMPARE(told(), QStringLiteral("The link is on the clipboard: %1").arg(QGuiApplication::clipboard()->text()));
+
+        QCOMPARE(share->property("label").toString(), QStringLiteral("Share"));
+        Click(View(bed), share);
+        QTRY_COMPARE(told(), QStringLiteral("\"Board review\" is shared with the meeting %1.").arg(kCode));
+        QCOMPARE(sent(QStringLiteral("recorder.shareRecording")), QStringList{kCode + QStringLiteral(" R-1 true")});
+        QCOMPARE(share->property("label").toString(), QStringLiteral("Unshare"));
+        QTRY_VERIFY(Shown(panel, QStringLiteral("recordingRow")).at(0)->property("shared").toBool());
+        shot(bed.window, QStringLiteral("viewplaces-recording-shared.png"));
+
+        // The service refuses the unshare: the row is shared still, and the user reads why.
+        StandInControlApi::Behaviour refused;
+        refused.failStatus = 500;
+        stand.api.Set(QStringLiteral("recorder.shareRecording"), refused);
+        Click(View(bed), share);
+        QTRY_VERIFY(told().startsWith(QStringLiteral("\"Board review\" could not be unshared: ")));
+        QCOMPARE(sent(QStringLiteral("recorder.shareRecording")).size(), 2);
+        QTRY_COMPARE(share->property("label").toString(), QStringLiteral("Unshare"));
+        QVERIFY(Shown(panel, QStringLiteral("recordingRow")).at(0)->property("shared").toBool());
+        shot(bed.window, QStringLiteral("viewplaces-recording-unshare-refused.png"));
+
+        // Rename: the recording's dialog, the name sent, and the answer told.
+        DialogRecordInfo* info = bed.window->GetDialogRecord()->InfoDialog();
+        QVERIFY(info);
+        QTimer::singleShot(0, info, [info] {
+            QTRY_VERIFY(info->isVisible());
+            QCOMPARE(info->Form()->editName->text(), QStringLiteral("Board review"));
+            info->Form()->editName->setText(QStringLiteral("Board notes"));
+            info->Form()->btnSave->click();
+        });
+        // The service answers the rename without a key, as the local service does, and lists the
+        // recording again under its new name and shared.
+        stand.api.SetVariant(QStringLiteral("recorder.updateRecording"), QStringLiteral("unkeyed"));
+        stand.api.SetVariant(QStringLiteral("recorder.getRecordings"), QStringLiteral("renamed"));
+        stand.api.SetVariable(QStringLiteral("CODE"), kCode);
+        QSignalSpy reloaded(bed.window->RecordedVideoListModel(), &KX::KxRecordedVideoList::listLoaded);
+        Click(View(bed), rename);
+        QTRY_COMPARE(told(), QStringLiteral("The recording is renamed \"Board notes\"."));
+        // Right after the reply and after the list came again: the row has its new name, is still
+        // chosen and shared, and the button offers what the row shows.
+        const auto rowStays = [&] {
+            const auto firstName = [panel] {
+                const QList<QQuickItem*> rows = Shown(panel, QStringLiteral("recordingRow"));
+                return rows.isEmpty() ? QString() : rows.at(0)->property("name").toString();
+            };
+            QTRY_COMPARE(firstName(), QStringLiteral("Board notes"));
+            const QList<QQuickItem*> rows = Shown(panel, QStringLiteral("recordingRow"));
+            QCOMPARE(rows.size(), 1);
+            QVERIFY(rows.at(0)->property("toggled").toBool());
+            QVERIFY(rows.at(0)->property("shared").toBool());
+            QCOMPARE(share->property("label").toString(), QStringLiteral("Unshare"));
+            QVERIFY(rename->isEnabled() && share->isEnabled());
+        };
+        rowStays();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(reloaded.count() > 0);
+        rowStays();
+        if (QTest::currentTestFailed())
+            return;
+        shot(bed.window, QStringLiteral("viewplaces-recording-renamed.png"));
+        const auto renames = [&stand] {
+            QStringList names;
+            for (const RecordedRequest& request : stand.Commands())
+                if (StandInControlApi::Command(request) == QLatin1String("recorder.updateRecording"))
+                    names << StandInControlApi::Value(request, QStringLiteral("k")) + QLatin1Char(' ')
+                                 + StandInControlApi::Value(request, QStringLiteral("n"));
+            return names;
+        };
+        QCOMPARE(renames(), QStringList{QStringLiteral("R-1 Board notes")});
+        stand.api.Set(QStringLiteral("recorder.updateRecording"), refused);
+        QTimer::singleShot(0, info, [info] {
+            QTRY_VERIFY(info->isVisible());
+            info->Form()->btnSave->click();
+        });
+        Click(View(bed), rename);
+        QTRY_VERIFY(told().startsWith(QStringLiteral("The recording could not be renamed: ")));
+
+        // Removed, the recording leaves the list, and the buttons have nothing to act on.
+        stand.api.SetVariant(QStringLiteral("recorder.deleteRecording"), QStringLiteral("unkeyed"));
+        {
+            BoxCollector yes;
+            Click(View(bed), Item(panel, QStringLiteral("recordingsRemove")));
+            QTRY_VERIFY(Shown(panel, QStringLiteral("recordingRow")).isEmpty());
+        }
+        QVERIFY(!rename->isEnabled() && !link->isEnabled() && !share->isEnabled());
+        QVERIFY(!Item(panel, QStringLiteral("recordingPlay"))->isEnabled());
+        QCOMPARE(share->property("label").toString(), QStringLiteral("Share"));
+    }
+
+    // The bar's Invite opens the invitation wizard for the meeting the user is in.
+    void inviteOpensTheWizard()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QQuickItem* invite = Item(Root(bed), QStringLiteral("inviteButton"));
+        QVERIFY(invite);
+        QTRY_VERIFY(invite->isVisible() && invite->isEnabled());
+        QCOMPARE(invite->property("label").toString(), QStringLiteral("Invite"));
+        // The bar keeps it in view beside the meeting's other buttons.
+        QQuickItem* bar = Item(Root(bed), QStringLiteral("actionBar"));
+        QQuickItem* voice = Item(Root(bed), QStringLiteral("audioControls"));
+        QVERIFY(bar && voice);
+        QVERIFY(invite->mapToItem(bar, QPointF(invite->width(), 0)).x() <= (voice->isVisible() ? voice->x() : bar->width()));
+        Click(View(bed), invite);
+        auto* wizard = qobject_cast<WizardInvite*>(bed.window->GetInviteWizard());
+        QTRY_VERIFY(wizard && wizard->isVisible());
+        QCOMPARE(wizard->accessCode(), kCode);
+        QCOMPARE(wizard->windowTitle(), QStringLiteral("Invite Wizard"));
+        shot(wizard, QStringLiteral("viewplaces-invite-wizard.png"));
+        shot(bed.window, QStringLiteral("viewplaces-invite-button.png"));
+        wizard->close();
     }
 
     // The pointer over a bar button is the pointing hand, and the arrow again when it leaves.

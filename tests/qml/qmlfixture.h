@@ -232,14 +232,6 @@ public:
         const QString keys = QStringLiteral("123456789*0#");
         for (int i = 0; i < keys.size(); ++i)
             grid->addWidget(new QPushButton(keys.mid(i, 1)), 1 + i / 3, i % 3);
-        const QList<QPair<QmlWidget, const char*>> buttons{
-            {QmlWidget::JoinSessionButton, "Join"},   {QmlWidget::AddSessionButton, "Add"},
-            {QmlWidget::DisconnectButton, "Leave"},   {QmlWidget::DisconnectAllButton, "End for all"},
-            {QmlWidget::ShareStartButton, "Share"},   {QmlWidget::ShareResumeButton, "Resume"},
-            {QmlWidget::SharePauseButton, "Pause"},   {QmlWidget::LockButton, "Lock"},
-            {QmlWidget::InviteButton, "Invite"},      {QmlWidget::AudioTuningButton, "Audio"}};
-        for (const auto& b : buttons)
-            Add(b.first, new QPushButton(QString::fromLatin1(b.second)));
     }
 };
 

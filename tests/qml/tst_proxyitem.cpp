@@ -4,6 +4,8 @@
 #include "qml/kxparticipantlistwidget.h"
 #include "qml/kxproxyitem.h"
 #include "tests/qml/qmlfixture.h"
+
+#include <QTableView>
 #include "tests/support/isolatedhome.h"
 
 using namespace KX;
@@ -52,6 +54,8 @@ void TestProxyItem::initTestCase()
     m_board = std::make_unique<TestWhiteboard>();
     m_host->whiteboard = m_board.get();
     m_host->AddMainWindowWidgets();
+    // A list in the bar of the view: a proxy with nothing of its own but the embedding.
+    m_host->Add(QmlWidget::SessionList, new QTableView);
     m_view = LoadView(QStringLiteral("TestView.qml"));
     QVERIFY(m_view);
     m_view->move(40, 40);
@@ -90,7 +94,7 @@ void TestProxyItem::geometryTable()
     m_view->grabFramebuffer();
 
     const QList<KxProxyItem*> proxies = Proxies();
-    QCOMPARE(proxies.size(), 13);
+    QCOMPARE(proxies.size(), 10);
     for (KxProxyItem* proxy : proxies) {
         QWidget* widget = proxy->widget();
         const QString name = proxy->objectName();
@@ -106,16 +110,15 @@ void TestProxyItem::geometryTable()
     if (change == QLatin1String("chat hidden"))
         QVERIFY(!m_host->Widget(QmlWidget::ChatInput)->isVisible());
     if (change == QLatin1String("as loaded") || change == QLatin1String("action bar scaled")) {
-        // The join button's owner had not shown it; the share button's item asked for it.
-        QVERIFY(!m_host->Widget(QmlWidget::JoinSessionButton)->isVisible());
-        QVERIFY(m_host->Widget(QmlWidget::ShareStartButton)->isVisible());
+        // The session list's owner had not shown it; its item asked for it.
+        QVERIFY(m_host->Widget(QmlWidget::SessionList)->isVisible());
         Screenshot(m_view.get(), QStringLiteral("qml-proxies-%1.png").arg(change).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 }
 
 void TestProxyItem::ownerAndItemShareVisibilityAndEnabledState()
 {
-    auto* proxy = Item<KxProxyItem>(m_view.get(), QStringLiteral("inviteButton"));
+    auto* proxy = Item<KxProxyItem>(m_view.get(), QStringLiteral("sessionList"));
     QWidget* button = proxy->widget();
     QQuickItem* bar = Item(m_view.get(), QStringLiteral("actionBar"));
 

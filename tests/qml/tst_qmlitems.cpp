@@ -3,7 +3,6 @@
 #include "engine/viewer/customframe.h"
 #include "engine/viewer/kxviewer.h"
 #include "qml/irecordedvideolist.h"
-#include "qml/kxactionbuttons.h"
 #include "qml/kxcursorarea.h"
 #include "qml/kxhandraiselistwidget.h"
 #include "qml/kxrecordedvideoslider.h"
@@ -104,9 +103,7 @@ private slots:
     void cursorAreaPushesAndPops();
     void cursorAreaPictures();
     void comboBoxMenuFollowsItsItems();
-    void recordingListsHideWhenSqueezed();
     void sessionListAccessCode();
-    void tuningButtonTakenAgain();
     void localHandAnnouncements();
     void videoSliderFollowsPlayback();
     void recordingOptions();
@@ -131,8 +128,6 @@ void TestQmlItems::initTestCase()
     model->appendRow(new QStandardItem(QStringLiteral("61150203")));
     auto* sessions = m_host->Add(QmlWidget::SessionList, new QTableView);
     sessions->setModel(model);
-    m_host->Add(QmlWidget::VideoList, new QTableView);
-    m_host->Add(QmlWidget::RecordingList, new QTableView);
     m_view = LoadView(QStringLiteral("ItemsView.qml"), QSize(700, 400));
     QVERIFY(m_view);
     m_view->show();
@@ -242,20 +237,6 @@ void TestQmlItems::comboBoxMenuFollowsItsItems()
     QCOMPARE(box.currentIndex(), 2);
 }
 
-void TestQmlItems::recordingListsHideWhenSqueezed()
-{
-    for (const char* name : {"videoList", "recordingList"}) {
-        auto* list = Proxy(name);
-        QVERIFY(list->widget()->isVisible());
-        list->setHeight(19.9);
-        QVERIFY(!list->isVisible());
-        QVERIFY(!list->widget()->isVisible());
-        list->setHeight(20);
-        QVERIFY(list->isVisible());
-        QVERIFY(list->widget()->isVisible());
-    }
-}
-
 void TestQmlItems::sessionListAccessCode()
 {
     auto* sessions = Proxy<KxSessionListWidget>("sessionList");
@@ -265,25 +246,6 @@ void TestQmlItems::sessionListAccessCode()
     QCOMPARE(sessions->property("accessCode").toString(), QStringLiteral("61150203"));
     sessions->setProperty("visible", false);
     QVERIFY(!table->isVisible());
-}
-
-// Every action-bar update builds a new tuning button: the proxy shows the new one in its place.
-void TestQmlItems::tuningButtonTakenAgain()
-{
-    auto* proxy = Proxy<KxAudioTuningButton>("tuningButton");
-    QPointer<QWidget> old = proxy->widget();
-    QVERIFY(old && old->isVisible());
-    auto* fresh = m_host->Add(QmlWidget::AudioTuningButton, new QPushButton(QStringLiteral("Audio")));
-    emit m_host->SignalAddedAudioTuningButton();
-    QCOMPARE(proxy->widget(), fresh);
-    QCOMPARE(fresh->parentWidget(), m_view.get());
-    QCOMPARE(fresh->geometry(), proxy->sceneRect());
-    QVERIFY(old && !old->isVisible());
-    delete old.data();
-    // The same button announced again is embedded again, not lost.
-    emit m_host->SignalAddedAudioTuningButton();
-    QCOMPARE(proxy->widget(), fresh);
-    QCOMPARE(fresh->parentWidget(), m_view.get());
 }
 
 void TestQmlItems::localHandAnnouncements()

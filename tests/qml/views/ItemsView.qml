@@ -8,10 +8,7 @@ Rectangle {
         KxCursorArea { objectName: "innerHandArea"; x: 20; y: 20; width: 40; height: 40; shape: Qt.PointingHandCursor }
     }
     KxCursorArea { objectName: "pictureArea"; x: 120; y: 0; width: 60; height: 60 }
-    KxRecordedVideosList { objectName: "videoList"; x: 200; y: 0; width: 200; height: 100; visible: true }
-    KxMyRecordedVideosList { objectName: "recordingList"; x: 200; y: 110; width: 200; height: 100; visible: true }
     KxSessionListWidget { objectName: "sessionList"; x: 200; y: 220; width: 200; height: 100 }
-    KxAudioTuningButton { objectName: "tuningButton"; x: 420; y: 0; width: 80; height: 28; visible: true }
     KxHandRaiseList { objectName: "handRaiseList"; x: 420; y: 40; width: 200; height: 100 }
     KxHandRaiseCheckBox { objectName: "autoAccept"; x: 420; y: 150; width: 200; height: 24 }
     KxVoiceMailButton { objectName: "voiceMail"; x: 420; y: 180; width: 30; height: 30 }

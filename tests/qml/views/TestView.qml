@@ -77,10 +77,7 @@ Rectangle {
         x: 280
         y: 60
         spacing: 6
-        KxJoinSessionButton { objectName: "joinButton"; width: 60; height: 28 }
-        KxDisconnectButton { objectName: "disconnectButton"; width: 60; height: 28 }
-        KxShareStartButton { objectName: "shareButton"; width: 60; height: 28; visible: true }
-        KxInviteButton { objectName: "inviteButton"; width: 60; height: 28; visible: true }
+        KxSessionListWidget { objectName: "sessionList"; width: 60; height: 28; visible: true }
     }
 
     Rectangle {
