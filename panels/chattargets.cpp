@@ -28,10 +28,14 @@ bool SameId(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool IsChannelCall(const QString& call)
+{
+    return SameId(call, kPublicChatChannel) || SameId(call, kModeratorsChatChannel);
+}
+
 bool IsChannel(const CParticipant* p)
 {
-    const QString call = p->CallText();
-    return SameId(call, kPublicChatChannel) || SameId(call, kModeratorsChatChannel);
+    return IsChannelCall(p->CallText());
 }
 
 bool Privileged(const CParticipant* p)
@@ -147,7 +151,15 @@ HRESULT ChatDockWidget::UpdateTarget(CParticipant* p)
     }
     if (p->displayName.isEmpty() || IsBracedName(p))
         return S_FALSE;
-    m_targetBox->addItem(m_readIcon, p->displayName, p->CallText());
+    // Participants already in the meeting can be announced before the channels are: the channels
+    // still head the list, so its first entry is the public chat.
+    int at = m_targetBox->count();
+    if (IsChannel(p)) {
+        at = 0;
+        while (at < m_targetBox->count() && IsChannelCall(m_targetBox->itemData(at).toString()))
+            ++at;
+    }
+    m_targetBox->insertItem(at, m_readIcon, p->displayName, p->CallText());
     return S_OK;
 }
 
@@ -199,6 +211,9 @@ void ChatDockWidget::SlotInit(ParticipantListDockWidget*)
     m_participants->SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel, TerminalType::Channel, m_publicLabel);
     m_participants->SlotParticipantEnter(kModeratorsChatChannel, kModeratorsChatChannel, TerminalType::Channel,
                                          m_moderatorsLabel);
+    // A new call opens on the public chat, not on whoever was announced first.
+    if (m_targetBox && m_targetBox->count() > 0)
+        m_targetBox->setCurrentIndex(0);
 }
 
 // A presenter may be chatted with privately even where guests may not; the entry follows the

@@ -30,6 +30,7 @@ private slots:
     void inputHeightFollowsTheDock_data();
     void inputHeightFollowsTheDock();
     void connectedCallClearsTargetsAndKeepsTranscripts();
+    void joiningOpensOnThePublicChat();
     void scrollSwitchIsRemembered();
 
 private:
@@ -265,6 +266,19 @@ void TestChatDock::connectedCallClearsTargetsAndKeepsTranscripts()
     QCOMPARE(m_bed->Shown(), QStringList{"Me: kept"});
     m_bed->dock->SlotConnectedCall(false);
     QVERIFY(m_bed->Shown().isEmpty());
+}
+
+// A guest joining a meeting hears of the host before its own entry brings the channels: the list
+// still starts with them, and a message typed at once goes to everybody, not privately to the host.
+void TestChatDock::joiningOpensOnThePublicChat()
+{
+    m_bed = std::make_unique<ChatBed>(false);
+    m_bed->SetState(m_bed->Enter("D4", "Hal"), EParticipantState::host);
+    QCOMPARE(m_bed->Entries(), QStringList{"Hal"});
+    m_bed->Registry().AddLocalParticipant(Id("F0"), Id("E0"), QStringLiteral("Me"));
+    QCOMPARE(m_bed->Entries(), (QStringList{"Public Chat", "All Moderators", "Hal"}));
+    QCOMPARE(m_bed->dock->CurrentTarget(), QStringLiteral("Public Chat"));
+    QCOMPARE(m_bed->targets->currentText(), QStringLiteral("Public Chat"));
 }
 
 void TestChatDock::scrollSwitchIsRemembered()
