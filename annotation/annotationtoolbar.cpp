@@ -7,6 +7,7 @@
 #include "annotation/whiteboard.h"
 
 #include "core/desktop/fileutils.h"
+#include "core/services/windowgeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -319,13 +320,10 @@ void AnnotationToolbar::showToolbar(bool force)
 {
     if (!force && !isHidden())
         return;
-    if (QSettings* settings = store()) {
-        const QByteArray geometry = settings->value(kGeometryKey).toByteArray();
-        if (!geometry.isEmpty())
-            restoreGeometry(geometry);
-    }
+    QSettings* settings = store();
+    restoreWindowGeometry(this, settings ? settings->value(kGeometryKey).toByteArray() : QByteArray(),
+                          Qt::Tool | Qt::WindowStaysOnTopHint);
     bringOntoScreen();
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     keepAboveCanvases();
     showNormal();
     activateWindow();
