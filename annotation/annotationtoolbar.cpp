@@ -321,9 +321,9 @@ void AnnotationToolbar::showToolbar(bool force)
     if (!force && !isHidden())
         return;
     QSettings* settings = store();
-    restoreWindowGeometry(this, settings ? settings->value(kGeometryKey).toByteArray() : QByteArray(),
-                          Qt::Tool | Qt::WindowStaysOnTopHint);
-    bringOntoScreen();
+    const QRect frame = restoreWindowGeometry(
+        this, settings ? settings->value(kGeometryKey).toByteArray() : QByteArray(), Qt::Tool | Qt::WindowStaysOnTopHint);
+    bringOntoScreen(frame.isEmpty() ? frameGeometry() : frame);
     keepAboveCanvases();
     showNormal();
     activateWindow();
@@ -341,10 +341,9 @@ void AnnotationToolbar::keepAboveCanvases()
     m_aboveCanvas = canvas->isVisible();
 }
 
-void AnnotationToolbar::bringOntoScreen()
+void AnnotationToolbar::bringOntoScreen(const QRect& frame)
 {
     // A toolbar remembered on a screen that has gone would be out of reach.
-    const QRect frame = frameGeometry();
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().contains(frame))
             return;

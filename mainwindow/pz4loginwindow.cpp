@@ -30,8 +30,8 @@ void pz4::CreateLoginWindow()
     const Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                                   | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
     // A window left on a screen that is gone comes back to the top-left of what is there.
-    if (restoreWindowGeometry(window, geometry, flags) && available.isValid()
-        && !available.intersects(window->frameGeometry()))
+    const QRect frame = restoreWindowGeometry(window, geometry, flags);
+    if (!frame.isEmpty() && available.isValid() && !available.intersects(frame))
         window->move(available.topLeft());
 
     const QVariant codes = settingsGetValue(QLatin1String(kLoginAccessCodesKey), QVariant(), false);

@@ -23,19 +23,21 @@ private slots:
     void toolbarComesBackWhereItWasLeft_data()
     {
         QTest::addColumn<bool>("newToolbar");
-        QTest::newRow("the same toolbar") << false;
-        QTest::newRow("a toolbar of a new start") << true;
+        QTest::addColumn<QPoint>("left");
+        QTest::newRow("the same toolbar") << false << QPoint(500, 300);
+        QTest::newRow("a toolbar of a new start") << true << QPoint(500, 300);
+        QTest::newRow("against the screen's left edge") << false << QPoint(0, 500);
     }
     void toolbarComesBackWhereItWasLeft()
     {
         QFETCH(bool, newToolbar);
+        QFETCH(QPoint, left);
         const QString settingsFile = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".ini");
         GrabbingHost host(settingsFile);
         auto toolbar = std::make_unique<AnnotationToolbar>(&host, nullptr);
         host.serve(toolbar.get());
 
         annotate(toolbar.get());
-        const QPoint left(500, 300);
         toolbar->move(left);
         QTRY_COMPARE_WITH_TIMEOUT(toolbar->frameGeometry().topLeft(), left, kExposeMs);
         QByteArray remembered;
@@ -55,7 +57,7 @@ private slots:
             }
             annotate(toolbar.get());
             QTRY_COMPARE_WITH_TIMEOUT(toolbar->frameGeometry().topLeft(), left, kExposeMs);
-            screenshot(desktop(), QStringLiteral("annotation-place-%1-%2.png").arg(newToolbar).arg(run));
+            screenshot(desktop(), QStringLiteral("annotation-place-%1-%2-%3.png").arg(newToolbar).arg(left.x()).arg(run));
         }
         toolbar->close();
         QCOMPARE(host.settings()->value(QStringLiteral("mem_geometry_annotate")).toByteArray(), remembered);
