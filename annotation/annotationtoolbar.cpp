@@ -7,6 +7,7 @@
 #include "annotation/whiteboard.h"
 
 #include "core/desktop/fileutils.h"
+#include "core/services/windowgeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -319,13 +320,10 @@ void AnnotationToolbar::showToolbar(bool force)
 {
     if (!force && !isHidden())
         return;
-    if (QSettings* settings = store()) {
-        const QByteArray geometry = settings->value(kGeometryKey).toByteArray();
-        if (!geometry.isEmpty())
-            restoreGeometry(geometry);
-    }
-    bringOntoScreen();
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    QSettings* settings = store();
+    const QRect frame = restoreWindowGeometry(
+        this, settings ? settings->value(kGeometryKey).toByteArray() : QByteArray(), Qt::Tool | Qt::WindowStaysOnTopHint);
+    bringOntoScreen(frame.isEmpty() ? frameGeometry() : frame);
     keepAboveCanvases();
     showNormal();
     activateWindow();
@@ -343,10 +341,9 @@ void AnnotationToolbar::keepAboveCanvases()
     m_aboveCanvas = canvas->isVisible();
 }
 
-void AnnotationToolbar::bringOntoScreen()
+void AnnotationToolbar::bringOntoScreen(const QRect& frame)
 {
     // A toolbar remembered on a screen that has gone would be out of reach.
-    const QRect frame = frameGeometry();
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().contains(frame))
             return;

@@ -115,7 +115,7 @@ private:
     QList<int> screenNumbers() const;
     void loadIntoCanvases(const QString& path);
     void keepAboveCanvases();
-    void bringOntoScreen();
+    void bringOntoScreen(const QRect& frame);
     QSettings* store() const;
     void readRemembered();
     void writeRemembered();

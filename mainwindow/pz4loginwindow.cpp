@@ -6,6 +6,7 @@
 
 #include "core/services/appversion.h"
 #include "core/services/settingsstore.h"
+#include "core/services/windowgeometry.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ void pz4::CreateLoginWindow()
     QRect available;
     GetScreenGeometry(full, available, true);
     const QByteArray geometry = settingsGetValue(QLatin1String(kLoginGeometryKey), QByteArray(), false).toByteArray();
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
     // A window left on a screen that is gone comes back to the top-left of what is there.
-    if (!geometry.isEmpty() && window->restoreGeometry(geometry) && available.isValid()
-        && !available.intersects(window->frameGeometry()))
+    const QRect frame = restoreWindowGeometry(window, geometry, flags);
+    if (!frame.isEmpty() && available.isValid() && !available.intersects(frame))
         window->move(available.topLeft());
-    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint
-                           | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     const QVariant codes = settingsGetValue(QLatin1String(kLoginAccessCodesKey), QVariant(), false);
     if (codes.isValid())

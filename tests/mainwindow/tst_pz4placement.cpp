@@ -115,6 +115,7 @@ private slots:
     void textChatFollowsTheEdition();
     void tabbedDocksTakeTurns_data();
     void tabbedDocksTakeTurns();
+    void loginWindowComesBackWhereItWasLeft();
 };
 
 void TestPz4Placement::init()
@@ -341,6 +342,33 @@ void TestPz4Placement::tabbedDocksTakeTurns()
         host.removeDockWidget(dock);
         dock->setParent(nullptr);
         dock->hide();
+    }
+}
+
+// The login window is made anew at every start and put where the user closed it last, the same
+// place every time.
+void TestPz4Placement::loginWindowComesBackWhereItWasLeft()
+{
+    settingsRemove(QStringLiteral("mem_geometry_login"));
+    const QPoint left(300, 200);
+    QByteArray remembered;
+    for (int start = 0; start < 3; ++start) {
+        Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+        bed.window->SlotXpsAccountInfo(validAccount());
+        QWidget* login = bed.window->GetLoginWindow();
+        QVERIFY(login);
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        QTRY_VERIFY(login->frameGeometry().topLeft() != login->geometry().topLeft());
+        if (start == 0)
+            login->move(left);
+        QTRY_COMPARE(login->frameGeometry().topLeft(), left);
+        login->close();
+        const QByteArray stored = settingsGetValue(QStringLiteral("mem_geometry_login"), QByteArray(), false).toByteArray();
+        QVERIFY(!stored.isEmpty());
+        if (start == 0)
+            remembered = stored;
+        QCOMPARE(stored, remembered);
     }
 }
 
