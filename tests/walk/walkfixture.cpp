@@ -59,7 +59,6 @@ const Listed kKnownFaults[] = {
                                                           "PZ5 maps and paints nothing"},
     {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
     {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
-    {"Mini toolbar > Hand", "the hand goes up or down with nothing on the mini toolbar to tell"},
     // Not the client's fault: these show the start window, which the walk takes for a tool window
     // and closes, and closing the start window asks whether to exit or hide, as it should.
     {"guest: File > Leave Meeting", "the walk closes the start window it shows, which asks whether to exit"},
