@@ -54,9 +54,6 @@ const Listed kKnownFaults[] = {
     {"guest: Action bar > Whiteboard > Change Presenter > Gina", "offered to a guest, does nothing"},
     {"guest: Mini toolbar > Board > Change Presenter > Host", "offered to a guest, does nothing"},
     {"guest: Mini toolbar > Board > Change Presenter > Gina", "offered to a guest, does nothing"},
-    {"Mini toolbar > Stop", "besides the pin panel, a window titled PZ5 maps and paints nothing"},
-    {"Mini toolbar > Presenter > Screenshare Whiteboard", "besides the pin panel, a window titled "
-                                                          "PZ5 maps and paints nothing"},
     {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
     {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
     // Not the client's fault: these show the start window, which the walk takes for a tool window
