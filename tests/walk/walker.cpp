@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -32,6 +33,9 @@ constexpr int kNoiseGrabs = 6;
 constexpr int kNoiseGapMs = 200;
 // Fewer changed pixels than this are a text cursor's blink or a hover's edge, not a change.
 constexpr int kMinChangedPixels = 12;
+// The window manager's frame around a window: its title bar above, a border on the other sides.
+constexpr int kFrameTop = 32;
+constexpr int kFrameMargin = 8;
 // Where the pointer waits between entries: off every window, so no hover is in a picture.
 const QPoint kNeutral(1279, 1023);
 
@@ -153,13 +157,23 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
     if (before.size() != after.size())
         return after.rect();
     const bool masked = before.size() == m_noiseSize;
+    // A companion standing over the main window is not the main window: its frame lights up as it
+    // takes the focus.
+    QList<QRect> over;
+    const QPoint origin = XWindows::Geometry(m_main).topLeft();
+    for (quint64 companion : m_companions)
+        over << XWindows::Geometry(companion).translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin,
+                                                                           kFrameMargin);
+    const auto covered = [&](int x, int y) {
+        return std::any_of(over.cbegin(), over.cend(), [&](const QRect& r) { return r.contains(x, y); });
+    };
     int changed = 0;
     QRect area;
     for (int y = 0; y < before.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
         for (int x = 0; x < before.width(); ++x) {
-            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x))) {
+            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x)) && !covered(x, y)) {
                 ++changed;
                 area |= QRect(x, y, 1, 1);
             }
@@ -375,12 +389,18 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     QStringList titles;
     QStringList blank;
     bool message = false;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QList<quint64> stack = Windows();
     for (quint64 window : opened) {
         const QString title = Title(window);
         titles << (title.isEmpty() ? QStringLiteral("(untitled)") : title);
         // A window over the whole screen is an overlay (the annotation canvas, the region frame),
-        // see-through by design: over the bare root it shows as one colour.
-        const bool overlay = XWindows::Geometry(window).size() == QGuiApplication::primaryScreen()->size();
+        // see-through by design: over the bare root it shows as one colour. A window under one
+        // shows the overlay: whether it painted is not to be seen.
+        const auto isOverlay = [&](quint64 w) { return XWindows::Geometry(w).size() == screen; };
+        const bool overlay = isOverlay(window)
+                             || std::any_of(stack.cbegin() + std::max(0, int(stack.indexOf(window)) + 1), stack.cend(),
+                                            isOverlay);
         if (!overlay && !QTest::qWaitFor([window] { return !Flat(GrabWindow(window)); }, kPaintMs))
             blank << titles.last();
     }
@@ -492,6 +512,8 @@ QStringList Walker::CloseExtraWindows()
     const auto extra = [this] {
         QList<quint64> windows = Windows();
         windows.removeAll(m_main);
+        for (quint64 companion : m_companions)
+            windows.removeAll(companion);
         return windows;
     };
     // Escape answers a box with its escape button and closes a menu or a dialog as Cancel does;
