@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,6 +20,10 @@ constexpr int kPollMs = 100;
 // How long an entry has to show something. A sanitized client under a full parallel run has taken
 // a few seconds to open a dialog; an entry that shows nothing in this time is silent.
 constexpr int kSilentMs = 2500;
+// An entry listed as showing nothing waits at least this long, and then only until the client's
+// main thread has used no processor time for kIdleMs: it is no longer working on the entry.
+constexpr int kQuietMs = 800;
+constexpr int kIdleMs = 400;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
@@ -52,6 +57,22 @@ QList<quint64> Without(const QList<quint64>& now, const QList<quint64>& before)
 bool Alive(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+// The processor time the process's main thread has used, in clock ticks; -1 when unknown.
+qint64 MainThreadTicks(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // The thread's name, in parentheses, may hold blanks: the fields are counted after it.
+    const QByteArray line = file.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime, the stat file's 14th and 15th fields; the state, its 3rd, comes first here.
+    constexpr int kUtime = 14 - 3;
+    if (fields.size() <= kUtime + 1)
+        return -1;
+    return fields.at(kUtime).toLongLong() + fields.at(kUtime + 1).toLongLong();
 }
 
 QImage GrabWindow(quint64 window)
@@ -366,7 +387,20 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     bool changed = false;
     QElapsedTimer clock;
     clock.start();
+    // An entry listed as showing nothing may be found so sooner, once the client has stopped
+    // working; any other keeps the whole wait, so an effect that comes late is not missed.
+    QElapsedTimer idle;
+    idle.start();
+    qint64 ticks = MainThreadTicks(pid);
     while (clock.elapsed() < kSilentMs && Alive(pid)) {
+        if (!listed.isEmpty()) {
+            const qint64 nowTicks = MainThreadTicks(pid);
+            if (nowTicks != ticks || nowTicks < 0)
+                idle.restart();
+            ticks = nowTicks;
+        }
+        if (!listed.isEmpty() && clock.elapsed() >= kQuietMs && idle.elapsed() >= kIdleMs)
+            break;
         const QList<quint64> now = Windows();
         opened = Without(now, before);
         if (!opened.isEmpty() || !now.contains(m_main))
@@ -519,8 +553,13 @@ QStringList Walker::CloseExtraWindows()
     // Escape answers a box with its escape button and closes a menu or a dialog as Cancel does;
     // it goes to the topmost window with a title (an overlay's parts have none). A second round
     // for the box a first Escape may have opened.
+    QList<quint64> left;
     for (int round = 0; round < 2 && !extra().isEmpty(); ++round) {
         const QList<quint64> windows = extra();
+        // An Escape that closed nothing and opened nothing would do so again.
+        if (windows == left)
+            break;
+        left = windows;
         quint64 target = windows.last();
         for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
             if (!Title(*it).isEmpty()) {
