@@ -64,6 +64,7 @@ const Listed kKnownFaults[] = {
 
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
+const QString kParticipantMenu = QStringLiteral("Participant menu on ");
 
 } // namespace
 
@@ -134,8 +135,12 @@ void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const 
             walker.Record({path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
             continue;
         }
-        // The menu is made anew at each click: its entry is found again by its name.
-        walker.Try(path, [&] { return walker.UsePopupEntry(opener, entry.path); }, ListedAs(path, walker.Role()));
+        // The menu is made anew at each click: its entry is found again by its name. Sorting the
+        // participant list makes its rows anew: a participant's row is found again by the name.
+        const Walker::Entry again = opener.path.startsWith(kParticipantMenu)
+                                        ? ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()))
+                                        : opener;
+        walker.Try(path, [&] { return walker.UsePopupEntry(again, entry.path); }, ListedAs(path, walker.Role()));
     }
 }
 
@@ -145,7 +150,7 @@ Walker::Entry WalkFixture::ParticipantRow(Walker& walker, const QString& name)
     for (const Atspi::Node& table : tree.FindAll(tree.Root(), QStringLiteral("table"), 6)) {
         for (const Atspi::Node& cell : tree.Children(table)) {
             if (tree.Role(cell) == QLatin1String("cell") && tree.Name(cell) == name && !tree.Extents(cell).isNull())
-                return {QStringLiteral("Participant menu on ") + name, cell, true, 3, false};
+                return {kParticipantMenu + name, cell, true, 3, false};
         }
     }
     return {};
