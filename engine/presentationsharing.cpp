@@ -62,7 +62,10 @@ void CPresentation::ShowOutline()
     } else {
         m_outline->SetRegionOutline(regionSet, maskSet);
     }
-    const bool show = !m_chooser || LiveConfig().GetOutline();
+    // An outline of nothing (the board shared from the mini toolbar hands over an empty area) would
+    // be an empty window over the whole screen.
+    const bool outlined = !m_outline->sharedPath().isEmpty() || !m_outline->maskedPath().isEmpty();
+    const bool show = (!m_chooser || LiveConfig().GetOutline()) && outlined;
     m_outline->setVisible(show);
 }
 

@@ -360,8 +360,13 @@ bool KxWindowManager::isWhiteboardShared() const
 
 void KxWindowManager::reshareWhiteboardLater(int delayMs)
 {
+    // Asked again when the time comes: a share the user stopped meanwhile (Stop on the mini
+    // toolbar, a moment after it came) is not started again.
     if (isWhiteboardShared())
-        QTimer::singleShot(delayMs, this, &KxWindowManager::shareWhiteboard);
+        QTimer::singleShot(delayMs, this, [this] {
+            if (isWhiteboardShared())
+                shareWhiteboard();
+        });
 }
 
 void KxWindowManager::attachPanel(KxDeclarativeView* view)

@@ -41,7 +41,13 @@ Rectangle {
     property bool paused: false
     // Loaded before the main view has its session options, the bar has none yet.
     readonly property bool presenter: sessionOptions ? sessionOptions.isPresenter : false
-    function refresh() { paused = presenter && !sessionOptions.isPresentationPaused() }
+    // The own hand, as the main view's bar shows it: asked again whenever the session options
+    // announce a change of it (raised here, on the main bar, or lowered by a moderator).
+    property bool handRaised: false
+    function refresh() {
+        paused = presenter && !sessionOptions.isPresentationPaused()
+        handRaised = sessionOptions ? sessionOptions.isHandRaised() : false
+    }
     Component.onCompleted: refresh()
     onVisibleChanged: if (visible) refresh()
     Connections {
@@ -50,6 +56,7 @@ Rectangle {
         function onConnectedChanged() { bar.refresh() }
         function onPresentationPaused() { bar.paused = true }
         function onPresentationResume() { bar.paused = false }
+        function onRaiseHandChanged() { bar.handRaised = sessionOptions.isHandRaised() }
     }
 
     Connections {
@@ -134,8 +141,16 @@ Rectangle {
         }
         BarButton {
             objectName: "handButton"
-            label: qsTr("Hand")
-            onClicked: sessionOptions.isHandRaised() ? sessionOptions.lowerHand() : sessionOptions.raiseHand()
+            on: bar.handRaised
+            label: bar.handRaised ? qsTr("Lower Hand") : qsTr("Raise Hand")
+            otherLabel: bar.handRaised ? qsTr("Raise Hand") : qsTr("Lower Hand")
+            onClicked: {
+                if (sessionOptions.isHandRaised())
+                    sessionOptions.lowerHand()
+                else
+                    sessionOptions.raiseHand()
+                bar.handRaised = sessionOptions.isHandRaised()
+            }
         }
         BarButton {
             id: participantsButton

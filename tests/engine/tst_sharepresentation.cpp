@@ -50,6 +50,7 @@ private slots:
     void initTestCase();
     void chosenRegionReachesTheViewer();
     void automaticShareAndOneChooser();
+    void whiteboardShareOutlinesItsArea();
 
 private:
     // B calls A; A is handed the presentation right.
@@ -193,6 +194,26 @@ void TestSharePresentation::automaticShareAndOneChooser()
     QVERIFY(sharing);
     QVERIFY(a.Presentation()->Outline()->isVisible());
     QCOMPARE(a.Presentation()->Outline()->sharedPath().boundingRect().toRect(), QRect(QPoint(1, 1), QPoint(637, 477)));
+}
+
+// The board shared as a region is outlined; shared with an empty area, as the mini toolbar shares
+// it, there is nothing to outline and no outline window maps.
+void TestSharePresentation::whiteboardShareOutlinesItsArea()
+{
+    End a;
+    End b;
+    QVERIFY(ConnectAndPresent(a, b));
+    DesktopOverlay* outline = a.Presentation()->Outline();
+    a.engine->ShareWhiteboardRegion(QRect(40, 30, 300, 200));
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->sharedPath().boundingRect().toRect(), QRect(40, 30, 300, 200));
+    a.sink.Take();
+
+    a.engine->ShareWhiteboardRegion(QRect());
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
+    QVERIFY(outline->sharedPath().isEmpty());
+    QVERIFY(!outline->isVisible());
 }
 
 KX_SHARE_TEST_MAIN(TestSharePresentation)

@@ -1,5 +1,6 @@
 // The share buttons of the main view's action bar and of the mini toolbar: both show the share's
 // real state, Pause while the screen goes out, Resume while it is paused, and Stop while presenting.
+// Their hand buttons show the own hand: Lower Hand while it is up, Raise Hand while it is down.
 #include "qml/kxproxywidgets.h"
 
 #include <QQmlContext>
@@ -30,11 +31,24 @@ public:
     bool presenter = true;
     bool connecting = false;
     bool sharing = true;
+    bool hand = false;
     int stops = 0;
 
     bool no() const { return false; }
     Q_INVOKABLE bool isPresentationPaused() const { return sharing; }
-    Q_INVOKABLE bool isHandRaised() const { return false; }
+    Q_INVOKABLE bool isHandRaised() const { return hand; }
+    Q_INVOKABLE bool raiseHand()
+    {
+        hand = true;
+        emit raiseHandChanged();
+        return true;
+    }
+    Q_INVOKABLE bool lowerHand()
+    {
+        hand = false;
+        emit raiseHandChanged();
+        return true;
+    }
     Q_INVOKABLE bool isLocalParticipantHost() const { return true; }
     Q_INVOKABLE bool isModeratorFull() const { return false; }
     Q_INVOKABLE bool isSessionLocked() const { return false; }
@@ -91,6 +105,8 @@ private slots:
     }
     void barsShowTheShare_data();
     void barsShowTheShare();
+    void barsShowTheHand_data();
+    void barsShowTheHand();
 
 private:
     std::unique_ptr<QQuickWidget> Load(const QString& file);
@@ -161,6 +177,44 @@ void TestShareButtons::barsShowTheShare()
     QVERIFY(!stopButton->isVisible());
     QVERIFY(share->property("label").toString() != QLatin1String("Resume"));
     m_options.stops = 0;
+}
+
+void TestShareButtons::barsShowTheHand_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("action bar") << "ActionBar.qml";
+    QTest::newRow("mini toolbar") << "MiniToolBar.qml";
+}
+
+void TestShareButtons::barsShowTheHand()
+{
+    QFETCH(QString, file);
+
+    // A bar made while the hand is up, as the mini toolbar is made after a raise on the main bar.
+    m_options.hand = true;
+    const std::unique_ptr<QQuickWidget> view = Load(file);
+    QVERIFY(view);
+    emit m_options.connectedChanged();
+    auto* hand = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("handButton"));
+    QVERIFY(hand);
+    QCOMPARE(hand->property("label").toString(), QStringLiteral("Lower Hand"));
+    QVERIFY(hand->property("on").toBool());
+    const qreal width = hand->width();
+
+    // A press lowers it; the next raises it again. The button keeps its width as its text changes.
+    QVERIFY(QMetaObject::invokeMethod(hand, "clicked", Q_ARG(QVariant, QVariant::fromValue<QObject*>(hand))));
+    QVERIFY(!m_options.hand);
+    QCOMPARE(hand->property("label").toString(), QStringLiteral("Raise Hand"));
+    QVERIFY(!hand->property("on").toBool());
+    QVERIFY(QMetaObject::invokeMethod(hand, "clicked", Q_ARG(QVariant, QVariant::fromValue<QObject*>(hand))));
+    QCOMPARE(hand->property("label").toString(), QStringLiteral("Lower Hand"));
+
+    // Lowered from elsewhere (the other bar, a moderator): the change is told and the bar follows.
+    m_options.lowerHand();
+    QCOMPARE(hand->property("label").toString(), QStringLiteral("Raise Hand"));
+    QVERIFY(!hand->property("on").toBool());
+    if (file == QLatin1String("MiniToolBar.qml"))
+        QCOMPARE(hand->width(), width);
 }
 
 QTEST_MAIN(TestShareButtons)

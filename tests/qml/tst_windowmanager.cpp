@@ -119,10 +119,17 @@ class RegionEngine : public ScriptedPanoptixBase
 {
 public:
     QList<QRect> regions;
+    // Whether a board share runs.
+    bool shared = false;
 
     HRESULT ShareWhiteboardRegion(const QRect& region) override
     {
         regions << region;
+        return KX::S_OK;
+    }
+    HRESULT IsWhiteboardShared(bool* out) override
+    {
+        *out = shared;
         return KX::S_OK;
     }
 };
@@ -165,6 +172,7 @@ private slots:
     void menusWithoutAButton();
     void panelsSnapToEachOther();
     void shareWhiteboardSharesTheTab();
+    void stoppedBoardShareStaysStopped();
 
 private:
     std::unique_ptr<WmHost> m_host;
@@ -608,6 +616,34 @@ void TestKxWindowManager::shareWhiteboardSharesTheTab()
     QTRY_COMPARE(m_view->mapToGlobal(QPoint(272, 6)), tab.topLeft() + QPoint(30, 20));
     m_wm->shareWhiteboard();
     QCOMPARE(engine->regions.value(1), tab.translated(30, 20));
+
+    client.reset();
+    PanoptixClient::SetEngineFactory(nullptr);
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// A running board share is taken up again once the view has changed; one the user stopped in the
+// meantime is not started again.
+void TestKxWindowManager::stoppedBoardShareStaysStopped()
+{
+    KxStateEngine store;
+    KxStateEngine::SetInstance(&store);
+    RegionEngine* engine = nullptr;
+    PanoptixClient::SetEngineFactory([&engine](QWidget*, IPanoptix** out, IPanoptixEvents*) {
+        engine = new RegionEngine;
+        *out = engine;
+        return KX::S_OK;
+    });
+    auto client = std::make_unique<PanoptixClient>(nullptr);
+    QVERIFY(engine);
+
+    engine->shared = true;
+    m_wm->hideAllToolbars(true);
+    QTRY_COMPARE(engine->regions.size(), 1);
+    m_wm->hideAllToolbars(false);
+    engine->shared = false;
+    QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
+    QCOMPARE(engine->regions.size(), 1);
 
     client.reset();
     PanoptixClient::SetEngineFactory(nullptr);

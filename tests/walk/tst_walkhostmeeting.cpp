@@ -1,6 +1,8 @@
 // The host's walk in a meeting with a guest, presenting from the mini toolbar on: every entry of
-// the main window's menus, every button of the action bar and of the mini toolbar with the menus
-// they open, and the participant menu on the guest; the share chooser and signing out come last.
+// the main window's menus, the annotation toolbar's buttons, every button of the action bar and of
+// the mini toolbar with the menus they open, and the participant menu on the guest; the share
+// chooser and signing out come last.
+#include "tests/walk/annotationwalk.h"
 #include "tests/walk/walkfixture.h"
 
 #include <QtTest>
@@ -60,6 +62,10 @@ void TestWalkHostMeeting::walk()
         skip << QString::fromUtf8(row.entry);
     walker.Begin(QStringLiteral("in"));
     WalkMenus(walker, MainMenuBar(walker), QString(), {kExit, kLogout});
+    // Before anything is shared: the share's own panels would stand over the overlay.
+    WalkAnnotationToolbar(walker, [&](const QString& entry) { return ListedAs(entry, walker.Role()); });
+    if (QTest::currentTestFailed())
+        return;
     WalkBars(walker, skip + QStringList{kPresent});
     WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Gina")));
     for (const NotWalked& row : kNotWalked) {

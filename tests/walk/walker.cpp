@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -18,6 +20,10 @@ constexpr int kPollMs = 100;
 // How long an entry has to show something. A sanitized client under a full parallel run has taken
 // a few seconds to open a dialog; an entry that shows nothing in this time is silent.
 constexpr int kSilentMs = 2500;
+// An entry listed as showing nothing waits at least this long, and then only until the client's
+// main thread has used no processor time for kIdleMs: it is no longer working on the entry.
+constexpr int kQuietMs = 800;
+constexpr int kIdleMs = 400;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
@@ -32,6 +38,9 @@ constexpr int kNoiseGrabs = 6;
 constexpr int kNoiseGapMs = 200;
 // Fewer changed pixels than this are a text cursor's blink or a hover's edge, not a change.
 constexpr int kMinChangedPixels = 12;
+// The window manager's frame around a window: its title bar above, a border on the other sides.
+constexpr int kFrameTop = 32;
+constexpr int kFrameMargin = 8;
 // Where the pointer waits between entries: off every window, so no hover is in a picture.
 const QPoint kNeutral(1279, 1023);
 
@@ -48,6 +57,22 @@ QList<quint64> Without(const QList<quint64>& now, const QList<quint64>& before)
 bool Alive(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+// The processor time the process's main thread has used, in clock ticks; -1 when unknown.
+qint64 MainThreadTicks(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // The thread's name, in parentheses, may hold blanks: the fields are counted after it.
+    const QByteArray line = file.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime, the stat file's 14th and 15th fields; the state, its 3rd, comes first here.
+    constexpr int kUtime = 14 - 3;
+    if (fields.size() <= kUtime + 1)
+        return -1;
+    return fields.at(kUtime).toLongLong() + fields.at(kUtime + 1).toLongLong();
 }
 
 QImage GrabWindow(quint64 window)
@@ -153,13 +178,23 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
     if (before.size() != after.size())
         return after.rect();
     const bool masked = before.size() == m_noiseSize;
+    // A companion standing over the main window is not the main window: its frame lights up as it
+    // takes the focus.
+    QList<QRect> over;
+    const QPoint origin = XWindows::Geometry(m_main).topLeft();
+    for (quint64 companion : m_companions)
+        over << XWindows::Geometry(companion).translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin,
+                                                                           kFrameMargin);
+    const auto covered = [&](int x, int y) {
+        return std::any_of(over.cbegin(), over.cend(), [&](const QRect& r) { return r.contains(x, y); });
+    };
     int changed = 0;
     QRect area;
     for (int y = 0; y < before.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
         for (int x = 0; x < before.width(); ++x) {
-            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x))) {
+            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x)) && !covered(x, y)) {
                 ++changed;
                 area |= QRect(x, y, 1, 1);
             }
@@ -352,7 +387,20 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     bool changed = false;
     QElapsedTimer clock;
     clock.start();
+    // An entry listed as showing nothing may be found so sooner, once the client has stopped
+    // working; any other keeps the whole wait, so an effect that comes late is not missed.
+    QElapsedTimer idle;
+    idle.start();
+    qint64 ticks = MainThreadTicks(pid);
     while (clock.elapsed() < kSilentMs && Alive(pid)) {
+        if (!listed.isEmpty()) {
+            const qint64 nowTicks = MainThreadTicks(pid);
+            if (nowTicks != ticks || nowTicks < 0)
+                idle.restart();
+            ticks = nowTicks;
+        }
+        if (!listed.isEmpty() && clock.elapsed() >= kQuietMs && idle.elapsed() >= kIdleMs)
+            break;
         const QList<quint64> now = Windows();
         opened = Without(now, before);
         if (!opened.isEmpty() || !now.contains(m_main))
@@ -375,12 +423,18 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     QStringList titles;
     QStringList blank;
     bool message = false;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QList<quint64> stack = Windows();
     for (quint64 window : opened) {
         const QString title = Title(window);
         titles << (title.isEmpty() ? QStringLiteral("(untitled)") : title);
         // A window over the whole screen is an overlay (the annotation canvas, the region frame),
-        // see-through by design: over the bare root it shows as one colour.
-        const bool overlay = XWindows::Geometry(window).size() == QGuiApplication::primaryScreen()->size();
+        // see-through by design: over the bare root it shows as one colour. A window under one
+        // shows the overlay: whether it painted is not to be seen.
+        const auto isOverlay = [&](quint64 w) { return XWindows::Geometry(w).size() == screen; };
+        const bool overlay = isOverlay(window)
+                             || std::any_of(stack.cbegin() + std::max(0, int(stack.indexOf(window)) + 1), stack.cend(),
+                                            isOverlay);
         if (!overlay && !QTest::qWaitFor([window] { return !Flat(GrabWindow(window)); }, kPaintMs))
             blank << titles.last();
     }
@@ -492,13 +546,20 @@ QStringList Walker::CloseExtraWindows()
     const auto extra = [this] {
         QList<quint64> windows = Windows();
         windows.removeAll(m_main);
+        for (quint64 companion : m_companions)
+            windows.removeAll(companion);
         return windows;
     };
     // Escape answers a box with its escape button and closes a menu or a dialog as Cancel does;
     // it goes to the topmost window with a title (an overlay's parts have none). A second round
     // for the box a first Escape may have opened.
+    QList<quint64> left;
     for (int round = 0; round < 2 && !extra().isEmpty(); ++round) {
         const QList<quint64> windows = extra();
+        // An Escape that closed nothing and opened nothing would do so again.
+        if (windows == left)
+            break;
+        left = windows;
         quint64 target = windows.last();
         for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
             if (!Title(*it).isEmpty()) {

@@ -74,6 +74,9 @@ public:
     // The window the walk compares and needs back after each entry: the main window, or the mini
     // toolbar while it stands in for it.
     void SetMainWindow(quint64 window) { m_main = window; }
+    // Windows that stand beside the main one and stay open with it (the annotation toolbar over
+    // its canvas): never closed as left over.
+    void SetCompanions(const QList<quint64>& windows) { m_companions = windows; }
     // The client's visible windows, lowest first.
     QList<quint64> Windows() const;
     // Another client on the same screen: its windows are minimized before each entry, so what
@@ -141,6 +144,7 @@ private:
     QString m_state;
     Atspi m_atspi;
     quint64 m_main = 0;
+    QList<quint64> m_companions;
     bool m_mainNeeded = true;
     QList<const JourneyClient*> m_bystanders;
     // Pixels of the main window that changed while nobody touched it (a clock, a level meter).

@@ -54,12 +54,8 @@ const Listed kKnownFaults[] = {
     {"guest: Action bar > Whiteboard > Change Presenter > Gina", "offered to a guest, does nothing"},
     {"guest: Mini toolbar > Board > Change Presenter > Host", "offered to a guest, does nothing"},
     {"guest: Mini toolbar > Board > Change Presenter > Gina", "offered to a guest, does nothing"},
-    {"Mini toolbar > Stop", "besides the pin panel, a window titled PZ5 maps and paints nothing"},
-    {"Mini toolbar > Presenter > Screenshare Whiteboard", "besides the pin panel, a window titled "
-                                                          "PZ5 maps and paints nothing"},
     {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
     {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
-    {"Mini toolbar > Hand", "the hand goes up or down with nothing on the mini toolbar to tell"},
     // Not the client's fault: these show the start window, which the walk takes for a tool window
     // and closes, and closing the start window asks whether to exit or hide, as it should.
     {"guest: File > Leave Meeting", "the walk closes the start window it shows, which asks whether to exit"},
@@ -68,6 +64,7 @@ const Listed kKnownFaults[] = {
 
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
+const QString kParticipantMenu = QStringLiteral("Participant menu on ");
 
 } // namespace
 
@@ -138,8 +135,12 @@ void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const 
             walker.Record({path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
             continue;
         }
-        // The menu is made anew at each click: its entry is found again by its name.
-        walker.Try(path, [&] { return walker.UsePopupEntry(opener, entry.path); }, ListedAs(path, walker.Role()));
+        // The menu is made anew at each click: its entry is found again by its name. Sorting the
+        // participant list makes its rows anew: a participant's row is found again by the name.
+        const Walker::Entry again = opener.path.startsWith(kParticipantMenu)
+                                        ? ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()))
+                                        : opener;
+        walker.Try(path, [&] { return walker.UsePopupEntry(again, entry.path); }, ListedAs(path, walker.Role()));
     }
 }
 
@@ -149,7 +150,7 @@ Walker::Entry WalkFixture::ParticipantRow(Walker& walker, const QString& name)
     for (const Atspi::Node& table : tree.FindAll(tree.Root(), QStringLiteral("table"), 6)) {
         for (const Atspi::Node& cell : tree.Children(table)) {
             if (tree.Role(cell) == QLatin1String("cell") && tree.Name(cell) == name && !tree.Extents(cell).isNull())
-                return {QStringLiteral("Participant menu on ") + name, cell, true, 3, false};
+                return {kParticipantMenu + name, cell, true, 3, false};
         }
     }
     return {};
