@@ -1,11 +1,13 @@
 #include "tests/qml/openboxdisplay.h"
 
+#include "tests/support/statusarea.h"
 #include "tests/support/windowmanagerwait.h"
 
 #include <fcntl.h>
 
-OpenboxDisplay::OpenboxDisplay(const char* screen)
+OpenboxDisplay::OpenboxDisplay(const char* screen, bool statusArea)
     : m_server(screen)
+    , m_wantsStatusArea(statusArea)
 {
     if (!m_server.IsRunning())
         return;
@@ -18,10 +20,17 @@ OpenboxDisplay::OpenboxDisplay(const char* screen)
         _exit(127);
     }
     m_managed = m_wm > 0 && KxTest::waitForWindowManager(m_server.Display());
+    // After the window manager, which then takes the status area for a dock.
+    if (m_managed && statusArea) {
+        m_statusArea = std::make_unique<StatusArea>();
+        if (!m_statusArea->IsRunning())
+            m_statusArea.reset();
+    }
 }
 
 OpenboxDisplay::~OpenboxDisplay()
 {
+    m_statusArea.reset();
     if (m_wm <= 0)
         return;
     kill(m_wm, SIGTERM);

@@ -513,9 +513,14 @@ bool Walker::PressButton(const QString& name)
 
 bool Walker::UsePopupEntry(const Entry& button, const QString& path)
 {
+    return UsePopupEntry([&] { return Use(button); }, path);
+}
+
+bool Walker::UsePopupEntry(const std::function<bool()>& open, const QString& path)
+{
     const QList<quint64> before = Windows();
     quint64 menu = 0;
-    if (!Use(button) || !QTest::qWaitFor([&] { return (menu = NewWindow(before)) != 0; }, kMenuMs))
+    if (!open() || !QTest::qWaitFor([&] { return (menu = NewWindow(before)) != 0; }, kMenuMs))
         return false;
     // Down the entry's path, each submenu opened by its entry as a screen reader opens it.
     QList<Entry> level = PopupEntries(QString(), 0);

@@ -95,6 +95,8 @@ public:
     // Clicks `button`, waits for the menu it opens and picks the entry at `path` ("Change
     // Presenter > Gina"); false when no menu opened or it had no such entry.
     bool UsePopupEntry(const Entry& button, const QString& path);
+    // The same for a menu that `open` opens (a tray icon right-clicked where it stands).
+    bool UsePopupEntry(const std::function<bool()>& open, const QString& path);
     // Presses the push button called `name` of whichever of the client's windows shows one; false
     // when none does.
     bool PressButton(const QString& name);

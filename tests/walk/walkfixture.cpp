@@ -252,11 +252,21 @@ void WalkFixture::Finish(const QString& name, const QList<const Walker*>& walker
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make)
+namespace {
+const StatusArea* g_statusArea = nullptr;
+} // namespace
+
+const StatusArea* WalkFixture::Tray()
 {
-    OpenboxDisplay display("1280x1024x24");
+    return g_statusArea;
+}
+
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea)
+{
+    OpenboxDisplay display("1280x1024x24", statusArea);
     if (!display.IsRunning())
         return 1;
+    g_statusArea = display.Status();
     QApplication app(argc, argv);
     // Qt opens its widgets and QML items to the accessibility bus only when asked. The clients
     // inherit this from the suite, which is set after the suite's own application looked.
@@ -264,5 +274,6 @@ int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>(
     const std::unique_ptr<QObject> test = make();
     const int status = QTest::qExec(test.get(), argc, argv);
     XWindows::Disconnect();
+    g_statusArea = nullptr;
     return status;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class StatusArea;
+
 // What every walk program stands on: the journeys' local service and clients, the walk's tables of
 // entries known to show nothing, and the ways a menu bar or a row of buttons is walked.
 class WalkFixture : public JourneyFixture
@@ -41,13 +43,20 @@ protected:
     static void Finish(const QString& name, const QList<const Walker*>& walkers);
     // Starts the client and finds it on its accessibility bus; a failure is the row's.
     void StartWalked(JourneyClient& client, JourneyClient::Role role, const QStringList& arguments, Walker& walker);
+    // The status area of the walk's screen when the program asked for one, else null.
+    static const StatusArea* Tray();
 };
 
 // Each walk program runs on an X server of its own with openbox, and has its clients open their
-// widgets to the accessibility bus.
-int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make);
+// widgets to the accessibility bus. With `statusArea`, the screen has a status area for tray icons.
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea = false);
 #define WALK_MAIN(TestClass) \
     int main(int argc, char** argv) \
     { \
         return RunWalk(argc, argv, [] { return std::unique_ptr<QObject>(new TestClass); }); \
+    }
+#define WALK_MAIN_WITH_STATUS_AREA(TestClass) \
+    int main(int argc, char** argv) \
+    { \
+        return RunWalk(argc, argv, [] { return std::unique_ptr<QObject>(new TestClass); }, true); \
     }

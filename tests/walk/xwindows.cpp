@@ -1,5 +1,7 @@
 #include "tests/walk/xwindows.h"
 
+#include <QByteArray>
+
 // Xlib after every Qt header: its macros (None, Bool) break Qt's.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -38,7 +40,8 @@ qint64 PidOf(Display* display, Window window, Atom pidAtom)
     return pid;
 }
 
-void Collect(Display* display, Window window, Atom pidAtom, qint64 pid, QList<quint64>* found, int depth)
+void Collect(Display* display, Window window, Atom pidAtom, qint64 pid, QList<quint64>* found, int depth,
+             Window statusArea)
 {
     Window root = 0;
     Window parent = 0;
@@ -48,12 +51,14 @@ void Collect(Display* display, Window window, Atom pidAtom, qint64 pid, QList<qu
         return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        // The tray icons embedded in a status area are the process's windows but none it shows.
+        if (children[i] == statusArea || !XGetWindowAttributes(display, children[i], &attributes)
+            || attributes.map_state != IsViewable)
             continue;
         if (PidOf(display, children[i], pidAtom) == pid)
             found->append(quint64(children[i]));
         else if (depth > 0)
-            Collect(display, children[i], pidAtom, pid, found, depth - 1);
+            Collect(display, children[i], pidAtom, pid, found, depth - 1, statusArea);
     }
     if (children)
         XFree(children);
@@ -71,7 +76,10 @@ QList<quint64> VisibleOf(qint64 pid)
         return found;
     XErrorHandler previous = XSetErrorHandler(IgnoreErrors);
     // Top-level windows sit below the root, or one frame down under the window manager.
-    Collect(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WM_PID", False), pid, &found, 2);
+    const QByteArray selection = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    const Window statusArea = XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False));
+    Collect(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WM_PID", False), pid, &found, 2,
+            statusArea);
     XSync(display, False);
     XSetErrorHandler(previous);
     return found;
