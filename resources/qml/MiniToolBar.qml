@@ -41,13 +41,21 @@ Rectangle {
     property bool paused: false
     // Loaded before the main view has its session options, the bar has none yet.
     readonly property bool presenter: sessionOptions ? sessionOptions.isPresenter : false
-    function refresh() { paused = presenter && !sessionOptions.isPresentationPaused() }
-    Component.onCompleted: refresh()
-    onVisibleChanged: if (visible) refresh()
+    // Who hands presenting on: a participant without that right has nothing in the presenter menu
+    // but his own Stop Presenting.
+    property bool mayHandPresenting: false
+    function refresh() {
+        paused = presenter && !sessionOptions.isPresentationPaused()
+        mayHandPresenting = sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
+                            || sessionOptions.isModeratorLimited()
+    }
+    Component.onCompleted: if (sessionOptions) refresh()
+    onVisibleChanged: if (visible && sessionOptions) refresh()
     Connections {
         target: sessionOptions
         function onPresenterChanged() { bar.refresh() }
         function onConnectedChanged() { bar.refresh() }
+        function onIsModeratorChanged() { bar.refresh() }
         function onPresentationPaused() { bar.paused = true }
         function onPresentationResume() { bar.paused = false }
     }
@@ -67,21 +75,26 @@ Rectangle {
         // after it was shown kept drawing its first frame, stretched, and cut off "Back").
         property string otherLabel
         property bool on: false
+        // Why the button is not available: a screen reader tells it with the disabled state.
+        property string whyNot
         signal clicked(var item)
         width: Math.max(36, Math.max(text.implicitWidth, other.implicitWidth) + 12)
         height: 32
         radius: 4
-        color: on ? "#5b9bd5" : (area.containsMouse ? "#44586c" : "#34495e")
-        // A screen reader names the button by its label and presses it as a click does.
+        opacity: enabled ? 1 : 0.45
+        color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
+        // A screen reader names the button by its label and presses it as a click does. Qt Quick
+        // tells it nothing of a disabled item, so the description says so.
         Accessible.role: Accessible.Button
         Accessible.name: label
-        Accessible.onPressAction: button.clicked(button)
+        Accessible.description: enabled ? "" : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
+        Accessible.onPressAction: if (enabled) button.clicked(button)
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
         // The pointing hand over a button; the area is the hovered item's parent, so both hear the pointer.
         KxCursorArea {
             anchors.fill: parent
-            shape: Qt.PointingHandCursor
+            shape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
         }
     }
@@ -108,7 +121,9 @@ Rectangle {
         }
         BarButton {
             objectName: "sharingMenuButton"
+            enabled: bar.presenter || bar.mayHandPresenting
             label: qsTr("Presenter")
+            whyNot: qsTr("Only the host or a moderator hands presenting on")
             onClicked: windowManager.showPresentationSettingsMenu(item)
         }
         BarButton {

@@ -2,6 +2,7 @@
 // real state, Pause while the screen goes out, Resume while it is paused, and Stop while presenting.
 #include "qml/kxproxywidgets.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -30,13 +31,16 @@ public:
     bool presenter = true;
     bool connecting = false;
     bool sharing = true;
+    bool host = true;
+    bool limited = false;
     int stops = 0;
 
     bool no() const { return false; }
     Q_INVOKABLE bool isPresentationPaused() const { return sharing; }
     Q_INVOKABLE bool isHandRaised() const { return false; }
-    Q_INVOKABLE bool isLocalParticipantHost() const { return true; }
+    Q_INVOKABLE bool isLocalParticipantHost() const { return host; }
     Q_INVOKABLE bool isModeratorFull() const { return false; }
+    Q_INVOKABLE bool isModeratorLimited() const { return limited; }
     Q_INVOKABLE bool isSessionLocked() const { return false; }
     Q_INVOKABLE void pauseSharing()
     {
@@ -91,6 +95,8 @@ private slots:
     }
     void barsShowTheShare_data();
     void barsShowTheShare();
+    void presenterMenuNeedsTheRight_data();
+    void presenterMenuNeedsTheRight();
 
 private:
     std::unique_ptr<QQuickWidget> Load(const QString& file);
@@ -161,6 +167,59 @@ void TestShareButtons::barsShowTheShare()
     QVERIFY(!stopButton->isVisible());
     QVERIFY(share->property("label").toString() != QLatin1String("Resume"));
     m_options.stops = 0;
+}
+
+void TestShareButtons::presenterMenuNeedsTheRight_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("action bar") << "ActionBar.qml" << "presenterMenuButton";
+    QTest::newRow("mini toolbar") << "MiniToolBar.qml" << "sharingMenuButton";
+}
+
+// The presenter menu holds nothing for a participant who neither presents nor may hand presenting
+// on: its button is greyed and tells a screen reader why, and comes back with either right.
+void TestShareButtons::presenterMenuNeedsTheRight()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, button);
+
+    m_options.presenter = false;
+    m_options.sharing = false;
+    m_options.host = false;
+    const std::unique_ptr<QQuickWidget> view = Load(file);
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    emit m_options.connectedChanged();
+    auto* menu = view->rootObject()->findChild<QQuickItem*>(button);
+    QVERIFY(menu);
+    QVERIFY(!menu->isEnabled());
+    QCOMPARE(menu->opacity(), 0.45);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Description),
+             QStringLiteral("Not available now: Only the host or a moderator hands presenting on"));
+
+    // His own share: the menu has its Stop Presenting.
+    m_options.presenter = true;
+    emit m_options.presenterChanged();
+    QVERIFY(menu->isEnabled());
+    m_options.presenter = false;
+    emit m_options.presenterChanged();
+    QVERIFY(!menu->isEnabled());
+    // A limited moderator, then the host, hand presenting on.
+    m_options.limited = true;
+    emit m_options.isModeratorChanged();
+    QVERIFY(menu->isEnabled());
+    m_options.limited = false;
+    m_options.host = true;
+    emit m_options.isModeratorChanged();
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(reader->text(QAccessible::Description), QString());
+    m_options.presenter = true;
+    m_options.sharing = true;
 }
 
 QTEST_MAIN(TestShareButtons)
