@@ -20,7 +20,7 @@ class ShareState : public QObject
     Q_PROPERTY(bool isSessionInProgress MEMBER inSession NOTIFY connectedChanged)
     Q_PROPERTY(bool isPresenter MEMBER presenter NOTIFY presenterChanged)
     Q_PROPERTY(bool isConnecting MEMBER connecting NOTIFY connectingChanged)
-    Q_PROPERTY(bool isWbSharing READ no CONSTANT)
+    Q_PROPERTY(bool isWbSharing MEMBER wbSharing NOTIFY wbSharingChanged)
     Q_PROPERTY(bool canRecord READ no CONSTANT)
     Q_PROPERTY(bool isRecordingSession READ no CONSTANT)
     Q_PROPERTY(bool isMyVoipMuted READ no CONSTANT)
@@ -33,6 +33,9 @@ public:
     bool sharing = true;
     bool host = true;
     bool limited = false;
+    bool wbSharing = false;
+    bool wbMine = false;
+    QString wbPresenter;
     int stops = 0;
 
     bool no() const { return false; }
@@ -41,6 +44,8 @@ public:
     Q_INVOKABLE bool isLocalParticipantHost() const { return host; }
     Q_INVOKABLE bool isModeratorFull() const { return false; }
     Q_INVOKABLE bool isModeratorLimited() const { return limited; }
+    Q_INVOKABLE bool isWbPresenterLocal() const { return wbMine; }
+    Q_INVOKABLE QString currentWbPresenter() const { return wbPresenter; }
     Q_INVOKABLE bool isSessionLocked() const { return false; }
     Q_INVOKABLE void pauseSharing()
     {
@@ -64,6 +69,7 @@ signals:
     void lockSessionComplete();
     void unlockSessionComplete();
     void sessionLockedChanged();
+    void wbSharingChanged();
 };
 
 class WindowManagerStandIn : public QObject
@@ -97,6 +103,7 @@ private slots:
     void barsShowTheShare();
     void presenterMenuNeedsTheRight_data();
     void presenterMenuNeedsTheRight();
+    void miniToolbarTellsWhoPresentsTheBoard();
 
 private:
     std::unique_ptr<QQuickWidget> Load(const QString& file);
@@ -220,6 +227,40 @@ void TestShareButtons::presenterMenuNeedsTheRight()
     QCOMPARE(reader->text(QAccessible::Description), QString());
     m_options.presenter = true;
     m_options.sharing = true;
+}
+
+// The mini toolbar hides the board, whose frame tells its presenter: its Board button is lit while
+// the board is presented, red while the user presents it, and tells a screen reader who does.
+void TestShareButtons::miniToolbarTellsWhoPresentsTheBoard()
+{
+    const std::unique_ptr<QQuickWidget> view = Load(QStringLiteral("MiniToolBar.qml"));
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* board = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("boardButton"));
+    QVERIFY(board);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(board);
+    QVERIFY(reader);
+    QVERIFY(!board->property("on").toBool());
+
+    m_options.wbSharing = true;
+    m_options.wbPresenter = QStringLiteral("Gina");
+    emit m_options.wbSharingChanged();
+    QVERIFY(board->property("on").toBool());
+    QCOMPARE(board->property("color").value<QColor>(), QColor("#5b9bd5"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Gina presents the board"));
+
+    m_options.wbMine = true;
+    m_options.wbPresenter = QStringLiteral("Host");
+    emit m_options.wbSharingChanged();
+    QCOMPARE(board->property("color").value<QColor>(), QColor("#c0392b"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("You present the board"));
+
+    m_options.wbSharing = false;
+    m_options.wbMine = false;
+    emit m_options.wbSharingChanged();
+    QVERIFY(!board->property("on").toBool());
+    QCOMPARE(reader->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TestShareButtons)
