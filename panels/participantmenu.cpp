@@ -146,7 +146,11 @@ void ParticipantMenu::Fill(QMenu* menu) const
         return action;
     };
 
-    add(EntryName, QStringLiteral("'%1'").arg(plainMenuText(t.displayName)), nullptr, true);
+    // The name heads the menu as its title: choosing it would do nothing, so it cannot be chosen.
+    QAction* name = add(EntryName, QStringLiteral("'%1'").arg(plainMenuText(t.displayName)), nullptr, false);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
     const bool known = !t.clientVersion.isEmpty() && !t.clientOs.isEmpty();
     QAction* information = add(EntryInformation,
                                QStringLiteral("%1 %2").arg(known ? QStringLiteral("PZ") + t.clientVersion : QStringLiteral("PZ5"),

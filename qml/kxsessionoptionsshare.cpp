@@ -227,13 +227,17 @@ void KxSessionOptions::SlotWbPresenterChanged(bool bHasPresenter)
         m_wbShowing = false;
         emit wbShowingChanged();
     }
-    if (bHasPresenter == m_wbSharing)
+    // The same presenter again is no change; the role handed to somebody else while the board stays
+    // presented is one.
+    const QString presenter = m_whiteboard ? m_whiteboard->presenterCallGuid() : QString();
+    if (bHasPresenter == m_wbSharing
+        && (!bHasPresenter || presenter.isEmpty() || presenter.compare(m_wbPresenterCallGuid, Qt::CaseInsensitive) == 0))
         return;
     m_wbSharing = bHasPresenter;
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     if (bHasPresenter) {
         CParticipant* p = nullptr;
-        if (dock && m_whiteboard && dock->FindParticipantByCall(m_whiteboard->presenterCallGuid(), &p) == S_OK && p) {
+        if (dock && dock->FindParticipantByCall(presenter, &p) == S_OK && p) {
             m_wbPresenterName = p->displayName;
             m_wbPresenterCallGuid = p->CallText();
             dock->SetWhiteboardPresenter(p);

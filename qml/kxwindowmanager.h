@@ -303,8 +303,11 @@ private:
     QQuickItem* mainViewItem(const char* name) const;
     KxSessionOptions* sessionOptions() const;
     void execMenu(QMenu* menu, QObject* object);
-    void addPresenterEntries(QMenu* menu, bool hasPresenter, const QString& callGuid, const char* revokeSlot);
-    void addChangePresenterMenu(QMenu* menu, const char* selectedSlot);
+    // `whyNot` empty: the user may hand the role on; otherwise why not, and the entries that would
+    // do it are disabled with that reason as their tip.
+    void addPresenterEntries(QMenu* menu, bool hasPresenter, const QString& callGuid, const char* revokeSlot,
+                             const QString& whyNot = QString());
+    void addChangePresenterMenu(QMenu* menu, const char* selectedSlot, const QString& whyNot = QString());
     QString captureFolder() const;
 
     KxQmlHost* m_host = nullptr;

@@ -40,6 +40,14 @@ QIcon icon(const char* path)
     return KX::Picture(QLatin1String(path));
 }
 
+// A full or limited moderator, as the session client records the local participant from the
+// service's answer (never from what a peer says).
+bool localModerator()
+{
+    PanoptixClient* client = PanoptixClient::Instance();
+    return client && (client->Moderator() || client->ActiveSession().modLim);
+}
+
 // What a room entry dials: its access code as the list has it, with voice or not.
 struct RoomChoice
 {
@@ -121,9 +129,7 @@ void KxWindowManager::showInputDevicesMenu(QObject* object)
     }
     m_inputDevicesMenu->addSeparator();
     m_inputDevicesMenu->addAction(tr("Volume Control"), this, &KxWindowManager::SlotShowInputVolumeControl);
-    PanoptixClient* client = PanoptixClient::Instance();
-    const bool moderator = client && (client->Moderator() || client->ActiveSession().modLim);
-    if (!Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf")) && moderator && m_host) {
+    if (!Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf")) && localModerator() && m_host) {
         // As in the Audio menu: there is nobody to mute without a conference call.
         pzphone* phone = pzphone::Instance();
         const bool inCall = phone && phone->IsCallActive(-1);
@@ -154,22 +160,34 @@ void KxWindowManager::SlotChangeAudioInputDevice(QAction* device)
 }
 
 void KxWindowManager::addPresenterEntries(QMenu* menu, bool hasPresenter, const QString& callGuid,
-                                          const char* revokeSlot)
+                                          const char* revokeSlot, const QString& whyNot)
 {
     KxSessionOptions* options = sessionOptions();
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     CParticipant* presenter = nullptr;
     if (hasPresenter && dock && dock->FindParticipantByCall(callGuid, &presenter) == S_OK && presenter && options) {
         QMenu* sub = menu->addMenu(icon(kPresenterIcon), tr("Presenter: %1").arg(plainMenuText(presenter->displayName)));
-        sub->addAction(tr("Revoke Presenter Rights"), options, revokeSlot);
+        QAction* revoke = sub->addAction(tr("Revoke Presenter Rights"), options, revokeSlot);
+        if (!whyNot.isEmpty()) {
+            revoke->setEnabled(false);
+            revoke->setToolTip(whyNot);
+            sub->setToolTipsVisible(true);
+        }
         return;
     }
     menu->addAction(icon(kPresenterIcon), tr("Presenter: None"));
 }
 
-void KxWindowManager::addChangePresenterMenu(QMenu* menu, const char* selectedSlot)
+void KxWindowManager::addChangePresenterMenu(QMenu* menu, const char* selectedSlot, const QString& whyNot)
 {
     QMenu* sub = menu->addMenu(icon(kChangePresenterIcon), tr("Change Presenter"));
+    if (!whyNot.isEmpty()) {
+        // The request would be dropped here and by the service: the user is told why instead.
+        sub->menuAction()->setEnabled(false);
+        sub->menuAction()->setToolTip(whyNot);
+        menu->setToolTipsVisible(true);
+        return;
+    }
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     int count = 0;
     if (!dock || dock->GetCount(&count) != S_OK)
@@ -190,13 +208,16 @@ void KxWindowManager::showWhiteboardMenu(QObject* object)
         return;
     KxSessionOptions* o = sessionOptions();
     m_whiteboardMenu->clear();
+    m_whiteboardMenu->setToolTipsVisible(false);
     m_whiteboardMenu->addAction(icon(kBoardIcon), tr("Show Board"), this, &KxWindowManager::showWhiteBoardTab);
     if (o && o->isSessionInProgress() && o->isWbPresenterLocal())
         m_whiteboardMenu->addAction(icon(kStopIcon), tr("Stop Presenting Board"), o,
                                     &KxSessionOptions::stopCurrentWbPresenter);
+    // The main window hands the board on only for a moderator.
+    const QString whyNot = localModerator() ? QString() : tr("Only a moderator hands the board on");
     addPresenterEntries(m_whiteboardMenu, o && o->isWbSharing(), o ? o->currentWbPresenterCallGuid() : QString(),
-                        SLOT(stopCurrentWbPresenter()));
-    addChangePresenterMenu(m_whiteboardMenu, SLOT(SlotChangeWbPresenterContextMenuItemSelected()));
+                        SLOT(stopCurrentWbPresenter()), whyNot);
+    addChangePresenterMenu(m_whiteboardMenu, SLOT(SlotChangeWbPresenterContextMenuItemSelected()), whyNot);
     execMenu(m_whiteboardMenu, object);
 }
 

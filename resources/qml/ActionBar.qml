@@ -15,6 +15,9 @@ Rectangle {
     property bool handRaised: false
     property bool paused: false
     property bool mayLock: false
+    // Who hands presenting on: a participant without that right has nothing in the presenter menu
+    // but his own Stop Presenting.
+    property bool mayHandPresenting: false
 
     Connections {
         target: sessionOptions
@@ -34,6 +37,7 @@ Rectangle {
         handRaised = sessionOptions.isHandRaised()
         paused = sharePaused()
         mayLock = sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
+        mayHandPresenting = mayLock || sessionOptions.isModeratorLimited()
     }
 
     component BarButton: Rectangle {
@@ -42,6 +46,8 @@ Rectangle {
         property bool on: false
         // Shown under the button while the pointer rests on it.
         property string tip
+        // Why the button is not available: a screen reader tells it with the disabled state.
+        property string whyNot
         signal clicked(var item)
         width: Math.max(44, text.implicitWidth + 16)
         height: 32
@@ -52,7 +58,7 @@ Rectangle {
         // tells it nothing of a disabled item, so the description says so.
         Accessible.role: Accessible.Button
         Accessible.name: label
-        Accessible.description: enabled ? tip : qsTr("Not available now")
+        Accessible.description: enabled ? tip : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
         Accessible.onPressAction: if (enabled) button.clicked(button)
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         // The pointing hand over a button that takes a click. The area is the hovered item's
@@ -113,8 +119,9 @@ Rectangle {
         BarButton {
             id: presenterMenuButton
             objectName: "presenterMenuButton"
-            enabled: bar.inSession
+            enabled: bar.inSession && (sessionOptions.isPresenter || bar.mayHandPresenting)
             label: qsTr("Presenter")
+            whyNot: bar.inSession ? qsTr("Only the host or a moderator hands presenting on") : ""
             onClicked: windowManager.showPresentationSettingsMenu(item)
         }
         BarButton {

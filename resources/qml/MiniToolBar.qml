@@ -44,16 +44,34 @@ Rectangle {
     // The own hand, as the main view's bar shows it: asked again whenever the session options
     // announce a change of it (raised here, on the main bar, or lowered by a moderator).
     property bool handRaised: false
+    // Who hands presenting on: a participant without that right has nothing in the presenter menu
+    // but his own Stop Presenting.
+    property bool mayHandPresenting: false
+    // Who presents the board: the main window shows it on the board, which the mini toolbar hides.
+    readonly property bool boardShared: sessionOptions ? sessionOptions.isWbSharing : false
+    property bool boardMine: false
+    property string boardPresenter
     function refresh() {
         paused = presenter && !sessionOptions.isPresentationPaused()
-        handRaised = sessionOptions ? sessionOptions.isHandRaised() : false
+        handRaised = sessionOptions.isHandRaised()
+        mayHandPresenting = sessionOptions.isLocalParticipantHost() || sessionOptions.isModeratorFull()
+                            || sessionOptions.isModeratorLimited()
+        refreshBoard()
     }
-    Component.onCompleted: refresh()
-    onVisibleChanged: if (visible) refresh()
+    // Read from the session options: the binding above may not have heard of the change yet.
+    function refreshBoard() {
+        var shared = sessionOptions.isWbSharing
+        boardMine = shared && sessionOptions.isWbPresenterLocal()
+        boardPresenter = shared ? sessionOptions.currentWbPresenter() : ""
+    }
+    Component.onCompleted: if (sessionOptions) refresh()
+    onVisibleChanged: if (visible && sessionOptions) refresh()
     Connections {
         target: sessionOptions
         function onPresenterChanged() { bar.refresh() }
         function onConnectedChanged() { bar.refresh() }
+        function onIsModeratorChanged() { bar.refresh() }
+        function onWbSharingChanged() { bar.refreshBoard() }
         function onPresentationPaused() { bar.paused = true }
         function onPresentationResume() { bar.paused = false }
         function onRaiseHandChanged() { bar.handRaised = sessionOptions.isHandRaised() }
@@ -74,21 +92,29 @@ Rectangle {
         // after it was shown kept drawing its first frame, stretched, and cut off "Back").
         property string otherLabel
         property bool on: false
+        property color onColor: "#5b9bd5"
+        // What the button's state means, for a screen reader.
+        property string tip
+        // Why the button is not available: a screen reader tells it with the disabled state.
+        property string whyNot
         signal clicked(var item)
         width: Math.max(36, Math.max(text.implicitWidth, other.implicitWidth) + 12)
         height: 32
         radius: 4
-        color: on ? "#5b9bd5" : (area.containsMouse ? "#44586c" : "#34495e")
-        // A screen reader names the button by its label and presses it as a click does.
+        opacity: enabled ? 1 : 0.45
+        color: on ? onColor : (area.containsMouse && enabled ? "#44586c" : "#34495e")
+        // A screen reader names the button by its label and presses it as a click does. Qt Quick
+        // tells it nothing of a disabled item, so the description says so.
         Accessible.role: Accessible.Button
         Accessible.name: label
-        Accessible.onPressAction: button.clicked(button)
+        Accessible.description: enabled ? tip : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
+        Accessible.onPressAction: if (enabled) button.clicked(button)
         Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
         Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
         // The pointing hand over a button; the area is the hovered item's parent, so both hear the pointer.
         KxCursorArea {
             anchors.fill: parent
-            shape: Qt.PointingHandCursor
+            shape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked(button) }
         }
     }
@@ -115,12 +141,20 @@ Rectangle {
         }
         BarButton {
             objectName: "sharingMenuButton"
+            enabled: bar.presenter || bar.mayHandPresenting
             label: qsTr("Presenter")
+            whyNot: qsTr("Only the host or a moderator hands presenting on")
             onClicked: windowManager.showPresentationSettingsMenu(item)
         }
         BarButton {
             objectName: "boardButton"
             label: qsTr("Board")
+            // Lit while the board is presented; red while the user presents it, as the board's
+            // own frame is.
+            on: bar.boardShared
+            onColor: bar.boardMine ? "#c0392b" : "#5b9bd5"
+            tip: bar.boardMine ? qsTr("You present the board")
+                 : bar.boardShared ? qsTr("%1 presents the board").arg(bar.boardPresenter) : ""
             onClicked: windowManager.showWhiteboardMenu(item)
         }
         BarButton {

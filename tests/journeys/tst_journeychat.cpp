@@ -294,8 +294,8 @@ void TestJourneyChat::chatBothWays()
     QTRY_VERIFY_WITH_TIMEOUT(HandListed(host.Grab()), kSavedMs);
     QVERIFY2(host.ClickForPopup(kFirstHand, 3, &why), qPrintable(why));
     host.ScreenshotAsShown(QStringLiteral("4-hand-menu"));
-    // Name, information, then the voice entry.
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    // Below the name that heads the menu: information, then the voice entry.
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     if (!QTest::qWaitFor([&] { return Room() && !Room()->RaisedHands().contains(gina); }, kSavedMs))
         QFAIL(qPrintable(guest.LogText().right(6000)));
     QTRY_VERIFY_WITH_TIMEOUT(!HandListed(host.Grab()), kSavedMs);

@@ -123,9 +123,10 @@ void TestJourneyControl::controllerKilledWhileHolding()
              }, kShownMs),
              "the host's participant rows did not show");
 
-    // The host presents by its own row's menu; Shift held as sharing starts keeps its windows.
+    // The host presents by its own row's menu (the second entry that can be chosen, below the
+    // name that heads it); Shift held as sharing starts keeps its windows.
     QVERIFY2(host.ClickForPopup(kOwnRow, 3, &why), qPrintable(why));
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down")});
     Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");

@@ -92,7 +92,8 @@ bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* w
     }
     if (!host.ClickForPopup(kOwnRow, 3, why))
         return false;
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    // Make Presenter: the second entry that can be chosen, below the name that heads the menu.
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QUuid own = CallOf(QStringLiteral("Host"));
     if (!QTest::qWaitFor([&] { return Room() && Room()->Presenter() == own; }, kShownMs)) {
         *why = QStringLiteral("the host did not become presenter");

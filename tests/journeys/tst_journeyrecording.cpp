@@ -197,11 +197,11 @@ void TestJourneyRecording::recordAndPlayBack()
     const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
     QVERIFY2(QTest::qWaitFor(rowShown, kShownMs), "the host's participant row did not show");
 
-    // The host makes itself presenter by its own row's menu (the third entry that can be chosen);
-    // the share settings open. Shift held then keeps the main window, whose Record button is
-    // pressed next, instead of the mini toolbar.
+    // The host makes itself presenter by its own row's menu (the second entry that can be chosen,
+    // below the name that heads it); the share settings open. Shift held then keeps the main
+    // window, whose Record button is pressed next, instead of the mini toolbar.
     QVERIFY2(host.ClickForPopup(kOwnRow, 3, &why), qPrintable(why));
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down")});
     Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");

@@ -136,11 +136,11 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         return false;
     }
     m_hostMain = m_host->LargestWindow();
-    // The host makes itself presenter by its own row's menu (the third entry that can be chosen);
-    // the share settings open.
+    // The host makes itself presenter by its own row's menu (the second entry that can be chosen,
+    // below the name that heads the menu); the share settings open.
     if (!m_host->ClickForPopup(kOwnRow, 3, why))
         return false;
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down")});
     // The client turns to its mini toolbar as the share settings open, unless Shift is held then.
     if (keepWindows)
         Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
@@ -363,9 +363,10 @@ void TestJourneySharing::giveControl()
     QVERIFY(WaitShown(image, kShownMs) != QPoint());
     SaveSides(QStringLiteral("3"), m_screen, m_viewer);
 
-    // The same entry now revokes it; the room hands control back to the presenter.
+    // The same entry now revokes it (below the name that heads the menu: information, then
+    // Revoke Control); the room hands control back to the presenter.
     QVERIFY2(m_host->ClickForPopup(kSecondRow, 3, &why, m_hostMain), qPrintable(why));
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Controller() != gina.callId, kShownMs);
     line.clear();
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), viewer});

@@ -241,9 +241,10 @@ void TestJourneyWhiteboard::drawAndHandOver()
     QTest::qWait(1000);
     QVERIFY2(host.ClickForPopup(kWhiteboardButton, 1, &why), qPrintable(why));
     Save(host.Grab(), QStringLiteral("menu-host"));
-    // Show Board, Presenter, Change Presenter; in it the participants as listed: Host, Gina.
-    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Right"),
-                         QStringLiteral("Down"), QStringLiteral("Return")}));
+    // Show Board, Stop Presenting Board, Presenter: Host, Change Presenter; in it the participants
+    // as listed: Host, Gina.
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                         QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Return")}));
     QTest::qWait(3000);
     Save(guest.Grab(), QStringLiteral("given-gina"));
     QVERIFY2(DrawShapes(guest, QPoint(420, 330), QStringLiteral("Gina was here"), 0, &why), qPrintable(why));

@@ -93,6 +93,7 @@ private slots:
     void informationBox();
     void informationBoxShowsTheNameAsWritten();
     void menuShowsTheNameAsWritten();
+    void nameIsTheTitle();
     void chosenEntries_data();
     void chosenEntries();
     void rowChangedWhileOpen();
@@ -187,41 +188,41 @@ void TestParticipantMenu::entries_data()
     const QString sort = QStringLiteral("Sort by Name,Sort by Role,Sort by Arrival");
     const auto list = [&sort](const QString& text) { return (text + ',' + sort).split(','); };
     QTest::newRow("guest on another") << "" << "voice data muted"
-        << list("'Ann',PZ5 ,Raise Hand (off),Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
+        << list("'Ann' (off),PZ5 ,Raise Hand (off),Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
     QTest::newRow("guest on own row") << "" << "voice data muted local"
-        << list("'Ann',PZ5 ,Raise Hand,Grant Control (off),Make Presenter (off)");
+        << list("'Ann' (off),PZ5 ,Raise Hand,Grant Control (off),Make Presenter (off)");
     QTest::newRow("guest on own row, direct call") << "p2p" << "voice data muted local"
-        << list("'Ann',PZ5 ,Raise Hand (off),Grant Control (off),Make Presenter (off)");
+        << list("'Ann' (off),PZ5 ,Raise Hand (off),Grant Control (off),Make Presenter (off)");
     QTest::newRow("guest on own phone-only row, direct call") << "p2p" << "voice muted local"
-        << list("'Ann',PZ5 ,Open Mic,Grant Control (off),Make Presenter (off)");
+        << list("'Ann' (off),PZ5 ,Open Mic,Grant Control (off),Make Presenter (off)");
     QTest::newRow("moderator on a muted participant") << "moderator granted" << "voice data muted"
-        << list("'Ann',PZ5 ,Unmute Mic,Grant Control,Make Presenter,Provide Remote Support");
+        << list("'Ann' (off),PZ5 ,Unmute Mic,Grant Control,Make Presenter,Provide Remote Support");
     QTest::newRow("moderator in a direct call") << "moderator p2p" << "voice data muted"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support");
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support");
     QTest::newRow("without voice") << "moderator" << "data muted"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support");
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support");
     QTest::newRow("presenter target") << "moderator granted" << "voice data presenter"
-        << list("'Ann',PZ5 ,Mute,Grant Control (off),Stop Presenting,Provide Remote Support (off)");
+        << list("'Ann' (off),PZ5 ,Mute,Grant Control (off),Stop Presenting,Provide Remote Support (off)");
     QTest::newRow("controller target") << "presenter" << "data controller muted"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Revoke Control,Make Presenter (off),Provide Remote Support (off)");
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Revoke Control,Make Presenter (off),Provide Remote Support (off)");
     QTest::newRow("moderator target, other user type") << "moderator" << "data moderator muted"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support,Disconnect (off)");
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support,Disconnect (off)");
     QTest::newRow("moderator target, user type 2") << "moderator type2" << "data moderator muted"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support,"
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Provide Remote Support,"
                 "Revoke Moderator Rights,Disconnect");
     QTest::newRow("own row, user type 2") << "moderator type2" << "data muted local"
-        << list("'Ann',PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Grant Moderator Rights (off),"
+        << list("'Ann' (off),PZ5 ,Unmute Mic (off),Grant Control (off),Make Presenter,Grant Moderator Rights (off),"
                 "Disconnect (off)");
     QTest::newRow("support stops whoever asks") << "nosupport" << "data support"
-        << list("'Ann',PZ5 ,Mute (off),Grant Control (off),Make Presenter (off),Stop Remote Support");
+        << list("'Ann' (off),PZ5 ,Mute (off),Grant Control (off),Make Presenter (off),Stop Remote Support");
     QTest::newRow("hand raised, moderator") << "moderator" << "voice data muted raised"
-        << list("'Ann',PZ5 ,Unmute Mic,Grant Control (off),Make Presenter,Provide Remote Support");
+        << list("'Ann' (off),PZ5 ,Unmute Mic,Grant Control (off),Make Presenter,Provide Remote Support");
     QTest::newRow("hand raised, guest") << "" << "voice data muted raised"
-        << list("'Ann',PZ5 ,Lower Hand (off),Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
+        << list("'Ann' (off),PZ5 ,Lower Hand (off),Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
     QTest::newRow("speaking after the hand, moderator") << "moderator" << "voice data accepted"
-        << list("'Ann',PZ5 ,Done Speaking,Grant Control (off),Make Presenter,Provide Remote Support");
+        << list("'Ann' (off),PZ5 ,Done Speaking,Grant Control (off),Make Presenter,Provide Remote Support");
     QTest::newRow("cannot present") << "moderator" << "voice data cannot"
-        << list("'Ann',PZ5 ,Mute,Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
+        << list("'Ann' (off),PZ5 ,Mute,Grant Control (off),Make Presenter (off),Provide Remote Support (off)");
 }
 
 void TestParticipantMenu::entries()
@@ -286,6 +287,21 @@ void TestParticipantMenu::menuShowsTheNameAsWritten()
     QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("'Tom & Jerry'"));
 }
 
+// The name heads the menu as its title, which cannot be chosen: the keyboard passes over it.
+void TestParticipantMenu::nameIsTheTitle()
+{
+    OnMenu("Ann", [](QMenu* menu) {
+        QAction* name = menu->actions().first();
+        QCOMPARE(name->text(), QStringLiteral("'Ann'"));
+        QVERIFY(!name->isEnabled());
+        QVERIFY(name->font().bold());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions().at(1));
+        menu->close();
+    });
+    QVERIFY(m_session.Take().isEmpty());
+}
+
 void TestParticipantMenu::chosenEntries_data()
 {
     QTest::addColumn<QString>("rights");
@@ -321,7 +337,6 @@ void TestParticipantMenu::chosenEntries_data()
     QTest::newRow("mute self") << "" << "Me" << "voice data local" << "Mute" << QStringList{"host: mute Me 1"};
     QTest::newRow("lower an accepted hand") << "" << "Me" << "voice data accepted local raised" << "Done Speaking"
                                             << QStringList{"host: mute Me 1"};
-    QTest::newRow("the name does nothing") << "moderator" << "Ann" << "data" << "'Ann'" << QStringList();
 }
 
 void TestParticipantMenu::chosenEntries()

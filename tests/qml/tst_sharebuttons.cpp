@@ -3,6 +3,7 @@
 // Their hand buttons show the own hand: Lower Hand while it is up, Raise Hand while it is down.
 #include "qml/kxproxywidgets.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -20,7 +21,7 @@ class ShareState : public QObject
     Q_PROPERTY(bool isSessionInProgress MEMBER inSession NOTIFY connectedChanged)
     Q_PROPERTY(bool isPresenter MEMBER presenter NOTIFY presenterChanged)
     Q_PROPERTY(bool isConnecting MEMBER connecting NOTIFY connectingChanged)
-    Q_PROPERTY(bool isWbSharing READ no CONSTANT)
+    Q_PROPERTY(bool isWbSharing MEMBER wbSharing NOTIFY wbSharingChanged)
     Q_PROPERTY(bool canRecord READ no CONSTANT)
     Q_PROPERTY(bool isRecordingSession READ no CONSTANT)
     Q_PROPERTY(bool isMyVoipMuted READ no CONSTANT)
@@ -32,6 +33,11 @@ public:
     bool connecting = false;
     bool sharing = true;
     bool hand = false;
+    bool host = true;
+    bool limited = false;
+    bool wbSharing = false;
+    bool wbMine = false;
+    QString wbPresenter;
     int stops = 0;
 
     bool no() const { return false; }
@@ -49,8 +55,11 @@ public:
         emit raiseHandChanged();
         return true;
     }
-    Q_INVOKABLE bool isLocalParticipantHost() const { return true; }
+    Q_INVOKABLE bool isLocalParticipantHost() const { return host; }
     Q_INVOKABLE bool isModeratorFull() const { return false; }
+    Q_INVOKABLE bool isModeratorLimited() const { return limited; }
+    Q_INVOKABLE bool isWbPresenterLocal() const { return wbMine; }
+    Q_INVOKABLE QString currentWbPresenter() const { return wbPresenter; }
     Q_INVOKABLE bool isSessionLocked() const { return false; }
     Q_INVOKABLE void pauseSharing()
     {
@@ -74,6 +83,7 @@ signals:
     void lockSessionComplete();
     void unlockSessionComplete();
     void sessionLockedChanged();
+    void wbSharingChanged();
 };
 
 class WindowManagerStandIn : public QObject
@@ -107,6 +117,9 @@ private slots:
     void barsShowTheShare();
     void barsShowTheHand_data();
     void barsShowTheHand();
+    void presenterMenuNeedsTheRight_data();
+    void presenterMenuNeedsTheRight();
+    void miniToolbarTellsWhoPresentsTheBoard();
 
 private:
     std::unique_ptr<QQuickWidget> Load(const QString& file);
@@ -215,6 +228,93 @@ void TestShareButtons::barsShowTheHand()
     QVERIFY(!hand->property("on").toBool());
     if (file == QLatin1String("MiniToolBar.qml"))
         QCOMPARE(hand->width(), width);
+}
+
+void TestShareButtons::presenterMenuNeedsTheRight_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("action bar") << "ActionBar.qml" << "presenterMenuButton";
+    QTest::newRow("mini toolbar") << "MiniToolBar.qml" << "sharingMenuButton";
+}
+
+// The presenter menu holds nothing for a participant who neither presents nor may hand presenting
+// on: its button is greyed and tells a screen reader why, and comes back with either right.
+void TestShareButtons::presenterMenuNeedsTheRight()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, button);
+
+    m_options.presenter = false;
+    m_options.sharing = false;
+    m_options.host = false;
+    const std::unique_ptr<QQuickWidget> view = Load(file);
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    emit m_options.connectedChanged();
+    auto* menu = view->rootObject()->findChild<QQuickItem*>(button);
+    QVERIFY(menu);
+    QVERIFY(!menu->isEnabled());
+    QCOMPARE(menu->opacity(), 0.45);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Description),
+             QStringLiteral("Not available now: Only the host or a moderator hands presenting on"));
+
+    // His own share: the menu has its Stop Presenting.
+    m_options.presenter = true;
+    emit m_options.presenterChanged();
+    QVERIFY(menu->isEnabled());
+    m_options.presenter = false;
+    emit m_options.presenterChanged();
+    QVERIFY(!menu->isEnabled());
+    // A limited moderator, then the host, hand presenting on.
+    m_options.limited = true;
+    emit m_options.isModeratorChanged();
+    QVERIFY(menu->isEnabled());
+    m_options.limited = false;
+    m_options.host = true;
+    emit m_options.isModeratorChanged();
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(reader->text(QAccessible::Description), QString());
+    m_options.presenter = true;
+    m_options.sharing = true;
+}
+
+// The mini toolbar hides the board, whose frame tells its presenter: its Board button is lit while
+// the board is presented, red while the user presents it, and tells a screen reader who does.
+void TestShareButtons::miniToolbarTellsWhoPresentsTheBoard()
+{
+    const std::unique_ptr<QQuickWidget> view = Load(QStringLiteral("MiniToolBar.qml"));
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* board = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("boardButton"));
+    QVERIFY(board);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(board);
+    QVERIFY(reader);
+    QVERIFY(!board->property("on").toBool());
+
+    m_options.wbSharing = true;
+    m_options.wbPresenter = QStringLiteral("Gina");
+    emit m_options.wbSharingChanged();
+    QVERIFY(board->property("on").toBool());
+    QCOMPARE(board->property("color").value<QColor>(), QColor("#5b9bd5"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Gina presents the board"));
+
+    m_options.wbMine = true;
+    m_options.wbPresenter = QStringLiteral("Host");
+    emit m_options.wbSharingChanged();
+    QCOMPARE(board->property("color").value<QColor>(), QColor("#c0392b"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("You present the board"));
+
+    m_options.wbSharing = false;
+    m_options.wbMine = false;
+    emit m_options.wbSharingChanged();
+    QVERIFY(!board->property("on").toBool());
+    QCOMPARE(reader->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(TestShareButtons)

@@ -170,6 +170,7 @@ private slots:
     void roomsMenuDialsTheCode_data();
     void roomsMenuDialsTheCode();
     void menusWithoutAButton();
+    void boardMenuOfAParticipantWithoutTheRight();
     void panelsSnapToEachOther();
     void shareWhiteboardSharesTheTab();
     void stoppedBoardShareStaysStopped();
@@ -578,6 +579,39 @@ void TestKxWindowManager::menusWithoutAButton()
     m_host->calls.clear();
     menu->actions().last()->trigger();
     QCOMPARE(m_host->calls, QStringList{"SoundSettings"});
+}
+
+// Only a moderator hands the board on: anybody else finds Change Presenter greyed, with the reason
+// as its tip, rather than a list of names that does nothing.
+void TestKxWindowManager::boardMenuOfAParticipantWithoutTheRight()
+{
+    KxStateEngine store;
+    KxStateEngine::SetInstance(&store);
+    auto client = std::make_unique<PanoptixClient>(nullptr);
+    QMenu* shown = nullptr;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        shown = menu;
+        menu->close();
+    });
+    poll.start(20);
+    m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    QVERIFY(shown);
+    QAction* change = nullptr;
+    for (QAction* a : shown->actions())
+        if (a->text() == QLatin1String("Change Presenter"))
+            change = a;
+    QVERIFY(change && change->menu());
+    QVERIFY(!change->isEnabled());
+    QCOMPARE(change->toolTip(), QStringLiteral("Only a moderator hands the board on"));
+    QVERIFY(shown->toolTipsVisible());
+    QVERIFY(change->menu()->actions().isEmpty());
+    client.reset();
+    KxStateEngine::SetInstance(nullptr);
 }
 
 void TestKxWindowManager::panelsSnapToEachOther()

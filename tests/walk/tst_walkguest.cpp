@@ -15,7 +15,7 @@ const QString kExit = QStringLiteral("File > Exit");
 const QString kLogout = QStringLiteral("File > Logout");
 const QString kLeaveMeeting = QStringLiteral("File > Leave Meeting");
 const QString kLeave = QStringLiteral("Action bar > Leave");
-// Asks to exit or hide the application besides opening the login window: walked last.
+// Shows the start window's Login page over the meeting: walked last.
 const QString kLogin = QStringLiteral("File > Login...");
 // The guest's main window goes while it shows: walked last.
 const QString kPreferences = QStringLiteral("Tools > Preferences");
@@ -65,15 +65,25 @@ void TestWalkGuest::walk()
     WalkState(walker, QStringLiteral("in"));
 
     // What takes the guest's main window away, then out of the meeting, then ends it: menu entries
-    // are pressed as a screen reader presses them, which needs no window shown.
-    WalkLast(walker, {kPresent}, {kPreferences, kLogin, kLeaveMeeting, kExit});
-    // Exit asks whether to exit or hide the application while the guest is still in its call: the
-    // user's answer is Exit Application, and the guest ends.
+    // are pressed as a screen reader presses them, which needs no window shown. The start window
+    // that Login... and Leave Meeting show is the one the guest needs then: closed, with its
+    // question declined, while the meeting goes on; kept once out of the meeting, for Exit.
+    WalkLast(walker, {kPresent}, {kPreferences, kLogin, kLeaveMeeting, kExit},
+             {{kLogin, StayInMeeting()}, {kLeaveMeeting, AtStart()}});
+    // Exit asks whether to exit or hide the application (and, in a call, whether to disconnect
+    // and close): the user's answers are Exit Application and Yes, and the guest ends.
     const qint64 pid = guest.ClientPid();
-    if (::kill(pid_t(pid), 0) == 0) {
-        walker.PressButton(QStringLiteral("Exit Application"));
-        QVERIFY2(QTest::qWaitFor([pid] { return ::kill(pid_t(pid), 0) != 0; }, kQuitMs), "the guest did not end after Exit");
-    }
+    const auto ended = [pid] { return ::kill(pid_t(pid), 0) != 0; };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     QString why;
+                     if (!ended() && !walker.PressButton(QStringLiteral("Exit Application")))
+                         guest.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("y")}, &why);
+                     return QTest::qWaitFor(ended, 1000);
+                 },
+                 kQuitMs),
+             qPrintable(QStringLiteral("the guest did not end after Exit: ") + guest.WindowTitles().join('|')
+                        + QLatin1Char('\n') + guest.LogText().right(3000)));
     walker.Record({kLeave, {}, {}, QStringLiteral("not walked"), {}, {},
                    QStringLiteral("leaves as File > Leave Meeting does, walked instead")});
     Finish(QStringLiteral("guest"), {&walker});

@@ -13,6 +13,9 @@ const QString kExit = QStringLiteral("File > Exit");
 const QString kLogout = QStringLiteral("File > Logout");
 // Starts the share: the share chooser and its region frame take the screen. Walked last.
 const QString kPresent = QStringLiteral("Action bar > Present");
+// Hands the board to the guest, which brings the main window back where the board shows: walked
+// after the mini toolbar's other entries.
+const QString kBoardToGuest = QStringLiteral("Mini toolbar > Board > Change Presenter > Gina");
 
 struct NotWalked
 {
@@ -26,6 +29,10 @@ const NotWalked kNotWalked[] = {
      "hands presenting to the guest, whose share chooser covers the shared screen"},
     {"Mini toolbar > Presenter > Change Presenter > Gina",
      "hands presenting to the guest, whose share chooser covers the shared screen"},
+    {"Participant menu on Gina > Make Presenter",
+     "hands presenting to the guest, whose share chooser covers the shared screen"},
+    {"Participant menu on Gina > Provide Remote Support",
+     "hands presenting to the guest for the support, whose share chooser covers the shared screen"},
     {"Mini toolbar > Presenter > Presenter: Host > Revoke Presenter Rights",
      "its submenu, made anew at each click, closed before the walk reached the entry"},
 };
@@ -66,15 +73,16 @@ void TestWalkHostMeeting::walk()
     WalkAnnotationToolbar(walker, [&](const QString& entry) { return ListedAs(entry, walker.Role()); });
     if (QTest::currentTestFailed())
         return;
-    WalkBars(walker, skip + QStringList{kPresent});
-    WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Gina")));
+    WalkBars(walker, skip + QStringList{kPresent, kBoardToGuest});
+    WalkOutOfMini(walker, {kBoardToGuest});
+    WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Gina")), skip);
     for (const NotWalked& row : kNotWalked) {
         walker.Record({QString::fromUtf8(row.entry), {}, {}, QStringLiteral("not walked"), {}, {},
                        QString::fromUtf8(row.reason)});
     }
     // The share chooser, then signing out, which ends the walk: the login window takes the main
-    // window's place.
-    WalkLast(walker, {kPresent}, {kLogout});
+    // window's place, and the host signs in again there.
+    WalkLast(walker, {kPresent}, {kLogout}, {{kLogout, SignInAgain()}});
 
     Finish(QStringLiteral("hostmeeting"), {&walker});
 }

@@ -41,6 +41,8 @@ constexpr int kMinChangedPixels = 12;
 // The window manager's frame around a window: its title bar above, a border on the other sides.
 constexpr int kFrameTop = 32;
 constexpr int kFrameMargin = 8;
+// The start window's width, which its form fixes.
+constexpr int kStartWindowWidth = 463;
 // Where the pointer waits between entries: off every window, so no hover is in a picture.
 const QPoint kNeutral(1279, 1023);
 
@@ -320,9 +322,10 @@ QList<Walker::Entry> Walker::Buttons(const Atspi::Node& from, const QString& unn
                 QString name = m_atspi.Name(child);
                 if (name.isEmpty())
                     name = QStringLiteral("%1 %2").arg(unnamed).arg(++count);
-                // The QML bars' buttons say in their description that they are disabled.
+                // The QML bars' buttons say in their description that they are disabled, and why
+                // when they can.
                 const bool enabled = m_atspi.Enabled(child)
-                                     && m_atspi.Description(child) != QLatin1String("Not available now");
+                                     && !m_atspi.Description(child).startsWith(QLatin1String("Not available now"));
                 buttons.append({name, child, enabled, 1, false});
                 continue;
             }
@@ -507,8 +510,12 @@ WalkRow Walker::TryClick(const Entry& entry, const QString& listed, bool keepOpe
 
 bool Walker::PressButton(const QString& name)
 {
-    const Atspi::Node button = m_atspi.Find(m_atspi.Root(), QStringLiteral("push button"), name, 6);
-    return !button.service.isEmpty() && m_atspi.DoAction(button);
+    // A box closed before keeps its buttons in the tree: only one that shows is pressed.
+    for (const Atspi::Node& button : m_atspi.FindAll(m_atspi.Root(), QStringLiteral("push button"), 6)) {
+        if (m_atspi.Name(button) == name && m_atspi.Showing(button))
+            return m_atspi.DoAction(button);
+    }
+    return false;
 }
 
 bool Walker::UsePopupEntry(const Entry& button, const QString& path)
@@ -546,13 +553,15 @@ bool Walker::UsePopupEntry(const std::function<bool()>& open, const QString& pat
     return false;
 }
 
-QStringList Walker::CloseExtraWindows()
+QStringList Walker::CloseExtraWindows(const QList<quint64>& keep)
 {
-    const auto extra = [this] {
+    const auto extra = [this, &keep] {
         QList<quint64> windows = Windows();
         windows.removeAll(m_main);
         for (quint64 companion : m_companions)
             windows.removeAll(companion);
+        for (quint64 window : keep)
+            windows.removeAll(window);
         return windows;
     };
     // Escape answers a box with its escape button and closes a menu or a dialog as Cancel does;
@@ -584,6 +593,21 @@ QStringList Walker::CloseExtraWindows()
     for (quint64 window : extra())
         stayed << Title(window);
     return stayed;
+}
+
+quint64 Walker::StartWindow() const
+{
+    for (quint64 window : Windows()) {
+        if (XWindows::Geometry(window).width() == kStartWindowWidth)
+            return window;
+    }
+    return 0;
+}
+
+void Walker::FaultLast(const QString& fault)
+{
+    if (!m_rows.isEmpty() && m_rows.last().fault.isEmpty())
+        m_rows.last().fault = fault;
 }
 
 bool Walker::WaitMainWindow(int timeoutMs) const

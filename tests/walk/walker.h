@@ -113,9 +113,15 @@ public:
     }
     const QList<WalkRow>& Rows() const { return m_rows; }
 
-    // Closes every window of the client but the main one (Escape first, then the window's close
-    // request); the titles of those that stayed.
-    QStringList CloseExtraWindows();
+    // Closes every window of the client but the main one and those in `keep` (Escape first, then
+    // the window's close request); the titles of those that stayed.
+    QStringList CloseExtraWindows(const QList<quint64>& keep = {});
+    // The client's start window (signing in, joining by access code) while it shows; 0 when not.
+    // Signing out, leaving or Login... show it as the window the user needs next, not as a tool
+    // window to close: closing it without an account asks whether to exit, by design.
+    quint64 StartWindow() const;
+    // Writes `fault` into the last row, unless that row has one already.
+    void FaultLast(const QString& fault);
     // Waits until the main window shows again; false when it stays away.
     bool WaitMainWindow(int timeoutMs) const;
     // The whole screen as it is.

@@ -1,5 +1,6 @@
 #include "tests/walk/walkfixture.h"
 
+#include "tests/journeys/windowclose.h"
 #include "tests/qml/openboxdisplay.h"
 #include "tests/walk/xwindows.h"
 
@@ -41,26 +42,8 @@ const Listed kWithoutEffect[] = {
     {"Mini toolbar > Board > Show Board", "the board is shown already"},
 };
 
-// Faults the walk found that are not mended yet, with what was seen; each is in the project's list
-// of open faults. An entry leaves this table when it is mended.
-const Listed kKnownFaults[] = {
-    {"File > Login...", "for a guest in a meeting it also asks whether to exit or hide the "
-                        "application, and the main window goes at the next dialog"},
-    {"Participant menu on Host > 'Host'", "the name at the menu's top is enabled and does nothing"},
-    {"Participant menu on Gina > 'Gina'", "the name at the menu's top is enabled and does nothing"},
-    {"guest: Action bar > Presenter", "a guest's presenter menu does not open and nothing is said"},
-    {"guest: Mini toolbar > Presenter", "a guest's presenter menu does not open and nothing is said"},
-    {"guest: Action bar > Whiteboard > Change Presenter > Host", "offered to a guest, does nothing"},
-    {"guest: Action bar > Whiteboard > Change Presenter > Gina", "offered to a guest, does nothing"},
-    {"guest: Mini toolbar > Board > Change Presenter > Host", "offered to a guest, does nothing"},
-    {"guest: Mini toolbar > Board > Change Presenter > Gina", "offered to a guest, does nothing"},
-    {"host: Mini toolbar > Board > Change Presenter > Host", "in mini mode nothing tells the change"},
-    {"host: Mini toolbar > Board > Change Presenter > Gina", "in mini mode nothing tells the change"},
-    // Not the client's fault: these show the start window, which the walk takes for a tool window
-    // and closes, and closing the start window asks whether to exit or hide, as it should.
-    {"guest: File > Leave Meeting", "the walk closes the start window it shows, which asks whether to exit"},
-    {"File > Logout", "the walk closes the login window it shows, which asks whether to exit"},
-};
+// How long a window has to show after the entry or the key that asks for it.
+constexpr int kShowMs = 15000;
 
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
@@ -79,10 +62,6 @@ QString WalkFixture::ListedAs(const QString& entry, const QString& role)
     for (const Listed& row : kWithoutEffect) {
         if (entry == QString::fromUtf8(row.entry))
             return QStringLiteral("without effect: ") + QString::fromUtf8(row.reason);
-    }
-    for (const Listed& row : kKnownFaults) {
-        if (entry == QString::fromUtf8(row.entry))
-            return QStringLiteral("known fault: ") + QString::fromUtf8(row.reason);
     }
     return {};
 }
@@ -137,10 +116,11 @@ void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const 
         }
         // The menu is made anew at each click: its entry is found again by its name. Sorting the
         // participant list makes its rows anew: a participant's row is found again by the name.
-        const Walker::Entry again = opener.path.startsWith(kParticipantMenu)
-                                        ? ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()))
-                                        : opener;
-        walker.Try(path, [&] { return walker.UsePopupEntry(again, entry.path); }, ListedAs(path, walker.Role()));
+        const Walker::Entry at = opener.path.startsWith(kParticipantMenu)
+                                     ? ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()))
+                                     : opener;
+        walker.Try(path, [&] { return walker.UsePopupEntry(at.node.service.isEmpty() ? opener : at, entry.path); },
+                   ListedAs(path, walker.Role()));
     }
 }
 
@@ -195,7 +175,42 @@ void WalkFixture::WalkBars(Walker& walker, const QStringList& skip)
     }
 }
 
-void WalkFixture::WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries)
+void WalkFixture::WalkOutOfMini(Walker& walker, const QStringList& paths)
+{
+    const quint64 main = walker.MainWindow();
+    for (const QString& path : paths) {
+        Walker::Entry mini;
+        for (const Walker::Entry& button : walker.ViewButtons(QStringLiteral("Whiteboard"))) {
+            if (QStringLiteral("Action bar > ") + button.path == kMini)
+                mini = button;
+        }
+        const QList<quint64> before = walker.Windows();
+        quint64 toolbar = 0;
+        if (mini.node.service.isEmpty() || !walker.Tree().DoAction(mini.node)
+            || !QTest::qWaitFor([&] { return (toolbar = walker.NewWindow(before)) != 0; }, kShowMs)) {
+            walker.Record({path, {}, {}, QStringLiteral("nothing"), {}, QStringLiteral("the mini toolbar did not show"), {}});
+            continue;
+        }
+        walker.SetMainWindow(toolbar);
+        // "Mini toolbar > Board > Change Presenter > Gina": the button, then its menu's path.
+        const QString name = path.section(QStringLiteral(" > "), 1, 1);
+        Walker::Entry opener;
+        for (const Walker::Entry& button : walker.ViewButtons(QStringLiteral("Back"))) {
+            if (button.path == name)
+                opener = button;
+        }
+        walker.Try(path, [&] { return walker.UsePopupEntry(opener, path.section(QStringLiteral(" > "), 2)); },
+                   ListedAs(path, walker.Role()), true);
+        walker.SetMainWindow(main);
+        if (!walker.WaitMainWindow(kJoinMs))
+            walker.FaultLast(QStringLiteral("the main window did not come back"));
+        // Still in mini mode: its window's close takes the client back, as the user closes it.
+        walker.CloseExtraWindows();
+    }
+}
+
+void WalkFixture::WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries,
+                           const QMap<QString, BackFromStart>& fromStart)
 {
     walker.Begin(walker.State() + QStringLiteral(", last"));
     walker.SetMainNeeded(false);
@@ -207,10 +222,85 @@ void WalkFixture::WalkLast(Walker& walker, const QStringList& buttons, const QSt
     }
     for (const QString& path : entries) {
         for (const Walker::Entry& entry : menus) {
-            if (entry.path == path)
+            if (entry.path != path)
+                continue;
+            const auto back = fromStart.constFind(path);
+            if (back == fromStart.cend()) {
                 walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
+                continue;
+            }
+            walker.Try(entry.path, [&] { return walker.Tree().DoAction(entry.node); }, ListedAs(entry.path, walker.Role()),
+                       true);
+            quint64 start = 0;
+            if (!QTest::qWaitFor([&] { return (start = walker.StartWindow()) != 0; }, kShowMs)) {
+                walker.FaultLast(QStringLiteral("the start window did not show"));
+                walker.CloseExtraWindows();
+                continue;
+            }
+            const QStringList stayed = walker.CloseExtraWindows({start});
+            if (!stayed.isEmpty())
+                walker.FaultLast(QStringLiteral("could not be closed: ") + stayed.join(QStringLiteral(", ")));
+            QString why;
+            if (!(*back)(walker, start, &why))
+                walker.FaultLast(QStringLiteral("no way back from the start window: ") + why);
         }
     }
+}
+
+WalkFixture::BackFromStart WalkFixture::StayInMeeting()
+{
+    return [](Walker& walker, quint64 start, QString* why) {
+        // The user who wants no account closes the window; asked whether to exit or hide the
+        // application, he closes the question too, and stays in his meeting.
+        const QList<quint64> before = walker.Windows();
+        quint64 question = 0;
+        if (!AskWindowToClose(start)
+            || !QTest::qWaitFor([&] { return (question = walker.NewWindow(before)) != 0; }, kShowMs)) {
+            *why = QStringLiteral("closing it asked nothing");
+            return false;
+        }
+        AskWindowToClose(question);
+        if (QTest::qWaitFor([&] { return walker.Windows() == QList<quint64>{walker.MainWindow()}; }, kShowMs))
+            return true;
+        *why = QStringLiteral("the meeting window did not stay alone");
+        return false;
+    };
+}
+
+WalkFixture::BackFromStart WalkFixture::AtStart()
+{
+    return [](Walker& walker, quint64 start, QString* why) {
+        // Out of the meeting the start window is what the user needs: it stays, with nothing else.
+        if (walker.Windows() == QList<quint64>{start})
+            return true;
+        *why = QStringLiteral("besides the start window, the client shows more");
+        return false;
+    };
+}
+
+WalkFixture::BackFromStart WalkFixture::SignInAgain()
+{
+    return [this](Walker& walker, quint64 start, QString* why) {
+        QFile secret(m_welcome.passwordFile);
+        if (!secret.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("no password file");
+            return false;
+        }
+        // The Login page keeps the user name, with the focus in it; the password goes below.
+        if (!Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(start)})
+            || !XdotoolKeys({QStringLiteral("Tab")})
+            || !Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                         QString::fromUtf8(secret.readAll()).trimmed()})
+            || !XdotoolKeys({QStringLiteral("Return")})) {
+            *why = QStringLiteral("could not type the password");
+            return false;
+        }
+        if (!QTest::qWaitFor([&] { return walker.StartWindow() == 0 && walker.Windows().contains(walker.MainWindow()); }, kJoinMs)) {
+            *why = QStringLiteral("signed in again, the main window did not show");
+            return false;
+        }
+        return true;
+    };
 }
 
 void WalkFixture::StartWalked(JourneyClient& client, JourneyClient::Role role, const QStringList& arguments,

@@ -3,6 +3,7 @@
 #include "tests/journeys/journeyfixture.h"
 #include "tests/walk/walker.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -17,7 +18,8 @@ class WalkFixture : public JourneyFixture
     Q_OBJECT
 
 protected:
-    // The exception `entry` is listed under ("without effect: ..." or "known fault: ..."), or "".
+
+    // The exception `entry` is listed under ("without effect: ..."), or "".
     static QString ListedAs(const QString& entry, const QString& role = QString());
     // Every entry of the menus of `bar` but those in `skip`.
     static void WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip = {});
@@ -32,10 +34,25 @@ protected:
     static Walker::Entry ParticipantRow(Walker& walker, const QString& name);
     // The action bar's buttons, then the mini toolbar's through the bar's own button.
     static void WalkBars(Walker& walker, const QStringList& skip = {});
+    // What brings the client back from its start window as a user would (signing in again,
+    // joining again by access code); false with `why` when it could not.
+    using BackFromStart = std::function<bool(Walker& walker, quint64 start, QString* why)>;
     // The entries that end what the walk stands on, after the rest: the action-bar `buttons` by
     // their clicks, then the menu `entries` in this order, pressed as a screen reader presses them
-    // (no window needs to show for that). The main window need not come back after them.
-    static void WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries);
+    // (no window needs to show for that). The main window need not come back after them. An entry
+    // in `fromStart` must show the start window, which stays, and its way back follows.
+    static void WalkLast(Walker& walker, const QStringList& buttons, const QStringList& entries,
+                         const QMap<QString, BackFromStart>& fromStart = {});
+    // Ways on from the start window: signing in again with the host's password; still in the
+    // meeting, closing the window and declining the question that asks whether to exit; out of
+    // it, staying there, where the last entries (File > Exit) go on.
+    BackFromStart SignInAgain();
+    static BackFromStart StayInMeeting();
+    static BackFromStart AtStart();
+    // Mini-toolbar menu entries that take the client back to its main window ("Mini toolbar >
+    // Board > Change Presenter > Gina": the board handed to somebody else shows there), walked
+    // after the rest, each from the mini toolbar opened again by the action bar's Mini.
+    static void WalkOutOfMini(Walker& walker, const QStringList& paths);
     // The main window's own menu bar (not the whiteboard's deeper in its view).
     static Atspi::Node MainMenuBar(Walker& walker);
     // Writes the rows of every walker as "<dir>/walk-table-<name>.txt" and fails on each row with

@@ -1,5 +1,6 @@
 #include "engine/net/networkcontext.h"
 #include "engine/net/whiteboardmgr.h"
+#include "qml/kxwbqmlhost.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbcallsupport.h"
 #include "whiteboard/document/document.h"
@@ -15,6 +16,7 @@
 #include "whiteboard/stream/whiteboardnetworkcallback.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTextCursor>
@@ -38,6 +40,7 @@ class TestWbWindowCall : public QObject
 private slots:
     void callState_data();
     void callState();
+    void presenterHandedOn();
     void routing_data();
     void routing();
     void undoIndexSentOnce();
@@ -81,6 +84,27 @@ void TestWbWindowCall::callState()
     QCOMPARE(w.window.hasPresenter(), hasPresenter);
     QCOMPARE(w.window.isPresenter(), presenter);
     QCOMPARE(w.window.liveSink()->isConnected(), connected);
+}
+
+// The role handed from one participant to another while the board stays presented is told as a
+// change, once; the session options read the new presenter's call, braced and upper-cased.
+void TestWbWindowCall::presenterHandedOn()
+{
+    HostedWindow w;
+    QSignalSpy changes(&w.window, &SharedWhiteBoard::SignalPresenterChanged);
+    const QString ann = QStringLiteral("{0000000a-0000-0000-0000-0000000000a1}");
+    const QString bob = QStringLiteral("{0000000b-0000-0000-0000-0000000000b2}");
+    w.window.setProperty("presenterCall", ann);
+    w.host.callState(true, true, true, false);
+    w.window.setProperty("presenterCall", bob);
+    w.host.callState(true, true, true, false);
+    w.host.callState(true, true, true, false);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.at(1).at(0).toBool(), true);
+    QCOMPARE(w.window.qmlHost()->presenterCallGuid(), bob.toUpper());
+    w.host.callState(true, true, false, false);
+    QVERIFY(changes.count() > 2);
+    QCOMPARE(changes.last().at(0).toBool(), false);
 }
 
 // Per message kind, in the order undo index, slide map, image link, command, participant map,

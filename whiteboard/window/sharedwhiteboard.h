@@ -87,6 +87,8 @@ class SharedWhiteBoard : public QMainWindow,
                          public MovieHost
 {
     Q_OBJECT
+    // The call that holds the board's presenter role, as the session last granted or took it.
+    Q_PROPERTY(QString presenterCall READ presenterCall WRITE setPresenterCall)
 
 public:
     static constexpr int kAutosaveIntervalMs = 180000;
@@ -456,6 +458,8 @@ public:
     void setMarkupCopyWanted(bool wanted) { m_markupCopyWanted = wanted; }
     QString presenterDisplayName() const { return m_presenterName; }
     void setPresenterDisplayName(const QString& name) { m_presenterName = name; }
+    QString presenterCall() const { return m_presenterCall; }
+    void setPresenterCall(const QString& call) { m_presenterCall = call; }
     int markupsWorkbookId() const { return m_markupsWorkbookId; }
     bool sharedSlideCopied() const { return m_sharedSlideCopied; }
     int guestCopyWorkbookId() const { return m_guestCopyWorkbookId; }
@@ -793,6 +797,9 @@ private:
 
     bool m_markupCopyWanted = false;
     QString m_presenterName;
+    QString m_presenterCall;
+    // The presenter the last SignalPresenterChanged told of.
+    QString m_announcedPresenterCall;
     int m_markupsWorkbookId = -1;
     bool m_sharedSlideCopied = false;
     int m_guestCopyWorkbookId = -1;

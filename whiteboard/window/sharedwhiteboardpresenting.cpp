@@ -97,7 +97,12 @@ void SharedWhiteBoard::onCallStateChanged(bool connected, bool moderator, bool h
     // The builder enables the button for any moderator; without a connection there is nothing to start.
     if (!connected)
         m_startButton->setEnabled(false);
-    if (hasPresenter != hadPresenter)
+    // The role handed from one participant to another while the board stays presented is a
+    // change too: whoever follows the presenter has another name to show.
+    const bool handedOn = hasPresenter && hadPresenter
+                          && m_presenterCall.compare(m_announcedPresenterCall, Qt::CaseInsensitive) != 0;
+    m_announcedPresenterCall = hasPresenter ? m_presenterCall : QString();
+    if (hasPresenter != hadPresenter || handedOn)
         emit SignalPresenterChanged(hasPresenter);
     if (Document* current = currentDocument()) {
         current->update();

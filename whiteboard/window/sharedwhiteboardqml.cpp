@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUuid>
 
 namespace KX {
 
@@ -102,6 +103,13 @@ bool SharedWhiteBoardQml::isPresentationPaused() const
 void SharedWhiteBoardQml::pausePresentation()
 {
     m_window->pausePresentation();
+}
+
+// Braced and upper-cased, as the session options compare it with the local participant's call.
+QString SharedWhiteBoardQml::presenterCallGuid() const
+{
+    const QUuid call(m_window->presenterCall());
+    return call.isNull() ? QString() : call.toString().toUpper();
 }
 
 void SharedWhiteBoardQml::setReceivedSlideCopy(bool received)

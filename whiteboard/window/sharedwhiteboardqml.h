@@ -26,6 +26,7 @@ public:
 
     bool isPresentationPaused() const override;
     void pausePresentation() override;
+    QString presenterCallGuid() const override;
     void setReceivedSlideCopy(bool received) override;
     void sendControlMap(const QVariantMap& map) override;
     QString currentWorkbookName() const override;
