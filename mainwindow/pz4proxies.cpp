@@ -128,7 +128,9 @@ void pz4::DockInto(QmlWidget which, QWidget* widget)
     const QSize size = RoundedSize(proxy);
     Embed(which, proxy, widget);
     proxy->setSize(size);
-    widget->setGeometry(0, 0, size.width(), size.height());
+    // The widget is a child of the whole view: the proxy's corner is where the proxy stands in it,
+    // not the view's own corner over the action bar.
+    widget->setGeometry(QRect(proxy->sceneRect().topLeft(), size));
 }
 
 void pz4::UpdateProxyWidgets(bool keepUndockedChat)
@@ -155,7 +157,7 @@ void pz4::UpdateProxyWidgets(bool keepUndockedChat)
         ui.cmbChatTo->setGeometry(QRect(QPoint(), RoundedSize(RegisteredProxy(QmlWidget::ChatComboBox))));
     Embed(QmlWidget::ChatBrowser, history, ui.browserChat);
     if (ui.browserChat)
-        ui.browserChat->setGeometry(QRect(QPoint(), historySize));
+        ui.browserChat->setGeometry(QRect(history->sceneRect().topLeft(), historySize));
 
     KX::KxProxyItem* input = RegisteredProxy(QmlWidget::ChatInput);
     const QSize inputSize = RoundedSize(input);

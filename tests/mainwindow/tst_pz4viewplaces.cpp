@@ -9,6 +9,7 @@
 #include "prefs/options.h"
 #include "qml/kxaudioslider.h"
 #include "qml/kxdeclarativeview.h"
+#include "qml/kxproxyitem.h"
 #include "qml/kxrecordedvideolist.h"
 #include "qml/kxwindowmanager.h"
 #include "sessions/dialogrecord.h"
@@ -657,6 +658,68 @@ private slots:
         Click(View(bed), actions);
         QTRY_VERIFY(!actionsMenu.texts.isEmpty());
         QCOMPARE(actionsMenu.texts, (QStringList{QStringLiteral("Add Room"), QStringLiteral("Join a Meeting")}));
+    }
+
+    // Closing a floating panel with its window's close button puts it back in its sidebar place:
+    // its widget shows inside the sidebar, nothing of it lies over the action bar, and the panel
+    // floats again from its undock control, where the user had put it.
+    void closedPanelsDockBackIntoTheSidebar()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QQuickItem* root = Root(bed);
+        QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
+        QQuickItem* bar = Item(root, QStringLiteral("actionBar"));
+        QVERIFY(side && bar);
+        const auto sceneRect = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        };
+        struct Panel
+        {
+            const char* button;  // the sidebar's undock control
+            const char* title;   // the floating window's title
+            const char* place;   // the sidebar's place of the panel's main widget
+            QPoint put;          // where the user moves the floating window
+        };
+        const Panel panels[] = {{"undockParticipants", "Participants", "participantList", {310, 240}},
+                                {"undockHandRaise", "Raised Hands", "handRaiseList", {350, 200}},
+                                {"undockChat", "Chat", "chatText", {390, 160}}};
+        for (const Panel& panel : panels) {
+            const QString title = QLatin1String(panel.title);
+            const auto floating = [&bed, &title]() -> KX::KxDeclarativeView* {
+                for (KX::KxDeclarativeView* view : bed.window->findChildren<KX::KxDeclarativeView*>())
+                    if (view->isWindow() && view->isVisible() && view->windowTitle() == title)
+                        return view;
+                return nullptr;
+            };
+            QQuickItem* button = Item(root, QLatin1String(panel.button));
+            auto* place = qobject_cast<KX::KxProxyItem*>(Item(root, QLatin1String(panel.place)));
+            QVERIFY2(button && place, panel.place);
+            QPointer<QWidget> widget = place->widget();
+            QVERIFY2(widget, panel.place);
+            QTRY_VERIFY2(widget->isVisible(), panel.place);
+            for (int round = 0; round < 2; ++round) {
+                Click(View(bed), button);
+                QTRY_VERIFY2(floating(), panel.title);
+                KX::KxDeclarativeView* view = floating();
+                QTRY_VERIFY(widget->isVisible() && widget->window() == view);
+                if (round == 0)
+                    view->move(panel.put);
+                QTRY_COMPARE(view->pos(), panel.put);
+                QVERIFY(view->close());
+                QTRY_VERIFY(!floating());
+                QTRY_VERIFY2(widget->isVisible(), panel.title);
+                QCOMPARE(place->widget(), widget.data());
+                QCOMPARE(widget->parentWidget(), View(bed));
+                const QRect at = widget->geometry();
+                QCOMPARE(at.topLeft(), place->sceneRect().topLeft());
+                QVERIFY2(sceneRect(side).contains(at), panel.title);
+                QVERIFY2(!sceneRect(bar).intersects(at), panel.title);
+            }
+        }
+        shot(bed.window, QStringLiteral("viewplaces-panels-docked-back.png"));
     }
 };
 
