@@ -37,6 +37,9 @@ const Listed kWithoutEffect[] = {
     {"Tools > Disable VoIP", "switches voice off: the entry then reads Enable VoIP"},
     {"Tools > Audio Tuning Wizard", "greyed while voice is off, after Disable VoIP"},
     {"Whiteboard Settings > Open from Cloud", "a setting: its tick shows in the menu"},
+    // Participants of one role rank keep their order when sorted by role, and a guest knows nobody's
+    // role: nothing but the data server could vouch for one.
+    {"guest: Participant menu on Host > Sort by Role", "the same role rank for all keeps the order"},
     // The board is what the view shows already.
     {"Action bar > Whiteboard > Show Board", "the board is shown already"},
     {"Mini toolbar > Board > Show Board", "the board is shown already"},
