@@ -212,8 +212,8 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
     StartHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
-    // Nobody presents: the bar ends with Lock, Phone and Mini.
-    constexpr int kLock = -3;
+    // Nobody presents: the bar ends with Lock, Invite, Phone and Mini.
+    constexpr int kLock = -4;
     QVERIFY(!Lit(host, kLock));
     const QList<QRect> bar = ActionBarButtons(host.Grab());
     QVERIFY(bar.size() >= 3);

@@ -37,9 +37,13 @@ const Listed kWithoutEffect[] = {
     {"Tools > Disable VoIP", "switches voice off: the entry then reads Enable VoIP"},
     {"Tools > Audio Tuning Wizard", "greyed while voice is off, after Disable VoIP"},
     {"Whiteboard Settings > Open from Cloud", "a setting: its tick shows in the menu"},
-    // Participants of one role rank keep their order when sorted by role, and a guest knows nobody's
-    // role: nothing but the data server could vouch for one.
-    {"guest: Participant menu on Host > Sort by Role", "the same role rank for all keeps the order"},
+    // Two participants often stand in the order asked for already: the host came first, and a guest
+    // knows nobody's role (nothing but the data server could vouch for one), and participants of one
+    // role rank keep their order.
+    {"Participant menu on Gina > Sort by Role", "the host, who came first, heads the list already"},
+    {"Participant menu on Gina > Sort by Arrival", "the host, who came first, heads the list already"},
+    {"Participant menu on Host > Sort by Role", "the same role rank for all keeps the order"},
+    {"Participant menu on Host > Sort by Arrival", "the order may be the arrival's already"},
     // The board is what the view shows already.
     {"Action bar > Whiteboard > Show Board", "the board is shown already"},
     {"Mini toolbar > Board > Show Board", "the board is shown already"},
@@ -91,15 +95,36 @@ void WalkFixture::WalkButtons(Walker& walker, const QList<Walker::Entry>& button
                               const QStringList& skip)
 {
     for (Walker::Entry button : buttons) {
-        button.path = prefix + button.path;
+        const QString name = button.path;
+        button.path = prefix + name;
         if (skip.contains(button.path))
             continue;
         if (!button.enabled) {
             walker.Record({button.path, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
             continue;
         }
+        // A bar laid out anew by the entries before (a label that grew, a button that came) may
+        // hold the button under a new object: it is found again by its name in its window.
+        const Atspi::Node again = ShowingButton(walker, button.node, name);
+        if (!again.service.isEmpty())
+            button.node = again;
         WalkOpener(walker, button, skip);
     }
+}
+
+Atspi::Node WalkFixture::ShowingButton(Walker& walker, const Atspi::Node& node, const QString& name)
+{
+    Atspi& tree = walker.Tree();
+    const Atspi::Node root = tree.Root();
+    Atspi::Node top = node;
+    for (Atspi::Node up = tree.Parent(top); !up.service.isEmpty() && !(up == root); up = tree.Parent(top))
+        top = up;
+    const QString role = tree.Role(node);
+    for (const Atspi::Node& button : tree.FindAll(top, role, 16)) {
+        if (tree.Name(button) == name && tree.Showing(button))
+            return button;
+    }
+    return {};
 }
 
 void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const QStringList& skip)

@@ -31,6 +31,8 @@ protected:
     // follows, the menu opened again for each.
     static void WalkOpener(Walker& walker, const Walker::Entry& opener, const QStringList& skip = {});
     // The node of the participant row that shows `name` in the main window's list.
+    // The button named `name` that shows in the window holding `node`, or an empty node.
+    static Atspi::Node ShowingButton(Walker& walker, const Atspi::Node& node, const QString& name);
     static Walker::Entry ParticipantRow(Walker& walker, const QString& name);
     // The action bar's buttons, then the mini toolbar's through the bar's own button.
     static void WalkBars(Walker& walker, const QStringList& skip = {});
