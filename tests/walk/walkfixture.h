@@ -19,7 +19,7 @@ class WalkFixture : public JourneyFixture
 
 protected:
 
-    // The exception `entry` is listed under ("without effect: ..."), or "".
+    // The exception `entry` is listed under ("without effect: ..." or "known fault: ..."), or "".
     static QString ListedAs(const QString& entry, const QString& role = QString());
     // Every entry of the menus of `bar` but those in `skip`.
     static void WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip = {});
