@@ -52,8 +52,8 @@ const Listed kWithoutEffect[] = {
 // Faults the walk found that are not mended yet, with what was seen. An entry leaves this table
 // when it is mended.
 const Listed kKnownFaults[] = {
-    {"guest: Action bar > Invite", "on a loaded machine the wizard at times does not show within the "
-                                   "walk's wait; it shows when the guest walk runs alone"},
+    {"Action bar > Invite", "on a loaded machine the wizard at times shows only after the walk's "
+                            "wait; it shows at once when the walk runs alone"},
 };
 
 // How long a window has to show after the entry or the key that asks for it.
