@@ -134,6 +134,31 @@ public:
     }
 };
 
+// A session client whose engine is a RegionEngine, with the state store it needs, for one test.
+struct RegionClient
+{
+    KxStateEngine store;
+    RegionEngine* engine = nullptr;
+    std::unique_ptr<PanoptixClient> client;
+
+    RegionClient()
+    {
+        KxStateEngine::SetInstance(&store);
+        PanoptixClient::SetEngineFactory([this](QWidget*, IPanoptix** out, IPanoptixEvents*) {
+            engine = new RegionEngine;
+            *out = engine;
+            return KX::S_OK;
+        });
+        client = std::make_unique<PanoptixClient>(nullptr);
+    }
+    ~RegionClient()
+    {
+        client.reset();
+        PanoptixClient::SetEngineFactory(nullptr);
+        KxStateEngine::SetInstance(nullptr);
+    }
+};
+
 void ScreenShot(const QString& name)
 {
     const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
@@ -629,15 +654,8 @@ void TestKxWindowManager::panelsSnapToEachOther()
 // the view, since the window's client top says nothing on this platform.
 void TestKxWindowManager::shareWhiteboardSharesTheTab()
 {
-    KxStateEngine store;
-    KxStateEngine::SetInstance(&store);
-    RegionEngine* engine = nullptr;
-    PanoptixClient::SetEngineFactory([&engine](QWidget*, IPanoptix** out, IPanoptixEvents*) {
-        engine = new RegionEngine;
-        *out = engine;
-        return KX::S_OK;
-    });
-    auto client = std::make_unique<PanoptixClient>(nullptr);
+    RegionClient session;
+    RegionEngine* engine = session.engine;
     QVERIFY(engine);
 
     m_wm->shareWhiteboard();
@@ -650,25 +668,14 @@ void TestKxWindowManager::shareWhiteboardSharesTheTab()
     QTRY_COMPARE(m_view->mapToGlobal(QPoint(272, 6)), tab.topLeft() + QPoint(30, 20));
     m_wm->shareWhiteboard();
     QCOMPARE(engine->regions.value(1), tab.translated(30, 20));
-
-    client.reset();
-    PanoptixClient::SetEngineFactory(nullptr);
-    KxStateEngine::SetInstance(nullptr);
 }
 
 // A running board share is taken up again once the view has changed; one the user stopped in the
 // meantime is not started again.
 void TestKxWindowManager::stoppedBoardShareStaysStopped()
 {
-    KxStateEngine store;
-    KxStateEngine::SetInstance(&store);
-    RegionEngine* engine = nullptr;
-    PanoptixClient::SetEngineFactory([&engine](QWidget*, IPanoptix** out, IPanoptixEvents*) {
-        engine = new RegionEngine;
-        *out = engine;
-        return KX::S_OK;
-    });
-    auto client = std::make_unique<PanoptixClient>(nullptr);
+    RegionClient session;
+    RegionEngine* engine = session.engine;
     QVERIFY(engine);
 
     engine->shared = true;
@@ -678,10 +685,6 @@ void TestKxWindowManager::stoppedBoardShareStaysStopped()
     engine->shared = false;
     QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
     QCOMPARE(engine->regions.size(), 1);
-
-    client.reset();
-    PanoptixClient::SetEngineFactory(nullptr);
-    KxStateEngine::SetInstance(nullptr);
 }
 
 int main(int argc, char** argv)
