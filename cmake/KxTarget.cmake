@@ -101,8 +101,10 @@ function(kx_add_fuzzer name)
   if(NOT KX_FUZZ)
     return()
   endif()
+  # From our seeds, a fuzzer reaches nearly all it reaches in 15 s within its first 6 s; longer
+  # runs are for a fuzzing machine, not for every test run on two cores.
   if(NOT A_SECONDS)
-    set(A_SECONDS 20)
+    set(A_SECONDS 8)
   endif()
   add_executable(${name} ${A_SOURCES})
   add_dependencies(fuzzers ${name})
