@@ -101,8 +101,8 @@ function(kx_add_fuzzer name)
   if(NOT KX_FUZZ)
     return()
   endif()
-  # From our seeds, a fuzzer reaches nearly all it reaches in 15 s within its first 6 s; longer
-  # runs are for a fuzzing machine, not for every test run on two cores.
+  # From our seeds, most fuzzers reach within 6 s all they reach in 15 s; the few still finding
+  # new paths then ask for more. Longer runs are for a fuzzing machine, not for every test run.
   if(NOT A_SECONDS)
     set(A_SECONDS 8)
   endif()
