@@ -299,8 +299,8 @@ void pz4::FinishInitialize()
     MakeConnections('Q');
     BuildMenus(false);
 
-    setWindowFlags(windowFlags() ^ Qt::WindowMaximizeButtonHint);
     ui.listParticipants->setToolTip(QString());
+    // Set once: each change of a window's flags makes it anew and polishes all its widgets again.
     setWindowFlags((Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
                     | Qt::WindowCloseButtonHint)
                    ^ Qt::WindowMaximizeButtonHint);
