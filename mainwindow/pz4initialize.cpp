@@ -169,6 +169,11 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     CreateAuxiliaryWindows();
     CreateWhiteboardAndAnnotation();
     MakeConnections('N');
+    // Set once, and before the view comes in: each change of a window's flags makes it anew and
+    // polishes every widget it holds again.
+    setWindowFlags((Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
+                    | Qt::WindowCloseButtonHint)
+                   ^ Qt::WindowMaximizeButtonHint);
     LoadMainView();
     FinishInitialize();
     return KX::S_OK;
@@ -300,10 +305,6 @@ void pz4::FinishInitialize()
     BuildMenus(false);
 
     ui.listParticipants->setToolTip(QString());
-    // Set once: each change of a window's flags makes it anew and polishes all its widgets again.
-    setWindowFlags((Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
-                    | Qt::WindowCloseButtonHint)
-                   ^ Qt::WindowMaximizeButtonHint);
 
     MakeConnections('R');
     emit SignalAccountInfoBeforeValidation();
