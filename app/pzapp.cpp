@@ -91,7 +91,10 @@ KX::HRESULT pzApp::SetMainWindow(QWidget* window)
         }
         result = KX::S_OK;
     }
-    setStyleSheet(QStringLiteral("QLineEdit:disabled { background: lightgray; }"));
+    // Setting the sheet polishes every widget again, even when it is the same.
+    const QString sheet = QStringLiteral("QLineEdit:disabled { background: lightgray; }");
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     emit SignalPz4Initialized();
     return result;
 }

@@ -169,6 +169,11 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     CreateAuxiliaryWindows();
     CreateWhiteboardAndAnnotation();
     MakeConnections('N');
+    // Set once, and before the view comes in: each change of a window's flags makes it anew and
+    // polishes every widget it holds again.
+    setWindowFlags((Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
+                    | Qt::WindowCloseButtonHint)
+                   ^ Qt::WindowMaximizeButtonHint);
     LoadMainView();
     FinishInitialize();
     return KX::S_OK;
@@ -299,11 +304,7 @@ void pz4::FinishInitialize()
     MakeConnections('Q');
     BuildMenus(false);
 
-    setWindowFlags(windowFlags() ^ Qt::WindowMaximizeButtonHint);
     ui.listParticipants->setToolTip(QString());
-    setWindowFlags((Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
-                    | Qt::WindowCloseButtonHint)
-                   ^ Qt::WindowMaximizeButtonHint);
 
     MakeConnections('R');
     emit SignalAccountInfoBeforeValidation();

@@ -17,3 +17,13 @@ void KxStyle::Install()
 {
     QApplication::setStyle(new KxStyle);
 }
+
+bool KxStyle::IsInstalled()
+{
+    QStyle* style = QApplication::style();
+    if (qobject_cast<KxStyle*>(style))
+        return true;
+    // The style sheet's style is the parent of the style it wraps.
+    return style && style->inherits("QStyleSheetStyle")
+           && style->findChild<KxStyle*>(QString(), Qt::FindDirectChildrenOnly);
+}

@@ -19,4 +19,7 @@ public:
 
     // QApplication::setStyle(new KxStyle); the application owns it.
     static void Install();
+    // Whether the application draws with a KxStyle, also under the style sheet's style that wraps
+    // it once the application has a style sheet: installing it again would polish every widget anew.
+    static bool IsInstalled();
 };

@@ -51,6 +51,9 @@ private slots:
     void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Dial")), KX::S_OK); }
     void init()
     {
+        // One window at a time: the config rows' window goes before another test makes its own.
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("configTextsBySource"))
+            configBed.reset();
         Options::Reset();
         settingsRemove(QStringLiteral("custom_dataIp"));
         settingsRemove(QStringLiteral("dockPzphoneRecentDialList"));
@@ -71,6 +74,16 @@ private slots:
     void secondSessionRefusedAloud();
     void recentNumbers();
     void sessionClientDialsThroughThePhone();
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            configBed.reset();
+    }
+    void cleanupTestCase() { configBed.reset(); }
+
+private:
+    // The window the config rows share: none of them dials, each types its own text.
+    std::unique_ptr<Pz4Bed> configBed;
 };
 
 void TestPz4Dial::gates_data()
@@ -153,7 +166,9 @@ void TestPz4Dial::configTextsBySource()
     QFETCH(QString, dataIp);
     QFETCH(bool, refusalLogged);
 
-    Pz4Bed bed;
+    if (!configBed)
+        configBed = std::make_unique<Pz4Bed>();
+    Pz4Bed& bed = *configBed;
     bed.window->SlotXpsAccountInfo(validAccount());
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
     BoxCollector boxes;

@@ -135,16 +135,23 @@ private slots:
     void balloonWithoutStatusArea();
     void dialogLinksReachTheWindow();
     void speakerPhoneIsOneSwitch();
+    void cleanupTestCase() { m_bed.reset(); }
 
 private:
-    // Made on first use: the cases without a window go without the start-up.
+    // Made on first use: the cases without a window go without the start-up. The rows of one
+    // function share it (each puts back what it opened); the next function gets a new one.
     KxTest::Pz4Bed& bed()
     {
-        if (!m_bed)
+        if (m_bed && m_bedFunction != QTest::currentTestFunction())
+            m_bed.reset();
+        if (!m_bed) {
             m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
+            m_bedFunction = QTest::currentTestFunction();
+        }
         return *m_bed;
     }
     std::unique_ptr<KxTest::Pz4Bed> m_bed;
+    QByteArray m_bedFunction;
 };
 
 void TestPz4Dialogs::init()
@@ -153,7 +160,12 @@ void TestPz4Dialogs::init()
 
 void TestPz4Dialogs::cleanup()
 {
-    m_bed.reset();
+    // A function without rows and a failed row end the window; a row's own connections end
+    // with the row.
+    if (!QTest::currentDataTag() || QTest::currentTestFailed())
+        m_bed.reset();
+    if (m_bed)
+        disconnect(m_bed->window, nullptr, this, nullptr);
     settingsRemove(QLatin1String(DialogTransfer::kRecentListKey));
     settingsRemove(QLatin1String(DialogTransfer::kLastNumberKey));
 }
@@ -470,6 +482,7 @@ void TestPz4Dialogs::playbackByNumber()
         true, true,
         QUrl::fromLocalFile(qEnvironmentVariable("KX_TEST_DATA") + QStringLiteral("/mainwindow/allobjects.qml")),
         KxTest::pz4App());
+    m_bedFunction = QTest::currentTestFunction();
     pz4* window = bed().window;
     // The dial goes nowhere here: the failure's question is answered.
     BoxCollector boxes;

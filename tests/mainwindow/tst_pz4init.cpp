@@ -97,9 +97,9 @@ private slots:
     void shippedViewLeavesMeetings();
     void shippedViewHoldsWhatTheWindowFinds();
     void shippedViewRecordButtonReachesTheRecorder();
+    void connectionTable();
     void shippedViewHoldsTheWhiteboard();
     void phoneButtonShowsThePhoneWindow();
-    void connectionTable();
     void geometrySurvivesANewWindow_data();
     void geometrySurvivesANewWindow();
     void offScreenGeometryComesBack();
@@ -110,6 +110,9 @@ private slots:
 
 private:
     TestWindow* MakeWindow(const QString& dial = QString(), const QUrl& view = QUrl());
+    // The started window that the tests which only look at it share.
+    TestWindow* SharedWindow();
+    static bool OnlyLooks();
 
     QPointer<TestWindow> m_window;
 };
@@ -129,8 +132,19 @@ void TestPz4Init::initTestCase()
     new Xps;
 }
 
+// These tests read what a plain start made and change nothing in the window: they share one.
+bool TestPz4Init::OnlyLooks()
+{
+    static const QSet<QByteArray> lookers{"shippedViewLeavesMeetings", "shippedViewHoldsWhatTheWindowFinds",
+                                          "shippedViewRecordButtonReachesTheRecorder", "connectionTable"};
+    return lookers.contains(QTest::currentTestFunction());
+}
+
 void TestPz4Init::init()
 {
+    // Every other test starts from no window.
+    if (!OnlyLooks())
+        cleanup();
     for (const char* key : {"mem_geometry", "pref_startMaximized", "WBOnly", "custom_netMonitor"})
         settingsRemove(QLatin1String(key));
     // No network watching in these tests.
@@ -139,8 +153,15 @@ void TestPz4Init::init()
 
 void TestPz4Init::cleanup()
 {
+    if (OnlyLooks() && !QTest::currentTestFailed())
+        return;
     delete m_window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TestWindow* TestPz4Init::SharedWindow()
+{
+    return m_window ? m_window.data() : MakeWindow();
 }
 
 TestWindow* TestPz4Init::MakeWindow(const QString& dial, const QUrl& view)
@@ -301,7 +322,7 @@ void TestPz4Init::deferredStartDispatch()
 // The view the client ships holds the session options, so File > Leave Meeting reaches them.
 void TestPz4Init::shippedViewLeavesMeetings()
 {
-    TestWindow* window = MakeWindow();
+    TestWindow* window = SharedWindow();
     QVERIFY(window->FindQmlObject(QStringLiteral("sessionOptions"), "KX::KxSessionOptions"));
     int leaveRow = 0;
     for (const Pz4Connection& row : Pz4ConnectionTable()) {
@@ -316,7 +337,7 @@ void TestPz4Init::shippedViewLeavesMeetings()
 // from the button's place in the view, or its click ends in a reference error.
 void TestPz4Init::shippedViewRecordButtonReachesTheRecorder()
 {
-    TestWindow* window = MakeWindow();
+    TestWindow* window = SharedWindow();
     QObject* options = window->FindQmlObject(QStringLiteral("recordingOptions"), "KX::KxRecordingOptions");
     QVERIFY(options);
     auto* button = window->FindQmlObject(QStringLiteral("recordButton"), "QQuickItem");
@@ -331,7 +352,7 @@ void TestPz4Init::shippedViewRecordButtonReachesTheRecorder()
 // class; the phone is not: it stays the window's own panel.
 void TestPz4Init::shippedViewHoldsWhatTheWindowFinds()
 {
-    TestWindow* window = MakeWindow();
+    TestWindow* window = SharedWindow();
     for (const auto& [name, className] :
          {std::pair{"sessionOptions", "KX::KxSessionOptions"}, {"accountInfo", "KX::KxAccountInfo"},
           {"windowManager", "KX::KxWindowManager"}, {"webView", "KX::KxWebView"},
@@ -423,7 +444,7 @@ void TestPz4Init::shippedViewHoldsTheWhiteboard()
 
 void TestPz4Init::connectionTable()
 {
-    TestWindow* window = MakeWindow();
+    TestWindow* window = SharedWindow();
     QStringList waiting;
     QStringList problems;
     for (const Pz4Connection& row : Pz4ConnectionTable()) {
@@ -587,6 +608,7 @@ void TestPz4Init::linksFollowTheWindow()
 
 void TestPz4Init::cleanupTestCase()
 {
+    delete m_window.data();
     delete Skin::Instance();
     KxTest::stopPz4Services();
 }

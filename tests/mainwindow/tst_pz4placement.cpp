@@ -116,10 +116,25 @@ private slots:
     void tabbedDocksTakeTurns_data();
     void tabbedDocksTakeTurns();
     void loginWindowComesBackWhereItWasLeft();
+    void cleanup();
+    void cleanupTestCase() { m_dockBed.reset(); }
+
+private:
+    // The window the rows of the dock table share: each row sets where every dock stands.
+    std::unique_ptr<Pz4Bed> m_dockBed;
 };
+
+void TestPz4Placement::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_dockBed.reset();
+}
 
 void TestPz4Placement::init()
 {
+    // One window at a time: the dock rows' window goes before another test makes its own.
+    if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("tabbedDocksTakeTurns"))
+        m_dockBed.reset();
     Options::Reset();
     settingsRemove(QStringLiteral("pz5_pref_dockPostition"));
 }
@@ -317,7 +332,9 @@ void TestPz4Placement::tabbedDocksTakeTurns()
     QFETCH(QString, floating);
     QFETCH(QString, expected);
     BoxCollector boxes;
-    Pz4Bed bed(true, true, QUrl(), g_app);
+    if (!m_dockBed)
+        m_dockBed = std::make_unique<Pz4Bed>(true, true, QUrl(), g_app);
+    Pz4Bed& bed = *m_dockBed;
     const QList<QPair<QChar, QDockWidget*>> docks = {{'S', bed.ui().dockSessions},
                                                        {'V', bed.ui().dockVideos},
                                                        {'R', bed.ui().dockRecordings}};

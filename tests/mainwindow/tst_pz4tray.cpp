@@ -52,6 +52,7 @@ class TestPz4Tray : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void iconFollowsPresenterState_data();
     void iconFollowsPresenterState();
     void entriesReachActions_data();
@@ -67,6 +68,7 @@ private slots:
     void closeHidesIntoTheTray();
 
 private:
+    void DropBed();
     pz4* window() { return m_bed->window; }
     KxSystemTray* tray() { return m_bed->window->SystemTray(); }
     std::unique_ptr<KxTest::Pz4Bed> m_bed;
@@ -74,23 +76,51 @@ private:
     std::unique_ptr<BoxCollector> m_boxes;
     // What the actions of an entry did.
     QStringList m_seen;
+    // The function whose rows share the bed: each function starts on a new window.
+    QByteArray m_bedFunction;
 };
 
 void TestPz4Tray::init()
 {
     m_boxes = std::make_unique<BoxCollector>();
-    m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
+    if (m_bed && m_bedFunction != QTest::currentTestFunction())
+        DropBed();
+    if (!m_bed) {
+        m_bed = std::make_unique<KxTest::Pz4Bed>(true, true, QUrl(), KxTest::pz4App());
+        m_bedFunction = QTest::currentTestFunction();
+    }
     QVERIFY(KxSystemTray::IsAvailable());
     QCOMPARE(KxSystemTray::Instance(), tray());
     QVERIFY(tray()->Icon()->isVisible());
 }
 
+// The rows of a function share its window: each row sets the role and call state it reads, and
+// what a row's entry leaves behind is put back here. A function without rows, a failed row and a
+// row that quit (the icon is gone) end the window.
 void TestPz4Tray::cleanup()
 {
-    m_bed.reset();
     pz4::SetExitRoutine(nullptr);
+    const bool quit = m_seen.contains(QStringLiteral("exit"));
     m_seen.clear();
     m_boxes.reset();
+    if (!m_bed)
+        return;
+    disconnect(window(), nullptr, this, nullptr);
+    if (auto* toolbar = window()->GetAnnotationToolbar(); toolbar && !toolbar->isHidden())
+        window()->SlotActionAnnotate(false);
+    if (!QTest::currentDataTag() || QTest::currentTestFailed() || quit)
+        DropBed();
+}
+
+void TestPz4Tray::cleanupTestCase()
+{
+    DropBed();
+}
+
+void TestPz4Tray::DropBed()
+{
+    m_bed.reset();
+    m_bedFunction.clear();
     QVERIFY(!KxSystemTray::Instance());
 }
 

@@ -134,7 +134,19 @@ private:
 
 private slots:
     void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4UiState")), KX::S_OK); }
-    void init() { Options::Reset(); }
+    void init()
+    {
+        // One window at a time: the chat rows' window goes before another test makes its own.
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("sendChat"))
+            chatBed.reset();
+        Options::Reset();
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            chatBed.reset();
+    }
+    void cleanupTestCase() { chatBed.reset(); }
 
     void stateTable_data();
     void stateTable();
@@ -155,6 +167,11 @@ private slots:
     void callNowVoiceOption_data();
     void callNowVoiceOption();
     void roomListCommand();
+
+private:
+    // The window the chat rows share: a row's line is sent or shown, and the chat is emptied
+    // before the next.
+    std::unique_ptr<Pz4Bed> chatBed;
 };
 
 void TestPz4UiState::stateTable_data()
@@ -555,12 +572,16 @@ void TestPz4UiState::sendChat()
     QFETCH(bool, shownHere);
     QFETCH(bool, ok);
     BoxCollector boxes;
-    Pz4Bed bed;
+    if (!chatBed) {
+        chatBed = std::make_unique<Pz4Bed>();
+        // The public channel in front, where a line for nobody in particular shows.
+        chatBed->ui().dockParticipants->SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel,
+                                                             TerminalType::Channel, QStringLiteral("Public Chat"));
+        chatBed->ui().dockChat->SetChatPermissions(true, true);
+    }
+    Pz4Bed& bed = *chatBed;
+    bed.ui().browserChat->clear();
     const QString line = QStringLiteral("Slides are up");
-    // The public channel in front, where a line for nobody in particular shows.
-    bed.ui().dockParticipants->SlotParticipantEnter(kPublicChatChannel, kPublicChatChannel, TerminalType::Channel,
-                                                    QStringLiteral("Public Chat"));
-    bed.ui().dockChat->SetChatPermissions(true, true);
     QSignalSpy spy(bed.window, &pz4::SignalPXSendChat);
     const KX::HRESULT result = bed.window->SendChat(call, line);
     QCOMPARE(KX::Succeeded(result), ok);

@@ -85,7 +85,7 @@ void SharedWhiteBoard::initialize()
         m_ui->subCentralHorLayout->insertWidget(0, m_workbookBar);
         setFocusProxy(m_workbookBar);
     }
-    if (!qobject_cast<KxStyle*>(QApplication::style()))
+    if (!KxStyle::IsInstalled())
         KxStyle::Install();
     setStyleSheet(styleSheet() + QLatin1String(kToolButtonStyleSheet));
     if (!m_fallbackSink)
