@@ -89,10 +89,17 @@ void WizardInvite::setupPages()
 
 void WizardInvite::setParentWindow(QWidget* parent)
 {
-    setParent(parent, windowFlags() | Qt::Window);
+    // Reparenting hides a shown window. Hidden and shown again in one go, the window is mapped,
+    // unmapped and mapped at once, and a window manager still busy with the first map may withdraw
+    // it for good: the user pressed Invite and got nothing. A window already where it belongs is
+    // only raised.
+    Qt::WindowFlags flags = windowFlags() | Qt::Window;
     if (windowModality() == Qt::ApplicationModal)
-        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+        flags |= Qt::WindowStaysOnTopHint;
+    if (parent != parentWidget() || flags != windowFlags())
+        setParent(parent, flags);
     setVisible(true);
+    raise();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
 }

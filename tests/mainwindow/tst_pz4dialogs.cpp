@@ -81,6 +81,24 @@ void answerTransfer(const QString& text, bool ok)
     });
 }
 
+// Counts the times a window of type T is hidden. Hidden and shown again in one go while it opens,
+// a window may be withdrawn by the window manager and never show.
+template<typename T>
+class HideCounter : public QObject
+{
+public:
+    HideCounter() { qApp->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && qobject_cast<T*>(watched))
+            ++hides;
+        return false;
+    }
+};
+
 // Records the URLs the desktop is asked to open: the desktop's browser, named as the user's own.
 class UrlCatcher : public QObject
 {
@@ -516,10 +534,13 @@ void TestPz4Dialogs::playbackByNumber()
 void TestPz4Dialogs::invitationForTheCurrentMeeting()
 {
     pz4* window = bed().window;
-    // Outside a meeting the wizard starts without one.
+    // Outside a meeting the wizard starts without one. It shows as it opens, without a hide between.
+    HideCounter<WizardInvite> opening;
     window->SlotActionInvite();
     QPointer<WizardInvite> wizard = qobject_cast<WizardInvite*>(window->GetInviteWizard());
     QVERIFY(wizard);
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(opening.hides, 0);
     QCOMPARE(wizard->accessCode(), QString());
     QCOMPARE(wizard->sessionDisplay(), QString());
     // The sessions host's call names the meeting; a second wizard replaces the first.

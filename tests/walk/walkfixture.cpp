@@ -51,10 +51,7 @@ const Listed kWithoutEffect[] = {
 
 // Faults the walk found that are not mended yet, with what was seen. An entry leaves this table
 // when it is mended.
-const Listed kKnownFaults[] = {
-    {"Action bar > Invite", "on a loaded machine the wizard at times shows only after the walk's "
-                            "wait; it shows at once when the walk runs alone"},
-};
+const std::initializer_list<Listed> kKnownFaults = {};
 
 // How long a window has to show after the entry or the key that asks for it.
 constexpr int kShowMs = 15000;
@@ -126,13 +123,19 @@ void WalkFixture::WalkButtons(Walker& walker, const QList<Walker::Entry>& button
 Atspi::Node WalkFixture::ShowingButton(Walker& walker, const Atspi::Node& node, const QString& name)
 {
     Atspi& tree = walker.Tree();
+    // A QML item is never "showing" to a screen reader: one with a place on the screen is shown.
+    const auto shown = [&tree](const Atspi::Node& button) {
+        return tree.Showing(button) || !tree.Extents(button).isNull();
+    };
+    if (tree.Name(node) == name && shown(node))
+        return node;
     const Atspi::Node root = tree.Root();
     Atspi::Node top = node;
     for (Atspi::Node up = tree.Parent(top); !up.service.isEmpty() && !(up == root); up = tree.Parent(top))
         top = up;
     const QString role = tree.Role(node);
     for (const Atspi::Node& button : tree.FindAll(top, role, 16)) {
-        if (tree.Name(button) == name && tree.Showing(button))
+        if (tree.Name(button) == name && shown(button))
             return button;
     }
     return {};
