@@ -159,6 +159,8 @@ QToolButton* AnnotationToolbar::addToolButton(const QString& name, const QString
     button->setIconSize(QSize(kToolIconPx, kToolIconPx));
     button->setAutoRaise(true);
     button->setToolTip(tip);
+    // The buttons show only icons: a screen reader names them by their tool tips.
+    button->setAccessibleName(tip);
     return button;
 }
 
@@ -171,6 +173,7 @@ MenuToolButton* AnnotationToolbar::addMenuButton(const QString& name, const QStr
     button->setIconSize(QSize(kMenuIconWidthPx, kMenuIconHeightPx));
     button->setAutoRaise(true);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setMenuEnabled(true);
     return button;
 }

@@ -111,13 +111,17 @@ QWidget* pz4::TakeSessionList()
     return ui.listSessions;
 }
 
-// Letting go of a widget hides it: it shows in its new proxy as it showed before.
+// Letting go of a widget hides it: it shows in its new proxy as it showed before. The proxy lays
+// the widget where it stands in the view, also when it held the widget already: a widget laid by
+// hand elsewhere since (the view's corner, over the action bar) goes back into its place, which no
+// later change of the view would do while the window is hidden in mini-toolbar mode.
 void pz4::Embed(QmlWidget which, KX::KxProxyItem* proxy, QWidget* widget)
 {
     const bool shown = widget && !widget->isHidden();
     proxy->setWidget(TakeWidget(which));
     if (shown)
         widget->show();
+    proxy->syncWidget();
 }
 
 void pz4::DockInto(QmlWidget which, QWidget* widget)
@@ -128,9 +132,6 @@ void pz4::DockInto(QmlWidget which, QWidget* widget)
     const QSize size = RoundedSize(proxy);
     Embed(which, proxy, widget);
     proxy->setSize(size);
-    // The widget is a child of the whole view: the proxy's corner is where the proxy stands in it,
-    // not the view's own corner over the action bar.
-    widget->setGeometry(QRect(proxy->sceneRect().topLeft(), size));
 }
 
 void pz4::UpdateProxyWidgets(bool keepUndockedChat)
@@ -153,18 +154,19 @@ void pz4::UpdateProxyWidgets(bool keepUndockedChat)
     const QSize historySize = RoundedSize(history);
     if (auto* browser = qobject_cast<KX::KxChatTextBrowserWidget*>(history))
         browser->setPreferredSize(historySize.width(), historySize.height());
-    if (ui.cmbChatTo)
-        ui.cmbChatTo->setGeometry(QRect(QPoint(), RoundedSize(RegisteredProxy(QmlWidget::ChatComboBox))));
     Embed(QmlWidget::ChatBrowser, history, ui.browserChat);
-    if (ui.browserChat)
-        ui.browserChat->setGeometry(QRect(history->sceneRect().topLeft(), historySize));
 
     KX::KxProxyItem* input = RegisteredProxy(QmlWidget::ChatInput);
     const QSize inputSize = RoundedSize(input);
-    if (auto* inputProxy = qobject_cast<KX::KxChatInputWidget*>(input))
+    auto* inputProxy = qobject_cast<KX::KxChatInputWidget*>(input);
+    if (inputProxy)
         inputProxy->setPreferredSize(inputSize.width(), inputSize.height());
     Embed(QmlWidget::ChatInput, input, ui.editChatInput);
     input->setSize(inputSize);
+    // The field's height is fixed by the proxy showing it: the floating panel's taller field would
+    // reach below the sidebar's chat.
+    if (inputProxy)
+        inputProxy->setFieldHeight(inputSize.height());
     QTimer::singleShot(kResizeNowMs, this, &pz4::SlotResizeNow);
 }
 

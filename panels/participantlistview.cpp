@@ -143,27 +143,29 @@ void ParticipantListView::SortBy(int column)
     }
 }
 
+// The rows move, as the model sorts them by their place in the order worked out here: each keeps
+// its cells (icons, fonts, colours), the selection and the current row follow their participant,
+// and no row is taken out and added again.
 void ParticipantListView::SortModel()
 {
     auto* model = qobject_cast<QStandardItemModel*>(this->model());
     if (!model || m_sortColumn < 0 || m_sortColumn >= model->columnCount() || model->rowCount() < 2)
         return;
-    const int rows = model->rowCount();
-    QList<QList<QStandardItem*>> taken;
-    taken.reserve(rows);
-    for (int i = 0; i < rows; ++i)
-        taken.append(model->takeRow(0));
     const int column = m_sortColumn;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    const auto withCell = std::stable_partition(taken.begin(), taken.end(), [column](const QList<QStandardItem*>& row) {
-        return row.value(column) != nullptr;
-    });
-    std::stable_sort(taken.begin(), withCell, [column, descending](const QList<QStandardItem*>& a,
-                                                                   const QList<QStandardItem*>& b) {
-        const QVariant ka = SortKey(a.at(column));
-        const QVariant kb = SortKey(b.at(column));
+    // Rows without a cell in the column stay after the others, in their order, as the model keeps them.
+    QList<QStandardItem*> cells;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (QStandardItem* cell = model->item(row, column))
+            cells << cell;
+    }
+    std::stable_sort(cells.begin(), cells.end(), [descending](const QStandardItem* a, const QStandardItem* b) {
+        const QVariant ka = SortKey(a);
+        const QVariant kb = SortKey(b);
         return descending ? Less(kb, ka) : Less(ka, kb);
     });
-    for (const QList<QStandardItem*>& row : taken)
-        model->appendRow(row);
+    for (int place = 0; place < cells.size(); ++place)
+        cells.at(place)->setData(place, kOrderRole);
+    model->setSortRole(kOrderRole);
+    model->sort(column, Qt::AscendingOrder);
 }

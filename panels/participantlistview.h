@@ -25,6 +25,8 @@ public:
     static constexpr int kSortRole = Qt::UserRole + 1;
     // Icon cells keep their picture's resource path here.
     static constexpr int kIconPathRole = Qt::UserRole + 2;
+    // A row's place in the last sort, kept on the cell of the sorted column.
+    static constexpr int kOrderRole = Qt::UserRole + 4;
     // Presses up to this x position (viewport pixels) are on the state icon.
     static constexpr int kIconStripWidth = 15;
     static constexpr int kIconSide = 12;

@@ -4,6 +4,7 @@
 
 #include "tests/annotation/annotationtestsupport.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLinearGradient>
 #include <QTextEdit>
@@ -212,6 +213,30 @@ private slots:
         QCOMPARE(right->shapes().last()->type, ShapeType::Text);
         screenshot(desktop(), QStringLiteral("annotation-strokes.png"));
         screenshot(right->picture(), QStringLiteral("annotation-canvas.png"));
+    }
+
+    // The buttons show only icons: a screen reader reads each by its tool tip, in the toolbar's
+    // rows, left to right.
+    void screenReaderNamesEveryTool()
+    {
+        const QStringList expected{"Draw On Screen",      "Draw On White Board", "Save Annotation",
+                                   "Load Annotation",     "Clear All",           "Delete",
+                                   "Set Pen Color",       "Add Text",            "Draw Freehand",
+                                   "Draw Straight Lines", "Draw Pointing Arrow", "Highlight",
+                                   "Draw Ellipse/Circle", "Draw Rectangle/Square"};
+        QList<QToolButton*> buttons = m_toolbar->findChildren<QToolButton*>();
+        std::sort(buttons.begin(), buttons.end(), [this](const QToolButton* a, const QToolButton* b) {
+            const QPoint pa = a->mapTo(m_toolbar.get(), QPoint()), pb = b->mapTo(m_toolbar.get(), QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList names;
+        for (QToolButton* tool : buttons) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(tool);
+            QVERIFY(read);
+            QCOMPARE(read->role(), QAccessible::Button);
+            names << read->text(QAccessible::Name);
+        }
+        QCOMPARE(names, expected);
     }
 
     void hostThatNeverAnswers()

@@ -721,6 +721,77 @@ private slots:
         }
         shot(bed.window, QStringLiteral("viewplaces-panels-docked-back.png"));
     }
+
+    // In mini-toolbar mode People, Hands and Chat float their panels, which go again by the same
+    // button or by their window's close button; Back brings the window back with every sidebar
+    // widget in its place: where its holder stands, inside the sidebar, none over the action bar
+    // and none over another.
+    void miniToolbarBackLeavesThePanelsInTheirPlaces()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QQuickItem* root = Root(bed);
+        QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
+        QQuickItem* bar = Item(root, QStringLiteral("actionBar"));
+        QVERIFY(side && bar);
+        const auto sceneRect = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        };
+        const char* const places[] = {"participantList", "handRaiseList", "handRaiseCheckBox", "chatTo",
+                                      "chatText",        "chatInput",     "chatScroll",        "chatSend"};
+        for (const char* place : places)
+            QTRY_VERIFY2(qobject_cast<KX::KxProxyItem*>(Item(root, QLatin1String(place)))->widget()->isVisible(), place);
+
+        auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                     "KX::KxWindowManager"));
+        QVERIFY(manager);
+        manager->switchToMiniToolbarMode();
+        KX::KxDeclarativeView* mini = manager->miniToolbarView();
+        QTRY_VERIFY(mini->isVisible() && !bed.window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(mini));
+        const auto floating = [&bed](const QString& title) -> KX::KxDeclarativeView* {
+            for (KX::KxDeclarativeView* view : bed.window->findChildren<KX::KxDeclarativeView*>())
+                if (view->isWindow() && view->isVisible() && view->windowTitle() == title)
+                    return view;
+            return nullptr;
+        };
+        const std::pair<const char*, const char*> buttons[] = {
+            {"participantsButton", "Participants"}, {"handRaiseButton", "Raised Hands"}, {"chatButton", "Chat"}};
+        for (const auto& [name, title] : buttons) {
+            QQuickItem* button = Item(mini->rootObject(), QLatin1String(name));
+            QVERIFY2(button, name);
+            Click(mini, button);
+            QTRY_VERIFY2(floating(QLatin1String(title)), title);
+            QVERIFY(floating(QLatin1String(title))->close());
+            QTRY_VERIFY2(!floating(QLatin1String(title)), title);
+            Click(mini, button);
+            QTRY_VERIFY2(floating(QLatin1String(title)), title);
+            Click(mini, button);
+            QTRY_VERIFY2(!floating(QLatin1String(title)), title);
+        }
+        Click(mini, Item(mini->rootObject(), QStringLiteral("normalButton")));
+        QTRY_VERIFY(bed.window->isVisible() && !mini->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+
+        QList<QRect> taken;
+        for (const char* place : places) {
+            auto* proxy = qobject_cast<KX::KxProxyItem*>(Item(root, QLatin1String(place)));
+            QPointer<QWidget> widget = proxy->widget();
+            QVERIFY2(widget, place);
+            QTRY_VERIFY2(widget->isVisible(), place);
+            QCOMPARE(widget->parentWidget(), View(bed));
+            const QRect at = widget->geometry();
+            QCOMPARE(at, proxy->sceneRect());
+            QVERIFY2(sceneRect(side).contains(at), place);
+            QVERIFY2(!sceneRect(bar).intersects(at), place);
+            for (const QRect& other : taken)
+                QVERIFY2(!other.intersects(at), place);
+            taken << at;
+        }
+        shot(bed.window, QStringLiteral("viewplaces-back-from-mini.png"));
+    }
 };
 
 KX_TEST_MAIN_ISOLATED(TestPz4ViewPlaces)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalSpy>
 
 using namespace PanelsTest;
 
@@ -101,6 +102,7 @@ private slots:
     void iconAction();
     void clicks();
     void sorting();
+    void sortMovesTheRows();
     void populatedList();
 
 private:
@@ -480,6 +482,38 @@ void TestParticipantMenu::sorting()
     m_view->SetSortingEnabled(false);
     m_view->SortBy(3);
     QCOMPARE(names(), (QStringList{"Bob", "Ann", "Cy", "Me"}));
+}
+
+// Sort by Name moves the rows as they are: each keeps its state icon, and the participant whose
+// menu the user opened stays selected and current, where his row went.
+void TestParticipantMenu::sortMovesTheRows()
+{
+    m_dock->SetParticipantStatus(Id("A1"), "1100000000000000");
+    m_dock->SetParticipantStatus(Id("B2"), "1110000000000000");
+    QAbstractItemModel* model = m_dock->Model();
+    const auto rows = [model] {
+        QStringList list;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex state = model->index(row, ParticipantListDockWidget::ColumnState);
+            list << model->index(row, ParticipantListDockWidget::ColumnName).data().toString() + QLatin1Char(' ')
+                        + state.data(ParticipantListView::kIconPathRole).toString().section(QLatin1Char('/'), -1)
+                        + (state.data(Qt::DecorationRole).value<QIcon>().isNull() ? QStringLiteral(" no icon") : QString());
+        }
+        return list;
+    };
+    QCOMPARE(rows(), (QStringList{"Me blank.png", "Ann microphone2.png", "Bob microphone2_off.png"}));
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    OnMenu("Ann", [](QMenu* menu) {
+        menu->setActiveAction(Find(menu, QStringLiteral("Sort by Name")));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QCOMPARE(rows(), (QStringList{"Me blank.png", "Bob microphone2_off.png", "Ann microphone2.png"}));
+    QCOMPARE(removed.count(), 0);
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows(ParticipantListDockWidget::ColumnName);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), QStringLiteral("Ann"));
+    QCOMPARE(m_view->currentIndex().siblingAtColumn(ParticipantListDockWidget::ColumnName).data().toString(),
+             QStringLiteral("Ann"));
 }
 
 void TestParticipantMenu::populatedList()

@@ -62,8 +62,7 @@ bool Drag(const QRect& across)
     return Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
-// The toolbar's controls by what a screen reader reads of them: the tool buttons have no text,
-// only their tool tips.
+// The toolbar's controls by the names a screen reader reads of them.
 struct Toolbar
 {
     Atspi::Node node;
@@ -74,10 +73,8 @@ Toolbar FindToolbar(Atspi& tree)
 {
     for (const Atspi::Node& top : tree.Children(tree.Root())) {
         Toolbar toolbar{top, {}};
-        for (const Atspi::Node& button : tree.FindAll(top, QStringLiteral("push button"), 4)) {
-            const QString name = tree.Name(button);
-            toolbar.controls.insert(name.isEmpty() ? tree.Description(button) : name, button);
-        }
+        for (const Atspi::Node& button : tree.FindAll(top, QStringLiteral("push button"), 4))
+            toolbar.controls.insert(tree.Name(button), button);
         if (!toolbar.controls.contains(QStringLiteral("Draw On Screen")))
             continue;
         const Atspi::Node width = tree.Find(top, QStringLiteral("combo box"), QString(), 4);

@@ -40,8 +40,10 @@ const Listed kWithoutEffect[] = {
     // Two participants often stand in the order asked for already: the host came first, and a guest
     // knows nobody's role (nothing but the data server could vouch for one), and participants of one
     // role rank keep their order.
+    {"Participant menu on Gina > Sort by Name", "the first sort by name turns the list round: Host before Gina already"},
     {"Participant menu on Gina > Sort by Role", "the host, who came first, heads the list already"},
     {"Participant menu on Gina > Sort by Arrival", "the host, who came first, heads the list already"},
+    {"Participant menu on Host > Sort by Name", "the first sort by name turns the list round: Host before Gina already"},
     {"Participant menu on Host > Sort by Role", "the same role rank for all keeps the order"},
     {"Participant menu on Host > Sort by Arrival", "the order may be the arrival's already"},
     // The board is what the view shows already.
