@@ -46,6 +46,11 @@ titlebar::titlebar(customframe* frame, int firstSize, int buttonHeight)
     m_minimizeButton = makeButton(m_minimizePixmap);
     m_maximizeButton = makeButton(m_maximizePixmap);
     m_closeButton = makeButton(m_closePixmap);
+    // The buttons show only icons: a screen reader reads these names, as the menu names them.
+    m_menuButton->setAccessibleName(tr("Window Menu"));
+    m_minimizeButton->setAccessibleName(tr("Minimize"));
+    m_maximizeButton->setAccessibleName(tr("Maximize"));
+    m_closeButton->setAccessibleName(tr("Close"));
 
     m_buttonLayout = new QHBoxLayout(this);
     m_buttonLayout->setSpacing(1);
@@ -123,6 +128,7 @@ void titlebar::EndMaximized()
 {
     m_maximized = false;
     m_maximizeButton->setIcon(m_maximizePixmap);
+    m_maximizeButton->setAccessibleName(tr("Maximize"));
 }
 
 void titlebar::SlotBtnMinimize()
@@ -136,6 +142,7 @@ void titlebar::SlotBtnRestore()
         m_restoreSize = m_frame->size();
         m_maximized = true;
         m_maximizeButton->setIcon(m_normalPixmap);
+        m_maximizeButton->setAccessibleName(tr("Restore"));
         m_frame->resize(MaximumFrameSize());
     } else {
         EndMaximized();

@@ -1,8 +1,11 @@
 // The guest's walk: in the host's meeting. Every entry of the main window's menus, every button of
-// the action bar and of the mini toolbar and the participant menu on the host; the entries that
-// take the guest's window away or the guest out of the meeting come last, and the last is
-// File > Exit, which ends the guest.
+// the action bar and of the mini toolbar and the participant menu on the host; then what changes
+// while the guest watches the host's share: the bars' share entries and the viewer's own controls.
+// The entries that take the guest's window away or the guest out of the meeting come last, and
+// the last is File > Exit, which ends the guest.
+#include "tests/walk/sharewalk.h"
 #include "tests/walk/walkfixture.h"
+#include "tests/walk/xwindows.h"
 
 #include <QtTest>
 
@@ -21,6 +24,13 @@ const QString kLogin = QStringLiteral("File > Login...");
 const QString kPreferences = QStringLiteral("Tools > Preferences");
 // Starts the share: the share chooser and its region frame take the screen.
 const QString kPresent = QStringLiteral("Action bar > Present");
+// While a share is on, these bar buttons read or do what they do not without one (a request to
+// present goes to the presenter, Annotate draws over the shared picture, the presenter's pause and
+// control); the rest of the bars are as walked in the meeting already, and are not walked again.
+const QStringList kWithShare = {QStringLiteral("Present"),  QStringLiteral("Presenter"), QStringLiteral("Share"),
+                                QStringLiteral("Annotate"), QStringLiteral("Control"),   QStringLiteral("Pause"),
+                                QStringLiteral("Resume"),   QStringLiteral("Stop"),      QStringLiteral("Board"),
+                                QStringLiteral("Whiteboard")};
 
 } // namespace
 
@@ -33,7 +43,17 @@ private slots:
 
 private:
     void WalkState(Walker& walker, const QString& state);
+    // The bars' buttons that change with a share (kWithShare) and those that show only with one.
+    void WalkShareBars(Walker& walker);
+    // The host, as its user, through its own tree: its window raised, the participant row `name`
+    // right-clicked and its entry `entry` picked; a failure is the walk's.
+    void HostUses(const QString& name, const QString& entry, const QString& state);
 
+    Walker* m_hostSide = nullptr;
+    JourneyClient* m_host = nullptr;
+    quint64 m_hostMain = 0;
+    // What the bars showed in the meeting before any share, walked already.
+    QStringList m_walkedIn;
 };
 
 void TestWalkGuest::WalkState(Walker& walker, const QString& state)
@@ -44,12 +64,60 @@ void TestWalkGuest::WalkState(Walker& walker, const QString& state)
     WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Host")));
 }
 
+void TestWalkGuest::HostUses(const QString& name, const QString& entry, const QString& state)
+{
+    // A host that shares stands in its mini toolbar: its Back brings the main window back.
+    for (const Walker::Entry& button : m_hostSide->ViewButtons(QStringLiteral("Back"))) {
+        if (button.path == QLatin1String("Back") && !XWindows::VisibleOf(m_host->ClientPid()).contains(m_hostMain))
+            m_hostSide->Tree().DoAction(button.node);
+    }
+    QVERIFY2(RaiseWindow(*m_host, m_hostMain), "the host's window did not come back");
+    m_hostSide->Begin(state);
+    QVERIFY2(QTest::qWaitFor([&] { return !ParticipantRow(*m_hostSide, name).node.service.isEmpty(); }, kJoinMs),
+             qPrintable(QStringLiteral("the host's list shows no row ") + name));
+    // A row of the host's own table: what the entry showed the host. What it opens is the share's.
+    const QString path = QStringLiteral("Participant menu on %1 > %2").arg(name, entry);
+    const WalkRow row = m_hostSide->Try(
+        path, [&] { return m_hostSide->UsePopupEntry(ParticipantRow(*m_hostSide, name), entry); },
+        ListedAs(path, m_hostSide->Role()), true);
+    QVERIFY2(row.outcome != QLatin1String("nothing"), qPrintable(path + QStringLiteral(": ") + row.fault));
+}
+
+void TestWalkGuest::WalkShareBars(Walker& walker)
+{
+    // Every bar button but those of kWithShare and those not walked before is left out: the
+    // entries of their menus go with them.
+    QStringList skip;
+    for (const QString& entry : m_walkedIn) {
+        const QString button = entry.section(QStringLiteral(" > "), 1, 1);
+        if (!kWithShare.contains(button.section(QLatin1Char(' '), 0, 0)))
+            skip << entry.section(QStringLiteral(" > "), 0, 1);
+    }
+    // A button left out is left out under each label it reads: the hand raised or lowered, the
+    // count of raised hands.
+    for (const QString& entry : QStringList(skip)) {
+        const QString bar = entry.section(QStringLiteral(" > "), 0, 0) + QStringLiteral(" > ");
+        const QString button = entry.section(QStringLiteral(" > "), 1, 1);
+        if (button == QLatin1String("Raise Hand") || button == QLatin1String("Lower Hand"))
+            skip << bar + QStringLiteral("Raise Hand") << bar + QStringLiteral("Lower Hand");
+        if (button.startsWith(QLatin1String("Hands"))) {
+            skip << bar + QStringLiteral("Hands");
+            for (int count = 0; count <= 2; ++count)
+                skip << bar + QStringLiteral("Hands (%1)").arg(count);
+        }
+    }
+    skip.removeDuplicates();
+    WalkBars(walker, skip + QStringList{kLeave});
+}
+
 void TestWalkGuest::walk()
 {
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // The host's side of the shares, used through its own tree as its user would.
+    Walker hostSide(host, QStringLiteral("host"));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     Walker walker(guest, QStringLiteral("guest"));
     StartWalked(guest, JourneyClient::Role::Guest, {Link()}, walker);
@@ -61,8 +129,44 @@ void TestWalkGuest::walk()
     QVERIFY2(QTest::qWaitFor([&] { return !ParticipantRow(walker, QStringLiteral("Host")).node.service.isEmpty(); },
                              kJoinMs),
              "the host's row did not show");
+    QVERIFY2(hostSide.Attach(&why), qPrintable(why));
+    m_host = &host;
+    m_hostSide = &hostSide;
+    m_hostMain = hostSide.MainWindow();
     walker.AddBystander(host);
     WalkState(walker, QStringLiteral("in"));
+    for (const WalkRow& row : walker.Rows())
+        m_walkedIn << row.entry;
+
+    // The host presents the board first, then shares its screen, as a host goes on from the board.
+    QVERIFY2(RaiseWindow(host, m_hostMain), "the host's window did not come back");
+    Walker::Entry board;
+    for (const Walker::Entry& button : hostSide.ViewButtons(QStringLiteral("Whiteboard"))) {
+        if (button.path == QLatin1String("Whiteboard"))
+            board = button;
+    }
+    QVERIFY2(hostSide.UsePopupEntry(board, QStringLiteral("Change Presenter > Host")),
+             "the host could not present the board");
+    quint64 viewer = 0;
+
+    // The host shares its screen: made presenter by its own row's menu, it starts sharing from its
+    // share settings; the guest's viewer stays beside its main window while it walks.
+    const QList<quint64> beforeShare = walker.Windows();
+    HostUses(QStringLiteral("Host"), QStringLiteral("Make Presenter"), QStringLiteral("sharing"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(StartSharingFromChooser(hostSide, host, &why), qPrintable(why));
+    // The viewer opens beside the main window; it is put where it covers nothing of it.
+    QVERIFY2(QTest::qWaitFor([&] { return (viewer = walker.NewWindow(beforeShare)) != 0; }, kJoinMs),
+             "the guest's viewer did not open");
+    PlaceBeside(viewer, walker.MainWindow());
+    walker.SetCompanions({viewer});
+    walker.Begin(QStringLiteral("watching"));
+    WalkShareBars(walker);
+    WalkViewer(walker, viewer, [&](const QString& entry) { return ListedAs(entry, walker.Role()); });
+    walker.SetCompanions({});
+    if (QTest::currentTestFailed())
+        return;
 
     // What takes the guest's main window away, then out of the meeting, then ends it: menu entries
     // are pressed as a screen reader presses them, which needs no window shown. The start window
@@ -86,7 +190,7 @@ void TestWalkGuest::walk()
                         + QLatin1Char('\n') + guest.LogText().right(3000)));
     walker.Record({kLeave, {}, {}, QStringLiteral("not walked"), {}, {},
                    QStringLiteral("leaves as File > Leave Meeting does, walked instead")});
-    Finish(QStringLiteral("guest"), {&walker});
+    Finish(QStringLiteral("guest"), {&walker, &hostSide});
 }
 
 WALK_MAIN(TestWalkGuest)
