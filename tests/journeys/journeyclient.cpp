@@ -405,11 +405,12 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
         *why = m_name + QStringLiteral(" shows no window titled ") + title;
         return false;
     }
-    if (!Focus(target)) {
-        *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
-        return false;
-    }
     for (const QString& key : keys) {
+        // Given before each key: a box's keys must not go to a window that took the focus back.
+        if (!Focus(target)) {
+            *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
+            return false;
+        }
         if (!Xdotool({QStringLiteral("key"), key})) {
             *why = QStringLiteral("xdotool could not press ") + key;
             return false;
