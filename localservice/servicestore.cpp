@@ -6,12 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -52,8 +53,16 @@ QString ServiceStore::Token()
 
 QByteArray ServiceStore::Digest(const QString& password, const QByteArray& salt) const
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kDigestIterations,
-                                              kDigestBytes);
+    // The same PBKDF2-HMAC-SHA256 as QPasswordDigestor's, so stored digests still match; OpenSSL's
+    // takes a fraction of the processor time, which every sign-in and every new account paid.
+    const QByteArray secret = password.toUtf8();
+    QByteArray digest(kDigestBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), secret.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          salt.size(), kDigestIterations, EVP_sha256(), digest.size(),
+                          reinterpret_cast<unsigned char*>(digest.data()))
+        != 1)
+        return {};
+    return digest;
 }
 
 bool ServiceStore::Open(const QString& folder, QString* error)

@@ -1,5 +1,8 @@
 #include "tests/journeys/journeyclient.h"
 
+#include "tests/journeys/xdotoolshell.h"
+#include "tests/journeys/xquery.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -21,6 +25,7 @@ constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
 constexpr int kKeyGapMs = 200;
 constexpr int kPopupMs = 5000;
+constexpr int kFocusAttempts = 5;
 
 // Where the build put the programs, and the profile script of the checkout.
 const QString kClient = QStringLiteral(JOURNEY_CLIENT);
@@ -78,22 +83,50 @@ bool WaitEnded(QProcess& process, int timeoutMs)
 
 } // namespace
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        QTest::qWait(int(std::min<qint64>(pollMs, left)));
+    }
+    return true;
+}
+
+bool Focus(quint64 window)
+{
+    // A window the client shows again a moment later (the start window behind a box that has just
+    // shown) may take the focus back from the one just given it: the keys would go there. Given
+    // again until it keeps it a moment; one the focus query cannot name goes on as given.
+    const QString id = QString::number(window);
+    for (int attempt = 0; attempt < kFocusAttempts; ++attempt) {
+        Xdotool({QStringLiteral("windowraise"), id});
+        if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}))
+            return false;
+        QTest::qWait(kKeyGapMs);
+        QString focused;
+        if (!Xdotool({QStringLiteral("getwindowfocus")}, &focused) || focused.trimmed() == id)
+            return true;
+    }
+    return true;
+}
+
 bool Xdotool(const QStringList& arguments, QString* output)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    // A query (the polls for a client's windows) waits with the event loop running, so the local
-    // service goes on answering the clients. Input and focus commands wait blocked: this process's
-    // own windows (the line edit a guest types into) must not handle events while the pointer and
-    // the focus are being moved for them.
+    bool handled = false;
+    const bool answered = XQuery(arguments, output, &handled);
+    if (handled)
+        return answered;
+    // A query waits with the event loop running, so the local service goes on answering the
+    // clients. Input and focus commands wait blocked: this process's own windows (the line edit a
+    // guest types into) must not handle events while the pointer and the focus are being moved for
+    // them.
     const QString command = arguments.value(0);
     const bool query = command.startsWith(QLatin1String("get")) || command == QLatin1String("search");
-    const bool ended = query ? WaitEnded(process, kXdotoolMs) : process.waitForFinished(kXdotoolMs);
-    const bool done = ended && process.exitStatus() == QProcess::NormalExit
-                      && process.exitCode() == 0;
-    if (output)
-        *output = done ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
-    return done;
+    return RunXdotool(arguments, kXdotoolMs, query, output);
 }
 
 JourneyClient::JourneyClient(const QString& name, const QString& profileFolder)
@@ -222,9 +255,7 @@ bool JourneyClient::PressKeys(const QStringList& keys, QString* why) const
         *why = m_name + QStringLiteral(" shows no window");
         return false;
     }
-    const QString id = QString::number(window);
-    Xdotool({QStringLiteral("windowraise"), id});
-    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
+    if (!Focus(window)) {
         *why = m_name + QStringLiteral("'s window did not take the focus");
         return false;
     }
@@ -374,13 +405,12 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
         *why = m_name + QStringLiteral(" shows no window titled ") + title;
         return false;
     }
-    const QString id = QString::number(target);
-    Xdotool({QStringLiteral("windowraise"), id});
-    if (!Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id})) {
-        *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
-        return false;
-    }
     for (const QString& key : keys) {
+        // Given before each key: a box's keys must not go to a window that took the focus back.
+        if (!Focus(target)) {
+            *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
+            return false;
+        }
         if (!Xdotool({QStringLiteral("key"), key})) {
             *why = QStringLiteral("xdotool could not press ") + key;
             return false;
@@ -407,7 +437,7 @@ bool JourneyClient::ClickForPopup(const QPoint& at, int button, QString* why, qu
     while (clock.elapsed() < kStartMs) {
         if (!Click(at, button, why, window))
             return false;
-        if (QTest::qWaitFor(opened, kPopupMs)) {
+        if (WaitUntil(opened, kPopupMs)) {
             QTest::qWait(kKeyGapMs);
             return true;
         }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // One real client process in a profile of its own (scripts/in-profile: own settings, keyring and
@@ -84,6 +85,14 @@ private:
     bool m_firstCallHints = false;
 };
 
+// Waits until `condition` holds, looking again every `pollMs` with the event loop running (the local
+// service in this process goes on answering the clients); false when it did not within `timeoutMs`.
+// QTest::qWaitFor looks every 10 ms: with a condition that runs xdotool or grabs a window, the looks
+// alone kept a core busy while a client started.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs = 50);
+// Raises `window` and gives it the keyboard focus, which it still holds a moment later; false when
+// it could not be given.
+bool Focus(quint64 window);
 // xdotool on the test's display; false when it failed. `output` gets what it printed.
 bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 // Presses `keys` (xdotool key names) one after another into whatever holds the focus.

@@ -2,6 +2,26 @@
 
 #include <QtTest>
 
+namespace {
+
+// The service's TLS authority, made at the program's first row and handed to the rows after it, as
+// a service started again over its folder keeps its own: making one (two RSA keys by openssl) cost
+// about a second of processor time per row.
+QTemporaryDir& MadeTls()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void CopyFiles(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
+}
+
+} // namespace
+
 void JourneyFixture::init()
 {
     m_clock.start();
@@ -11,8 +31,14 @@ void JourneyFixture::init()
     LocalService::Options options;
     m_serviceFolder = m_folder->filePath(QStringLiteral("service"));
     options.folder = m_serviceFolder;
+    const QString tls = m_serviceFolder + QStringLiteral("/tls");
+    const bool made = MadeTls().isValid() && !QDir(MadeTls().path()).isEmpty();
+    if (made)
+        CopyFiles(MadeTls().path(), tls);
     QString error;
     QVERIFY2(m_service->Start(options, &error), qPrintable(error));
+    if (!made && MadeTls().isValid())
+        CopyFiles(tls, MadeTls().path());
     QVERIFY2(m_service->Provision(&m_welcome, &error), qPrintable(error));
 }
 

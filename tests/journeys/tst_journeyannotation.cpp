@@ -62,7 +62,7 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
 
     QList<QRect> bar;
-    QVERIFY2(QTest::qWaitFor([&] { return (bar = ActionBarButtons(guest.Grab())).size() > kAnnotateButton; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(guest.Grab())).size() > kAnnotateButton; }, kShownMs),
              "the guest's action bar did not show");
     const quint64 meeting = guest.LargestWindow();
     const QRect place = JourneyClient::WindowRect(meeting);
@@ -72,7 +72,7 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     // stays away, the guest being in a meeting.
     QVERIFY2(guest.Click(bar.at(kAnnotateButton).center(), 1, &why), qPrintable(why));
     quint64 toolbar = 0;
-    QVERIFY2(QTest::qWaitFor([&] { return (toolbar = WindowSized(guest, kToolbarSize)) != 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return (toolbar = WindowSized(guest, kToolbarSize)) != 0; }, kShownMs),
              qPrintable(QStringLiteral("no annotation toolbar; the guest shows ") + guest.WindowTitles().join('|')));
     // The overlay tells the window it is visible a moment after the toolbar shows.
     QTest::qWait(1500);
@@ -82,14 +82,14 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     // The toolbar's close button: the guest is back in its meeting window, where it stood, with
     // its action bar painted, and still in the meeting.
     QVERIFY(AskWindowToClose(toolbar));
-    QVERIFY2(QTest::qWaitFor([&] { return WindowSized(guest, kToolbarSize) == 0 && guest.VisibleWindows().contains(meeting); },
+    QVERIFY2(WaitUntil([&] { return WindowSized(guest, kToolbarSize) == 0 && guest.VisibleWindows().contains(meeting); },
                              kShownMs),
              qPrintable(QStringLiteral("the meeting window did not come back; the guest shows ")
                         + guest.WindowTitles().join('|')));
     QTest::qWait(1500);
     QVERIFY2(!ShowsStartWindow(guest), "the start window showed after the annotation");
     QCOMPARE(JourneyClient::WindowRect(meeting), place);
-    QVERIFY2(QTest::qWaitFor([&] { return ActionBarButtons(guest.Grab()).size() == bar.size(); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(guest.Grab()).size() == bar.size(); }, kShownMs),
              "the meeting window came back without its action bar");
     guest.Screenshot(QStringLiteral("annotation-after"));
     QCOMPARE(InRoom(), QStringList({QStringLiteral("Gina"), QStringLiteral("Host")}));

@@ -54,7 +54,7 @@ void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
 
     QList<QRect> bar;
-    QVERIFY2(QTest::qWaitFor([&] { return (bar = ActionBarButtons(host.Grab())).size() > kAnnotateButton; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(host.Grab())).size() > kAnnotateButton; }, kShownMs),
              "the host's action bar did not show");
     QVERIFY2(DrawsWithOpenGl(host), "the client's views do not draw with OpenGL");
     const quint64 meeting = host.LargestWindow();
@@ -63,7 +63,7 @@ void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()
 
     QVERIFY2(host.Click(bar.at(kAnnotateButton).center(), 1, &why), qPrintable(why));
     quint64 toolbar = 0;
-    QVERIFY2(QTest::qWaitFor([&] { return (toolbar = WindowSized(host, kToolbarSize)) != 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return (toolbar = WindowSized(host, kToolbarSize)) != 0; }, kShownMs),
              qPrintable(QStringLiteral("no annotation toolbar; the host shows ") + host.WindowTitles().join('|')));
     // A stroke across the canvas, which covers the screen.
     QVERIFY(Xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("400"), QStringLiteral("mousedown"),
@@ -73,13 +73,13 @@ void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()
     host.ScreenshotAsShown(QStringLiteral("annotation-gl-drawing"));
 
     QVERIFY(AskWindowToClose(toolbar));
-    QVERIFY2(QTest::qWaitFor([&] { return WindowSized(host, kToolbarSize) == 0 && host.VisibleWindows().contains(meeting); },
+    QVERIFY2(WaitUntil([&] { return WindowSized(host, kToolbarSize) == 0 && host.VisibleWindows().contains(meeting); },
                              kShownMs),
              qPrintable(QStringLiteral("the meeting window did not come back; the host shows ")
                         + host.WindowTitles().join('|')));
     QCOMPARE(JourneyClient::WindowRect(meeting), place);
     // Black where the view shows reads as one button as wide as the bar.
-    QVERIFY2(QTest::qWaitFor([&] { return ActionBarButtons(host.Grab()) == bar; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(host.Grab()) == bar; }, kShownMs),
              "the main window came back with its action bar black");
     host.Screenshot(QStringLiteral("annotation-gl-after"));
 }

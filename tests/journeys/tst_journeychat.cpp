@@ -119,7 +119,7 @@ private:
 
 bool TestJourneyChat::AnswerNoSoundNote(const JourneyClient& client, QString* why)
 {
-    if (!QTest::qWaitFor([&client] { return client.WindowTitles().contains(QStringLiteral("PZ5")); }, kJoinMs)) {
+    if (!WaitUntil([&client] { return client.WindowTitles().contains(QStringLiteral("PZ5")); }, kJoinMs)) {
         const QStringList voice = client.LogText().split(QLatin1Char('\n')).filter(QStringLiteral("VoIP"));
         *why = QStringLiteral("no note before the call\n") + voice.join(QLatin1Char('\n')).right(6000);
         return false;
@@ -174,14 +174,14 @@ QString TestJourneyChat::Shown(const JourneyClient& client, const QString& file,
         }
         return false;
     };
-    if (!QTest::qWaitFor(dialogShown, kSavedMs)) {
+    if (!WaitUntil(dialogShown, kSavedMs)) {
         *why = QStringLiteral("no file dialog opened");
         return {};
     }
     QTest::qWait(1000);
     if (!client.Type(path, why) || !XdotoolKeys({QStringLiteral("Return")}))
         return {};
-    if (!QTest::qWaitFor([&] { return QFile::exists(path + QStringLiteral(".txt")) || QFile::exists(path); }, kSavedMs)) {
+    if (!WaitUntil([&] { return QFile::exists(path + QStringLiteral(".txt")) || QFile::exists(path); }, kSavedMs)) {
         *why = QStringLiteral("the chat of the client was not saved to ") + path;
         return {};
     }
@@ -223,7 +223,7 @@ void TestJourneyChat::chatBothWays()
         QFile file(messages);
         return file.open(QIODevice::ReadOnly) && file.readAll().count("ACK sip:") >= 2;
     };
-    if (!QTest::qWaitFor(bothAcknowledged, kJoinMs))
+    if (!WaitUntil(bothAcknowledged, kJoinMs))
         QFAIL(qPrintable(sipp.Output() + guest.LogText().right(4000)));
     ConferenceSound sound(media);
     QVERIFY(sound.Start(messages));
@@ -296,7 +296,7 @@ void TestJourneyChat::chatBothWays()
     host.ScreenshotAsShown(QStringLiteral("4-hand-menu"));
     // Below the name that heads the menu: information, then the voice entry.
     XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    if (!QTest::qWaitFor([&] { return Room() && !Room()->RaisedHands().contains(gina); }, kSavedMs))
+    if (!WaitUntil([&] { return Room() && !Room()->RaisedHands().contains(gina); }, kSavedMs))
         QFAIL(qPrintable(guest.LogText().right(6000)));
     QTRY_VERIFY_WITH_TIMEOUT(!HandListed(host.Grab()), kSavedMs);
     host.Screenshot(QStringLiteral("4-hand-answered"));

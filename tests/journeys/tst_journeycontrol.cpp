@@ -117,7 +117,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
     const quint64 guestMain = guest.LargestWindow();
     const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
-    QVERIFY2(QTest::qWaitFor([&] {
+    QVERIFY2(WaitUntil([&] {
                  const QImage shown = host.Grab();
                  return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
              }, kShownMs),
@@ -130,7 +130,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");
-    const bool settingsShown = QTest::qWaitFor([&] { return host.WindowTitled(settings) != 0; }, kShownMs);
+    const bool settingsShown = WaitUntil([&] { return host.WindowTitled(settings) != 0; }, kShownMs);
     QTest::qWait(1000);
     Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     QVERIFY2(settingsShown, "the host's share settings did not open");
@@ -144,14 +144,14 @@ void TestJourneyControl::controllerKilledWhileHolding()
     Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     QVERIFY2(clicked, qPrintable(why));
     quint64 viewer = 0;
-    QVERIFY2(QTest::qWaitFor([&] { return (viewer = NewWindow(guest, guestWindows)) != 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return (viewer = NewWindow(guest, guestWindows)) != 0; }, kShownMs),
              "the guest's viewer did not open");
     Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(kViewerAt.x()),
              QString::number(kViewerAt.y())});
     Xdotool({QStringLiteral("windowsize"), QString::number(viewer), QString::number(kViewerSize.width()),
              QString::number(kViewerSize.height())});
     QPoint shown;
-    QVERIFY2(QTest::qWaitFor([&] {
+    QVERIFY2(WaitUntil([&] {
                  picture.raise();
                  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
                  shown = FindPicture(screen, image, QRect(kViewerAt, kViewerSize));
@@ -167,7 +167,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     QVERIFY2(guest.Click(bar.last().center(), 1, &why, guestMain), qPrintable(why));
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    QVERIFY2(QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 1; },
+    QVERIFY2(WaitUntil([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 1; },
                              kShownMs),
              "the guest's Control offered nobody");
     QVERIFY2(guest.Click(offered.at(bar.size()).center(), 1, &why, guestMain), qPrintable(why));
@@ -203,7 +203,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     // The guest's client is killed: nothing of it lets go any more.
     QCOMPARE(::kill(pid_t(guest.ClientPid()), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!InRoom().contains(QStringLiteral("Gina")), kShownMs);
-    const bool released = QTest::qWaitFor([] {
+    const bool released = WaitUntil([] {
         const HeldDown held = XServerHolds();
         return !held.shift && !held.button1;
     }, kShownMs);

@@ -42,7 +42,7 @@ void TestJourneyHints::hostsFirstCallShowsTheListHint()
         }
         return false;
     };
-    QVERIFY2(QTest::qWaitFor(hintShown, kJoinMs), qPrintable(host.WindowTitles().join('|')));
+    QVERIFY2(WaitUntil(hintShown, kJoinMs), qPrintable(host.WindowTitles().join('|')));
     host.ScreenshotAsShown(QStringLiteral("hint-shown"));
     // Over the participant list in the side bar: below the menu and action bars, at the left.
     const QPoint at = JourneyClient::WindowRect(hint).topLeft() - JourneyClient::WindowRect(host.LargestWindow()).topLeft();
@@ -50,7 +50,7 @@ void TestJourneyHints::hostsFirstCallShowsTheListHint()
 
     // A click on it puts it away, as a what's-this text goes; the File menu opens after it.
     QVERIFY2(host.Click(QPoint(10, 10), 1, &why, hint), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return !host.VisibleWindows().contains(hint); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(hint); }, kJoinMs),
              "the hint stayed after a click on it");
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f")}, &why), qPrintable(why));
     host.ScreenshotAsShown(QStringLiteral("hint-closed-menu"));

@@ -75,7 +75,7 @@ bool TestJourneyHostileGuest::JoinPeer(HostProcess& peer, const QString& name, Q
             return false;
         }
     }
-    if (!QTest::qWaitFor([&] { return InRoom().contains(name); }, kJoinMs)) {
+    if (!WaitUntil([&] { return InRoom().contains(name); }, kJoinMs)) {
         *why = name + QStringLiteral(" did not enter: ") + InRoom().join(QLatin1Char(','));
         return false;
     }
@@ -86,7 +86,7 @@ bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* w
 {
     // The side bar settles once the window knows it is in the meeting: the row shows its mark.
     const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
-    if (!QTest::qWaitFor(rowShown, kShownMs)) {
+    if (!WaitUntil(rowShown, kShownMs)) {
         *why = QStringLiteral("the host's own row did not show");
         return false;
     }
@@ -95,7 +95,7 @@ bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* w
     // Make Presenter: the second entry that can be chosen, below the name that heads the menu.
     XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     const QUuid own = CallOf(QStringLiteral("Host"));
-    if (!QTest::qWaitFor([&] { return Room() && Room()->Presenter() == own; }, kShownMs)) {
+    if (!WaitUntil([&] { return Room() && Room()->Presenter() == own; }, kShownMs)) {
         *why = QStringLiteral("the host did not become presenter");
         return false;
     }
@@ -111,7 +111,7 @@ void TestJourneyHostileGuest::claimsGrantNothing()
              qPrintable(why));
     if (!WaitInRoom({QStringLiteral("Host")}, kJoinMs))
         QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
-    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("Automatic Remote Support Mode")) != 0; },
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Automatic Remote Support Mode")) != 0; },
                              kShownMs),
              qPrintable(host.WindowTitles().join('|')));
     host.Screenshot(QStringLiteral("9-joined"));
@@ -121,7 +121,7 @@ void TestJourneyHostileGuest::claimsGrantNothing()
     HostProcess mal;
     QVERIFY2(JoinPeer(mal, QStringLiteral("Mal"), &why), qPrintable(why));
     // The host tells a newcomer its states, its roles among them.
-    QVERIFY2(QTest::qWaitFor([&] { return !StatusTexts(mal).isEmpty(); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return !StatusTexts(mal).isEmpty(); }, kShownMs),
              qPrintable(mal.Events().join('\n')));
     const QString before = StatusTexts(mal).first();
     QVERIFY2(HoldsItsRoles(before, before), qPrintable(before));
@@ -143,7 +143,7 @@ void TestJourneyHostileGuest::claimsGrantNothing()
         return !mal.Events().filter(QStringLiteral("ClientCommandReceived peer 1 c:r:version:")).isEmpty()
                && !mal.Events().filter(QStringLiteral("ControlGranted own ")).isEmpty();
     };
-    if (!QTest::qWaitFor(answered, kShownMs))
+    if (!WaitUntil(answered, kShownMs))
         QFAIL(qPrintable(mal.Events().join('\n') + QLatin1Char('\n') + host.LogText().right(6000)));
 
     // The presenter's answer to the request is no; no debug answer, no box, no lost role.
@@ -162,7 +162,7 @@ void TestJourneyHostileGuest::claimsGrantNothing()
     // A participant that comes now hears from the host that it is still moderator and host.
     HostProcess pat;
     QVERIFY2(JoinPeer(pat, QStringLiteral("Pat"), &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return !StatusTexts(pat).isEmpty(); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return !StatusTexts(pat).isEmpty(); }, kShownMs),
              qPrintable(pat.Events().join('\n')));
     QVERIFY2(HoldsItsRoles(StatusTexts(pat).last(), before),
              qPrintable(StatusTexts(pat).join(',')));

@@ -50,7 +50,7 @@ void TestJourneyLeaving::StartHostAndGuest(JourneyClient& host, JourneyClient& g
         QFAIL(qPrintable(InRoom().join(',') + QStringLiteral("\nwindows: ") + missing.WindowTitles().join('|')
                          + QLatin1Char('\n') + missing.LogText().right(6000)));
     }
-    QVERIFY2(QTest::qWaitFor([&] { return Lit(host, 0) && Lit(guest, 0); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Lit(host, 0) && Lit(guest, 0); }, kJoinMs),
              "a client that joined does not show the lit Leave button");
 }
 
@@ -82,7 +82,7 @@ bool TestJourneyLeaving::Lit(const JourneyClient& client, int index)
 
 bool TestJourneyLeaving::WaitForBox(const JourneyClient& client, const QString& title) const
 {
-    return QTest::qWaitFor([&] { return client.WindowTitles().contains(title); }, kJoinMs);
+    return WaitUntil([&] { return client.WindowTitles().contains(title); }, kJoinMs);
 }
 
 bool TestJourneyLeaving::ShowsMeetingNotStart(const JourneyClient& client, quint64 meeting)
@@ -116,11 +116,11 @@ void TestJourneyLeaving::exitFromTheClosePrompt()
     host.ScreenshotAsShown(QStringLiteral("exit-asked"));
     QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("y")}, &why), qPrintable(why));
 
-    QVERIFY2(QTest::qWaitFor([&] { return Ended(host); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Ended(host); }, kJoinMs),
              qPrintable(QStringLiteral("the host still runs, showing ") + host.WindowTitles().join('|')));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
     // The guest's participant list loses the host; its meeting goes on.
-    QVERIFY(QTest::qWaitFor([&] { return Lit(guest, 0); }, kJoinMs));
+    QVERIFY(WaitUntil([&] { return Lit(guest, 0); }, kJoinMs));
     guest.Screenshot(QStringLiteral("exit-host-gone"));
 }
 
@@ -140,7 +140,7 @@ void TestJourneyLeaving::closingTheStartWindowQuits()
         }
         return start != 0;
     };
-    QVERIFY2(QTest::qWaitFor(startShown, kJoinMs), qPrintable(guest.WindowTitles().join('|')));
+    QVERIFY2(WaitUntil(startShown, kJoinMs), qPrintable(guest.WindowTitles().join('|')));
     guest.ScreenshotAsShown(QStringLiteral("start-window"));
 
     QVERIFY(AskWindowToClose(start));
@@ -149,7 +149,7 @@ void TestJourneyLeaving::closingTheStartWindowQuits()
     guest.ScreenshotAsShown(QStringLiteral("start-window-prompt"));
     // From the default "Exit Application" to "Hide Application".
     QVERIFY2(guest.PressKeysIn(kClosePrompt, {QStringLiteral("Tab"), QStringLiteral("space")}, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Ended(guest); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Ended(guest); }, kJoinMs),
              qPrintable(QStringLiteral("the guest still runs, showing ") + guest.WindowTitles().join('|')));
 }
 
@@ -169,8 +169,8 @@ void TestJourneyLeaving::signOutAndInAgain()
                             &why),
              qPrintable(why));
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
-    // qWaitFor, not QTRY: every look at the windows runs xdotool, which QTRY's count of tries ignores.
-    QVERIFY2(QTest::qWaitFor([&] { return host.VisibleWindows().size() == 1; }, kJoinMs),
+    // WaitUntil, not QTRY: every look at the windows runs xdotool, which QTRY's count of tries ignores.
+    QVERIFY2(WaitUntil([&] { return host.VisibleWindows().size() == 1; }, kJoinMs),
              qPrintable(host.WindowTitles().join('|')));
     QVERIFY(JourneyClient::WindowRect(host.LargestWindow()).width() < meetingWindow.width());
     host.Screenshot(QStringLiteral("signed-out"));
@@ -182,7 +182,7 @@ void TestJourneyLeaving::signOutAndInAgain()
     QVERIFY2(host.PressKeys({QStringLiteral("Tab")}, &why), qPrintable(why));
     QVERIFY2(host.Type(password, &why), qPrintable(why));
     QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
-    const bool signedIn = QTest::qWaitFor(
+    const bool signedIn = WaitUntil(
         [&] {
             return host.VisibleWindows().size() == 1
                    && JourneyClient::WindowRect(host.LargestWindow()).width() >= meetingWindow.width();
@@ -222,7 +222,7 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
     QVERIFY2(WaitForBox(host, kBox), qPrintable(host.WindowTitles().join('|')));
     host.ScreenshotAsShown(QStringLiteral("lock-asked"));
     QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("y")}, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Room() && Room()->Locked() && Lit(host, kLock); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Locked() && Lit(host, kLock); }, kJoinMs),
              "the meeting does not show as locked");
     host.Screenshot(QStringLiteral("locked"));
 
@@ -236,7 +236,7 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
 
     // Pressed again, the button unlocks without a question.
     QVERIFY2(host.Click(lock, 1, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Room() && !Room()->Locked() && !Lit(host, kLock); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Room() && !Room()->Locked() && !Lit(host, kLock); }, kJoinMs),
              "the meeting does not show as unlocked");
     QVERIFY(!host.WindowTitles().contains(kBox));
     QVERIFY2(late.HandOver({Link()}, &why), qPrintable(why));
@@ -264,13 +264,13 @@ void TestJourneyLeaving::guestKeepsItsMeetingThroughPreferences()
     QVERIFY2(ShowsMeetingNotStart(guest, meeting), qPrintable(guest.WindowTitles().join('|')));
 
     QVERIFY2(guest.PressKeysIn(kPreferences, {QStringLiteral("Escape")}, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return !guest.WindowTitles().contains(kPreferences); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return !guest.WindowTitles().contains(kPreferences); }, kJoinMs),
              qPrintable(guest.WindowTitles().join('|')));
     guest.ScreenshotAsShown(QStringLiteral("guest-preferences-closed"));
     QVERIFY2(ShowsMeetingNotStart(guest, meeting), qPrintable(guest.WindowTitles().join('|')));
     QCOMPARE(guest.LargestWindow(), meeting);
     // Painted as the meeting it is: the Leave button is lit.
-    QVERIFY(QTest::qWaitFor([&] { return Lit(guest, 0); }, kJoinMs));
+    QVERIFY(WaitUntil([&] { return Lit(guest, 0); }, kJoinMs));
     QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
 }
 

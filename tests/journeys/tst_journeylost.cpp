@@ -70,7 +70,7 @@ QStringList TestJourneyLost::ListedNames(const JourneyClient& client)
         if (!client.Click(row, 1, &why) || !XdotoolKeys({QStringLiteral("ctrl+c")}))
             return {why};
         // An empty row copies nothing.
-        (void)QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
+        (void)WaitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
         const QString name = QGuiApplication::clipboard()->text();
         if (!name.isEmpty() && !names.contains(name))
             names << name;
@@ -82,7 +82,7 @@ QStringList TestJourneyLost::ListedNames(const JourneyClient& client)
 bool TestJourneyLost::WaitListed(const JourneyClient& client, const QStringList& names, QString* shown)
 {
     QStringList listed;
-    const bool same = QTest::qWaitFor([&] { return (listed = ListedNames(client)) == names; }, kShownMs);
+    const bool same = WaitUntil([&] { return (listed = ListedNames(client)) == names; }, kShownMs);
     *shown = client.Name() + QStringLiteral(" lists ") + listed.join(',');
     return same;
 }
@@ -114,7 +114,7 @@ void TestJourneyLost::dataServerGoes()
     m_service->Data().Close();
 
     for (JourneyClient* client : {&host, &guest}) {
-        QVERIFY2(QTest::qWaitFor([client] { return client->WindowTitled(kLostTitle) != 0; }, kShownMs),
+        QVERIFY2(WaitUntil([client] { return client->WindowTitled(kLostTitle) != 0; }, kShownMs),
                  qPrintable(client->Name() + QStringLiteral(" shows: ") + client->WindowTitles().join('|')));
         client->ScreenshotAsShown(QStringLiteral("lost-") + client->Name().toLower());
         // The notice's words, selected and copied as a user would.
@@ -122,7 +122,7 @@ void TestJourneyLost::dataServerGoes()
         QGuiApplication::clipboard()->clear();
         QVERIFY2(client->Click(QPoint(150, 20), 1, &why, box), qPrintable(why));
         QVERIFY(XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
-        QVERIFY2(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kShownMs),
+        QVERIFY2(WaitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kShownMs),
                  qPrintable(client->Name() + QStringLiteral("'s notice copied nothing")));
         const QString text = QGuiApplication::clipboard()->text();
         QVERIFY2(text.contains(QStringLiteral("access code ") + m_welcome.accessCode), qPrintable(text));
@@ -158,7 +158,7 @@ void TestJourneyLost::dataServerGoes()
     // The host leaves and comes back by the access code in its Join dialog.
     QVERIFY2(host.Click(kFirstButton, 1, &why), qPrintable(why));
     // Asked whether to end the meeting too: "Leave" stands before the default "Don't Leave".
-    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitles().contains(kBox); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return host.WindowTitles().contains(kBox); }, kShownMs),
              qPrintable(host.WindowTitles().join('|')));
     QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));

@@ -141,7 +141,7 @@ bool TestJourneyPictures::Sized(const JourneyClient& client, QString* why)
         *why = QStringLiteral("could not size the window");
         return false;
     }
-    return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
+    return WaitUntil([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
                            kShownMs);
 }
 
@@ -149,7 +149,7 @@ quint64 TestJourneyPictures::NewWindow(const JourneyClient& client, const QList<
 {
     quint64 found = 0;
     // A window that never comes leaves `found` at 0, which the caller reports.
-    static_cast<void>(QTest::qWaitFor(
+    static_cast<void>(WaitUntil(
         [&] {
             for (quint64 window : client.VisibleWindows())
                 if (!before.contains(window))
@@ -179,7 +179,7 @@ void TestJourneyPictures::pictureAndLink()
     QVERIFY2(host.Click(kPointerTool, 1, &why) && host.Click(kSlide.center(), 1, &why), qPrintable(why));
     QVERIFY2(host.PressKeys({QStringLiteral("ctrl+v")}, &why), qPrintable(why));
     QImage hostShot;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      hostShot = host.Grab();
                      // The presenter's slide frame covers the picture's edge.
@@ -191,7 +191,7 @@ void TestJourneyPictures::pictureAndLink()
 
     // The guest's slide shows it as pasted, every pixel: fetched from the storage it was uploaded to.
     QImage guestShot;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      guestShot = guest.Grab();
                      const QRect box = PictureIn(guestShot, kToolRowsHeight);
@@ -227,13 +227,13 @@ void TestJourneyPictures::pictureAndLink()
     QVERIFY(XdotoolKeys({QStringLiteral("Tab")}));
     QVERIFY2(host.Type(QStringLiteral("example.com/agenda"), &why), qPrintable(why));
     QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
-    QVERIFY2(QTest::qWaitFor([&] { return !host.VisibleWindows().contains(dialog); }, kShownMs), "the link dialog stayed");
-    QVERIFY2(QTest::qWaitFor([&] { return !LinkIn(host.Grab(), 0).isNull(); }, kShownMs), "the host shows no link");
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(dialog); }, kShownMs), "the link dialog stayed");
+    QVERIFY2(WaitUntil([&] { return !LinkIn(host.Grab(), 0).isNull(); }, kShownMs), "the host shows no link");
     Save(host.Grab(), QStringLiteral("host-link"));
 
     // The guest sees the link; pressing it shows the bar, and "Launch For Me" opens it here.
     QPoint link;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      guestShot = guest.Grab();
                      link = LinkIn(guestShot, kToolRowsHeight);
@@ -252,7 +252,7 @@ void TestJourneyPictures::pictureAndLink()
     const QRect barRect = JourneyClient::WindowRect(bar);
     QVERIFY2(guest.Click(QPoint(barRect.width() * 45 / 100, barRect.height() / 2), 1, &why, bar), qPrintable(why));
     const QString opened = m_tools.filePath(QStringLiteral("opened"));
-    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(opened); }, kShownMs), "the guest opened no link");
+    QVERIFY2(WaitUntil([&] { return QFile::exists(opened); }, kShownMs), "the guest opened no link");
     QFile noted(opened);
     QVERIFY(noted.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(noted.readAll()).trimmed(), QStringLiteral("http://example.com/agenda"));
@@ -260,7 +260,7 @@ void TestJourneyPictures::pictureAndLink()
     // File > Test Cloud Access (second from the menu's end) reads the service's test picture.
     QVERIFY2(host.ClickForPopup(kBoardFileMenu, 1, &why), qPrintable(why));
     QVERIFY(XdotoolKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}));
-    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("Download Image Test")) != 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Download Image Test")) != 0; }, kShownMs),
              qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
     host.ScreenshotAsShown(QStringLiteral("pictures-host-cloud-test"));
     QVERIFY2(host.PressKeysIn(QStringLiteral("Download Image Test"), {QStringLiteral("Return")}, &why), qPrintable(why));

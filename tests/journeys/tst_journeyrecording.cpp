@@ -195,7 +195,7 @@ void TestJourneyRecording::recordAndPlayBack()
     // The side bar settles as the window learns it is in the meeting: the own row is clicked once
     // it shows its name (a participant not on voice has no status mark).
     const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
-    QVERIFY2(QTest::qWaitFor(rowShown, kShownMs), "the host's participant row did not show");
+    QVERIFY2(WaitUntil(rowShown, kShownMs), "the host's participant row did not show");
 
     // The host makes itself presenter by its own row's menu (the second entry that can be chosen,
     // below the name that heads it); the share settings open. Shift held then keeps the main
@@ -205,7 +205,7 @@ void TestJourneyRecording::recordAndPlayBack()
     Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");
-    const bool settingsShown = QTest::qWaitFor([&] { return host.WindowTitled(settings) != 0; }, kShownMs);
+    const bool settingsShown = WaitUntil([&] { return host.WindowTitled(settings) != 0; }, kShownMs);
     QTest::qWait(1000);
     Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     QVERIFY2(settingsShown, "the host's share settings did not open");
@@ -217,14 +217,14 @@ void TestJourneyRecording::recordAndPlayBack()
     QTest::qWait(1000);
     Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     QVERIFY2(clicked, qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Room() && !Room()->Presenter().isNull(); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return Room() && !Room()->Presenter().isNull(); }, kShownMs),
              "the host never presented");
 
     // Record, then Save in the recording's details: the service's recorder joins the meeting.
     QVERIFY2(ClickRecord(), "the Record button is not where it should be");
-    QVERIFY(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("Recording Info")) != 0; }, kShownMs));
+    QVERIFY(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Recording Info")) != 0; }, kShownMs));
     QVERIFY2(host.PressKeysIn(QStringLiteral("Recording Info"), {QStringLiteral("Return")}, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Room() && Room()->Recording(); }, kShownMs), "the recorder never joined");
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Recording(); }, kShownMs), "the recorder never joined");
     const QString number = Recording() ? Recording()->key : QString();
     QVERIFY(!number.isEmpty());
     picture.raise();
@@ -234,7 +234,7 @@ void TestJourneyRecording::recordAndPlayBack()
 
     // Stop Rec (the same button): the recording is kept and listed with its length.
     QVERIFY2(ClickRecord(), "the Record button is not where it should be");
-    QVERIFY2(QTest::qWaitFor([&] { return Recording() && Recording()->durationSecs >= 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return Recording() && Recording()->durationSecs >= 0; }, kShownMs),
              "the recording never stopped");
     QVERIFY(!Room()->Recording());
     QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
@@ -243,7 +243,7 @@ void TestJourneyRecording::recordAndPlayBack()
     blink.stop();
     // The action bar's Stop ends the share, and with it the outline that is the largest window.
     QVERIFY(ClickAt(kStopShareButton));
-    QVERIFY2(QTest::qWaitFor([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
              "the share did not stop");
 
     // File > Leave Meeting, "Leave" (one before the default "Don't Leave").
@@ -251,7 +251,7 @@ void TestJourneyRecording::recordAndPlayBack()
                              QStringLiteral("Return")},
                             &why),
              qPrintable(why));
-    QVERIFY(QTest::qWaitFor([&] { return host.WindowTitles().contains(QStringLiteral("PZ5")); }, kShownMs));
+    QVERIFY(WaitUntil([&] { return host.WindowTitles().contains(QStringLiteral("PZ5")); }, kShownMs));
     QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why),
              qPrintable(why));
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
@@ -260,7 +260,7 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Return")}, &why),
              qPrintable(why));
     const QString ask = QStringLiteral("Playback Recording");
-    QVERIFY(QTest::qWaitFor([&] { return host.WindowTitled(ask) != 0; }, kShownMs));
+    QVERIFY(WaitUntil([&] { return host.WindowTitled(ask) != 0; }, kShownMs));
     QStringList digits;
     for (const QChar digit : number)
         digits << QString(digit);
@@ -270,9 +270,9 @@ void TestJourneyRecording::recordAndPlayBack()
     // The client joins a playback session of its own and starts the player from the beginning;
     // its presentation area shows the recorded screen, picture and all, pixel for pixel.
     const auto playing = [this] { return Player() && Player()->Running(); };
-    QVERIFY2(QTest::qWaitFor(playing, kJoinMs), "the client never started the player");
+    QVERIFY2(WaitUntil(playing, kJoinMs), "the client never started the player");
     QImage screen;
-    const bool shown = QTest::qWaitFor([&] {
+    const bool shown = WaitUntil([&] {
         screen = Screen();
         return !FindPicture(screen, image, kPresentationArea).isNull();
     }, kShownMs);
@@ -281,7 +281,7 @@ void TestJourneyRecording::recordAndPlayBack()
     // The main window's playback bar shows with the recording's times; from the beginning the
     // position advances.
     PlaybackBar bar;
-    QVERIFY2(QTest::qWaitFor([&] {
+    QVERIFY2(WaitUntil([&] {
         const QImage main = host.Grab();
         bar = FindPlaybackBar(main);
         return bar.buttons.size() == 5 && HasText(main, bar.times);
@@ -290,27 +290,27 @@ void TestJourneyRecording::recordAndPlayBack()
     const auto times = [&] { return host.Grab().copy(bar.times); };
     QTest::qWait(1500);
     const QImage early = times();
-    QVERIFY2(QTest::qWaitFor([&] { return times() != early; }, 5000), "the playback position did not advance");
+    QVERIFY2(WaitUntil([&] { return times() != early; }, 5000), "the playback position did not advance");
     SaveScreen(QStringLiteral("6-playback-host"), Screen());
 
     // Pause: the service's player holds, and so does the position; play goes on.
     QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Player() && Player()->Paused(); }, kShownMs), "the player did not pause");
+    QVERIFY2(WaitUntil([&] { return Player() && Player()->Paused(); }, kShownMs), "the player did not pause");
     const QImage held = times();
     QTest::qWait(2500);
     QVERIFY2(times() == held, "the position moved while paused");
     SaveScreen(QStringLiteral("6-playback-paused-host"), Screen());
     QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return Player() && !Player()->Paused(); }, kShownMs), "the player did not go on");
+    QVERIFY2(WaitUntil([&] { return Player() && !Player()->Paused(); }, kShownMs), "the player did not go on");
 
     // Stop: the player stops and the bar goes back to its stopped state, without times.
     QVERIFY2(host.Click(bar.buttons.at(3).center(), 1, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return !Player() || !Player()->Running(); }, kShownMs), "the player did not stop");
-    QVERIFY2(QTest::qWaitFor([&] { return !HasText(host.Grab(), bar.times); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return !Player() || !Player()->Running(); }, kShownMs), "the player did not stop");
+    QVERIFY2(WaitUntil([&] { return !HasText(host.Grab(), bar.times); }, kShownMs),
              "the playback bar still shows times");
     SaveScreen(QStringLiteral("6-playback-stopped-host"), Screen());
     // The player left, and with it the client: the playback session is over.
-    QVERIFY2(QTest::qWaitFor([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kShownMs),
+    QVERIFY2(WaitUntil([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kShownMs),
              "the client stayed in the playback session");
 }
 

@@ -132,7 +132,7 @@ void TestJourneys::hostEndsMeeting()
     StartHostAndGuest(host, guest);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(QTest::qWaitFor([&] { return Shows(host, Seen::Meeting) && Shows(guest, Seen::Meeting); }, kJoinMs),
+    QVERIFY2(WaitUntil([&] { return Shows(host, Seen::Meeting) && Shows(guest, Seen::Meeting); }, kJoinMs),
              "a client that joined does not show the lit Leave button");
 
     // File > Leave Meeting (below the language and the recording entries) asks whether to end the
@@ -152,15 +152,15 @@ void TestJourneys::hostEndsMeeting()
     // The guest is told by a box over its window, which knows the host from the service's word;
     // the host, who ended it, is not.
     const auto told = [&guest] { return guest.WindowTitles().contains(QStringLiteral("PZ5")); };
-    if (!QTest::qWaitFor(told, kJoinMs))
+    if (!WaitUntil(told, kJoinMs))
         QFAIL(qPrintable(guest.LogText().right(6000)));
     guest.ScreenshotAsShown(QStringLiteral("8-told"));
     QVERIFY2(guest.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("Escape")}, &why), qPrintable(why));
 
     // Both are out of the meeting, each at the window it started from: the host at its start
-    // window, the guest, whose call the service ended, at the join form. qWaitFor, not QTRY: a
+    // window, the guest, whose call the service ended, at the join form. WaitUntil, not QTRY: a
     // failed QTRY waits as long again, past the group's time-out.
-    const bool atStart = QTest::qWaitFor(
+    const bool atStart = WaitUntil(
         [&] {
             return host.VisibleWindows().size() == 1 && guest.VisibleWindows().size() == 1
                    && Shows(host, Seen::StartWindow) && Shows(guest, Seen::JoinForm);

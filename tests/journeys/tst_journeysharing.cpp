@@ -128,7 +128,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     // give way to the participants): the rows are clicked once both show their names (a
     // participant not on voice has no status mark).
     const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
-    if (!QTest::qWaitFor([&] {
+    if (!WaitUntil([&] {
             const QImage shown = m_host->Grab();
             return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
         }, kShownMs)) {
@@ -146,7 +146,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     XdotoolKeys({QStringLiteral("Return")});
     const QString settings = QStringLiteral("Share Screen Settings");
-    const bool settingsShown = QTest::qWaitFor([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs);
+    const bool settingsShown = WaitUntil([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs);
     if (keepWindows) {
         QTest::qWait(1000);
         Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
@@ -188,7 +188,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
     if (!clicked)
         return false;
     quint64 opened = 0;
-    if (!QTest::qWaitFor([&] { return (opened = NewWindow(*m_guest, guestWindows)) != 0; }, kShownMs)) {
+    if (!WaitUntil([&] { return (opened = NewWindow(*m_guest, guestWindows)) != 0; }, kShownMs)) {
         *why = QStringLiteral("the guest's viewer did not open");
         return false;
     }
@@ -212,7 +212,7 @@ bool TestJourneySharing::AskForControl(QString* why)
         return false;
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    if (!QTest::qWaitFor([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 1; },
+    if (!WaitUntil([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 1; },
                          kShownMs)) {
         *why = QStringLiteral("the guest's Control offered nobody");
         return false;

@@ -78,7 +78,7 @@ void TestJourneyView::guestsSeeNoParticipantList()
 
     // The host sees the list with both in it; the guest's sidebar shows none of it.
     constexpr int listArea = 150 * 60;
-    const bool hostSees = QTest::qWaitFor([&host] { return ListPixels(host.Grab()) > listArea; }, kJoinMs);
+    const bool hostSees = WaitUntil([&host] { return ListPixels(host.Grab()) > listArea; }, kJoinMs);
     host.Screenshot(QStringLiteral("view-hidden-list"));
     guest.Screenshot(QStringLiteral("view-hidden-list"));
     QVERIFY2(hostSees, "the host's sidebar shows no participant list");
@@ -98,7 +98,7 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
 
     QVERIFY2(guest.Click(kMeetingPageTab, 1, &why), qPrintable(why));
     QPoint button;
-    const bool pageShown = QTest::qWaitFor(
+    const bool pageShown = WaitUntil(
         [&] { return !(button = Centre(guest.Grab(), kPageButton, kPageArea, 400)).isNull(); }, kJoinMs);
     guest.Screenshot(QStringLiteral("view-meeting-page"));
     if (!pageShown)
@@ -106,7 +106,7 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
     QVERIFY(Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull());
 
     QVERIFY2(guest.Click(button, 1, &why), qPrintable(why));
-    const bool barShown = QTest::qWaitFor(
+    const bool barShown = WaitUntil(
         [&] { return !Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull(); }, kJoinMs);
     guest.Screenshot(QStringLiteral("view-meeting-page-recordings"));
     QVERIFY2(barShown, qPrintable(guest.LogText().right(6000)));

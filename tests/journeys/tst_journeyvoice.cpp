@@ -59,14 +59,14 @@ void TestJourneyVoice::hostDialsIn()
 
     // The test machine has no sound card, which the client says before it places the call.
     const auto boxShown = [&host] { return host.WindowTitles().contains(QStringLiteral("PZ5")); };
-    if (!QTest::qWaitFor(boxShown, kJoinMs))
+    if (!WaitUntil(boxShown, kJoinMs))
         QFAIL(qPrintable(host.LogText().right(4000)));
     host.ScreenshotAsShown(QStringLiteral("7-nosound"));
     QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("space")}, &why), qPrintable(why));
 
     // The call stands once the client acknowledged the voice server's answer.
     const auto acknowledged = [&messages] { return ReadAll(messages).contains(QLatin1String("ACK sip:")); };
-    if (!QTest::qWaitFor(acknowledged, kJoinMs))
+    if (!WaitUntil(acknowledged, kJoinMs))
         QFAIL(qPrintable(sipp.Output() + host.LogText().right(4000)));
     QVERIFY(ReadAll(messages).contains(QStringLiteral("INVITE sip:%1@%2").arg(m_welcome.accessCode, sipp.Address())));
 
@@ -94,7 +94,7 @@ void TestJourneyVoice::hostDialsIn()
         }
         return seen;
     };
-    if (!QTest::qWaitFor(sawKey5, kToneMs))
+    if (!WaitUntil(sawKey5, kToneMs))
         QFAIL(qPrintable(QStringLiteral("no telephone event for the key 5\n") + ReadAll(messages).right(3000)
                          + host.LogText().right(3000)));
 
@@ -102,14 +102,14 @@ void TestJourneyVoice::hostDialsIn()
     // which it shows lit.
     QVERIFY(!IsLit(host.Grab(), kMicButton));
     QVERIFY2(host.Click(kPanelMute, 1, &why, phone), qPrintable(why));
-    if (!QTest::qWaitFor([&host] { return IsLit(host.Grab(), kMicButton); }, kToneMs))
+    if (!WaitUntil([&host] { return IsLit(host.Grab(), kMicButton); }, kToneMs))
         QFAIL(qPrintable(host.LogText().right(4000)));
     host.Screenshot(QStringLiteral("7"));
 
     // The panel's HangUp ends the call: the voice server gets its BYE.
     QVERIFY2(host.Click(kHangUp, 1, &why, phone), qPrintable(why));
     // Polled: the service in this process answers the client meanwhile.
-    QVERIFY2(QTest::qWaitFor([&sipp] { return sipp.WaitSucceeded(10); }, kJoinMs), qPrintable(sipp.Output()));
+    QVERIFY2(WaitUntil([&sipp] { return sipp.WaitSucceeded(10); }, kJoinMs), qPrintable(sipp.Output()));
     QVERIFY(ReadAll(messages).contains(QLatin1String("BYE sip:")));
     // Hanging up leaves the meeting as well: the window is back at its start.
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));

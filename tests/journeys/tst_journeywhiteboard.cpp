@@ -109,7 +109,7 @@ bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
         *why = QStringLiteral("could not size the window");
         return false;
     }
-    return QTest::qWaitFor([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
+    return WaitUntil([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
                            kShownMs);
 }
 
@@ -152,7 +152,7 @@ bool TestJourneyWhiteboard::InFileDialog(const JourneyClient& client, const QStr
         }
         return false;
     };
-    if (!QTest::qWaitFor(dialogShown, kShownMs)) {
+    if (!WaitUntil(dialogShown, kShownMs)) {
         *why = keys + QStringLiteral(" opened no file dialog");
         return false;
     }
@@ -218,7 +218,7 @@ void TestJourneyWhiteboard::drawAndHandOver()
 
     // The guest's shared board shows the same: its tool rows are hidden, so the slide stands higher.
     QImage guestSees;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      guestSees = guest.Grab();
                      return Ink(guestSees, kToolRowsHeight).size() == hostInk.size();
@@ -254,7 +254,7 @@ void TestJourneyWhiteboard::drawAndHandOver()
     Save(guestDrawn, QStringLiteral("drawn-gina"));
     QVERIFY2(guestInk.width() > 250 && guestInk.height() > 120, qPrintable(Where(guestInk.topLeft())));
     QImage hostSees;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      hostSees = host.Grab();
                      return Ink(hostSees, kToolRowsHeight).size() == guestInk.size();
@@ -279,10 +279,10 @@ void TestJourneyWhiteboard::drawAndHandOver()
     QVERIFY2(host.Click(kFirstWorkbookTab - QPoint(0, kToolRowsHeight), 1, &why), qPrintable(why));
     QTest::qWait(1000);
     QVERIFY2(InFileDialog(host, QStringLiteral("ctrl+s"), file, &why), qPrintable(why));
-    QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(file).size() > 0; }, kShownMs), qPrintable(file));
+    QVERIFY2(WaitUntil([&] { return QFileInfo(file).size() > 0; }, kShownMs), qPrintable(file));
     QVERIFY2(InFileDialog(guest, QStringLiteral("ctrl+o"), file, &why), qPrintable(why));
     QImage reopened;
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(WaitUntil(
                  [&] {
                      reopened = guest.Grab();
                      return Ink(reopened, 0) == hostInk;

@@ -20,8 +20,12 @@
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPasswordDigestor>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSettings>
@@ -107,6 +111,7 @@ private slots:
     void refusesAddressesBeyondLoopback_data();
     void refusesAddressesBeyondLoopback();
     void keepsWhatItMadeAcrossStarts();
+    void signsInWithADigestStoredBefore();
     void signInAndLookUp();
     void voiceServer_data();
     void voiceServer();
@@ -211,6 +216,32 @@ void TestLocalService::refusesAddressesBeyondLoopback()
     QCOMPARE(service.DataPort(), quint16(0));
     // Refused before anything was made or opened.
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A store written earlier, its digest made by Qt's PBKDF2, still signs its user in: the digests are
+// worked out the same way since they are no longer made by Qt.
+void TestLocalService::signsInWithADigestStoredBefore()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray digest = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "Päss word", salt,
+                                                                 ServiceStore::kDigestIterations, 32);
+    const QJsonObject account{{"user", "host@local"}, {"salt", QString::fromLatin1(salt.toBase64())},
+                              {"digest", QString::fromLatin1(digest.toBase64())}, {"firstName", "Host"}};
+    QFile file(folder.filePath("service.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"nextId", 2}, {"accounts", QJsonArray{account}}}).toJson());
+    file.close();
+    ServiceStore store;
+    QString error;
+    QVERIFY2(store.Open(folder.path(), &error), qPrintable(error));
+    QVERIFY(store.CheckPassword("host@local", QStringLiteral("Päss word")));
+    QVERIFY(!store.CheckPassword("host@local", QStringLiteral("Pass word")));
+    // A new account's digest is checked the same way.
+    QVERIFY(store.AddAccount("gina@local", QStringLiteral("another"), "Gina"));
+    QVERIFY(store.CheckPassword("gina@local", QStringLiteral("another")));
+    QVERIFY(!store.CheckPassword("gina@local", QStringLiteral("anothe")));
 }
 
 // A second start over the same folder finds the account, the meeting and the authority it made.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -195,6 +196,9 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
     for (int y = 0; y < before.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        // Most lines are the same: one comparison each instead of one per pixel.
+        if (std::memcmp(a, b, size_t(before.width()) * sizeof(QRgb)) == 0)
+            continue;
         for (int x = 0; x < before.width(); ++x) {
             if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x)) && !covered(x, y)) {
                 ++changed;
@@ -443,11 +447,13 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     }
     // A box is an alert to a screen reader; the client gives its boxes and its windows one title.
     message = !opened.isEmpty() && ShowsRole(QStringLiteral("alert"));
-    Save(ScreenShot(), QStringLiteral("%1-%2-%3-%4")
-                           .arg(m_role, QString(m_state).replace(QStringLiteral(", "), QStringLiteral("-")))
-                           .arg(++m_shot, 3, 10, QLatin1Char('0'))
-                           .arg(entry.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")),
-                                                        QStringLiteral("-"))));
+    // The whole screen is grabbed only when it is to be written.
+    if (!qEnvironmentVariableIsEmpty("KX_SCREENSHOT_DIR"))
+        Save(ScreenShot(), QStringLiteral("%1-%2-%3-%4")
+                               .arg(m_role, QString(m_state).replace(QStringLiteral(", "), QStringLiteral("-")))
+                               .arg(++m_shot, 3, 10, QLatin1Char('0'))
+                               .arg(entry.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")),
+                                                            QStringLiteral("-"))));
     if (ended) {
         row.outcome = QStringLiteral("ended");
     } else if (!opened.isEmpty()) {
