@@ -34,6 +34,12 @@ using namespace KxTest;
 
 namespace {
 
+// Where an item of the view stands, in the view's coordinates.
+QRect SceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
 const QString kCode = QStringLiteral("123456789");
 
 // The first item of that object name below `root`.
@@ -673,9 +679,6 @@ private slots:
         QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
         QQuickItem* bar = Item(root, QStringLiteral("actionBar"));
         QVERIFY(side && bar);
-        const auto sceneRect = [](const QQuickItem* item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-        };
         struct Panel
         {
             const char* button;  // the sidebar's undock control
@@ -715,8 +718,8 @@ private slots:
                 QCOMPARE(widget->parentWidget(), View(bed));
                 const QRect at = widget->geometry();
                 QCOMPARE(at.topLeft(), place->sceneRect().topLeft());
-                QVERIFY2(sceneRect(side).contains(at), panel.title);
-                QVERIFY2(!sceneRect(bar).intersects(at), panel.title);
+                QVERIFY2(SceneRect(side).contains(at), panel.title);
+                QVERIFY2(!SceneRect(bar).intersects(at), panel.title);
             }
         }
         shot(bed.window, QStringLiteral("viewplaces-panels-docked-back.png"));
@@ -736,9 +739,6 @@ private slots:
         QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
         QQuickItem* bar = Item(root, QStringLiteral("actionBar"));
         QVERIFY(side && bar);
-        const auto sceneRect = [](const QQuickItem* item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-        };
         const char* const places[] = {"participantList", "handRaiseList", "handRaiseCheckBox", "chatTo",
                                       "chatText",        "chatInput",     "chatScroll",        "chatSend"};
         for (const char* place : places)
@@ -784,8 +784,8 @@ private slots:
             QCOMPARE(widget->parentWidget(), View(bed));
             const QRect at = widget->geometry();
             QCOMPARE(at, proxy->sceneRect());
-            QVERIFY2(sceneRect(side).contains(at), place);
-            QVERIFY2(!sceneRect(bar).intersects(at), place);
+            QVERIFY2(SceneRect(side).contains(at), place);
+            QVERIFY2(!SceneRect(bar).intersects(at), place);
             for (const QRect& other : taken)
                 QVERIFY2(!other.intersects(at), place);
             taken << at;
