@@ -170,9 +170,14 @@ void TestJourneyLeaving::signOutAndInAgain()
              qPrintable(why));
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
     // WaitUntil, not QTRY: every look at the windows runs xdotool, which QTRY's count of tries ignores.
-    QVERIFY2(WaitUntil([&] { return host.VisibleWindows().size() == 1; }, kJoinMs),
+    // The meeting window may still be the one shown while the start window is on its way.
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     return host.VisibleWindows().size() == 1
+                         && JourneyClient::WindowRect(host.LargestWindow()).width() < meetingWindow.width();
+                 },
+                 kJoinMs),
              qPrintable(host.WindowTitles().join('|')));
-    QVERIFY(JourneyClient::WindowRect(host.LargestWindow()).width() < meetingWindow.width());
     host.Screenshot(QStringLiteral("signed-out"));
 
     // The login page keeps the user name, with the focus in it; the password goes below.

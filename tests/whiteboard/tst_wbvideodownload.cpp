@@ -224,16 +224,19 @@ void TestWbVideoDownload::stalledStreamHandedOverAtTimeOut()
         reply.body = videoBytes(100000);
         reply.cuts = {2000};
         // Well past the start time-out; the test is over before the rest comes.
-        reply.pauseMs = 2500;
+        reply.pauseMs = 4000;
         return reply;
     };
-    auto downloader = service.downloader();
+    // The first bytes must beat the start time-out even on a busy machine, or the attempt is
+    // rightly given up and made again.
+    constexpr int startTimeoutMs = 1000;
+    auto downloader = service.downloader(startTimeoutMs);
     QSignalSpy source(downloader.get(), &WbYoutubeDownloader::SignalSetCurrentSource);
     QSignalSpy failed(downloader.get(), &WbYoutubeDownloader::SignalDownloadAttemptFailed);
     downloader->getVideoInfo(QStringLiteral("https://video.example/watch?v=abc"));
     QTRY_VERIFY_WITH_TIMEOUT(downloader->bytesWritten() > 0, kTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(source.count(), 1, kTimeoutMs);
-    QTest::qWait(3 * kShortStartTimeoutMs);
+    QTest::qWait(2 * startTimeoutMs);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(service.requests("/video.mp4"), 1);
     // The part before the pause (the cut counts the reply's head too), not the rest.
