@@ -55,8 +55,8 @@ private:
     void WalkShareBars(Walker& walker);
     // The bar entries walked in the meeting already whose buttons do not change with a share.
     QStringList Unchanged() const;
-    // The mini toolbar's buttons that change with a share while the guest presents, then its
-    // Stop, which ends the share, and Back to the main window.
+    // The mini toolbar's buttons that change with a share while the guest presents, then Resume
+    // (its Pause turned into it) and Stop, which ends the share, and Back to the main window.
     void WalkPresentingBars(Walker& walker);
     // The host, as its user, through its own tree: its window raised, the participant row `name`
     // right-clicked and its entry `entry` picked; a failure is the walk's.
