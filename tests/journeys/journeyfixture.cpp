@@ -13,6 +13,17 @@ QTemporaryDir& MadeTls()
     return folder;
 }
 
+// What of a client's output tells why it did not quit clean: a sanitizer's report whole, from its
+// first line (QtTest cuts a failure's message at about a thousand characters, a leak's stacks run
+// far longer), otherwise what it said last.
+QString Unclean(const QString& output)
+{
+    const int report = output.indexOf(QRegularExpression(QStringLiteral("^==\\d+==ERROR|^\\S+:\\d+:\\d+: runtime error"),
+                                                         QRegularExpression::MultilineOption));
+    return report >= 0 ? output.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + output.mid(report)
+                       : output.right(4000);
+}
+
 void CopyFiles(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -68,14 +79,17 @@ void JourneyFixture::cleanup()
             }
         }
         // A failed row also shows what each client said: one may have ended before its time.
-        if (!client->Quit(kQuitMs, &output) || QTest::currentTestFailed())
-            unclean << output.right(4000);
+        const bool clean = client->Quit(kQuitMs, &output);
+        if (!clean || QTest::currentTestFailed())
+            qInfo("%s said:\n%s", qPrintable(client->Name()), qPrintable(Unclean(output)));
+        if (!clean)
+            unclean << output.section(QLatin1Char('\n'), 0, 0);
     }
     m_clients.clear();
     m_service.reset();
     m_folder.reset();
     qInfo("row %s took %lld ms", QTest::currentTestFunction(), qint64(m_clock.elapsed()));
-    QVERIFY2(unclean.isEmpty(), qPrintable(unclean.join(QStringLiteral("\n----\n"))));
+    QVERIFY2(unclean.isEmpty(), qPrintable(unclean.join(QStringLiteral("; ")) + QStringLiteral(" (its output above)")));
 }
 
 JourneyClient& JourneyFixture::AddClient(const QString& name)

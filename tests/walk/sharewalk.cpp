@@ -2,14 +2,22 @@
 
 #include "tests/walk/xwindows.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kShowMs = 20000;
 const QString kViewerPrefix = QStringLiteral("Viewer > ");
+const QString kChooserPrefix = QStringLiteral("Share chooser > ");
 const QString kStartSharing = QStringLiteral("Start Sharing");
+const QString kChooseRegion = QStringLiteral("Choose Region");
 const QString kWindowMenu = QStringLiteral("Window Menu");
+const QString kStopSharing = QStringLiteral("Stop Sharing");
 
 // The viewer's menu is headed by the meeting's and the share's names, whose entries do nothing.
 QString ViewerQuiet(const QString& entry)
@@ -29,7 +37,40 @@ Walker::Entry ButtonIn(Walker& walker, const Atspi::Node& top, const QString& na
         if (button.path == name)
             return button;
     }
+    // Choose Region is a button with a menu, a role of its own.
+    Atspi& tree = walker.Tree();
+    const Atspi::Node menu = tree.Find(top, QStringLiteral("button menu"), name, 6);
+    if (!menu.service.isEmpty() && !tree.Extents(menu).isNull())
+        return {name, menu, tree.Enabled(menu), 1, false};
     return {};
+}
+
+// The region frame among `windows`: the one over the whole screen; 0 when none is.
+quint64 FrameOf(Walker& walker, const QList<quint64>& windows)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (quint64 window : windows) {
+        if (walker.Windows().contains(window) && XWindows::Geometry(window).size() == screen)
+            return window;
+    }
+    return 0;
+}
+
+// What the region frame `frame` shows where no other window of the client stands over it, compared
+// only (after the tab): the frame draws the regions chosen, and nothing once they are removed.
+QString FrameShows(Walker& walker, quint64 frame)
+{
+    QImage shown = QGuiApplication::primaryScreen()->grabWindow(WId(frame)).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull())
+        return QStringLiteral("region frame gone");
+    // Each with the window manager's frame round it.
+    QPainter painter(&shown);
+    for (quint64 window : walker.Windows()) {
+        if (window != frame)
+            painter.fillRect(XWindows::Geometry(window).adjusted(-8, -32, 8, 8), Qt::black);
+    }
+    painter.end();
+    return QStringLiteral("region frame redrawn\t%1").arg(qHashBits(shown.constBits(), size_t(shown.sizeInBytes())));
 }
 
 } // namespace
@@ -78,6 +119,16 @@ Atspi::Node NodeOfWindow(Walker& walker, quint64 window)
     return {};
 }
 
+quint64 WindowOfNode(Walker& walker, const Atspi::Node& node)
+{
+    const QRect place = walker.Tree().Extents(node);
+    for (quint64 window : walker.Windows()) {
+        if (!place.isNull() && XWindows::Geometry(window).size() == place.size())
+            return window;
+    }
+    return 0;
+}
+
 bool StartSharingFromChooser(Walker& side, const JourneyClient& client, QString* why)
 {
     if (!WaitWindowTitled(client, QStringLiteral("Share Screen Settings"), kShowMs)) {
@@ -89,6 +140,140 @@ bool StartSharingFromChooser(Walker& side, const JourneyClient& client, QString*
         return false;
     }
     return true;
+}
+
+void WalkShareChooser(Walker& walker, quint64 chooser, const std::function<QString(const QString&)>& listedAs)
+{
+    Atspi& tree = walker.Tree();
+    const quint64 main = walker.MainWindow();
+    // The region overlay over the screen and the mini toolbar stay beside the chooser while it is
+    // open: they are no tool windows to close.
+    QList<quint64> beside = walker.Windows();
+    beside.removeAll(chooser);
+    beside << main;
+    walker.SetCompanions(beside);
+    walker.SetMainWindow(chooser);
+    // The window maps before a screen reader finds its buttons, and Start Sharing comes on once the
+    // monitor's region is added: what changes before then is no noise of a still window.
+    Atspi::Node top;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     top = NodeOfWindow(walker, chooser);
+                     return ButtonIn(walker, top, kStartSharing).enabled;
+                 },
+                 kShowMs),
+             "the share chooser shows a screen reader no Start Sharing to press");
+    walker.Begin(QStringLiteral("presenting"), false);
+    // What the chooser's entries change outside its own picture: Start Sharing's state, which a
+    // screen reader reads, and the region frame over the screen, a window of its own.
+    walker.SetWatch([&walker, &tree, frame = FrameOf(walker, beside),
+                     start = ButtonIn(walker, top, kStartSharing).node] {
+        QStringList watched{tree.Enabled(start) ? QStringLiteral("Start Sharing enabled") : QStringLiteral("Start Sharing greyed")};
+        if (frame)
+            watched << FrameShows(walker, frame);
+        return watched;
+    });
+    const auto path = [](const QString& name) { return kChooserPrefix + name; };
+    const auto listed = [&](const QString& entry) { return listedAs(entry); };
+    // The region menu is a window of its own, not a popup: Escape or a close request there would
+    // reach the chooser and decline the share. It is closed as the user closes it, by a click on
+    // the chooser's free corner, which hides it; its entries are clicked where they show.
+    const auto closeMenu = [&] {
+        const QRect at = XWindows::Geometry(chooser);
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.right() - 6), QString::number(at.bottom() - 4)});
+        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    };
+    const auto menuEntries = [&] {
+        // The menu is a window of the client's own, beside the chooser's in its tree.
+        QList<Atspi::Node> items;
+        for (const Atspi::Node& menu : tree.FindAll(tree.Root(), QStringLiteral("popup menu"), 3)) {
+            if (!tree.Showing(menu))
+                continue;
+            for (const Atspi::Node& item : tree.Children(menu)) {
+                const QString role = tree.Role(item);
+                if ((role == QLatin1String("check menu item") || role == QLatin1String("menu item"))
+                    && !tree.Extents(item).isNull())
+                    items << item;
+            }
+        }
+        return items;
+    };
+    const auto pick = [&](const QString& name) {
+        Atspi::Node found;
+        const auto shown = [&] {
+            for (const Atspi::Node& item : menuEntries()) {
+                if (tree.Name(item) == name)
+                    found = item;
+            }
+            return !found.service.isEmpty();
+        };
+        // The menu may still stand open from the entry before.
+        if (!shown()) {
+            const QRect at = tree.Extents(ButtonIn(walker, top, kChooseRegion).node);
+            if (at.isNull())
+                return false;
+            Xdotool({QStringLiteral("mousemove"), QString::number(at.center().x()), QString::number(at.center().y())});
+            Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            if (!QTest::qWaitFor(shown, kShowMs))
+                return false;
+        }
+        const QRect place = tree.Extents(found);
+        Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y())});
+        return Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    };
+    // The quality choices first: the one ticked now comes last, when choosing it changes the tick
+    // back.
+    QList<Atspi::Node> qualities = tree.FindAll(top, QStringLiteral("radio button"), 8);
+    std::stable_sort(qualities.begin(), qualities.end(),
+                     [&](const Atspi::Node& a, const Atspi::Node& b) { return !tree.Checked(a) && tree.Checked(b); });
+    for (const Atspi::Node& quality : qualities) {
+        const QString at = path(tree.Name(quality).remove(QLatin1Char('&')));
+        if (!tree.Enabled(quality)) {
+            walker.Record({at, {}, {}, QStringLiteral("disabled"), {}, {}, {}});
+            continue;
+        }
+        walker.TryClick({at, quality, true, 1, false}, listed(at), true);
+    }
+    // Then what takes the regions away, Remove All Regions and the menu's Custom Region, before the
+    // monitor is chosen again from the menu, as the user does before starting. Stop Sharing
+    // declines the share, which would end the presenting the walk goes on with.
+    walker.Record({path(kStopSharing), {}, {}, QStringLiteral("not walked"), {}, {},
+                   QStringLiteral("declines the share as Escape on the chooser does, which the host's walk uses "
+                                  "to close it; Start Sharing is walked instead")});
+    for (const Walker::Entry& button : walker.Buttons(top)) {
+        if (button.path == kChooseRegion || button.path == kStartSharing || button.path == kStopSharing)
+            continue;
+        const Walker::Entry again = ButtonIn(walker, top, button.path);
+        walker.TryClick({path(button.path), again.node, again.enabled, 1, false}, listed(path(button.path)), true);
+    }
+    const Walker::Entry choose = ButtonIn(walker, top, kChooseRegion);
+    walker.TryClick({path(kChooseRegion), choose.node, choose.enabled, 1, false}, listed(path(kChooseRegion)), true);
+    QStringList names;
+    for (const Atspi::Node& item : menuEntries())
+        names << tree.Name(item);
+    closeMenu();
+    // The monitor entries come first in the menu: they go last.
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return !a.startsWith(QLatin1String("Monitor")) && b.startsWith(QLatin1String("Monitor"));
+    });
+    for (const QString& name : names) {
+        const QString at = path(kChooseRegion) + QStringLiteral(" > ") + name;
+        walker.Try(at, [&] { return pick(name); }, listed(at), true);
+    }
+    closeMenu();
+    if (!QTest::qWaitFor([&] { return ButtonIn(walker, top, kStartSharing).enabled; }, kShowMs))
+        walker.FaultLast(QStringLiteral("Start Sharing stayed greyed with the monitor chosen"));
+    // Start Sharing hides the chooser and starts the share: the main window the walk needs back
+    // is the mini toolbar then, which the caller takes on.
+    walker.SetMainNeeded(false);
+    const Walker::Entry start = ButtonIn(walker, top, kStartSharing);
+    walker.TryClick({path(kStartSharing), start.node, start.enabled, 1, false}, listed(path(kStartSharing)), true);
+    if (!QTest::qWaitFor([&] { return !walker.Windows().contains(chooser); }, kShowMs))
+        walker.FaultLast(QStringLiteral("the share chooser stayed"));
+    walker.SetMainNeeded(true);
+    walker.SetWatch({});
+    walker.SetMainWindow(main);
+    walker.SetCompanions({});
 }
 
 void WalkViewer(Walker& walker, quint64 viewer, const std::function<QString(const QString&)>& listedAs)

@@ -7,7 +7,7 @@
 #include <functional>
 
 // The walk's part of a share: the other side of the meeting used as its user would (a share
-// started from its chooser) and the viewer's own controls.
+// started from its chooser), the share chooser's own controls and the viewer's.
 
 // The window `client` shows titled `title`, waited for; 0 when it did not show.
 quint64 WaitWindowTitled(const JourneyClient& client, const QString& title, int timeoutMs);
@@ -18,8 +18,14 @@ bool RaiseWindow(const JourneyClient& client, quint64 window);
 void PlaceBeside(quint64 window, quint64 main);
 // The top-level node of the walked client's tree that stands where `window` does.
 Atspi::Node NodeOfWindow(Walker& walker, quint64 window);
+// The window of the walked client that a top-level `node` of its tree stands for; 0 when none.
+quint64 WindowOfNode(Walker& walker, const Atspi::Node& node);
 // Presses Start Sharing in `client`'s share settings once they show; false with `why`.
 bool StartSharingFromChooser(Walker& side, const JourneyClient& client, QString* why);
+// Every control of the share settings `chooser` the walked client shows: the quality choices,
+// Remove All Regions, Choose Region with each entry of its menu; Start Sharing, which starts the
+// share, comes last. `listedAs` gives an entry's exception.
+void WalkShareChooser(Walker& walker, quint64 chooser, const std::function<QString(const QString&)>& listedAs);
 // The viewer's own controls in its frame's title bar (its menu with each entry, scaling, the view
 // lock, minimizing and maximizing), as the user watching the share uses them; closing it, which
 // ends the view, comes last.

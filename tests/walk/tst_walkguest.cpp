@@ -1,6 +1,7 @@
 // The guest's walk: in the host's meeting. Every entry of the main window's menus, every button of
 // the action bar and of the mini toolbar and the participant menu on the host; then what changes
-// while the guest watches the host's share: the bars' share entries and the viewer's own controls.
+// while the guest watches the host's share (the bars' share entries and the viewer's own controls),
+// and the share chooser and the bars while the host has made the guest presenter.
 // The entries that take the guest's window away or the guest out of the meeting come last, and
 // the last is File > Exit, which ends the guest.
 #include "tests/walk/sharewalk.h"
@@ -9,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -24,6 +26,12 @@ const QString kLogin = QStringLiteral("File > Login...");
 const QString kPreferences = QStringLiteral("Tools > Preferences");
 // Starts the share: the share chooser and its region frame take the screen.
 const QString kPresent = QStringLiteral("Action bar > Present");
+const QString kMiniPrefix = QStringLiteral("Mini toolbar > ");
+const QString kBack = QStringLiteral("Back");
+const QString kStop = QStringLiteral("Stop");
+const QString kResume = QStringLiteral("Resume");
+// Ends the guest's share as the mini toolbar's Stop does, which is walked instead.
+const QString kStopPresenting = QStringLiteral("Mini toolbar > Presenter > Stop Presenting");
 // While a share is on, these bar buttons read or do what they do not without one (a request to
 // present goes to the presenter, Annotate draws over the shared picture, the presenter's pause and
 // control); the rest of the bars are as walked in the meeting already, and are not walked again.
@@ -45,6 +53,11 @@ private:
     void WalkState(Walker& walker, const QString& state);
     // The bars' buttons that change with a share (kWithShare) and those that show only with one.
     void WalkShareBars(Walker& walker);
+    // The bar entries walked in the meeting already whose buttons do not change with a share.
+    QStringList Unchanged() const;
+    // The mini toolbar's buttons that change with a share while the guest presents, then Resume
+    // (its Pause turned into it) and Stop, which ends the share, and Back to the main window.
+    void WalkPresentingBars(Walker& walker);
     // The host, as its user, through its own tree: its window raised, the participant row `name`
     // right-clicked and its entry `entry` picked; a failure is the walk's.
     void HostUses(const QString& name, const QString& entry, const QString& state);
@@ -83,7 +96,7 @@ void TestWalkGuest::HostUses(const QString& name, const QString& entry, const QS
     QVERIFY2(row.outcome != QLatin1String("nothing"), qPrintable(path + QStringLiteral(": ") + row.fault));
 }
 
-void TestWalkGuest::WalkShareBars(Walker& walker)
+QStringList TestWalkGuest::Unchanged() const
 {
     // Every bar button but those of kWithShare and those not walked before is left out: the
     // entries of their menus go with them.
@@ -107,7 +120,49 @@ void TestWalkGuest::WalkShareBars(Walker& walker)
         }
     }
     skip.removeDuplicates();
-    WalkBars(walker, skip + QStringList{kLeave});
+    return skip;
+}
+
+void TestWalkGuest::WalkShareBars(Walker& walker)
+{
+    WalkBars(walker, Unchanged() + QStringList{kLeave});
+}
+
+void TestWalkGuest::WalkPresentingBars(Walker& walker)
+{
+    const quint64 main = walker.MainWindow();
+    quint64 toolbar = 0;
+    QVERIFY2(QTest::qWaitFor([&] { return (toolbar = WindowOfNode(walker, walker.ViewHolding(kBack))) != 0; }, kJoinMs),
+             "the guest's mini toolbar did not show while it presents");
+    // The outline of what is shared stays with the share.
+    QList<quint64> beside = walker.Windows();
+    beside.removeAll(toolbar);
+    walker.SetCompanions(beside);
+    walker.SetMainWindow(toolbar);
+    walker.Begin(QStringLiteral("presenting"), false);
+    const QStringList skip = Unchanged() + QStringList{kMiniPrefix + kBack, kMiniPrefix + kStop, kStopPresenting};
+    WalkButtons(walker, walker.ViewButtons(kBack), kMiniPrefix, skip);
+    // Stop ends the share; Back then takes the guest to its main window.
+    const auto press = [&](const QString& name) {
+        for (Walker::Entry button : walker.ViewButtons(kBack)) {
+            if (button.path != name)
+                continue;
+            button.path = kMiniPrefix + name;
+            walker.TryClick(button, ListedAs(button.path, walker.Role()));
+            return true;
+        }
+        return false;
+    };
+    // Pause, walked above, turned into Resume, which takes the share up again before it ends.
+    QVERIFY2(press(kResume), "the guest's mini toolbar shows no Resume after its Pause");
+    QVERIFY2(press(kStop), "the guest's mini toolbar shows no Stop while it presents");
+    walker.Record({kStopPresenting, {}, {}, QStringLiteral("not walked"), {}, {},
+                   QStringLiteral("ends the share as Mini toolbar > Stop does, walked instead")});
+    walker.SetCompanions({});
+    walker.SetMainWindow(main);
+    if (!walker.Windows().contains(main))
+        press(kBack);
+    QVERIFY2(walker.WaitMainWindow(kJoinMs), "the guest's main window did not come back from the mini toolbar");
 }
 
 void TestWalkGuest::walk()
@@ -165,6 +220,31 @@ void TestWalkGuest::walk()
     WalkShareBars(walker);
     WalkViewer(walker, viewer, [&](const QString& entry) { return ListedAs(entry, walker.Role()); });
     walker.SetCompanions({});
+    if (QTest::currentTestFailed())
+        return;
+
+    // The host makes the guest presenter: the guest's share chooser opens over its region frame,
+    // with the mini toolbar standing in for the main window; the chooser is walked, its Start
+    // Sharing starts the guest's share, which the host's viewer shows, and the bars are walked
+    // while the guest presents.
+    HostUses(QStringLiteral("Gina"), QStringLiteral("Make Presenter"), QStringLiteral("sharing"));
+    if (QTest::currentTestFailed())
+        return;
+    const quint64 chooser = WaitWindowTitled(guest, QStringLiteral("Share Screen Settings"), kJoinMs);
+    QVERIFY2(chooser, qPrintable(QStringLiteral("the guest's share chooser did not show: ")
+                                 + guest.WindowTitles().join('|')));
+    const QList<quint64> hostBefore = XWindows::VisibleOf(host.ClientPid());
+    WalkShareChooser(walker, chooser, [&](const QString& entry) { return ListedAs(entry, walker.Role()); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QList<quint64> now = XWindows::VisibleOf(host.ClientPid());
+                     return std::any_of(now.cbegin(), now.cend(), [&](quint64 w) { return !hostBefore.contains(w); });
+                 },
+                 kJoinMs),
+             "the host's viewer of the guest's share did not open");
+    WalkPresentingBars(walker);
     if (QTest::currentTestFailed())
         return;
 

@@ -17,6 +17,10 @@ const QString kPresent = QStringLiteral("Action bar > Present");
 // after the mini toolbar's other entries.
 const QString kBoardToGuest = QStringLiteral("Mini toolbar > Board > Change Presenter > Gina");
 
+// Hands presenting to the guest: the guest's walk uses it from the host's side and walks the guest's
+// share chooser it opens, Start Sharing and the guest's bars while presenting.
+const QString kGuestPresents = QStringLiteral("Participant menu on Gina > Make Presenter");
+
 struct NotWalked
 {
     const char* entry;
@@ -28,8 +32,6 @@ const NotWalked kNotWalked[] = {
     {"Action bar > Presenter > Change Presenter > Gina",
      "hands presenting to the guest, whose share chooser covers the shared screen"},
     {"Mini toolbar > Presenter > Change Presenter > Gina",
-     "hands presenting to the guest, whose share chooser covers the shared screen"},
-    {"Participant menu on Gina > Make Presenter",
      "hands presenting to the guest, whose share chooser covers the shared screen"},
     {"Participant menu on Gina > Provide Remote Support",
      "hands presenting to the guest for the support, whose share chooser covers the shared screen"},
@@ -64,7 +66,7 @@ void TestWalkHostMeeting::walk()
              "the guest's row did not show");
     walker.AddBystander(guest);
 
-    QStringList skip;
+    QStringList skip{kGuestPresents};
     for (const NotWalked& row : kNotWalked)
         skip << QString::fromUtf8(row.entry);
     walker.Begin(QStringLiteral("in"));

@@ -136,12 +136,13 @@ quint64 Walker::FindMainWindow()
     return 0;
 }
 
-void Walker::Begin(const QString& state)
+void Walker::Begin(const QString& state, bool waitForMenuBar)
 {
     m_state = state;
     PutAwayBystanders();
     // The start window shows before the main window does.
-    (void)QTest::qWaitFor([this] { return (m_main = FindMainWindow()) != 0; }, kStartMs);
+    if (waitForMenuBar)
+        (void)QTest::qWaitFor([this] { return (m_main = FindMainWindow()) != 0; }, kStartMs);
     NeutralPointer();
     const QImage first = GrabMain();
     m_noiseSize = first.size();
@@ -183,11 +184,16 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
     const bool masked = before.size() == m_noiseSize;
     // A companion standing over the main window is not the main window: its frame lights up as it
     // takes the focus.
+    // One over the whole screen (the region frame) is see-through and covers everything: it hides
+    // no change.
     QList<QRect> over;
     const QPoint origin = XWindows::Geometry(m_main).topLeft();
-    for (quint64 companion : m_companions)
-        over << XWindows::Geometry(companion).translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin,
-                                                                           kFrameMargin);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (quint64 companion : m_companions) {
+        const QRect place = XWindows::Geometry(companion);
+        if (place.size() != screen)
+            over << place.translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin, kFrameMargin);
+    }
     const auto covered = [&](int x, int y) {
         return std::any_of(over.cbegin(), over.cend(), [&](const QRect& r) { return r.contains(x, y); });
     };
@@ -381,6 +387,8 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     const QList<quint64> before = Windows();
     const QRect placeBefore = XWindows::Geometry(m_main);
     const QImage shownBefore = GrabMain();
+    const QStringList watchedBefore = m_watch ? m_watch() : QStringList();
+    const auto watchedChanged = [&] { return m_watch && m_watch() != watchedBefore; };
     const qint64 pid = m_client.ClientPid();
     if (!use()) {
         row.outcome = QStringLiteral("nothing");
@@ -412,7 +420,7 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
         opened = Without(now, before);
         if (!opened.isEmpty() || !now.contains(m_main))
             break;
-        if (XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain())) {
+        if (XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain()) || watchedChanged()) {
             changed = true;
             break;
         }
@@ -425,7 +433,8 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     }
     const bool mainShown = !ended && Windows().contains(m_main);
     if (mainShown && opened.isEmpty())
-        changed = changed || XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain());
+        changed = changed || XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain())
+                  || watchedChanged();
 
     QStringList titles;
     QStringList blank;
@@ -463,10 +472,17 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
         row.outcome = QStringLiteral("changed");
         // Where, in the window: a reader tells a new panel from a tick's redraw.
         const QRect area = Changed(shownBefore, GrabMain());
+        QStringList watched;
+        for (const QString& line : m_watch ? m_watch() : QStringList()) {
+            if (!watchedBefore.contains(line))
+                watched << line.section(QLatin1Char('\t'), 0, 0);
+        }
         if (!area.isNull())
             row.title = QStringLiteral("%1x%2 at %3,%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
         else if (XWindows::Geometry(m_main) != placeBefore)
             row.title = QStringLiteral("window moved or resized");
+        if (!watched.isEmpty())
+            row.title += (row.title.isEmpty() ? QString() : QStringLiteral("; ")) + watched.join(QStringLiteral(", "));
     } else if (!mainShown) {
         row.outcome = QStringLiteral("hid the window");
     } else {

@@ -52,7 +52,9 @@ public:
     // needs back after every entry; false with `why` when it cannot.
     bool Attach(QString* why);
     // Starts a new group: the state's name for the rows, and what of the window moves by itself.
-    void Begin(const QString& state);
+    // Without `waitForMenuBar` the window set by SetMainWindow is taken as it is: the main window
+    // is hidden while the share chooser or the mini toolbar stands in for it.
+    void Begin(const QString& state, bool waitForMenuBar = true);
     Atspi& Tree() { return m_atspi; }
     const QString& Role() const { return m_role; }
     const QString& State() const { return m_state; }
@@ -82,6 +84,11 @@ public:
     // Another client on the same screen: its windows are minimized before each entry, so what
     // it shows (a viewer of the walked client's share, say) covers nothing of the walked one.
     void AddBystander(const JourneyClient& client) { m_bystanders << &client; }
+    // What the walk reads besides the main window's picture, one line per item: a line that
+    // changes is a change on screen (a button greyed in the tree, a window beside the main one
+    // repainted). What a line holds after a tab is compared but not written in the table. None
+    // when empty.
+    void SetWatch(std::function<QStringList()> watch) { m_watch = std::move(watch); }
     // Whether the main window must be back after each entry (not after the one that signs out).
     void SetMainNeeded(bool needed) { m_mainNeeded = needed; }
     // The client's window that was not there in `before`; 0 when none is.
@@ -153,6 +160,7 @@ private:
     Atspi m_atspi;
     quint64 m_main = 0;
     QList<quint64> m_companions;
+    std::function<QStringList()> m_watch;
     bool m_mainNeeded = true;
     QList<const JourneyClient*> m_bystanders;
     // Pixels of the main window that changed while nobody touched it (a clock, a level meter).

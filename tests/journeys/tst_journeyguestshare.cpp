@@ -1,0 +1,187 @@
+// A guest's share watched by the host: the host, presenting, makes the guest presenter, the guest
+// shares its screen from the share settings, the host sees it, the guest stops, and both leave. What
+// the guest shares is a picture this test puts on the screen, so the host's view of it can be
+// compared pixel for pixel.
+#include "tests/journeys/journeyfixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+constexpr int kShownMs = 40000;
+// Below the guest's mini toolbar and left of where the host's viewer is moved, so neither covers it.
+const QRect kPatternAt(20, 120, 240, 160);
+const QPoint kViewerAt(300, 200);
+const QSize kViewerSize(960, 800);
+// The host's participant list, row by row, in its main window.
+const QPoint kOwnRow(50, 103);
+const QPoint kSecondRow(50, 117);
+
+QImage Pattern()
+{
+    QImage image(kPatternAt.size(), QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 120, 80, QColor(160, 40, 170));
+    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
+    for (int x = 0; x < image.width(); x += 3)
+        painter.fillRect(x, 120, 1, 30, Qt::black);
+    painter.setPen(QColor(10, 120, 30));
+    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, QStringLiteral("Gina's"));
+    return image;
+}
+
+// A window of `client` that is not among `before`; 0 when none.
+quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (!before.contains(window))
+            return window;
+    }
+    return 0;
+}
+
+void SaveScreen(const QString& name, const QImage& screen)
+{
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    screen.save(QStringLiteral("%1/journey-%2.png").arg(folder, name));
+}
+
+} // namespace
+
+class TestJourneyGuestShare : public JourneyFixture
+{
+    Q_OBJECT
+
+private slots:
+    void hostWatchesTheGuestsShare();
+};
+
+// The host's viewer of the guest's share opens, shows the guest's screen and closes again once the
+// guest stops; both clients then quit clean, without a sanitizer report.
+void TestJourneyGuestShare::hostWatchesTheGuestsShare()
+{
+    QLabel picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage image = Pattern();
+    picture.setPixmap(QPixmap::fromImage(image));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    // The guest comes once the host is in: the host's list then holds its own row first.
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = host.Grab();
+                 return ShowsRowName(shown, kOwnRow) && ShowsRowName(shown, kSecondRow);
+             }, kShownMs),
+             "the host's participant rows did not show");
+
+    // The host presents first, by its own row's menu (Make Presenter, the second entry that can be
+    // chosen), and starts sharing; Shift held as its share settings open and as it starts keeps its
+    // main window instead of the mini toolbar. While it shares, the outline over the screen is its
+    // largest window.
+    const quint64 hostMain = host.LargestWindow();
+    QVERIFY2(host.ClickForPopup(kOwnRow, 3, &why), qPrintable(why));
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down")});
+    const QString settings = QStringLiteral("Share Screen Settings");
+    const auto withShift = [](const std::function<bool()>& step) {
+        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
+        const bool done = step();
+        QTest::qWait(1000);
+        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+        return done;
+    };
+    QVERIFY2(withShift([&] {
+                 XdotoolKeys({QStringLiteral("Return")});
+                 return WaitUntil([&] { return host.WindowTitled(settings) != 0; }, kShownMs);
+             }),
+             "the host's share settings did not open");
+    const quint64 hostChooser = host.WindowTitled(settings);
+    const QList<quint64> guestWindows = guest.VisibleWindows();
+    QVERIFY2(withShift([&] { return host.Click({JourneyClient::WindowRect(hostChooser).width() - 78, 63}, 1, &why, hostChooser); }),
+             qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return NewWindow(guest, guestWindows) != 0; }, kShownMs), "the guest's viewer did not open");
+
+    // The host makes the guest presenter by the guest's row: below the name that heads the menu,
+    // its information, Grant Control (the host presents), then Make Presenter. The guest's share
+    // settings open.
+    QVERIFY2(host.ClickForPopup(kSecondRow, 3, &why, hostMain), qPrintable(why));
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QUuid gina = Member(QStringLiteral("Gina")).callId;
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Presenter() == gina; }, kShownMs),
+             "the host did not make the guest presenter");
+    QVERIFY2(WaitUntil([&] { return guest.WindowTitled(settings) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("the guest's share settings did not open: ") + guest.WindowTitles().join('|')));
+    const quint64 chooser = guest.WindowTitled(settings);
+    // The highest quality is the lossless one; Start Sharing is the big button at the right.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
+    XdotoolKeys({QStringLiteral("alt+h")});
+    const QList<quint64> hostWindows = host.VisibleWindows();
+    QVERIFY2(guest.Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, &why, chooser), qPrintable(why));
+
+    // The host's viewer opens and shows the guest's screen, the picture on it pixel for pixel.
+    quint64 viewer = 0;
+    QVERIFY2(WaitUntil([&] { return (viewer = NewWindow(host, hostWindows)) != 0; }, kShownMs),
+             "the host's viewer of the guest's share did not open");
+    Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(kViewerAt.x()),
+             QString::number(kViewerAt.y())});
+    Xdotool({QStringLiteral("windowsize"), QString::number(viewer), QString::number(kViewerSize.width()),
+             QString::number(kViewerSize.height())});
+    QImage screen;
+    const bool shown = WaitUntil([&] {
+        picture.raise();
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return !FindPicture(screen, image, QRect(kViewerAt, kViewerSize)).isNull();
+    }, kShownMs);
+    SaveScreen(QStringLiteral("guestshare-1-watching"), screen);
+    QVERIFY2(shown, "the host's viewer never showed the guest's screen");
+
+    // The guest stops by its mini toolbar (a bar as low as the action bar, its second button after
+    // Pause); the host's viewer closes.
+    quint64 toolbar = 0;
+    for (quint64 window : guest.VisibleWindows()) {
+        const QRect at = JourneyClient::WindowRect(window);
+        if (at.height() < 60 && at.width() > 300)
+            toolbar = window;
+    }
+    QVERIFY2(toolbar, qPrintable(QStringLiteral("the guest shows no mini toolbar: ") + guest.WindowTitles().join('|')));
+    const QRect bar = JourneyClient::WindowRect(toolbar);
+    Xdotool({QStringLiteral("windowraise"), QString::number(toolbar)});
+    QList<QRect> buttons;
+    QVERIFY2(WaitUntil([&] {
+                 buttons = ActionBarButtons(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(bar));
+                 return buttons.size() >= 2;
+             }, kShownMs),
+             "the guest's mini toolbar shows no Stop");
+    QVERIFY2(guest.Click(buttons.at(1).center(), 1, &why, toolbar), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(viewer); }, kShownMs),
+             "the host's viewer stayed after the guest stopped sharing");
+    SaveScreen(QStringLiteral("guestshare-2-stopped"), QGuiApplication::primaryScreen()->grabWindow(0).toImage());
+
+    // The guest leaves first, as at a logout, and the host, alone in the meeting, after it (the
+    // fixture's end): each ends clean.
+    QString said;
+    const bool clean = guest.Quit(kQuitMs, &said);
+    if (!clean)
+        qInfo("%s", qPrintable(said));
+    QVERIFY2(clean, "the guest did not end clean (what it said is above)");
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+}
+
+QTEST_MAIN(TestJourneyGuestShare)
+#include "tst_journeyguestshare.moc"
