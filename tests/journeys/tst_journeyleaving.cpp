@@ -14,6 +14,8 @@ const QString kClosePrompt = QStringLiteral("PZ5 is still running...");
 const QString kBox = QStringLiteral("PZ5");
 // The start window's fixed width.
 constexpr int kStartWindowWidth = 463;
+constexpr int kBoxPresses = 3;
+constexpr int kBoxAnswerMs = 15000;
 
 } // namespace
 
@@ -36,6 +38,10 @@ private:
     // lit, as a button that is on shows; false without such a button.
     static bool Lit(const JourneyClient& client, int index);
     bool WaitForBox(const JourneyClient& client, const QString& title) const;
+    // Presses `key` in the box titled `title` until the box is gone, a few times at most: on a busy
+    // machine a window shown again behind a modal box can take the focus back before the key
+    // comes, and the key is then lost.
+    bool AnswerBox(const JourneyClient& client, const QString& title, const QString& key, QString* why) const;
     // The client's visible windows hold `meeting` and no start window.
     static bool ShowsMeetingNotStart(const JourneyClient& client, quint64 meeting);
 };
@@ -85,6 +91,19 @@ bool TestJourneyLeaving::WaitForBox(const JourneyClient& client, const QString& 
     return WaitUntil([&] { return client.WindowTitles().contains(title); }, kJoinMs);
 }
 
+bool TestJourneyLeaving::AnswerBox(const JourneyClient& client, const QString& title, const QString& key,
+                                   QString* why) const
+{
+    for (int press = 0; press < kBoxPresses; ++press) {
+        if (!client.PressKeysIn(title, {key}, why))
+            return false;
+        if (WaitUntil([&] { return !client.WindowTitles().contains(title); }, kBoxAnswerMs))
+            return true;
+    }
+    *why = client.Name() + QStringLiteral("'s box ") + title + QStringLiteral(" stayed after ") + key;
+    return false;
+}
+
 bool TestJourneyLeaving::ShowsMeetingNotStart(const JourneyClient& client, quint64 meeting)
 {
     const QList<quint64> shown = client.VisibleWindows();
@@ -111,10 +130,10 @@ void TestJourneyLeaving::exitFromTheClosePrompt()
         QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(4000)));
     host.ScreenshotAsShown(QStringLiteral("exit-prompt"));
     // "Exit Application" is the prompt's default button.
-    QVERIFY2(host.PressKeysIn(kClosePrompt, {QStringLiteral("Return")}, &why), qPrintable(why));
+    QVERIFY2(AnswerBox(host, kClosePrompt, QStringLiteral("Return"), &why), qPrintable(why));
     QVERIFY2(WaitForBox(host, kBox), qPrintable(host.WindowTitles().join('|')));
     host.ScreenshotAsShown(QStringLiteral("exit-asked"));
-    QVERIFY2(host.PressKeysIn(kBox, {QStringLiteral("y")}, &why), qPrintable(why));
+    QVERIFY2(AnswerBox(host, kBox, QStringLiteral("y"), &why), qPrintable(why));
 
     QVERIFY2(WaitUntil([&] { return Ended(host); }, kJoinMs),
              qPrintable(QStringLiteral("the host still runs, showing ") + host.WindowTitles().join('|')));
@@ -147,8 +166,8 @@ void TestJourneyLeaving::closingTheStartWindowQuits()
     if (!WaitForBox(guest, kClosePrompt))
         QFAIL(qPrintable(guest.WindowTitles().join('|') + QLatin1Char('\n') + guest.LogText().right(4000)));
     guest.ScreenshotAsShown(QStringLiteral("start-window-prompt"));
-    // From the default "Exit Application" to "Hide Application".
-    QVERIFY2(guest.PressKeysIn(kClosePrompt, {QStringLiteral("Tab"), QStringLiteral("space")}, &why), qPrintable(why));
+    // "Hide Application" by its mnemonic, not the default "Exit Application".
+    QVERIFY2(AnswerBox(guest, kClosePrompt, QStringLiteral("alt+h"), &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Ended(guest); }, kJoinMs),
              qPrintable(QStringLiteral("the guest still runs, showing ") + guest.WindowTitles().join('|')));
 }
