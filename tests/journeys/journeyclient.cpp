@@ -516,6 +516,17 @@ QList<QRect> ActionBarButtons(const QImage& shown)
     return buttons;
 }
 
+bool ButtonLit(const QImage& shown, const QRect& button)
+{
+    const QRgb lit = qRgb(0x5b, 0x9b, 0xd5) & 0xffffff;
+    const QRect face = button & shown.rect();
+    int onFace = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            onFace += (shown.pixel(x, y) & 0xffffff) == lit;
+    return onFace > face.width() * face.height() / 2;
+}
+
 QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area)
 {
     const QImage hay = haystack.convertToFormat(QImage::Format_RGB32);

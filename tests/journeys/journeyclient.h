@@ -102,6 +102,9 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
 // Where the main window `shown` has the buttons of its action bar, left to right; the voice
 // controls at the bar's right end, apart from the row, are not among them.
 QList<QRect> ActionBarButtons(const QImage& shown);
+// Whether most of the face of `button` in `shown` has the lit colour of a button that is on; the
+// label and the rounded corners do not.
+bool ButtonLit(const QImage& shown, const QRect& button);
 // Whether the participant row at `row` of the main window `shown` shows its name, which the rows
 // do once the window knows it is in the meeting (a participant not on voice has no status mark).
 bool ShowsRowName(const QImage& shown, const QPoint& row);

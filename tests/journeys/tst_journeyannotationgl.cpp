@@ -53,9 +53,16 @@ void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
 
+    // The bar is read once the window shows the meeting, its Leave button lit: the service counts
+    // the host in a moment before the window does, and the bar until then (Joining..., Rooms, ...)
+    // has as many buttons in other places, where Annotate's would be Whiteboard.
     QList<QRect> bar;
-    QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(host.Grab())).size() > kAnnotateButton; }, kShownMs),
-             "the host's action bar did not show");
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = host.Grab();
+                 bar = ActionBarButtons(shown);
+                 return bar.size() > kAnnotateButton && ButtonLit(shown, bar.first());
+             }, kShownMs),
+             "the host's action bar did not show the meeting");
     QVERIFY2(DrawsWithOpenGl(host), "the client's views do not draw with OpenGL");
     const quint64 meeting = host.LargestWindow();
     const QRect place = JourneyClient::WindowRect(meeting);
@@ -79,9 +86,10 @@ void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()
                         + host.WindowTitles().join('|')));
     QCOMPARE(JourneyClient::WindowRect(meeting), place);
     // Black where the view shows reads as one button as wide as the bar.
-    QVERIFY2(WaitUntil([&] { return ActionBarButtons(host.Grab()) == bar; }, kShownMs),
-             "the main window came back with its action bar black");
+    const bool painted = WaitUntil([&] { return ActionBarButtons(host.Grab()) == bar; }, kShownMs);
+    // Taken either way: a black bar is what the picture has to show.
     host.Screenshot(QStringLiteral("annotation-gl-after"));
+    QVERIFY2(painted, "the main window came back without the action bar it showed before (black where the view shows)");
 }
 
 QTEST_MAIN(TestJourneyAnnotationGl)

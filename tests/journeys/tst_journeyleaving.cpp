@@ -77,13 +77,7 @@ bool TestJourneyLeaving::Lit(const JourneyClient& client, int index)
     const int at = index < 0 ? bar.size() + index : index;
     if (at < 0 || at >= bar.size())
         return false;
-    const QRect face = bar.at(at) & shown.rect();
-    const QRgb lit = qRgb(0x5b, 0x9b, 0xd5);
-    int onFace = 0;
-    for (int y = face.top(); y <= face.bottom(); ++y)
-        for (int x = face.left(); x <= face.right(); ++x)
-            onFace += shown.pixel(x, y) == lit;
-    return onFace > face.width() * face.height() / 2;
+    return ButtonLit(shown, bar.at(at));
 }
 
 bool TestJourneyLeaving::WaitForBox(const JourneyClient& client, const QString& title) const
