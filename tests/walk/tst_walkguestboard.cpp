@@ -158,6 +158,11 @@ void TestWalkGuestBoard::walk()
         if (entry.path == kCloseWorkbook)
             walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
     }
+    // Closing it brings the shared slide to the front again, as read-only as before.
+    for (const Walker::Entry& entry : walker.MenuEntries(BoardBar(walker), kPrefix)) {
+        if (kGreyedWatching.contains(entry.path))
+            QVERIFY2(!entry.enabled, qPrintable(entry.path + QStringLiteral(": the guest may use it on the shared slide again")));
+    }
 
     // Nothing the guest did on its board may have cost anybody the meeting.
     QVERIFY2(InRoom() == QStringList({QStringLiteral("Gina"), QStringLiteral("Host")}), qPrintable(InRoom().join(',')));
