@@ -398,7 +398,18 @@ void Call::OnSetupTimeout()
 
 void Call::OnSilenceCheck()
 {
-    if (Stands() && m_lastHeardMs >= 0 && CoarseMonotonicMs() - m_lastHeardMs > m_silenceLimitMs)
+    const qint64 now = CoarseMonotonicMs();
+    const bool late = m_lastCheckMs >= 0 && now - m_lastCheckMs > 2 * qint64(m_silenceTimer.interval());
+    m_lastCheckMs = now;
+    // A check that comes far later than it was due was held up at this end (its process stopped,
+    // starved or swapped out): what the peer sent meanwhile still waits unread, and is read before
+    // the next check. Put off once only, so an end held up again and again still gives up.
+    if (late && !m_checkPutOff) {
+        m_checkPutOff = true;
+        return;
+    }
+    m_checkPutOff = false;
+    if (Stands() && m_lastHeardMs >= 0 && now - m_lastHeardMs > m_silenceLimitMs)
         SetState(CallState::Failed, kTimeoutCode);
 }
 
@@ -541,6 +552,8 @@ HRESULT Call::EstablishChannel()
         control->SetReadSuspended(false);
     m_setupTimer.stop();
     m_lastHeardMs = CoarseMonotonicMs();
+    m_lastCheckMs = m_lastHeardMs;
+    m_checkPutOff = false;
     m_silenceTimer.start(std::max(1, m_silenceLimitMs / kSilentKeepAlivePeriods));
     // Encrypted means both links: chat, moderation and screen data must not travel in the clear
     // while the user is told otherwise.

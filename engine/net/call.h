@@ -181,6 +181,9 @@ private:
     QTimer m_silenceTimer;
     // When the peer was last heard (CoarseMonotonicMs), or -1 before the call stands.
     qint64 m_lastHeardMs = -1;
+    // When the silence was last checked, and whether that check was put off as late.
+    qint64 m_lastCheckMs = -1;
+    bool m_checkPutOff = false;
 };
 
 } // namespace KX

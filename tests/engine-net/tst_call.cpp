@@ -44,6 +44,7 @@ private slots:
     void silentPeerIsNoticed();
     void keepAlivesKeepTheCall();
     void keepAliveTimerKeepsAnIdleCall();
+    void callHeldUpAtBothEndsStands();
     void keepAliveTimerRules();
     void earlyPacketsAreDelivered();
     void terminalType2SharesTheCallId();
@@ -228,6 +229,33 @@ void TestCall::keepAliveTimerKeepsAnIdleCall()
     QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
 
     // Without the caller's timer the callee hears nothing and gives the call up.
+    callerTimer.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+}
+
+void TestCall::callHeldUpAtBothEndsStands()
+{
+    // Both ends in this process, held up together for longer than the silence they allow (a
+    // machine swapping, a process stopped): neither heard the other meanwhile, and neither gives
+    // the call up for it once they run again.
+    CallPeer callee(QStringLiteral("Callee"));
+    callee.manager->SetPeerSilenceLimit(600);
+    const quint16 port = callee.ListenAndAccept();
+    CallPeer caller(QStringLiteral("Caller"));
+    caller.manager->SetPeerSilenceLimit(600);
+    KeepAliveTimer callerTimer;
+    KeepAliveTimer calleeTimer;
+    QCOMPARE(callerTimer.Start(caller.manager.Get(), 100), S_OK);
+    QCOMPARE(calleeTimer.Start(callee.manager.Get(), 100), S_OK);
+    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    QThread::msleep(1500);
+    QTest::qWait(1500);
+    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+
+    // A peer that then stays silent is still given up.
     callerTimer.Stop();
     QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
 }

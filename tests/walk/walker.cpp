@@ -296,8 +296,14 @@ QList<Walker::Entry> Walker::MenuEntries(const Atspi::Node& bar, const QString& 
         m_atspi.DoAction(title);
         (void)QTest::qWaitFor([&] { return !Without(Windows(), before).isEmpty(); }, kMenuMs);
         const QList<Atspi::Node> menu = m_atspi.Children(title);
+        const int found = entries.size();
         if (!menu.isEmpty())
             CollectMenu(menu.first(), prefix + name + QStringLiteral(" > "), &entries, 2);
+        // A menu greyed on its bar does not open for its user: none of its entries is one to use.
+        if (!m_atspi.Enabled(title)) {
+            for (int i = found; i < entries.size(); ++i)
+                entries[i].enabled = false;
+        }
         XdotoolKeys({QStringLiteral("Escape")});
         (void)QTest::qWaitFor([&] { return Without(Windows(), before).isEmpty(); }, kMenuMs);
     }

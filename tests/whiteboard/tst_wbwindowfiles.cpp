@@ -5,11 +5,16 @@
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/stream/wbdocumentfile.h"
+#include "whiteboard/stream/whiteboardnetworkcallback.h"
+#include "whiteboard/window/ui_whiteboardwindow.h"
 
+#include <QAction>
 #include <QImageReader>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUrl>
 #include <QtTest>
 
@@ -82,6 +87,7 @@ private slots:
     void slideImage_data();
     void slideImage();
     void closeEventAndOwnWorkbook();
+    void closingAnOwnWorkbookLeavesTheSharedOneReadOnly();
 
 private:
     // A saved workbook "plan" of two slides with a few commands each.
@@ -711,6 +717,32 @@ void TestWbWindowFiles::closeEventAndOwnWorkbook()
     answerBoxes({QMessageBox::Discard}, nullptr);
     w.window.close();
     QVERIFY(!w.window.isVisible());
+}
+
+// A presenter's workbook that comes to the front as an own workbook closes stays what it is to
+// this participant: read-only, its editing menus and tools greyed. The close gave them back, so a
+// viewer could draw on the presenter's slide.
+void TestWbWindowFiles::closingAnOwnWorkbookLeavesTheSharedOneReadOnly()
+{
+    HostedWindow w;
+    WorkbookBar* bar = w.window.workbookBar();
+    const int shared = WhiteboardNetworkCallback::remoteId(3);
+    w.window.showViewerWorkbook(shared);
+    QVERIFY(w.window.addSlide(shared, 1, 0));
+    bar->setCurrentWorkbook(shared);
+    const Ui_WhiteBoardWindow* ui = w.window.form();
+    QVERIFY(!ui->menuDocument->menuAction()->isEnabled());
+    w.window.newWorkbook();
+    QVERIFY(ui->menuDocument->menuAction()->isEnabled());
+
+    w.window.closeCurrentDocument();
+    QCOMPARE(bar->currentWorkbook()->id(), shared);
+    for (const QAction* action : {ui->menuDocument->menuAction(), ui->menuObjects->menuAction(), ui->actionSave,
+                                  ui->actionSaveAs, ui->actionClose})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    for (const QWidget* widget : {static_cast<const QWidget*>(ui->editToolbar), static_cast<const QWidget*>(ui->shapeToolbar),
+                                  static_cast<const QWidget*>(w.window.colorsToolBar())})
+        QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowFiles)

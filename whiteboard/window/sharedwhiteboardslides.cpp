@@ -238,14 +238,22 @@ void SharedWhiteBoard::setWorkbookActionsEnabled(bool enabled)
     if (m_closing || !m_uiBuilt)
         return;
     Ui_WhiteBoardWindow* ui = m_ui.get();
-    for (QAction* action : {ui->actionClose, ui->actionSet_Canvas_Size, ui->actionSave, ui->actionSaveAs,
-                            ui->menuDocument->menuAction(), ui->menuObjects->menuAction(), ui->actionPrint_Slide})
+    // What edits the workbook stays off while the one in front is another participant's: closing
+    // an own workbook brings it to the front, and it is still read-only there.
+    const Workbook* current = m_workbookBar ? m_workbookBar->currentWorkbook() : nullptr;
+    const bool editable = enabled && !(current && current->isReadOnly());
+    for (QAction* action : {ui->actionSet_Canvas_Size, ui->actionPrint_Slide})
         action->setEnabled(enabled);
-    for (QWidget* widget : {static_cast<QWidget*>(ui->viewToolBar), static_cast<QWidget*>(ui->editToolbar),
-                            static_cast<QWidget*>(ui->shapeToolbar), static_cast<QWidget*>(m_colorsToolBar),
-                            static_cast<QWidget*>(m_propertiesToolBar), static_cast<QWidget*>(m_documentToolBar.data())})
+    for (QAction* action : {ui->actionClose, ui->actionSave, ui->actionSaveAs, ui->menuDocument->menuAction(),
+                            ui->menuObjects->menuAction()})
+        action->setEnabled(editable);
+    if (ui->viewToolBar)
+        ui->viewToolBar->setEnabled(enabled);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->editToolbar), static_cast<QWidget*>(ui->shapeToolbar),
+                            static_cast<QWidget*>(m_colorsToolBar), static_cast<QWidget*>(m_propertiesToolBar),
+                            static_cast<QWidget*>(m_documentToolBar.data())})
         if (widget)
-            widget->setEnabled(enabled);
+            widget->setEnabled(editable);
     ui->menuView->setEnabled(true);
     ui->menu_Settings->setEnabled(true);
     if (!m_workbookBar)
