@@ -61,9 +61,15 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     // The room seats the guest before its window hears the call is up and puts the start window away.
     QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
 
+    // Read once the window shows the meeting, its Leave button lit: the bar before it has as many
+    // buttons in other places.
     QList<QRect> bar;
-    QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(guest.Grab())).size() > kAnnotateButton; }, kShownMs),
-             "the guest's action bar did not show");
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = guest.Grab();
+                 bar = ActionBarButtons(shown);
+                 return bar.size() > kAnnotateButton && ButtonLit(shown, bar.first());
+             }, kShownMs),
+             "the guest's action bar did not show the meeting");
     const quint64 meeting = guest.LargestWindow();
     const QRect place = JourneyClient::WindowRect(meeting);
     guest.Screenshot(QStringLiteral("annotation-before"));
