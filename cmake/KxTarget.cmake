@@ -46,6 +46,17 @@ if(KX_FUZZ)
   list(APPEND KX_SUITE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()
 
+# kx_add_test_support(<target> SOURCES ... [PUBLIC_LIBS ...]): a test bed several suites share, compiled
+# once, as they are compiled: it is glue as they are. Each source includes its header's moc output
+# ("moc_<header>.cpp"), so the header is compiled once, not again in a mocs_compilation.cpp.
+function(kx_add_test_support target)
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
+  kx_add_library(${target} SOURCES ${A_SOURCES} PUBLIC_LIBS ${A_PUBLIC_LIBS})
+  if(KX_SUITE_OPTIONS)
+    target_compile_options(${target} PRIVATE ${KX_SUITE_OPTIONS})
+  endif()
+endfunction()
+
 # Every suite runs with a D-Bus session and a keyring of its own (protected settings are stored
 # under the application's name, which many suites share), as it has a home of its own.
 set(KX_OWN_KEYRING ${CMAKE_SOURCE_DIR}/scripts/own-keyring)
