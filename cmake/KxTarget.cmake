@@ -22,6 +22,50 @@ function(kx_add_library target)
   kx_layer_pch(${target} ${A_SOURCES})
 endfunction()
 
+# A suite or fuzzer with one source file gets its meta-object code without AUTOMOC, whose step per
+# program (a scan, a compiler run for moc's macros, and a compile of mocs_compilation.cpp, empty but
+# for the precompiled header it loads) cost more than moc itself: moc runs on the source and on the
+# headers the program lists, those that declare a class for it, into the "<source>.moc" the source
+# includes at its end. Programs of several sources keep AUTOMOC. Called once the folder is read, so
+# sources, includes and definitions added after the program's call are known.
+set(KX_MOC_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KxMoc.cmake)
+function(_kx_program_moc name)
+  get_target_property(sources ${name} SOURCES)
+  set(cpp)
+  set(inputs)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(source MATCHES "\\.(cpp|cxx|cc)$")
+      list(APPEND cpp ${path})
+      list(APPEND inputs ${path})
+    elseif(source MATCHES "\\.(h|hpp|hxx)$")
+      list(APPEND inputs ${path})
+    endif()
+  endforeach()
+  list(LENGTH cpp count)
+  if(NOT count EQUAL 1)
+    return()
+  endif()
+  get_filename_component(base ${cpp} NAME_WE)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+  set(output ${dir}/${base}.moc)
+  set(parameters ${dir}/parameters)
+  set(includes "$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>;${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}")
+  set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${parameters}
+    CONTENT "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n")
+  list(JOIN inputs "$<SEMICOLON>" input_list)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DMOC=$<TARGET_FILE:Qt5::moc> -DPARAMETERS=${parameters} -DOUTPUT=${output}
+      "-DINPUTS=${input_list}" -P ${KX_MOC_SCRIPT}
+    DEPENDS ${cpp} ${inputs} ${parameters} ${KX_MOC_SCRIPT} Qt5::moc
+    COMMENT "Generating ${base}.moc"
+    VERBATIM)
+  target_sources(${name} PRIVATE ${output})
+  target_include_directories(${name} PRIVATE ${dir})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # kx_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [TIMEOUT s] [ENVIRONMENT VAR=value ...] [SERIAL]
 #             [OWN_DISPLAY] [GL] [NO_SECRET_SERVICE])
 # SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
@@ -46,6 +90,17 @@ if(KX_FUZZ)
   list(APPEND KX_SUITE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()
 
+# kx_add_test_support(<target> SOURCES ... [PUBLIC_LIBS ...]): a test bed several suites share, compiled
+# once, as they are compiled: it is glue as they are. Each source includes its header's moc output
+# ("moc_<header>.cpp"), so the header is compiled once, not again in a mocs_compilation.cpp.
+function(kx_add_test_support target)
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
+  kx_add_library(${target} SOURCES ${A_SOURCES} PUBLIC_LIBS ${A_PUBLIC_LIBS})
+  if(KX_SUITE_OPTIONS)
+    target_compile_options(${target} PRIVATE ${KX_SUITE_OPTIONS})
+  endif()
+endfunction()
+
 # Every suite runs with a D-Bus session and a keyring of its own (protected settings are stored
 # under the application's name, which many suites share), as it has a home of its own.
 set(KX_OWN_KEYRING ${CMAKE_SOURCE_DIR}/scripts/own-keyring)
@@ -59,6 +114,7 @@ function(kx_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _kx_program_moc [[${name}]])")
   if(KX_SUITE_OPTIONS)
     target_compile_options(${name} PRIVATE ${KX_SUITE_OPTIONS})
   endif()
@@ -108,6 +164,7 @@ function(kx_add_fuzzer name)
   endif()
   add_executable(${name} ${A_SOURCES})
   add_dependencies(fuzzers ${name})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _kx_program_moc [[${name}]])")
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${A_LIBS})

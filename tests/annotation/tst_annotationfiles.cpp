@@ -3,6 +3,7 @@
 
 #include "tests/annotation/annotationtestsupport.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/filedialoganswerer.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -199,8 +200,7 @@ private slots:
         QVERIFY(m_toolbar->saveAnnotation(elsewhere + QStringLiteral("/shot.png")));
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->directory().absolutePath(), m_toolbar->loadPath());
-            dialog->selectFile(elsewhere + QStringLiteral("/shot.png"));
-            static_cast<QDialog*>(dialog)->accept();
+            QVERIFY(FileDialogAnswerer::acceptWith(dialog, elsewhere + QStringLiteral("/shot.png")));
         });
         QTest::mouseClick(menuButton("LoadBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
         QTRY_COMPARE(m_toolbar->canvas(1)->backgroundKind(), BackgroundKind::Loaded);
@@ -238,8 +238,7 @@ private slots:
 
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             QVERIFY(dialog->selectedFiles().first().endsWith(QStringLiteral("Annotation_02-10-16_14.05.09.png")));
-            dialog->selectFile(chosen);
-            static_cast<QDialog*>(dialog)->accept();
+            QVERIFY(FileDialogAnswerer::acceptWith(dialog, chosen));
             answered = true;
         });
         fromMenu("actionSaveAs");

@@ -4,8 +4,8 @@
 #include "core/services/settingsstore.h"
 #include "panels/kxprogressbar.h"
 #include "tests/dialogs/boxcollector.h"
-#include "tests/dialogs/filedialoganswerer.h"
 #include "tests/server/xpstestbed.h"
+#include "tests/support/filedialoganswerer.h"
 
 #include "ui_kxprogressbar.h"
 

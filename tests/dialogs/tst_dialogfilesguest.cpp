@@ -5,8 +5,8 @@
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
 #include "tests/dialogs/boxcollector.h"
-#include "tests/dialogs/filedialoganswerer.h"
 #include "tests/server/xpstestbed.h"
+#include "tests/support/filedialoganswerer.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "core/desktop/fileutils.h"
 #include "core/services/settingsstore.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/filedialoganswerer.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/isolatedhome.h"
 
@@ -221,33 +222,19 @@ void TestKxTextBrowser::dialogOffersTheLastFolder()
     settingsRemove(QStringLiteral("pref_lastPathSave"));
     KxTextBrowser view;
     view.setHtml(kChat);
-    QStringList offered;
-    const auto answer = [&offered](const QString& filter, const QString& path) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, &offered, filter, path] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QFileDialog*>(w);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                timer->deleteLater();
-                timer->stop();
-                offered << dialog->directory().absolutePath();
-                dialog->selectNameFilter(filter);
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
-                return;
-            }
-        });
-        timer->start(10);
-    };
-    answer(KxTextBrowser::SaveFilters().at(1), m_dir.filePath(QStringLiteral("my.folder/viadialog")));
+    // Each save's dialog takes its own answer: the second is shown only once the first save is over.
+    FileDialogAnswerer answers(QList<FileDialogAnswerer::Answer>{
+        {m_dir.filePath(QStringLiteral("my.folder/viadialog")), KxTextBrowser::SaveFilters().at(1)},
+        {m_dir.filePath(QStringLiteral("second")), KxTextBrowser::SaveFilters().at(0)}});
     view.SlotSaveAll();
+    QCOMPARE(answers.answered(), 1);
+    QCOMPARE(answers.refused, QStringList());
     QVERIFY(Read(m_dir.filePath(QStringLiteral("my.folder/viadialog.htm"))).contains("<html>"));
-    answer(KxTextBrowser::SaveFilters().at(0), m_dir.filePath(QStringLiteral("second")));
     view.SlotSaveSelection();
-    QCOMPARE(offered.size(), 2);
-    QCOMPARE(offered.at(0), QDir(getDataDirectory()).absolutePath());
-    QCOMPARE(offered.at(1), m_dir.filePath(QStringLiteral("my.folder")));
+    QCOMPARE(answers.answered(), 2);
+    QCOMPARE(answers.refused, QStringList());
+    QCOMPARE(answers.folders,
+             (QStringList{QDir(getDataDirectory()).absolutePath(), m_dir.filePath(QStringLiteral("my.folder"))}));
     QCOMPARE(settingsGetString(QStringLiteral("pref_lastPathSave"), QString(), false), m_dir.path());
 }
 
