@@ -88,6 +88,7 @@ private slots:
     void slideImage();
     void closeEventAndOwnWorkbook();
     void closingAnOwnWorkbookLeavesTheSharedOneReadOnly();
+    void sharedSlideKeepsItsZoom();
 
 private:
     // A saved workbook "plan" of two slides with a few commands each.
@@ -743,6 +744,38 @@ void TestWbWindowFiles::closingAnOwnWorkbookLeavesTheSharedOneReadOnly()
     for (const QWidget* widget : {static_cast<const QWidget*>(ui->editToolbar), static_cast<const QWidget*>(ui->shapeToolbar),
                                   static_cast<const QWidget*>(w.window.colorsToolBar())})
         QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+}
+
+// On a presenter's slide the editing entries are greyed and the history is put away, but the slide
+// can still be zoomed: the main view slides the tool bars away over the shared slide, so the View
+// menu is the viewer's only zoom.
+void TestWbWindowFiles::sharedSlideKeepsItsZoom()
+{
+    HostedWindow w;
+    const Ui_WhiteBoardWindow* ui = w.window.form();
+    ui->actionShow_History_Panel->trigger();
+    QVERIFY(ui->actionShow_History_Panel->isChecked());
+    const int shared = WhiteboardNetworkCallback::remoteId(3);
+    w.window.showViewerWorkbook(shared);
+    QVERIFY(w.window.addSlide(shared, 1, 0));
+    w.window.workbookBar()->setCurrentWorkbook(shared);
+    QCOMPARE(w.window.workbookBar()->currentWorkbook()->id(), shared);
+
+    for (const QAction* action : {ui->actionNew, ui->actionClose, ui->actionSave, ui->actionSaveAs,
+                                  ui->menuDocument->menuAction(), ui->menuObjects->menuAction(),
+                                  ui->actionShow_History_Panel, ui->actionSnapToGrid, ui->menuPresenting->menuAction()})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    for (const QWidget* widget : {static_cast<const QWidget*>(ui->editToolbar), static_cast<const QWidget*>(ui->shapeToolbar),
+                                  static_cast<const QWidget*>(w.window.colorsToolBar()),
+                                  static_cast<const QWidget*>(w.window.propertiesToolBar())})
+        QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+    QVERIFY(!ui->actionShow_History_Panel->isChecked());
+
+    QVERIFY(ui->menuView->isEnabled() && ui->viewToolBar->isEnabled());
+    QVERIFY(ui->actionZoomIn->isEnabled());
+    const double before = w.slide()->zoomFactor();
+    ui->actionZoomIn->trigger();
+    QVERIFY2(w.slide()->zoomFactor() > before, qPrintable(QString::number(w.slide()->zoomFactor())));
 }
 
 KX_TEST_MAIN_ISOLATED(TestWbWindowFiles)
