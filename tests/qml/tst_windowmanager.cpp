@@ -12,6 +12,7 @@
 #include "tests/qml/openboxdisplay.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QScreen>
 
@@ -681,16 +682,10 @@ void TestKxWindowManager::boardMenuOfAParticipantWithoutTheRight()
     KxStateEngine::SetInstance(&store);
     auto client = std::make_unique<PanoptixClient>(nullptr);
     QMenu* shown = nullptr;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
+    KxTest::whenMenuShown([&](QMenu* menu) {
         shown = menu;
         menu->close();
     });
-    poll.start(20);
     m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
     QVERIFY(shown);
     QAction* change = nullptr;
