@@ -26,7 +26,8 @@ constexpr int kSilentMs = 2500;
 constexpr int kQuietMs = 800;
 constexpr int kIdleMs = 400;
 // Any other entry that has shown nothing in kSilentMs is waited for while the client is still at
-// work (under a heavy load a change the client made at once is drawn seconds later), up to this.
+// work or has not yet taken the press (under a heavy load a change the client makes at once is
+// drawn seconds later), up to this.
 constexpr int kLateMs = 15000;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
@@ -415,7 +416,7 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     qint64 ticks = MainThreadTicks(pid);
     while (Alive(pid)) {
         const qint64 nowTicks = MainThreadTicks(pid);
-        if (nowTicks != ticks || nowTicks < 0 || (listed.isEmpty() && MainThreadRuns(pid)))
+        if (nowTicks != ticks || nowTicks < 0 || (listed.isEmpty() && (MainThreadRuns(pid) || m_atspi.ActionPending())))
             idle.restart();
         ticks = nowTicks;
         const qint64 waited = clock.elapsed();
