@@ -286,6 +286,8 @@ private:
     void undockPanel(Panel which);
     // A panel opened while the mini toolbar shows stays on top with it, so it comes up above it.
     void keepPanelOverMiniToolbar(KxDeclarativeView* view);
+    // A panel that would cover the shown mini toolbar goes beside it, on the bar's screen.
+    void keepPanelOffMiniToolbar(KxDeclarativeView* view);
     void setPanelPos(Panel which, int x, int y);
     static void setViewSize(QWidget* view, int w, int h);
     static void restoreView(QWidget* view, int x, int y, int w, int h);

@@ -10,10 +10,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTranslator>
+
+#include <optional>
 
 namespace KX {
 
@@ -41,14 +44,17 @@ void KxWindowManager::undockPanel(Panel which)
     p.view->setSource(QUrl());
     loadView(p.view, QLatin1String(p.source));
     keepPanelOverMiniToolbar(p.view);
-    p.view->showDraggable(true);
-    *p.undocked = true;
-    if (m_host && m_host->IsAnnotationToolBarVisible())
-        setPanelsStayOnTop();
+    // Placed before it maps: the window manager frames it where it is asked to once, and a move
+    // while it maps lands elsewhere.
     if (p.view->x() < 0)
         p.view->move(0, p.view->y());
     if (p.view->y() < 0)
         p.view->move(p.view->x(), 0);
+    keepPanelOffMiniToolbar(p.view);
+    p.view->showDraggable(true);
+    *p.undocked = true;
+    if (m_host && m_host->IsAnnotationToolBarVisible())
+        setPanelsStayOnTop();
 }
 
 void KxWindowManager::undockParticipantPanel() { undockPanel(Panel::Participants); }
@@ -278,15 +284,103 @@ void KxWindowManager::setViewSize(QWidget* view, int w, int h)
         view->resize(w, h);
 }
 
-void KxWindowManager::setParticipantPanelSize(int w, int h) { setViewSize(m_participantView, w, h); }
-void KxWindowManager::setTextChatPanelSize(int w, int h) { setViewSize(m_textChatView, w, h); }
-void KxWindowManager::setHandRaisePanelSize(int w, int h) { setViewSize(m_handRaiseView, w, h); }
+void KxWindowManager::setParticipantPanelSize(int w, int h)
+{
+    setViewSize(m_participantView, w, h);
+    keepPanelOffMiniToolbar(m_participantView);
+}
+
+void KxWindowManager::setTextChatPanelSize(int w, int h)
+{
+    setViewSize(m_textChatView, w, h);
+    keepPanelOffMiniToolbar(m_textChatView);
+}
+
+void KxWindowManager::setHandRaisePanelSize(int w, int h)
+{
+    setViewSize(m_handRaiseView, w, h);
+    keepPanelOffMiniToolbar(m_handRaiseView);
+}
+
 void KxWindowManager::setFeedbackPanelSize(int w, int h) { setViewSize(m_feedbackWindow, w, h); }
 
 void KxWindowManager::setMiniToolBarSize(int w, int h)
 {
     if (m_miniToolbarView && w > 0 && h > 0)
         m_miniToolbarView->setFixedSize(w, h);
+}
+
+namespace {
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// Where `panel` (a frame) stands beside `bar` on `screen` with the least move: under it, over it,
+// right or left of it, a gap away. Where none of these fits, it goes under or over, whichever has
+// more room, as high as that room.
+QRect besideBar(const QRect& panel, const QRect& barFrame, const QRect& screen)
+{
+    // The gap also covers a first frame that comes out a little larger than the bar's.
+    constexpr int kGap = 8;
+    const QRect bar = barFrame.adjusted(-kGap, -kGap, kGap, kGap);
+    const auto onScreen = [&screen](QRect r) {
+        r.moveLeft(qBound(screen.left(), r.left(), qMax(screen.left(), screen.right() - r.width() + 1)));
+        r.moveTop(qBound(screen.top(), r.top(), qMax(screen.top(), screen.bottom() - r.height() + 1)));
+        return r;
+    };
+    QRect under = panel, over = panel, right = panel, left = panel;
+    under.moveTop(bar.bottom() + 1);
+    over.moveBottom(bar.top() - 1);
+    right.moveLeft(bar.right() + 1);
+    left.moveRight(bar.left() - 1);
+    std::optional<QRect> best;
+    for (QRect place : {under, over, right, left}) {
+        place = onScreen(place);
+        if (place.intersects(bar) || !screen.contains(place))
+            continue;
+        if (!best || (place.topLeft() - panel.topLeft()).manhattanLength()
+                         < (best->topLeft() - panel.topLeft()).manhattanLength())
+            best = place;
+    }
+    if (best)
+        return *best;
+    const int roomUnder = screen.bottom() - bar.bottom();
+    const int roomOver = bar.top() - screen.top();
+    QRect squeezed = panel;
+    if (roomUnder >= roomOver)
+        squeezed.setRect(panel.left(), bar.bottom() + 1, panel.width(), roomUnder);
+    else
+        squeezed.setRect(panel.left(), screen.top(), panel.width(), roomOver);
+    return onScreen(squeezed);
+}
+
+} // namespace
+
+// The panels' saved places and the first ones (a column at the screen's left) take no account of
+// where the bar is: one over the bar would hide the very buttons that open and close it.
+void KxWindowManager::keepPanelOffMiniToolbar(KxDeclarativeView* view)
+{
+    if (!view || !m_miniToolbarView || !m_miniToolbarView->isVisible())
+        return;
+    // A panel shown for the first time has no frame yet; the window manager gives it one like the bar's.
+    const QMargins margins = view->frameGeometry() != view->geometry() ? frameMargins(view)
+                                                                       : frameMargins(m_miniToolbarView);
+    const QRect panel(view->pos(), view->size().grownBy(margins));
+    const QRect bar = m_miniToolbarView->frameGeometry();
+    if (!panel.intersects(bar))
+        return;
+    const QScreen* screen = m_miniToolbarView->screen() ? m_miniToolbarView->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect place = besideBar(panel, bar, screen->availableGeometry());
+    if (place.height() != panel.height())
+        view->resize(view->width(), place.height() - margins.top() - margins.bottom());
+    view->move(place.topLeft());
 }
 
 void KxWindowManager::restoreView(QWidget* view, int x, int y, int w, int h)

@@ -323,6 +323,8 @@ Rectangle {
         visible: panel.toolbarState === "playing"
         color: "white"
         font.pixelSize: 12
-        text: qsTr("%1 / %2").arg(slider.playPosition || "00:00").arg(duration || qsTr("<1min"))
+        // The viewer counts its seconds all through a meeting; a text changed while hidden still
+        // has the whole view drawn again, each second.
+        text: visible ? qsTr("%1 / %2").arg(slider.playPosition || "00:00").arg(duration || qsTr("<1min")) : ""
     }
 }

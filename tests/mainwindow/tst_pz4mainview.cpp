@@ -24,10 +24,13 @@
 #include "tests/mainwindow/pz4suite.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QtTest>
+
+#include <atomic>
 
 struct Pz4TestAccess
 {
@@ -51,6 +54,7 @@ private slots:
     void miniToolbarKeepsItsPlace();
     void windowReachesTheViewObjects();
     void playbackBarFollowsThePlayback();
+    void idleViewDrawsNothingWhileTheViewerCounts();
     void statusLineShowsTheWindowsStatus();
     void annotateButtonFollowsTheToolBar();
     void undockedPanelComesBackWhereItWasPut();
@@ -340,6 +344,40 @@ void TestPz4MainView::playbackBarFollowsThePlayback()
     QVERIFY(!times->property("visible").toBool());
     QVERIFY(!qobject_cast<QQuickItem*>(slider)->isVisible());
     QCOMPARE(play->property("label").toString(), QStringLiteral("Play"));
+}
+
+// The viewer counts the seconds of every meeting for a recording's playback bar, which shows only
+// while a recording plays: with the bar hidden the view draws no frame for them. (Each frame of the
+// whole view cost an idle client in a meeting several per cent of a processor.) A change the user
+// sees is still drawn.
+void TestPz4MainView::idleViewDrawsNothingWhileTheViewerCounts()
+{
+    PanoptixClient* client = PanoptixClient::Instance();
+    auto* viewer = client ? qobject_cast<KX::KxViewer*>(client->Viewer()) : nullptr;
+    auto* view = qobject_cast<QQuickWidget*>(m_window->centralWidget());
+    QObject* info = Find("sessionInfo");
+    QVERIFY(viewer && view && info);
+    QVERIFY(!Find("recordingsPanel")->property("visible").toBool());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    std::atomic<int> frames{0};
+    connect(view->quickWindow(), &QQuickWindow::afterRendering, this, [&frames] { ++frames; }, Qt::DirectConnection);
+    // Idle once a while goes by without a frame.
+    constexpr int kQuietMs = 300;
+    for (int tries = 0; tries < 30; ++tries) {
+        frames = 0;
+        QTest::qWait(kQuietMs);
+        if (frames == 0)
+            break;
+    }
+    QCOMPARE(int(frames), 0);
+    for (int second = 1; second <= 3; ++second) {
+        emit viewer->SignalPlayPositionChanged(KX::KxViewer::TimeText(second));
+        QTest::qWait(kQuietMs / 3);
+    }
+    QCOMPARE(int(frames), 0);
+    info->setProperty("text", QStringLiteral("Meeting: Counting"));
+    QTRY_VERIFY(frames > 0);
 }
 
 // The status bar the window keeps its time line in is the one the view shows, in the row of the

@@ -7,6 +7,7 @@
 #include "voip/ui/incomingdialog.h"
 
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -21,22 +22,6 @@ struct Pz4TestAccess
 };
 
 namespace {
-
-// Runs `act` on the next menu that pops up.
-void whenMenuShown(std::function<void(QMenu*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(menu);
-    });
-    timer->start();
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "panels/participantmenu.h"
 #include "tests/dialogs/boxcollector.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -164,16 +165,10 @@ QPoint TestParticipantMenu::RowPoint(const QString& name, int x)
 void TestParticipantMenu::OnMenu(const QString& name, const std::function<void(QMenu*)>& act)
 {
     bool done = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
+    KxTest::whenMenuShown([&](QMenu* menu) {
         act(menu);
         done = true;
     });
-    poll.start(10);
     const QPoint at = RowPoint(name);
     QTest::mousePress(m_view->viewport(), Qt::RightButton, {}, at);
     QTest::mouseRelease(m_view->viewport(), Qt::RightButton, {}, at);

@@ -7,30 +7,10 @@
 #include "qml/kxchattextbrowserwidget.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
-
-#include <QTimer>
+#include "tests/support/popupmenu.h"
 
 using namespace KX;
 using namespace QmlTest;
-
-namespace {
-
-// Runs `act` on the pop-up menu that the next modal call opens, once it is open.
-void OnNextPopup(std::function<void(QMenu*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            timer->deleteLater();
-            timer->stop();
-            act(menu);
-        }
-    });
-    timer->start();
-}
-
-} // namespace
 
 class TestChatProxies : public QObject
 {
@@ -128,7 +108,7 @@ void TestChatProxies::recipientListWhileUndocked()
     QStringList entries;
     int width = 0;
     QPoint at;
-    OnNextPopup([&](QMenu* menu) {
+    KxTest::whenMenuShown([&](QMenu* menu) {
         for (QAction* a : menu->actions())
             entries << a->text();
         width = menu->width();
@@ -214,7 +194,7 @@ void TestChatProxies::inputMenuWithoutControlCharacters()
     // A right click shows that menu, not the field's own.
     auto* field = qobject_cast<QTextEdit*>(input->widget());
     QStringList shown;
-    OnNextPopup([&](QMenu* open) {
+    KxTest::whenMenuShown([&](QMenu* open) {
         for (QAction* a : open->actions())
             shown << a->text();
         open->close();

@@ -12,6 +12,7 @@
 #include "tests/qml/openboxdisplay.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QScreen>
 
@@ -182,7 +183,8 @@ private slots:
     void miniToolbarComesOnce();
     void normalAndMiniToolbar();
     void panelsUndockCascadeStackAndDockBack();
-    void panelOpensAboveTheMiniToolbar();
+    void panelOpensBesideTheMiniToolbar_data();
+    void panelOpensBesideTheMiniToolbar();
     void feedbackWindow();
     void cascade_data();
     void cascade();
@@ -328,17 +330,84 @@ void TestKxWindowManager::panelsUndockCascadeStackAndDockBack()
 
 // The mini toolbar's People button opens the list where its view puts it, partly over the bar: the
 // list is in front, not behind the bar that stays on top.
-void TestKxWindowManager::panelOpensAboveTheMiniToolbar()
+void TestKxWindowManager::panelOpensBesideTheMiniToolbar_data()
 {
-    m_wm->switchToMiniToolbarMode();
+    QTest::addColumn<int>("barFromFoot");   // the bar's distance from the screen's foot; 0: its first place
+    QTest::addColumn<QPoint>("savedPlace"); // where the panel was left, above the bar; null: never placed
+
+    QTest::newRow("first places") << 0 << QPoint();
+    QTest::newRow("left over the bar near the foot") << 120 << QPoint(40, -150);
+}
+
+// People from the mini toolbar opens beside the bar, on its screen, where its first place (a column
+// at the screen's left) or the place it was left at would cover the bar's buttons: every button
+// shows on screen as the bar draws it. Dragged over the bar later, the panel comes up in front of it.
+void TestKxWindowManager::panelOpensBesideTheMiniToolbar()
+{
+    QFETCH(int, barFromFoot);
+    QFETCH(QPoint, savedPlace);
     KxDeclarativeView* mini = m_wm->miniToolbarView();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Placed while hidden, the bar is framed where it was put.
+    if (barFromFoot)
+        m_wm->setMiniToolBarPos(0, screen.bottom() - barFromFoot);
+    m_wm->switchToMiniToolbarMode();
     QTRY_VERIFY(mini->isVisible());
-    m_wm->setMiniToolBarPos(0, 0);
-    m_wm->restoreParticipantView(0, 30, 0, 0);
-    m_wm->undockParticipantPanel();
+    // The window manager places and frames a window a moment after it is asked to: the bar is
+    // where the user sees it once its frame has stood still for a while.
+    const auto settled = [](QWidget* window) {
+        QRect last;
+        for (int still = 0, tries = 0; still < 5 && tries < 200; ++tries) {
+            QTest::qWait(20);
+            const QRect now = window->frameGeometry();
+            still = now == last && now != window->geometry() ? still + 1 : 0;
+            last = now;
+        }
+        return last;
+    };
+    const QPoint barAt = settled(mini).topLeft();
     KxDeclarativeView* people = m_wm->participantView();
+    if (savedPlace.isNull()) {
+        QQuickItem* button = mini->rootObject()->findChild<QQuickItem*>(QStringLiteral("participantsButton"));
+        QVERIFY(button);
+        QTest::mouseClick(mini, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    } else {
+        // As the bar's button does with a saved place.
+        m_wm->restoreParticipantView(savedPlace.x(), barAt.y() + savedPlace.y(), 220, 220);
+        m_wm->undockParticipantPanel();
+        m_wm->setParticipantPanelSize(220, 220);
+    }
     QTRY_VERIFY(people->isVisible());
-    // The click on the bar's button raised the bar and gave it the focus.
+    settled(people);
+    QVERIFY2(!people->frameGeometry().intersects(mini->frameGeometry()),
+                 qPrintable(QStringLiteral("panel %1,%2 %3x%4 over the bar at %5,%6")
+                                .arg(people->frameGeometry().x()).arg(people->frameGeometry().y())
+                                .arg(people->frameGeometry().width()).arg(people->frameGeometry().height())
+                                .arg(mini->frameGeometry().x()).arg(mini->frameGeometry().y())));
+    QVERIFY(screen.contains(people->frameGeometry()));
+    QCOMPARE(people->x(), savedPlace.isNull() ? 0 : savedPlace.x());
+    // The bar as the screen shows it is the bar as it draws itself.
+    const auto covered = [&] {
+        const QImage own = mini->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QRect at(mini->mapToGlobal(QPoint()), mini->size());
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        int differ = 0;
+        for (int y = 0; y < own.height() && y < shown.height(); ++y)
+            for (int x = 0; x < own.width() && x < shown.width(); ++x)
+                differ += own.pixel(x, y) != shown.pixel(x, y);
+        return differ;
+    };
+    QTRY_COMPARE(covered(), 0);
+    ScreenShot(QStringLiteral("windowmanager-people-beside-minitoolbar-%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    // The user drags the panel over the bar, then clicks the bar, which raises it and takes the focus.
+    const QPoint over(qMax(0, mini->x()) + 40, mini->y() + 10);
+    people->move(over);
+    QTRY_COMPARE(people->pos(), over);
     mini->raise();
     mini->activateWindow();
     QTRY_VERIFY(mini->isActiveWindow());
@@ -358,7 +427,6 @@ void TestKxWindowManager::panelOpensAboveTheMiniToolbar()
         return ground;
     };
     QTRY_COMPARE(barShows(), 0);
-    ScreenShot(QStringLiteral("windowmanager-people-over-minitoolbar.png"));
     m_wm->switchToNormalWindowMode();
     // Back in the window, the next undocked panel is an ordinary tool window again.
     m_wm->undockParticipantPanel();
@@ -614,16 +682,10 @@ void TestKxWindowManager::boardMenuOfAParticipantWithoutTheRight()
     KxStateEngine::SetInstance(&store);
     auto client = std::make_unique<PanoptixClient>(nullptr);
     QMenu* shown = nullptr;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
+    KxTest::whenMenuShown([&](QMenu* menu) {
         shown = menu;
         menu->close();
     });
-    poll.start(20);
     m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
     QVERIFY(shown);
     QAction* change = nullptr;

@@ -5,6 +5,7 @@
 #include "prefs/setup.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -110,16 +111,10 @@ QPoint TestRecordedTable::RowPoint(int row, int x) const
 void TestRecordedTable::OnMenu(const std::function<void()>& open, const std::function<void(QMenu*)>& act)
 {
     bool done = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll.stop();
+    KxTest::whenMenuShown([&](QMenu* menu) {
         act(menu);
         done = true;
     });
-    poll.start(10);
     open();
     QTRY_VERIFY(done);
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -316,14 +311,10 @@ void TestRecordedTable::gestures()
     const auto mouseButton = Qt::MouseButton(button);
 
     bool opened = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            opened = true;
-            popup->close();
-        }
+    KxTest::whenMenuShown([&](QMenu* menu) {
+        opened = true;
+        menu->close();
     });
-    poll.start(10);
     QTest::mousePress(m_table->viewport(), mouseButton, {}, at);
     if (heldMs)
         QTest::qWait(heldMs);

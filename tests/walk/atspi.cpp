@@ -241,7 +241,8 @@ bool Atspi::DoAction(const Node& node) const
                                                           QStringLiteral("org.a11y.atspi.Action"),
                                                           QStringLiteral("DoAction"));
     message.setArguments({0});
-    return m_bus->send(message);
+    m_lastAction = std::make_unique<QDBusPendingCall>(m_bus->asyncCall(message));
+    return !(m_lastAction->isFinished() && m_lastAction->isError());
 }
 
 Atspi::Node Atspi::Find(const Node& from, const QString& role, const QString& name, int depth) const

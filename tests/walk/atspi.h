@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QList>
 #include <QRect>
@@ -45,6 +46,9 @@ public:
     // Runs the node's first action (a menu entry's "Press") without waiting for it to finish: an
     // entry that opens a modal dialog answers only once the dialog is closed.
     bool DoAction(const Node& node) const;
+    // The client has not yet answered the last action: under a heavy load the press reaches it
+    // seconds after it was sent.
+    bool ActionPending() const { return m_lastAction && !m_lastAction->isFinished(); }
 
     // The node that last took the focus since ClearFocus(), as the client announces it to screen
     // readers; a null node while none did. A popup menu is in no tree a reader walks: it finds
@@ -72,6 +76,7 @@ private:
     Node m_focused;
     std::unique_ptr<QDBusConnection> m_session;
     std::unique_ptr<QDBusConnection> m_bus;
+    mutable std::unique_ptr<QDBusPendingCall> m_lastAction;
     QString m_sessionName;
     QString m_busName;
     QString m_service;

@@ -25,6 +25,10 @@ constexpr int kSilentMs = 2500;
 // main thread has used no processor time for kIdleMs: it is no longer working on the entry.
 constexpr int kQuietMs = 800;
 constexpr int kIdleMs = 400;
+// Any other entry that has shown nothing in kSilentMs is waited for while the client is still at
+// work or has not yet taken the press (under a heavy load a change the client makes at once is
+// drawn seconds later), up to this.
+constexpr int kLateMs = 15000;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
@@ -76,6 +80,16 @@ qint64 MainThreadTicks(qint64 pid)
     if (fields.size() <= kUtime + 1)
         return -1;
     return fields.at(kUtime).toLongLong() + fields.at(kUtime + 1).toLongLong();
+}
+
+// The process's main thread runs or waits for a processor: it has work in hand.
+bool MainThreadRuns(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = file.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "R";
 }
 
 QImage GrabWindow(quint64 window)
@@ -409,18 +423,20 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     QElapsedTimer clock;
     clock.start();
     // An entry listed as showing nothing may be found so sooner, once the client has stopped
-    // working; any other keeps the whole wait, so an effect that comes late is not missed.
+    // working; any other keeps the whole wait, and longer while the client works, so an effect that
+    // comes late is not missed.
     QElapsedTimer idle;
     idle.start();
     qint64 ticks = MainThreadTicks(pid);
-    while (clock.elapsed() < kSilentMs && Alive(pid)) {
-        if (!listed.isEmpty()) {
-            const qint64 nowTicks = MainThreadTicks(pid);
-            if (nowTicks != ticks || nowTicks < 0)
-                idle.restart();
-            ticks = nowTicks;
-        }
-        if (!listed.isEmpty() && clock.elapsed() >= kQuietMs && idle.elapsed() >= kIdleMs)
+    while (Alive(pid)) {
+        const qint64 nowTicks = MainThreadTicks(pid);
+        if (nowTicks != ticks || nowTicks < 0 || (listed.isEmpty() && (MainThreadRuns(pid) || m_atspi.ActionPending())))
+            idle.restart();
+        ticks = nowTicks;
+        const qint64 waited = clock.elapsed();
+        if (!listed.isEmpty() && waited >= kQuietMs && idle.elapsed() >= kIdleMs)
+            break;
+        if (waited >= kSilentMs && (!listed.isEmpty() || idle.elapsed() >= kIdleMs || waited >= kLateMs))
             break;
         const QList<quint64> now = Windows();
         opened = Without(now, before);
