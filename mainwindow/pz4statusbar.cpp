@@ -4,6 +4,7 @@
 #include "mainwindow/pz4.h"
 
 #include "panels/chatdockwidget.h"
+#include "session/panoptixclient.h"
 #include "sessions/dialogrecord.h"
 #include "voip/pzphone.h"
 
@@ -48,6 +49,10 @@ void pz4::SlotShowTime()
         return;
     }
     const QString duration = QTime(0, 0).addMSecs(callDurationMs).toString(QStringLiteral("hh:mm:ss"));
+    // The presenter's panels at the top of each screen show the duration, not the clock they
+    // were made with.
+    if (client)
+        client->SetPresenterPanelsText(QStringLiteral("Duration: %1 (%2)").arg(duration, client->AccessCode()));
     if (callDurationMs % kDurationCycleMs < kDurationShownMs)
         ui.statusBar->showMessage(tr("%1  %2", "call duration ; call info").arg(duration, text), 0);
     else

@@ -26,6 +26,7 @@ const QPoint kParticipantRows[] = {{50, 103}, {50, 117}};
 constexpr int kCopyMs = 2000;
 // The product's own boxes carry its name alone.
 const QString kBox = QStringLiteral("PZ5");
+constexpr int kSecondBoxMs = 3000;
 
 } // namespace
 
@@ -129,6 +130,16 @@ void TestJourneyLost::dataServerGoes()
         QCOMPARE(text.contains(line), client == &guest);
         if (client == &guest)
             QVERIFY2(text.contains(QStringLiteral("These chat lines were not delivered:")), qPrintable(text));
+    }
+    // One loss, one notice: the call's end and the data link's failure are the same news. A second
+    // box would come within the moment the first one's events take.
+    for (JourneyClient* client : {&host, &guest}) {
+        const auto boxes = [client] {
+            const QStringList titles = client->WindowTitles();
+            return titles.count(kLostTitle) + titles.count(kBox);
+        };
+        (void)WaitUntil([&boxes] { return boxes() > 1; }, kSecondBoxMs);
+        QVERIFY2(boxes() == 1, qPrintable(client->Name() + QStringLiteral(" shows: ") + client->WindowTitles().join('|')));
     }
     for (JourneyClient* client : {&host, &guest})
         QVERIFY2(client->PressKeysIn(kLostTitle, {QStringLiteral("Return")}, &why), qPrintable(why));

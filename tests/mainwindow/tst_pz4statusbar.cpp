@@ -2,6 +2,7 @@
 // an X server of the suite's own), the recording announcements and the presenter's preview.
 #include "tests/mainwindow/pz4bed.h"
 
+#include "engine/share/presentationoptionswidget.h"
 #include "sessions/dialogrecord.h"
 
 #include "tests/support/isolatedhome.h"
@@ -22,6 +23,7 @@ using namespace KxTest;
 struct Pz4TestAccess
 {
     static void SetInCall(pz4* window, bool inCall) { window->inCall = inCall; }
+    static bool InCall(const pz4* window) { return window->inCall; }
     static QTimer& DurationTimer(pz4* window) { return window->clockTimer; }
     static void SetStatusText(pz4* window, const QString& text) { window->SetStatusText(text); }
     static void SetWhiteboard(pz4* window, QObject* board) { window->whiteboard = board; }
@@ -89,6 +91,7 @@ private slots:
     void timeLine_data();
     void timeLine();
     void onlyTheDurationTimerCounts();
+    void presenterPanelsShowTheDuration();
     void temporaryMessageGivesWayAfterThreeSeconds();
     void idleOnceAndBackOnce();
     void idleCheckOff();
@@ -162,6 +165,31 @@ void TestPz4StatusBar::onlyTheDurationTimerCounts()
     QTRY_VERIFY(bed.window->CallDurationMs() >= 2100);
     duration.stop();
     QCOMPARE(bed.window->CallDurationMs() % 50, 0);
+    Pz4TestAccess::SetInCall(bed.window, false);
+}
+
+// A presenter's panels at the top of the screens start with the clock and then show the call's
+// duration and access code on every tick, also while the status bar shows the clock.
+void TestPz4StatusBar::presenterPanelsShowTheDuration()
+{
+    BoxCollector boxes;
+    Pz4Bed bed;
+    bed.window->SetClock(fixedNow);
+    // The call to the meeting 123456789 is under way; the window counts its duration.
+    bed.client()->SlotCallNow(QStringLiteral("123456789"), false);
+    Pz4TestAccess::SetInCall(bed.window, true);
+    bed.client()->QEventMyStatusPresenter(true, true, false);
+    const QList<PanoptixClient::PresenterPanel>& panels = bed.client()->PresenterPanels();
+    QVERIFY(!panels.isEmpty());
+    QVERIFY(panels.first()->text.startsWith(QStringLiteral("Current Time: ")));
+    for (const int durationMs : {65000, 68500}) {
+        bed.window->SetCallDurationMs(durationMs);
+        bed.window->SlotShowTime();
+        for (const PanoptixClient::PresenterPanel& panel : panels)
+            QCOMPARE(panel->text, QStringLiteral("Duration: 00:01:0%1 (123456789)").arg(durationMs / 1000 % 10));
+    }
+    QCOMPARE(shown(bed).left(7), QStringLiteral("02:05PM"));
+    bed.client()->QEventMyStatusPresenter(false, false, false);
     Pz4TestAccess::SetInCall(bed.window, false);
 }
 
