@@ -17,14 +17,14 @@ void PanoptixClient::DeletePresenterPanels()
         delete panel.data();
 }
 
-// The panels go where the capture engine sees the screens, so each sits on a shared screen: at
-// its left edge, centred vertically.
+// The panels go where the capture engine sees the screens, so each sits on a shared screen: a tab
+// hanging from its top edge, centred horizontally, which shrinks to a strip along that edge.
 void PanoptixClient::CreatePresenterPanels()
 {
     for (int screen = 0; screen < KX::ShareScreens::Count(); ++screen) {
         auto* panel = new KX::PresentationOptionsWidget(pParentWidget);
         const QRect area = KX::ShareScreens::Geometry(screen);
-        panel->move(area.left(), (area.top() + area.bottom()) / 2 - panel->height() / 2);
+        panel->move((area.left() + area.right()) / 2 - panel->width() / 2, area.top());
         panel->raise();
         panel->show();
         connect(panel, &KX::PresentationOptionsWidget::SignalShowSharingOptions, this,

@@ -81,6 +81,19 @@ QString stateNames(QWidget* window)
            + QStringLiteral(" flags %1 visible %2").arg(int(window->windowFlags()), 0, 16).arg(window->isVisible());
 }
 
+// Where the X server has a window's top left corner on the root window: what the user sees, after
+// the window manager has placed it.
+QPoint placedOnRoot(QWidget* window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    const auto cookie = xcb_translate_coordinates(connection, id, QX11Info::appRootWindow(), 0, 0);
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
+    const QPoint place = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    free(reply);
+    return place;
+}
+
 void screenshot(const QString& name)
 {
     if (!qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
@@ -116,6 +129,7 @@ private slots:
     void tabbedDocksTakeTurns_data();
     void tabbedDocksTakeTurns();
     void loginWindowComesBackWhereItWasLeft();
+    void presenterPanelHangsFromTheTopOfTheScreen();
     void cleanup();
     void cleanupTestCase() { m_dockBed.reset(); }
 
@@ -387,6 +401,34 @@ void TestPz4Placement::loginWindowComesBackWhereItWasLeft()
             remembered = stored;
         QCOMPARE(stored, remembered);
     }
+}
+
+// While the user presents, the options panel hangs from the top edge of the screen, centred on it,
+// where the window manager maps it.
+void TestPz4Placement::presenterPanelHangsFromTheTopOfTheScreen()
+{
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+
+    bed.client()->QEventMyStatusPresenter(true, true, false);
+    const QList<PanoptixClient::PresenterPanel>& panels = bed.client()->PresenterPanels();
+    QCOMPARE(panels.size(), 1);
+    QWidget* panel = panels.first();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QCOMPARE(panel->size(), QSize(262, 49));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint top((screen.left() + screen.right()) / 2 - panel->width() / 2, screen.top());
+    QTRY_COMPARE(placedOnRoot(panel), top);
+    // The window manager keeps it there: it has not moved a moment later.
+    QTest::qWait(200);
+    QCOMPARE(placedOnRoot(panel), top);
+    screenshot(QStringLiteral("pz4-presenter-panel.png"));
+    bed.client()->QEventMyStatusPresenter(false, false, false);
+    QVERIFY(bed.client()->PresenterPanels().isEmpty());
 }
 
 int main(int argc, char** argv)

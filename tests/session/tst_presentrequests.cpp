@@ -306,9 +306,10 @@ void TestPresentRequests::panelsFollowPresenting()
     QCOMPARE(status.count(), 1);
     const auto panels = m_client->PresenterPanels();
     QCOMPARE(panels.size(), 2);
-    const int height = panels.at(0)->height();
-    QCOMPARE(panels.at(0)->pos(), QPoint(0, 479 / 2 - height / 2));
-    QCOMPARE(panels.at(1)->pos(), QPoint(640, 479 / 2 - height / 2));
+    // Each hangs from the top edge of its screen, centred on it.
+    const int width = panels.at(0)->width();
+    QCOMPARE(panels.at(0)->pos(), QPoint(639 / 2 - width / 2, 0));
+    QCOMPARE(panels.at(1)->pos(), QPoint((640 + 1279) / 2 - width / 2, 0));
     QVERIFY(panels.at(0)->isVisible() && panels.at(1)->isVisible());
     QVERIFY(panels.at(0)->isWindow());
 
