@@ -236,8 +236,10 @@ void pz4::SlotPXDisconnected()
     autoShareOffered = false;
     announcedPresenters.clear();
     // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
-    // window.
+    // window, whether the windows were hidden or the share had put the mini toolbar in their place.
     HideMiniToolbar(false);
+    if (KX::KxWindowManager* manager = WindowManagerEnd(); manager && manager->isMiniToolbarMode())
+        manager->switchToNormalWindowMode();
     // A call offered by the far end outlives the session; the session's own state does not.
     const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
     if (voiceUp && phone && !phone->IsIncomingCall())
