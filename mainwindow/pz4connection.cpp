@@ -240,6 +240,10 @@ void pz4::SlotPXDisconnected()
     HideMiniToolbar(false);
     if (KX::KxWindowManager* manager = WindowManagerEnd(); manager && manager->isMiniToolbarMode())
         manager->switchToNormalWindowMode();
+    // The window just shown again goes over what was shown while it was away: the notice of the loss
+    // stays in front of it.
+    if (meetingLostNotice)
+        meetingLostNotice->raise();
     // A call offered by the far end outlives the session; the session's own state does not.
     const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
     if (voiceUp && phone && !phone->IsIncomingCall())
