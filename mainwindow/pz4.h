@@ -437,6 +437,7 @@ private:
     // the user closes it.
     QMessageBox* ShowPassingNotice(const QString& title, const QString& text);
     QPointer<QMessageBox> notAnsweringNotice;
+    QPointer<QMessageBox> meetingLostNotice;
     // The local snapshot window and its refresh box, made by the snapshot action when it exists.
     QPointer<QWidget> localSnapshotWindow;
     QPointer<QAbstractButton> localSnapshotRefresh;

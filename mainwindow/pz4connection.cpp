@@ -236,8 +236,14 @@ void pz4::SlotPXDisconnected()
     autoShareOffered = false;
     announcedPresenters.clear();
     // A presenter whose call ended has nothing left to present: the mini toolbar gives way to the
-    // window.
+    // window, whether the windows were hidden or the share had put the mini toolbar in their place.
     HideMiniToolbar(false);
+    if (KX::KxWindowManager* manager = WindowManagerEnd(); manager && manager->isMiniToolbarMode())
+        manager->switchToNormalWindowMode();
+    // The window just shown again goes over what was shown while it was away: the notice of the loss
+    // stays in front of it.
+    if (meetingLostNotice)
+        meetingLostNotice->raise();
     // A call offered by the far end outlives the session; the session's own state does not.
     const bool voiceUp = (client && client->PrefVoice()) || (phone && phone->IsCallActive(-1));
     if (voiceUp && phone && !phone->IsIncomingCall())

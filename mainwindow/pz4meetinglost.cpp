@@ -31,7 +31,7 @@ void pz4::SlotPXMeetingLost(const QString& accessCode, qint64 heardAt)
         for (const QString& line : unsent)
             text += QStringLiteral("\n    ") + line;
     }
-    ShowPassingNotice(tr("Meeting Lost"), text);
+    meetingLostNotice = ShowPassingNotice(tr("Meeting Lost"), text);
 }
 
 void pz4::SlotPXMeetingAnswering(bool answering)

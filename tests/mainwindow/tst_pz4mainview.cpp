@@ -23,6 +23,7 @@
 #include "tests/support/loopbackports.h"
 #include "tests/mainwindow/pz4suite.h"
 
+#include <QMessageBox>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -52,6 +53,7 @@ private slots:
     void addNewRoomOpensTheRoomDialog();
     void lockButtonTipFollowsTheLock();
     void miniToolbarKeepsItsPlace();
+    void lostMeetingBringsTheWindowBack();
     void windowReachesTheViewObjects();
     void playbackBarFollowsThePlayback();
     void idleViewDrawsNothingWhileTheViewerCounts();
@@ -253,6 +255,48 @@ void TestPz4MainView::miniToolbarKeepsItsPlace()
     manager->switchToMiniToolbarMode();
     QTRY_COMPARE(QPoint(manager->miniToolBarX(), manager->miniToolBarY()), QPoint(420, 260));
     manager->switchToNormalWindowMode();
+}
+
+// A presenter whose meeting is lost is left with neither the share nor its mini toolbar: the main
+// window comes back, with the notice of the loss over it.
+void TestPz4MainView::lostMeetingBringsTheWindowBack()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(Find("windowManager"));
+    PanoptixClient* client = PanoptixClient::Instance();
+    QVERIFY(manager && client);
+    // What the start of a share does to the windows.
+    manager->switchToMiniToolbarMode();
+    QWidget* bar = manager->miniToolbarView();
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(!m_window->isVisible());
+
+    emit client->SignalMeetingLost(QStringLiteral("781197680"), 0);
+    emit client->SignalDisconnected();
+    // A signed-in host keeps the main window out of a meeting too. Set only now: the window's own
+    // account check answers at a time of its own and would undo it.
+    Pz4TestAccess::SetSignedIn(m_window, true);
+    const auto notice = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()
+                && widget->windowTitle() == QLatin1String("Meeting Lost"))
+                return widget;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(notice());
+    QTRY_VERIFY(m_window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(!bar->isVisible());
+    QVERIFY(manager->isNormalWindowMode());
+    if (const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/mainview-presenter-lost.png"));
+    }
+    notice()->close();
+    Pz4TestAccess::SetSignedIn(m_window, false);
 }
 
 // The window's calls into the view's objects arrive: a join in progress shows on the join button,
