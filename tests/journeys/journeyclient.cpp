@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -490,6 +491,29 @@ QString JourneyClient::LogText() const
     while (QGuiApplication::clipboard()->text().isEmpty() && clock.elapsed() < kPopupMs)
         QTest::qWait(kPollMs);
     return m_name + QStringLiteral("'s log:\n") + QGuiApplication::clipboard()->text();
+}
+
+QImage TestPattern(const QColor& field, const QString& text)
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(QColor(250, 250, 250));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 120, 80, field);
+    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
+    for (int x = 0; x < image.width(); x += 3)
+        painter.fillRect(x, 120, 1, 30, Qt::black);
+    painter.setPen(QColor(10, 120, 30));
+    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, text);
+    return image;
+}
+
+quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (!before.contains(window))
+            return window;
+    }
+    return 0;
 }
 
 QList<QRect> ActionBarButtons(const QImage& shown)

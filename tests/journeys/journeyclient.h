@@ -102,6 +102,11 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
 // Where the main window `shown` has the buttons of its action bar, left to right; the voice
 // controls at the bar's right end, apart from the row, are not among them.
 QList<QRect> ActionBarButtons(const QImage& shown);
+// A picture a presenter's screen shows for a viewer to find pixel for pixel (240 x 160): flat fields
+// in `field` and blue, hairlines and `text`, what a lossy coder would smear.
+QImage TestPattern(const QColor& field, const QString& text = QString());
+// A window of `client` that is not among `before`; 0 when none.
+quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before);
 // Whether most of the face of `button` in `shown` has the lit colour of a button that is on; the
 // label and the rounded corners do not.
 bool ButtonLit(const QImage& shown, const QRect& button);

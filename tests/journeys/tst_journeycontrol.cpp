@@ -25,28 +25,6 @@ const QSize kViewerSize(960, 800);
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
 
-// A picture with flat fields and hairlines that the guest's viewer shows pixel for pixel.
-QImage Pattern()
-{
-    QImage image(kPatternAt.size(), QImage::Format_RGB32);
-    image.fill(QColor(250, 250, 250));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, 120, 80, QColor(30, 160, 90));
-    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
-    for (int x = 0; x < image.width(); x += 3)
-        painter.fillRect(x, 120, 1, 30, Qt::black);
-    return image;
-}
-
-quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
-{
-    for (quint64 window : client.VisibleWindows()) {
-        if (!before.contains(window))
-            return window;
-    }
-    return 0;
-}
-
 QImage Shown(quint64 window)
 {
     Xdotool({QStringLiteral("windowraise"), QString::number(window)});
@@ -98,7 +76,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
 {
     QLabel picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = Pattern();
+    const QImage image = TestPattern(QColor(30, 160, 90));
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();

@@ -22,30 +22,6 @@ const QSize kViewerSize(960, 800);
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
 
-QImage Pattern()
-{
-    QImage image(kPatternAt.size(), QImage::Format_RGB32);
-    image.fill(QColor(250, 250, 250));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, 120, 80, QColor(160, 40, 170));
-    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
-    for (int x = 0; x < image.width(); x += 3)
-        painter.fillRect(x, 120, 1, 30, Qt::black);
-    painter.setPen(QColor(10, 120, 30));
-    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, QStringLiteral("Gina's"));
-    return image;
-}
-
-// A window of `client` that is not among `before`; 0 when none.
-quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
-{
-    for (quint64 window : client.VisibleWindows()) {
-        if (!before.contains(window))
-            return window;
-    }
-    return 0;
-}
-
 void SaveScreen(const QString& name, const QImage& screen)
 {
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
@@ -71,7 +47,7 @@ void TestJourneyGuestShare::hostWatchesTheGuestsShare()
 {
     QLabel picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = Pattern();
+    const QImage image = TestPattern(QColor(160, 40, 170), QStringLiteral("Gina's"));
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();

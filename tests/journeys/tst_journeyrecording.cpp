@@ -25,20 +25,6 @@ const QPoint kStopShareButton(150, 43);
 // The main window's presentation area, where a played recording shows at one to one.
 const QRect kPresentationArea(250, 90, 770, 620);
 
-QImage Pattern()
-{
-    QImage image(kPatternAt.size(), QImage::Format_RGB32);
-    image.fill(QColor(250, 250, 250));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, 120, 80, QColor(140, 40, 160));
-    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
-    for (int x = 0; x < image.width(); x += 3)
-        painter.fillRect(x, 120, 1, 30, Qt::black);
-    painter.setPen(QColor(10, 120, 30));
-    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, QStringLiteral("Recorded"));
-    return image;
-}
-
 void SaveScreen(const QString& name, const QImage& image)
 {
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
@@ -167,7 +153,7 @@ void TestJourneyRecording::recordAndPlayBack()
 {
     QLabel picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = Pattern();
+    const QImage image = TestPattern(QColor(140, 40, 160), QStringLiteral("Recorded"));
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();

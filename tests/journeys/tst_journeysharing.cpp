@@ -26,21 +26,6 @@ const QSize kViewerSize(960, 800);
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
 
-// Flat fields, hairlines and text: what a lossy coder would smear.
-QImage Pattern(const QColor& field, const QString& text)
-{
-    QImage image(kPatternAt.size(), QImage::Format_RGB32);
-    image.fill(QColor(250, 250, 250));
-    QPainter painter(&image);
-    painter.fillRect(0, 0, 120, 80, field);
-    painter.fillRect(120, 80, 120, 80, QColor(20, 90, 200));
-    for (int x = 0; x < image.width(); x += 3)
-        painter.fillRect(x, 120, 1, 30, Qt::black);
-    painter.setPen(QColor(10, 120, 30));
-    painter.drawText(QRect(130, 10, 100, 60), Qt::AlignCenter, text);
-    return image;
-}
-
 // The screen as the host shares it, and the guest's viewer cut from it, as the row's screenshots.
 void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
 {
@@ -50,16 +35,6 @@ void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
     QDir().mkpath(folder);
     screen.save(QStringLiteral("%1/journey-%2-host.png").arg(folder, row));
     screen.copy(viewer).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, row));
-}
-
-// A window of `client` that is not among `before`; 0 when none.
-quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
-{
-    for (quint64 window : client.VisibleWindows()) {
-        if (!before.contains(window))
-            return window;
-    }
-    return 0;
 }
 
 // `window` raised, as the screen shows it.
@@ -258,7 +233,7 @@ void TestJourneySharing::shareScreen()
     QLabel picture;
     m_picture = &picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage first = Pattern(QColor(200, 30, 40), QStringLiteral("Lossless"));
+    const QImage first = TestPattern(QColor(200, 30, 40), QStringLiteral("Lossless"));
     picture.setPixmap(QPixmap::fromImage(first));
     picture.setGeometry(kPatternAt);
     picture.show();
@@ -268,7 +243,7 @@ void TestJourneySharing::shareScreen()
     QVERIFY2(StartSharing(&why), qPrintable(why));
     QVERIFY2(!WaitShown(first, kShownMs).isNull(), "the guest's view never showed the host's screen");
 
-    const QImage second = Pattern(QColor(230, 160, 20), QStringLiteral("Changed"));
+    const QImage second = TestPattern(QColor(230, 160, 20), QStringLiteral("Changed"));
     picture.setPixmap(QPixmap::fromImage(second));
     qint64 took = 0;
     const QPoint shown = WaitShown(second, kShownMs, &took);
@@ -283,7 +258,7 @@ void TestJourneySharing::shareRegion()
     QLabel picture;
     m_picture = &picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = Pattern(QColor(40, 160, 60), QStringLiteral("Region"));
+    const QImage image = TestPattern(QColor(40, 160, 60), QStringLiteral("Region"));
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();
@@ -303,7 +278,7 @@ void TestJourneySharing::giveControl()
     QLabel picture;
     m_picture = &picture;
     picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = Pattern(QColor(200, 30, 40), QStringLiteral("Control"));
+    const QImage image = TestPattern(QColor(200, 30, 40), QStringLiteral("Control"));
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();
