@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QtGlobal>
 
@@ -11,5 +12,9 @@ namespace Platform {
 bool setDockStrut(quintptr window, int edge, const QRect& bar, const QRect& desktop);
 // Gives the space back and makes the window a normal one again.
 bool clearDockStrut(quintptr window);
+
+// The frame the window manager drew around the window (_NET_FRAME_EXTENTS); false, and `frame`
+// untouched, while it has drawn none or says nothing of it.
+bool frameExtents(quintptr window, QMargins* frame);
 
 } // namespace Platform

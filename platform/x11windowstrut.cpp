@@ -82,4 +82,23 @@ bool clearDockStrut(quintptr window)
     return true;
 }
 
+bool frameExtents(quintptr window, QMargins* frame)
+{
+    if (!QX11Info::isPlatformX11() || !window)
+        return false;
+    xcb_connection_t* connection = QX11Info::connection();
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, xcb_window_t(window), atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    const bool known = reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32
+                       && xcb_get_property_value_length(reply) == 4 * 4;
+    if (known) {
+        // left, right, top, bottom
+        const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        *frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    free(reply);
+    return known;
+}
+
 } // namespace Platform

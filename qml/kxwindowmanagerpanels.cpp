@@ -2,6 +2,8 @@
 // the mini toolbar, and the feedback window.
 #include "qml/kxwindowmanager.h"
 
+#include "core/desktop/windowframe.h"
+
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxproxyitem.h"
 #include "qml/kxqmlhost.h"
@@ -314,7 +316,7 @@ namespace {
 
 QMargins frameMargins(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = windowFrame(window);
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                     frame.bottom() - inner.bottom());
@@ -368,10 +370,9 @@ void KxWindowManager::keepPanelOffMiniToolbar(KxDeclarativeView* view)
     if (!view || !m_miniToolbarView || !m_miniToolbarView->isVisible())
         return;
     // A panel shown for the first time has no frame yet; the window manager gives it one like the bar's.
-    const QMargins margins = view->frameGeometry() != view->geometry() ? frameMargins(view)
-                                                                       : frameMargins(m_miniToolbarView);
+    const QMargins margins = windowFrame(view) != view->geometry() ? frameMargins(view) : frameMargins(m_miniToolbarView);
     const QRect panel(view->pos(), view->size().grownBy(margins));
-    const QRect bar = m_miniToolbarView->frameGeometry();
+    const QRect bar = windowFrame(m_miniToolbarView);
     if (!panel.intersects(bar))
         return;
     const QScreen* screen = m_miniToolbarView->screen() ? m_miniToolbarView->screen() : QGuiApplication::primaryScreen();
@@ -428,7 +429,7 @@ void KxWindowManager::dockPanelsOnMiniToolBar()
     int frames[3];
     for (int i = 0; i < 3; ++i) {
         heights[i] = chain[i]->height();
-        frames[i] = chain[i]->frameGeometry().height() - chain[i]->height();
+        frames[i] = windowFrame(chain[i]).height() - chain[i]->height();
     }
     const auto fitsAbove = [&] {
         int top = m_miniToolbarView->y();

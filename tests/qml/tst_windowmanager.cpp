@@ -1,6 +1,7 @@
 // The window manager under a real window manager (openbox on an Xvfb of the suite's own): normal
 // and mini-toolbar modes, the undocked panels and the feedback window, their placement, cascading
 // and stacking on the mini toolbar, docking back, and the coalesced whiteboard notifications.
+#include "core/desktop/windowframe.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxsessionlist.h"
 #include "qml/kxsessionoptions.h"
@@ -359,7 +360,7 @@ void TestKxWindowManager::panelOpensBesideTheMiniToolbar()
         QRect last;
         for (int still = 0, tries = 0; still < 5 && tries < 200; ++tries) {
             QTest::qWait(20);
-            const QRect now = window->frameGeometry();
+            const QRect now = windowFrame(window);
             still = now == last && now != window->geometry() ? still + 1 : 0;
             last = now;
         }
@@ -380,13 +381,16 @@ void TestKxWindowManager::panelOpensBesideTheMiniToolbar()
     }
     QTRY_VERIFY(people->isVisible());
     settled(people);
-    QVERIFY2(!people->frameGeometry().intersects(mini->frameGeometry()),
-                 qPrintable(QStringLiteral("panel %1,%2 %3x%4 over the bar at %5,%6")
-                                .arg(people->frameGeometry().x()).arg(people->frameGeometry().y())
-                                .arg(people->frameGeometry().width()).arg(people->frameGeometry().height())
-                                .arg(mini->frameGeometry().x()).arg(mini->frameGeometry().y())));
-    QVERIFY(screen.contains(people->frameGeometry()));
-    QCOMPARE(people->x(), savedPlace.isNull() ? 0 : savedPlace.x());
+    // Frames as the window manager drew them: Qt's own reading of a frame can be stale.
+    const QRect panelFrame = windowFrame(people);
+    const QRect barFrame = windowFrame(mini);
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString where = QStringLiteral("panel %1, bar %2, screen %3").arg(text(panelFrame), text(barFrame), text(screen));
+    QVERIFY2(!panelFrame.intersects(barFrame), qPrintable(where));
+    QVERIFY2(screen.contains(panelFrame), qPrintable(where));
+    QCOMPARE(panelFrame.x(), savedPlace.isNull() ? 0 : savedPlace.x());
     // The bar as the screen shows it is the bar as it draws itself.
     const auto covered = [&] {
         const QImage own = mini->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
@@ -413,7 +417,7 @@ void TestKxWindowManager::panelOpensBesideTheMiniToolbar()
     QTRY_VERIFY(mini->isActiveWindow());
     // The bar's dark ground, where the list covers the bar: none of it shows once the list is on top.
     const auto barShows = [&] {
-        const QRect overlap = people->frameGeometry() & mini->frameGeometry();
+        const QRect overlap = windowFrame(people) & windowFrame(mini);
         if (overlap.isEmpty())
             return -1;
         const QImage shown = QGuiApplication::primaryScreen()
@@ -571,9 +575,9 @@ void TestKxWindowManager::stackingOnTheMiniToolbar()
         QTRY_COMPARE(v->width(), mini->width());
         QTRY_COMPARE(v->x(), mini->x());
         if (above)
-            QTRY_COMPARE(v->frameGeometry().bottom() + 1, anchor->frameGeometry().top());
+            QTRY_COMPARE(windowFrame(v).bottom() + 1, windowFrame(anchor).top());
         else
-            QTRY_COMPARE(v->frameGeometry().top(), anchor->frameGeometry().bottom() + 1);
+            QTRY_COMPARE(windowFrame(v).top(), windowFrame(anchor).bottom() + 1);
         anchor = v;
     }
     ScreenShot(QStringLiteral("windowmanager-stacked-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','))));
