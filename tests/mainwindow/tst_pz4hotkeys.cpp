@@ -41,6 +41,12 @@ constexpr int kActivationMs = 20000;
 
 } // namespace
 
+struct Pz4TestAccess
+{
+    // A change of the meeting's state reaches the views a moment later, and shows the windows.
+    static bool ConnectedChangePending(const pz4* window) { return window->connectedChangedTimer.isActive(); }
+};
+
 class TestPz4HotKeys : public QObject
 {
     Q_OBJECT
@@ -176,6 +182,9 @@ void TestPz4HotKeys::shiftF1AnswersThenLeaves()
     QTRY_VERIFY(m_bed->agent->hangUps > hangUps);
     m_bed->agent->callActive = false;
     emit m_bed->agent->SignalVoipDisconnected(5, false);
+    // The meeting the answer tried to join shows the windows again once its end reaches the views:
+    // on a busy machine that came in a later row, just after F1 had hidden the window there.
+    QTRY_VERIFY(!Pz4TestAccess::ConnectedChangePending(m_bed->window));
 }
 
 void TestPz4HotKeys::altF1OpensQuickAccess_data()
