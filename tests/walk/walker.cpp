@@ -256,12 +256,24 @@ QString Walker::Title(quint64 window)
     return title.trimmed();
 }
 
-void Walker::PutAwayBystanders() const
+bool Walker::PutAwayBystanders(QStringList* seen) const
 {
-    for (const JourneyClient* client : m_bystanders) {
-        for (quint64 window : XWindows::VisibleOf(client->ClientPid()))
-            Xdotool({QStringLiteral("windowminimize"), QString::number(window)});
+    const auto shown = [this] {
+        QList<quint64> windows;
+        for (const JourneyClient* client : m_bystanders)
+            windows << XWindows::VisibleOf(client->ClientPid());
+        return windows;
+    };
+    const QList<quint64> windows = shown();
+    for (quint64 window : windows) {
+        if (seen) {
+            const QString title = Title(window);
+            *seen << (title.isEmpty() ? QStringLiteral("(untitled)") : title);
+        }
+        Xdotool({QStringLiteral("windowminimize"), QString::number(window)});
     }
+    // Looked at before they are gone, they would still stand over the main window.
+    return !windows.isEmpty() && QTest::qWaitFor([&] { return shown().isEmpty(); }, kMenuMs);
 }
 
 void Walker::NeutralPointer()
@@ -420,6 +432,9 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     NeutralPointer();
     QList<quint64> opened;
     bool changed = false;
+    // What came up on a bystander's screen meanwhile: some entries show only there (control given
+    // to the guest tells the guest).
+    QStringList elsewhere;
     QElapsedTimer clock;
     clock.start();
     // An entry listed as showing nothing may be found so sooner, once the client has stopped
@@ -440,11 +455,31 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
             break;
         const QList<quint64> now = Windows();
         opened = Without(now, before);
-        if (!opened.isEmpty() || !now.contains(m_main))
-            break;
-        if (XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain()) || watchedChanged()) {
-            changed = true;
-            break;
+        if (!opened.isEmpty() || !now.contains(m_main)) {
+            // What shows for a moment only (a bar shown anew, a tool tip) is not the outcome: on a
+            // busy machine the change the entry makes may come after it.
+            QTest::qWait(kSettleMs);
+            const QList<quint64> later = Windows();
+            if (!Without(later, before).isEmpty() || !later.contains(m_main))
+                break;
+            continue;
+        }
+        // A bystander's window that came up meanwhile (the guest's view of a share an entry before
+        // started, a moment late) stands over the main window: its picture is not this entry's.
+        if (PutAwayBystanders(&elsewhere))
+            continue;
+        const auto changedNow = [&] {
+            return XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain()) || watchedChanged();
+        };
+        if (changedNow()) {
+            // A change gone again a moment later is not the entry's: the part of the window a
+            // closing menu uncovered, seen before it was drawn again.
+            QTest::qWait(kSettleMs);
+            if (changedNow()) {
+                changed = true;
+                break;
+            }
+            continue;
         }
         QTest::qWait(kPollMs);
     }
@@ -454,9 +489,12 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
         opened = Without(Windows(), before);
     }
     const bool mainShown = !ended && Windows().contains(m_main);
+    // A change seen while a bystander's window came up may have been that window alone: with it
+    // put away, the main window is looked at again.
+    const bool bystanderCame = PutAwayBystanders(&elsewhere);
     if (mainShown && opened.isEmpty())
-        changed = changed || XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain())
-                  || watchedChanged();
+        changed = (changed && !bystanderCame) || XWindows::Geometry(m_main) != placeBefore
+                  || Differs(shownBefore, GrabMain()) || watchedChanged();
 
     QStringList titles;
     QStringList blank;
@@ -507,6 +545,9 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
             row.title += (row.title.isEmpty() ? QString() : QStringLiteral("; ")) + watched.join(QStringLiteral(", "));
     } else if (!mainShown) {
         row.outcome = QStringLiteral("hid the window");
+    } else if (!elsewhere.isEmpty()) {
+        row.outcome = QStringLiteral("changed");
+        row.title = QStringLiteral("on the other participant's screen: ") + elsewhere.join(QStringLiteral(" | "));
     } else {
         row.outcome = QStringLiteral("nothing");
         if (listed.isEmpty())

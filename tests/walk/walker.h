@@ -146,7 +146,9 @@ private:
     static bool Flat(const QImage& image);
     static QString Title(quint64 window);
     static void NeutralPointer();
-    void PutAwayBystanders() const;
+    // Minimises the bystanders' windows, adding their titles to `seen`; true when one showed and
+    // is gone.
+    bool PutAwayBystanders(QStringList* seen = nullptr) const;
     static void Excuse(WalkRow* row);
     bool Click(const Atspi::Node& node, int mouse = 1) const;
     // Uses `entry` as its Entry::press says.
