@@ -120,14 +120,16 @@ void PanoptixClient::QEventDisconnected()
     bConnected = false;
     if (pXps)
         pXps->SetInSession(false);
+    // The roles go with the call before its end is told: the views ask whether this client still
+    // presents when they hear of it.
+    strPresenterCallGuid.clear();
+    strControllerCallGuid.clear();
+    bModerator = bHasPresenter = bIAmPresenter = bIAmPresenting = bIAmPresentingDesktop = false;
     if (pStateEngine)
         pStateEngine->SetConnected(QString(), QString(), kDataChannel, false, bOutGoing, bEncrypted);
     bOutGoing = false;
     bEncrypted = false;
     SlotShowPresentation(false);
-    strPresenterCallGuid.clear();
-    strControllerCallGuid.clear();
-    bModerator = bHasPresenter = bIAmPresenter = bIAmPresenting = bIAmPresentingDesktop = false;
     bPresentationVisible = bPresentationMinimized = bControlGranted = bIHaveControl = false;
     if (lost)
         emit SignalMeetingLost(strAccessCode, lastHeardAt);

@@ -58,6 +58,7 @@ private slots:
     void hangUpStopsPresentingAsTheStopActionDoes();
     void panelsFollowPresenting();
     void panelsFollowTheRole();
+    void callEndIsToldWithoutTheRoles();
     void screensChangedStopsOnce();
     void moderatorOnlyFromTheServer();
     void otherParticipantsModerator();
@@ -365,6 +366,22 @@ void TestPresentRequests::panelsFollowTheRole()
     m_client->QEventDisconnected();
     QVERIFY(m_client->PresenterPanels().isEmpty());
     QVERIFY(panels.at(0).isNull() && panels.at(1).isNull());
+}
+
+// The end of the call is told with the roles gone: the views ask the client whether it still
+// presents when they hear of it, and a lost meeting's presenter kept Resume and Stop on the bar.
+void TestPresentRequests::callEndIsToldWithoutTheRoles()
+{
+    Setup("presenter moderator");
+    QVERIFY(m_client->IAmPresenter());
+    QList<bool> rolesWhenTold;
+    QObject listener;
+    connect(m_store->GetEvent(), &KxEvent::SignalConnectedCall, &listener, [&](bool connected) {
+        if (!connected)
+            rolesWhenTold << (m_client->IAmPresenter() || m_client->HasPresenter() || m_client->Moderator());
+    });
+    m_client->QEventDisconnected();
+    QTRY_COMPARE(rolesWhenTold, QList<bool>{false});
 }
 
 // The engine's outline reports the change through its handler; the client stops once and says so.
