@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
 #include <optional>
 
 namespace KX {
@@ -322,35 +323,48 @@ QMargins frameMargins(const QWidget* window)
                     frame.bottom() - inner.bottom());
 }
 
-// Where `panel` (a frame) stands beside `bar` on `screen` with the least move: under it, over it,
-// right or left of it, a gap away. Where none of these fits, it goes under or over, whichever has
-// more room, as high as that room.
-QRect besideBar(const QRect& panel, const QRect& barFrame, const QRect& screen)
+// Where `panel` (a frame) stands on `screen` clear of `bar` and of the panels shown already, with the
+// least move: where it is, or under, over, right or left of one of them, a gap away. Where nothing
+// is clear of all, it stands clear of the bar alone: under or over it, whichever has more room, as
+// high as that room where it does not fit.
+QRect clearPlace(const QRect& panel, const QRect& barFrame, const QList<QRect>& panels, const QRect& screen)
 {
     // The gap also covers a first frame that comes out a little larger than the bar's.
     constexpr int kGap = 8;
     const QRect bar = barFrame.adjusted(-kGap, -kGap, kGap, kGap);
+    QList<QRect> taken{bar};
+    for (const QRect& other : panels)
+        taken << other.adjusted(-kGap, -kGap, kGap, kGap);
+    const auto free = [&](const QRect& place) {
+        return std::none_of(taken.cbegin(), taken.cend(), [&](const QRect& t) { return t.intersects(place); });
+    };
+    if (free(panel))
+        return panel;
     const auto onScreen = [&screen](QRect r) {
         r.moveLeft(qBound(screen.left(), r.left(), qMax(screen.left(), screen.right() - r.width() + 1)));
         r.moveTop(qBound(screen.top(), r.top(), qMax(screen.top(), screen.bottom() - r.height() + 1)));
         return r;
     };
-    QRect under = panel, over = panel, right = panel, left = panel;
-    under.moveTop(bar.bottom() + 1);
-    over.moveBottom(bar.top() - 1);
-    right.moveLeft(bar.right() + 1);
-    left.moveRight(bar.left() - 1);
     std::optional<QRect> best;
-    for (QRect place : {under, over, right, left}) {
-        place = onScreen(place);
-        if (place.intersects(bar) || !screen.contains(place))
-            continue;
-        if (!best || (place.topLeft() - panel.topLeft()).manhattanLength()
-                         < (best->topLeft() - panel.topLeft()).manhattanLength())
-            best = place;
+    for (const QRect& t : taken) {
+        QRect under = panel, over = panel, right = panel, left = panel;
+        under.moveTop(t.bottom() + 1);
+        over.moveBottom(t.top() - 1);
+        right.moveLeft(t.right() + 1);
+        left.moveRight(t.left() - 1);
+        for (QRect place : {under, over, right, left}) {
+            place = onScreen(place);
+            if (!free(place) || !screen.contains(place))
+                continue;
+            if (!best || (place.topLeft() - panel.topLeft()).manhattanLength()
+                             < (best->topLeft() - panel.topLeft()).manhattanLength())
+                best = place;
+        }
     }
     if (best)
         return *best;
+    if (!panels.isEmpty())
+        return clearPlace(panel, barFrame, {}, screen);
     const int roomUnder = screen.bottom() - bar.bottom();
     const int roomOver = bar.top() - screen.top();
     QRect squeezed = panel;
@@ -364,21 +378,26 @@ QRect besideBar(const QRect& panel, const QRect& barFrame, const QRect& screen)
 } // namespace
 
 // The panels' saved places and the first ones (a column at the screen's left) take no account of
-// where the bar is: one over the bar would hide the very buttons that open and close it.
+// where the bar is: one over the bar would hide the very buttons that open and close it. A panel
+// moved off the bar would then cover the next one of the column: each keeps clear of those shown.
 void KxWindowManager::keepPanelOffMiniToolbar(KxDeclarativeView* view)
 {
     if (!view || !m_miniToolbarView || !m_miniToolbarView->isVisible())
         return;
-    // A panel shown for the first time has no frame yet; the window manager gives it one like the bar's.
-    const QMargins margins = windowFrame(view) != view->geometry() ? frameMargins(view) : frameMargins(m_miniToolbarView);
-    const QRect panel(view->pos(), view->size().grownBy(margins));
-    const QRect bar = windowFrame(m_miniToolbarView);
-    if (!panel.intersects(bar))
-        return;
     const QScreen* screen = m_miniToolbarView->screen() ? m_miniToolbarView->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect place = besideBar(panel, bar, screen->availableGeometry());
+    // A panel shown for the first time has no frame yet; the window manager gives it one like the bar's.
+    const QMargins margins = windowFrame(view) != view->geometry() ? frameMargins(view) : frameMargins(m_miniToolbarView);
+    const QRect panel(view->pos(), view->size().grownBy(margins));
+    QList<QRect> shown;
+    for (const KxDeclarativeView* other : {m_participantView, m_textChatView, m_handRaiseView}) {
+        if (other && other != view && other->isVisible())
+            shown << windowFrame(other);
+    }
+    const QRect place = clearPlace(panel, windowFrame(m_miniToolbarView), shown, screen->availableGeometry());
+    if (place == panel)
+        return;
     if (place.height() != panel.height())
         view->resize(view->width(), place.height() - margins.top() - margins.bottom());
     view->move(place.topLeft());
