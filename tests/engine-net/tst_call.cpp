@@ -27,6 +27,28 @@ bool Answered(const CallPeer& caller)
             return true;
     return false;
 }
+
+// Two ends that give a call up after 600 ms of silence, their keep-alive timers sending every
+// 100 ms: the only traffic of an idle call.
+struct TimedCall
+{
+    CallPeer callee{QStringLiteral("Callee")};
+    CallPeer caller{QStringLiteral("Caller")};
+    KeepAliveTimer callerTimer;
+    KeepAliveTimer calleeTimer;
+
+    void Connect()
+    {
+        callee.manager->SetPeerSilenceLimit(600);
+        caller.manager->SetPeerSilenceLimit(600);
+        const quint16 port = callee.ListenAndAccept();
+        QCOMPARE(callerTimer.Start(caller.manager.Get(), 100), S_OK);
+        QCOMPARE(calleeTimer.Start(callee.manager.Get(), 100), S_OK);
+        caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
+        QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    }
+};
 } // namespace
 
 class TestCall : public QObject
@@ -211,26 +233,17 @@ void TestCall::keepAlivesKeepTheCall()
 
 void TestCall::keepAliveTimerKeepsAnIdleCall()
 {
-    // Both ends watch for 600 ms of silence; only the timers talk, every 100 ms.
-    CallPeer callee(QStringLiteral("Callee"));
-    callee.manager->SetPeerSilenceLimit(600);
-    const quint16 port = callee.ListenAndAccept();
-    CallPeer caller(QStringLiteral("Caller"));
-    caller.manager->SetPeerSilenceLimit(600);
-    KeepAliveTimer callerTimer;
-    KeepAliveTimer calleeTimer;
-    QCOMPARE(callerTimer.Start(caller.manager.Get(), 100), S_OK);
-    QCOMPARE(calleeTimer.Start(callee.manager.Get(), 100), S_OK);
-    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
-    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    TimedCall call;
+    call.Connect();
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(2000);
-    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
-    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(call.caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(call.callee.facade->LastState(), int(CallState::Connected));
 
     // Without the caller's timer the callee hears nothing and gives the call up.
-    callerTimer.Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+    call.callerTimer.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(call.callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
 }
 
 void TestCall::callHeldUpAtBothEndsStands()
@@ -238,26 +251,18 @@ void TestCall::callHeldUpAtBothEndsStands()
     // Both ends in this process, held up together for longer than the silence they allow (a
     // machine swapping, a process stopped): neither heard the other meanwhile, and neither gives
     // the call up for it once they run again.
-    CallPeer callee(QStringLiteral("Callee"));
-    callee.manager->SetPeerSilenceLimit(600);
-    const quint16 port = callee.ListenAndAccept();
-    CallPeer caller(QStringLiteral("Caller"));
-    caller.manager->SetPeerSilenceLimit(600);
-    KeepAliveTimer callerTimer;
-    KeepAliveTimer calleeTimer;
-    QCOMPARE(callerTimer.Start(caller.manager.Get(), 100), S_OK);
-    QCOMPARE(calleeTimer.Start(callee.manager.Get(), 100), S_OK);
-    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, false, kPassword);
-    QTRY_COMPARE_WITH_TIMEOUT(caller.facade->LastState(), int(CallState::Connected), kTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Connected), kTimeoutMs);
+    TimedCall call;
+    call.Connect();
+    if (QTest::currentTestFailed())
+        return;
     QThread::msleep(1500);
     QTest::qWait(1500);
-    QCOMPARE(caller.facade->LastState(), int(CallState::Connected));
-    QCOMPARE(callee.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(call.caller.facade->LastState(), int(CallState::Connected));
+    QCOMPARE(call.callee.facade->LastState(), int(CallState::Connected));
 
     // A peer that then stays silent is still given up.
-    callerTimer.Stop();
-    QTRY_COMPARE_WITH_TIMEOUT(callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
+    call.callerTimer.Stop();
+    QTRY_COMPARE_WITH_TIMEOUT(call.callee.facade->LastState(), int(CallState::Failed), kTimeoutMs);
 }
 
 void TestCall::keepAliveTimerRules()

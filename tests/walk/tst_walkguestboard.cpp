@@ -96,17 +96,12 @@ void TestWalkGuestBoard::walk()
 {
     QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
-    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     Walker hostSide(host, QStringLiteral("host"));
     JourneyClient& guest = AddClient(QStringLiteral("Gina"));
     Walker walker(guest, QStringLiteral("guest"));
-    StartWalked(guest, JourneyClient::Role::Guest, {Link()}, walker);
+    StartHostThenGuest(host, guest, walker);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
-    // The room seats the guest before its window hears the call is up and puts the start window away.
-    QVERIFY2(QTest::qWaitFor([&] { return walker.Windows().size() == 1; }, kJoinMs), "the guest's start window stayed");
     QVERIFY2(hostSide.Attach(&why), qPrintable(why));
     const quint64 hostMain = hostSide.MainWindow();
     walker.AddBystander(host);

@@ -355,6 +355,19 @@ void WalkFixture::StartWalked(JourneyClient& client, JourneyClient::Role role, c
     QVERIFY2(walker.Attach(&why), qPrintable(why));
 }
 
+void WalkFixture::StartHostThenGuest(JourneyClient& host, JourneyClient& guest, Walker& walker)
+{
+    QString why;
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({host.Name()}, kJoinMs), qPrintable(InRoom().join(',')));
+    StartWalked(guest, JourneyClient::Role::Guest, {Link()}, walker);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(WaitInRoom({host.Name(), guest.Name()}, kJoinMs), qPrintable(InRoom().join(',')));
+    // The room seats the guest before its window hears the call is up and puts the start window away.
+    QVERIFY2(QTest::qWaitFor([&] { return walker.Windows().size() == 1; }, kJoinMs), "the guest's start window stayed");
+}
+
 void WalkFixture::Finish(const QString& name, const QList<const Walker*>& walkers)
 {
     QStringList faults;

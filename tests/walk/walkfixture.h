@@ -62,6 +62,9 @@ protected:
     static void Finish(const QString& name, const QList<const Walker*>& walkers);
     // Starts the client and finds it on its accessibility bus; a failure is the row's.
     void StartWalked(JourneyClient& client, JourneyClient::Role role, const QStringList& arguments, Walker& walker);
+    // The host joins its meeting, then the walked guest, whose start window gives way to the
+    // meeting's window; a failure is the row's.
+    void StartHostThenGuest(JourneyClient& host, JourneyClient& guest, Walker& walker);
     // The status area of the walk's screen when the program asked for one, else null.
     static const StatusArea* Tray();
 };
