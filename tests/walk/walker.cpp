@@ -256,6 +256,14 @@ QString Walker::Title(quint64 window)
     return title.trimmed();
 }
 
+bool Walker::Lasting(const std::function<bool()>& shows)
+{
+    if (!shows())
+        return false;
+    QTest::qWait(kSettleMs);
+    return shows();
+}
+
 bool Walker::PutAwayBystanders(QStringList* seen) const
 {
     const auto shown = [this] {
@@ -442,6 +450,13 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     // comes late is not missed.
     QElapsedTimer idle;
     idle.start();
+    const auto windowsChanged = [&] {
+        const QList<quint64> now = Windows();
+        return !Without(now, before).isEmpty() || !now.contains(m_main);
+    };
+    const auto mainChanged = [&] {
+        return XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain()) || watchedChanged();
+    };
     qint64 ticks = MainThreadTicks(pid);
     while (Alive(pid)) {
         const qint64 nowTicks = MainThreadTicks(pid);
@@ -453,33 +468,18 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
             break;
         if (waited >= kSilentMs && (!listed.isEmpty() || idle.elapsed() >= kIdleMs || waited >= kLateMs))
             break;
-        const QList<quint64> now = Windows();
-        opened = Without(now, before);
-        if (!opened.isEmpty() || !now.contains(m_main)) {
-            // What shows for a moment only (a bar shown anew, a tool tip) is not the outcome: on a
-            // busy machine the change the entry makes may come after it.
-            QTest::qWait(kSettleMs);
-            const QList<quint64> later = Windows();
-            if (!Without(later, before).isEmpty() || !later.contains(m_main))
-                break;
-            continue;
-        }
+        // What shows for a moment only is not the outcome: a window shown and gone (a bar shown
+        // anew, a tool tip), the part of the window a closing menu uncovered, seen before it was
+        // drawn again. On a busy machine the entry's own change may come after it.
+        if (Lasting(windowsChanged))
+            break;
         // A bystander's window that came up meanwhile (the guest's view of a share an entry before
         // started, a moment late) stands over the main window: its picture is not this entry's.
         if (PutAwayBystanders(&elsewhere))
             continue;
-        const auto changedNow = [&] {
-            return XWindows::Geometry(m_main) != placeBefore || Differs(shownBefore, GrabMain()) || watchedChanged();
-        };
-        if (changedNow()) {
-            // A change gone again a moment later is not the entry's: the part of the window a
-            // closing menu uncovered, seen before it was drawn again.
-            QTest::qWait(kSettleMs);
-            if (changedNow()) {
-                changed = true;
-                break;
-            }
-            continue;
+        if (Lasting(mainChanged)) {
+            changed = true;
+            break;
         }
         QTest::qWait(kPollMs);
     }
@@ -493,8 +493,7 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     // put away, the main window is looked at again.
     const bool bystanderCame = PutAwayBystanders(&elsewhere);
     if (mainShown && opened.isEmpty())
-        changed = (changed && !bystanderCame) || XWindows::Geometry(m_main) != placeBefore
-                  || Differs(shownBefore, GrabMain()) || watchedChanged();
+        changed = (changed && !bystanderCame) || mainChanged();
 
     QStringList titles;
     QStringList blank;

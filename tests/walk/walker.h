@@ -146,6 +146,8 @@ private:
     static bool Flat(const QImage& image);
     static QString Title(quint64 window);
     static void NeutralPointer();
+    // Whether `shows` holds now and still a settle time later.
+    static bool Lasting(const std::function<bool()>& shows);
     // Minimises the bystanders' windows, adding their titles to `seen`; true when one showed and
     // is gone.
     bool PutAwayBystanders(QStringList* seen = nullptr) const;
