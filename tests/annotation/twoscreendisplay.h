@@ -45,9 +45,11 @@ public:
 private:
     static pid_t spawn(std::initializer_list<const char*> command)
     {
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid != 0)
             return pid;
+        OwnXServer::EndWithParent(parent);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);

@@ -11,8 +11,10 @@ OpenboxDisplay::OpenboxDisplay(const char* screen, bool statusArea)
 {
     if (!m_server.IsRunning())
         return;
+    const pid_t parent = getpid();
     m_wm = fork();
     if (m_wm == 0) {
+        OwnXServer::EndWithParent(parent);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,10 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return;
+        const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid == 0) {
+            EndWithParent(parent);
             close(fds[0]);
             const QByteArray fd = QByteArray::number(fds[1]);
             // -displayfd picks a free display and writes its number once clients can connect.
@@ -58,6 +61,16 @@ public:
 
     bool IsRunning() const { return !m_display.isEmpty(); }
     QByteArray Display() const { return m_display; }
+
+    // In a child just forked from `parent`: the child ends when the test process does, even by a
+    // crash. Left running, it would keep the test's output open, and the runner would wait on it
+    // until the suite's time-out instead of reporting the crash.
+    static void EndWithParent(pid_t parent)
+    {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+    }
 
 private:
     pid_t m_pid = -1;

@@ -1,12 +1,14 @@
 #include "tests/walk/atspi.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
-#include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 // Outside the unnamed namespace, where QtDBus's marshalling templates find them by the node's type.
 QDBusArgument& operator<<(QDBusArgument& argument, const Atspi::Node& node)
@@ -25,9 +27,38 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, Atspi::Node& node
     return argument;
 }
 
+// What came back for one call.
+class ReplyCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QDBusMessage message;
+    bool done = false;
+
+signals:
+    void Done();
+
+public slots:
+    void Reply(const QDBusMessage& reply)
+    {
+        message = reply;
+        done = true;
+        emit Done();
+    }
+    void Fail(const QDBusError& error, const QDBusMessage&)
+    {
+        message = QDBusMessage::createError(error);
+        done = true;
+        emit Done();
+    }
+};
+
 namespace {
 
 constexpr int kCallMs = 5000;
+// How long past the bus's own time-out a call's delivery is waited for.
+constexpr int kLateMs = 5000;
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 
 // The client's session bus, from its environment: scripts/in-profile gives each profile its own.
@@ -46,15 +77,29 @@ QString SessionAddressOf(qint64 pid)
 
 QDBusMessage Wait(const QDBusConnection& bus, const QDBusMessage& message)
 {
-    QDBusPendingCall pending = bus.asyncCall(message, kCallMs);
-    if (!pending.isFinished()) {
-        QDBusPendingCallWatcher watcher(pending);
-        QEventLoop loop;
-        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-        if (!pending.isFinished())
-            loop.exec();
+    // Told through a receiver of the walk's own: a QDBusPendingCallWatcher made after the reply
+    // came has Qt post to a helper that the bus thread may free while the post is being delivered
+    // (the walk crashed so as a dying client's calls failed fast). The receiver gets exactly one
+    // delivery, the reply or the error (the bus ends the call at kCallMs), so it is freed after it.
+    auto* reply = new ReplyCatcher;
+    if (!bus.callWithCallback(message, reply, SLOT(Reply(QDBusMessage)), SLOT(Fail(QDBusError,QDBusMessage)),
+                              kCallMs)) {
+        delete reply;
+        return QDBusMessage::createError(bus.lastError());
     }
-    return pending.reply();
+    if (!reply->done) {
+        QEventLoop loop;
+        QObject::connect(reply, &ReplyCatcher::Done, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kCallMs + kLateMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const QDBusMessage answer = reply->done ? reply->message
+                                            : QDBusMessage::createError(QDBusError::Timeout, QStringLiteral("no answer"));
+    if (reply->done)
+        delete reply;
+    else
+        reply->setParent(QCoreApplication::instance()); // a delivery may still come: kept until the end
+    return answer;
 }
 
 } // namespace
