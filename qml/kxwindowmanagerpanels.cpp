@@ -388,7 +388,9 @@ void KxWindowManager::keepPanelOffMiniToolbar(KxDeclarativeView* view)
     if (!screen)
         return;
     // A panel shown for the first time has no frame yet; the window manager gives it one like the bar's.
-    const QMargins margins = windowFrame(view) != view->geometry() ? frameMargins(view) : frameMargins(m_miniToolbarView);
+    QMargins margins = frameMargins(view);
+    if (margins.isNull())
+        margins = frameMargins(m_miniToolbarView);
     const QRect panel(view->pos(), view->size().grownBy(margins));
     QList<QRect> shown;
     for (const KxDeclarativeView* other : {m_participantView, m_textChatView, m_handRaiseView}) {
