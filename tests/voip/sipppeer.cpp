@@ -50,6 +50,13 @@ bool HoldsPort(qint64 pid, int port, bool tcp)
     return false;
 }
 
+// Whether sipp's arguments choose TCP ("-t t1", "-t tn") over its default UDP.
+bool OverTcp(const QStringList& args)
+{
+    const int transport = args.indexOf(QStringLiteral("-t"));
+    return transport >= 0 && transport + 1 < args.size() && args.at(transport + 1).startsWith(QLatin1Char('t'));
+}
+
 } // namespace
 
 SippPeer::SippPeer(const QString& host)
@@ -90,8 +97,7 @@ bool SippPeer::Start(const QStringList& args)
 
 bool SippPeer::StartServer(const QString& scenario, const QStringList& extra)
 {
-    const int transport = extra.indexOf(QStringLiteral("-t"));
-    const bool tcp = transport >= 0 && transport + 1 < extra.size() && extra.at(transport + 1).startsWith(QLatin1Char('t'));
+    const bool tcp = OverTcp(extra);
     // A port found free may go to another process before sipp binds it (suites run side by side),
     // and one free for UDP need not be free for TCP: sipp then ends at once, and a caller's client
     // is refused and reports the voice server failing (503). So a server counts as started once
@@ -140,7 +146,21 @@ bool SippPeer::StartConference(quint16 rtpPort, const QString& messageFile)
 
 bool SippPeer::StartClient(const QString& scenario, const QString& target, const QStringList& extra)
 {
-    return Start(QStringList{QStringLiteral("-sf"), scenario} + extra + QStringList{target});
+    const QStringList args = QStringList{QStringLiteral("-sf"), scenario} + extra + QStringList{target};
+    if (m_port > 0)
+        return Start(args);
+    // A client binds its own port too, and one found free can be taken before sipp binds it (suites
+    // run side by side): sipp then ends before its first message, and another port is tried. One
+    // that ended for any other reason played its scenario, which is not played twice.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_port = 0;
+        if (!Start(args))
+            return false;
+        if (WaitHoldingPort(OverTcp(extra)) || m_process.state() == QProcess::Running
+            || !m_process.readAll().contains("Unable to bind main socket"))
+            return true;
+    }
+    return false;
 }
 
 bool SippPeer::WaitSucceeded(int timeoutMs)

@@ -138,7 +138,8 @@ private slots:
         const bool forgedRport = viaParams.contains(QLatin1String("%1"));
         if (forgedRport)
             viaParams = viaParams.arg(catcherPort);
-        sipp.UsePort(catcherPort && !forgedRport ? catcherPort : SippPeer::FreeUdpPort(sipp.Host()));
+        if (catcherPort && !forgedRport)
+            sipp.UsePort(catcherPort);
         QStringList args = vars({{"viahost", viaHost}, {"viaparams", viaParams}});
         if (tcp)
             args << QStringLiteral("-t") << QStringLiteral("t1");
