@@ -1,6 +1,7 @@
 #include "tests/support/fulldisk.h"
 #include "tests/whiteboard/wbstreamsupport.h"
 #include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/slidecommands.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/ellipse.h"
@@ -29,7 +30,8 @@ namespace {
 
 const QDateTime kCreated(QDate(2026, 12, 16), QTime(10, 30, 0));
 
-// A workbook of two slides: shapes, a move, a picture, and on slide 2 one step undone.
+// A workbook of two slides: shapes, a move, a picture, and on slide 2 a background picture and one
+// step undone.
 void drawWorkbook(FakeWindow& window)
 {
     Document* one = window.makeSlide(0, 1);
@@ -42,12 +44,14 @@ void drawWorkbook(FakeWindow& window)
     auto* picture = new Image(-1, QPixmap(), 5, one);
     picture->setRect(QRectF(0, 0, 16, 12));
     new AddShapeCommand(one, picture, false);
+    window.book(0)->workbook.images.insert(6, KxTest::FakeWorkbook::png(QSize(20, 10), Qt::darkBlue));
+    new SetBackgroundImageCommand(two, 6, false);
     for (int i = 0; i < 3; ++i) {
         auto* shape = new Ellipse(-1, Item::FilledStyle, two, QRectF(0, 0, 10 + i, 10));
         shape->setPos(QPointF(20 * i, 5));
         new AddShapeCommand(two, shape, false);
     }
-    two->getUndoStack()->setIndex(2);
+    two->getUndoStack()->setIndex(3);
 }
 
 // A diagram slide (id 3): three shapes, two connectors, a move, and the move undone.
@@ -79,9 +83,12 @@ WbDocumentContent contentOf(FakeWindow& window)
     for (int slide = 1; slide <= 3; ++slide)
         if (GraphicsScene* scene = window.scene(0, slide))
             content.slides.append({scene, names.at(slide - 1)});
+    // In the order of their ids, so the background picture (6) is the file's last packet.
     const auto& images = window.book(0)->workbook.images;
-    for (auto it = images.constBegin(); it != images.constEnd(); ++it)
-        content.pictures.append({it.key(), "png", it.value()});
+    QList<int> ids = images.keys();
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids)
+        content.pictures.append({id, "png", images.value(id)});
     return content;
 }
 
@@ -224,10 +231,10 @@ void TestWbFile::saveAndReopen()
         "0000000000000005 6f776e6572 05 000000000000000b 416e6e204578616d706c65"
         "000000000000000a 736c696465496e646578 01 0000000000000001");
     QCOMPARE(bytes.mid(7, documentMap.size()).toHex(' '), documentMap.toHex(' '));
-    QCOMPARE(kindsIn(path), (QStringList{"slide 0 -1", "slide 0 1", "slide 0 2", "control {}", "command 0 1",
-                                         "command 0 1", "link 0 1", "command 0 1", "undo 0 1", "command 0 2",
-                                         "command 0 2", "command 0 2", "undo 0 2", "control {}", "current 0 1",
-                                         "image 0 5"}));
+    QCOMPARE(kindsIn(path).join(','), (QStringList{"slide 0 -1", "slide 0 1", "slide 0 2", "control {}", "command 0 1",
+                                         "command 0 1", "link 0 1", "command 0 1", "undo 0 1", "command 0 2", "link 0 2",
+                                         "command 0 2", "command 0 2", "command 0 2", "undo 0 2", "control {}",
+                                         "current 0 1", "image 0 5", "image 0 6"}).join(','));
 
     FakeWindow reopened;
     QCOMPARE(reopen(path, reopened), WbDocumentFile::ReadResult::Loaded);
@@ -237,8 +244,10 @@ void TestWbFile::saveAndReopen()
         QCOMPARE(describe(reopened.document(0, slide)), describe(original.document(0, slide)));
         QCOMPARE(reopened.document(0, slide)->slideInfo.value("name"), QVariant(slide == 1 ? "First" : "Second"));
     }
-    QCOMPARE(reopened.book(0)->images.value(5).first, original.book(0)->workbook.images.value(5));
-    QCOMPARE(reopened.events.filter("linkImage").join(";"), QStringLiteral("linkImage 0 5 1 0;linkImage 0 5 1 1"));
+    for (int picture : {5, 6})
+        QCOMPARE(reopened.book(0)->images.value(picture).first, original.book(0)->workbook.images.value(picture));
+    QCOMPARE(reopened.events.filter("linkImage").join(";"),
+             QStringLiteral("linkImage 0 5 1 0;linkImage 0 5 1 1;linkImage 0 6 2 0"));
 }
 
 void TestWbFile::secondSaveIsTheSame_data()
@@ -298,8 +307,10 @@ void TestWbFile::truncatedFileIsReported()
 }
 
 // A file cut between two packets, before the end every document has, reads as incomplete; one
-// cut before its pictures or with a command's bytes damaged reads, but the receiver counts what
-// was lost. The window tells the user of each.
+// cut before its pictures reads, but the receiver counts the pictures it lacks, the background's
+// too. A packet overwritten inside reads as damaged, or as content no document holds (a second
+// workbook map, a slide no slide map described), which the receiver counts. The window tells the
+// user of each. "dropped" -1: one part or more.
 void TestWbFile::cutOrDamagedFileIsReported_data()
 {
     QTest::addColumn<QString>("damage");
@@ -308,12 +319,21 @@ void TestWbFile::cutOrDamagedFileIsReported_data()
     QTest::addColumn<int>("missingPictures");
     const int loaded = int(WbDocumentFile::ReadResult::Loaded);
     const int incomplete = int(WbDocumentFile::ReadResult::Incomplete);
+    const int damaged = int(WbDocumentFile::ReadResult::Damaged);
     QTest::newRow("whole") << "none" << loaded << 0 << 0;
-    QTest::newRow("after the slide maps") << "cut before the first control" << incomplete << 0 << 0;
-    QTest::newRow("after the histories") << "cut before the last control" << incomplete << 0 << 1;
-    QTest::newRow("before the current slide") << "cut before the current slide" << incomplete << 0 << 1;
-    QTest::newRow("before the pictures") << "cut before the pictures" << loaded << 0 << 1;
-    QTest::newRow("a command's payload") << "damage the first command" << loaded << 1 << 0;
+    QTest::newRow("after the slide maps") << "cut before the first command" << incomplete << 0 << 0;
+    QTest::newRow("after the histories") << "cut before the last control" << incomplete << 0 << 2;
+    QTest::newRow("before the current slide") << "cut before the current slide" << incomplete << 0 << 2;
+    QTest::newRow("before the pictures") << "cut before the pictures" << loaded << 0 << 2;
+    QTest::newRow("before the background picture") << "cut before the last picture" << loaded << 0 << 1;
+    QTest::newRow("workbook map overwritten") << "overwrite the workbook map" << damaged << 0 << 0;
+    QTest::newRow("slide map ids read -1/-1") << "slide map ids -1" << loaded << -1 << 0;
+    QTest::newRow("a command's payload") << "damage the first command" << damaged << 1 << 0;
+    QTest::newRow("undo index of no slide") << "overwrite an undo index" << loaded << 1 << 0;
+    QTest::newRow("control map overwritten") << "overwrite a control map" << damaged << 0 << 0;
+    QTest::newRow("current slide of no slide") << "overwrite the current slide" << loaded << 1 << 0;
+    QTest::newRow("background picture's bytes") << "overwrite the last picture" << loaded << 0 << 1;
+    QTest::newRow("unknown packet kind") << "overwrite a kind" << damaged << 0 << 0;
 }
 
 void TestWbFile::cutOrDamagedFileIsReported()
@@ -336,21 +356,40 @@ void TestWbFile::cutOrDamagedFileIsReported()
                 found = packet.first;
         return found;
     };
-    if (damage == QLatin1String("cut before the first control"))
-        bytes.truncate(first(WbControlMap));
+    const auto overwrite = [&](int at, int count, char with) {
+        for (int i = 0; i < count; ++i)
+            bytes[at + i] = with;
+    };
+    // Offsets inside a packet: 8 bytes of length, then the kind.
+    constexpr int kBody = 8 + 1;
+    if (damage == QLatin1String("cut before the first command"))
+        bytes.truncate(first(WbCommand));
     else if (damage == QLatin1String("cut before the last control"))
         bytes.truncate(first(WbControlMap, true));
     else if (damage == QLatin1String("cut before the current slide"))
         bytes.truncate(first(WbCurrentSlide));
     else if (damage == QLatin1String("cut before the pictures"))
         bytes.truncate(first(WbImageData));
-    else if (damage == QLatin1String("damage the first command")) {
-        // The map's first key, past the length, the kind, the four ids and the map's count: the
-        // map no longer names a command.
-        const int at = first(WbCommand) + 8 + 13 + 2;
-        for (int i = 0; i < 16; ++i)
-            bytes[at + i] = char(0xff);
-    }
+    else if (damage == QLatin1String("cut before the last picture"))
+        bytes.truncate(first(WbImageData, true));
+    else if (damage == QLatin1String("overwrite the workbook map"))
+        overwrite(first(WbSlideMap) + kBody + 4, 16, char(0xff));
+    else if (damage == QLatin1String("slide map ids -1"))
+        overwrite(packets.at(1).first + kBody, 4, char(0xff));
+    else if (damage == QLatin1String("damage the first command"))
+        // The map's first key, past the four ids and the map's count: the map no longer names a command.
+        overwrite(first(WbCommand) + kBody + 12 + 2, 16, char(0xff));
+    else if (damage == QLatin1String("overwrite an undo index"))
+        overwrite(first(WbUndoIndex) + kBody, 4, char(0x11));
+    else if (damage == QLatin1String("overwrite a control map"))
+        overwrite(first(WbControlMap) + kBody, 2, char(0xff));
+    else if (damage == QLatin1String("overwrite the current slide"))
+        overwrite(first(WbCurrentSlide) + kBody, 4, char(0x11));
+    else if (damage == QLatin1String("overwrite the last picture"))
+        // Inside the picture's own bytes, past the ids, the format and the data's length.
+        overwrite(first(WbImageData, true) + kBody + 4 + 8 + 3 + 8 + 10, 16, char(0x5a));
+    else if (damage == QLatin1String("overwrite a kind"))
+        bytes[first(WbControlMap) + 8] = char(0x7e);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
@@ -360,10 +399,16 @@ void TestWbFile::cutOrDamagedFileIsReported()
     window.loading = true;
     WhiteboardNetworkCallback receiver(&window, false, -1, -1);
     QCOMPARE(int(WbDocumentFile::open(path, &receiver)), result);
-    QCOMPARE(receiver.droppedCommands(), dropped);
+    if (dropped < 0)
+        QVERIFY(receiver.damagedParts() > 0);
+    else
+        QCOMPARE(receiver.damagedParts(), dropped);
     QCOMPARE(receiver.missingPictures(), missingPictures);
-    if (result == int(WbDocumentFile::ReadResult::Incomplete))
-        QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult::Incomplete).startsWith("E1010006: "));
+    // A document is one workbook, whatever its packets claim, and none of the session's messages.
+    QVERIFY(window.books.size() <= 1);
+    QVERIFY(!window.events.contains(QStringLiteral("removeViewerWorkbooks")));
+    if (result != int(WbDocumentFile::ReadResult::Loaded))
+        QVERIFY(WbDocumentFile::errorText(WbDocumentFile::ReadResult(result)).startsWith("E1010006: "));
 }
 
 void TestWbFile::unwritableContentFailsTheSave()

@@ -2,6 +2,7 @@
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbfilessupport.h"
 #include "whiteboard/document/graphicsview.h"
+#include "whiteboard/document/slidecommands.h"
 #include "whiteboard/document/valuecommands.h"
 #include "whiteboard/items/image.h"
 #include "whiteboard/stream/wbdocumentfile.h"
@@ -9,6 +10,7 @@
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QImageReader>
 #include <QMenu>
 #include <QPrinter>
@@ -70,6 +72,7 @@ private slots:
     void open();
     void nearMissHeaders_data();
     void nearMissHeaders();
+    void damagedFileOpensUnbound_data();
     void damagedFileOpensUnbound();
     void autosaveOffer_data();
     void autosaveOffer();
@@ -244,26 +247,61 @@ void TestWbWindowFiles::nearMissHeaders()
 
 // A newer autosave copy is offered; taking it opens the copy as unsaved work, refusing it or an
 // older copy opens the document.
-// A file cut between two packets opens what it holds as a workbook of its own, said so in a box:
-// saving never writes the partial content over the file.
+// A damaged file opens what it holds as a workbook of its own, said so in a box: saving never
+// writes the partial content over the file. Cut before the current slide, cut before the
+// background picture (the last packet), or with a slide map whose ids read -1/-1 (taken as a
+// second workbook map, it left an empty stray tab and bound the rest to the file).
+void TestWbWindowFiles::damagedFileOpensUnbound_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("end cut") << "current slide" << "E1010006: The end of the file is missing";
+    QTest::newRow("background picture cut") << "last picture" << "1 picture(s) are missing";
+    QTest::newRow("slide map read as a workbook map") << "slide map ids" << "part(s) of the file could not be read";
+}
+
 void TestWbWindowFiles::damagedFileOpensUnbound()
 {
+    QFETCH(QString, damage);
+    QFETCH(QString, why);
     HostedWindow w;
     FileDialogs dialogs;
+    {
+        Document* first = w.slide();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        const int id = w.window.addImageToCache(first->workbookId(), first->slideId, png, QStringLiteral("png"));
+        new SetBackgroundImageCommand(first, id, true);
+    }
     const QString path = makeDocument(w, dialogs);
     w.window.removeWorkbookById(w.window.workbookBar()->currentWorkbook()->id());
+    const QList<int> before = w.window.workbookBar()->workbookIds();
     QByteArray bytes = fileBytes(path);
-    // The last packet is the current slide: the document's end is missing.
-    int at = WbDocumentFile::kSignatureBytes;
-    int last = at;
-    while (at + 8 <= bytes.size()) {
-        last = at;
+    QList<QPair<int, int>> packets; // start, kind
+    for (int at = WbDocumentFile::kSignatureBytes; at + 8 < bytes.size();) {
         quint64 length = 0;
         for (int i = 0; i < 8; ++i)
             length = length << 8 | quint8(bytes.at(at + i));
+        packets.append({at, quint8(bytes.at(at + 8))});
         at += 8 + int(length);
     }
-    bytes.truncate(last);
+    QCOMPARE(packets.last().second, int(WbImageData));
+    if (damage == QLatin1String("current slide")) {
+        for (const auto& packet : packets)
+            if (packet.second == WbCurrentSlide)
+                bytes.truncate(packet.first);
+    } else if (damage == QLatin1String("last picture")) {
+        bytes.truncate(packets.last().first);
+    } else {
+        // The first slide's map: its workbook and slide ids, after the length and the kind.
+        QCOMPARE(packets.at(1).second, int(WbSlideMap));
+        for (int i = 0; i < 4; ++i)
+            bytes[packets.at(1).first + 9 + i] = char(0xff);
+    }
     QFile cut(path);
     QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
     cut.write(bytes);
@@ -273,8 +311,11 @@ void TestWbWindowFiles::damagedFileOpensUnbound()
     answerBoxes({QMessageBox::Ok}, &boxes);
     w.window.openFileFromUrl(path);
     QTRY_COMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().startsWith(QLatin1String("Damaged file: The workbook plan.kxd is damaged: E1010006: ")),
+    QVERIFY2(boxes.first().startsWith(QLatin1String("Damaged file: The workbook plan.kxd is damaged: ")),
              qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(why), qPrintable(boxes.first()));
+    // One workbook more, and it is the damaged one: no stray tab beside it.
+    QCOMPARE(w.window.workbookBar()->workbookIds().size(), before.size() + 1);
     Workbook* opened = w.window.workbookBar()->currentWorkbook();
     QVERIFY(opened);
     QVERIFY(opened->fileName.isEmpty());

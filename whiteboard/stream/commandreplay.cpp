@@ -37,7 +37,7 @@ void WhiteboardNetworkCallback::commandReceived(int wb, int slide, int itemId, i
 {
     if (m_stopPosition >= 0 && stackPosition > m_stopPosition)
         return;
-    if (!fromPresenter())
+    if (!fromPresenter() || outsideDocument(slide))
         return;
     const int commandId = received.value(QStringLiteral("commandId")).toInt();
     int lookupWorkbook = remoteId(wb);
@@ -103,6 +103,9 @@ void WhiteboardNetworkCallback::replayOnItem(GraphicsScene* doc, int commandId, 
     }
     if (commandId == 9)
         doc->update(QRectF());
+    // A background picture is the file's to bring, as an item's picture is.
+    if (commandId == 8 && !m_live && map.value(QStringLiteral("ck")).toInt() >= 0)
+        m_picturesNamed.insert(map.value(QStringLiteral("ck")).toInt());
     if (stack->count() > countBefore)
         keepReceivedMap(stack, commandId, map);
 }

@@ -165,7 +165,9 @@ WbDocumentFile::ReadResult WbDocumentFile::read(QIODevice* device, IKX_Whiteboar
     sink.readDevice(device);
     if (sink.endedInsidePacket())
         return ReadResult::Truncated;
-    return packets == Packets::Whole ? ReadResult::Loaded : ReadResult::Incomplete;
+    if (packets != Packets::Whole)
+        return ReadResult::Incomplete;
+    return sink.misreadBodies() > 0 ? ReadResult::Damaged : ReadResult::Loaded;
 }
 
 WbDocumentFile::ReadResult WbDocumentFile::open(const QString& path, IKX_WhiteboardNetworkCallback* receiver)
@@ -188,6 +190,8 @@ QString WbDocumentFile::errorText(ReadResult result)
         return QStringLiteral("E1010006: ") + tr("The file ends in the middle of its contents; it is incomplete");
     case ReadResult::Incomplete:
         return QStringLiteral("E1010006: ") + tr("The end of the file is missing; it is incomplete");
+    case ReadResult::Damaged:
+        return QStringLiteral("E1010006: ") + tr("Parts of the file are damaged");
     case ReadResult::Unreadable:
         return tr("The file could not be read");
     }

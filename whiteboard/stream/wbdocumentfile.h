@@ -46,7 +46,7 @@ public:
     static constexpr char kSignature[] = "KXWBV1:";
     static constexpr int kSignatureBytes = 7;
 
-    enum class ReadResult { Loaded, NotDocument, Truncated, Incomplete, Unreadable };
+    enum class ReadResult { Loaded, NotDocument, Truncated, Incomplete, Damaged, Unreadable };
 
     // Writes the signature and the workbook's messages; false when any write fell short.
     static bool write(QIODevice* device, const WbDocumentContent& content);
@@ -57,6 +57,7 @@ public:
     // Checks the signature, then replays every packet into `receiver` (which must be ready to
     // read). Truncated: the file ends inside a packet; nothing of it was replayed. Incomplete: the
     // file ends between two packets before the end every document has; what it holds was replayed.
+    // Damaged: whole, but packets in it did not read as a writer writes them; the rest was replayed.
     static ReadResult read(QIODevice* device, IKX_WhiteboardNetworkCallback* receiver);
     static ReadResult open(const QString& path, IKX_WhiteboardNetworkCallback* receiver);
     // The error box text for a result other than Loaded.

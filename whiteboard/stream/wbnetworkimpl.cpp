@@ -75,11 +75,13 @@ void WbNetworkImpl::feedAndDispatch(WbPacketStream& reader, const QByteArray& by
 {
     const int skipped = reader.skippedBodies();
     const int cut = reader.cutBodies();
-    if (reader.feed(bytes))
-        dispatchWhiteboardMessage(reader, sender);
-    if (reader.skippedBodies() != skipped)
+    if (reader.feed(bytes) && (!dispatchWhiteboardMessage(reader, sender) || reader.bodyMisread()))
+        ++m_misreadBodies;
+    if (reader.skippedBodies() != skipped) {
+        ++m_misreadBodies;
         logOncePerSender(m_loggedSkipped, sender,
                          QStringLiteral("is larger than %1 bytes; skipped").arg(WbPacketStream::kMaxBodyBytes));
+    }
     if (reader.cutBodies() != cut)
         logOncePerSender(m_loggedCut, sender,
                          QStringLiteral("nests lists deeper than %1; read only that far").arg(WbPacketStream::kMaxListDepth));

@@ -56,6 +56,9 @@ public:
     void feedAndDispatch(WbPacketStream& reader, const QByteArray& bytes, const QUuid& sender = QUuid());
     // Messages not sent because they held a list or map too large for the format.
     int refusedWrites() const { return m_refusedWrites; }
+    // Bodies read that no writer makes: an unknown kind, values that did not read as written,
+    // a body skipped for its size or cut for its nesting. A file with any is damaged.
+    int misreadBodies() const { return m_misreadBodies; }
 
     // Pointer numbers travel as one signed byte, where 0 is the presenter's hand pointer and -1
     // marks no pointer. Every other number maps into the 254 remaining values, so no
@@ -77,6 +80,7 @@ private:
     void logOncePerSender(QSet<QUuid>& logged, const QUuid& sender, const QString& what);
 
     int m_refusedWrites = 0;
+    int m_misreadBodies = 0;
     QSet<QUuid> m_loggedSkipped;
     QSet<QUuid> m_loggedCut;
 };

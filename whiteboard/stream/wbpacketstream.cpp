@@ -186,6 +186,7 @@ bool WbPacketStream::feed(const QByteArray& bytes)
     m_end = quint64(bytes.size());
     m_pos = 0;
     m_depth = 0;
+    m_misread = false;
     if (m_skip) {
         m_skip -= std::min(m_skip, m_end);
         exhaust();
@@ -213,6 +214,8 @@ quint64 WbPacketStream::getInt(int width)
         v <<= 8;
         if (m_pos < m_end)
             v |= quint8(m_body.at(int(m_pos++)));
+        else
+            m_misread = true;
     }
     return v;
 }
@@ -271,11 +274,14 @@ WbPacketStream& WbPacketStream::operator>>(QByteArray& v)
     const quint64 length = getInt(8);
     v.clear();
     if (length > kMaxArrayBytes) {
+        m_misread = true;
         exhaust();
         return *this;
     }
-    if (m_end - m_pos < length)
+    if (m_end - m_pos < length) {
+        m_misread = true;
         return *this;
+    }
     v = m_body.mid(int(m_pos), int(length));
     m_pos += length;
     return *this;
@@ -302,7 +308,7 @@ WbPacketStream& WbPacketStream::operator>>(QVariant& v)
     case ByteArrayTag: { QByteArray b; *this >> b; v = b; break; }
     case PointTag: { QPointF p; *this >> p; v = p; break; }
     case ListTag: { QVariantList l; *this >> l; v = l; break; }
-    default: v = QVariant(QString()); break;
+    default: v = QVariant(QString()); m_misread = true; break;
     }
     return *this;
 }
@@ -314,17 +320,21 @@ WbPacketStream& WbPacketStream::operator>>(QVariantList& v)
     if (++m_depth > kMaxListDepth) {
         if (m_end != 0)
             ++m_cut;
+        m_misread = true;
         exhaust();
         --m_depth;
         return *this;
     }
     // Entries past the body's end would all be null strings; stop there, so a two-byte count
     // never turns into 65 535 values per nesting level.
-    for (quint16 i = 0; i < count && m_pos < m_end; ++i) {
+    quint16 read = 0;
+    for (; read < count && m_pos < m_end; ++read) {
         QVariant entry;
         *this >> entry;
         v.append(entry);
     }
+    if (read < count)
+        m_misread = true;
     --m_depth;
     return *this;
 }
@@ -333,11 +343,14 @@ WbPacketStream& WbPacketStream::operator>>(QVariantMap& v)
 {
     v.clear();
     const quint16 count = quint16(getInt(2));
-    for (quint16 i = 0; i < count && m_pos < m_end; ++i) {
+    quint16 read = 0;
+    for (; read < count && m_pos < m_end; ++read) {
         QString key;
         QVariant value;
         *this >> key >> value;
         v.insert(key, value);
     }
+    if (read < count)
+        m_misread = true;
     return *this;
 }

@@ -75,6 +75,10 @@ public:
     int skippedBodies() const { return m_skipped; }
     // Bodies whose lists nested deeper than kMaxListDepth, so their rest was not read.
     int cutBodies() const { return m_cut; }
+    // The loaded body did not read as a writer writes one: a value ran past its end, a length or
+    // count claimed more than it holds, a value's tag is unknown, or bytes were left over. Only
+    // meaningful once the message's values have all been read.
+    bool bodyMisread() const { return m_misread || m_pos != m_end; }
 
     WbPacketStream& operator>>(bool& v);
     WbPacketStream& operator>>(qint8& v) { v = qint8(getInt(1)); return *this; }
@@ -118,4 +122,5 @@ private:
     int m_skipped = 0;
     int m_cut = 0;
     bool m_tooLarge = false;
+    bool m_misread = false;
 };

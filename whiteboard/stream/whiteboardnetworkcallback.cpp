@@ -8,6 +8,7 @@
 #include "core/services/logwindow.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -24,8 +25,20 @@ QString str(const QVariantMap& map, const char* key)
 
 WhiteboardNetworkCallback::WhiteboardNetworkCallback(WhiteboardStreamHost* window, bool live, int targetWorkbookId,
                                                      int targetSlideId)
-    : m_window(window), m_live(live), m_targetWorkbookId(targetWorkbookId), m_targetSlideId(targetSlideId)
+    : m_window(window),
+      m_live(live),
+      m_readsDocument(!live && targetWorkbookId < 0),
+      m_targetWorkbookId(targetWorkbookId),
+      m_targetSlideId(targetSlideId)
 {
+}
+
+bool WhiteboardNetworkCallback::outsideDocument(int slideId)
+{
+    if (!m_readsDocument || (m_targetWorkbookId >= 0 && m_describedSlides.contains(slideId)))
+        return false;
+    ++m_dropped;
+    return true;
 }
 
 WhiteboardNetworkCallback::~WhiteboardNetworkCallback()
@@ -108,11 +121,15 @@ void WhiteboardNetworkCallback::callStateChanged(bool connected, bool moderator,
 
 void WhiteboardNetworkCallback::capabilityMapReceived(const QVariantMap& map)
 {
+    if (m_readsDocument)
+        return;
     m_window->checkClientCompatibility(map);
 }
 
 void WhiteboardNetworkCallback::participantMapReceived(int wb, int slide, int number, bool visible, const QVariantMap& map)
 {
+    if (m_readsDocument)
+        return;
     if (wb == -1 && slide == -1 && !visible) {
         if (map.contains(QStringLiteral("pzp"))) {
             m_window->sendPointerSettings();
@@ -156,6 +173,8 @@ void WhiteboardNetworkCallback::participantMapReceived(int wb, int slide, int nu
 
 void WhiteboardNetworkCallback::pointerMapReceived(int wb, int slide, int number, bool visible, const QVariantMap& map)
 {
+    if (m_readsDocument)
+        return;
     if (wb == -1 && slide == -1 && !visible && map.contains(QStringLiteral("pzp")))
         return;
     const QPointF p = map.value(QStringLiteral("p")).toPointF();
@@ -181,6 +200,11 @@ void WhiteboardNetworkCallback::currentSlideReceived(int wb, int slide, bool fla
 {
     if (!fromPresenter())
         return;
+    if (m_readsDocument) {
+        if (slide == -1 || !outsideDocument(slide))
+            m_window->setCurrentDocument(m_targetWorkbookId, -1);
+        return;
+    }
     if (wb == -2 && slide == -2) {
         m_window->setGuestPointersAllowed(flag);
         return;
@@ -205,6 +229,10 @@ void WhiteboardNetworkCallback::currentSlideReceived(int wb, int slide, bool fla
 
 void WhiteboardNetworkCallback::removeReceived(int wb, int slide)
 {
+    if (m_readsDocument) {
+        ++m_dropped;
+        return;
+    }
     if (!fromPresenter())
         return;
     if (wb >= 0 && slide >= 0)
@@ -217,6 +245,11 @@ void WhiteboardNetworkCallback::removeReceived(int wb, int slide)
 
 void WhiteboardNetworkCallback::undoIndexReceived(int wb, int slide, int index, bool clear)
 {
+    // A document's slide maps carry their undo indexes; the packets are read only for damage.
+    if (m_readsDocument) {
+        outsideDocument(slide);
+        return;
+    }
     if (m_window->isLoading() || !fromPresenter())
         return;
     Document* doc = m_window->document(remoteId(wb), slide);
@@ -241,6 +274,16 @@ void WhiteboardNetworkCallback::imageDataReceived(int wb, int imageId, const QSt
                              .arg(data.size()));
     if (data.isEmpty() || !fromPresenter())
         return;
+    if (m_readsDocument && m_targetWorkbookId < 0) {
+        ++m_dropped;
+        return;
+    }
+    if (m_readsDocument && QImage::fromData(data, format.toLatin1().constData()).isNull()) {
+        // A picture cut or overwritten in the file: kept out of the cache, so a later save never
+        // writes it on as if it were whole.
+        m_undecodedPictures.insert(imageId);
+        return;
+    }
     if (!m_live)
         m_picturesGiven.insert(imageId);
     const int workbook = m_live ? remoteId(wb) : m_targetWorkbookId;
@@ -254,6 +297,10 @@ void WhiteboardNetworkCallback::slideMapReceived(int wb, int slide, const QVaria
 {
     if (!fromPresenter())
         return;
+    if (m_readsDocument) {
+        documentSlideMap(slide, map);
+        return;
+    }
     if (wb == -1 && slide == -1 && map.contains(QStringLiteral("wb_presentation_state"))) {
         const QString state = str(map, "wb_presentation_state");
         if (state == QLatin1String("wb_presentation_started"))
@@ -312,8 +359,43 @@ void WhiteboardNetworkCallback::slideMapReceived(int wb, int slide, const QVaria
         s->setSlideInfo(map);
 }
 
+void WhiteboardNetworkCallback::documentSlideMap(int slide, const QVariantMap& map)
+{
+    // One workbook map, written first; a second one (a slide map whose ids were overwritten reads
+    // as one) or a slide map before it is damage, never a workbook of its own.
+    if (slide == -1) {
+        if (m_targetWorkbookId >= 0) {
+            ++m_dropped;
+            return;
+        }
+        m_window->setLastSlideMap(map);
+        m_targetWorkbookId = m_window->newWorkbook(QStringLiteral("workbook"));
+        return;
+    }
+    if (m_targetWorkbookId < 0) {
+        ++m_dropped;
+        return;
+    }
+    bool typeOk = false;
+    int type = map.value(QStringLiteral("type")).toInt(&typeOk);
+    if (!typeOk)
+        type = 0;
+    GraphicsScene* s = m_window->scene(m_targetWorkbookId, slide);
+    if (!s)
+        s = m_window->addSlide(m_targetWorkbookId, slide, type);
+    if (!s) {
+        ++m_dropped;
+        return;
+    }
+    m_describedSlides.insert(slide);
+    s->setSlideInfo(map);
+}
+
 void WhiteboardNetworkCallback::controlMapReceived(const QVariantMap& map)
 {
+    // A document's control maps mark its sections; what they might ask is the session's.
+    if (m_readsDocument)
+        return;
     if (map.contains(QStringLiteral("openUrl"))) {
         openUrl(str(map, "openUrl"));
         return;

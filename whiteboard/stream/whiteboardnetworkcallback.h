@@ -46,6 +46,10 @@ public:
     int droppedCommands() const { return m_dropped; }
     // Pictures that image items of a file or copy name and that it never brought.
     int missingPictures() const { return (m_picturesNamed - m_picturesGiven).size(); }
+    // Commands, slide maps and pictures of a file that no document holds: a second workbook map,
+    // anything before the workbook map or for a slide no slide map described, a picture that does
+    // not decode (unless an item misses it, which counts it as missing instead).
+    int damagedParts() const { return m_dropped + (m_undecodedPictures - m_picturesNamed).size(); }
 
     void callStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
     void capabilityMapReceived(const QVariantMap& map) override;
@@ -81,6 +85,7 @@ private:
     void openUrl(const QString& url);
     void duplicateSharedSlide(const QVariantMap& map);
     void videoCommand(const QVariantMap& map);
+    void documentSlideMap(int slideId, const QVariantMap& map);
     // Command replay: item creation, images and the commands that change existing items.
     // `pasted`: a clipboard message, whose ids are those of the slide it was copied from.
     void createItem(GraphicsScene* slide, int itemId, int stackPosition, const QVariantMap& map, bool send, bool pasted);
@@ -90,7 +95,13 @@ private:
     void replayOnItem(GraphicsScene* slide, int commandId, int itemId, int stackPosition, const QVariantMap& map, bool send);
     static void keepReceivedMap(UndoStack* stack, int commandId, const QVariantMap& map);
 
+    // Reading a document: a file holds one workbook's content, and none of the session's messages.
+    bool readsDocument() const { return m_readsDocument; }
+    // In a document, content for a slide that no slide map described, or before the workbook map.
+    bool outsideDocument(int slideId);
+
     bool m_live;
+    bool m_readsDocument;
     int m_targetWorkbookId;
     int m_targetSlideId;
     int m_stopPosition = -1;
@@ -99,6 +110,8 @@ private:
     int m_dropped = 0;
     QSet<int> m_picturesNamed;
     QSet<int> m_picturesGiven;
+    QSet<int> m_undecodedPictures;
+    QSet<int> m_describedSlides;
     QUuid m_sender;
     const WbSessionRoles* m_roles = nullptr;
     QHash<QUuid, QPointer<QMessageBox>> m_linkQuestions;

@@ -83,7 +83,9 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     m_loading = true;
     WhiteboardNetworkCallback receiver(this, false, -1, -1);
     const WbDocumentFile::ReadResult result = WbDocumentFile::open(path, &receiver);
-    const bool incomplete = result == WbDocumentFile::ReadResult::Incomplete;
+    // What an incomplete or damaged file holds is opened all the same, as unsaved work.
+    const bool incomplete =
+        result == WbDocumentFile::ReadResult::Incomplete || result == WbDocumentFile::ReadResult::Damaged;
     if (result != WbDocumentFile::ReadResult::Loaded && !incomplete) {
         emit SignalLogMessage(QStringLiteral("WB: Failed to open file: %1").arg(path));
         PanelQuestions::ask(QMessageBox::Warning, tr("Error"), WbDocumentFile::errorText(result),
@@ -93,7 +95,7 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     Workbook* book = workbook(receiver.targetWorkbookId());
     if (!book)
         return finish();
-    const int dropped = receiver.droppedCommands();
+    const int dropped = receiver.damagedParts();
     const int missingPictures = receiver.missingPictures();
     const bool damaged = incomplete || dropped > 0 || missingPictures > 0;
 
