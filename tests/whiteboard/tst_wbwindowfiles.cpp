@@ -66,6 +66,7 @@ class TestWbWindowFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void duplicateSlide();
     void duplicateUpToAnIndex();
     void open_data();
@@ -84,6 +85,8 @@ private slots:
     void pdfExport();
     void autosave_data();
     void autosave();
+    void crashedRunsAutosaveOutlivesTheNextRun();
+    void savedWorkbookLeavesNothingToOffer();
     void closeAllWorkbooks_data();
     void closeAllWorkbooks();
     void print();
@@ -111,6 +114,12 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+// A copy one test autosaved would be offered by the next window a test shows.
+void TestWbWindowFiles::cleanup()
+{
+    QDir(documentsFolder() + QStringLiteral("/pz5/Autosave")).removeRecursively();
+}
 
 // Copies are named after the source with the next free number, carry its history and pictures, and
 // the numbers go on: A(2), A(3), A(4).
@@ -615,8 +624,77 @@ void TestWbWindowFiles::autosave()
     QCOMPARE(QDir(documentsFolder()).entryList(QDir::Files), QStringList());
 }
 
+// A never-saved workbook's copy left by a run that ended without closing is neither written over by
+// the next run's autosave (same workbook name and id) nor lost: the window offers it when shown,
+// opens it on Yes and puts the copy aside.
+void TestWbWindowFiles::crashedRunsAutosaveOutlivesTheNextRun()
+{
+    const QString folder = documentsFolder() + QStringLiteral("/pz5/Autosave");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QString left;
+    {
+        // The run ends without closing its workbooks, as a crash ends it.
+        HostedWindow crashed;
+        drawEllipse(crashed.slide(), QRectF(10, 10, 40, 20));
+        drawEllipse(crashed.slide(), QRectF(60, 10, 30, 30));
+        crashed.window.SlotAutoSaveTimeout();
+        left = crashed.window.autosavePath(crashed.window.workbookBar()->currentWorkbook());
+        QVERIFY(QFileInfo::exists(left));
+    }
+    const QByteArray crashedCopy = fileBytes(left);
+
+    HostedWindow next;
+    drawEllipse(next.slide(), QRectF(5, 5, 10, 10));
+    next.window.SlotAutoSaveTimeout();
+    const QString own = next.window.autosavePath(next.window.workbookBar()->currentWorkbook());
+    QVERIFY2(own != left, qPrintable(own));
+    QVERIFY(QFileInfo::exists(own));
+    QCOMPARE(fileBytes(left), crashedCopy);
+
+    QStringList boxes;
+    answerBoxes({QMessageBox::Yes}, &boxes);
+    next.window.show();
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QFileInfo(left).fileName()), qPrintable(boxes.first()));
+    QVERIFY2(!boxes.first().contains(QFileInfo(own).fileName()), qPrintable(boxes.first()));
+    Workbook* opened = next.window.workbookBar()->currentWorkbook();
+    QTRY_VERIFY(opened->name.endsWith(QLatin1String("(autosave)")));
+    QCOMPARE(opened->currentScene()->getUndoStack()->count(), 2);
+    QVERIFY(!QFileInfo::exists(left));
+    QCOMPARE(fileBytes(left + QStringLiteral(".bak")), crashedCopy);
+    // Offered once: the next show asks nothing.
+    next.window.hide();
+    next.window.show();
+    QTest::qWait(50);
+    QCOMPARE(boxes.size(), 1);
+}
+
+// Saving a never-saved workbook puts its autosave copy aside: the next run offers nothing.
+void TestWbWindowFiles::savedWorkbookLeavesNothingToOffer()
+{
+    FileDialogs dialogs;
+    {
+        HostedWindow first;
+        drawEllipse(first.slide(), QRectF(10, 10, 40, 20));
+        first.window.SlotAutoSaveTimeout();
+        const QString copy = first.window.autosavePath(first.window.workbookBar()->currentWorkbook());
+        QVERIFY(QFileInfo::exists(copy));
+        dialogs.choose(m_dir.filePath(QStringLiteral("kept.kxd")));
+        first.window.saveAsDocument();
+        QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("kept.kxd"))));
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+    HostedWindow next;
+    QStringList boxes;
+    answerBoxes({QMessageBox::Yes}, &boxes);
+    next.window.show();
+    QTest::qWait(50);
+    QCOMPARE(boxes, QStringList());
+}
+
 // Save saves each modified workbook under its own name and stops at a cancelled one; Discard puts
-// the autosave copies aside; Cancel keeps everything open.
+// the autosave copies aside, as a save does for the workbooks it saved; Cancel keeps everything open.
 void TestWbWindowFiles::closeAllWorkbooks_data()
 {
     QTest::addColumn<int>("answer");
@@ -647,7 +725,8 @@ void TestWbWindowFiles::closeAllWorkbooks()
         drawEllipse(w.slide(), QRectF(1, 1, 5, 5));
     }
     QList<QString> copies;
-    for (int id : w.window.workbookBar()->workbookIds()) {
+    const QList<int> ids = w.window.workbookBar()->workbookIds();
+    for (int id : ids) {
         copies << w.window.autosavePath(w.window.workbook(id));
         QFile copy(copies.last());
         QVERIFY(copy.open(QIODevice::WriteOnly));
@@ -660,9 +739,11 @@ void TestWbWindowFiles::closeAllWorkbooks()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().startsWith(QLatin1String("Close workbook: ")));
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.kxd")}, QDir::Files).size(), savedFiles);
-    for (const QString& copy : copies) {
-        QCOMPARE(QFile::exists(copy), answer != QMessageBox::Discard);
-        QCOMPARE(QFile::exists(copy + QStringLiteral(".bak")), answer == QMessageBox::Discard);
+    // Discarded work and work now saved in a document put their copies aside; the rest keep them.
+    for (int i = 0; i < copies.size(); ++i) {
+        const bool aside = answer == QMessageBox::Discard || !w.window.workbook(ids.at(i))->fileName.isEmpty();
+        QCOMPARE(QFile::exists(copies.at(i)), !aside);
+        QCOMPARE(QFile::exists(copies.at(i) + QStringLiteral(".bak")), aside);
     }
 }
 

@@ -109,6 +109,11 @@ QString WorkbookBar::autosavePath(const QString& folder, const QString& workbook
     return path;
 }
 
+QString WorkbookHost::autosavePath(Workbook* workbook) const
+{
+    return WorkbookBar::autosavePath(autosaveFolder(), workbook->name, workbook->fileName, workbook->id());
+}
+
 bool WorkbookBar::removeWorkbook(int index, bool force)
 {
     Workbook* workbook = workbookAt(index);
@@ -129,8 +134,7 @@ bool WorkbookBar::removeWorkbook(int index, bool force)
             removed = m_window && m_window->saveDocument(workbook->id());
         } else if (answer == QMessageBox::Discard) {
             if (m_window) {
-                const QString autosave =
-                    autosavePath(m_window->autosaveFolder(), workbook->name, workbook->fileName, workbook->id());
+                const QString autosave = m_window->autosavePath(workbook);
                 // A backup that exists already keeps the copy where it is; that is no reason to stay open.
                 if (!autosave.isEmpty() && QFile::exists(autosave))
                     QFile::rename(autosave, autosave + kBackupSuffix);

@@ -48,6 +48,8 @@ public:
     virtual void sendCurrentSlide(int workbookId, int slideId) = 0;
     // The folder autosave copies live in ("pz5/Autosave" under the documents folder).
     virtual QString autosaveFolder() const = 0;
+    // The autosave copy of that workbook (the file its autosave writes and a discard puts aside).
+    virtual QString autosavePath(Workbook* workbook) const;
 };
 
 } // namespace KX

@@ -20,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QPen>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QSslError>
 #include <QTimer>
@@ -726,6 +727,11 @@ private:
     bool m_paused = false;
     bool m_loading = true;
     bool m_duplicating = false;
+    // Autosave copies this run wrote, and the copy each never-saved workbook writes: a copy of
+    // the same name left by an earlier run is never written over.
+    mutable QSet<QString> m_ownAutosaves;
+    mutable QHash<int, QPair<QString, QString>> m_autosaveCopies;
+    bool m_autosavesOffered = false;
     bool m_snapshot = false;
     bool m_closing = false;
     bool m_slideChangeGuard = false;
@@ -844,7 +850,10 @@ public:
     // only once complete. False (and `error` says why) when anything fell short.
     bool saveWorkbookData(const QString& path, Workbook* workbook, bool autosave, bool compress,
                           QString* error = nullptr);
-    QString autosavePath(Workbook* workbook) const;
+    QString autosavePath(Workbook* workbook) const override;
+    // Offers the never-saved workbooks an earlier run autosaved and left (it ended without closing
+    // them), then puts their copies aside, so no autosave of this run writes over them unseen.
+    void offerLeftAutosaves();
     // One page per slide; false when the file could not be written whole.
     static constexpr int kPdfResolutionDpi = 96;
     bool exportPdf(const QString& path, Workbook* workbook, QString* error = nullptr);

@@ -11,6 +11,8 @@
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -28,12 +30,45 @@ QString autosaveTitle(const QString& path)
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(kAutosaveSuffix))
         name.chop(kAutosaveSuffix.size());
-    // A saved workbook's copy carries a digest of the document's path after its name.
-    name.remove(QRegularExpression(QStringLiteral("_[0-9a-f]{16}$")));
+    // A saved workbook's copy carries a digest of the document's path after its name, a never-saved
+    // one the workbook's id (and a number when an earlier run's copy had that name).
+    name.remove(QRegularExpression(QStringLiteral("_([0-9a-f]{16}|[0-9]{1,9}(_[0-9]+)?)$")));
     return name + QStringLiteral(" (autosave)");
 }
 
 } // namespace
+
+void SharedWhiteBoard::offerLeftAutosaves()
+{
+    if (m_autosavesOffered)
+        return;
+    m_autosavesOffered = true;
+    // Never-saved workbooks' copies carry the workbook's id where a document's carry a digest.
+    static const QRegularExpression neverSaved(QStringLiteral("_[0-9]{1,9}(_[0-9]+)?\\.kxd\\.autosave$"));
+    const QDir folder(autosaveFolder());
+    QStringList left;
+    for (const QFileInfo& copy : folder.entryInfoList({QStringLiteral("*") + kAutosaveSuffix}, QDir::Files, QDir::Time))
+        if (neverSaved.match(copy.fileName()).hasMatch() && !m_ownAutosaves.contains(copy.absoluteFilePath()))
+            left << copy.absoluteFilePath();
+    if (left.isEmpty())
+        return;
+    QStringList names;
+    for (const QString& path : left)
+        names << QFileInfo(path).fileName();
+    const auto answer = PanelQuestions::ask(
+        QMessageBox::Question, tr("Autosave found."),
+        tr("PZ5 found workbooks that were autosaved before it last ended and were never saved:\n%1\n\nWould you "
+           "like to open them?")
+            .arg(names.join(QLatin1Char('\n'))),
+        QMessageBox::Yes | QMessageBox::No, m_hostWidget);
+    for (const QString& path : left) {
+        if (answer == QMessageBox::Yes)
+            openFileFromUrl(path);
+        // Offered once: put aside as a discard does, where Open can still find it.
+        QFile::remove(path + QStringLiteral(".bak"));
+        QFile::rename(path, path + QStringLiteral(".bak"));
+    }
+}
 
 void SharedWhiteBoard::openFileFromUrl(const QString& url)
 {

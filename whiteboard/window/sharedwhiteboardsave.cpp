@@ -70,7 +70,20 @@ void SharedWhiteBoard::setWorkbookName(int workbookId)
 
 QString SharedWhiteBoard::autosavePath(Workbook* book) const
 {
-    return WorkbookBar::autosavePath(autosaveFolder(), book->name, book->fileName, book->id());
+    const QString named = WorkbookBar::autosavePath(autosaveFolder(), book->name, book->fileName, book->id());
+    if (named.isEmpty() || !book->fileName.isEmpty())
+        return named;
+    // A never-saved workbook's copy is named after the workbook alone, as the one an earlier run
+    // left may be: that copy stays until it was offered, and this one takes the next free name.
+    const auto kept = m_autosaveCopies.constFind(book->id());
+    if (kept != m_autosaveCopies.constEnd() && kept->first == named)
+        return kept->second;
+    QString path = named;
+    const QString stem = named.left(named.size() - int(qstrlen(".kxd.autosave")));
+    for (int n = 2; QFileInfo::exists(path) && !m_ownAutosaves.contains(path); ++n)
+        path = QStringLiteral("%1_%2.kxd.autosave").arg(stem).arg(n);
+    m_autosaveCopies.insert(book->id(), {named, path});
+    return path;
 }
 
 bool SharedWhiteBoard::saveWorkbookData(const QString& path, Workbook* book, bool autosave, bool compress,
@@ -114,6 +127,7 @@ void SharedWhiteBoard::SlotAutoSaveTimeout()
             emit SignalDebugLogMessage(QStringLiteral("WB: Could not autosave to file with name: ") + book->fileName);
             continue;
         }
+        m_ownAutosaves.insert(path);
         // An autosave is no save: the workbook stays unsaved.
         book->setModifiedFlag();
         setWorkbookName(id);
@@ -232,8 +246,15 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
                                                      "disk space and that the file is not already open."),
                                 QMessageBox::Ok, m_hostWidget);
     } else {
+        const QString neverSavedCopy = book->fileName.isEmpty() ? autosavePath(book) : QString();
         saved = saveWorkbookData(fileName, book, false, false, &error);
         if (saved) {
+            // The document holds all its copy did: put aside, it is not offered as left work.
+            if (!neverSavedCopy.isEmpty() && QFile::exists(neverSavedCopy)) {
+                QFile::remove(neverSavedCopy + kBackupSuffix);
+                QFile::rename(neverSavedCopy, neverSavedCopy + kBackupSuffix);
+            }
+            m_autosaveCopies.remove(book->id());
             book->fileName = fileName;
             book->name = info.baseName();
             book->setModified(false);
