@@ -153,6 +153,14 @@ void TestWbWindowFiles::duplicateSlide()
 
     w.window.duplicateSlide(book->id(), source->slideId, -1, -1, QStringLiteral("Named"), -1);
     QCOMPARE(book->tabText(4), QStringLiteral("Named"));
+
+    // A diagram slide's copy is named after its source as well.
+    w.window.addBpmnSlide();
+    GraphicsScene* diagram = book->currentView();
+    QVERIFY(diagram && diagram->slideKind() == Workbook::BpmnSlide);
+    const QString diagramName = book->tabText(book->indexOf(diagram->firstView()));
+    w.window.duplicateSlide(book->id(), diagram->slideId, -1, -1, QString(), -1);
+    QCOMPARE(slideTitles(book).mid(5), (QStringList{diagramName, diagramName + QStringLiteral("(2)")}));
 }
 
 void TestWbWindowFiles::duplicateUpToAnIndex()

@@ -263,10 +263,11 @@ void Workbook::setModified(bool modified)
 
 void Workbook::renameSlide(int slideId, const QString& name, bool markModified)
 {
-    Document* found = document(slideId);
+    // Any kind of slide: a diagram slide's copy is named as a whiteboard slide's is.
+    GraphicsScene* found = scene(slideId);
     if (!found)
         return;
-    const int index = indexOf(found->view());
+    const int index = indexOf(found->firstView());
     if (index >= 0)
         setTabText(index, name);
     if (markModified)
