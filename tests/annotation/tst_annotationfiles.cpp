@@ -270,9 +270,10 @@ private slots:
 
         const QString other = m_dir.filePath(QStringLiteral("other"));
         QVERIFY(QDir().mkpath(other));
+        // As a user picks a folder: into it, then Choose. Selecting the folder by its path from its
+        // parent instead depends on whether the dialog's file model has read the parent yet.
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setDirectory(other);
-            dialog->selectFile(other);
             static_cast<QDialog*>(dialog)->accept();
             answered = true;
         });
