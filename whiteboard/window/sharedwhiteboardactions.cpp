@@ -354,10 +354,13 @@ void SharedWhiteBoard::setModerator(bool moderator, bool force)
     m_ui->actionPointerButton->setEnabled((moderator && m_presenter) || m_pointerActive);
 }
 
-// The start button's own menu never shows: the sharing menu opens in its place.
+// The start button's own menu never shows: the sharing menu opens in its place. The workbook tabs
+// showing (in this window, or taken into the main view) is when the board is first seen.
 bool SharedWhiteBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && m_startButton->menu() && watched == m_startButton->menu()) {
+    if (event->type() == QEvent::Show && watched == m_workbookBar.data() && !m_autosavesOffered)
+        QTimer::singleShot(0, this, &SharedWhiteBoard::offerLeftAutosaves);
+    if (event->type() == QEvent::Show && m_startButton && m_startButton->menu() && watched == m_startButton->menu()) {
         QMenu* menu = m_startButton->menu();
         QTimer::singleShot(0, menu, &QMenu::hide);
         return true;

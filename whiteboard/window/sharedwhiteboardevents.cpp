@@ -5,7 +5,6 @@
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace KX {
 
@@ -37,9 +36,6 @@ void SharedWhiteBoard::showEvent(QShowEvent* event)
     if (x() < kMinWindowX)
         move(kShownWindowX, y());
     event->accept();
-    // Asked once the window is up, not inside its show.
-    if (!m_autosavesOffered)
-        QTimer::singleShot(0, this, &SharedWhiteBoard::offerLeftAutosaves);
 }
 
 void SharedWhiteBoard::hideEvent(QHideEvent* event)

@@ -85,6 +85,8 @@ void SharedWhiteBoard::initialize()
         m_ui->subCentralHorLayout->insertWidget(0, m_workbookBar);
         setFocusProxy(m_workbookBar);
     }
+    // Autosaves an earlier run left are offered when the board is first seen.
+    m_workbookBar->installEventFilter(this);
     if (!KxStyle::IsInstalled())
         KxStyle::Install();
     setStyleSheet(styleSheet() + QLatin1String(kToolButtonStyleSheet));
