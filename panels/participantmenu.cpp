@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMenu>
 
 namespace {
@@ -18,6 +19,18 @@ const QString kIcons = QStringLiteral(":/Images/Resources/");
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("ParticipantListView", text);
+}
+
+// A peer's own words (its name, its client's version and system) as one line of a menu entry, cut
+// with an ellipsis: a long name made the menu wider than the screen, its first line out of sight.
+constexpr int kPeerTextChars = 40;
+
+QString PeerEntryText(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return plainMenuText(metrics.elidedText(line, Qt::ElideRight, metrics.averageCharWidth() * kPeerTextChars));
 }
 
 struct VoiceEntry
@@ -147,18 +160,20 @@ void ParticipantMenu::Fill(QMenu* menu) const
     };
 
     // The name heads the menu as its title: choosing it would do nothing, so it cannot be chosen.
-    QAction* name = add(EntryName, QStringLiteral("'%1'").arg(plainMenuText(t.displayName)), nullptr, false);
+    QAction* name = add(EntryName, QString(), nullptr, false);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
+    name->setText(QStringLiteral("'%1'").arg(PeerEntryText(t.displayName, bold)));
     const bool known = !t.clientVersion.isEmpty() && !t.clientOs.isEmpty();
-    QAction* information = add(EntryInformation,
-                               QStringLiteral("%1 %2").arg(known ? QStringLiteral("PZ") + t.clientVersion : QStringLiteral("PZ5"),
-                                                           known ? t.clientOs : QString()),
-                               "information.png", true);
+    QAction* information = add(EntryInformation, QString(), "information.png", true);
     QFont italic = information->font();
     italic.setItalic(true);
     information->setFont(italic);
+    information->setText(PeerEntryText(
+        QStringLiteral("%1 %2").arg(known ? QStringLiteral("PZ") + t.clientVersion : QStringLiteral("PZ5"),
+                                    known ? t.clientOs : QString()),
+        italic));
     menu->addSeparator();
 
     const VoiceEntry voice = VoiceOf(t, L() || r.limitedModerator);

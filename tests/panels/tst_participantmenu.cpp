@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace PanelsTest;
@@ -95,6 +96,7 @@ private slots:
     void informationBox();
     void informationBoxShowsTheNameAsWritten();
     void menuShowsTheNameAsWritten();
+    void longNameIsCut();
     void nameIsTheTitle();
     void chosenEntries_data();
     void chosenEntries();
@@ -282,6 +284,28 @@ void TestParticipantMenu::menuShowsTheNameAsWritten()
     QMenu menu;
     ParticipantMenu(RightsOf("moderator"), ParticipantSnapshot(Named("Tom & Jerry")), true).Fill(&menu);
     QCOMPARE(menu.actions().first()->iconText(), QStringLiteral("'Tom & Jerry'"));
+}
+
+// A peer's long name and client words are cut with an ellipsis: the menu stays narrow and on the
+// screen, where a 213-byte name made it 1600 px wide, opened at the screen's left edge.
+void TestParticipantMenu::longNameIsCut()
+{
+    const QString name = QStringLiteral("Evelyn ") + QString(206, QLatin1Char('W'));
+    m_dock->SlotParticipantEnter(Id("F8"), Id("C8"), TerminalType::Client, name);
+    CParticipant* p = Named(name);
+    QVERIFY(p);
+    p->clientVersion = QString(120, QLatin1Char('9'));
+    p->clientOs = QStringLiteral("Linux");
+    OnMenu(name, [](QMenu* menu) {
+        const QString title = menu->actions().first()->text();
+        QVERIFY2(title.startsWith(QStringLiteral("'Evelyn WWW")) && title.contains(QChar(0x2026)), qPrintable(title));
+        QVERIFY2(menu->actions().at(1)->text().contains(QChar(0x2026)), qPrintable(menu->actions().at(1)->text()));
+        const QRect screen = menu->screen()->availableGeometry();
+        QVERIFY2(menu->width() < screen.width() / 2, qPrintable(QString::number(menu->width())));
+        QVERIFY(screen.contains(menu->geometry()));
+        Screenshot(menu, QStringLiteral("participantmenu-long-name"));
+        menu->close();
+    });
 }
 
 // The name heads the menu as its title, which cannot be chosen: the keyboard passes over it.
