@@ -124,6 +124,10 @@ private:
     bool IsModeratorsCurrent() const;
     QString PublicEntryText() const;
     bool UpdateInputState(const QString& text, CParticipant* p);
+    // The moderators a line to the moderators reaches: those this client was told of, but the
+    // local user. A guest is told of none.
+    QList<CParticipant*> ModeratorRecipients() const;
+    void RefreshModeratorsInput();
     void SetUnreadHighlight(bool on);
     void MarkUnread(const QString& text);
     void SetSelectionColours(const QColor& highlight, const QColor& text);

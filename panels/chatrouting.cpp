@@ -49,6 +49,11 @@ HRESULT ChatDockWidget::SlotEnterPressed()
 
     CParticipant* target = nullptr;
     if (IsModeratorsCurrent()) {
+        // The text stays in the input, which says why it cannot go.
+        if (ModeratorRecipients().isEmpty()) {
+            UpdateInputState(m_currentTarget, nullptr);
+            return E_FAIL;
+        }
         target = Find(kModeratorsChatChannel);
     } else if (IsPublicCurrent()) {
         if (Pref::ReadBool(PrivateMixKey(), true) && !m_replyTarget.isEmpty())
@@ -88,6 +93,10 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
     }
 
     const bool toModerators = Is(target, kModeratorsChatChannel);
+    const QList<CParticipant*> moderators = toModerators ? ModeratorRecipients() : QList<CParticipant*>();
+    // A line that would reach nobody is not shown as sent.
+    if (toModerators && moderators.isEmpty())
+        return E_FAIL;
     // A participant without a call has no address: a text sent to no call reaches everybody.
     if (!toModerators) {
         const bool allowed = m_allowPrivateChatToGuests || (me && (me->host || me->moderator)) || target->host
@@ -107,13 +116,7 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
     }
     AppendToTranscript(target, own);
     if (toModerators) {
-        int count = 0;
-        m_participants->GetCount(&count);
-        for (int row = 0; row < count; ++row) {
-            CParticipant* p = nullptr;
-            if (Failed(m_participants->GetParticipant(row, &p)) || !p || !p->moderator || p->isLocal
-                || p->callGuid.isNull())
-                continue;
+        for (CParticipant* p : moderators) {
             m_host->SendChatToCall(p->CallText(), text);
             AppendToTranscript(p, own);
         }

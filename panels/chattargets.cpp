@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextBlock>
+#include <QTimer>
 
 using namespace KX;
 
@@ -183,12 +184,17 @@ HRESULT ChatDockWidget::SlotParticipantUpdate(CParticipant* p)
     const int index = FindTargetByCall(chosen);
     if (index >= 0 && index != m_targetBox->currentIndex())
         m_targetBox->setCurrentIndex(index);
+    RefreshModeratorsInput();
     return result;
 }
 
 HRESULT ChatDockWidget::SlotParticipantLeave(CParticipant* p)
 {
-    return RemoveTarget(p);
+    const HRESULT result = RemoveTarget(p);
+    // The leaving record is still listed: it is counted once it is gone.
+    if (p && p->moderator)
+        QTimer::singleShot(0, this, [this] { RefreshModeratorsInput(); });
+    return result;
 }
 
 HRESULT ChatDockWidget::RemoveTarget(CParticipant* p)
@@ -282,25 +288,56 @@ bool ChatDockWidget::UpdateInputState(const QString& text, CParticipant* p)
     const bool isModerators = IsChannelEntry(text, kModeratorsChatChannel);
     const bool isPublic = IsChannelEntry(text, kPublicChatChannel);
     const bool isPrivate = !isModerators && !isPublic && !text.isEmpty();
-    const bool allowed = isModerators || (p && Privileged(p)) || (isPublic && m_allowPublicChat)
+    // A line to the moderators goes to each moderator this client knows of; with none it would be
+    // shown as sent and reach nobody.
+    const bool moderatorsKnown = isModerators && !ModeratorRecipients().isEmpty();
+    const bool allowed = moderatorsKnown || (p && Privileged(p)) || (isPublic && m_allowPublicChat)
                          || (isPrivate && m_allowPrivateChatToGuests);
     QString prompt;
     if (allowed && (isModerators || isPrivate))
         prompt = tr("Private Chat to '%1'").arg(text);
     else if (allowed)
         prompt = tr("Enter Chat Here:");
+    else if (isModerators && !(Local() && (Local()->host || Local()->moderator)))
+        prompt = tr("Guests are not told who moderates: write to the presenter or in Public Chat");
+    else if (isModerators)
+        prompt = tr("No other moderator is known in this meeting");
     else
         prompt = m_allowPublicChat ? tr("Chat Not Allowed") : tr("Public Chat Not Allowed");
     if (m_chatInput) {
         m_chatInput->setEnabled(allowed);
         // A prompt holds a participant's name: shown as text, never as markup.
         m_chatInput->setToolTip(plainToolTip(prompt));
+        // Why the input takes nothing shows in it, where the docked chat has no prompt line.
+        m_chatInput->setPlaceholderText(allowed ? QString() : prompt);
     }
     if (m_toLabel)
         m_toLabel->setText(prompt);
     if (!m_autoScroll && m_chatView)
         m_chatView->ensureCursorVisible();
     return !allowed;
+}
+
+QList<CParticipant*> ChatDockWidget::ModeratorRecipients() const
+{
+    QList<CParticipant*> moderators;
+    int count = 0;
+    if (!m_participants || Failed(m_participants->GetCount(&count)))
+        return moderators;
+    for (int row = 0; row < count; ++row) {
+        CParticipant* p = nullptr;
+        if (Succeeded(m_participants->GetParticipant(row, &p)) && p && p->moderator && !p->isLocal
+            && !p->callGuid.isNull())
+            moderators << p;
+    }
+    return moderators;
+}
+
+// The moderators entry takes a line only while a moderator it would reach is known.
+void ChatDockWidget::RefreshModeratorsInput()
+{
+    if (IsModeratorsCurrent())
+        UpdateInputState(m_currentTarget, FindByName(m_currentTarget));
 }
 
 void ChatDockWidget::SetUnreadHighlight(bool on)

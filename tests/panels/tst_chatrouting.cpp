@@ -27,6 +27,7 @@ private slots:
     void sending_data();
     void sending();
     void publicTextKeptWhilePublicChatIsNotAllowed();
+    void moderatorsLineNeedsAModeratorToReach();
     void receiving_data();
     void receiving();
     void noticeOfAParticipant();
@@ -149,6 +150,45 @@ void TestChatRouting::publicTextKeptWhilePublicChatIsNotAllowed()
     QCOMPARE(m_bed->input->toPlainText(), QStringLiteral("keep me"));
     QCOMPARE(m_bed->prompt->text(), QStringLiteral("Public Chat Not Allowed"));
     QVERIFY(m_bed->registry.host.Take().isEmpty());
+}
+
+// A guest's client is told of no moderator: a line to the moderators would be shown as sent and
+// reach nobody. The input says why and keeps the text; once a moderator is known, it goes to him,
+// and when he leaves the input says why again.
+void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
+{
+    for (const QString& name : {"Mo", "Max"})
+        m_bed->SetState(m_bed->Named(name), EParticipantState::moderator, false);
+    m_bed->Choose("All Moderators");
+    m_bed->view->clear();
+    m_bed->registry.host.Take();
+    const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
+    QVERIFY(!m_bed->input->isEnabled());
+    QCOMPARE(m_bed->prompt->text(), why);
+    QCOMPARE(m_bed->input->placeholderText(), why);
+    m_bed->input->setPlainText(QStringLiteral("anyone there?"));
+    QCOMPARE(m_bed->dock->SlotEnterPressed(), KX::E_FAIL);
+    QCOMPARE(m_bed->input->toPlainText(), QStringLiteral("anyone there?"));
+    QVERIFY(m_bed->registry.host.Take().isEmpty());
+    QCOMPARE(AllTranscripts(), Transcripts{});
+    QCOMPARE(m_bed->Shown(), QStringList());
+
+    // A moderator this client hears of: the line reaches him and shows as sent.
+    m_bed->SetState(m_bed->Named("Mo"), EParticipantState::moderator);
+    QVERIFY(m_bed->input->isEnabled());
+    QCOMPARE(m_bed->prompt->text(), QStringLiteral("Private Chat to 'All Moderators'"));
+    QCOMPARE(m_bed->input->placeholderText(), QString());
+    QCOMPARE(m_bed->dock->SlotEnterPressed(), KX::S_OK);
+    QStringList calls = m_bed->registry.host.Take();
+    calls.removeAll(QStringLiteral("notify unseen"));
+    QCOMPARE(calls, QStringList{"chat B2 anyone there?"});
+    QCOMPARE(m_bed->Shown(), QStringList{"Me: anyone there?"});
+
+    // The host alone: no other moderator to reach.
+    m_bed->SetState(m_bed->Me(), EParticipantState::host);
+    m_bed->Registry().SlotParticipantLeave(Id("B2"));
+    QTRY_VERIFY(!m_bed->input->isEnabled());
+    QCOMPARE(m_bed->prompt->text(), QStringLiteral("No other moderator is known in this meeting"));
 }
 
 void TestChatRouting::receiving_data()
