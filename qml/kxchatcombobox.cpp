@@ -2,6 +2,8 @@
 
 #include "qml/iqmlwindowmanager.h"
 
+#include "core/services/textutils.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -69,7 +71,7 @@ void KxChatComboBox::showUndockedList(QComboBox* box)
         const QString text = box->itemText(i);
         if (text.isEmpty())
             continue;
-        auto* action = new QAction(text, &menu);
+        auto* action = new QAction(plainMenuText(text), &menu);
         action->setData(i);
         actions << action;
     }

@@ -196,7 +196,7 @@ void KxWindowManager::addChangePresenterMenu(QMenu* menu, const char* selectedSl
         CParticipant* p = nullptr;
         if (dock->GetParticipant(row, &p) != S_OK || !p)
             continue;
-        QAction* entry = sub->addAction(p->displayName);
+        QAction* entry = sub->addAction(plainMenuText(p->displayName));
         entry->setData(p->CallText());
         connect(entry, SIGNAL(triggered()), this, selectedSlot);
     }
@@ -273,7 +273,7 @@ void KxWindowManager::showJoinRoomsMenu(QObject* object)
         const bool offerNoVoip = m_host->JoinWithoutVoipOption();
         for (int row = 0; row < rooms->rowCount(); ++row) {
             const QModelIndex index = rooms->index(row);
-            const QString name = index.data(KxSessionList::NameRole).toString();
+            const QString name = plainMenuText(index.data(KxSessionList::NameRole).toString());
             const QString code = index.data(KxSessionList::AccessCodeRole).toString();
             const QString title = QStringLiteral("%1 (%2)").arg(name, code);
             if (offerNoVoip && index.data(KxSessionList::HasVoipRole).toBool()) {

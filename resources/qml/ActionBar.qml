@@ -60,7 +60,7 @@ Rectangle {
         Accessible.name: label
         Accessible.description: enabled ? tip : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
         Accessible.onPressAction: if (enabled) button.clicked(button)
-        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
+        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label; textFormat: Text.PlainText }
         // The pointing hand over a button that takes a click. The area is the hovered item's
         // parent, so both hear the pointer.
         KxCursorArea {
@@ -262,6 +262,7 @@ Rectangle {
                 onTextChanged: bar.pickModel.findParticipants(text)
             }
             Text {
+                textFormat: Text.PlainText
                 anchors { fill: parent; leftMargin: 4 }
                 verticalAlignment: Text.AlignVCenter
                 visible: !pickSearch.text && !pickSearch.activeFocus

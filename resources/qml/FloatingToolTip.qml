@@ -15,6 +15,7 @@ Item {
         color: "#ffffcc"
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.pixelSize: 12
             text: "Tooltip Text"

@@ -109,8 +109,8 @@ Rectangle {
         Accessible.name: label
         Accessible.description: enabled ? tip : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
         Accessible.onPressAction: if (enabled) button.clicked(button)
-        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
-        Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel }
+        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label; textFormat: Text.PlainText }
+        Text { id: other; visible: false; font.pixelSize: 12; text: button.otherLabel; textFormat: Text.PlainText }
         // The pointing hand over a button; the area is the hovered item's parent, so both hear the pointer.
         KxCursorArea {
             anchors.fill: parent

@@ -109,13 +109,13 @@ Column {
         height: 16
         radius: 3
         color: buttonArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
-        Text { id: buttonText; anchors.centerIn: parent; text: button.label; color: "#30343a"; font.pixelSize: 11 }
+        Text { id: buttonText; anchors.centerIn: parent; text: button.label; color: "#30343a"; font.pixelSize: 11; textFormat: Text.PlainText }
         MouseArea { id: buttonArea; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked() }
     }
 
     Row {
         spacing: 4
-        Text { id: title; text: qsTr("Moderators"); font.bold: true; color: "#30343a" }
+        Text { id: title; text: qsTr("Moderators"); font.bold: true; color: "#30343a"; textFormat: Text.PlainText }
         SmallButton {
             objectName: "moderatorEdit"
             visible: box.mayEdit
@@ -148,6 +148,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors { fill: parent; leftMargin: 4 }
             verticalAlignment: Text.AlignVCenter
             visible: !search.text && !search.activeFocus
@@ -177,6 +178,7 @@ Column {
             // full or empty, while editing.
             Text {
                 id: mark
+                textFormat: Text.PlainText
                 x: 2
                 width: 14
                 anchors.verticalCenter: parent.verticalCenter

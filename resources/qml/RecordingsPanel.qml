@@ -87,7 +87,7 @@ Rectangle {
         radius: 4
         opacity: enabled ? 1 : 0.45
         color: on ? "#5b9bd5" : (area.containsMouse && enabled ? "#44586c" : "#34495e")
-        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label }
+        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label; textFormat: Text.PlainText }
         MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; onClicked: button.clicked() }
     }
 
@@ -138,6 +138,7 @@ Rectangle {
                     onTextChanged: panel.applyFilter()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors { fill: parent; leftMargin: 6 }
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -187,6 +188,7 @@ Rectangle {
             // An empty view says so.
             Text {
                 objectName: "recordingsEmpty"
+                textFormat: Text.PlainText
                 visible: rows.count === 0
                 anchors.centerIn: parent
                 text: panel.view === "trash" ? qsTr("The trash is empty")
@@ -215,9 +217,10 @@ Rectangle {
                         font.pixelSize: 12
                         font.italic: !model.isMine
                     }
-                    Text { width: 140; text: model.createdDate; color: "white"; font.pixelSize: 12 }
-                    Text { width: 90; text: model.duration; color: "white"; font.pixelSize: 12 }
+                    Text { width: 140; text: model.createdDate; color: "white"; font.pixelSize: 12; textFormat: Text.PlainText }
+                    Text { width: 90; text: model.duration; color: "white"; font.pixelSize: 12; textFormat: Text.PlainText }
                     Text {
+                        textFormat: Text.PlainText
                         text: (model.isLocked ? qsTr("locked") : "") + (model.isSharedToCurrentSession ? qsTr(" shared") : "")
                         color: "#c8ccd2"
                         font.pixelSize: 11
@@ -318,6 +321,7 @@ Rectangle {
     Text {
         id: times
         objectName: "recordingTimes"
+        textFormat: Text.PlainText
         readonly property string duration: slider.playDuration === "00:00" ? qsTr("<1min") : slider.playDuration
         anchors { right: parent.right; rightMargin: 10; verticalCenter: buttons.verticalCenter }
         visible: panel.toolbarState === "playing"

@@ -88,6 +88,7 @@ Rectangle {
 
         Text {
             id: historyTitle
+            textFormat: Text.PlainText
             x: 6
             y: 4
             text: qsTr("Whiteboard History")
@@ -96,6 +97,7 @@ Rectangle {
         }
         Text {
             objectName: "wbHistoryClose"
+            textFormat: Text.PlainText
             anchors { right: parent.right; rightMargin: 6; verticalCenter: historyTitle.verticalCenter }
             text: "\u00d7"
             font.bold: true

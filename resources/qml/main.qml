@@ -30,7 +30,7 @@ Rectangle {
         height: 16
         radius: 3
         color: undockArea.containsMouse ? "#b4b9c0" : "transparent"
-        Text { anchors.centerIn: parent; text: "\u2197"; color: "#30343a"; font.pixelSize: 11 }
+        Text { anchors.centerIn: parent; text: "\u2197"; color: "#30343a"; font.pixelSize: 11; textFormat: Text.PlainText }
         MouseArea {
             id: undockArea
             anchors.fill: parent
@@ -108,7 +108,7 @@ Rectangle {
             Row {
                 visible: sessionList.visible
                 spacing: 4
-                Text { id: sessionsTitle; text: qsTr("My Sessions"); font.bold: true; color: "#30343a" }
+                Text { id: sessionsTitle; text: qsTr("My Sessions"); font.bold: true; color: "#30343a"; textFormat: Text.PlainText }
                 // Adding a room or joining one by its access code.
                 Rectangle {
                     id: roomActions
@@ -120,7 +120,7 @@ Rectangle {
                     height: sessionsTitle.height
                     radius: 3
                     color: roomActionsArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
-                    Text { id: roomActionsText; anchors.centerIn: parent; text: qsTr("Actions \u25BE"); color: "#30343a"; font.pixelSize: 11 }
+                    Text { id: roomActionsText; anchors.centerIn: parent; text: qsTr("Actions \u25BE"); color: "#30343a"; font.pixelSize: 11; textFormat: Text.PlainText }
                     MouseArea {
                         id: roomActionsArea
                         anchors.fill: parent
@@ -154,6 +154,7 @@ Rectangle {
                         Text {
                             id: participantTitle
                             objectName: "participantTitle"
+                            textFormat: Text.PlainText
                             text: root.participantCount > 0 ? qsTr("Participants (%1)").arg(root.participantCount)
                                                             : qsTr("Participants")
                             font.bold: true
@@ -182,6 +183,7 @@ Rectangle {
                         Text {
                             id: handRaiseTitle
                             objectName: "handRaiseTitle"
+                            textFormat: Text.PlainText
                             text: side.raisedHands > 0 ? qsTr("Hand Raise (%1)").arg(side.raisedHands) : qsTr("Hand Raise")
                             font.bold: true
                             color: "#30343a"
@@ -215,7 +217,7 @@ Rectangle {
             id: chat
             anchors { top: lists.bottom; topMargin: root.gap; left: parent.left; right: parent.right; bottom: parent.bottom }
 
-            Text { id: chatTitle; text: qsTr("Chat"); font.bold: true; color: "#30343a" }
+            Text { id: chatTitle; text: qsTr("Chat"); font.bold: true; color: "#30343a"; textFormat: Text.PlainText }
             UndockButton {
                 objectName: "undockChat"
                 anchors { left: chatTitle.right; leftMargin: 4; verticalCenter: chatTitle.verticalCenter }
@@ -279,6 +281,7 @@ Rectangle {
                     color: screenArea.page === modelData.name ? "#30343a" : "#c8ccd2"
                     Text {
                         id: tabText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: modelData.label
                         color: screenArea.page === modelData.name ? "white" : "#30343a"
@@ -301,6 +304,7 @@ Rectangle {
                 color: recordingsPanel.visible ? "#30343a" : (recordingsArea.containsMouse ? "#b4b9c0" : "#c8ccd2")
                 Text {
                     id: recordingsText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTr("Recordings")
                     color: recordingsPanel.visible ? "white" : "#30343a"
@@ -319,7 +323,7 @@ Rectangle {
                 height: 24
                 radius: 3
                 color: captureArea.containsMouse ? "#b4b9c0" : "#c8ccd2"
-                Text { id: captureText; anchors.centerIn: parent; text: qsTr("Capture"); color: "#30343a" }
+                Text { id: captureText; anchors.centerIn: parent; text: qsTr("Capture"); color: "#30343a"; textFormat: Text.PlainText }
                 MouseArea {
                     id: captureArea
                     anchors.fill: parent
@@ -368,7 +372,7 @@ Rectangle {
             height: visible ? feedbackTitle.height + feedbackHeight : 0
             property int feedbackHeight: 140
 
-            Text { id: feedbackTitle; font.bold: true; color: "#30343a" }
+            Text { id: feedbackTitle; font.bold: true; color: "#30343a"; textFormat: Text.PlainText }
             UndockButton {
                 objectName: "undockFeedback"
                 anchors { left: feedbackTitle.right; leftMargin: 4; verticalCenter: feedbackTitle.verticalCenter }
