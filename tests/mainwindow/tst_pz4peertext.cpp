@@ -1,5 +1,5 @@
-// Participants' names are the peers' own words: the shipped main view, its mini toolbar and its
-// menus show them as written, never as markup. A name with an image tag that points at a loopback
+// Participants' names are the peers' own words: the shipped main view and the window's menus show
+// them as written, never as markup. A name with an image tag that points at a loopback
 // server would make the view fetch it; the server hears nothing but the check's own control item.
 #include "tests/mainwindow/pz4bed.h"
 
@@ -10,11 +10,10 @@
 #include "qml/kxproxyitem.h"
 #include "qml/kxwindowmanager.h"
 
-#include "core/services/textutils.h"
-
 #include "tests/mainwindow/pz4suite.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/requestlog.h"
 #include "tests/support/shownmarkup.h"
 
 #include <QComboBox>
@@ -24,9 +23,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTableView>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 using namespace KxTest;
@@ -34,35 +30,6 @@ using namespace KxTest;
 namespace {
 
 const QString kCode = QStringLiteral("123456789");
-
-// A loopback web server that notes the path of every request it gets and answers 404.
-class RequestLog : public QObject
-{
-public:
-    QStringList paths;
-    bool Start()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QList<QByteArray> words = socket->readLine().split(' ');
-                    paths << QString::fromLatin1(words.value(1));
-                    socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        return m_server.listen(QHostAddress::LocalHost);
-    }
-    QString Url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(path);
-    }
-
-private:
-    QTcpServer m_server;
-};
 
 // Every shown text item below `item` that holds `needle`.
 QList<QQuickItem*> TextsHolding(QQuickItem* item, const QString& needle)
