@@ -144,6 +144,10 @@ void ParticipantListDockWidget::AttachTableView(ParticipantListView* view)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->setMinimumSectionSize(kRowHeight);
     view->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The view is sized by whoever holds it, not by the dock.
+    connect(view, &ParticipantListView::SignalResized, this, &ParticipantListDockWidget::ApplyColumnWidths,
+            Qt::UniqueConnection);
 }
 
 void ParticipantListDockWidget::SlotXpsAccountInfo(const CAccountInfo& account)
@@ -161,8 +165,25 @@ void ParticipantListDockWidget::ApplyColumnWidths()
 {
     if (!m_view)
         return;
+    // The name takes what the state icon and the role leave, so short names need no scroll bar;
+    // the arrival's long date text only sorts. A model emptied at a call's end has new sections.
+    QHeaderView* header = m_view->horizontalHeader();
+    if (header->count() <= ColumnRank)
+        return;
+    header->setMinimumSectionSize(kStateColumnWidth);
+    header->setSectionResizeMode(ColumnState, QHeaderView::Fixed);
+    header->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
+    header->setSectionResizeMode(ColumnRole, QHeaderView::ResizeToContents);
     m_view->setColumnWidth(ColumnState, kStateColumnWidth);
-    m_view->setColumnWidth(ColumnName, m_view->width() - kNameColumnMargin);
+    m_view->setColumnHidden(ColumnArrival, true);
+    m_view->setColumnHidden(ColumnRank, true);
+    // The role shows only where the names keep room beside it: cut to its first letters, or
+    // pushing the names under a scroll bar, it told nothing.
+    int role = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        role = qMax(role, m_view->sizeHintForIndex(m_model->index(row, ColumnRole)).width());
+    const int room = m_view->viewport()->width() - kStateColumnWidth - role;
+    m_view->setColumnHidden(ColumnRole, room < kNameRoomBesideRole);
 }
 
 void ParticipantListDockWidget::resizeEvent(QResizeEvent* event)

@@ -56,7 +56,8 @@ public:
     enum Column { ColumnState = 0, ColumnName = 1, ColumnRole = 2, ColumnArrival = 3, ColumnRank = 4, ColumnCount = 5 };
     static constexpr int kRowHeight = 14;
     static constexpr int kStateColumnWidth = 20;
-    static constexpr int kNameColumnMargin = 30;
+    // The width the names keep beside the role column; a narrower view shows no role.
+    static constexpr int kNameRoomBesideRole = 150;
     static constexpr int kIconSide = 12;
     // Longer caller ids are not worth a directory lookup.
     static constexpr int kMaxLookupCallerId = 20;

@@ -104,6 +104,7 @@ void ParticipantListView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     event->accept();
+    emit SignalResized();
 }
 
 void ParticipantListView::SlotTimeOut()

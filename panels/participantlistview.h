@@ -54,6 +54,8 @@ public:
 
 signals:
     void SignalShowMenu();
+    // The view took a new size from whoever holds it (the sidebar, an undocked window).
+    void SignalResized();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -172,6 +172,11 @@ void ParticipantListDockWidget::RefreshRow(CParticipant* p, const QList<EPartici
         set(ColumnName, NameFont(p), Qt::FontRole);
     if (Any(changed, {K::onVoice, K::dataConnected}))
         set(ColumnState, PresenceColour(p), Qt::ForegroundRole);
-    set(ColumnRole, RoleText(p), Qt::DisplayRole);
+    const QString role = RoleText(p);
+    const bool roleChanged = m_model->index(row, ColumnRole).data().toString() != role;
+    set(ColumnRole, role, Qt::DisplayRole);
     set(ColumnRank, RoleRank(p), Qt::DisplayRole);
+    // A longer role may leave the names too little room beside it.
+    if (roleChanged)
+        ApplyColumnWidths();
 }

@@ -38,6 +38,8 @@ class KxWindowManager : public QObject, public IQmlWindowManager
     Q_PROPERTY(qreal y READ y WRITE setY)
     Q_PROPERTY(bool annotationToolBarIsVisible READ annotationToolBarIsVisible NOTIFY annotationToolBarIsVisibleChanged)
     Q_PROPERTY(bool isPreferencesDialogVisible READ isPreferencesDialogVisible NOTIFY preferencesDialogVisibleChanged)
+    // The chat in a window of its own: the sidebar then shows no heading over an empty place.
+    Q_PROPERTY(bool chatUndocked READ isChatPanelUndocked NOTIFY chatUndockedChanged)
 
 public:
     // Whiteboard notifications closer together than this come as one.
@@ -112,6 +114,7 @@ signals:
     void sizeChanged();
     void annotationToolBarIsVisibleChanged();
     void undockedTextChatPanelClosed();
+    void chatUndockedChanged();
     void undockedParticipantsPanelClosed();
     void undockedHandRaisePanelClosed();
     void preferencesDialogVisibleChanged();

@@ -56,6 +56,8 @@ void KxWindowManager::undockPanel(Panel which)
     keepPanelOffMiniToolbar(p.view);
     p.view->showDraggable(true);
     *p.undocked = true;
+    if (which == Panel::TextChat)
+        emit chatUndockedChanged();
     if (m_host && m_host->IsAnnotationToolBarVisible())
         setPanelsStayOnTop();
 }
@@ -96,6 +98,7 @@ void KxWindowManager::hideUndockedChatPanel()
     else
         closeUndockedTextChatPanel();
     m_textChatPanelUndocked = false;
+    emit chatUndockedChanged();
 }
 
 void KxWindowManager::releaseProxies(KxDeclarativeView* view)

@@ -9,7 +9,14 @@ Column {
 
     // Asked again whenever the session options announce a change of the call or of the rights.
     property bool mayEdit: false
-    function refresh() { mayEdit = sessionOptions.isSessionInProgress && sessionOptions.isLocalParticipantHost() }
+    // Only the host and moderators are told who moderates: a guest's list would stay empty and its
+    // search find nothing.
+    property bool knowsModerators: false
+    function refresh() {
+        mayEdit = sessionOptions.isSessionInProgress && sessionOptions.isLocalParticipantHost()
+        knowsModerators = sessionOptions.isSessionInProgress && (sessionOptions.isLocalParticipantHost()
+                          || sessionOptions.isModeratorFull() || sessionOptions.isModeratorLimited())
+    }
     Component.onCompleted: refresh()
     property bool editing: false
     // Stars the host changed while editing, by call: what the rows show until the changes are sent.

@@ -207,7 +207,7 @@ Rectangle {
                 ModeratorBox {
                     id: moderatorBox
                     objectName: "moderatorBox"
-                    visible: sessionOptions.participantListShown
+                    visible: sessionOptions.participantListShown && knowsModerators
                     width: lists.width
                 }
             }
@@ -215,6 +215,9 @@ Rectangle {
 
         Item {
             id: chat
+            objectName: "sidebarChat"
+            // Undocked, the chat's widgets are in its own window: no heading stays over an empty place.
+            visible: !windowManager.chatUndocked
             anchors { top: lists.bottom; topMargin: root.gap; left: parent.left; right: parent.right; bottom: parent.bottom }
 
             Text { id: chatTitle; text: qsTr("Chat"); font.bold: true; color: "#30343a"; textFormat: Text.PlainText }

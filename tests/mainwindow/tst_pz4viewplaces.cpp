@@ -25,6 +25,9 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QQuickItem>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -142,14 +145,15 @@ private:
     }
 
     // The window in a meeting, shown, with Sam, a plain participant, and Mo, a moderator.
-    void enter(Pz4Bed& bed, bool host)
+    void enter(Pz4Bed& bed, bool host, bool moderator = true, bool guestsSeeList = false)
     {
         BoxCollector setUpNotices;
         CActiveSession record;
         record.requestedAccessCode = record.accessCode = kCode;
         record.dataServerDns = QStringLiteral("127.0.0.1");
-        record.isModerator = true;
+        record.isModerator = moderator;
         record.isHost = host;
+        record.guestSeeParticipantList = guestsSeeList;
         record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
         QVERIFY(bed.JoinDataCall(record, own));
         m_sam = bed.AddParticipant(sam, QStringLiteral("Sam"));
@@ -208,6 +212,78 @@ private slots:
 
         QCOMPARE(bed.window->HandRaisedForCall(m_mod, false), KX::S_OK);
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+    }
+
+    // The sidebar's participant list fits its names without a scroll bar; undocked, the wider list
+    // shows each role whole beside the names. An undocked chat leaves no heading over an empty
+    // place, and a guest, told of no moderator, has no moderator box with an empty list.
+    void sidebarShowsWhatItHolds_data()
+    {
+        QTest::addColumn<bool>("host");
+        QTest::newRow("host") << true;
+        QTest::newRow("guest") << false;
+    }
+    void sidebarShowsWhatItHolds()
+    {
+        QFETCH(bool, host);
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        // The meeting shows its lists to guests.
+        enter(bed, host, host, true);
+        QQuickItem* root = Root(bed);
+        auto* proxy = qobject_cast<KX::KxProxyItem*>(Item(root, QStringLiteral("participantList")));
+        QVERIFY(proxy);
+        QTableView* list = nullptr;
+        const auto nameWhole = [&list](const QString& name) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, ParticipantListDockWidget::ColumnName);
+                if (index.data().toString() == name)
+                    return list->visualRect(index).right() <= list->viewport()->width()
+                           && list->visualRect(index).width() >= list->fontMetrics().horizontalAdvance(name);
+            }
+            return false;
+        };
+        {
+            QTRY_VERIFY(proxy->widget() && proxy->widget()->isVisible());
+            list = qobject_cast<QTableView*>(proxy->widget());
+            QVERIFY(list);
+            QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+            QVERIFY(nameWhole(QStringLiteral("Sam")));
+        }
+        QQuickItem* box = Item(root, QStringLiteral("moderatorBox"));
+        QVERIFY(box);
+        QTRY_COMPARE(box->isVisible(), host);
+        shot(bed.window, QStringLiteral("viewplaces-sidebar-%1.png").arg(host ? "host" : "guest"));
+
+        auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                     "KX::KxWindowManager"));
+        QVERIFY(manager);
+        if (host) {
+            manager->undockParticipantPanel();
+            manager->setParticipantPanelSize(420, 220);
+            QTRY_VERIFY(manager->participantView()->isVisible());
+            QTRY_VERIFY(list->window() == manager->participantView()->window() && list->isVisible());
+            QTRY_VERIFY2(!list->isColumnHidden(ParticipantListDockWidget::ColumnRole), qPrintable(QString::number(list->viewport()->width())));
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex role = list->model()->index(row, ParticipantListDockWidget::ColumnRole);
+                QVERIFY2(list->visualRect(role).width() >= list->fontMetrics().horizontalAdvance(role.data().toString()),
+                         qPrintable(role.data().toString()));
+                QVERIFY(list->visualRect(role).right() <= list->viewport()->width());
+            }
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            shot(manager->participantView(), QStringLiteral("viewplaces-participants-undocked.png"));
+            manager->hideUndockedParticipantPanel();
+        }
+
+        QQuickItem* chat = Item(root, QStringLiteral("sidebarChat"));
+        QVERIFY(chat && chat->isVisible());
+        manager->undockTextChatPanel();
+        QTRY_VERIFY(manager->textChatView()->isVisible());
+        QTRY_VERIFY(!chat->isVisible());
+        shot(bed.window, QStringLiteral("viewplaces-chat-undocked.png"));
+        manager->hideUndockedChatPanel();
+        QTRY_VERIFY(chat->isVisible());
     }
 
     // The host's moderator box: the moderators with a search; a selection whose rights he takes
