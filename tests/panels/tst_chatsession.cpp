@@ -144,18 +144,20 @@ void TestChatSession::linesReachTheRightTranscripts()
     QCOMPARE(bed.Transcript("Listener"), (QStringList{"Listener: psst", "Caller: just you"}));
 
     // The far end calls itself a moderator in its status text: it is none, and a line for the
-    // moderators does not reach it. Once the server names it, the next one does.
+    // moderators does not reach it, nor shows as sent: it stays in the input. Once the server
+    // names it, the next one goes.
     QVERIFY(far.Run("command peer s:0000100000000000") >= 0);
     QVERIFY(far.Run("chat - after the claim") >= 0);
     QTRY_COMPARE(bed.Transcript("Public Chat").size(), 3);
     QVERIFY(!listener->moderator);
     bed.Choose("All Moderators");
     bed.Type(QStringLiteral("moderators only"));
+    QCOMPARE(bed.input->toPlainText(), QStringLiteral("moderators only"));
     bed.Choose("Public Chat");
     bed.Type(QStringLiteral("a marker after it"));
     QVERIFY(FarHears("0 a marker after it"));
     QVERIFY(!FarChat().join('|').contains(QStringLiteral("moderators only")));
-    QCOMPARE(bed.Transcript("All Moderators"), QStringList{"Caller: moderators only"});
+    QCOMPARE(bed.Transcript("All Moderators"), QStringList());
     registry->UpdateParticipantState(listener, EParticipantState::moderator, true);
     bed.Choose("All Moderators");
     bed.Type(QStringLiteral("now for moderators"));
