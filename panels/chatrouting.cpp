@@ -99,8 +99,10 @@ HRESULT ChatDockWidget::SendToTarget(CParticipant* target, const QString& text)
         return E_FAIL;
     // A participant without a call has no address: a text sent to no call reaches everybody.
     if (!toModerators) {
+        // A presenter is listed and offered to a guest as well; a guest is told of no host or
+        // moderator, so a line to the host who presents would otherwise vanish from the input.
         const bool allowed = m_allowPrivateChatToGuests || (me && (me->host || me->moderator)) || target->host
-                             || target->moderator;
+                             || target->moderator || target->presenter;
         if (!allowed || target->callGuid.isNull())
             return E_FAIL;
     }

@@ -28,6 +28,7 @@ private slots:
     void sending();
     void publicTextKeptWhilePublicChatIsNotAllowed();
     void moderatorsLineNeedsAModeratorToReach();
+    void guestWritesToThePresenterWithPrivateChatOff();
     void receiving_data();
     void receiving();
     void noticeOfAParticipant();
@@ -189,6 +190,25 @@ void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
     m_bed->Registry().SlotParticipantLeave(Id("B2"));
     QTRY_VERIFY(!m_bed->input->isEnabled());
     QCOMPARE(m_bed->prompt->text(), QStringLiteral("No other moderator is known in this meeting"));
+}
+
+// Private chat among guests is off and a guest is told of nobody's role: the presenter, who is
+// listed and offered, is the one the guest can write to privately, and the line reaches him.
+void TestChatRouting::guestWritesToThePresenterWithPrivateChatOff()
+{
+    m_bed->dock->SetChatPermissions(false, true);
+    CParticipant* ann = m_bed->Named("Ann");
+    m_bed->dock->SetPresentationGranted(ann->CallText(), true);
+    m_bed->Choose("Ann");
+    QVERIFY(m_bed->input->isEnabled());
+    m_bed->view->clear();
+    m_bed->registry.host.Take();
+    m_bed->Type(QStringLiteral("may I ask?"));
+    QStringList calls = m_bed->registry.host.Take();
+    calls.removeAll(QStringLiteral("notify unseen"));
+    QCOMPARE(calls, QStringList{"chat A1 may I ask?"});
+    QCOMPARE(m_bed->Transcript("Ann"), QStringList{"Me: may I ask?"});
+    QCOMPARE(m_bed->Shown(), QStringList{"Me: may I ask?"});
 }
 
 void TestChatRouting::receiving_data()
