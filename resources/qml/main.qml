@@ -166,7 +166,14 @@ Rectangle {
                             onClicked: root.undockPanel("participant")
                         }
                     }
-                    KxParticipantList { id: participantList; objectName: "participantList"; width: lists.width; height: 80 }
+                    // Tall enough for every row (14 px each, and the frame), up to a third of the sidebar, which
+                    // leaves the chat its room; short lists keep the usual size.
+                    KxParticipantList {
+                        id: participantList
+                        objectName: "participantList"
+                        width: lists.width
+                        height: Math.max(80, Math.min(root.participantCount * 14 + 4, Math.floor(side.height / 3)))
+                    }
                 }
             }
             Item {

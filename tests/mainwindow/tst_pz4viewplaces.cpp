@@ -214,7 +214,7 @@ private slots:
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
     }
 
-    // The sidebar's participant list fits its names without a scroll bar; undocked, the wider list
+    // The sidebar's participant list fits its names and rows without a scroll bar; undocked, the wider list
     // shows each role whole beside the names. An undocked chat leaves no heading over an empty
     // place, and a guest, told of no moderator, has no moderator box with an empty list.
     void sidebarShowsWhatItHolds_data()
@@ -250,6 +250,11 @@ private slots:
             QVERIFY(list);
             QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
             QVERIFY(nameWhole(QStringLiteral("Sam")));
+            // Six rows, and room below: every row shows, with no scroll bar.
+            QTRY_COMPARE(list->model()->rowCount(), 6);
+            QTRY_VERIFY(!list->verticalScrollBar()->isVisible());
+            const QModelIndex last = list->model()->index(5, ParticipantListDockWidget::ColumnName);
+            QVERIFY(list->visualRect(last).bottom() < list->viewport()->height());
         }
         QQuickItem* box = Item(root, QStringLiteral("moderatorBox"));
         QVERIFY(box);
