@@ -309,7 +309,7 @@ bool ChatDockWidget::UpdateInputState(const QString& text, CParticipant* p)
         // A prompt holds a participant's name: shown as text, never as markup.
         m_chatInput->setToolTip(plainToolTip(prompt));
         // Why the input takes nothing shows in it, where the docked chat has no prompt line.
-        m_chatInput->setPlaceholderText(allowed ? QString() : prompt);
+        m_chatInput->SetHint(allowed ? QString() : prompt);
     }
     if (m_toLabel)
         m_toLabel->setText(prompt);

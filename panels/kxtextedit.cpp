@@ -1,6 +1,8 @@
 #include "panels/kxtextedit.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -13,6 +15,24 @@ bool EndsInput(const QKeyEvent* event)
 } // namespace
 
 KxTextEdit::KxTextEdit(QWidget* parent) : QTextEdit(parent) {}
+
+void KxTextEdit::SetHint(const QString& hint)
+{
+    m_hint = hint;
+    FitHint();
+}
+
+void KxTextEdit::FitHint()
+{
+    const int room = viewport()->width() - 2 * qCeil(document()->documentMargin());
+    setPlaceholderText(fontMetrics().elidedText(m_hint, Qt::ElideRight, qMax(0, room)));
+}
+
+void KxTextEdit::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    FitHint();
+}
 
 void KxTextEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {

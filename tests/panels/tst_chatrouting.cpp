@@ -166,7 +166,18 @@ void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
     const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
     QVERIFY(!m_bed->input->isEnabled());
     QCOMPARE(m_bed->prompt->text(), why);
-    QCOMPARE(m_bed->input->placeholderText(), why);
+    // The docked chat shows the reason only in the input, with no prompt line: cut to its width,
+    // whole where it fits.
+    m_bed->prompt->hide();
+    m_bed->main.resize(360, 420);
+    m_bed->dock->resize(360, 420);
+    m_bed->main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_bed->main));
+    const QString hint = m_bed->input->placeholderText();
+    QVERIFY2(hint.endsWith(QChar(0x2026)) && why.startsWith(hint.chopped(1)), qPrintable(hint));
+    QVERIFY(m_bed->input->fontMetrics().horizontalAdvance(hint) <= m_bed->input->viewport()->width());
+    m_bed->dock->resize(1000, 420);
+    QTRY_COMPARE(m_bed->input->placeholderText(), why);
     m_bed->input->setPlainText(QStringLiteral("anyone there?"));
     QCOMPARE(m_bed->dock->SlotEnterPressed(), KX::E_FAIL);
     QCOMPARE(m_bed->input->toPlainText(), QStringLiteral("anyone there?"));
