@@ -71,8 +71,11 @@ void WizardInviteEMail::initializePage()
     m_promptGuest->setText(tr("Prompt guest for name and email"));
     m_remoteSupport->setText(tr("Provide remote support"));
     m_teleconference->setText(tr("Use teleconferencing"));
+    // The sample address is a hint in the field's hint colour, gone as the user types: written in
+    // as text it read as an address already filled in.
+    m_addresses->setPlaceholderText(m_placeholder);
     if (m_pending.isEmpty())
-        m_addresses->setText(m_placeholder);
+        m_addresses->clear();
     const bool voice = !m_wizard->voiceInstructions().isEmpty();
     m_teleconference->setChecked(voice);
     if (!voice)

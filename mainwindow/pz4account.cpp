@@ -195,8 +195,8 @@ void pz4::ShowAutoRemoteDialog()
         return;
     }
     auto* box = new KxMessageBox(tr("Automatic Remote Support Mode"),
-                                 tr("While in this mode all requests for Remote Support will be automatically "
-                                    "accepted. Click below to exit."),
+                                 tr("Remote Support requests from the supporter with your PIN are accepted "
+                                    "automatically. Click below to exit."),
                                  false, kAutoRemoteBoxWidth, kAutoRemoteBoxHeight, GetActiveWindow());
     box->setWindowFlags((Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
                         & ~Qt::WindowContextHelpButtonHint);

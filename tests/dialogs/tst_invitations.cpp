@@ -101,6 +101,7 @@ private slots:
     void copyIsPlain();
     void emailValidator_data();
     void emailValidator();
+    void emailSampleIsAHint();
     void emailRefusedBeforeSending_data();
     void emailRefusedBeforeSending();
     void emailShowsTheServersAnswer_data();
@@ -411,6 +412,20 @@ void TestInvitations::emailValidator()
     WizardInvite* wizard = Open(QStringLiteral("111222"));
     int position = 0;
     QCOMPARE(int(wizard->emailPage()->validator().validate(text, position)), state);
+}
+
+// The sample address shows as a hint: the field is empty, and Send Email says so.
+void TestInvitations::emailSampleIsAHint()
+{
+    WizardInvite* wizard = Open(QStringLiteral("111222"));
+    wizard->selectPage()->methodButton(WizardInviteSelect::Email)->click();
+    wizard->next();
+    WizardInviteEMail* page = wizard->emailPage();
+    QCOMPARE(page->addresses()->text(), QString());
+    QCOMPARE(page->addresses()->placeholderText(), QStringLiteral("guest@example.com"));
+    BoxCollector boxes;
+    page->sendButton()->click();
+    QCOMPARE(boxes.texts, QStringList{"E0010201: Please enter one or more e-mail addresses separated by a comma"});
 }
 
 void TestInvitations::emailRefusedBeforeSending_data()

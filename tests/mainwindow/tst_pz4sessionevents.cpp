@@ -2,6 +2,7 @@
 // raise and the grants that reach the engine, the balloons and presence news of connection
 // changes, a dropped phone leg, the dial pad, the presentation request and auto-support mode.
 #include "tests/mainwindow/pz4bed.h"
+#include "tests/support/textfit.h"
 
 #include "dialogs/kxmessagebox.h"
 #include "panels/cparticipant.h"
@@ -429,6 +430,12 @@ void TestPz4SessionEvents::autoSupportMode()
         KxMessageBox* box = boxes().first();
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("Automatic Remote Support Mode"));
+        // Only the supporter the PIN went to is let in unasked: the box says so, whole.
+        QStringList texts;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.join('|').contains(QLatin1String("from the supporter with your PIN")), qPrintable(texts.join('|')));
+        QCOMPARE(KxTest::ClippedTexts(box).join(QLatin1Char('|')), QString());
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!box->isModal());
         // Shown again, the same box comes back.

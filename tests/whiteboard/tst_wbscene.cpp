@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -332,6 +333,13 @@ void TestWbScene::textLinksOpenOnlyWebAndMail()
     board.doc->showUrlToolbarFor(text);
     board.doc->SlotUrlMiniToolbarButtonPressed(0);
     QCOMPARE(board.host.opened.size(), opened ? 2 : 0);
+
+    // Hovering the selected link tells how to open it for everyone, with this desktop's key.
+    text->setSelected(true);
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+    board.doc->sendEvent(text, &hover);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Double click to edit\nCtrl click to open URL link for everyone"));
+    QToolTip::hideText();
 }
 
 void TestWbScene::everyShapeOnOneSlide()

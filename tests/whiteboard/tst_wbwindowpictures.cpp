@@ -85,6 +85,7 @@ private slots:
     void download();
     void tls11ServerIsRefused();
     void cloudTestAsksForLogsOnce();
+    void cloudTestSuccessIsToldAsSuccess();
     void captureIsPixelExact();
     void captureFrame();
     void frameHandles_data();
@@ -316,6 +317,30 @@ void TestWbWindowPictures::cloudTestAsksForLogsOnce()
     QCOMPARE(all.at(before).target, QByteArray("/fail/"));
     for (int retry = 1; retry <= 4; ++retry)
         QVERIFY(all.at(before + retry).target.startsWith("/fail/?retryCount=" + QByteArray::number(retry) + "&errorType=error"));
+}
+
+// A test that read the picture says so as news, not with a warning's triangle.
+void TestWbWindowPictures::cloudTestSuccessIsToldAsSuccess()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrix"), QStringLiteral("Panoptix"))
+        .setValue(QStringLiteral("custom_wbCloudTestImageUrl"), url("/pic.png"));
+    HostedWindow w;
+    QString seen;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    pollWhileTestRuns([&] {
+        const auto entries = dialogParentEntries();
+        auto* box = entries.isEmpty() ? nullptr : qobject_cast<QMessageBox*>(entries.last().object.data());
+        if (!box || !box->isVisible())
+            return false;
+        seen = box->windowTitle() + QStringLiteral(": ") + box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    w.window.testFromURL();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), kWaitMs);
+    QCOMPARE(seen, QStringLiteral("Download Image Test: Downloading image by URL: SUCCESS"));
+    QCOMPARE(icon, QMessageBox::Information);
 }
 
 // What a window shows on the X server arrives exactly as it is drawn.

@@ -362,7 +362,7 @@ void Text::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
     if (isSelected() && scene()) {
         QString tip = QStringLiteral("Double click to edit");
         if (m_isUrlLink)
-            tip += QStringLiteral("\nCommand click to open URL link for everyone");
+            tip += QStringLiteral("\nCtrl click to open URL link for everyone");
         QToolTip::showText(QCursor::pos(), tip);
     }
     QGraphicsTextItem::hoverMoveEvent(event);

@@ -140,7 +140,7 @@ void SharedWhiteBoard::fileDownloaded(QNetworkReply* reply)
     emit SignalDebugLogMessage(QStringLiteral("Downloaded image from URL: successful"));
     if (test) {
         m_urlTestRunning = false;
-        PanelQuestions::ask(QMessageBox::Warning, tr("Download Image Test"),
+        PanelQuestions::ask(QMessageBox::Information, tr("Download Image Test"),
                             QStringLiteral("Downloading image by URL: SUCCESS"), QMessageBox::Ok, m_hostWidget);
         return;
     }
