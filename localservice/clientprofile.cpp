@@ -65,6 +65,8 @@ bool ReadService(const QString& folder, Service* out, QString* error)
     out->caFile = ini.value(QStringLiteral("service/ca")).toString();
     out->user = ini.value(QStringLiteral("host/user")).toString();
     out->passwordFile = ini.value(QStringLiteral("host/passwordFile")).toString();
+    out->guestUser = ini.value(QStringLiteral("guest/user")).toString();
+    out->guestPasswordFile = ini.value(QStringLiteral("guest/passwordFile")).toString();
     out->accessCode = ini.value(QStringLiteral("meeting/accessCode")).toString();
     out->voiceServer = ini.value(QStringLiteral("voice/server")).toString();
     out->voiceUser = ini.value(QStringLiteral("voice/user")).toString();
@@ -80,11 +82,16 @@ bool ReadService(const QString& folder, Service* out, QString* error)
 bool Write(const Service& service, Role role, const QString& alias, QString* error)
 {
     const bool host = role == Role::Host;
-    QString password;
-    if (host && !ReadSecret(service.passwordFile, &password, error))
+    const bool account = host || role == Role::GuestAccount;
+    if (role == Role::GuestAccount && service.guestUser.isEmpty()) {
+        *error = QStringLiteral("the service names no guest account");
         return false;
-    // The host calls with its account's voice credential; a guest with the service's.
-    const bool guestVoice = !host && !service.voiceUser.isEmpty();
+    }
+    QString password;
+    if (account && !ReadSecret(host ? service.passwordFile : service.guestPasswordFile, &password, error))
+        return false;
+    // An account calls with its own voice credential; a guest without one with the service's.
+    const bool guestVoice = !account && !service.voiceUser.isEmpty();
     QString voicePassword;
     if (guestVoice && !ReadSecret(service.voicePasswordFile, &voicePassword, error))
         return false;
@@ -100,7 +107,8 @@ bool Write(const Service& service, Role role, const QString& alias, QString* err
         *error = QStringLiteral("the profile's settings cannot be written");
         return false;
     }
-    return Protected(kUserKey, host ? service.user : QString(), error) && Protected(kPasswordKey, password, error)
+    const QString user = host ? service.user : account ? service.guestUser : QString();
+    return Protected(kUserKey, user, error) && Protected(kPasswordKey, password, error)
            && Protected(kAliasKey, alias, error) && Protected(kVoicePasswordKey, voicePassword, error);
 }
 

@@ -8,7 +8,8 @@
 // stands on a command line.
 namespace ClientProfile {
 
-enum class Role { Host, Guest };
+// A guest joins by access code alone; a guest account signs in as the service's guest account.
+enum class Role { Host, Guest, GuestAccount };
 
 struct Service
 {
@@ -16,6 +17,8 @@ struct Service
     QString caFile;
     QString user;
     QString passwordFile;
+    QString guestUser;
+    QString guestPasswordFile;
     QString accessCode;
     // The SIP server ("host:port") the meetings dial, and the account a guest calls with; empty
     // when the service has none.

@@ -95,7 +95,8 @@ XmlReply ControlApi::ValidateLogin(const HttpRequest& request, const Caller& cal
     reply.Add("id", a.user).Add("username", a.user);
     // The client keeps the password it signs in with from this answer; it came over TLS from it.
     reply.Add("password", QString::fromUtf8(request.Header("X-Kestrix-pAssword")));
-    reply.Add("firstname", a.firstName).Add("alias", a.alias).Add("guestaccount", 0);
+    reply.Add("firstname", a.firstName).Add("alias", a.alias).Add("guestaccount", a.guest ? 1 : 0);
+    reply.Flag("st", a.staff);
     reply.Flag("isActive", true).Flag("createAdhoc", true).Flag("premium", true).Flag("wb", true);
     reply.Add("skin", QStringLiteral("pz")).Add("s", 2).Add("seats", 25);
     reply.Flag("pu", a.guestPublicChat).Flag("pr", a.guestPrivateChat).Flag("l", a.guestSeeParticipantList);

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 
 class DataServer;
 class ImageStorage;
@@ -29,14 +30,18 @@ public:
     };
 
     static constexpr qint64 kMaxCommandBody = 64 * 1024;
-    static constexpr qint64 kMaxUploadBytes = 64 * 1024 * 1024;
+    // Uploads stream to disk, so the cap is a policy, not memory: larger files are refused before
+    // their first byte, as are files the disk has no room for.
+    static constexpr qint64 kMaxUploadBytes = qint64(8) * 1024 * 1024 * 1024;
 
     ControlApi(ServiceStore& store, DataServer& data, const Endpoints& endpoints);
 
     // The web server: "/Control" commands.
     HttpReply AnswerCommand(const HttpRequest& request, bool encrypted);
-    // The file server: uploads to a handle the API handed out, downloads with its key.
+    // The file server: uploads to a handle the API handed out (streamed to disk as they arrive),
+    // downloads with its key (streamed from disk).
     HttpReply AnswerFile(const HttpRequest& request);
+    std::unique_ptr<BodyStream> OpenUpload(const HttpRequest& head, HttpReply* refusal, bool* refused);
     // The SIP server ("host:port") that signed-in accounts register with and meetings dial for their
     // voice; empty: meetings without voice.
     void SetVoiceServer(const QString& address) { m_voiceServer = address; }
@@ -72,7 +77,14 @@ private:
     XmlReply SessionLookup(const HttpRequest& request, const Caller& caller);
     XmlReply Moderation(const QString& command, const HttpRequest& request, const Caller& caller);
     XmlReply MuteCaller(const HttpRequest& request, const Caller& caller);
-    XmlReply StartUpload(const HttpRequest& request, const Caller& caller);
+    XmlReply StartUpload(const HttpRequest& request, const Caller& caller, bool support);
+    XmlReply FileList(const HttpRequest& request, const Caller& caller) const;
+    XmlReply FileEntry(const ServiceStore::File& file) const;
+    const ServiceStore::Account* AccountOf(const QString& user) const;
+    // An owner's file is its own to change; fetching it is also open to the guest account that
+    // uploaded it and to those in a meeting it is offered in.
+    static bool IsMine(const ServiceStore::File& file, const ServiceStore::Account& account);
+    bool MayFetch(const ServiceStore::File& file, const ServiceStore::Account& account) const;
     static XmlReply MeetingEntry(const ServiceStore::Meeting& meeting);
     // The frames of a finished recording; false when its file is missing or no recording.
     bool ReadRecording(const ServiceStore::Recording& recording, QVector<RecordingFile::Record>* records) const;

@@ -151,7 +151,7 @@ void ControlApi::AddMeetingCommands()
         if (!caller.account)
             return XmlReply::Error(0, QStringLiteral("not logged in"));
         XmlReply reply;
-        for (const ServiceStore::Meeting& meeting : m_store.MeetingsOf(caller.account->user))
+        for (const ServiceStore::Meeting& meeting : m_store.MeetingsFor(*caller.account))
             reply.Nest("r", MeetingEntry(meeting));
         return reply;
     });
@@ -159,6 +159,8 @@ void ControlApi::AddMeetingCommands()
         m_commands.insert(QLatin1String(word), [this, apply, created](const HttpRequest& request, const Caller& caller) {
             if (!caller.account)
                 return XmlReply::Error(0, QStringLiteral("not logged in"));
+            if (caller.account->guest)
+                return XmlReply::Error(HttpReply::kNotAllowed, QStringLiteral("A guest account hosts no meetings."));
             const QString name = request.Value(QStringLiteral("n")).trimmed();
             ServiceStore::Meeting& meeting =
                 m_store.AddMeeting(caller.account->user, name.isEmpty() ? QStringLiteral("Meeting") : name);

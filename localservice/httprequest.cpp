@@ -7,6 +7,7 @@ constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kHeadTooLarge = 431;
 constexpr int kNotImplemented = 501;
+constexpr int kInsufficientStorage = 507;
 
 bool IsToken(const QByteArray& text)
 {
@@ -29,8 +30,21 @@ HttpRequest::State HttpRequest::Fail(int status)
     return m_state;
 }
 
+void HttpRequest::StreamBody(BodySink sink, qint64 maxBody)
+{
+    if (m_state != HeadReady)
+        return;
+    m_sink = std::move(sink);
+    m_maxBody = maxBody;
+}
+
 HttpRequest::State HttpRequest::Feed(const QByteArray& bytes)
 {
+    if (m_state == HeadReady) {
+        m_state = Incomplete;
+        if (m_bodyLength > m_maxBody)
+            return Fail(kTooLarge);
+    }
     if (m_state != Incomplete)
         return m_state;
     m_pending += bytes;
@@ -44,6 +58,20 @@ HttpRequest::State HttpRequest::Feed(const QByteArray& bytes)
             return m_state;
         m_headDone = true;
         m_pending.remove(0, end + kHeadEnd.size());
+        m_state = HeadReady;
+        return m_state;
+    }
+    if (m_sink) {
+        // Nothing past the announced length is taken: one request per connection.
+        const qint64 take = qMin<qint64>(m_pending.size(), m_bodyLength - m_streamed);
+        if (take > 0 && !m_sink(m_pending.constData(), take))
+            return Fail(kInsufficientStorage);
+        m_streamed += take;
+        m_pending.clear();
+        if (m_streamed < m_bodyLength)
+            return m_state;
+        m_state = Complete;
+        return m_state;
     }
     if (m_pending.size() < m_bodyLength)
         return m_state;
@@ -99,10 +127,6 @@ bool HttpRequest::ParseHead(const QByteArray& head)
     m_bodyLength = length.toLongLong(&ok);
     if (!ok || m_bodyLength < 0) {
         Fail(kBadRequest);
-        return false;
-    }
-    if (m_bodyLength > m_maxBody) {
-        Fail(kTooLarge);
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // One HTTP/1.x request, read from bytes that arrive in pieces. The head and the body are bounded,
 // so a peer cannot make the service hold more than it allows.
 class HttpRequest
@@ -14,7 +16,11 @@ public:
     static constexpr int kMaxHeadBytes = 16 * 1024;
     static constexpr int kMaxHeaderLines = 64;
 
-    enum State { Incomplete, Complete, Invalid };
+    // HeadReady comes once, when the head is in and before any body byte is taken: the owner may
+    // then have the body streamed (StreamBody) and feeds on.
+    enum State { Incomplete, HeadReady, Complete, Invalid };
+    // Takes body bytes as they come; false: they cannot be kept, the request fails.
+    using BodySink = std::function<bool(const char* data, qint64 size)>;
 
     // `maxBody`: the largest body this request may carry.
     explicit HttpRequest(qint64 maxBody) : m_maxBody(maxBody) {}
@@ -22,6 +28,9 @@ public:
     // Takes the next bytes of the connection; once Complete or Invalid, further bytes are ignored.
     State Feed(const QByteArray& bytes);
     State GetState() const { return m_state; }
+    // While HeadReady: the body goes to `sink` instead of memory, up to `maxBody` bytes.
+    void StreamBody(BodySink sink, qint64 maxBody);
+    qint64 BodyLength() const { return m_bodyLength; }
     // Why the request is Invalid, with the HTTP status that says so.
     int ErrorStatus() const { return m_errorStatus; }
 
@@ -55,4 +64,6 @@ private:
     QByteArray m_query;
     QMap<QByteArray, QByteArray> m_headers;
     QByteArray m_body;
+    BodySink m_sink;
+    qint64 m_streamed = 0;
 };

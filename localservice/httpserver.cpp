@@ -1,5 +1,6 @@
 #include "localservice/httpserver.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSslSocket>
 #include <QTimer>
@@ -8,6 +9,8 @@
 
 namespace {
 constexpr int kServiceUnavailable = 503;
+// A file reply goes out in pieces of this size, the next once the socket holds less than one.
+constexpr qint64 kFilePieceBytes = 256 * 1024;
 } // namespace
 
 HttpReply HttpReply::Error(int status, const QByteArray& reason)
@@ -44,23 +47,53 @@ void HttpServer::incomingConnection(qintptr descriptor)
         return;
     }
     auto request = std::make_shared<HttpRequest>(m_maxBody);
-    connect(socket, &QSslSocket::readyRead, this, [this, socket, request, idle] {
+    auto stream = std::make_shared<std::unique_ptr<BodyStream>>();
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, request, stream, idle] {
         if (request->GetState() != HttpRequest::Incomplete) {
             socket->readAll();
             return;
         }
         idle->start(kIdleTimeoutMs);
-        switch (request->Feed(socket->readAll())) {
+        HttpRequest::State state = request->Feed(socket->readAll());
+        if (state == HttpRequest::HeadReady) {
+            HttpReply refusal;
+            bool refused = false;
+            if (m_opener)
+                *stream = m_opener(*request, &refusal, &refused);
+            if (refused) {
+                socket->readAll();
+                Answer(socket, refusal);
+                return;
+            }
+            if (*stream) {
+                BodyStream* to = stream->get();
+                request->StreamBody([to](const char* data, qint64 size) { return to->Write(data, size); },
+                                    m_maxStreamBody);
+            }
+            state = request->Feed(QByteArray());
+        }
+        switch (state) {
         case HttpRequest::Incomplete:
+        case HttpRequest::HeadReady:
             return;
         case HttpRequest::Invalid:
+            // A stream that was not finished keeps nothing: it goes with its connection.
+            stream->reset();
             Answer(socket, HttpReply::Error(request->ErrorStatus(), "Bad Request"));
             return;
         case HttpRequest::Complete:
+            if (*stream) {
+                const HttpReply reply = (*stream)->Finish();
+                stream->reset();
+                Answer(socket, reply);
+                return;
+            }
             Answer(socket, m_handler ? m_handler(*request, socket->isEncrypted()) : HttpReply::Error(404, "Not Found"));
             return;
         }
     });
+    // A peer gone mid-upload: the stream's destructor drops what it kept.
+    connect(socket, &QObject::destroyed, this, [stream] { stream->reset(); });
     if (m_tls) {
         socket->setSslConfiguration(m_configuration);
         socket->startServerEncryption();
@@ -69,11 +102,47 @@ void HttpServer::incomingConnection(qintptr descriptor)
 
 void HttpServer::Answer(QSslSocket* socket, const HttpReply& reply)
 {
+    auto* file = reply.bodyFile.isEmpty() ? nullptr : new QFile(reply.bodyFile, socket);
+    if (file && !file->open(QIODevice::ReadOnly)) {
+        delete file;
+        Answer(socket, HttpReply::Error(HttpReply::kNotFound, "Not Found"));
+        return;
+    }
+    const qint64 length = file ? file->size() : reply.body.size();
     QByteArray text = "HTTP/1.0 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     text += "Content-Type: " + reply.contentType + "\r\n";
-    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    text += "Content-Length: " + QByteArray::number(length) + "\r\n";
     text += "Connection: close\r\n\r\n";
     socket->write(text);
-    socket->write(reply.body);
-    socket->disconnectFromHost();
+    if (!file) {
+        socket->write(reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    auto* idle = socket->findChild<QTimer*>();
+    connect(socket, &QSslSocket::bytesWritten, file, [socket, file, idle] { SendFilePieces(socket, file, idle); });
+    SendFilePieces(socket, file, idle);
+}
+
+void HttpServer::SendFilePieces(QSslSocket* socket, QFile* file, QTimer* idle)
+{
+    if (!file->isOpen())
+        return;
+    if (idle)
+        idle->start(kIdleTimeoutMs);
+    // Never more than about two pieces wait in memory, however large the file.
+    while (socket->bytesToWrite() < kFilePieceBytes && !file->atEnd()) {
+        const QByteArray piece = file->read(kFilePieceBytes);
+        if (piece.isEmpty())
+            break;
+        socket->write(piece);
+    }
+    if (file->atEnd() || file->error() != QFileDevice::NoError) {
+        const bool whole = file->atEnd() && file->error() == QFileDevice::NoError;
+        file->close();
+        if (whole)
+            socket->disconnectFromHost();
+        else
+            socket->abort(); // short of its length: the peer must not take it for the file
+    }
 }

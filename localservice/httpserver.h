@@ -6,6 +6,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
 
 // How the service answers one request.
 struct HttpReply
@@ -17,8 +18,21 @@ struct HttpReply
     QByteArray reason = "OK";
     QByteArray contentType = "text/xml; charset=utf-8";
     QByteArray body;
+    // Sent in place of `body`, read piece by piece as the peer takes it: a download of any size.
+    QString bodyFile;
 
     static HttpReply Error(int status, const QByteArray& reason);
+};
+
+// A request body kept as it arrives (an upload of any size) instead of in memory.
+class BodyStream
+{
+public:
+    virtual ~BodyStream() = default;
+    // False: the bytes cannot be kept (a full disk); the request fails.
+    virtual bool Write(const char* data, qint64 size) = 0;
+    // The whole body has arrived.
+    virtual HttpReply Finish() = 0;
 };
 
 // A small web server for the command API and the file server: plain or TLS, one request per
@@ -38,16 +52,30 @@ public:
     HttpServer(const QSslConfiguration* tls, qint64 maxBody, QObject* parent = nullptr);
 
     void SetHandler(Handler handler) { m_handler = std::move(handler); }
+    // Looks at a request's head before its body comes: a stream takes the body, up to
+    // `maxStreamBody` bytes, and answers it; null leaves the request to the handler, a refusal
+    // answers it at once.
+    using StreamOpener = std::function<std::unique_ptr<BodyStream>(const HttpRequest& head, HttpReply* refusal,
+                                                                   bool* refused)>;
+    void SetStreamOpener(StreamOpener opener, qint64 maxStreamBody)
+    {
+        m_opener = std::move(opener);
+        m_maxStreamBody = maxStreamBody;
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
     void Answer(class QSslSocket* socket, const HttpReply& reply);
+    // Sends the rest of a file reply as the socket drains.
+    static void SendFilePieces(class QSslSocket* socket, class QFile* file, class QTimer* idle);
 
     bool m_tls;
     QSslConfiguration m_configuration;
     qint64 m_maxBody;
     Handler m_handler;
+    StreamOpener m_opener;
+    qint64 m_maxStreamBody = 0;
     int m_open = 0;
 };

@@ -13,9 +13,11 @@
 #include <QSettings>
 
 const QString LocalService::kHostUser = QStringLiteral("host@panoptix.local");
+const QString LocalService::kGuestUser = QStringLiteral("guest@panoptix.local");
 
 namespace {
 const QString kPasswordFile = QStringLiteral("/host-password");
+const QString kGuestPasswordFile = QStringLiteral("/guest-password");
 constexpr int kHostPasswordLength = 40;
 const QString kServiceIni = QStringLiteral("/service.ini");
 const QString kVoicePasswordFile = QStringLiteral("/voice-password");
@@ -64,7 +66,8 @@ bool LocalService::Start(const Options& options, QString* error)
     if (!m_data->Start(options.address, options.dataPort, tls, error))
         return false;
     m_web = std::make_unique<HttpServer>(&tls, ControlApi::kMaxCommandBody);
-    m_files = std::make_unique<HttpServer>(nullptr, ControlApi::kMaxUploadBytes);
+    // Uploads stream to disk; any other request to the file server is small.
+    m_files = std::make_unique<HttpServer>(nullptr, ControlApi::kMaxCommandBody);
     // Pictures go over TLS only: the client fetches them from https storage alone.
     m_storageServer = std::make_unique<HttpServer>(&tls, ImageStorage::kMaxPictureBytes + kFormOverheadBytes);
     const auto listen = [&](HttpServer& server, quint16 port, const char* what) {
@@ -99,6 +102,9 @@ bool LocalService::Start(const Options& options, QString* error)
         return m_api->AnswerCommand(request, encrypted);
     });
     m_files->SetHandler([this](const HttpRequest& request, bool) { return m_api->AnswerFile(request); });
+    m_files->SetStreamOpener([this](const HttpRequest& head, HttpReply* refusal,
+                                    bool* refused) { return m_api->OpenUpload(head, refusal, refused); },
+                             ControlApi::kMaxUploadBytes + kFormOverheadBytes);
     m_api->SetImageStorage(m_images.get());
     return true;
 }
@@ -150,26 +156,27 @@ bool LocalService::Provision(Welcome* out, QString* error)
 {
     out->user = kHostUser;
     out->passwordFile = m_options.folder + kPasswordFile;
-    if (!m_store.FindAccount(kHostUser)) {
-        // 160 bits in 40 characters: the client's login window takes no longer password.
-        const QString password = ServiceStore::Token().left(kHostPasswordLength);
-        QSaveFile file(out->passwordFile);
-        if (!file.open(QIODevice::WriteOnly)) {
-            *error = QStringLiteral("cannot write %1").arg(out->passwordFile);
-            return false;
-        }
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        file.write(password.toUtf8() + '\n');
-        if (!file.commit() || !m_store.AddAccount(kHostUser, password, QStringLiteral("Host"))) {
-            *error = QStringLiteral("cannot keep the host account in %1").arg(m_options.folder);
-            return false;
-        }
-    }
+    out->guestUser = kGuestUser;
+    out->guestPasswordFile = m_options.folder + kGuestPasswordFile;
+    if (!MakeAccount(kHostUser, QStringLiteral("Host"), out->passwordFile, error)
+        || !MakeAccount(kGuestUser, QStringLiteral("Guest"), out->guestPasswordFile, error))
+        return false;
     QList<ServiceStore::Meeting> meetings = m_store.MeetingsOf(kHostUser);
     if (meetings.isEmpty())
         meetings.append(m_store.AddMeeting(kHostUser, QStringLiteral("Local meeting")));
     out->accessCode = meetings.first().accessCode;
     out->title = meetings.first().title;
+    // The host account is staff (it has the file manager); the guest account takes part in the
+    // host's meeting, so its files go there.
+    m_store.EditAccount(kHostUser)->staff = true;
+    ServiceStore::Account* guest = m_store.EditAccount(kGuestUser);
+    guest->guest = true;
+    if (!guest->invitedTo.contains(out->accessCode))
+        guest->invitedTo << out->accessCode;
+    if (!m_store.Save()) {
+        *error = QStringLiteral("cannot keep the accounts in %1").arg(m_options.folder);
+        return false;
+    }
 
     QSettings ini(m_options.folder + kServiceIni, QSettings::IniFormat);
     ini.clear();
@@ -180,12 +187,35 @@ bool LocalService::Provision(Welcome* out, QString* error)
     ini.setValue(QStringLiteral("service/ca"), CaFile());
     ini.setValue(QStringLiteral("host/user"), out->user);
     ini.setValue(QStringLiteral("host/passwordFile"), out->passwordFile);
+    ini.setValue(QStringLiteral("guest/user"), out->guestUser);
+    ini.setValue(QStringLiteral("guest/passwordFile"), out->guestPasswordFile);
     ini.setValue(QStringLiteral("meeting/accessCode"), out->accessCode);
     ini.setValue(QStringLiteral("meeting/title"), out->title);
     WriteVoice(ini);
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         *error = QStringLiteral("cannot write %1").arg(ini.fileName());
+        return false;
+    }
+    return true;
+}
+
+bool LocalService::MakeAccount(const QString& user, const QString& firstName, const QString& passwordFile,
+                               QString* error)
+{
+    if (m_store.FindAccount(user))
+        return true;
+    // 160 bits in 40 characters: the client's login window takes no longer password.
+    const QString password = ServiceStore::Token().left(kHostPasswordLength);
+    QSaveFile file(passwordFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1").arg(passwordFile);
+        return false;
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(password.toUtf8() + '\n');
+    if (!file.commit() || !m_store.AddAccount(user, password, firstName)) {
+        *error = QStringLiteral("cannot keep the account %1 in %2").arg(user, m_options.folder);
         return false;
     }
     return true;

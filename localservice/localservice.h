@@ -37,11 +37,15 @@ public:
     {
         QString user;
         QString passwordFile;
+        // The guest account, invited to the meeting.
+        QString guestUser;
+        QString guestPasswordFile;
         QString accessCode;
         QString title;
     };
 
     static const QString kHostUser;
+    static const QString kGuestUser;
 
     explicit LocalService(QObject* parent = nullptr);
     ~LocalService() override;
@@ -50,8 +54,8 @@ public:
     static bool IsLoopback(const QHostAddress& address) { return address.isLoopback(); }
 
     bool Start(const Options& options, QString* error);
-    // Makes the host account (its password in a file only its owner can read) and a meeting, unless
-    // the store has them; writes "<folder>/service.ini" with every address a client needs.
+    // Makes the host account (staff), a guest account invited to the host's meeting (each password
+    // in a file only its owner can read) and a meeting, unless the store has them; writes "<folder>/service.ini" with every address a client needs.
     bool Provision(Welcome* out, QString* error);
 
     quint16 WebPort() const;
@@ -73,6 +77,7 @@ public:
     void SetVoiceAccount(const QString& user, const QString& password);
 
 private:
+    bool MakeAccount(const QString& user, const QString& firstName, const QString& passwordFile, QString* error);
     // Writes the voice server and account into service.ini, where client profiles read them.
     void NoteVoice();
     void WriteVoice(QSettings& ini) const;

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QMap>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
                        "Panoptix local service."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("service"), QStringLiteral("The local service's folder."), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("as"), QStringLiteral("host or guest (default host)."), QStringLiteral("role"),
+    parser.addOption({QStringLiteral("as"), QStringLiteral("host, guest or guest-account (default host)."),
+                      QStringLiteral("role"),
                       QStringLiteral("host")});
     parser.addOption({QStringLiteral("alias"), QStringLiteral("The name others see."), QStringLiteral("name")});
     parser.addOption({QStringLiteral("auto-support"),
@@ -30,8 +32,11 @@ int main(int argc, char* argv[])
 
     QTextStream err(stderr);
     const QString role = parser.value(QStringLiteral("as"));
-    if (role != QLatin1String("host") && role != QLatin1String("guest")) {
-        err << "panoptix-localprofile: --as is host or guest\n";
+    const QMap<QString, ClientProfile::Role> roles{{QStringLiteral("host"), ClientProfile::Role::Host},
+                                                   {QStringLiteral("guest"), ClientProfile::Role::Guest},
+                                                   {QStringLiteral("guest-account"), ClientProfile::Role::GuestAccount}};
+    if (!roles.contains(role)) {
+        err << "panoptix-localprofile: --as is host, guest or guest-account\n";
         return 2;
     }
     const QString pin = parser.value(QStringLiteral("auto-support"));
@@ -50,9 +55,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const bool written =
-        ClientProfile::Write(service,
-                             role == QLatin1String("host") ? ClientProfile::Role::Host : ClientProfile::Role::Guest,
-                             parser.value(QStringLiteral("alias")), &error)
+        ClientProfile::Write(service, roles.value(role), parser.value(QStringLiteral("alias")), &error)
         && (pin.isEmpty() || ClientProfile::WriteAutoSupport(service, pin, &error))
         && (!parser.isSet(QStringLiteral("hints-seen")) || ClientProfile::WriteHintsSeen(&error));
     settingsClose();

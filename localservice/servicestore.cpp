@@ -85,7 +85,8 @@ bool ServiceStore::Open(const QString& folder, QString* error)
     for (const QJsonValue& v : root.value(QLatin1String("accounts")).toArray()) {
         const QJsonObject o = v.toObject();
         m_accounts.append({Text(o, "user"), Text(o, "salt"), Text(o, "digest"), Text(o, "firstName"), Text(o, "alias"),
-                           Flag(o, "pu", true), Flag(o, "pr", true), Flag(o, "l", true)});
+                           Flag(o, "pu", true), Flag(o, "pr", true), Flag(o, "l", true), Flag(o, "staff", false),
+                           Flag(o, "guest", false), o.value(QLatin1String("invitedTo")).toVariant().toStringList()});
     }
     for (const QJsonValue& v : root.value(QLatin1String("meetings")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -125,6 +126,9 @@ bool ServiceStore::Open(const QString& folder, QString* error)
         f.size = qint64(o.value(QLatin1String("size")).toDouble());
         f.uploaded = QDateTime::fromString(Text(o, "uploaded"), Qt::ISODate);
         f.complete = Flag(o, "complete", false);
+        f.guest = Text(o, "guest");
+        f.meetings = o.value(QLatin1String("meetings")).toVariant().toStringList();
+        f.archived = Flag(o, "archived", false);
         m_files.append(f);
     }
     return true;
@@ -136,7 +140,8 @@ bool ServiceStore::Save()
     for (const Account& a : qAsConst(m_accounts))
         accounts.append(QJsonObject{{"user", a.user}, {"salt", a.salt}, {"digest", a.digest}, {"firstName", a.firstName},
                                     {"alias", a.alias}, {"pu", a.guestPublicChat}, {"pr", a.guestPrivateChat},
-                                    {"l", a.guestSeeParticipantList}});
+                                    {"l", a.guestSeeParticipantList}, {"staff", a.staff}, {"guest", a.guest},
+                                    {"invitedTo", QJsonArray::fromStringList(a.invitedTo)}});
     QJsonArray meetings;
     for (const Meeting& m : qAsConst(m_meetings))
         meetings.append(QJsonObject{{"id", double(m.id)}, {"accessCode", m.accessCode}, {"sessionGuid", m.sessionGuid},
@@ -156,7 +161,8 @@ bool ServiceStore::Save()
         files.append(QJsonObject{{"id", double(f.id)}, {"handle", f.handle}, {"key", f.key}, {"owner", f.owner},
                                  {"name", f.name}, {"fileName", f.fileName}, {"description", f.description},
                                  {"size", double(f.size)}, {"uploaded", f.uploaded.toString(Qt::ISODate)},
-                                 {"complete", f.complete}});
+                                 {"complete", f.complete}, {"guest", f.guest},
+                                 {"meetings", QJsonArray::fromStringList(f.meetings)}, {"archived", f.archived}});
     const QJsonObject root{{"nextId", double(m_nextId)}, {"accounts", accounts}, {"meetings", meetings},
                            {"recordings", recordings}, {"files", files}};
     QSaveFile file(m_folder + kStoreFile);
@@ -204,6 +210,18 @@ const ServiceStore::Account* ServiceStore::FindAccount(const QString& user) cons
 ServiceStore::Account* ServiceStore::EditAccount(const QString& user)
 {
     return const_cast<Account*>(FindAccount(user));
+}
+
+QList<ServiceStore::Meeting> ServiceStore::MeetingsFor(const Account& account) const
+{
+    if (!account.guest)
+        return MeetingsOf(account.user);
+    QList<Meeting> found;
+    for (const Meeting& meeting : m_meetings) {
+        if (account.invitedTo.contains(meeting.accessCode))
+            found.append(meeting);
+    }
+    return found;
 }
 
 QString ServiceStore::NewAccessCode() const

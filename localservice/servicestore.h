@@ -22,6 +22,10 @@ public:
         bool guestPublicChat = true;
         bool guestPrivateChat = true;
         bool guestSeeParticipantList = true;
+        bool staff = false;
+        // A guest account hosts nothing: it takes part in the meetings it was invited to.
+        bool guest = false;
+        QStringList invitedTo; // access codes
     };
     struct Meeting
     {
@@ -62,6 +66,10 @@ public:
         qint64 size = 0;
         QDateTime uploaded;
         bool complete = false;
+        // The guest account that put it into a meeting of the owner's; empty for the owner's own.
+        QString guest;
+        QStringList meetings; // access codes of the meetings it is offered in
+        bool archived = false;
     };
 
     static constexpr int kDigestIterations = 100000;
@@ -70,12 +78,15 @@ public:
     // Reads "<folder>/service.json" when it exists; false with `error` when it cannot be read.
     bool Open(const QString& folder, QString* error);
     bool Save();
+    QString Folder() const { return m_folder; }
 
     // Accounts
     bool AddAccount(const QString& user, const QString& password, const QString& firstName);
     bool CheckPassword(const QString& user, const QString& password) const;
     const Account* FindAccount(const QString& user) const;
     Account* EditAccount(const QString& user);
+    // The meetings an account hosts, or, for a guest account, those it was invited to.
+    QList<Meeting> MeetingsFor(const Account& account) const;
 
     // Meetings
     Meeting& AddMeeting(const QString& owner, const QString& title);
@@ -101,6 +112,7 @@ public:
     File* FileById(quint64 id);
     bool RemoveFile(quint64 id);
     QList<File> FilesOf(const QString& owner) const;
+    const QList<File>& Files() const { return m_files; }
     QString FilePath(const File& file) const;
 
     // A fresh random token: letters and digits only, so it can stand in a path or a query as it is.

@@ -178,7 +178,11 @@ void KxProgressBar::ProgressFinished(int result)
     on_btnCancel_clicked();
     const QString title = m_upload ? tr("Upload Failed") : tr("Download Failed");
     setWindowTitle(title);
-    showErrorDialog(QStringLiteral("E3010706: ") + title, this);
+    // A reason in words (the service refusing the file before it was sent) is told with it; a
+    // file server's reply is markup and says nothing more.
+    const QString reason = m_replyText.trimmed();
+    const bool told = !reason.isEmpty() && !reason.startsWith(QLatin1Char('<'));
+    showErrorDialog(QStringLiteral("E3010706: ") + title + (told ? QStringLiteral(": ") + reason : QString()), this);
 }
 
 void KxProgressBar::on_btnCancel_clicked()

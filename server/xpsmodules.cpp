@@ -71,7 +71,8 @@ CFileInfo Xps::ParseModuleDetails(const QString& body)
     info.version = TakeTag(QStringLiteral("version"), rest);
     info.lastModified = TakeTag(QStringLiteral("last-modified"), rest);
     bool ok = false;
-    const int size = TakeTag(QStringLiteral("size"), rest).toInt(&ok, 10);
+    // Packages past 2 GiB exist: a size is read as 64 bits, never cut down to 0.
+    const qint64 size = TakeTag(QStringLiteral("size"), rest).toLongLong(&ok, 10);
     info.size = ok ? size : 0;
     info.minVersion = ReadTagText(QStringLiteral("minversion"), rest);
     info.recVersion = ReadTagText(QStringLiteral("recversion"), rest);

@@ -126,9 +126,13 @@ void Xps::HandleUploadCommandReply(const Reply& reply)
     CProgressInfo info = reply.userData.value<CProgressInfo>();
     auto fail = [&] {
         RemoveTemporary(info);
-        // The sink would otherwise wait for a transfer that never starts.
-        if (info.progressSink)
+        // The sink would otherwise wait for a transfer that never starts; the service's reason
+        // (a file too large for it) goes first, so the user learns why.
+        if (info.progressSink) {
+            if (!reply.errorText.isEmpty())
+                info.progressSink->ProgressMessage(reply.errorText);
             info.progressSink->ProgressFinished(1);
+        }
         Deliver(reply.requester, SIGNAL(SignalXpsUploadFile(bool, CProgressInfo)),
                 [&] { emit SignalXpsUploadFile(false, info); });
     };

@@ -429,7 +429,7 @@ void TestKxUpdater::refusedPackagesLeaveNothing_data()
     QTest::newRow("http address") << "http" << false << "not an https address";
     QTest::newRow("foreign host") << "foreign" << false << "not one of the service's hosts";
     QTest::newRow("size 0") << "size0" << false << "size of 0 bytes";
-    QTest::newRow("size over 2 GiB") << "huge" << false << "size of 0 bytes";
+    QTest::newRow("size over 2 GiB") << "huge" << false << "size of 3000000000 bytes";
     QTest::newRow("fewer bytes than described") << "short" << true << "E3010707";
     QTest::newRow("more bytes than described") << "long" << true << "E3010708";
     QTest::newRow("wrong digest") << "digest" << true << "E3010709";

@@ -112,8 +112,8 @@ void TestXpsModules::detailsReply_data()
     QTest::newRow("version first") << "<k><version>5.1</version><filename>a.run</filename><size>12</size></k>"
                                    << "" << qint64(12) << "" << "";
     QTest::newRow("size not a number") << "<k><filename>a</filename><size>12ab</size></k>" << "" << qint64(0) << "" << "";
-    QTest::newRow("size above 2^31-1") << "<k><filename>a</filename><size>2147483648</size></k>" << "" << qint64(0)
-                                       << "" << "";
+    QTest::newRow("size above 2^31-1") << "<k><filename>a</filename><size>3000000000</size></k>" << ""
+                                       << qint64(3000000000LL) << "" << "";
     QTest::newRow("digest too short") << "<k><sha256>abc</sha256></k>" << "" << qint64(0) << "" << "";
     QTest::newRow("digest not hex") << "<k><sha256>" + QString(64, QLatin1Char('g')) + "</sha256></k>" << ""
                                     << qint64(0) << "" << "";
