@@ -27,7 +27,9 @@ public:
     static constexpr int kStartTimeoutMs = 20000;
     static constexpr int kIoTimeoutMs = 45000;
     static constexpr int kReadPieceBytes = 4096;
-    static constexpr int kUploadPieceBytes = 1023;
+    // One piece is handed over once the one before it is written; pieces of about a kilobyte made
+    // a file of several gigabytes take many minutes, one round of the event loop each.
+    static constexpr int kUploadPieceBytes = 64 * 1024;
     // A reply kept in memory; downloads go to their file and are bounded by their length.
     static constexpr qint64 kMaxBodyBytes = 32 * 1024 * 1024;
     // The status of a reply that arrived but cannot be one (it holds a NUL byte); its body is empty.
