@@ -80,6 +80,7 @@ private:
     XmlReply StartUpload(const HttpRequest& request, const Caller& caller, bool support);
     XmlReply FileList(const HttpRequest& request, const Caller& caller) const;
     XmlReply FileEntry(const ServiceStore::File& file) const;
+    static QString UploadPath(const ServiceStore::File& file);
     const ServiceStore::Account* AccountOf(const QString& user) const;
     // An owner's file is its own to change; fetching it is also open to the guest account that
     // uploaded it and to those in a meeting it is offered in.

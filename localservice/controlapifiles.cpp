@@ -128,6 +128,13 @@ const ServiceStore::Account* ControlApi::AccountOf(const QString& user) const
     return user.isEmpty() ? nullptr : m_store.FindAccount(user);
 }
 
+// A file is named to clients by the path its upload went to, so a file manager finds the file it
+// just uploaded in the list by the handle the upload gave it.
+QString ControlApi::UploadPath(const ServiceStore::File& file)
+{
+    return QStringLiteral("/upload/") + file.handle;
+}
+
 XmlReply ControlApi::FileEntry(const ServiceStore::File& f) const
 {
     // A guest's file shows who put it there; every other file its owner.
@@ -135,7 +142,7 @@ XmlReply ControlApi::FileEntry(const ServiceStore::File& f) const
     const ServiceStore::Account* account = AccountOf(by);
     const QString name = account ? (account->alias.isEmpty() ? account->firstName : account->alias) : by;
     XmlReply entry;
-    entry.Add("id", qint64(f.id)).Add("h", f.handle).Add("oid", 0).Add("gid", f.guest.isEmpty() ? 0 : qint64(f.id));
+    entry.Add("id", qint64(f.id)).Add("h", UploadPath(f)).Add("oid", 0).Add("gid", f.guest.isEmpty() ? 0 : qint64(f.id));
     entry.Add("on", name).Add("of", account ? account->firstName : QString()).Add("ou", by).Add("n", f.name);
     entry.Add("fn", f.fileName).Add("s", f.size).Add("desc", f.description);
     entry.Add("date", f.uploaded.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
@@ -234,7 +241,7 @@ XmlReply ControlApi::StartUpload(const HttpRequest& request, const Caller& calle
     file.meetings = meetings;
     m_store.Save();
     XmlReply reply = ServerAddresses();
-    reply.Add("handle", QStringLiteral("/upload/") + file.handle);
+    reply.Add("handle", UploadPath(file));
     return reply;
 }
 
@@ -272,7 +279,7 @@ void ControlApi::AddFileCommands()
         if (!file || !file->complete || !MayFetch(*file, *caller.account))
             return XmlReply::Error(HttpReply::kNotFound, notYours);
         XmlReply reply = ServerAddresses();
-        reply.Add("did", qint64(file->id)).Add("h", file->handle).Add("key", file->key);
+        reply.Add("did", qint64(file->id)).Add("h", UploadPath(*file)).Add("key", file->key);
         return reply;
     }));
     m_commands.insert(QStringLiteral("file.edit"), signedIn([this, owned, notYours](const HttpRequest& request, const Caller& caller) {
@@ -375,8 +382,11 @@ HttpReply ControlApi::AnswerFile(const HttpRequest& request)
 {
     const QByteArray path = request.Path();
     if (request.Method() == "GET" && path.startsWith("/file/")) {
-        // "/file/<handle>?<key>&id=<id>": the key is the query's first, nameless part.
-        ServiceStore::File* file = m_store.FileByHandle(HttpRequest::Decode(path.mid(6)));
+        // "/file/<upload path>?<key>&id=<id>": the key is the query's first, nameless part.
+        QString handle = HttpRequest::Decode(path.mid(6));
+        if (handle.startsWith(QLatin1String("/upload/")))
+            handle = handle.mid(8);
+        ServiceStore::File* file = m_store.FileByHandle(handle);
         const QString key = HttpRequest::Decode(request.RawQuery().split('&').value(0));
         if (!file || !file->complete || key != file->key)
             return HttpReply::Error(HttpReply::kNotFound, "Not Found");

@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
         << ", file port " << service.FilePort() << ")\n"
         << "  trust:        " << service.CaFile() << '\n'
         << "  host account: " << welcome.user << " (password in " << welcome.passwordFile << ")\n"
+        << "  guest account: " << welcome.guestUser << " (password in " << welcome.guestPasswordFile << ")\n"
         << "  meeting:      " << welcome.title << ", access code " << welcome.accessCode << '\n'
         << "  details:      " << options.folder << "/service.ini\n";
     out.flush();

@@ -176,9 +176,10 @@ QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringL
 bool JourneyClient::Start(const QString& serviceFolder, Role role, const QStringList& arguments, QString* why,
                           const QStringList& profileOptions)
 {
-    const bool host = role == Role::Host;
-    m_process.reset(Launch(QStringList{QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"),
-                                       host ? QStringLiteral("host") : QStringLiteral("guest"),
+    const QString as = role == Role::Host    ? QStringLiteral("host")
+                       : role == Role::Guest ? QStringLiteral("guest")
+                                             : QStringLiteral("guest-account");
+    m_process.reset(Launch(QStringList{QStringLiteral("--service"), serviceFolder, QStringLiteral("--as"), as,
                                        QStringLiteral("--alias"), m_name}
                                + (m_firstCallHints ? QStringList() : QStringList{QStringLiteral("--hints-seen")})
                                + profileOptions,

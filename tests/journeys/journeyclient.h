@@ -15,7 +15,8 @@
 class JourneyClient
 {
 public:
-    enum class Role { Host, Guest };
+    // A guest joins by access code alone; a guest account signs in as the service's guest account.
+    enum class Role { Host, Guest, GuestAccount };
 
     JourneyClient(const QString& name, const QString& profileFolder);
     ~JourneyClient();
