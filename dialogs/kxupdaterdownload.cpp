@@ -73,6 +73,13 @@ void KxUpdater::SlotXpsDownloadFile(bool ok, const CProgressInfo& info)
         StartDownload();
         return;
     }
+    if (m_forced && !m_cancelled && m_module.fileName.isEmpty()) {
+        // A forced update before the service described any: the window says so and closes,
+        // where it stood at 0% with Start greyed.
+        LogWindow::Log(QStringLiteral("Updater: FAILED Downloaded only 0 of 0 bytes of ''"), 3);
+        FailDownload(tr("The service has offered no update to download yet. Check for a new version again later."));
+        return;
+    }
     if (m_module.size <= 0 || m_received != m_module.size) {
         LogWindow::Log(QStringLiteral("Updater: FAILED Downloaded only %1 of %2 bytes of '%3'")
                            .arg(m_received)

@@ -61,6 +61,20 @@ QString UnsafeMember(const QByteArray& listing)
     return QString();
 }
 
+// The first member whose name, as the archive stores it, is no plain path inside the folder:
+// absolute, or with a ".." step. One name a line (tar escapes control characters in them).
+QString UnsafeName(const QByteArray& names)
+{
+    for (const QByteArray& line : names.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QString name = QString::fromLocal8Bit(line);
+        if (name.startsWith(QLatin1Char('/')) || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+            return name.left(300);
+    }
+    return QString();
+}
+
 // What was unpacked, checked again on disk: every entry a folder or a file with one name only,
 // inside the folder.
 QString UnsafeEntry(const QString& folder)
@@ -136,7 +150,17 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
             *error = trInstaller("The update holds a link or special file: %1").arg(unsafe);
             return false;
         }
-        // GNU tar also leaves out members with absolute names or "..": the archive stays in its folder.
+        // The names as stored ("-P"): tar would unpack an absolute one inside the folder with its
+        // "/" taken off, but such an archive was not made as a package is.
+        QByteArray names;
+        failure = runTar(tar, {QStringLiteral("-t"), QStringLiteral("-P"), QStringLiteral("-f"), package}, &names);
+        const QString outside = failure.isEmpty() ? UnsafeName(names) : QString();
+        if (!outside.isEmpty()) {
+            *error = trInstaller("The update holds a member outside its folder: %1").arg(outside);
+            return false;
+        }
+    }
+    if (failure.isEmpty()) {
         failure = runTar(tar, {QStringLiteral("-x"), QStringLiteral("-f"), package, QStringLiteral("-C"), unpacked.path(),
                                QStringLiteral("--no-same-owner")},
                          &listing);

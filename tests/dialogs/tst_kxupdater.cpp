@@ -80,7 +80,8 @@ private:
     QString MakeUserInstall(QTemporaryDir& base) const;
     // A tar of a prefix whose program writes its arguments beside it.
     // `unsafe` adds what no package may hold: "outside link" makes bin a link to `outside`'s bin
-    // (which holds a program), "inside link", "hard link", "pipe", "dot-dot" a member named "../note".
+    // (which holds a program), "inside link", "hard link", "pipe", "dot-dot" a member named "../note",
+    // "absolute" one named "/note".
     QByteArray MakePackage(const QString& unsafe = QString(), const QString& outside = QString()) const;
     void Serve(const QByteArray& package, const QString& url, qint64 size, const QString& sha,
                const QString& signature, const QString& version = kNewVersion);
@@ -190,11 +191,15 @@ QByteArray TestKxUpdater::MakePackage(const QString& unsafe, const QString& outs
         ::mkfifo((bin + "/pipe").constData(), 0600);
     QStringList create{QStringLiteral("-cf"), m_keyFolder.filePath(QStringLiteral("package.tar")), QStringLiteral("-C"),
                        prefix.path(), QStringLiteral(".")};
-    if (unsafe == QLatin1String("dot-dot")) {
+    if (unsafe == QLatin1String("dot-dot") || unsafe == QLatin1String("absolute")) {
         QFile note(prefix.filePath(QStringLiteral("note")));
         note.open(QIODevice::WriteOnly);
         note.close();
-        create << QStringLiteral("--transform=s,^\\./note$,../note,");
+        // "-P" keeps the "/" of the absolute name, which tar takes off by default.
+        if (unsafe == QLatin1String("absolute"))
+            create << QStringLiteral("-P") << QStringLiteral("--transform=s,^\\./note$,/note,");
+        else
+            create << QStringLiteral("--transform=s,^\\./note$,../note,");
     }
     const QString archive = m_keyFolder.filePath(QStringLiteral("package.tar"));
     QProcess tar;
@@ -287,12 +292,17 @@ void TestKxUpdater::requiredFlag()
     QCOMPARE(SessionServices::mustUpdate(), required);
 }
 
-// Shift with "Check for New Version" before any version was described: nothing can be fetched,
-// and once that failed the client joins meetings again instead of refusing every join.
+// Shift with "Check for New Version" before any version was described: nothing can be fetched.
+// The user is told so and the window closes (it stood at 0% with Start greyed), and the client
+// joins meetings again instead of refusing every join.
 void TestKxUpdater::forcedUpdateWithNothingToFetchLetsJoin()
 {
     KxUpdater updater;
+    BoxCollector boxes;
     updater.setUpdateAvailable();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
+    QVERIFY2(boxes.texts.first().contains(QLatin1String("offered no update")), qPrintable(boxes.texts.first()));
+    QTRY_VERIFY_WITH_TIMEOUT(!updater.window()->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!SessionServices::mustUpdate(), kWaitMs);
     QVERIFY(!updater.isRequired());
     // The server's own minimum still holds joins back.
@@ -520,6 +530,7 @@ void TestKxUpdater::unsafeArchivesAreRefused_data()
     QTest::newRow("a hard link") << "hard link";
     QTest::newRow("a named pipe") << "pipe";
     QTest::newRow("a member above its folder") << "dot-dot";
+    QTest::newRow("a member with an absolute name") << "absolute";
 }
 
 // A signed archive is still refused when what it unpacks to could lead outside its folder: the
