@@ -4,6 +4,7 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 #include "net/kxsocket.h"
+#include "net/packetcapture.h"
 #include "panels/kxprogressbar.h"
 #include "server/xps.h"
 
@@ -14,29 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace {
-
-// Words the capture library's filter language keeps for itself, in these letters ("TCP" is a
-// name): a one-label name spelled as one of them is read as the word and the filter is refused.
-bool IsFilterWord(const QString& name)
-{
-    static const QSet<QString> words = {
-        "aarp", "action", "addr1", "addr2", "addr3", "addr4", "address1", "address2", "address3", "address4",
-        "ah", "and", "arp", "atalk", "bcc", "broadcast", "byte", "carp", "clnp", "connectmsg", "csnp",
-        "decnet", "dir", "direction", "dpc", "dst", "es-is", "esis", "esp", "ether", "fddi", "fisu",
-        "gateway", "geneve", "greater", "hdpc", "hfisu", "hlssu", "hmsu", "hopc", "host", "hsio", "hsls",
-        "icmp", "icmp6", "ifindex", "ifname", "igmp", "igrp", "iih", "ilmic", "inbound", "ip", "ip6",
-        "ipx", "is-is", "isis", "iso", "l1", "l2", "lane", "lat", "len", "less", "link", "llc", "lsp",
-        "lssu", "lsu", "metac", "metaconnect", "mopdl", "moprc", "mpls", "multicast", "net", "netbeui",
-        "not", "oam", "oamf4", "oamf4ec", "oamf4sc", "on", "opc", "or", "outbound", "pim",
-        "port", "portrange", "ppp", "pppoed", "pppoes", "proto", "protochain", "psnp", "ra", "radio",
-        "rarp", "reason", "rnr", "rset", "rulenum", "ruleset", "sc", "sca", "sctp", "sio", "slip", "sls",
-        "snp", "src", "srnr", "stp", "subrulenum", "subtype", "ta", "tcp", "tr", "type", "udp", "vci",
-        "vlan", "vpi", "vrrp", "wlan"};
-    return words.contains(name);
-}
 
 // A DNS name of letters, digits and hyphens in dot-separated labels, or an IP address: nothing
 // that could change what the capture filter says or make the library refuse it.
@@ -46,7 +26,7 @@ bool IsHostName(const QString& name)
         return true;
     static const QRegularExpression label(QStringLiteral(
         "^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
-    return label.match(name).hasMatch() && !IsFilterWord(name);
+    return label.match(name).hasMatch();
 }
 
 } // namespace
@@ -67,7 +47,10 @@ QString DialogAbout::captureFilter() const
             LogWindow::Log(QStringLiteral("Capture: '%1' is not a host name; left out of the filter").arg(name), 0);
             continue;
         }
-        pieces.append(QStringLiteral("host ") + name);
+        // A name the library reads as one of its words ("mask") is escaped, or the whole filter
+        // would be refused.
+        const bool word = QHostAddress(name).isNull() && PacketCapture::IsFilterWord(name);
+        pieces.append((word ? QStringLiteral("host \\") : QStringLiteral("host ")) + name);
     }
     return pieces.join(QStringLiteral(" or "));
 }

@@ -48,6 +48,26 @@ QString PacketCapture::CaptureFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/captures");
 }
 
+bool PacketCapture::IsFilterWord(const QString& name)
+{
+    // As a port name it is looked up in the services list alone, never in the DNS: a plain name
+    // fails the same way escaped or not, a word of the language only unescaped.
+    pcap_t* dead = pcap_open_dead(DLT_EN10MB, 65535);
+    if (!dead)
+        return false;
+    const auto outcome = [dead, &name](const QString& filter) {
+        bpf_program program{};
+        if (pcap_compile(dead, &program, filter.toUtf8().constData(), 1, PCAP_NETMASK_UNKNOWN) == 0) {
+            pcap_freecode(&program);
+            return QString();
+        }
+        return QString::fromLocal8Bit(pcap_geterr(dead)).replace(QStringLiteral("\\") + name, name);
+    };
+    const bool word = outcome(QStringLiteral("port ") + name) != outcome(QStringLiteral("port \\") + name);
+    pcap_close(dead);
+    return word;
+}
+
 bool PacketCapture::Probe(QString* error)
 {
     char errorText[PCAP_ERRBUF_SIZE] = {};

@@ -43,6 +43,10 @@ public:
     // Whether this process may capture at all: opens the "any" adapter as a capture would. False,
     // with the reason, when the right to capture (CAP_NET_RAW) or libpcap's adapters are missing.
     static bool Probe(QString* error);
+    // Whether the capture library's filter language reads `name` as one of its own words ("tcp",
+    // "mask"), so "host <name>" would be refused unless the name is escaped ("host \\<name>"). Asked
+    // of the library itself, whose words grow with its versions; no name is looked up.
+    static bool IsFilterWord(const QString& name);
 
     kxuint32 Captured() const { return m_captured; }
     QHostAddress Netmask() const { return m_netmask; }

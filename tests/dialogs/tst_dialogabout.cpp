@@ -163,10 +163,12 @@ void TestDialogAbout::filter_data()
         << QStringList{"web.example.com", "x or port 22"} << QStringList{"web.example.com"} << "host web.example.com";
     QTest::newRow("names with filter syntax are left out")
         << QStringList{"a.example.com)", "b.example.com"} << QStringList{"b.example.com"} << "host b.example.com";
-    // The library would refuse the whole filter for a name it reads as one of its words.
-    QTest::newRow("names spelled as filter words are left out")
-        << QStringList{"not", "es-is", "TCP", "not.example.com"} << QStringList{"not", "es-is", "TCP", "not.example.com"}
-        << "host TCP or host not.example.com";
+    // The library would refuse the whole filter for a name it reads as one of its words: such a
+    // name is escaped, whichever words the library has.
+    QTest::newRow("names spelled as filter words are escaped")
+        << QStringList{"not", "es-is", "TCP", "mask", "msu", "not.example.com"}
+        << QStringList{"not", "es-is", "TCP", "mask", "msu", "not.example.com"}
+        << "host \\not or host \\es-is or host TCP or host \\mask or host \\msu or host not.example.com";
     QTest::newRow("nothing usable") << QStringList{"a b", "-x"} << QStringList{} << "";
 }
 

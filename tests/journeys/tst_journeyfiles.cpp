@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,7 @@ const QString kGuestFiles = QStringLiteral("Guest File Manager");
 // Places in the host's file manager, inside its window.
 const QPoint kHostSearch(628, 88);
 const QPoint kHostFirstRow(187, 203);
+const QPoint kHostSecondRow(187, 221);
 const QPoint kHostDownload(49, 507);
 const QPoint kHostUpload(400, 507);
 // Places in the guest's file manager, inside its window.
@@ -33,6 +36,20 @@ const QPoint kGuestFile(208, 429);
 const QPoint kGuestUpload(212, 460);
 const QPoint kGuestFirstOffered(698, 80);
 const QPoint kGuestDownloadOffered(618, 474);
+
+// Whether the list row at `row` of `window` holds a file: text, or the selection's colour, where an
+// empty row is white.
+bool RowShows(quint64 window, const QPoint& row)
+{
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage();
+    for (int x = row.x() - 150; x < row.x() + 150; ++x) {
+        for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
+            if (shown.valid(x, y) && qGray(shown.pixel(x, y)) < 180)
+                return true;
+        }
+    }
+    return false;
+}
 
 // The resident memory of a process in bytes; 0 when it cannot be read.
 qint64 ResidentBytes(qint64 pid)
@@ -227,7 +244,10 @@ void TestJourneyFiles::filesBetweenHostAndGuest()
 
     // The host finds it in its file manager and downloads it.
     QVERIFY2(host.Click(kHostSearch, 1, &why, hostFiles), qPrintable(why));
-    QTest::qWait(2000);
+    // The search's reply fills the list again, the host's own upload selected: the guest's file is
+    // chosen once both rows show.
+    QVERIFY2(WaitUntil([&] { return RowShows(hostFiles, kHostSecondRow); }, kShownMs), "the host's search found no second file");
+    QTest::qWait(500);
     host.ScreenshotAsShown(QStringLiteral("files-host-found"));
     // The results are sorted by date, newest first: the guest's file heads them.
     QVERIFY2(host.Click(kHostFirstRow, 1, &why, hostFiles), qPrintable(why));
