@@ -42,6 +42,8 @@ public:
     // downloads with its key (streamed from disk).
     HttpReply AnswerFile(const HttpRequest& request);
     std::unique_ptr<BodyStream> OpenUpload(const HttpRequest& head, HttpReply* refusal, bool* refused);
+    // Where a file's upload goes; clients name the file by it.
+    static QString UploadPath(const ServiceStore::File& file);
     // The SIP server ("host:port") that signed-in accounts register with and meetings dial for their
     // voice; empty: meetings without voice.
     void SetVoiceServer(const QString& address) { m_voiceServer = address; }
@@ -80,7 +82,6 @@ private:
     XmlReply StartUpload(const HttpRequest& request, const Caller& caller, bool support);
     XmlReply FileList(const HttpRequest& request, const Caller& caller) const;
     XmlReply FileEntry(const ServiceStore::File& file) const;
-    static QString UploadPath(const ServiceStore::File& file);
     const ServiceStore::Account* AccountOf(const QString& user) const;
     // An owner's file is its own to change; fetching it is also open to the guest account that
     // uploaded it and to those in a meeting it is offered in.

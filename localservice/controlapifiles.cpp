@@ -253,7 +253,19 @@ void ControlApi::AddFileCommands()
     m_commands.insert(QStringLiteral("file.uploadForSupport"), [this](const HttpRequest& request, const Caller& caller) {
         return StartUpload(request, caller, true);
     });
-    m_commands.insert(QStringLiteral("file.uploadSuccess"), [](const HttpRequest&, const Caller&) { return XmlReply(); });
+    // "&b=0": the uploader gave up (cancelled, failed); an upload that never completed goes.
+    m_commands.insert(QStringLiteral("file.uploadSuccess"), [this](const HttpRequest& request, const Caller& caller) {
+        QString handle = request.Value(QStringLiteral("h"));
+        if (handle.startsWith(QLatin1String("/upload/")))
+            handle = handle.mid(8);
+        const ServiceStore::File* file = m_store.FileByHandle(handle);
+        const QString who = caller.account ? caller.account->user : QString();
+        const QString uploader = file && !file->guest.isEmpty() ? file->guest : file ? file->owner : QString();
+        if (file && !file->complete && request.Value(QStringLiteral("b")) == QLatin1String("0")
+            && uploader.compare(who, Qt::CaseInsensitive) == 0)
+            m_store.RemoveFile(file->id);
+        return XmlReply();
+    });
     const auto signedIn = [](auto command) {
         return [command](const HttpRequest& request, const Caller& caller) {
             if (!caller.account)

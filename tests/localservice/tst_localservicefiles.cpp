@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,12 +35,14 @@ public:
     bool ProgressUpdate(qint64 bytes) override
     {
         moved += bytes;
-        return true;
+        return cancelAfter < 0 || moved < cancelAfter;
     }
     void ProgressMessage(const QString& text) override { messages << text; }
 
     qint64 started = -1;
     qint64 moved = 0;
+    // The user presses Stop once this many bytes went; never when negative.
+    qint64 cancelAfter = -1;
     int result = -100;
     QStringList messages;
 };
@@ -132,6 +135,7 @@ private slots:
     void onlyTheOwnerChangesAFile();
     void archivedFilesAreOfferedNoMore();
     void refusedSizeIsToldBeforeAByte();
+    void cancelledUploadLeavesNothing();
 
 private:
     struct Party
@@ -360,6 +364,39 @@ void TestLocalServiceFiles::refusedSizeIsToldBeforeAByte()
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY2(sink.messages.first().contains(QString::number(ControlApi::kMaxUploadBytes)), qPrintable(sink.messages.first()));
     QVERIFY(!Named(List(m_host, false), QStringLiteral("too-large.bin")));
+}
+
+// An upload stopped halfway keeps nothing on the service: no part of the file on its disk, no
+// entry in any list once the progress window tells the service it gave up.
+void TestLocalServiceFiles::cancelledUploadLeavesNothing()
+{
+    const QString path = m_work.filePath(QStringLiteral("stopped.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(64 * 1024 * 1024));
+    file.close();
+    Sink sink;
+    sink.cancelAfter = 4 * 1024 * 1024;
+    QVERIFY(KX::Succeeded(m_host.xps->FileUpload(QString(), QString(), {}, path, &sink)));
+    QVERIFY(WaitFor([&sink] { return sink.result != -100 || !sink.messages.isEmpty(); }));
+    QVERIFY(sink.moved < qint64(64) * 1024 * 1024);
+    const ServiceStore::File* stored = nullptr;
+    for (const ServiceStore::File& kept : m_service->Store().Files()) {
+        if (kept.fileName == QLatin1String("stopped.bin"))
+            stored = &kept;
+    }
+    QVERIFY(stored);
+    QVERIFY(!stored->complete);
+    const QString handle = ControlApi::UploadPath(*stored);
+    const QString partFile = m_service->Store().FilePath(*stored) + QStringLiteral(".part");
+    QVERIFY(WaitFor([&] { return !QFile::exists(partFile); }));
+    QVERIFY(KX::Succeeded(m_host.xps->FileUploadSuccess(handle, false, nullptr)));
+    QVERIFY(WaitFor([&] {
+        const auto& files = m_service->Store().Files();
+        return std::none_of(files.cbegin(), files.cend(),
+                            [](const ServiceStore::File& f) { return f.fileName == QLatin1String("stopped.bin"); });
+    }));
+    QVERIFY(!Named(List(m_host, false), QStringLiteral("stopped.bin")));
 }
 
 QTEST_MAIN(TestLocalServiceFiles)

@@ -46,16 +46,23 @@ void TestWalkFiles::OfferFile()
 
 void TestWalkFiles::WalkFileManager(Walker& walker, JourneyClient& client, const QString& title, const QStringList& last)
 {
+    // The other participant's walk put this client's windows away: its main window comes back, or
+    // the walk would wait for it to show by itself.
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(walker.MainWindow())});
+    QVERIFY2(QTest::qWaitFor([&] { return walker.Windows().contains(walker.MainWindow()); }, kShowMs),
+             qPrintable(walker.Role() + QStringLiteral("'s main window did not come back")));
     walker.Begin(QStringLiteral("files"));
     const quint64 main = walker.MainWindow();
     const QString entry = QStringLiteral("Help > Files");
-    const WalkRow opened = walker.Try(
-        entry,
-        [&] {
-            QString why;
-            return client.PressKeys({QStringLiteral("alt+h"), QStringLiteral("Up"), QStringLiteral("Return")}, &why);
-        },
-        ListedAs(entry, walker.Role()), true);
+    Walker::Entry files;
+    for (const Walker::Entry& item : walker.MenuEntries(MainMenuBar(walker))) {
+        if (item.path == entry)
+            files = item;
+    }
+    QVERIFY2(files.enabled, qPrintable(walker.Role() + QStringLiteral("'s Help menu has no Files")));
+    // Pressed as a screen reader presses it; what it opens stays for its buttons.
+    const WalkRow opened =
+        walker.Try(entry, [&] { return walker.Tree().DoAction(files.node); }, ListedAs(entry, walker.Role()), true);
     const quint64 window = WaitWindowTitled(client, title, kShowMs);
     QVERIFY2(window, qPrintable(QStringLiteral("%1 did not open %2: %3").arg(entry, title, opened.outcome)));
     QVERIFY2(opened.title.contains(title), qPrintable(opened.title));
@@ -85,7 +92,6 @@ void TestWalkFiles::WalkFileManager(Walker& walker, JourneyClient& client, const
             continue;
         }
         walker.TryClick(named, ListedAs(named.path, walker.Role()));
-        Walker::Save(Walker::ScreenShot(), QStringLiteral("files-%1-%2").arg(walker.Role(), walked.size()));
     }
     for (const QString& name : last) {
         for (const Walker::Entry& button : walker.Buttons(top)) {
@@ -108,16 +114,17 @@ void TestWalkFiles::WalkFileManager(Walker& walker, JourneyClient& client, const
 void TestWalkFiles::walk()
 {
     OfferFile();
+    // Both start before either is looked for on its accessibility bus, as in the guest's walk: a
+    // client started after the other was attached did not show up on its own bus.
+    QString why;
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     Walker hostWalker(host, QStringLiteral("host"));
-    StartWalked(host, JourneyClient::Role::Host, {}, hostWalker);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {}, &why), qPrintable(why));
     JourneyClient& guest = AddClient(QStringLiteral("Guest"));
     Walker guestWalker(guest, QStringLiteral("guest account"));
-    StartWalked(guest, JourneyClient::Role::GuestAccount, {}, guestWalker);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::GuestAccount, {}, &why), qPrintable(why));
+    QVERIFY2(hostWalker.Attach(&why), qPrintable(why));
+    QVERIFY2(guestWalker.Attach(&why), qPrintable(why));
     hostWalker.AddBystander(guest);
     guestWalker.AddBystander(host);
 

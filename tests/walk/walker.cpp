@@ -197,13 +197,17 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
         return after.rect();
     const bool masked = before.size() == m_noiseSize;
     // A companion standing over the main window is not the main window: its frame lights up as it
-    // takes the focus.
+    // takes the focus. One beneath it (the main window beside a file manager walked in its place)
+    // hides nothing of it.
     // One over the whole screen (the region frame) is see-through and covers everything: it hides
     // no change.
     QList<QRect> over;
     const QPoint origin = XWindows::Geometry(m_main).topLeft();
     const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QList<quint64> stack = m_companions.isEmpty() ? QList<quint64>() : Windows();
     for (quint64 companion : m_companions) {
+        if (stack.indexOf(companion) < stack.indexOf(m_main))
+            continue;
         const QRect place = XWindows::Geometry(companion);
         if (place.size() != screen)
             over << place.translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin, kFrameMargin);
