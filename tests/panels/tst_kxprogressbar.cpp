@@ -38,6 +38,8 @@ private slots:
     void callbacks_data();
     void callbacks();
     void ownerHidesInfoAndOk();
+    void failureTellsTheReason_data();
+    void failureTellsTheReason();
     void servesTheLogWindow();
     void realUpload_data();
     void realUpload();
@@ -189,6 +191,39 @@ void TestKxProgressBar::servesTheLogWindow()
     std::unique_ptr<IProgressWindow> window(make());
     QVERIFY(dynamic_cast<KxProgressBar*>(window.get()));
     updateServiceLinks([](ServiceLinks& links) { links.newProgressWindow = nullptr; });
+}
+
+void TestKxProgressBar::failureTellsTheReason_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the service's reason in words")
+        << "The file has 9000000000 bytes; this service takes files of up to 8589934592 bytes."
+        << "E3010706: Upload Failed: The file has 9000000000 bytes; this service takes files of up to 8589934592 bytes.";
+    QTest::newRow("a file server's markup") << "<error>error</error>"
+                                            << "E3010706: Upload Failed";
+    QTest::newRow("no reply") << "" << "E3010706: Upload Failed";
+}
+
+// A refused upload's box says why when the service said so in words, before any byte went.
+void TestKxProgressBar::failureTellsTheReason()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, box);
+    KxTest::RecordingTransport transport;
+    Xps xps(&transport);
+    KxProgressBar window;
+    window.StartTransfer(QStringLiteral("Uploading a.bin"), kLocal, true, nullptr);
+    QString shown;
+    KxTest::whenBoxShown([&shown](QMessageBox* message) {
+        shown = message->text();
+        message->button(QMessageBox::Ok)->click();
+    });
+    if (!reply.isEmpty())
+        window.ProgressMessage(reply);
+    window.ProgressFinished(1);
+    QCOMPARE(shown, box);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Upload Failed"));
 }
 
 void TestKxProgressBar::realUpload_data()
