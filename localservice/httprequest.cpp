@@ -124,11 +124,12 @@ bool HttpRequest::ParseHead(const QByteArray& head)
     }
     bool ok = true;
     const QByteArray length = m_headers.value("content-length", "0");
-    m_bodyLength = length.toLongLong(&ok);
-    if (!ok || m_bodyLength < 0) {
+    const qint64 announced = length.toLongLong(&ok);
+    if (!ok || announced < 0) {
         Fail(kBadRequest);
         return false;
     }
+    m_bodyLength = announced;
     return true;
 }
 
