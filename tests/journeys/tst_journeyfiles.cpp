@@ -51,6 +51,19 @@ bool RowShows(quint64 window, const QPoint& row)
     return false;
 }
 
+// Whether the list row at `row` of `window` is selected: it shows the selection's blue.
+bool RowSelected(quint64 window, const QPoint& row)
+{
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage();
+    int blue = 0;
+    for (int x = row.x() - 150; x < row.x() + 150; ++x) {
+        const QRgb pixel = shown.valid(x, row.y()) ? shown.pixel(x, row.y()) : 0;
+        if (qBlue(pixel) > 150 && qRed(pixel) < 100)
+            ++blue;
+    }
+    return blue > 100;
+}
+
 // The resident memory of a process in bytes; 0 when it cannot be read.
 qint64 ResidentBytes(qint64 pid)
 {
@@ -249,8 +262,11 @@ void TestJourneyFiles::filesBetweenHostAndGuest()
     QVERIFY2(WaitUntil([&] { return RowShows(hostFiles, kHostSecondRow); }, kShownMs), "the host's search found no second file");
     QTest::qWait(500);
     host.ScreenshotAsShown(QStringLiteral("files-host-found"));
-    // The results are sorted by date, newest first: the guest's file heads them.
-    QVERIFY2(host.Click(kHostFirstRow, 1, &why, hostFiles), qPrintable(why));
+    // Both files may carry the same minute, so their order is not known: the host's own upload
+    // stays selected, the guest's file is the other row.
+    const bool firstIsHosts = RowSelected(hostFiles, kHostFirstRow);
+    QVERIFY2(firstIsHosts != RowSelected(hostFiles, kHostSecondRow), "the host's own upload is not the one row selected");
+    QVERIFY2(host.Click(firstIsHosts ? kHostSecondRow : kHostFirstRow, 1, &why, hostFiles), qPrintable(why));
     QVERIFY2(host.Click(kHostDownload, 1, &why, hostFiles), qPrintable(why));
     const QString hostGot = m_folder->filePath(QStringLiteral("host-got.txt"));
     QVERIFY2(ChooseFile(host, QStringLiteral("Save File"), hostGot, &why), qPrintable(why));
