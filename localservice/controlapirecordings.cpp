@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNotRecording = 417;
@@ -32,7 +34,12 @@ void ControlApi::AddRecordingCommands()
         const QString key = request.Value(QStringLiteral("recordingkey"));
         XmlReply reply;
         const QUuid session = QUuid::fromString(meeting->sessionGuid);
-        if (key.isEmpty()) {
+        // A stop names the recording it stops: one that names none stops nothing and starts nothing.
+        const auto query = request.Query();
+        const bool stop = std::any_of(query.cbegin(), query.cend(), [](const QPair<QString, QString>& item) {
+            return item.first == QLatin1String("recordingkey");
+        });
+        if (!stop) {
             const QString name = request.Value(QStringLiteral("n"));
             const ServiceStore::Recording& started = m_store.StartRecording(
                 code, caller.account->user, name.isEmpty() ? meeting->title : name, request.Value(QStringLiteral("d")));

@@ -147,7 +147,9 @@ void pz4::AddChatGrantLine(const QString& call, bool granted)
         ui.dockChat->AddSystemMessage(call, line);
     if (playback) {
         emit SignalPlaybackStarted(granted);
-        if (!granted)
+        // A recording joined on its own is over once its player stops presenting; one played into
+        // a meeting leaves the meeting to the people in it.
+        if (!granted && client && client->ActiveSession().wasRecorded)
             HangUp(-1, false);
     } else if (recorder) {
         emit SignalRecordStarted(granted);

@@ -236,23 +236,28 @@ void KxRecordedVideoList::recordSession()
 }
 
 // One stop: the share question is asked once (the recorder asks it itself for a recording it
-// started), and a second press before the reply sends nothing more.
+// started), and a second press before the reply sends nothing more. A stop of a playback stops the
+// player alone when nothing is recorded: a stop request of no recording is never sent.
 void KxRecordedVideoList::stopRecording()
 {
     const bool current = m_currentIndex >= 0 && m_currentIndex < m_shown.size();
-    if (current && m_shown.at(m_currentIndex).isRecording && !m_stopSent && m_dialog && !m_dialog->IsStartedHere()
+    const bool recordingRow = current && m_shown.at(m_currentIndex).isRecording;
+    if (recordingRow && !m_stopSent && m_dialog && !m_dialog->IsStartedHere()
         && Pref::ReadBool(QLatin1String(DialogRecord::kAutoShareKey), false)) {
         const KxRecordedVideoItem item = m_shown.at(m_currentIndex);
         if (askYesNo(tr("Do you want to share the recording in this meeting?"), m_host ? m_host->MainWidget() : nullptr,
                      true, true))
             shareRecordingTo(item.key, item.number, true);
     }
-    if (m_dialog && !m_stopSent) {
+    const bool playerStopped = !recordingRow && m_dialog;
+    if (playerStopped)
+        m_dialog->SlotStopPlayback();
+    if (m_dialog && !m_stopSent && m_dialog->CanStopRecording()) {
         m_stopSent = true;
         m_dialog->StopRecording();
     }
     PanoptixClient* client = PanoptixClient::Instance();
-    if (client)
+    if (client && !playerStopped)
         client->RecorderStopPlayback(false);
     if (m_dialog) {
         m_dialog->EmitViewerWasRecorded(false, false);

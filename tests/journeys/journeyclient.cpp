@@ -508,6 +508,13 @@ QImage TestPattern(const QColor& field, const QString& text)
     return image;
 }
 
+QImage Shown(quint64 window)
+{
+    Xdotool({QStringLiteral("windowraise"), QString::number(window)});
+    QTest::qWait(500);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(window));
+}
+
 quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before)
 {
     for (quint64 window : client.VisibleWindows()) {

@@ -106,6 +106,9 @@ QList<QRect> ActionBarButtons(const QImage& shown);
 // A picture a presenter's screen shows for a viewer to find pixel for pixel (240 x 160): flat fields
 // in `field` and blue, hairlines and `text`, what a lossy coder would smear.
 QImage TestPattern(const QColor& field, const QString& text = QString());
+// `window` raised, as the screen shows it: a client's main window when a larger one of its own, a
+// viewer, is up too.
+QImage Shown(quint64 window);
 // A window of `client` that is not among `before`; 0 when none.
 quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before);
 // Whether most of the face of `button` in `shown` has the lit colour of a button that is on; the

@@ -25,13 +25,6 @@ const QSize kViewerSize(960, 800);
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
 
-QImage Shown(quint64 window)
-{
-    Xdotool({QStringLiteral("windowraise"), QString::number(window)});
-    QTest::qWait(500);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(window));
-}
-
 // What the X server holds down: Shift_L on the keyboard, button 1 on the pointer.
 struct HeldDown
 {

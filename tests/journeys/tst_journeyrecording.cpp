@@ -1,6 +1,7 @@
 // Journey of a recording: the host shares a picture, records it by the action bar's button, stops,
-// finds the recording and plays it back by its number; its viewer shows the recorded picture pixel
-// for pixel, steered by the playback controls.
+// plays it into the meeting a guest joined and stops it there (both stay in), then leaves and
+// plays it back by its number; its viewer shows the recorded picture pixel for pixel, steered by
+// the playback controls.
 #include "tests/journeys/journeyfixture.h"
 
 #include "localservice/recordingplayer.h"
@@ -101,6 +102,44 @@ bool HasText(const QImage& shown, const QRect& area)
     return false;
 }
 
+// The tabs above the presentation area, left to right (Presentation, Meeting Page, Recordings,
+// Capture), found in a grab of the main window by their faces, on a line above their labels.
+QList<QRect> FindTabs(const QImage& shown)
+{
+    constexpr int kRow = 77;
+    const auto isTab = [&](int x) {
+        const QRgb pixel = shown.pixel(x, kRow) & 0xffffff;
+        return pixel == (qRgb(0x30, 0x34, 0x3a) & 0xffffff) || pixel == (qRgb(0xc8, 0xcc, 0xd2) & 0xffffff)
+               || pixel == (qRgb(0xb4, 0xb9, 0xc0) & 0xffffff);
+    };
+    QList<QRect> tabs;
+    int start = -1;
+    for (int x = kPresentationArea.left(); x < shown.width() && kRow < shown.height(); ++x) {
+        const bool on = isTab(x);
+        if (on && start < 0)
+            start = x;
+        if (!on && start >= 0) {
+            if (x - start > 20)
+                tabs << QRect(start, kRow - 8, x - start, 16);
+            start = -1;
+        }
+    }
+    return tabs;
+}
+
+// The first row of the recordings list (its ground differs from the panel's), in a grab of the
+// main window; null when the list shows none.
+QPoint FindFirstRecordingRow(const QImage& shown)
+{
+    const QRgb row = qRgb(0x2f, 0x42, 0x54) & 0xffffff;
+    const int x = kPresentationArea.left() + 40;
+    for (int y = kPresentationArea.top(); y < shown.height(); ++y) {
+        if (shown.valid(x, y) && (shown.pixel(x, y) & 0xffffff) == row)
+            return QPoint(x, y + 8);
+    }
+    return QPoint();
+}
+
 } // namespace
 
 class TestJourneyRecording : public JourneyFixture
@@ -119,7 +158,64 @@ private:
     // so the picture stays above the main window.
     bool ClickRecord() const { return ClickAt(kRecordButton); }
     static bool ClickAt(const QPoint& at);
+    void PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest);
 };
+
+void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest)
+{
+    QString why;
+    // Each main window by its own id: the recording played to everybody brings up a viewer on
+    // each side, larger than the window. The guest's stands aside; the host's stays in view.
+    const quint64 hostMain = host.LargestWindow();
+    const quint64 guestMain = guest.LargestWindow();
+    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
+    QList<QRect> tabs;
+    QVERIFY2(WaitUntil([&] { return (tabs = FindTabs(Shown(hostMain))).size() >= 3; }, kShownMs),
+             "the host shows no tabs");
+    QVERIFY2(host.Click(tabs.at(2).center(), 1, &why, hostMain), qPrintable(why));
+    QPoint row;
+    QVERIFY2(WaitUntil([&] { return !(row = FindFirstRecordingRow(Shown(hostMain))).isNull(); }, kShownMs),
+             "the Recordings tab lists no recording");
+    QVERIFY2(host.Click(row, 1, &why, hostMain), qPrintable(why));
+    PlaybackBar bar;
+    QVERIFY2(WaitUntil([&] { return (bar = FindPlaybackBar(Shown(hostMain))).buttons.size() == 5; }, kShownMs),
+             "the recordings panel shows no buttons");
+    QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why, hostMain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Player() && Room()->Player()->Running(); }, kJoinMs),
+             "the recording never played into the meeting");
+    // The panel turns into the player, its times running.
+    QVERIFY2(WaitUntil([&] {
+        const QImage main = Shown(hostMain);
+        bar = FindPlaybackBar(main);
+        return bar.buttons.size() == 5 && HasText(main, bar.times);
+    }, kShownMs), "the playback bar never showed its times");
+    SaveScreen(QStringLiteral("6-played-into-meeting-host"), Screen());
+
+    QVERIFY2(host.Click(bar.buttons.at(3).center(), 1, &why, hostMain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !Room() || !Room()->Player(); }, kShownMs), "the player did not stop");
+    QVERIFY2(WaitUntil([&] { return !HasText(Shown(hostMain), bar.times); }, kShownMs),
+             "the playback bar still shows times");
+    // A hang-up would come within moments of the stop: both are still in, each window in the
+    // meeting (its first button Leave, lit), and the stop started no recording.
+    QTest::qWait(3000);
+    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
+    QCOMPARE(InRoom(), both);
+    QVERIFY(!Room()->Recording());
+    QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
+    const QImage hostShown = Shown(hostMain);
+    const QList<QRect> hostBar = ActionBarButtons(hostShown);
+    QVERIFY2(!hostBar.isEmpty() && ButtonLit(hostShown, hostBar.constFirst()), "the host's window left the meeting");
+    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("200"), QStringLiteral("150")});
+    QImage guestShown;
+    QList<QRect> guestBar;
+    QVERIFY2(WaitUntil([&] {
+        guestShown = Shown(guestMain);
+        guestBar = ActionBarButtons(guestShown);
+        return !guestBar.isEmpty() && ButtonLit(guestShown, guestBar.constFirst());
+    }, 5000), "the guest's window left the meeting");
+    SaveScreen(QStringLiteral("6-stopped-in-meeting-guest"), guestShown);
+    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
+}
 
 const MeetingRoom* TestJourneyRecording::Room() const
 {
@@ -232,6 +328,16 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
              "the share did not stop");
 
+    // A guest comes in, and the host plays the recording into the meeting from its Recordings tab:
+    // both watch it; its Stop ends the playback, and nobody's call with it.
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
+    QVERIFY2(WaitInRoom(both, kJoinMs), qPrintable(InRoom().join(',')));
+    PlayIntoMeetingAndStop(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+
     // File > Leave Meeting, "Leave" (one before the default "Don't Leave").
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
                              QStringLiteral("Return")},
@@ -240,7 +346,7 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY(WaitUntil([&] { return host.WindowTitles().contains(QStringLiteral("PZ5")); }, kShownMs));
     QVERIFY2(host.PressKeysIn(QStringLiteral("PZ5"), {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why),
              qPrintable(why));
-    QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitInRoom({QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
 
     // File > Play Recording... asks for the 8-digit number the recording was given.
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Return")}, &why),

@@ -37,14 +37,6 @@ void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
     screen.copy(viewer).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, row));
 }
 
-// `window` raised, as the screen shows it.
-QImage Shown(quint64 window)
-{
-    Xdotool({QStringLiteral("windowraise"), QString::number(window)});
-    QTest::qWait(500);
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(JourneyClient::WindowRect(window));
-}
-
 } // namespace
 
 class TestJourneySharing : public JourneyFixture

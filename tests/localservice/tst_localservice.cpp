@@ -936,6 +936,12 @@ void TestLocalService::recordAndPlayBack()
         QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, kWaitMs);
         QVERIFY(stopped.at(0).at(0).toBool());
         QTRY_COMPARE_WITH_TIMEOUT(guest.recorder->lines.filter(QStringLiteral("ParticipantLeave ")).size(), 1, kWaitMs);
+        // A stop that names no recording stops nothing, and starts no recording either.
+        stop.key.clear();
+        QVERIFY(KX::Succeeded(host.xps->StopRecording(stop, nullptr)));
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 2, kWaitMs);
+        QVERIFY(!stopped.at(1).at(0).toBool());
+        QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, m_welcome.accessCode).size(), 1);
 
         QSignalSpy listed(host.xps.get(), &Xps::SignalXpsGetRecordings);
         QVERIFY(KX::Succeeded(host.xps->GetRecordings(nullptr, m_welcome.accessCode)));

@@ -495,6 +495,15 @@ void TestQmlModelsServer::recordAndPlay()
 
     m_model->stopAndDisconnectPlayback();
     QVERIFY(m_bed->engine->Take().contains(QStringLiteral("Play 0")));
+
+    // The player's Stop while nothing is recorded stops the player, once, and asks the recorder
+    // nothing: a stop of no recording would be read as a start.
+    m_model->stopRecording();
+    QCOMPARE(m_bed->engine->Take().count(QStringLiteral("Play 0")), 1);
+    QTest::qWait(2 * DialogRecord::kDelayMs);
+    // Every request sent has reached the server once it is answered.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bed->recorder->IsRequestPending(), XpsTestBed::kWaitMs);
+    QVERIFY2(!Sent({}).contains(QStringLiteral("recorder.record")), qPrintable(Sent({}).join(',')));
 }
 
 // One list request at a time; one the server never answers stops holding back the next.
