@@ -103,6 +103,8 @@ public:
 
     void showLoginPage();
     void showJoinPage();
+    // The code of a meeting the user lost, ready in the join page to join it again.
+    void offerAccessCode(const QString& code);
     void showAutoLoginPage(bool on);
     void setFourthTabVisible(bool on);
     void showLoginButton();

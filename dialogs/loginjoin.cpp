@@ -80,6 +80,13 @@ void Login::SlotJoinSession()
         m_sessionOptions->startGuestSession(code, f.txtName->text(), f.txtEmail->text(), QString());
 }
 
+void Login::offerAccessCode(const QString& code)
+{
+    m_ui->txtAccessCode->setText(code);
+    if (isVisible())
+        showJoinPage();
+}
+
 // The school server is chosen by its host alone: a custom server whose name merely contains a
 // word of the school's must not switch the user to it.
 void Login::selectServerEntry()

@@ -1,6 +1,7 @@
 // A meeting whose data call ends without the user leaving it, and one that stops answering first.
 #include "mainwindow/pz4.h"
 
+#include "dialogs/login.h"
 #include "panels/chatdockwidget.h"
 #include "session/panoptixclient.h"
 
@@ -32,6 +33,9 @@ void pz4::SlotPXMeetingLost(const QString& accessCode, qint64 heardAt)
             text += QStringLiteral("\n    ") + line;
     }
     meetingLostNotice = ShowPassingNotice(tr("Meeting Lost"), text);
+    // Whoever comes back to the start window finds the meeting's code there, to join it again.
+    if (auto* window = qobject_cast<KX::Login*>(login.data()); window && !accessCode.isEmpty())
+        window->offerAccessCode(accessCode);
 }
 
 void pz4::SlotPXMeetingAnswering(bool answering)

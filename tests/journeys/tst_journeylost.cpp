@@ -42,6 +42,8 @@ private:
     void RestartService();
     // The names in the client's participant list, sorted, each copied from its row.
     static QStringList ListedNames(const JourneyClient& client);
+    // What the access code field of the client's start window holds, copied as a user would.
+    static QString StartWindowCode(const JourneyClient& client);
     // Waits until the client lists `names`; `shown` gets what it listed last.
     static bool WaitListed(const JourneyClient& client, const QStringList& names, QString* shown);
 };
@@ -91,7 +93,9 @@ bool TestJourneyLost::WaitListed(const JourneyClient& client, const QStringList&
 // Host and guest are in the meeting; the guest sends a chat line the data server never reads, and
 // then the server's port closes. Both clients say the meeting was lost and how to join it again,
 // and the guest's notice names the line that was not delivered. Once the service is back, both
-// rejoin (from the list of meetings, by the access code) and list each other by their own names.
+// rejoin (from the list of meetings, by the access code its start window holds) and list each
+// other by their own names. At last the host quits and the service ends with it: the guest is
+// left with its start window and the code.
 void TestJourneyLost::dataServerGoes()
 {
     QString why;
@@ -156,8 +160,9 @@ void TestJourneyLost::dataServerGoes()
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     // Its window is up in the meeting before the guest's takes the keyboard.
     QVERIFY2(WaitListed(host, {QStringLiteral("Host")}, &why), qPrintable(why));
-    QVERIFY2(guest.Click(kStartAccessCode, 1, &why), qPrintable(why));
-    QVERIFY2(guest.Type(m_welcome.accessCode, &why), qPrintable(why));
+    // The start window holds the lost meeting's access code already: the guest joined by a link
+    // and typed none.
+    QCOMPARE(StartWindowCode(guest), m_welcome.accessCode);
     QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
     // Each keeps its own name: with the guest's name field left empty as well.
     const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
@@ -181,6 +186,32 @@ void TestJourneyLost::dataServerGoes()
     for (JourneyClient* client : {&host, &guest})
         QVERIFY2(WaitListed(*client, both, &why), qPrintable(why));
     host.Screenshot(QStringLiteral("back-by-code"));
+
+    // The host quits, and the whole service with it, as a host's run ends the local service: the
+    // guest is told, and after OK it has its start window, the access code ready to join again.
+    QString said;
+    QVERIFY2(host.Quit(kQuitMs, &said), qPrintable(said));
+    m_service.reset();
+    QVERIFY2(WaitUntil([&] { return guest.WindowTitled(kLostTitle) != 0; }, kShownMs),
+             qPrintable(guest.WindowTitles().join('|')));
+    QVERIFY2(guest.PressKeysIn(kLostTitle, {QStringLiteral("Return")}, &why), qPrintable(why));
+    // Whatever the rest of the loss brings still leaves the start window up a while later.
+    QTest::qWait(kSecondBoxMs);
+    QVERIFY2(guest.LargestWindow() != 0 && guest.WindowTitled(kLostTitle) == 0,
+             qPrintable(guest.WindowTitles().join('|')));
+    guest.ScreenshotAsShown(QStringLiteral("lost-start-window"));
+    QCOMPARE(StartWindowCode(guest), m_welcome.accessCode);
+}
+
+QString TestJourneyLost::StartWindowCode(const JourneyClient& client)
+{
+    QString why;
+    QGuiApplication::clipboard()->clear();
+    if (!client.Click(kStartAccessCode, 1, &why) || !XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
+        return why;
+    // An empty field copies nothing.
+    (void)WaitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
+    return QGuiApplication::clipboard()->text();
 }
 
 QTEST_MAIN(TestJourneyLost)
