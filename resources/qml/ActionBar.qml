@@ -216,28 +216,9 @@ Rectangle {
                 bar.pickingController = !bar.pickingController
             }
         }
-        Repeater {
-            id: choices
-            model: bar.pickingController && bar.inSession ? bar.pickModel : null
-            onItemAdded: Qt.callLater(bar.countChoices)
-            onItemRemoved: Qt.callLater(bar.countChoices)
-            BarButton {
-                objectName: "controllerChoice"
-                readonly property string guid: model.guid
-                readonly property string name: model.name
-                readonly property bool handRaised: model.isHandRaised
-                // The presenter controls his own screen already: he is no choice.
-                visible: model.guid !== bar.presenterGuid
-                label: (model.isHandRaised ? "\u261D " : "") + model.name
-                // Closing the choices destroys this button: the choice is made first.
-                onClicked: {
-                    sessionOptions.makeController(model.guid)
-                    bar.pickingController = false
-                }
-            }
-        }
         // The likely choices first (moderators, raised hands, whoever presents), or everybody when
-        // there is none of those; the search narrows the list shown.
+        // there is none of those; the search narrows the list shown. Both stand next to Control,
+        // before the choices, so that a long list of choices runs past the window's edge, not they.
         BarButton {
             objectName: "controllerPickAll"
             visible: bar.pickingController && bar.inSession
@@ -245,12 +226,13 @@ Rectangle {
             label: qsTr("Everybody")
             onClicked: bar.showEverybody(!bar.pickAll)
         }
+        // As tall as the buttons beside it.
         Rectangle {
             visible: bar.pickingController && bar.inSession
             anchors.verticalCenter: parent.verticalCenter
             width: 90
-            height: 24
-            radius: 3
+            height: 32
+            radius: 4
             color: "white"
             TextInput {
                 id: pickSearch
@@ -269,6 +251,26 @@ Rectangle {
                 text: qsTr("Search")
                 color: "#8a9099"
                 font.pixelSize: 12
+            }
+        }
+        Repeater {
+            id: choices
+            model: bar.pickingController && bar.inSession ? bar.pickModel : null
+            onItemAdded: Qt.callLater(bar.countChoices)
+            onItemRemoved: Qt.callLater(bar.countChoices)
+            BarButton {
+                objectName: "controllerChoice"
+                readonly property string guid: model.guid
+                readonly property string name: model.name
+                readonly property bool handRaised: model.isHandRaised
+                // The presenter controls his own screen already: he is no choice.
+                visible: model.guid !== bar.presenterGuid
+                label: (model.isHandRaised ? "\u261D " : "") + model.name
+                // Closing the choices destroys this button: the choice is made first.
+                onClicked: {
+                    sessionOptions.makeController(model.guid)
+                    bar.pickingController = false
+                }
             }
         }
     }

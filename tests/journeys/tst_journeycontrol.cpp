@@ -138,10 +138,10 @@ void TestJourneyControl::controllerKilledWhileHolding()
     QVERIFY2(guest.Click(bar.last().center(), 1, &why, guestMain), qPrintable(why));
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    QVERIFY2(WaitUntil([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() >= bar.size() + 1; },
-                             kShownMs),
+    const int first = bar.size() - 1 + kFirstControllerChoice;
+    QVERIFY2(WaitUntil([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() > first; }, kShownMs),
              "the guest's Control offered nobody");
-    QVERIFY2(guest.Click(offered.at(bar.size()).center(), 1, &why, guestMain), qPrintable(why));
+    QVERIFY2(guest.Click(offered.at(first).center(), 1, &why, guestMain), qPrintable(why));
     Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
     quint64 asked = 0;
     QTRY_VERIFY_WITH_TIMEOUT((asked = NewWindow(host, hostWindows)) != 0, kShownMs);

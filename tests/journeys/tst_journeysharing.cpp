@@ -179,8 +179,8 @@ bool TestJourneySharing::AskForControl(QString* why)
         return false;
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    if (!WaitUntil([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() >= bar.size() + 1; },
-                         kShownMs)) {
+    const int first = bar.size() - 1 + kFirstControllerChoice;
+    if (!WaitUntil([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() > first; }, kShownMs)) {
         *why = QStringLiteral("the guest's Control offered nobody");
         return false;
     }
@@ -188,7 +188,7 @@ bool TestJourneySharing::AskForControl(QString* why)
     if (!folder.isEmpty())
         Shown(m_guestMain).save(QStringLiteral("%1/journey-3-ask-gina.png").arg(folder));
     // The participants as the guest's list holds them, the presenter left out: its own record.
-    if (!m_guest->Click(offered.at(bar.size()).center(), 1, why, m_guestMain))
+    if (!m_guest->Click(offered.at(first).center(), 1, why, m_guestMain))
         return false;
     // Out of the way, clear of the host's windows and the shared picture it stood over.
     Xdotool({QStringLiteral("windowmove"), QString::number(m_guestMain), QStringLiteral("1270"),

@@ -461,6 +461,27 @@ private slots:
         QTRY_COMPARE(choices(), QStringList{QStringLiteral("Sam")});
         shot(bed.window, QStringLiteral("viewplaces-controller-search.png"));
 
+        // At the width the window opens with and everybody offered, the picker's own Everybody and
+        // search field stay whole inside the bar, beside Control.
+        Item(bar, QStringLiteral("controllerSearch"))->setProperty("text", QString());
+        bed.window->resize(1024, 716);
+        QQuickItem* search = Item(bar, QStringLiteral("controllerSearch"))->parentItem();
+        QQuickItem* row = everybody->parentItem();
+        const auto whole = [bar, row](QQuickItem* item) {
+            const QRectF at = item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height()));
+            const QRectF clip = row->mapRectToItem(bar, QRectF(0, 0, row->width(), row->height()));
+            return clip.contains(at) && at.right() <= bar->width();
+        };
+        QTRY_VERIFY(bar->width() <= 1024 && choices().size() >= 3);
+        QVERIFY2(whole(everybody), qPrintable(QStringLiteral("Everybody ends at %1 of %2")
+                                                  .arg(everybody->mapToItem(bar, QPointF(everybody->width(), 0)).x())
+                                                  .arg(bar->width())));
+        QVERIFY2(whole(search), qPrintable(QStringLiteral("the search ends at %1 of %2")
+                                               .arg(search->mapToItem(bar, QPointF(search->width(), 0)).x())
+                                               .arg(bar->width())));
+        shot(bed.window, QStringLiteral("viewplaces-controller-everybody.png"));
+        bed.window->resize(1400, 760);
+
         // Closed, the picker leaves the participant list whole.
         bar->setProperty("pickingController", false);
         QTRY_COMPARE(choices(), QStringList());
