@@ -48,6 +48,11 @@ Rectangle {
         property string tip
         // Why the button is not available: a screen reader tells it with the disabled state.
         property string whyNot
+        // Whether the bar offers the button now; while the controller is picked only the buttons
+        // kept for the picker show, so that its choices have the bar's room.
+        property bool shown: true
+        property bool keptWhilePicking: false
+        visible: shown && (keptWhilePicking || !bar.pickingController)
         signal clicked(var item)
         width: Math.max(44, text.implicitWidth + 16)
         height: 32
@@ -87,6 +92,7 @@ Rectangle {
 
         BarButton {
             objectName: "joinButton"
+            keptWhilePicking: true
             label: bar.inSession ? qsTr("Leave") : (sessionOptions.isConnecting ? qsTr("Joining…") : qsTr("Join"))
             on: bar.inSession
             enabled: bar.inSession || !sessionOptions.isConnecting
@@ -95,7 +101,7 @@ Rectangle {
         // The account's rooms to dial, beside joining by access code and playing a recording.
         BarButton {
             objectName: "roomsButton"
-            visible: !bar.inSession
+            shown: !bar.inSession
             enabled: !sessionOptions.isConnecting
             label: qsTr("Rooms \u25BE")
             onClicked: windowManager.showJoinRoomsMenu(item)
@@ -112,7 +118,7 @@ Rectangle {
         BarButton {
             id: stopPresentingButton
             objectName: "stopPresentingButton"
-            visible: sessionOptions.isPresenter
+            shown: sessionOptions.isPresenter
             label: qsTr("Stop")
             onClicked: sessionOptions.stopSharing()
         }
@@ -171,7 +177,7 @@ Rectangle {
             id: lockButton
             objectName: "lockButton"
             property bool locked: false
-            visible: bar.inSession && bar.mayLock
+            shown: bar.inSession && bar.mayLock
             on: locked
             label: locked ? qsTr("Unlock") : qsTr("Lock")
             tip: locked ? qsTr("Unlock the meeting") : qsTr("Lock the meeting")
@@ -208,7 +214,8 @@ Rectangle {
         BarButton {
             id: controlButton
             objectName: "controlButton"
-            visible: bar.inSession && sessionOptions.hasPresenter
+            keptWhilePicking: true
+            shown: bar.inSession && sessionOptions.hasPresenter
             on: bar.pickingController
             label: qsTr("Control")
             onClicked: {
@@ -221,7 +228,8 @@ Rectangle {
         // before the choices, so that a long list of choices runs past the window's edge, not they.
         BarButton {
             objectName: "controllerPickAll"
-            visible: bar.pickingController && bar.inSession
+            keptWhilePicking: true
+            shown: bar.pickingController && bar.inSession
             on: bar.pickAll
             label: qsTr("Everybody")
             onClicked: bar.showEverybody(!bar.pickAll)
@@ -260,11 +268,12 @@ Rectangle {
             onItemRemoved: Qt.callLater(bar.countChoices)
             BarButton {
                 objectName: "controllerChoice"
+                keptWhilePicking: true
                 readonly property string guid: model.guid
                 readonly property string name: model.name
                 readonly property bool handRaised: model.isHandRaised
                 // The presenter controls his own screen already: he is no choice.
-                visible: model.guid !== bar.presenterGuid
+                shown: model.guid !== bar.presenterGuid
                 label: (model.isHandRaised ? "\u261D " : "") + model.name
                 // Closing the choices destroys this button: the choice is made first.
                 onClicked: {
@@ -290,6 +299,7 @@ Rectangle {
         BarButton {
             id: speakerButton
             objectName: "speakerButton"
+            keptWhilePicking: true
             label: qsTr("Speaker \u25BE")
             tip: qsTr("Speaker devices")
             onClicked: windowManager.showOutputDevicesMenu(item)
@@ -305,6 +315,7 @@ Rectangle {
         BarButton {
             id: micMenuButton
             objectName: "micMenuButton"
+            keptWhilePicking: true
             label: qsTr("Mic \u25BE")
             tip: qsTr("Microphone devices")
             onClicked: windowManager.showInputDevicesMenu(item)

@@ -103,9 +103,9 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
 // Where the main window `shown` has the buttons of its action bar, left to right; the voice
 // controls at the bar's right end, apart from the row, are not among them.
 QList<QRect> ActionBarButtons(const QImage& shown);
-// Among those, while Control's picker is open, how many places after Control its first choice
-// stands: Everybody and the search field come first.
-constexpr int kFirstControllerChoice = 3;
+// Among those, while Control's picker is open, where its first choice stands: the bar keeps Leave
+// and Control alone of its buttons, then come Everybody and the search field.
+constexpr int kFirstControllerChoice = 4;
 // A picture a presenter's screen shows for a viewer to find pixel for pixel (240 x 160): flat fields
 // in `field` and blue, hairlines and `text`, what a lossy coder would smear.
 QImage TestPattern(const QColor& field, const QString& text = QString());

@@ -138,7 +138,7 @@ void TestJourneyControl::controllerKilledWhileHolding()
     QVERIFY2(guest.Click(bar.last().center(), 1, &why, guestMain), qPrintable(why));
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    const int first = bar.size() - 1 + kFirstControllerChoice;
+    const int first = kFirstControllerChoice;
     QVERIFY2(WaitUntil([&] { return (offered = ActionBarButtons(Shown(guestMain))).size() > first; }, kShownMs),
              "the guest's Control offered nobody");
     QVERIFY2(guest.Click(offered.at(first).center(), 1, &why, guestMain), qPrintable(why));

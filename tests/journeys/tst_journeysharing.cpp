@@ -179,7 +179,7 @@ bool TestJourneySharing::AskForControl(QString* why)
         return false;
     QList<QRect> offered;
     // The presenter is no choice: the guest's own record alone is offered.
-    const int first = bar.size() - 1 + kFirstControllerChoice;
+    const int first = kFirstControllerChoice;
     if (!WaitUntil([&] { return (offered = ActionBarButtons(Shown(m_guestMain))).size() > first; }, kShownMs)) {
         *why = QStringLiteral("the guest's Control offered nobody");
         return false;
