@@ -338,6 +338,8 @@ private:
     bool AskForAutoRemotePin(bool inCall);
     void RefuseSupport(const QString& provider);
     void AddChatGrantLine(const QString& call, bool granted);
+    // A right granted before its holder's row existed shows on the row once it is there.
+    void ShowRightsHeld(const QString& call);
     void OfferShareDialog();
     void GrantSupport(const QString& provider);
     // A call as the log names it: "*ME*" for the local one, "<null>" for none.

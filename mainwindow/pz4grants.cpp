@@ -113,6 +113,24 @@ void pz4::SlotPXPresentationGranted(const QString& call, bool granted)
     emit SignalPresentationGranted(granted);
 }
 
+// A joiner hears who presents and who controls before it has listed anybody: the grants found no
+// row then, so the rows take them as they come.
+void pz4::ShowRightsHeld(const QString& call)
+{
+    CParticipant* participant = FindParticipant(call);
+    if (!client || !ui.dockParticipants || !participant || participant->isLocal)
+        return;
+    if (!participant->presenter && call.compare(client->PresenterCallGuid(), Qt::CaseInsensitive) == 0) {
+        ui.dockParticipants->UpdateParticipantState(participant, EParticipantState::presenter, true);
+        if (ui.dockChat)
+            ui.dockChat->SetPresentationGranted(call, true);
+    }
+    participant = FindParticipant(call);
+    if (participant && !participant->controller && client->ControlGranted()
+        && call.compare(client->ControllerCallGuid(), Qt::CaseInsensitive) == 0)
+        ui.dockParticipants->UpdateParticipantState(participant, EParticipantState::controller, true);
+}
+
 void pz4::OfferShareDialog()
 {
     if (!client)

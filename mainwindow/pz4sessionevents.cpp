@@ -260,6 +260,7 @@ void pz4::SlotPXParticipantEnter(const QString& call, const QString& clientId, E
     case int(TerminalType::Client):
         if (ui.dockParticipants)
             ui.dockParticipants->SlotParticipantEnter(call, clientId, type, name);
+        ShowRightsHeld(call);
         SendStatus(call);
         emit SignalSendVersion(call);
         return;

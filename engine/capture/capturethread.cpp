@@ -158,6 +158,19 @@ HRESULT CaptureThread::StartCapture()
     return S_OK;
 }
 
+HRESULT CaptureThread::SendWholePictureNext()
+{
+    if (!m_capturing || !m_running)
+        return S_FALSE;
+    ComPtr<CaptureEngine> engine = Engine();
+    if (!engine)
+        return S_FALSE;
+    m_formatPending = true;
+    m_regionPending = true;
+    engine->ForceFullFrame();
+    return S_OK;
+}
+
 HRESULT CaptureThread::Pause()
 {
     if (!m_capturing)

@@ -74,6 +74,9 @@ public:
     HRESULT Restart();
     HRESULT SetUseDriver(bool value) override;
     HRESULT RequestSnapshot();
+    // Someone who came in after the share began has nothing of it: the next frame carries the
+    // display format, the shared area and every tile again. S_FALSE while not capturing.
+    HRESULT SendWholePictureNext();
     HRESULT SetMaxTileRequest(std::int32_t count);
     HRESULT ShareApplicationByName(const QString& name);
     HRESULT StartThread();

@@ -11,11 +11,15 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <csignal>
+
 
 namespace {
 
 constexpr int kShownMs = 40000;
 constexpr int kFrameMs = 2000;
+// What a guest who comes in during a share waits for the presenter's picture.
+constexpr int kLateFrameMs = 2000;
 const QRect kPatternAt(20, 20, 240, 160);
 // A line edit on the host's screen, below the host's participant list, that the guest types into.
 const QRect kLineAt(20, 420, 240, 30);
@@ -37,6 +41,39 @@ void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
     screen.copy(viewer).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, row));
 }
 
+// The dark pixels of a participant row's name at `row` of `shown` (the rows stand 14 pixels apart).
+int RowInk(const QImage& shown, const QPoint& row)
+{
+    int ink = 0;
+    for (int y = row.y() - 7; y <= row.y() + 5; ++y) {
+        for (int x = row.x() - 40; x <= row.x() + 80; ++x) {
+            if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+// Whether the row at `row` of `shown` writes `name` in bold, as the list marks the presenter: its
+// ink is nearer that of the name set in the list's face in bold than in its regular weight.
+bool RowInBold(const QImage& shown, const QPoint& row, const QString& name)
+{
+    const auto set = [&](QFont::Weight weight) {
+        QImage image(160, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(QStringLiteral("Lucida Grande"), 11, weight));
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(40, 19), name);
+        painter.end();
+        return RowInk(image, QPoint(40, 15));
+    };
+    const int ink = RowInk(shown, row);
+    const int regular = set(QFont::Normal), bold = set(QFont::Bold);
+    qInfo("row ink %d, regular %d, bold %d", ink, regular, bold);
+    return qAbs(ink - bold) < qAbs(ink - regular);
+}
+
 } // namespace
 
 class TestJourneySharing : public JourneyFixture
@@ -47,6 +84,7 @@ private slots:
     void shareScreen();
     void shareRegion();
     void giveControl();
+    void guestJoinsLate();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -54,6 +92,15 @@ private:
     // With `keepWindows` the host holds Shift as sharing starts, which keeps its main window shown.
     // With a `region`, the host draws it on the share settings' overlay and shares only it.
     bool StartSharing(QString* why, bool keepWindows = false, const QRect& region = QRect());
+    // The steps of StartSharing: the host comes in; the guest comes in; the host presents (with
+    // `atStart` run just before Start Sharing is pressed); the guest's viewer opens and is moved.
+    bool HostJoins(QString* why);
+    bool GuestJoins(QString* why);
+    bool HostPresents(QString* why, bool keepWindows, const QRect& region, const std::function<void()>& atStart);
+    bool ViewerOpened(const QList<quint64>& before, QString* why);
+    // A guest comes into the meeting while the host presents `image`: its viewer opens by itself
+    // and shows it. How long that took from the guest's entry goes to `took`.
+    bool LateGuestSees(const QImage& image, const QString& row, qint64* took, QString* why);
     // Waits until the guest's viewer shows `image`; the screen point it shows at, null if never.
     // `grabbedAt` gets when the screen that showed it was taken, from the start of the wait.
     QPoint WaitShown(const QImage& image, int timeoutMs, qint64* grabbedAt = nullptr);
@@ -75,6 +122,18 @@ private:
 
 bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRect& region)
 {
+    if (!HostJoins(why) || !GuestJoins(why))
+        return false;
+    QList<quint64> guestWindows;
+    if (!HostPresents(why, keepWindows, region, [&] { guestWindows = m_guest->VisibleWindows(); }))
+        return false;
+    return ViewerOpened(guestWindows, why);
+}
+
+bool TestJourneySharing::HostJoins(QString* why)
+{
+    // The clients of the row before are gone.
+    m_guest = nullptr;
     m_host = &AddClient(QStringLiteral("Host"));
     if (!m_host->Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, why))
         return false;
@@ -83,6 +142,11 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         *why = QStringLiteral("the host did not join; in the room: ") + InRoom().join(',');
         return false;
     }
+    return true;
+}
+
+bool TestJourneySharing::GuestJoins(QString* why)
+{
     m_guest = &AddClient(QStringLiteral("Gina"));
     if (!m_guest->Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, why))
         return false;
@@ -91,13 +155,20 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         return false;
     }
     m_guestMain = m_guest->LargestWindow();
+    return true;
+}
+
+bool TestJourneySharing::HostPresents(QString* why, bool keepWindows, const QRect& region,
+                                      const std::function<void()>& atStart)
+{
     // The side bar settles as the host's window learns it is in the meeting (its planned sessions
-    // give way to the participants): the rows are clicked once both show their names (a
+    // give way to the participants): the rows are clicked once they show their names (a
     // participant not on voice has no status mark).
+    const bool withGuest = m_guest != nullptr;
     const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
     if (!WaitUntil([&] {
             const QImage shown = m_host->Grab();
-            return rowShown(shown, kOwnRow) && rowShown(shown, kSecondRow);
+            return rowShown(shown, kOwnRow) && (!withGuest || rowShown(shown, kSecondRow));
         }, kShownMs)) {
         *why = QStringLiteral("the host's participant rows did not show");
         return false;
@@ -144,7 +215,7 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
         XdotoolKeys({QStringLiteral("alt+h")});
     }
-    const QList<quint64> guestWindows = m_guest->VisibleWindows();
+    atStart();
     if (keepWindows)
         Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
     const bool clicked = m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser);
@@ -152,8 +223,11 @@ bool TestJourneySharing::StartSharing(QString* why, bool keepWindows, const QRec
         QTest::qWait(1000);
         Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
     }
-    if (!clicked)
-        return false;
+    return clicked;
+}
+
+bool TestJourneySharing::ViewerOpened(const QList<quint64>& guestWindows, QString* why)
+{
     quint64 opened = 0;
     if (!WaitUntil([&] { return (opened = NewWindow(*m_guest, guestWindows)) != 0; }, kShownMs)) {
         *why = QStringLiteral("the guest's viewer did not open");
@@ -347,6 +421,91 @@ void TestJourneySharing::giveControl()
     guestTypes(QStringLiteral("refused"));
     QTest::qWait(3000);
     QCOMPARE(line.text(), QString());
+}
+
+bool TestJourneySharing::LateGuestSees(const QImage& image, const QString& row, qint64* took, QString* why)
+{
+    m_guest = &AddClient(QStringLiteral("Gina"));
+    if (!m_guest->Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, why))
+        return false;
+    if (!WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs)) {
+        *why = QStringLiteral("in the room: ") + InRoom().join(',');
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    // Its main window is the one it shows on coming in; the viewer is the other.
+    m_guestMain = m_guest->LargestWindow();
+    quint64 opened = 0;
+    if (!WaitUntil([&] {
+            for (quint64 window : m_guest->VisibleWindows()) {
+                if (window != m_guestMain && JourneyClient::WindowRect(window).width() > kViewerSize.width())
+                    opened = window;
+            }
+            return opened != 0;
+        }, kShownMs)) {
+        *why = QStringLiteral("the guest's viewer did not open; it shows: ") + m_guest->WindowTitles().join('|');
+        return false;
+    }
+    const qint64 viewerAfter = clock.elapsed();
+    const QString viewer = QString::number(opened);
+    Xdotool({QStringLiteral("windowmove"), viewer, QString::number(kViewerAt.x()), QString::number(kViewerAt.y())});
+    Xdotool({QStringLiteral("windowsize"), viewer, QString::number(kViewerSize.width()),
+             QString::number(kViewerSize.height())});
+    m_viewer = QRect(kViewerAt, kViewerSize);
+    if (WaitShown(image, kShownMs).isNull()) {
+        *why = QStringLiteral("the guest's view never showed the host's screen");
+        return false;
+    }
+    *took = clock.elapsed();
+    qInfo("%s: the viewer opened %lld ms and showed the picture %lld ms after the guest came in", qPrintable(row),
+          viewerAfter, *took);
+    SaveSides(row, m_screen, m_viewer);
+    // The presenter's row is in bold, as those who saw the share begin have it.
+    const QImage main = Shown(m_guestMain);
+    if (!RowInBold(main, kOwnRow, QStringLiteral("Host"))) {
+        if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
+            main.save(QStringLiteral("%1/journey-%2-list-gina.png").arg(qEnvironmentVariable("KX_SCREENSHOT_DIR"), row));
+        *why = QStringLiteral("the guest's list does not show the presenter in bold");
+        return false;
+    }
+    return true;
+}
+
+// The host presents a picture that does not change; a guest comes in five seconds later, and its
+// viewer opens and shows the picture without the host doing anything. The guest's client is then
+// killed and comes back while the picture has changed: it shows the picture as it is now.
+void TestJourneySharing::guestJoinsLate()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage first = TestPattern(QColor(60, 90, 200), QStringLiteral("Late"));
+    picture.setPixmap(QPixmap::fromImage(first));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+
+    QString why;
+    QVERIFY2(HostJoins(&why), qPrintable(why));
+    QVERIFY2(HostPresents(&why, false, QRect(), [] {}), qPrintable(why));
+    const QUuid host = Member(QStringLiteral("Host")).callId;
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Presenter() == host, kShownMs);
+    QTest::qWait(5000);
+    qint64 took = 0;
+    QVERIFY2(LateGuestSees(first, QStringLiteral("late"), &took, &why), qPrintable(why));
+    QVERIFY2(took <= kLateFrameMs, qPrintable(QStringLiteral("the picture took %1 ms").arg(took)));
+
+    // The guest's client is killed; the picture changes while it is gone.
+    QCOMPARE(::kill(pid_t(m_guest->ClientPid()), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!InRoom().contains(QStringLiteral("Gina")), kShownMs);
+    // The killed client cannot quit cleanly; the one that comes back must.
+    m_clients.erase(m_clients.begin() + 1);
+    const QImage second = TestPattern(QColor(200, 120, 30), QStringLiteral("Back"));
+    picture.setPixmap(QPixmap::fromImage(second));
+    QTest::qWait(3000);
+    QVERIFY2(LateGuestSees(second, QStringLiteral("rejoined"), &took, &why), qPrintable(why));
+    QVERIFY2(took <= kLateFrameMs, qPrintable(QStringLiteral("the picture took %1 ms").arg(took)));
 }
 
 QTEST_MAIN(TestJourneySharing)
