@@ -20,6 +20,8 @@ Q_LOGGING_CATEGORY(lcRoom, "panoptix.localservice.room")
 
 // The hand, as the clients write it: its four bytes spell "HAND" read from the low end.
 constexpr std::uint32_t kMediumHand = 0x444E4148;
+// The whiteboard's presenter role: the whiteboard's own tag.
+constexpr std::uint32_t kMediumBoard = 0x4B585742;
 constexpr std::uint16_t kControlChannel = 0;
 constexpr bool kRevoke = true;
 constexpr bool kGrant = false;
@@ -62,20 +64,26 @@ void MeetingRoom::Stands(const QUuid& call)
         return;
     joined->standing = true;
     for (Member& other : m_members) {
-        if (!other.standing || other.callId == call)
-            continue;
-        SendEnter(*joined, other);
-        SendEnter(other, *joined);
+        if (other.standing && other.callId != call)
+            SendEnter(*joined, other);
     }
+    // The joiner hears how the meeting stands before the others hear of it: what they send it on
+    // its entry (the presenter's whole picture, the board's slide) comes after who presents.
     AnnounceRecording(*joined);
     if (!m_presenter.isNull())
         SendGrant(*joined, m_presenter, MediaTag::Presentation, kGrant, kBroadcast);
     if (!m_controller.isNull() && m_controller != m_presenter)
         SendGrant(*joined, m_controller, MediaTag::RemoteInput, kGrant, kDirected);
+    if (!m_boardPresenter.isNull())
+        SendGrant(*joined, m_boardPresenter, kMediumBoard, kGrant, kBroadcast);
     for (const QUuid& hand : qAsConst(m_hands))
         SendHand(*joined, hand);
     if (m_locked)
         SendText(*joined, QUuid(), QByteArrayLiteral("lock"));
+    for (Member& other : m_members) {
+        if (other.standing && other.callId != call)
+            SendEnter(other, *joined);
+    }
 }
 
 void MeetingRoom::Remove(const QUuid& call)
@@ -91,6 +99,9 @@ void MeetingRoom::Remove(const QUuid& call)
         }
     }
     m_hands.remove(call);
+    const bool presentedBoard = call == m_boardPresenter;
+    if (presentedBoard)
+        m_boardPresenter = QUuid();
     if (!wasStanding)
         return;
     for (Member& other : m_members) {
@@ -105,6 +116,8 @@ void MeetingRoom::Remove(const QUuid& call)
         // The presenter too: its desktop takes the gone controller's input until told.
         SendGrantToAll(call, MediaTag::RemoteInput, kRevoke, kDirected);
     }
+    if (presentedBoard)
+        SendGrantToAll(call, kMediumBoard, kRevoke, kBroadcast);
 }
 
 bool MeetingRoom::SetModerator(const QUuid& client, bool moderator)
@@ -298,6 +311,10 @@ void MeetingRoom::OnGrant(Member& from, const KX::MediaMessage& grant, IPacket* 
             return;
         if (grant.medium == kMediumHand && revoke)
             m_hands.remove(grant.call);
+        if (grant.medium == kMediumBoard && !revoke)
+            m_boardPresenter = grant.call;
+        else if (grant.medium == kMediumBoard && grant.call == m_boardPresenter)
+            m_boardPresenter = QUuid();
         for (Member& member : m_members) {
             if (member.standing)
                 ForwardTo(member, kControlChannel, packet);

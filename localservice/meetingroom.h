@@ -52,6 +52,8 @@ public:
     const Member* FindByClient(const QUuid& client) const;
     QUuid Presenter() const { return m_presenter; }
     QUuid Controller() const { return m_controller; }
+    // Who presents the whiteboard; null when nobody does.
+    QUuid BoardPresenter() const { return m_boardPresenter; }
     QSet<QUuid> RaisedHands() const { return m_hands; }
 
     // A call whose channel is not up yet; it is announced once it stands.
@@ -138,6 +140,7 @@ private:
     QUuid m_presenter;
     QUuid m_controller;
     QSet<QUuid> m_hands;
+    QUuid m_boardPresenter;
     bool m_locked = false;
 
     // Recording and playback.

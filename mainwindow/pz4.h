@@ -17,6 +17,7 @@
 #include "sessions/sessionshost.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
 
+#include <QUuid>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -340,6 +341,8 @@ private:
     void AddChatGrantLine(const QString& call, bool granted);
     // A right granted before its holder's row existed shows on the row once it is there.
     void ShowRightsHeld(const QString& call);
+    // The board this client presents, as it stands, to a participant who came in after it began.
+    void ShowBoardTo(const QString& call);
     void OfferShareDialog();
     void GrantSupport(const QString& provider);
     // A call as the log names it: "*ME*" for the local one, "<null>" for none.
@@ -1328,6 +1331,8 @@ private:
     bool HasSessionModLim() const;
 
     QString localCallId;
+    // While set, the board's packets go to this call only (a newcomer's copy of the presentation).
+    QUuid boardPacketsTo;
     bool dataConnected = false;
     bool voiceConnected = false;
     bool staffAccount = false;

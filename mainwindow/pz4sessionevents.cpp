@@ -83,7 +83,10 @@ void pz4::SlotPXConnected(const QString& call, bool encrypted)
         }
     }
     const bool whiteboardModerator = moderator || (client && client->ActiveSession().modLim);
-    emit SignalWhiteboardCallState(true, whiteboardModerator, false, false);
+    // The room tells a joiner who presents the board as its call comes up, which may be before
+    // this: that presenter stays.
+    const KX::SharedWhiteBoard* board = SharedBoard();
+    emit SignalWhiteboardCallState(true, whiteboardModerator, board && board->hasPresenter(), board && board->isPresenter());
 }
 
 void pz4::SlotPXIncoming(const QString&, const QString&) {}
@@ -261,6 +264,7 @@ void pz4::SlotPXParticipantEnter(const QString& call, const QString& clientId, E
         if (ui.dockParticipants)
             ui.dockParticipants->SlotParticipantEnter(call, clientId, type, name);
         ShowRightsHeld(call);
+        ShowBoardTo(call);
         SendStatus(call);
         emit SignalSendVersion(call);
         return;

@@ -189,7 +189,17 @@ void pz4::SlotParticipantLeave(const QString& callGuid)
 void pz4::SlotWhiteboardPacketSend(const QByteArray& data, bool hello)
 {
     if (!data.isEmpty() && client)
-        client->SlotSendWhiteboardData(QUuid(), data, hello);
+        client->SlotSendWhiteboardData(boardPacketsTo, data, hello);
+}
+
+void pz4::ShowBoardTo(const QString& call)
+{
+    KX::SharedWhiteBoard* board = SharedBoard();
+    if (!board || !board->isPresenter() || !client)
+        return;
+    boardPacketsTo = PanoptixClient::CallIdFromText(call);
+    board->sendPresentationAsItStands();
+    boardPacketsTo = QUuid();
 }
 
 // The sender goes on with the bytes: the whiteboard applies slide content only from the presenter.

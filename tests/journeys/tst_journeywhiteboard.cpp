@@ -89,6 +89,7 @@ class TestJourneyWhiteboard : public JourneyFixture
 
 private slots:
     void drawAndHandOver();
+    void guestJoinsLate();
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
@@ -295,6 +296,42 @@ void TestJourneyWhiteboard::drawAndHandOver()
              "the host's client did not say it ignored Pat's slide content");
     QVERIFY(pat.Run(QStringLiteral("quit")) >= 0);
     QCOMPARE(pat.Finish(), 0);
+}
+
+// The host presents its board and draws before the guest comes in: the guest's shared board
+// shows the slide as it is, without the host doing anything more.
+void TestJourneyWhiteboard::guestJoinsLate()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(host, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(host.Click(kStartButton, 1, &why), qPrintable(why));
+    QTest::qWait(3000);
+    QVERIFY2(DrawShapes(host, QPoint(340, 290), QStringLiteral("Before you came"), 0, &why), qPrintable(why));
+    QTest::qWait(2000);
+    const QRect hostInk = Ink(host.Grab(), 0);
+    QVERIFY2(hostInk.width() > 250 && hostInk.height() > 120, qPrintable(Where(hostInk.topLeft())));
+    // The room knows who presents the board, as it tells whoever comes in.
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->BoardPresenter() == Member(QStringLiteral("Host")).callId, kShownMs);
+
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(guest, &why), qPrintable(why));
+    QImage guestSees;
+    const bool shown = WaitUntil(
+        [&] {
+            guestSees = guest.Grab();
+            return Ink(guestSees, kToolRowsHeight).size() == hostInk.size();
+        },
+        kShownMs);
+    Save(guestSees, QStringLiteral("late-gina"));
+    if (!shown)
+        qInfo("%s\n----\n%s", qPrintable(guest.LogText().right(6000)), qPrintable(host.LogText().right(4000)));
+    QVERIFY2(shown, qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)

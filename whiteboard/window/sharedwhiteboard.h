@@ -490,6 +490,9 @@ public:
 
 public slots:
     void sendWhiteboardStarted();
+    // The presentation as it stands (the workbook, the current slide with its history, which slide
+    // shows), for somebody who came in after it began; nothing unless this board presents.
+    void sendPresentationAsItStands();
     void SlotShareMenuAccepted();
     void SlotUploadVerified(bool ok, QVariantMap record);
     void pointerTriggered(bool on, bool showDialog);

@@ -183,6 +183,24 @@ void SharedWhiteBoard::sendWhiteboardStarted()
         activeNetworkSink()->sendSlideMap(-1, -1, presentationState("wb_presentation_started"));
 }
 
+void SharedWhiteBoard::sendPresentationAsItStands()
+{
+    if (!sinkConnected() || !m_presenter || m_paused)
+        return;
+    Document* slide = currentDocument();
+    Workbook* book = slide ? workbook(slide->workbookId()) : nullptr;
+    if (!book || book->isViewer())
+        return;
+    WbNetworkImpl* sink = activeNetworkSink();
+    const int wb = book->id(), id = slide->slideId;
+    sink->sendBatchMarker(wb, id, true);
+    book->writeDocumentInfo(sink, book->name, m_version, true);
+    book->writeCurrentSlideInfo(sink, slide, true);
+    slide->sendHistory(sink, wb, false);
+    sink->sendCurrentSlide(wb, id, false);
+    sink->sendBatchMarker(wb, id, false);
+}
+
 void SharedWhiteBoard::stopPresentation()
 {
     if (!activeNetworkSink())
