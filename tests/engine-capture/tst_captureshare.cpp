@@ -269,6 +269,46 @@ private slots:
         QCOMPARE(rig.remote.errors, 0);
     }
 
+    // A viewer that comes in while the screen stands still has seen nothing of it: once told, the
+    // presenter's next frame carries the format, the shared area and every tile, so a decoder that
+    // starts then rebuilds the whole screen. Until then it gets nothing.
+    void newcomerGetsTheWholePicture()
+    {
+        Pattern window(QColor(230, 240, 250));
+        QVERIFY(ShowAt(window, QRect(60, 40, 300, 200)));
+        ShareRig rig;
+        rig.thread->SetUsePev(true);
+        rig.thread->SetQuality(CaptureConfig::kQualityHigh);
+        QVERIFY(rig.Start());
+        const QRect screen(0, 0, 640, 480);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.remote.frames >= 1 && rig.remote.picture == GrabDirect(screen), kWaitMs);
+
+        RemoteScreen late;
+        FullFrameZipDecoder decoder(&late, &late, QStringLiteral("FullFrameZipDecoder"));
+        decoder.Initialize();
+        rig.pair.b.facade->onPacket = [&](int, IPacket* packet) { decoder.DecodePacket(packet); };
+        ComPtr<CaptureEngine> engine = rig.thread->Engine();
+        QVERIFY(engine);
+        const std::uint32_t grabbed = engine->FramesGrabbed();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->FramesGrabbed() >= grabbed + 3, kWaitMs);
+        QCOMPARE(late.formats, 0);
+        QVERIFY(late.tiles.isEmpty());
+
+        QCOMPARE(rig.thread->SendWholePictureNext(), S_OK);
+        QTRY_VERIFY_WITH_TIMEOUT(late.frames >= 1, kWaitMs);
+        QCOMPARE(late.formats, 1);
+        QCOMPARE(late.regions.value(0), screen);
+        QCOMPARE(late.tiles.size(), 32 * 32);
+        QCOMPARE(late.picture, GrabDirect(screen));
+        QCOMPARE(late.errors, 0);
+        rig.pair.b.facade->onPacket = [&](int, IPacket* packet) { rig.decoder.DecodePacket(packet); };
+        decoder.Shutdown();
+
+        // Not capturing: nothing to send.
+        rig.thread->Pause();
+        QCOMPARE(rig.thread->SendWholePictureNext(), S_FALSE);
+    }
+
     // A window on the hidden list reaches the viewer as one grey area that follows the window and
     // never changes with what the window shows; taken off the list, it is sent as it is.
     void hiddenWindowNeverReachesTheViewer()
