@@ -121,6 +121,7 @@ private slots:
     void meetingThroughTheDataServer();
     void statusTextsPassAsWrittenAndTheEndIsTheServers();
     void lockHoldsUntilTheHostLeaves();
+    void joinerHearsWhoPresents();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void imageStorage();
@@ -596,6 +597,39 @@ void TestLocalService::lockHoldsUntilTheHostLeaves()
     Party late;
     Join(late, false, QStringLiteral("Lena Late"));
     QCOMPARE(m_service->Data().Room(session)->Size(), 2);
+}
+
+// A participant who comes in hears who presents the screen and who presents the board, as the
+// grants went out before it came; the board's presenter is forgotten once it gives the board up.
+void TestLocalService::joinerHearsWhoPresents()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    const QString own = host.client->MyCallGuid();
+    constexpr quint32 kBoard = 0x4B585742;
+    QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(own, true)));
+    QVERIFY(KX::Succeeded(host.client->GrantMedia(own, kBoard, true)));
+    const MeetingRoom* room = m_service->Data().Room(session);
+    QTRY_VERIFY_WITH_TIMEOUT(room->BoardPresenter() == PanoptixClient::CallIdFromText(own)
+                                 && room->Presenter() == PanoptixClient::CallIdFromText(own), kWaitMs);
+
+    Party late;
+    Join(late, false, QStringLiteral("Lena Late"));
+    const QString board = QStringLiteral("MediaGranted %1 %2 1").arg(own).arg(kBoard, 0, 16);
+    const QString screen = QStringLiteral("PresentationGranted %1 1").arg(own);
+    QTRY_VERIFY2_WITH_TIMEOUT(late.Heard(board) && late.Heard(screen), qPrintable(late.recorder->lines.join('\n')),
+                              kWaitMs);
+
+    QVERIFY(KX::Succeeded(host.client->GrantMedia(own, kBoard, false)));
+    QTRY_VERIFY_WITH_TIMEOUT(room->BoardPresenter().isNull(), kWaitMs);
+    Party later;
+    Join(later, false, QStringLiteral("Leo Later"));
+    QTRY_VERIFY_WITH_TIMEOUT(later.Heard(screen), kWaitMs);
+    QVERIFY(!later.Heard(board));
 }
 
 // The voice bridge's callers reach every participant as server commands, one field a line, the host
