@@ -34,6 +34,26 @@ DataServer::DataServer(MeetingLookup lookup, QObject* parent) : QObject(parent),
         for (const auto& room : qAsConst(m_rooms))
             room->SendKeepAlives();
     });
+    connect(&m_silenceCheck, &QTimer::timeout, this, &DataServer::CheckSilence);
+    SetPresenterSilenceAllowance(kPresenterSilenceMs);
+}
+
+void DataServer::SetPresenterSilenceAllowance(int ms)
+{
+    m_silenceAllowanceMs = ms;
+    m_silenceCheck.setInterval(std::clamp(ms / 3, 100, 5000));
+}
+
+void DataServer::CheckSilence()
+{
+    // A check that comes late finds the service itself held up: what the presenter sent meanwhile
+    // is still unread, so its silence is not judged this time.
+    const bool late = m_sinceSilenceCheck.isValid() && m_sinceSilenceCheck.elapsed() > 2 * m_silenceCheck.interval();
+    m_sinceSilenceCheck.start();
+    if (late)
+        return;
+    for (const auto& room : qAsConst(m_rooms))
+        room->EndSilentShare(m_silenceAllowanceMs);
 }
 
 DataServer::~DataServer()
@@ -75,6 +95,7 @@ bool DataServer::Start(const QHostAddress& address, quint16 port, const QSslConf
         return false;
     }
     m_keepAlive.start(kKeepAliveMs);
+    m_silenceCheck.start();
     return true;
 }
 

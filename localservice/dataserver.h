@@ -5,6 +5,7 @@
 #include "localservice/meetingroom.h"
 #include "localservice/recordingfile.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -33,6 +34,9 @@ public:
     static constexpr int kTerminalType = 5;
     static constexpr int kMaxParticipants = 64;
     static constexpr int kKeepAliveMs = 30000;
+    // A running client is heard at least every keep-alive; a presenter silent half as long again
+    // stopped answering, and its viewers are told its share ended.
+    static constexpr int kPresenterSilenceMs = kKeepAliveMs * 3 / 2;
     // Every session lookup issues a ticket; the oldest go first, so lookups cannot fill memory.
     static constexpr int kMaxTickets = 4096;
 
@@ -72,6 +76,8 @@ public:
     bool VoiceEnter(const QUuid& session, const MeetingRoom::VoiceCaller& caller);
     bool VoiceLeave(const QUuid& session, const QString& channel);
     bool MuteVoiceCaller(const QUuid& session, const QString& channel, bool mute);
+    // For tests: how long a presenter may be silent before its viewers are told.
+    void SetPresenterSilenceAllowance(int ms);
 
     // Records the meeting's presenter into `path` (the share so far first) with a recorder member
     // in the room; false when nobody is in the meeting or it records already.
@@ -96,6 +102,7 @@ private:
     void OnCallState(const QUuid& session, const QUuid& call, int state);
     void Drop(const QUuid& session, const QUuid& call);
     MeetingRoom& OpenRoom(const QUuid& session);
+    void CheckSilence();
 
     MeetingLookup m_lookup;
     KX::NetworkContext m_context;
@@ -109,6 +116,9 @@ private:
     // The sink of each call, by call id.
     QHash<QUuid, std::shared_ptr<Link>> m_links;
     QTimer m_keepAlive;
+    QTimer m_silenceCheck;
+    QElapsedTimer m_sinceSilenceCheck;
+    int m_silenceAllowanceMs = kPresenterSilenceMs;
     QHash<QUuid, std::shared_ptr<RecordingWriter>> m_writers;
     QHash<QUuid, QVector<RecordingFile::Record>> m_playbacks;
     QList<QUuid> m_playbackOrder;

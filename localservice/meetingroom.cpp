@@ -31,6 +31,8 @@ constexpr bool kBroadcast = false;
 // writes them.
 constexpr std::uint8_t kTextFlags = 0x0E;
 constexpr std::uint32_t kTextTagAndLength = 6;
+// The screen frame stream's end record, one byte behind the tag, as a presenter's pause sends it.
+constexpr std::uint8_t kFrameEndRecord = 12;
 
 } // namespace
 
@@ -146,8 +148,33 @@ void MeetingRoom::SendKeepAlives()
     }
 }
 
+bool MeetingRoom::EndSilentShare(qint64 allowanceMs)
+{
+    if (m_presenter.isNull() || m_presenter == m_playerCall || m_silentShareEnded)
+        return false;
+    Member* presenter = Find(m_presenter);
+    qint64 silence = 0;
+    if (!presenter || !presenter->standing || presenter->call->GetSilence(&silence) != KX::S_OK
+        || silence <= allowanceMs)
+        return false;
+    m_silentShareEnded = true;
+    qCInfo(lcRoom) << "the presenter" << presenter->name << "has been silent for" << silence
+                   << "ms: its viewers are told its share ended";
+    QByteArray end(int(PacketHeader::kSize) + 5, '\0');
+    auto* bytes = reinterpret_cast<std::uint8_t*>(end.data());
+    PacketHeader::Write(bytes, KX::PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(end.size()));
+    PacketHeader::PutU32(bytes + PacketHeader::kSize, MediaTag::Presentation);
+    bytes[PacketHeader::kSize + 4] = kFrameEndRecord;
+    for (Member& member : m_members) {
+        if (member.standing && member.callId != m_presenter)
+            SendBytes(member, m_presenter, end);
+    }
+    return true;
+}
+
 void MeetingRoom::SetPresenter(const QUuid& call)
 {
+    m_silentShareEnded = false;
     if (call != m_presenter) {
         m_shareSoFar.clear();
         m_shareBytes = 0;
@@ -193,6 +220,7 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
         return;
     case RelayPacket::Frame:
         if (from->callId == m_presenter) {
+            m_silentShareEnded = false;
             KeepFrame(data, length);
             Forward(*from, channel, packet);
         }

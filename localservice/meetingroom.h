@@ -72,6 +72,10 @@ public:
     void SetLocked(bool locked);
     bool Locked() const { return m_locked; }
     void SendKeepAlives();
+    // A presenter silent for longer than `allowanceMs` (its client stopped or starved: a running
+    // one is heard at every keep-alive) leaves its viewers on a picture that no longer changes;
+    // they are told its share has ended, as a pause tells them. True when they were told now.
+    bool EndSilentShare(qint64 allowanceMs);
 
     // Recording: a recorder member (terminal type 4) keeps the presenter's frames, the share so
     // far ahead of them (`atStart`), until it leaves; false when one records already.
@@ -142,6 +146,8 @@ private:
     QSet<QUuid> m_hands;
     QUuid m_boardPresenter;
     bool m_locked = false;
+    // The viewers were told the silent presenter's share ended; its next frame starts it again.
+    bool m_silentShareEnded = false;
 
     // Recording and playback.
     void SendPseudoEnter(Member& to, const QUuid& call, std::uint32_t type, const QString& name);

@@ -48,6 +48,10 @@ public:
     static constexpr int kRegionRepeatMs = 1000;
     static constexpr int kMaxPendingBytes = 999;
     static constexpr int kStopWaitMs = 5000;
+    // A pacing tick this much later than the one before (and at least five intervals): this
+    // process was held up, stopped or starved, long enough for the viewers' picture to have been
+    // ended for a silent presenter.
+    static constexpr int kHeldUpMs = 5000;
 
     class CustomEvent : public QEvent
     {
@@ -169,6 +173,8 @@ private:
     QRect m_desktopBounds;
     QRect m_lastRect{0, 0, 0, 0};
     qint64 m_lastRectTime = 0;
+    // When the pacing tick last ran; -1 before the first.
+    qint64 m_lastTickMs = -1;
 
     QMutex m_startMutex;
     QWaitCondition m_startCondition;

@@ -4,6 +4,8 @@
 
 #include "engine/capture/displaycontext.h"
 
+#include <algorithm>
+
 namespace KX {
 
 namespace {
@@ -48,6 +50,13 @@ void CaptureThread::customEvent(QEvent* event)
 
 void CaptureThread::SlotTimeout()
 {
+    const qint64 now = Now();
+    const qint64 heldUp = std::max<qint64>(kHeldUpMs, 5 * qint64(m_pacingMs));
+    // Whoever watched while this process stood still may have had the share ended for it: the
+    // next frame brings the whole picture back.
+    if (m_lastTickMs >= 0 && now - m_lastTickMs > heldUp)
+        SendWholePictureNext();
+    m_lastTickMs = now;
     ComPtr<CaptureEngine> engine = Engine();
     if (!engine || !m_statistics)
         return;

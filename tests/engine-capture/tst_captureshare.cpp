@@ -1,5 +1,6 @@
 // The whole presenter's road on a real X server of the test's own: a window is drawn, grabbed,
 // coded, packed and sent through a real call over loopback, and rebuilt by the receiver's decoder.
+#include "engine/capture/captureclock.h"
 #include "engine/capture/capturethread.h"
 #include "engine/capture/capturex11.h"
 #include "engine/capture/fullframezipdecoder.h"
@@ -269,14 +270,25 @@ private slots:
         QCOMPARE(rig.remote.errors, 0);
     }
 
-    // A viewer that comes in while the screen stands still has seen nothing of it: once told, the
-    // presenter's next frame carries the format, the shared area and every tile, so a decoder that
-    // starts then rebuilds the whole screen. Until then it gets nothing.
+    // A viewer that comes in while the screen stands still has seen nothing of it, nor has one whose
+    // picture was ended while the presenter's process stood still: once the presenter is told of
+    // the newcomer, or finds its own pacing tick far behind, its next frame carries the format,
+    // the shared area and every tile, so a decoder that starts then rebuilds the whole screen.
+    // Until then it gets nothing.
+    void newcomerGetsTheWholePicture_data()
+    {
+        QTest::addColumn<bool>("heldUp");
+        QTest::newRow("a newcomer is announced") << false;
+        QTest::newRow("the presenter was held up") << true;
+    }
     void newcomerGetsTheWholePicture()
     {
+        QFETCH(bool, heldUp);
         Pattern window(QColor(230, 240, 250));
         QVERIFY(ShowAt(window, QRect(60, 40, 300, 200)));
         ShareRig rig;
+        qint64 skipped = 0;
+        rig.thread->SetClock([&skipped] { return CaptureMonotonicMs() + skipped; });
         rig.thread->SetUsePev(true);
         rig.thread->SetQuality(CaptureConfig::kQualityHigh);
         QVERIFY(rig.Start());
@@ -294,7 +306,10 @@ private slots:
         QCOMPARE(late.formats, 0);
         QVERIFY(late.tiles.isEmpty());
 
-        QCOMPARE(rig.thread->SendWholePictureNext(), S_OK);
+        if (heldUp)
+            skipped += CaptureThread::kHeldUpMs + 1000;
+        else
+            QCOMPARE(rig.thread->SendWholePictureNext(), S_OK);
         QTRY_VERIFY_WITH_TIMEOUT(late.frames >= 1, kWaitMs);
         QCOMPARE(late.formats, 1);
         QCOMPARE(late.regions.value(0), screen);

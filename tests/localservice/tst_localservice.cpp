@@ -122,6 +122,7 @@ private slots:
     void statusTextsPassAsWrittenAndTheEndIsTheServers();
     void lockHoldsUntilTheHostLeaves();
     void joinerHearsWhoPresents();
+    void silentPresenterEndsItsShare();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void imageStorage();
@@ -630,6 +631,45 @@ void TestLocalService::joinerHearsWhoPresents()
     Join(later, false, QStringLiteral("Leo Later"));
     QTRY_VERIFY_WITH_TIMEOUT(later.Heard(screen), kWaitMs);
     QVERIFY(!later.Heard(board));
+}
+
+// A presenter that goes silent (its client stopped) leaves its viewers a picture that no longer
+// changes: past the allowance they are told, once, that its share ended, as a pause tells them,
+// and it keeps the presenter role. Its next frame starts the share again for them.
+void TestLocalService::silentPresenterEndsItsShare()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QString own = host.client->MyCallGuid();
+    QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(own, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(host.client->IAmPresenter(), kWaitMs);
+    QVERIFY(KX::Succeeded(host.client->SlotStartPresentation(true)));
+    const auto shown = [&] { return guest.recorder->lines.filter(QStringLiteral("DisplayChanged ")).size(); };
+    QTRY_VERIFY_WITH_TIMEOUT(shown() == 1, kWaitMs);
+    // The screen stands still: the presenter sends nothing until its keep-alive, thirty seconds on.
+    QTest::qWait(1000);
+    QVERIFY(!guest.Heard("PausePresentation"));
+
+    const struct Allowance
+    {
+        DataServer& data;
+        ~Allowance() { data.SetPresenterSilenceAllowance(DataServer::kPresenterSilenceMs); }
+    } allowance{m_service->Data()};
+    m_service->Data().SetPresenterSilenceAllowance(300);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard("PausePresentation"), kWaitMs);
+    QTest::qWait(1000);
+    QCOMPARE(guest.recorder->lines.filter(QStringLiteral("PausePresentation")).size(), 1);
+    QVERIFY(!host.Heard("PausePresentation"));
+    const MeetingRoom* room = m_service->Data().Room(QUuid::fromString(host.client->SessionGuid()));
+    QCOMPARE(room->Presenter(), PanoptixClient::CallIdFromText(own));
+    QCOMPARE(guest.client->PresenterCallGuid(), own);
+
+    m_service->Data().SetPresenterSilenceAllowance(DataServer::kPresenterSilenceMs);
+    QVERIFY(KX::Succeeded(host.client->Engine()->RestartCapture()));
+    QTRY_VERIFY_WITH_TIMEOUT(shown() == 2, kWaitMs);
 }
 
 // The voice bridge's callers reach every participant as server commands, one field a line, the host
