@@ -341,6 +341,9 @@ private:
     void AddChatGrantLine(const QString& call, bool granted);
     // A right granted before its holder's row existed shows on the row once it is there.
     void ShowRightsHeld(const QString& call);
+    // The room tells a joiner who records or plays back as its call comes up, which may be before
+    // the lists start afresh for the call: what it told is shown again.
+    void ShowRecordingHeld();
     // The board this client presents, as it stands, to a participant who came in after it began.
     void ShowBoardTo(const QString& call);
     void OfferShareDialog();

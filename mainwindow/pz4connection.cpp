@@ -154,6 +154,8 @@ void pz4::SlotConnectedCall(bool connected)
             ui.dockParticipants->SlotConnectedCall(connected);
         if (ui.dockHandRaise)
             ui.dockHandRaise->SlotConnectedCall(connected);
+        if (connected)
+            ShowRecordingHeld();
         if (ui.actionLeave_Meeting)
             ui.actionLeave_Meeting->setVisible(connected);
         if (connected)
@@ -162,6 +164,17 @@ void pz4::SlotConnectedCall(bool connected)
             CallEnded();
     }
     SetConnecting(false);
+}
+
+void pz4::ShowRecordingHeld()
+{
+    if (ui.dockParticipants && !recorderCallId.isEmpty())
+        ui.dockParticipants->AddRecorder(recorderCallId);
+    if (ui.dockParticipants && !playbackCallId.isEmpty())
+        ui.dockParticipants->AddPlayer(playbackCallId);
+    ChatDockWidget* chat = GetChatDock();
+    if (chat && recordingConfirmed && !recorderCallId.isEmpty())
+        chat->AddSystemMessage(recorderCallId, tr("Recording In Progress"));
 }
 
 void pz4::CallStarted()

@@ -48,6 +48,8 @@ void pz4::SlotPXConnected(const QString& call, bool encrypted)
     if (ui.dockParticipants && client)
         ui.dockParticipants->AddLocalParticipant(call, client->MyClientGuid(),
                                                  Pref::GetString(QStringLiteral("pref_acctAlias")));
+    // The chat's channels stand from here: a recording told before is told in them now.
+    ShowRecordingHeld();
     SetPhoneMuted(InitialMuteState());
     UpdateUiState(false);
     if (xps && client)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 
@@ -140,6 +141,46 @@ QPoint FindFirstRecordingRow(const QImage& shown)
     return QPoint();
 }
 
+// The guest's chat, where the recording's start and stop are told in red lines.
+const QRect kChatBox(10, 432, 236, 240);
+
+// How many lines of red text `shown` holds in `area`: the runs of rows with red in them.
+int RedLines(const QImage& shown, const QRect& area)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool red = false;
+        for (int x = area.left(); x <= area.right() && !red; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            red = pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90;
+        }
+        lines += red && !inLine;
+        inLine = red;
+    }
+    return lines;
+}
+
+// The face of a button that is on but not the user's to press, as the action bar draws one: its
+// lit colour at the opacity of an unavailable button over the bar's ground.
+bool LitButUnavailable(const QImage& shown, const QRect& button)
+{
+    const QColor lit(0x5b, 0x9b, 0xd5), ground(0x2b, 0x3a, 0x4a);
+    constexpr double kOpacity = 0.45;
+    const auto mix = [&](int on, int under) { return int(on * kOpacity + under * (1 - kOpacity) + 0.5); };
+    const QColor face(mix(lit.red(), ground.red()), mix(lit.green(), ground.green()), mix(lit.blue(), ground.blue()));
+    const QRect area = button & shown.rect();
+    int near = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            near += qAbs(pixel.red() - face.red()) <= 3 && qAbs(pixel.green() - face.green()) <= 3
+                    && qAbs(pixel.blue() - face.blue()) <= 3;
+        }
+    }
+    return near > area.width() * area.height() / 2;
+}
+
 } // namespace
 
 class TestJourneyRecording : public JourneyFixture
@@ -148,6 +189,7 @@ class TestJourneyRecording : public JourneyFixture
 
 private slots:
     void recordAndPlayBack();
+    void guestJoinsWhileRecording();
 
 private:
     const ServiceStore::Recording* Recording() const;
@@ -404,6 +446,45 @@ void TestJourneyRecording::recordAndPlayBack()
     // The player left, and with it the client: the playback session is over.
     QVERIFY2(WaitUntil([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kShownMs),
              "the client stayed in the playback session");
+}
+
+// A guest who comes in while the meeting is recorded sees it recorded, as those who saw the
+// recording begin do: its action bar's Record button is on (the guest may not stop it) and its
+// chat says so; the stop is told there too.
+void TestJourneyRecording::guestJoinsWhileRecording()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
+    QVERIFY(meeting);
+    const QUuid session = QUuid::fromString(meeting->sessionGuid);
+    const QTemporaryDir folder;
+    QVERIFY(m_service->Data().StartRecording(session, folder.filePath(QStringLiteral("late.rec"))));
+    QTest::qWait(3000);
+
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    const auto recordingShown = [&] {
+        const QImage shown = guest.Grab();
+        for (const QRect& button : ActionBarButtons(shown)) {
+            if (LitButUnavailable(shown, button))
+                return true;
+        }
+        return false;
+    };
+    const bool shown = WaitUntil(recordingShown, kShownMs);
+    guest.Screenshot(QStringLiteral("6-late-recording"));
+    QVERIFY2(shown, "the guest's Record button does not show the meeting recorded");
+    QVERIFY2(WaitUntil([&] { return RedLines(guest.Grab(), kChatBox) == 1; }, kShownMs),
+             "the guest's chat does not tell that the meeting is recorded");
+    QVERIFY(m_service->Data().StopRecording(session) >= 0);
+    QVERIFY2(WaitUntil([&] { return !recordingShown(); }, kShownMs), "the guest's Record button stayed on");
+    QVERIFY2(WaitUntil([&] { return RedLines(guest.Grab(), kChatBox) == 2; }, kShownMs),
+             "the guest's chat does not tell that the recording stopped");
+    guest.Screenshot(QStringLiteral("6-late-recording-stopped"));
 }
 
 QTEST_MAIN(TestJourneyRecording)
