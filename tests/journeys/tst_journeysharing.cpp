@@ -85,6 +85,7 @@ private slots:
     void shareRegion();
     void giveControl();
     void guestJoinsLate();
+    void presenterStopsAnswering();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -434,20 +435,23 @@ bool TestJourneySharing::LateGuestSees(const QImage& image, const QString& row, 
     }
     QElapsedTimer clock;
     clock.start();
-    // Its main window is the one it shows on coming in; the viewer is the other.
-    m_guestMain = m_guest->LargestWindow();
+    // The viewer is titled as the meeting (it may open before the main window is looked at, and be
+    // the larger); the main window is the largest of the others.
     quint64 opened = 0;
-    if (!WaitUntil([&] {
-            for (quint64 window : m_guest->VisibleWindows()) {
-                if (window != m_guestMain && JourneyClient::WindowRect(window).width() > kViewerSize.width())
-                    opened = window;
-            }
-            return opened != 0;
-        }, kShownMs)) {
+    if (!WaitUntil([&] { return (opened = m_guest->WindowTitled(m_welcome.title)) != 0; }, kShownMs)) {
         *why = QStringLiteral("the guest's viewer did not open; it shows: ") + m_guest->WindowTitles().join('|');
         return false;
     }
     const qint64 viewerAfter = clock.elapsed();
+    m_guestMain = 0;
+    int largest = 0;
+    for (quint64 window : m_guest->VisibleWindows()) {
+        const QSize size = JourneyClient::WindowRect(window).size();
+        if (window != opened && size.width() * size.height() > largest) {
+            m_guestMain = window;
+            largest = size.width() * size.height();
+        }
+    }
     const QString viewer = QString::number(opened);
     Xdotool({QStringLiteral("windowmove"), viewer, QString::number(kViewerAt.x()), QString::number(kViewerAt.y())});
     Xdotool({QStringLiteral("windowsize"), viewer, QString::number(kViewerSize.width()),
@@ -506,6 +510,50 @@ void TestJourneySharing::guestJoinsLate()
     QTest::qWait(3000);
     QVERIFY2(LateGuestSees(second, QStringLiteral("rejoined"), &took, &why), qPrintable(why));
     QVERIFY2(took <= kLateFrameMs, qPrintable(QStringLiteral("the picture took %1 ms").arg(took)));
+}
+
+// The host's client stops answering while it presents: the guest's picture would stand still with
+// no word. Once the service has heard nothing from the presenter for longer than it allows (cut
+// short here), the guest's viewer closes as it does for a pause; when the host's client runs again
+// the viewer comes back with the picture as it is now.
+void TestJourneySharing::presenterStopsAnswering()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage first = TestPattern(QColor(40, 160, 90), QStringLiteral("Frozen"));
+    picture.setPixmap(QPixmap::fromImage(first));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QString why;
+    QVERIFY2(StartSharing(&why), qPrintable(why));
+    QVERIFY2(!WaitShown(first, kShownMs).isNull(), "the guest's view never showed the host's screen");
+    const quint64 viewer = NewWindow(*m_guest, {m_guestMain});
+
+    const struct Allowance
+    {
+        DataServer& data;
+        ~Allowance() { data.SetPresenterSilenceAllowance(DataServer::kPresenterSilenceMs); }
+    } allowance{m_service->Data()};
+    m_service->Data().SetPresenterSilenceAllowance(2000);
+    const pid_t host = pid_t(m_host->ClientPid());
+    QElapsedTimer stopped;
+    stopped.start();
+    QCOMPARE(::kill(host, SIGSTOP), 0);
+    const bool closed = WaitUntil([&] { return !m_guest->VisibleWindows().contains(viewer); }, kShownMs);
+    const qint64 closedAfter = stopped.elapsed();
+    const QImage second = TestPattern(QColor(120, 40, 170), QStringLiteral("Thawed"));
+    picture.setPixmap(QPixmap::fromImage(second));
+    // Long enough for the host to find itself held up once it runs.
+    QTest::qWait(int(qMax<qint64>(0, 7000 - stopped.elapsed())));
+    const QList<quint64> windows = m_guest->VisibleWindows();
+    QCOMPARE(::kill(host, SIGCONT), 0);
+    QVERIFY2(closed, "the guest's viewer stayed open on a picture that no longer changed");
+    qInfo("the guest's viewer closed %lld ms after the host stopped", closedAfter);
+    QVERIFY2(ViewerOpened(windows, &why), qPrintable(why));
+    QVERIFY2(!WaitShown(second, kShownMs).isNull(), "the guest's view never showed the host's screen again");
+    SaveSides(QStringLiteral("thawed"), m_screen, m_viewer);
 }
 
 QTEST_MAIN(TestJourneySharing)
