@@ -152,22 +152,29 @@ bool Atspi::Attach(qint64 pid, QString* why)
                                               QStringLiteral("org.freedesktop.DBus"), method);
     };
     const QStringList names = Wait(*m_bus, daemon(QStringLiteral("ListNames"))).arguments().value(0).toStringList();
+    QStringList seen;
     for (const QString& name : names) {
         if (!name.startsWith(QLatin1Char(':')))
             continue;
         QDBusMessage ask = daemon(QStringLiteral("GetConnectionUnixProcessID"));
         ask.setArguments({name});
-        if (Wait(*m_bus, ask).arguments().value(0).toLongLong() != pid)
+        const qint64 owner = Wait(*m_bus, ask).arguments().value(0).toLongLong();
+        if (owner != pid) {
+            seen << QStringLiteral("%1 of %2").arg(name).arg(owner);
             continue;
+        }
         // The client is on the bus a moment before its tree is.
         m_service = name;
-        if (Role(Root()) == QLatin1String("application")) {
+        const QString role = Role(Root());
+        if (role == QLatin1String("application")) {
             ListenForFocus();
             return true;
         }
+        seen << QStringLiteral("%1 of the client, its root's role \"%2\"").arg(name, role);
         m_service.clear();
     }
-    *why = QStringLiteral("process %1 is not on its accessibility bus").arg(pid);
+    // What the bus held tells a client that never came onto it from one that could not answer.
+    *why = QStringLiteral("process %1 is not on its accessibility bus %2 (%3)").arg(pid).arg(address, seen.join(QStringLiteral(", ")));
     Detach();
     return false;
 }
