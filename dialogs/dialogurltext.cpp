@@ -68,6 +68,11 @@ DialogUrlText::~DialogUrlText()
     delete m_buttonFrame;
 }
 
+void DialogUrlText::setEditing(bool editing)
+{
+    setWindowTitle(editing ? tr("Editing URL") : tr("Adding URL"));
+}
+
 void DialogUrlText::setFields(const QString& text, const QString& url)
 {
     m_textEdit.setText(text);

@@ -22,6 +22,8 @@ public:
 
     QString displayText() const { return m_textEdit.text(); }
     void setFields(const QString& text, const QString& url);
+    // Titles the dialog for changing an existing link rather than adding one.
+    void setEditing(bool editing);
     // The address as a full URL: a missing scheme becomes http ("example.com" → "http://example.com"),
     // a scheme in capitals is read as the same scheme. Empty when nothing was typed.
     QString url() const;

@@ -42,6 +42,11 @@ UrlMiniToolbar::UrlMiniToolbar(QWidget* parent)
 
 void UrlMiniToolbar::setEditEnabled(bool enabled)
 {
+    m_edit.setEnabled(enabled);
+}
+
+void UrlMiniToolbar::setLaunchForEveryoneEnabled(bool enabled)
+{
     m_launchForEveryone.setEnabled(enabled);
 }
 

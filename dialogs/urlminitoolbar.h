@@ -26,8 +26,10 @@ public:
     // The link the bar stands over; not owned.
     void setTextItem(Text* item) { m_textItem = item; }
     Text* textItem() const { return m_textItem; }
-    // Opening a link for everyone is the presenter's.
+    // Changing the link is for whoever owns the slide; a viewer's copy follows the presenter's.
     void setEditEnabled(bool enabled);
+    // Opening a link for everyone is the presenter's.
+    void setLaunchForEveryoneEnabled(bool enabled);
 
     QPushButton* launchForEveryoneButton() { return &m_launchForEveryone; }
     QPushButton* launchForMeButton() { return &m_launchForMe; }

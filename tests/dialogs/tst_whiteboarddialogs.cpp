@@ -142,11 +142,19 @@ void TestWhiteboardDialogs::miniToolbarReportsButtons()
     QCOMPARE(pressed.at(0).at(0).toInt(), int(KX::UrlMiniToolbar::ButtonLaunchForEveryone));
     QCOMPARE(pressed.at(1).at(0).toInt(), int(KX::UrlMiniToolbar::ButtonLaunchForMe));
     QCOMPARE(pressed.at(2).at(0).toInt(), int(KX::UrlMiniToolbar::ButtonEdit));
-    // The bar stays up until its owner hides it; only the presenter opens links for everyone.
+    // The bar stays up until its owner hides it; only the presenter opens links for everyone, and
+    // a viewer does not edit the presenter's link: each switch greys its own button.
     QVERIFY(bar.isVisible());
-    bar.setEditEnabled(false);
+    bar.setLaunchForEveryoneEnabled(false);
     QVERIFY(!bar.launchForEveryoneButton()->isEnabled());
     QVERIFY(bar.launchForMeButton()->isEnabled() && bar.editButton()->isEnabled());
+    bar.setEditEnabled(false);
+    QVERIFY(!bar.editButton()->isEnabled());
+    QVERIFY(bar.launchForMeButton()->isEnabled());
+    Screenshot(&bar, QStringLiteral("urlminitoolbar-viewer"));
+    bar.setLaunchForEveryoneEnabled(true);
+    bar.setEditEnabled(true);
+    QVERIFY(bar.launchForEveryoneButton()->isEnabled() && bar.editButton()->isEnabled());
     bar.closeButton()->click();
     QVERIFY(bar.isHidden());
 }

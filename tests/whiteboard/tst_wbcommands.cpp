@@ -599,6 +599,19 @@ void TestWbCommands::undoRestoresWhatWasShown_data()
         new SetShapeRotateAngleCommand(d, t, 0, 20, t->pos(), t->pos(), true);
         new SetShapeRectCommand(d, t, t->rect(), QRectF(0, 0, 260, 40), true);
     }) << CommandMaker([](Document* d) { new MirrorShapeVerticalCommand(d, first<Text>(d, Item::TextItem), true); });
+    // A link's edit changes its text and its address; undo at the presenter and at the viewer
+    // (from the one map sent) gives back both.
+    QTest::newRow("link text and address") << CommandMaker([](Document* d) {
+        auto* t = d->createText(QStringLiteral("Agenda"), 1);
+        t->setUrlLink(QStringLiteral("http://example.com/agenda"));
+        t->setUrlMode(true, d);
+        t->scaleFontSizes(t->toHtml());
+        new AddShapeCommand(d, t, true);
+    }) << CommandMaker([](Document* d) {
+        Text* t = first<Text>(d, Item::TextItem);
+        new SetShapeTextCommand(d, t, t->toHtml(), QStringLiteral("<p>Plan</p>"), t->urlLink(),
+                                QStringLiteral("https://example.org/plan"), true);
+    });
     QTest::newRow("text colour") << CommandMaker(text) << CommandMaker([](Document* d) {
         Text* t = first<Text>(d, Item::TextItem);
         new SetShapePenCommand(d, t, t->pen(), QPen(Qt::red), true);

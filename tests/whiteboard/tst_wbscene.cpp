@@ -84,6 +84,8 @@ private slots:
     void modifiedMarkFollowsUndoIndex();
     void textLinksOpenOnlyWebAndMail_data();
     void textLinksOpenOnlyWebAndMail();
+    void linkBarFollowsWhoMayChangeTheLink_data();
+    void linkBarFollowsWhoMayChangeTheLink();
     void everyShapeOnOneSlide();
     void handlesRestackInOrder();
     void backgroundQuestion_data();
@@ -340,6 +342,39 @@ void TestWbScene::textLinksOpenOnlyWebAndMail()
     board.doc->sendEvent(text, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Double click to edit\nCtrl click to open URL link for everyone"));
     QToolTip::hideText();
+}
+
+void TestWbScene::linkBarFollowsWhoMayChangeTheLink_data()
+{
+    QTest::addColumn<bool>("presenter");
+    QTest::addColumn<bool>("viewerSlide");
+    QTest::addColumn<bool>("forEveryone");
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("presenter's own slide") << true << false << true << true;
+    QTest::newRow("own slide, not presenting") << false << false << false << true;
+    // A guest watching the presenter's slide: Launch For Me only.
+    QTest::newRow("viewer of the presenter's slide") << false << true << false << false;
+}
+
+void TestWbScene::linkBarFollowsWhoMayChangeTheLink()
+{
+    QFETCH(bool, presenter);
+    QFETCH(bool, viewerSlide);
+    Board board;
+    board.host.presenter = presenter;
+    board.workbook.viewer = viewerSlide;
+    board.view->editable = !viewerSlide;
+    auto* text = board.doc->createText(QStringLiteral("agenda"), 1);
+    text->setUrlMode(true, board.doc.get());
+    text->setUrlLink(QStringLiteral("http://example.com"));
+    new AddShapeCommand(board.doc.get(), text, false);
+    board.doc->showUrlToolbarFor(text);
+    QTEST(board.host.barLaunchForEveryone, "forEveryone");
+    QTEST(board.host.barEdit, "edit");
+    // Edit pressed all the same (a click queued before the bar changed) edits only where allowed.
+    board.doc->SlotUrlMiniToolbarButtonPressed(2);
+    QTEST(board.host.linksEdited == 1, "edit");
+    QTEST(text->isSelected(), "edit");
 }
 
 void TestWbScene::everyShapeOnOneSlide()

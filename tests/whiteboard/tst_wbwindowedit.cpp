@@ -1,6 +1,8 @@
+#include "dialogs/dialogurltext.h"
 #include "dialogs/urlminitoolbar.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/testpoll.h"
 #include "tests/whiteboard/wbwindowsupport.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
@@ -1019,6 +1021,7 @@ void TestWbWindowEdit::linkTexts()
     QVERIFY(link && link->isUrlLink());
     QCOMPARE(link->urlLink(), answerUrl);
     QCOMPARE(link->toPlainText(), answerText);
+    const QTextCharFormat madeLook = formatOf(link);
 
     // The bar over the link: the presenter may open it for everyone.
     f.host.sent.clear();
@@ -1047,16 +1050,49 @@ void TestWbWindowEdit::linkTexts()
     QCOMPARE(link->toPlainText(), QStringLiteral("Plan"));
     QCOMPARE(link->urlLink(), answerUrl);
     QCOMPARE(f.stack()->count(), 2);
+    // The edited link keeps the look it was made with, underlined in blue.
+    QCOMPARE(formatOf(link).font().family(), madeLook.font().family());
+    QCOMPARE(formatOf(link).font().pointSize(), madeLook.font().pointSize());
+    QCOMPARE(formatOf(link).font().bold(), madeLook.font().bold());
+    QVERIFY(formatOf(link).fontUnderline());
+    QCOMPARE(formatOf(link).foreground().color(), QColor(Qt::blue));
+    // Text and address are one step: undo gives back both, redo both again.
     f.stack()->stack()->undo();
     QCOMPARE(link->toPlainText(), QStringLiteral("Agenda"));
+    QCOMPARE(link->urlLink(), QStringLiteral("http://example.com/agenda"));
+    slide->showUrlToolbarFor(link);
+    bar->editButton()->click();
+    QCOMPARE(asked.last(), QStringLiteral("Agenda|http://example.com/agenda"));
+    f.stack()->stack()->undo();
+    f.stack()->stack()->redo();
+    QCOMPARE(link->toPlainText(), QStringLiteral("Plan"));
+    QCOMPARE(link->urlLink(), answerUrl);
 
-    // A viewer's bar opens the link for this user alone.
+    // Not presenting, the user's own link is still theirs to edit, but not to open for everyone.
     f.host.callState(true, false, true, false);
     slide->showUrlToolbarFor(link);
     QVERIFY(!bar->launchForEveryoneButton()->isEnabled());
+    QVERIFY(bar->launchForMeButton()->isEnabled() && bar->editButton()->isEnabled());
     f.window.hideUrlToolbar();
     SharedWhiteBoard::linkDialogRunner() = savedDialog;
     SharedWhiteBoard::urlOpener() = savedOpener;
+
+    // The real dialog, asked to change the link that exists, says so in its title and shows it.
+    QString title, fields;
+    KxTest::pollWhileTestRuns([&] {
+        auto* dialog = qobject_cast<DialogUrlText*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return false;
+        title = dialog->windowTitle();
+        fields = dialog->textEdit()->text() + QLatin1Char('|') + dialog->urlEdit()->text();
+        dialog->reject();
+        return true;
+    });
+    slide->showUrlToolbarFor(link);
+    bar->editButton()->click();
+    QCOMPARE(title, QStringLiteral("Editing URL"));
+    QCOMPARE(fields, QStringLiteral("Plan|https://example.org/plan"));
+    QCOMPARE(f.stack()->count(), 2);
 }
 
 void TestWbWindowEdit::canvasDialog()

@@ -27,6 +27,9 @@ public:
     QString rules;
     QString displayName;
     QStringList opened;
+    // The link bar as last shown: Launch For Everyone and Edit enabled; the links edited.
+    bool barLaunchForEveryone = false, barEdit = false;
+    int linksEdited = 0;
     QComboBox* box = nullptr;
     QAbstractItemView* undoList = nullptr;
     QAbstractItemView* historyList = nullptr;
@@ -69,9 +72,13 @@ public:
     void setPropertiesFromItemType(int, int, int, int) override {}
     void setPropertiesFromItemStyle(int) override {}
     void openUrlForEveryone(const QString& url, bool) override { opened.append(url); }
-    void showUrlToolbar(KX::Text*, bool) override {}
+    void showUrlToolbar(KX::Text*, bool launchForEveryone, bool edit) override
+    {
+        barLaunchForEveryone = launchForEveryone;
+        barEdit = edit;
+    }
     void hideUrlToolbar() override {}
-    void editUrlLink(KX::Text*) override {}
+    void editUrlLink(KX::Text*) override { ++linksEdited; }
     int addPixmapToImageCache(int wb, int slide, const QPixmap& pixmap) override
     {
         cached << QStringLiteral("pixmap %1 %2 %3x%4").arg(wb).arg(slide).arg(pixmap.width()).arg(pixmap.height());

@@ -326,14 +326,18 @@ bool CommandMapReader::replay(GraphicsScene* scene, int itemId, int stackPositio
         break;
     }
     case 2: new RemoveShapeCommand(scene, item, send, stackPosition); break;
-    case 3:
+    case 3: {
+        // The map carries the address after the step; the one before is the item's until now.
+        const QString before = text ? text->urlLink() : QString();
+        const QString after = map.contains(QStringLiteral("urlLink")) ? v("urlLink").toString() : before;
         new SetShapeTextCommand(scene, item, v("oldHtml").toString(), v("newHtml").toString(), v("oldTextImage").toByteArray(),
-                                v("newTextImage").toByteArray(), send, stackPosition);
+                                v("newTextImage").toByteArray(), before, after, send, stackPosition);
         if (text && map.contains(QStringLiteral("newTextImage")))
             text->setTextImage(v("newTextImage").toByteArray());
         if (text && map.contains(QStringLiteral("urlLink")))
-            text->setUrlLink(v("urlLink").toString());
+            text->setUrlLink(after);
         break;
+    }
     case 4: new SetShapeLineCommand(scene, item, v("oldLine").toLineF(), v("newLine").toLineF(), send, stackPosition); break;
     case 5: {
         auto* command = new SetShapeRectCommand(scene, item, v("oldRect").toRectF(), v("newRect").toRectF(), send, stackPosition);

@@ -130,7 +130,7 @@ void Document::SlotUrlMiniToolbarButtonPressed(int button)
             openUrl(item->urlLink(), button == 0);
         else
             LogWindow::Log(QStringLiteral("WB: link not opened (only http, https and mailto links open)"), 3);
-    } else if (button == 2) {
+    } else if (button == 2 && mayEditLinks()) {
         item->setSelected(true);
         item->editUrlLink();
     }

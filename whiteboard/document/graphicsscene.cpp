@@ -331,10 +331,16 @@ bool GraphicsScene::viewAllowsEditing() const
     return view && view->editable;
 }
 
+bool GraphicsScene::mayEditLinks() const
+{
+    // A viewer's slide shows the presenter's: a change made here would be this user's alone.
+    return viewAllowsEditing() && !(workbook && workbook->isViewer());
+}
+
 void GraphicsScene::showUrlToolbarFor(Text* item)
 {
     if (window)
-        window->showUrlToolbar(item, window->isPresenter());
+        window->showUrlToolbar(item, window->isPresenter(), mayEditLinks());
 }
 
 void GraphicsScene::openUrl(const QString& url, bool forEveryone)
@@ -347,7 +353,7 @@ void GraphicsScene::editText(Text*) {}
 
 void GraphicsScene::editUrlLink(Text* item)
 {
-    if (window)
+    if (window && mayEditLinks())
         window->editUrlLink(item);
 }
 

@@ -159,6 +159,8 @@ public:
     bool viewAllowsEditing() const override;
     void setUrlLinksEnabled(bool on) override { m_urlLinksEnabled = on; }
     bool urlLinksEnabled() const { return m_urlLinksEnabled; }
+    // Whether this user may change the slide's links: not on a slide that shows another's.
+    bool mayEditLinks() const;
     void showUrlToolbarFor(Text* item) override;
     void openUrl(const QString& url, bool forEveryone) override;
     void editText(Text* item) override;

@@ -32,14 +32,26 @@ SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const
     : ItemCommand(scene, item, 3, stackPosition, parent), oldHtml(Text::htmlForStorage(oldHtml)),
       newHtml(Text::htmlForStorage(newHtml))
 {
+    if (Text* text = textItem())
+        oldUrlLink = newUrlLink = text->urlLink();
+    start(send, false);
+}
+
+SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Text* item, const QString& oldHtml, const QString& newHtml,
+                                         const QString& oldUrlLink, const QString& newUrlLink, bool send)
+    : ItemCommand(scene, item, 3, -1, nullptr), oldHtml(Text::htmlForStorage(oldHtml)),
+      newHtml(Text::htmlForStorage(newHtml)), oldUrlLink(oldUrlLink), newUrlLink(newUrlLink)
+{
     start(send, false);
 }
 
 SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml,
-                                         const QByteArray& oldTextImage, const QByteArray& newTextImage, bool send,
+                                         const QByteArray& oldTextImage, const QByteArray& newTextImage,
+                                         const QString& oldUrlLink, const QString& newUrlLink, bool send,
                                          int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 3, stackPosition, parent), oldHtml(Text::htmlForStorage(oldHtml)),
-      newHtml(Text::htmlForStorage(newHtml)), oldTextImage(oldTextImage), newTextImage(newTextImage)
+      newHtml(Text::htmlForStorage(newHtml)), oldTextImage(oldTextImage), newTextImage(newTextImage),
+      oldUrlLink(oldUrlLink), newUrlLink(newUrlLink)
 {
     start(send, true);
 }
@@ -48,18 +60,28 @@ void SetShapeTextCommand::start(bool send, bool replayForm)
 {
     setItemText("Set %1's text");
     // The replay form sends only for a text item: nothing else has html to send.
-    pushAndSend(send && (!replayForm || textItem()), stackPosition() == -1 && oldHtml == newHtml);
+    pushAndSend(send && (!replayForm || textItem()),
+                stackPosition() == -1 && oldHtml == newHtml && oldUrlLink == newUrlLink);
+}
+
+void SetShapeTextCommand::applyUrlLink(const QString& url)
+{
+    Text* text = textItem();
+    if (text && text->isUrlLink())
+        text->setUrlLink(url);
 }
 
 void SetShapeTextCommand::undo()
 {
     undoExactly([this] { m_scene->setShapeText(m_item, oldHtml); });
+    applyUrlLink(oldUrlLink);
     refreshTextImage(oldTextImage);
 }
 
 void SetShapeTextCommand::redo()
 {
     redoExactly([this] { m_scene->setShapeText(m_item, newHtml); });
+    applyUrlLink(newUrlLink);
     refreshTextImage(newTextImage);
 }
 
@@ -70,7 +92,7 @@ QVariantMap SetShapeTextCommand::buildMap()
     map.insert(QStringLiteral("newHtml"), newHtml);
     Text* text = textItem();
     addTextImages(&map, [&](bool toNew) { text->scaleFontSizes(toNew ? newHtml : oldHtml); });
-    map.insert(QStringLiteral("urlLink"), text && text->isUrlLink() ? text->urlLink() : QString());
+    map.insert(QStringLiteral("urlLink"), text && text->isUrlLink() ? newUrlLink : QString());
     return map;
 }
 

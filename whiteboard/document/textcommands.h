@@ -15,18 +15,25 @@ class SetShapeTextCommand : public ItemCommand
 public:
     SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml, bool send,
                         int stackPosition = -1, QUndoCommand* parent = nullptr);
+    // A link's edit: its text and its address change, and are undone, as one step.
+    SetShapeTextCommand(GraphicsScene* scene, Text* item, const QString& oldHtml, const QString& newHtml,
+                        const QString& oldUrlLink, const QString& newUrlLink, bool send);
+    // The replay form; a link's address before and after come with it.
     SetShapeTextCommand(GraphicsScene* scene, Item* item, const QString& oldHtml, const QString& newHtml,
-                        const QByteArray& oldTextImage, const QByteArray& newTextImage, bool send, int stackPosition = -1,
-                        QUndoCommand* parent = nullptr);
+                        const QByteArray& oldTextImage, const QByteArray& newTextImage, const QString& oldUrlLink,
+                        const QString& newUrlLink, bool send, int stackPosition = -1, QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
     QVariantMap buildMap() override;
 
     QString oldHtml, newHtml;
     QByteArray oldTextImage, newTextImage;
+    // A link text's address before and after; the same where only the text changed.
+    QString oldUrlLink, newUrlLink;
 
 private:
     void start(bool send, bool replayForm);
+    void applyUrlLink(const QString& url);
 };
 
 class SetShapeRectCommand : public ItemCommand

@@ -69,7 +69,7 @@ public:
 
     // Links and text items. `url` has passed the link checks already.
     virtual void openUrlForEveryone(const QString& url, bool send) = 0;
-    virtual void showUrlToolbar(Text* item, bool editEnabled) = 0;
+    virtual void showUrlToolbar(Text* item, bool launchForEveryone, bool edit) = 0;
     virtual void hideUrlToolbar() = 0;
     virtual void editUrlLink(Text* item) = 0;
 

@@ -389,7 +389,7 @@ public:
     void backgroundFromUrl(bool background) override;
     void setPropertiesFromItemType(int tool, int previousTool, int style, int previousFillStyle) override;
     void setPropertiesFromItemStyle(int style) override;
-    void showUrlToolbar(Text* item, bool editEnabled) override;
+    void showUrlToolbar(Text* item, bool launchForEveryone, bool edit) override;
     void hideUrlToolbar() override;
     void editUrlLink(Text* item) override;
     DocumentHost* documentHost() override { return this; }

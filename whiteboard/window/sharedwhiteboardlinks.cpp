@@ -22,16 +22,21 @@ constexpr int kToolbarLift = 35;
 constexpr int kLinkPointSize = 14;
 constexpr int kUnknownCommandItemId = 77;
 
-// A link text's html: the display text underlined in blue, as every link text looks.
-QString linkHtml(const QString& displayText)
+// A link text's html: the display text underlined in blue in the look the link has had so far (the
+// text defaults it was made with); a link with no text yet gets Courier New.
+QString linkHtml(Text* item, const QString& displayText)
 {
+    QTextCursor first(item->document());
+    first.movePosition(QTextCursor::NextCharacter);
+    QTextCharFormat format = first.charFormat();
+    if (format.fontFamily().isEmpty())
+        format.setFont(QFont(QStringLiteral("Courier New"), kLinkPointSize));
     QTextEdit scratch(displayText);
     QTextCursor cursor(scratch.document());
     cursor.select(QTextCursor::Document);
-    QTextCharFormat format;
-    format.setFont(QFont(QStringLiteral("Courier New"), kLinkPointSize));
     format.setFontUnderline(true);
     format.setForeground(Qt::blue);
+    format.clearProperty(QTextFormat::AnchorHref);
     cursor.mergeCharFormat(format);
     return scratch.toHtml();
 }
@@ -42,6 +47,8 @@ std::function<bool(QWidget*, QString*, QString*)>& SharedWhiteBoard::linkDialogR
 {
     static std::function<bool(QWidget*, QString*, QString*)> runner = [](QWidget* parent, QString* text, QString* url) {
         DialogUrlText dialog(parent);
+        // Only a link that exists has an address already.
+        dialog.setEditing(!url->isEmpty());
         dialog.setFields(*text, *url);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -68,7 +75,7 @@ UrlMiniToolbar* SharedWhiteBoard::urlToolbar() const
     return m_urlToolbar.data();
 }
 
-void SharedWhiteBoard::showUrlToolbar(Text* item, bool editEnabled)
+void SharedWhiteBoard::showUrlToolbar(Text* item, bool launchForEveryone, bool edit)
 {
     if (!item)
         return;
@@ -84,8 +91,8 @@ void SharedWhiteBoard::showUrlToolbar(Text* item, bool editEnabled)
         });
     }
     m_urlToolbar->setTextItem(item);
-    // Opening a link for everyone is the presenter's.
-    m_urlToolbar->setEditEnabled(editEnabled);
+    m_urlToolbar->setLaunchForEveryoneEnabled(launchForEveryone);
+    m_urlToolbar->setEditEnabled(edit);
     m_urlToolbar->move(QCursor::pos() - item->pressItemPos() - QPoint(0, kToolbarLift));
     m_urlToolbar->show();
     m_urlToolbar->raise();
@@ -99,7 +106,8 @@ void SharedWhiteBoard::hideUrlToolbar()
     m_urlToolbar->setTextItem(nullptr);
 }
 
-// A changed text or address becomes a text command, undone like any edit and sent to the session.
+// A changed text or address becomes one text command: undone like any edit, text and address
+// together, here and at every viewer.
 void SharedWhiteBoard::editUrlLink(Text* item)
 {
     auto* slide = item ? qobject_cast<GraphicsScene*>(item->scene()) : nullptr;
@@ -111,9 +119,7 @@ void SharedWhiteBoard::editUrlLink(Text* item)
         return;
     if (text == item->toPlainText() && url == item->urlLink())
         return;
-    const QString oldHtml = item->toHtml();
-    item->setUrlLink(url);
-    new SetShapeTextCommand(slide, item, oldHtml, linkHtml(text), true);
+    new SetShapeTextCommand(slide, item, item->toHtml(), linkHtml(item, text), item->urlLink(), url, true);
 }
 
 // The Connect menu's test: a command of no known id, sent so peers show how they take one.
