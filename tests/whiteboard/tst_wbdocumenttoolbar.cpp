@@ -247,6 +247,38 @@ private slots:
         QCOMPARE(menu.actions().first()->text(), QStringLiteral("Freehand Polygon"));
     }
 
+    // A palette too short for its tools, as at the default window size: its overflow button opens
+    // the tools that did not fit, and choosing one there is choosing that tool.
+    void overflowButtonOpensTheHiddenTools()
+    {
+        DocumentToolBar bar(nullptr);
+        bar.setOrientation(Qt::Vertical);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.setFixedHeight(bar.button(Item::HighLighterItem)->geometry().bottom() + 24);
+        QTRY_VERIFY(!bar.button(Item::ImageItem)->isVisible());
+        QAbstractButton* more = bar.overflowButton();
+        QVERIFY(more && more->isVisible());
+        QTest::mouseClick(more, Qt::LeftButton);
+        QMenu* menu = bar.overflowMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QStringList listed;
+        for (QAction* action : menu->actions())
+            listed << action->text();
+        QCOMPARE(listed, (QStringList{"Text", "Screen Capture", "Image", "Image URL"}));
+        // Beside the palette, not over it.
+        QVERIFY(menu->geometry().left() >= more->mapToGlobal(QPoint(more->width(), 0)).x() - 1);
+        const QString shots = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            menu->grab().save(shots + QStringLiteral("/palette-overflow-menu.png"));
+        Announcements said(bar);
+        menu->actions().at(2)->trigger();
+        menu->hide();
+        QCOMPARE(said.words, QStringList{"tool 3 -1"});
+        // The toolbar did not expand in place: the hidden tools stay hidden.
+        QVERIFY(!bar.button(Item::ImageItem)->isVisible());
+    }
+
     void menuOpensAtThePointer()
     {
         DocumentToolBar bar(nullptr);

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace KX;
@@ -159,6 +160,9 @@ void TestWbWindowPictures::imageFromFile()
     dialogs.choose(path);
     w.window.addImage();
     QCOMPARE(dialogs.requests.first().caption, QStringLiteral("Add Image"));
+    // The test's home has no pictures folder: the dialog starts in a folder that is there.
+    QVERIFY(!QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).exists());
+    QCOMPARE(dialogs.requests.first().directory, QDir::homePath());
     const QList<Image*> added = images(w.slide());
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first()->pixmap().size(), QSize(30, 20));

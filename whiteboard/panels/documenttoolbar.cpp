@@ -67,6 +67,14 @@ DocumentToolBar::DocumentToolBar(QWidget* parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
     createButtons();
+    // Out of a main window the toolbar's own overflow button only re-lays the toolbar in its
+    // cramped place, which shows nothing: it opens the menu of the tools that did not fit instead.
+    m_overflowButton = findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (m_overflowButton) {
+        m_overflowButton->installEventFilter(this);
+        m_overflowButton->setToolTip(tr("More Tools"));
+        m_overflowMenu = new QMenu(m_overflowButton);
+    }
 }
 
 DocumentToolBar::~DocumentToolBar() = default;

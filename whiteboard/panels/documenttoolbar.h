@@ -47,6 +47,10 @@ public:
     // The style entries of a tool's menu, polygon kinds after the fill styles.
     QList<QAction*> menuEntries(int tool) const;
     QList<QMenu*> styleMenus() const { return m_styleMenus; }
+    // The "more tools" button the toolbar shows when not every tool fits, and the menu it opens
+    // with the tools that did not fit.
+    QAbstractButton* overflowButton() const { return m_overflowButton; }
+    QMenu* overflowMenu() const { return m_overflowMenu; }
 
 signals:
     void signalCurrentToolChanged(KX::Item::EItem tool, KX::Item::EItemStyle style);
@@ -73,7 +77,11 @@ private:
     QIcon polygonIcon(int sides, int fill);
     ToolBarAction* checkedPolygonFill() const;
 
+    void openOverflowMenu();
+
     QButtonGroup* m_buttonGroup = nullptr;
+    QAbstractButton* m_overflowButton = nullptr;
+    QMenu* m_overflowMenu = nullptr;
     QList<ToolBarButton*> m_buttons;
     QList<QMenu*> m_styleMenus;
     QActionGroup* m_polygonFillGroup = nullptr;

@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 
 namespace KX {
@@ -177,8 +179,43 @@ void DocumentToolBar::slotExtensionMenuActionTriggered()
         setCurrentTool(action->property(kItemTypeProperty).toInt());
 }
 
+void DocumentToolBar::openOverflowMenu()
+{
+    buildExtensionMenu(m_overflowMenu);
+    if (m_overflowMenu->isEmpty())
+        return;
+    // Beside a standing palette, its foot level with the button at the palette's foot (the window
+    // ends there); under a lying one.
+    const QSize button = m_overflowButton->size();
+    const QPoint at = orientation() == Qt::Vertical
+        ? QPoint(button.width(), button.height() - m_overflowMenu->sizeHint().height())
+        : QPoint(0, button.height());
+    m_overflowMenu->popup(m_overflowButton->mapToGlobal(at));
+}
+
 bool DocumentToolBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_overflowButton) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                openOverflowMenu();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                openOverflowMenu();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
     auto* menu = qobject_cast<QMenu*>(watched);
     // A style menu opens at the pointer, also when opened from the button's corner.
     if (menu && event->type() == QEvent::Show && m_styleMenus.contains(menu))

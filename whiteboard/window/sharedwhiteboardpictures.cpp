@@ -32,8 +32,9 @@ void SharedWhiteBoard::addImage()
     Document* slide = currentDocument();
     if (!slide)
         return;
-    const QString path =
-        fileDialogRunner()(m_hostWidget, {tr("Add Image"), m_picturesFolder.absolutePath(), kImageFilter, false}).path;
+    // A folder that does not exist would open the dialog one level up with its name as the file.
+    const QString start = m_picturesFolder.exists() ? m_picturesFolder.absolutePath() : QDir::homePath();
+    const QString path = fileDialogRunner()(m_hostWidget, {tr("Add Image"), start, kImageFilter, false}).path;
     if (path.isEmpty())
         return;
     slide->clearSelection();
