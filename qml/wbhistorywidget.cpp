@@ -31,6 +31,9 @@ WbHistoryWidget::WbHistoryWidget(QQuickItem* parent)
     if (m_historyView) {
         m_historyView->setAttribute(Qt::WA_NoSystemBackground);
         setWidget(m_historyView);
+        // Taken out of the whiteboard window the view comes hidden, and the item would keep that:
+        // the panel around it decides whether the history shows.
+        setVisible(true);
     }
     connect(board, &KxWbQmlHost::SignalUseCustomHistoryView, this, &WbHistoryWidget::SlotUseCustomHistoryView);
 }

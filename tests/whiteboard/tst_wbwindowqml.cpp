@@ -3,9 +3,14 @@
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbwindowsupport.h"
+#include "whiteboard/document/document.h"
+#include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/undostack.h"
+#include "whiteboard/items/ellipse.h"
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/panels/workbookbar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -80,7 +85,8 @@ void TestWbWindowQml::windowOnItsOwn()
     Screenshot(&w.window, QStringLiteral("wbwindow.png"));
 }
 
-// The client's own view: the history panel, once shown, stands beside the slides, not over them.
+// The client's own view: the history panel, once shown, stands beside the slides, not over them,
+// and lists the slide's edits. The main window sets the whiteboard up before its view loads.
 void TestWbWindowQml::historyBesideTheSlides()
 {
     RegisterProxyWidgetTypes();
@@ -88,6 +94,7 @@ void TestWbWindowQml::historyBesideTheSlides()
     KxTest::WindowHost windowHost;
     auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
     window->connectToHost(&windowHost);
+    window->initialize();
     TestHost host;
     TestWindowManager manager;
     host.whiteboard = window->qmlHost();
@@ -97,19 +104,36 @@ void TestWbWindowQml::historyBesideTheSlides()
     view->resize(900, 500);
     view->setSource(QUrl::fromLocalFile(QStringLiteral(KX_QML_CLIENT_VIEWS "/WhiteboardView.qml")));
     QCOMPARE(view->status(), QQuickWidget::Ready);
-    window->initialize();
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     QQuickItem* slides = QmlTest::Item(view.get(), QStringLiteral("workbookRect"));
     QQuickItem* history = QmlTest::Item(view.get(), QStringLiteral("wbHistoryPanel"));
     QVERIFY(slides && history);
+    Document* slide = window->currentDocument();
+    QVERIFY(slide);
+    constexpr int kEdits = 15;
+    for (int i = 0; i < kEdits; ++i)
+        new AddShapeCommand(slide, slide->createEllipse(QRectF(10 + 20 * i, 10, 15, 15), QBrush(), QPen(Qt::black), 1), true);
     const qreal fullWidth = slides->width();
     window->setHistoryVisibility(true);
     QTRY_VERIFY(history->isVisible());
     QTRY_VERIFY(slides->width() < fullWidth);
     QVERIFY(history->x() >= slides->x() + slides->width());
     QVERIFY(history->x() + history->width() <= view->width());
+    // The list is on screen inside the panel, a row for the new slide and one for each edit.
+    auto* list = qobject_cast<QAbstractItemView*>(window->takeHistoryViewForQml());
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->parentWidget(), static_cast<QWidget*>(view.get()));
+    const QRect panel = history->mapRectToScene(QRectF(0, 0, history->width(), history->height())).toRect();
+    QVERIFY2(panel.contains(list->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(list->x()).arg(list->y()).arg(list->width()).arg(list->height())));
+    QCOMPARE(list->model()->rowCount(), kEdits + 1);
     Screenshot(view.get(), QStringLiteral("wbwindow-qml-history.png"));
+    // A click on a row goes back to that point of the slide.
+    const QRect third = list->visualRect(list->model()->index(3, 0));
+    QVERIFY(!third.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    QTRY_COMPARE(slide->getUndoStack()->index(), 3);
     window->setHistoryVisibility(false);
     QTRY_COMPARE(slides->width(), fullWidth);
     window.reset();
