@@ -1,7 +1,9 @@
 // Journey of a picture and a link on the presented whiteboard: the host pastes a picture and makes
 // a link text while presenting; the guest's slide shows the same picture, pixel for pixel, fetched
 // from the service's image storage, and the link, which the guest opens for itself from the bar
-// shown over it. The host's cloud access test reads the service's test picture.
+// shown over it (the only thing that bar offers a guest). The host edits the link and undoes the
+// edit: text and address come back at both. The host's cloud access test reads the service's test
+// picture.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -22,6 +25,8 @@ constexpr int kToolRowsHeight = 95;
 const QPoint kStartButton(275, 233);
 const QPoint kPointerTool(275, 344);
 const QPoint kTextTool(275, 649);
+// The board's Undo button in its edit tool bar.
+const QPoint kUndoButton(517, 137);
 const QRect kSlide(300, 256, 620, 390);
 const QSize kPicture(200, 150);
 // The whiteboard's own File menu in the main view.
@@ -60,8 +65,8 @@ bool ShowsPicture(const QImage& shot, const QPoint& at)
     return seen == picture;
 }
 
-// The centre of the link text's blue letters on the slide; null when none show.
-QPoint LinkIn(const QImage& shot, int lift)
+// The box of the link text's blue letters on the slide; null when none show.
+QRect LinkBox(const QImage& shot, int lift)
 {
     const QRect area = kSlide.translated(0, -lift) & shot.rect();
     QRect box;
@@ -71,7 +76,37 @@ QPoint LinkIn(const QImage& shot, int lift)
             if (c.blue() > 180 && c.red() < 80 && c.green() < 80)
                 box |= QRect(x, y, 1, 1);
         }
+    return box;
+}
+
+QPoint LinkIn(const QImage& shot, int lift)
+{
+    const QRect box = LinkBox(shot, lift);
     return box.isNull() ? QPoint() : box.center();
+}
+
+// The link bar shown over a link, and its buttons as fractions of its width: Launch For Everyone, Launch For Me, Edit.
+const QSize kBarSize(374, 35);
+constexpr double kBarButtons[] = {0.16, 0.465, 0.77};
+
+// Whether the bar's button `which` shows its label in black, as an enabled button does (a greyed
+// one shows it grey).
+bool BarButtonEnabled(const QImage& bar, int which)
+{
+    const int middle = int(bar.width() * kBarButtons[which]);
+    const QRect area = QRect(middle - 40, 6, 80, bar.height() - 12) & bar.rect();
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = bar.pixelColor(x, y);
+            dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    return dark > 10;
+}
+
+QPoint BarButton(const QRect& bar, int which)
+{
+    return QPoint(int(bar.width() * kBarButtons[which]), bar.height() / 2);
 }
 
 void Save(const QImage& image, const QString& name)
@@ -115,7 +150,8 @@ private slots:
 private:
     bool Sized(const JourneyClient& client, QString* why);
     // The window of the client that was not there in `before`; 0 when none came within the time.
-    static quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before);
+    // With `size`, only a window of that size counts (the link bar, not a tool tip).
+    static quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before, const QSize& size = QSize());
 
     QTemporaryDir m_tools;
 };
@@ -145,14 +181,14 @@ bool TestJourneyPictures::Sized(const JourneyClient& client, QString* why)
                            kShownMs);
 }
 
-quint64 TestJourneyPictures::NewWindow(const JourneyClient& client, const QList<quint64>& before)
+quint64 TestJourneyPictures::NewWindow(const JourneyClient& client, const QList<quint64>& before, const QSize& size)
 {
     quint64 found = 0;
     // A window that never comes leaves `found` at 0, which the caller reports.
     static_cast<void>(WaitUntil(
         [&] {
             for (quint64 window : client.VisibleWindows())
-                if (!before.contains(window))
+                if (!before.contains(window) && (size.isEmpty() || JourneyClient::WindowRect(window).size() == size))
                     found = window;
             return found != 0;
         },
@@ -244,18 +280,82 @@ void TestJourneyPictures::pictureAndLink()
     QVERIFY(ShowsPicture(guestShot, PictureIn(guestShot, kToolRowsHeight).topLeft() - QPoint(1, 0)));
     const QList<quint64> beforeBar = guest.VisibleWindows();
     QVERIFY2(guest.Click(link, 1, &why), qPrintable(why));
-    const quint64 bar = NewWindow(guest, beforeBar);
+    const quint64 bar = NewWindow(guest, beforeBar, kBarSize);
     QVERIFY2(bar, "pressing the link showed no bar");
     QTest::qWait(500);
     guest.ScreenshotAsShown(QStringLiteral("pictures-guest-link-bar"));
-    // The bar's buttons: Launch For Everyone (off for a guest), Launch For Me, Edit, close.
+    // The bar's buttons: Launch For Everyone, Launch For Me, Edit, close. A guest watching the
+    // presenter's slide neither opens the link for everyone nor changes it: Launch For Me only.
     const QRect barRect = JourneyClient::WindowRect(bar);
-    QVERIFY2(guest.Click(QPoint(barRect.width() * 45 / 100, barRect.height() / 2), 1, &why, bar), qPrintable(why));
+    const QImage guestBar = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(barRect);
+    Save(guestBar, QStringLiteral("guest-link-bar"));
+    QVERIFY2(!BarButtonEnabled(guestBar, 0) && BarButtonEnabled(guestBar, 1) && !BarButtonEnabled(guestBar, 2),
+             "the guest's link bar offers more than Launch For Me");
+    QVERIFY2(guest.Click(BarButton(barRect, 1), 1, &why, bar), qPrintable(why));
     const QString opened = m_tools.filePath(QStringLiteral("opened"));
-    QVERIFY2(WaitUntil([&] { return QFile::exists(opened); }, kShownMs), "the guest opened no link");
-    QFile noted(opened);
-    QVERIFY(noted.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(noted.readAll()).trimmed(), QStringLiteral("http://example.com/agenda"));
+    const auto openedLinks = [&] {
+        QFile noted(opened);
+        return noted.open(QIODevice::ReadOnly) ? QString::fromUtf8(noted.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+    };
+    QVERIFY2(WaitUntil([&] { return openedLinks().size() == 1; }, kShownMs), "the guest opened no link");
+    QCOMPARE(openedLinks(), QStringList{QStringLiteral("http://example.com/agenda")});
+
+    // The host edits the link (text and address) from its own bar, and undoes the edit: both
+    // slides show the old text again, and the link leads to the old address at both.
+    const QRect hostAgenda = LinkBox(host.Grab(), 0);
+    const QRect guestAgenda = LinkBox(guest.Grab(), kToolRowsHeight);
+    QVERIFY2(host.Click(kPointerTool, 1, &why), qPrintable(why));
+    const auto openHostBar = [&] {
+        const QList<quint64> before = host.VisibleWindows();
+        if (!host.Click(LinkIn(host.Grab(), 0), 1, &why))
+            return quint64(0);
+        return NewWindow(host, before, kBarSize);
+    };
+    quint64 hostBar = openHostBar();
+    QVERIFY2(hostBar, qPrintable(QStringLiteral("pressing the host's link showed no bar ") + why));
+    QTest::qWait(500);
+    const QRect hostBarRect = JourneyClient::WindowRect(hostBar);
+    const QImage hostBarShot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(hostBarRect);
+    Save(hostBarShot, QStringLiteral("host-link-bar"));
+    QVERIFY2(BarButtonEnabled(hostBarShot, 0) && BarButtonEnabled(hostBarShot, 1) && BarButtonEnabled(hostBarShot, 2),
+             "the presenter's link bar greys a button");
+    const QList<quint64> beforeEdit = host.VisibleWindows();
+    QVERIFY2(host.Click(BarButton(hostBarRect, 2), 1, &why, hostBar), qPrintable(why));
+    const quint64 editDialog = NewWindow(host, beforeEdit);
+    QVERIFY2(editDialog && editDialog == host.WindowTitled(QStringLiteral("Editing URL")),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-link-edit"));
+    QVERIFY(XdotoolKeys({QStringLiteral("ctrl+a")}));
+    QVERIFY2(host.Type(QStringLiteral("Plan"), &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Tab"), QStringLiteral("ctrl+a")}));
+    QVERIFY2(host.Type(QStringLiteral("example.org/plan"), &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(editDialog); }, kShownMs), "the link dialog stayed");
+    // "Plan" is shorter than "Agenda", at the host and at the guest.
+    QVERIFY2(WaitUntil([&] { return LinkBox(guest.Grab(), kToolRowsHeight).width() < guestAgenda.width() - 10; }, kShownMs),
+             "the guest's slide does not show the edited link");
+    QVERIFY(LinkBox(host.Grab(), 0).width() < hostAgenda.width() - 10);
+    Save(guest.Grab(), QStringLiteral("guest-link-edited"));
+    QVERIFY2(host.Click(kUndoButton, 1, &why), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return LinkBox(host.Grab(), 0) == hostAgenda; }, kShownMs), "the host's undo left the edit");
+    QVERIFY2(WaitUntil([&] { return LinkBox(guest.Grab(), kToolRowsHeight) == guestAgenda; }, kShownMs),
+             "the guest's slide kept the undone edit");
+    Save(guest.Grab(), QStringLiteral("guest-link-undone"));
+    // The address: Launch For Me at the guest, then at the host.
+    const QList<quint64> beforeGuestBar = guest.VisibleWindows();
+    QVERIFY2(guest.Click(LinkIn(guest.Grab(), kToolRowsHeight), 1, &why), qPrintable(why));
+    const quint64 guestBarAgain = NewWindow(guest, beforeGuestBar, kBarSize);
+    QVERIFY2(guestBarAgain, "pressing the link after the undo showed no bar");
+    QVERIFY2(guest.Click(BarButton(JourneyClient::WindowRect(guestBarAgain), 1), 1, &why, guestBarAgain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return openedLinks().size() == 2; }, kShownMs), "the guest opened no link after the undo");
+    hostBar = openHostBar();
+    QVERIFY2(hostBar, "pressing the host's link after the undo showed no bar");
+    QVERIFY2(host.Click(BarButton(JourneyClient::WindowRect(hostBar), 1), 1, &why, hostBar), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return openedLinks().size() == 3; }, kShownMs), "the host opened no link after the undo");
+    const QString agenda = QStringLiteral("http://example.com/agenda");
+    QCOMPARE(openedLinks(), (QStringList{agenda, agenda, agenda}));
 
     // File > Test Cloud Access (second from the menu's end) reads the service's test picture.
     QVERIFY2(host.ClickForPopup(kBoardFileMenu, 1, &why), qPrintable(why));

@@ -984,6 +984,8 @@ void TestWbWindowEdit::openLinks()
 void TestWbWindowEdit::linkTexts()
 {
     Fixture f;
+    // As on a screen of 120 dpi: texts render their font sizes scaled.
+    f.window.setUiScale(1.25f);
     QStringList asked;
     QString answerText = QStringLiteral("Agenda");
     QString answerUrl = QStringLiteral("http://example.com/agenda");
@@ -1022,6 +1024,7 @@ void TestWbWindowEdit::linkTexts()
     QCOMPARE(link->urlLink(), answerUrl);
     QCOMPARE(link->toPlainText(), answerText);
     const QTextCharFormat madeLook = formatOf(link);
+    const QImage madeImage = link->textImage().toImage();
 
     // The bar over the link: the presenter may open it for everyone.
     f.host.sent.clear();
@@ -1060,6 +1063,8 @@ void TestWbWindowEdit::linkTexts()
     f.stack()->stack()->undo();
     QCOMPARE(link->toPlainText(), QStringLiteral("Agenda"));
     QCOMPARE(link->urlLink(), QStringLiteral("http://example.com/agenda"));
+    // The link shows as it did when it was made, not at another size.
+    QCOMPARE(link->textImage().toImage(), madeImage);
     slide->showUrlToolbarFor(link);
     bar->editButton()->click();
     QCOMPARE(asked.last(), QStringLiteral("Agenda|http://example.com/agenda"));

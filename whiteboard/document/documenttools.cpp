@@ -233,6 +233,9 @@ void Document::finishTextBox()
             if (width <= kMinUrlTextWidth)
                 width = kDefaultUrlTextWidth;
             text->setTextWidth(width);
+            // Rendered as every later step of the text renders it (an edit, its undo): otherwise
+            // the link changes size the first time it is edited or undone.
+            text->scaleFontSizes(text->toHtml());
             Text* added = text.release();
             new AddShapeCommand(this, added, true);
             added->setTextWidth(width);
