@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -104,6 +105,7 @@ class TestWbWindowDialogs : public QObject
 private slots:
     void init();
     void textEditorOpensOverItem();
+    void textToolClickNearTheEdge();
     void textDefaultsFromTheMenu();
     void rotateCustom_data();
     void rotateCustom();
@@ -159,6 +161,51 @@ void TestWbWindowDialogs::textEditorOpensOverItem()
     f.window.undo();
     f.window.undo();
     QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+}
+
+// A click with the Text tool near the board's right edge: the box takes a line of text, as far as
+// the slide reaches, and the editor's tool row stays over the board. Escape on the slide, or the
+// board put away, ends the edit: no window of it stays on the screen.
+void TestWbWindowDialogs::textToolClickNearTheEdge()
+{
+    Fixture f;
+    // Narrower than the slide: the board shows its left part, to the view's right edge.
+    f.window.resize(600, 650);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    Document* slide = f.slide();
+    QGraphicsView* view = slide->view();
+    const QRect board(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    auto* edit = dynamic_cast<TextEdit*>(slide->textEditor);
+    QVERIFY(edit);
+    const auto clickText = [&](const QPointF& at) {
+        slide->slotCurrentToolChanged(Item::TextItem, Item::PlainTextStyle);
+        f.mouse(QEvent::MouseButtonPress, at);
+        f.mouse(QEvent::MouseButtonRelease, at);
+        QTRY_VERIFY(edit->isVisible() && edit->toolbar()->isVisible());
+    };
+
+    // In the middle of the slide: a box wider than the placeholder's two words.
+    clickText(QPointF(100, 200));
+    QVERIFY2(edit->textAreaWidth() >= 200, qPrintable(QString::number(edit->textAreaWidth())));
+    shootWithToolWindows(&f.window, {edit, edit->toolbar()}, "wbwindowdialogs-texttool-click.png");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(slide, &escape);
+    QVERIFY(!edit->isVisible() && !edit->toolbar()->isVisible());
+
+    // Near the right edge of what the board shows.
+    const QPointF nearEdge = view->mapToScene(QPoint(view->viewport()->width() - 60, 200));
+    QVERIFY(slide->sceneRect().contains(nearEdge));
+    clickText(nearEdge);
+    QVERIFY2(edit->toolbar()->geometry().right() <= board.right(),
+             qPrintable(QStringLiteral("tool row to %1, board to %2").arg(edit->toolbar()->geometry().right()).arg(board.right())));
+    QVERIFY(edit->toolbar()->x() >= board.left());
+    shootWithToolWindows(&f.window, {edit, edit->toolbar()}, "wbwindowdialogs-texttool-edge.png");
+    // The board put away (signing out hides it): the edit ends, its windows with it.
+    f.window.hide();
+    QTRY_VERIFY(!edit->isVisible());
+    QVERIFY(!edit->toolbar()->isVisible());
+    QCOMPARE(slide->editingText, false);
 }
 
 // "Configure Text Defaults..." opens the dialog; the font chosen there is where new text starts, and

@@ -51,6 +51,12 @@ void Document::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (key == Qt::Key_Escape) {
+        // Escape on the slide while a text is open (the editor lost the focus) ends the edit too;
+        // no drag is under way to be dropped, so the next click acts as usual.
+        if (editingText) {
+            textEditClosed(0);
+            return;
+        }
         escapePressed = true;
         if (previewPolygon->scene()) {
             removeItem(previewPolygon);

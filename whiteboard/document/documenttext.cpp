@@ -19,6 +19,7 @@ namespace KX {
 namespace {
 // The editor's own tool row sits above the text it edits.
 constexpr int kEditorToolRowHeight = 28;
+constexpr int kClickedTextWidth = 240;
 } // namespace
 
 void Document::editText(Text* item)
@@ -42,7 +43,10 @@ void Document::editText(Text* item, bool isNew)
         textEditor->setTabStopWidth(item->tabSpacing());
     const QPoint at(qRound(item->pos().x()), qRound(item->pos().y()));
     const bool dragged = textBoxRect.width() != 0 || textBoxRect.height() != 0;
-    const QSizeF size = dragged ? textBoxRect.size() : item->rect().size();
+    QSizeF size = dragged ? textBoxRect.size() : item->rect().size();
+    // A new text made with a click gets a box a line of text fits in, as far as the slide reaches.
+    if (isNew && !dragged)
+        size.setWidth(qMax(size.width(), qMin(qreal(kClickedTextWidth), sceneRect().right() - at.x())));
     m_editorDialog->setGeometry(at.x(), at.y() - kEditorToolRowHeight, int(size.width()),
                                 int(kEditorToolRowHeight + size.height()));
     textEditor->editText(item->toHtml(), isNew, currentTextFont(), Qt::Alignment(textAlignment));

@@ -10,6 +10,7 @@
 
 #include "core/services/settingsstore.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsView>
@@ -175,7 +176,17 @@ void TextEdit::moveOverSlideView()
     QGraphicsView* view = m_slide ? m_slide->view() : nullptr;
     if (!view || !view->viewport())
         return;
+    // The editor and its tool row are windows of their own: when the slide goes from the screen
+    // (another tab, the board or the whole client put away, signing out) they go with it.
+    view->installEventFilter(this);
     move(view->viewport()->mapToGlobal(view->mapFromScene(QPointF(pos()))));
+}
+
+bool TextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && isVisible() && m_slide && watched == m_slide->view())
+        reject();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TextEdit::applyTabSpacing(const QFont& font)
@@ -208,7 +219,18 @@ void TextEdit::reject()
     hide();
 }
 
-void TextEdit::placeToolbar() { m_toolbar->move(x(), y() - m_toolbar->height()); }
+void TextEdit::placeToolbar()
+{
+    // Above the text, kept inside the slide's view: near the view's right edge it would run off
+    // the board.
+    int left = x();
+    QGraphicsView* view = m_slide ? m_slide->view() : nullptr;
+    if (view && view->viewport() && view->isVisible()) {
+        const QRect area(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        left = qMax(area.left(), qMin(left, area.right() + 1 - m_toolbar->width()));
+    }
+    m_toolbar->move(left, y() - m_toolbar->height());
+}
 
 void TextEdit::showEvent(QShowEvent* event)
 {
