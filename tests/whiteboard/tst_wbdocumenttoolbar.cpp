@@ -245,6 +245,10 @@ private slots:
         bar.buildExtensionMenu(&menu);
         QCOMPARE(menu.actions().last()->text(), QStringLiteral("Regular Polygon"));
         QCOMPARE(menu.actions().first()->text(), QStringLiteral("Freehand Polygon"));
+        // The freehand polygon is drawn by clicks, not by a drag: its tip says how.
+        const QString tip = bar.button(Item::FreehandPolygonTool)->toolTip();
+        QVERIFY2(tip.startsWith(QLatin1String("Freehand Polygon\n")) && tip.contains(QLatin1String("Click at each corner")), qPrintable(tip));
+        QCOMPARE(menu.actions().first()->toolTip(), tip);
     }
 
     // A palette too short for its tools, as at the default window size: its overflow button opens

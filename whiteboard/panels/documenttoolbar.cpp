@@ -155,6 +155,11 @@ void DocumentToolBar::createButtons()
     addPolygonKinds(m_polygonButton->menu());
     ToolBarButton* freehand = addButton(QT_TR_NOOP("Freehand Polygon"), Item::FreehandPolygonTool, QStringLiteral("freehand-outline"), true);
     addStyleMenu(freehand, fillStyles(QStringLiteral("freehand")));
+    // It is drawn corner by corner, not by a drag: the button says so. Its name stays the tool's.
+    freehand->setAccessibleName(tr("Freehand Polygon"));
+    freehand->setToolTip(tr("Freehand Polygon") + QLatin1Char('\n')
+                         + tr("Click at each corner. A double click, Return or a click on the first corner closes it; "
+                              "a right click ends it open; Escape drops it."));
     ToolBarButton* line = addButton(QT_TR_NOOP("Line"), Item::LineItem, QStringLiteral("line"), true);
     addStyleMenu(line, {{QT_TR_NOOP("Line"), Item::LineStyle, resource(QStringLiteral("line"))},
                         {QT_TR_NOOP("Dashed Line"), Item::DashedLineStyle, resource(QStringLiteral("dashedline"))},

@@ -165,7 +165,9 @@ void DocumentToolBar::buildExtensionMenu(QMenu* menu)
         // The toolbar hides the buttons that do not fit; those are the ones the menu offers.
         if (!toolButton || toolButton->isVisibleTo(this))
             continue;
-        auto* action = new QAction(toolButton->icon(), toolButton->toolTip(), menu);
+        // The tool's name: the first line of its tip (the rest tells how it is used).
+        auto* action = new QAction(toolButton->icon(), toolButton->toolTip().section(QLatin1Char('\n'), 0, 0), menu);
+        action->setToolTip(toolButton->toolTip());
         action->setProperty(kItemTypeProperty, toolButton->tool);
         connect(action, &QAction::triggered, this, &DocumentToolBar::slotExtensionMenuActionTriggered);
         menu->insertAction(previous, action);
