@@ -32,7 +32,7 @@ const Listed kWithoutEffect[] = {
     {"Whiteboard Edit > Background > Centered", "no background picture to place"},
     {"Whiteboard Edit > Background > Tiled", "no background picture to place"},
     {"Whiteboard View > Zoom to Actual Size", "the slide is at its actual size"},
-    {"Whiteboard tools > Paint > Paint tool 1", "the selection tool, chosen already"},
+    {"Whiteboard tools > Paint > Select", "the selection tool, chosen already"},
     // Switches whose new state shows in the menu that holds them, which the walk has closed.
     {"Tools > Disable VoIP", "switches voice off: the entry then reads Enable VoIP"},
     {"Tools > Audio Tuning Wizard", "greyed while voice is off, after Disable VoIP"},

@@ -73,6 +73,7 @@ DocumentToolBar::DocumentToolBar(QWidget* parent)
     if (m_overflowButton) {
         m_overflowButton->installEventFilter(this);
         m_overflowButton->setToolTip(tr("More Tools"));
+        m_overflowButton->setAccessibleName(tr("More Tools"));
         m_overflowMenu = new QMenu(m_overflowButton);
     }
 }
@@ -94,6 +95,8 @@ QString DocumentToolBar::polygonIconName(int sides, int fill)
 ToolBarButton* DocumentToolBar::addButton(const char* text, int tool, const QString& iconName, bool checkable)
 {
     auto* button = new ToolBarButton(icon(resource(iconName)), tr(text), tool, this);
+    // A screen reader names the tool, whatever more its tip says.
+    button->setAccessibleName(tr(text));
     button->setCheckable(checkable);
     addWidget(button);
     m_buttons << button;
@@ -155,8 +158,7 @@ void DocumentToolBar::createButtons()
     addPolygonKinds(m_polygonButton->menu());
     ToolBarButton* freehand = addButton(QT_TR_NOOP("Freehand Polygon"), Item::FreehandPolygonTool, QStringLiteral("freehand-outline"), true);
     addStyleMenu(freehand, fillStyles(QStringLiteral("freehand")));
-    // It is drawn corner by corner, not by a drag: the button says so. Its name stays the tool's.
-    freehand->setAccessibleName(tr("Freehand Polygon"));
+    // It is drawn corner by corner, not by a drag: the button says so.
     freehand->setToolTip(tr("Freehand Polygon") + QLatin1Char('\n')
                          + tr("Click at each corner. A double click, Return or a click on the first corner closes it; "
                               "a right click ends it open; Escape drops it."));
