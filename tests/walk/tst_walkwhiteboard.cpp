@@ -1,8 +1,8 @@
 // The whiteboard's walk: the host's board, out of a meeting, as its main view shows it. Every entry
 // of the board's menus and every button of its tool bars; closing the workbook comes last. Then
-// the drawing-tool palette at the default window size and at 200 %: every tool within reach; at
-// the default size each tool draws as it is used, the history lists the edits, the font panel
-// shows the text defaults, and no window of a tool is left on the screen once it is put away.
+// the drawing-tool palette at the default window size: every tool within reach, each tool draws as
+// it is used, the history lists the edits, the font panel shows the text defaults, and no window of
+// a tool is left on the screen once it is put away.
 #include "tests/walk/walkfixture.h"
 #include "tests/walk/xwindows.h"
 
