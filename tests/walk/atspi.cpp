@@ -282,7 +282,7 @@ QRect Atspi::Extents(const Node& node) const
     argument.beginStructure();
     argument >> x >> y >> width >> height;
     argument.endStructure();
-    return width > 0 && height > 0 ? QRect(x, y, width, height) : QRect();
+    return width > 0 && height > 0 ? QRect(x * m_scale, y * m_scale, width * m_scale, height * m_scale) : QRect();
 }
 
 bool Atspi::DoAction(const Node& node) const

@@ -43,6 +43,9 @@ public:
     bool Checked(const Node& node) const { return HasState(node, kChecked); }
     // Where the item stands on the screen; null when the node has no place.
     QRect Extents(const Node& node) const;
+    // A client scaled by QT_SCALE_FACTOR tells its places unscaled: Extents() multiplies them by
+    // `scale` to give the screen's pixels.
+    void SetScale(int scale) { m_scale = scale; }
     // Runs the node's first action (a menu entry's "Press") without waiting for it to finish: an
     // entry that opens a modal dialog answers only once the dialog is closed.
     bool DoAction(const Node& node) const;
@@ -72,6 +75,7 @@ private:
     QVariant Property(const Node& node, const QString& interface, const QString& name) const;
 
     friend class AtspiListener;
+    int m_scale = 1;
     std::unique_ptr<QObject> m_listener;
     Node m_focused;
     std::unique_ptr<QDBusConnection> m_session;

@@ -3,32 +3,21 @@
 // the drawing-tool palette at the default window size: every tool within reach, each tool draws as
 // it is used, the history lists the edits, the font panel shows the text defaults, and no window of
 // a tool is left on the screen once it is put away.
+#include "tests/walk/boardpalette.h"
 #include "tests/walk/walkfixture.h"
 #include "tests/walk/xwindows.h"
 
-#include <QDir>
 #include <QtTest>
 
 namespace {
 
 const QString kPrefix = QStringLiteral("Whiteboard ");
 const QString kCloseWorkbook = QStringLiteral("Whiteboard File > Close Workbook");
-const QStringList kTools = {QStringLiteral("Select"),      QStringLiteral("Ellipse"),          QStringLiteral("Rectangle"),
-                            QStringLiteral("Regular Polygon"), QStringLiteral("Freehand Polygon"), QStringLiteral("Line"),
-                            QStringLiteral("Brush"),       QStringLiteral("Highlighter"),      QStringLiteral("Text"),
-                            QStringLiteral("Screen Capture"), QStringLiteral("Image"),         QStringLiteral("Image URL")};
 const QSize kDefaultWindow(1024, 716);
 // Where the slide shows in the default window, inside the workbook tabs.
 const QRect kSlideArea(320, 280, 580, 360);
 
-void Save(const QImage& image, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    image.save(QStringLiteral("%1/walk-whiteboard-%2.png").arg(folder, name));
-}
+void Save(const QImage& image, const QString& name) { SaveShot(image, QStringLiteral("walk-whiteboard-") + name); }
 
 // The pixels of `area` that differ between two pictures of the window.
 int Changed(const QImage& before, const QImage& after, const QRect& area)
@@ -76,13 +65,9 @@ class TestWalkWhiteboard : public WalkFixture
 
 private slots:
     void walk();
-    void paletteAndTools_data();
     void paletteAndTools();
 
 private:
-    // The palette's tools a user reaches: the buttons it shows and, through its "More Tools"
-    // button, the ones that did not fit; each name once.
-    static QStringList ReachableTools(Walker& walker, QString* why);
     // Each tool used as it is drawn with, on the slide of the default window at `origin`.
     static void DrawWithEveryTool(Walker& walker, const JourneyClient& host, const QPoint& origin);
 };
@@ -116,84 +101,30 @@ void TestWalkWhiteboard::walk()
     Finish(QStringLiteral("whiteboard"), {&walker});
 }
 
-void TestWalkWhiteboard::paletteAndTools_data()
-{
-    QTest::addColumn<QByteArray>("scale");
-    QTest::newRow("1024x716") << QByteArray();
-}
-
+// The tool palette at the client's default window size (the same at 200 %: tst_walkboardscale).
 void TestWalkWhiteboard::paletteAndTools()
 {
-    QFETCH(QByteArray, scale);
-    if (!scale.isEmpty())
-        qputenv("QT_SCALE_FACTOR", scale);
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     Walker walker(host, QStringLiteral("host"));
     StartWalked(host, JourneyClient::Role::Host, {}, walker);
-    qunsetenv("QT_SCALE_FACTOR");
     if (QTest::currentTestFailed())
         return;
     walker.Begin(QStringLiteral("palette"));
     const quint64 main = walker.MainWindow();
-    if (scale.isEmpty()) {
-        Xdotool({QStringLiteral("windowmove"), QString::number(main), QStringLiteral("0"), QStringLiteral("0")});
-        QVERIFY(Xdotool({QStringLiteral("windowsize"), QString::number(main), QString::number(kDefaultWindow.width()),
-                         QString::number(kDefaultWindow.height())}));
-        QVERIFY(QTest::qWaitFor([&] { return XWindows::Geometry(main).size() == kDefaultWindow; }, 20000));
-        QTest::qWait(1500);
-    }
+    Xdotool({QStringLiteral("windowmove"), QString::number(main), QStringLiteral("0"), QStringLiteral("0")});
+    QVERIFY(Xdotool({QStringLiteral("windowsize"), QString::number(main), QString::number(kDefaultWindow.width()),
+                     QString::number(kDefaultWindow.height())}));
+    QVERIFY(QTest::qWaitFor([&] { return XWindows::Geometry(main).size() == kDefaultWindow; }, 20000));
+    QTest::qWait(1500);
     const QRect window = XWindows::Geometry(main);
-    Save(Walker::ScreenShot().copy(window), QString::fromLatin1(QTest::currentDataTag()).remove(' ') + "-palette");
+    Save(Walker::ScreenShot().copy(window), QStringLiteral("1024x716-palette"));
     QString why;
-    const QStringList reached = ReachableTools(walker, &why);
+    const QStringList reached = ReachablePaletteTools(walker, QStringLiteral("walk-whiteboard-palette"), &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QStringList missing;
-    for (const QString& tool : kTools)
-        if (!reached.contains(tool))
-            missing << tool;
+    const QStringList missing = MissingPaletteTools(reached);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("out of reach: ") + missing.join(", ")
                                             + QStringLiteral("; reached: ") + reached.join(", ")));
-    if (scale.isEmpty())
-        DrawWithEveryTool(walker, host, window.topLeft());
-}
-
-QStringList TestWalkWhiteboard::ReachableTools(Walker& walker, QString* why)
-{
-    Atspi& tree = walker.Tree();
-    QStringList reached;
-    Walker::Entry more;
-    for (const Atspi::Node& toolbar : tree.FindAll(tree.Root(), QStringLiteral("tool bar"), 8)) {
-        if (tree.Name(toolbar) != QLatin1String("Paint"))
-            continue;
-        // The overflow button is a menu button, which the walk's buttons leave out.
-        for (const Atspi::Node& child : tree.Children(toolbar))
-            if (tree.Name(child) == QLatin1String("More Tools") && !tree.Extents(child).isNull())
-                more = {QStringLiteral("More Tools"), child, tree.Enabled(child)};
-        for (const Walker::Entry& button : walker.Buttons(toolbar, QStringLiteral("Paint tool"))) {
-            const QRect place = tree.Extents(button.node);
-            // On the screen, inside the window: a button below the window's edge is not reached.
-            if (!XWindows::Geometry(walker.MainWindow()).contains(place.center()))
-                continue;
-            reached << button.path;
-        }
-    }
-    if (more.path.isEmpty())
-        return reached;
-    if (!Click(tree.Extents(more.node).center())) {
-        *why = QStringLiteral("could not click More Tools");
-        return reached;
-    }
-    QTest::qWait(800);
-    Save(Walker::ScreenShot(), QString::fromLatin1(QTest::currentDataTag()).remove(' ') + "-more-tools");
-    const QList<Walker::Entry> entries = walker.PopupEntries(QString(), 1);
-    if (entries.isEmpty())
-        *why = QStringLiteral("More Tools opened no menu");
-    for (const Walker::Entry& entry : entries)
-        if (!reached.contains(entry.path))
-            reached << entry.path;
-    XdotoolKeys({QStringLiteral("Escape")});
-    QTest::qWait(300);
-    return reached;
+    DrawWithEveryTool(walker, host, window.topLeft());
 }
 
 void TestWalkWhiteboard::DrawWithEveryTool(Walker& walker, const JourneyClient& host, const QPoint& origin)

@@ -408,9 +408,10 @@ const StatusArea* WalkFixture::Tray()
     return g_statusArea;
 }
 
-int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea)
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea,
+            const char* screen)
 {
-    OpenboxDisplay display("1280x1024x24", statusArea);
+    OpenboxDisplay display(screen, statusArea);
     if (!display.IsRunning())
         return 1;
     g_statusArea = display.Status();

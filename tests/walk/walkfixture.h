@@ -71,11 +71,18 @@ protected:
 
 // Each walk program runs on an X server of its own with openbox, and has its clients open their
 // widgets to the accessibility bus. With `statusArea`, the screen has a status area for tray icons.
-int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea = false);
+// `screen` is the X server's screen, "<width>x<height>x<depth>".
+int RunWalk(int argc, char** argv, const std::function<std::unique_ptr<QObject>()>& make, bool statusArea = false,
+            const char* screen = "1280x1024x24");
 #define WALK_MAIN(TestClass) \
     int main(int argc, char** argv) \
     { \
         return RunWalk(argc, argv, [] { return std::unique_ptr<QObject>(new TestClass); }); \
+    }
+#define WALK_MAIN_ON_SCREEN(TestClass, screen) \
+    int main(int argc, char** argv) \
+    { \
+        return RunWalk(argc, argv, [] { return std::unique_ptr<QObject>(new TestClass); }, false, screen); \
     }
 #define WALK_MAIN_WITH_STATUS_AREA(TestClass) \
     int main(int argc, char** argv) \
