@@ -109,6 +109,7 @@ private slots:
     void textDefaultsFromTheMenu();
     void rotateCustom_data();
     void rotateCustom();
+    void rotateCustomSeveral();
     void rotateWithoutSelection();
     void pointerDialogLayouts();
     void pointerDialogGoesWithTheCall();
@@ -303,6 +304,35 @@ void TestWbWindowDialogs::rotateCustom()
     f.window.undo();
     QCOMPARE(item->rotation(), start);
     QCOMPARE(item->pos(), startPos);
+}
+
+// With two shapes selected "Rotate Custom…" opens on the first one's angle and turns both by as
+// much: one command each, undone one by one.
+void TestWbWindowDialogs::rotateCustomSeveral()
+{
+    Fixture f;
+    Ellipse* a = f.ellipse(10);
+    Ellipse* b = f.ellipse(40);
+    b->setPos(QPointF(250, 100));
+    a->graphicsItem()->setSelected(true);
+    f.window.updateShapeActions();
+    QVERIFY(f.window.form()->actionRotateCustom->isEnabled());
+    const int commands = f.slide()->getUndoStack()->count();
+    int opened = -1;
+    SharedWhiteBoard::rotateDialogRunner() = [&](RotateDialog* dialog) {
+        opened = dialog->spinBox()->value();
+        dialog->spinBox()->setValue(opened + 45);
+        dialog->accept();
+    };
+    f.window.form()->actionRotateCustom->trigger();
+    QVERIFY(opened == 10 || opened == 40);
+    QCOMPARE(a->rotation(), 55.0);
+    QCOMPARE(b->rotation(), 85.0);
+    QCOMPARE(f.slide()->getUndoStack()->count(), commands + 2);
+    f.window.undo();
+    f.window.undo();
+    QCOMPARE(a->rotation(), 10.0);
+    QCOMPARE(b->rotation(), 40.0);
 }
 
 void TestWbWindowDialogs::rotateWithoutSelection()

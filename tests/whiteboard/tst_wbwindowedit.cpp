@@ -145,6 +145,8 @@ private slots:
     void copyAndCut();
     void zOrder_data();
     void zOrder();
+    void zOrderOfSeveral_data();
+    void zOrderOfSeveral();
     void opacityDrag();
     void undoTakesBackPolygonClicks();
     void zoomTyped_data();
@@ -275,24 +277,22 @@ void TestWbWindowEdit::panelsFollowSelection_data()
 {
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<QString>("shown"); // width, sides, style, font, restore image
-    QTest::addColumn<bool>("single");   // z-order and custom rotation enabled
     QTest::addColumn<bool>("closedShown");
-    QTest::newRow("none") << "" << "-----" << false << false;
-    QTest::newRow("ellipse") << "e" << "+-+--" << true << true;
-    QTest::newRow("polygon") << "p" << "+++--" << true << true;
-    QTest::newRow("line") << "l" << "+----" << true << true;
-    QTest::newRow("text") << "t" << "---+-" << true << true;
-    QTest::newRow("image") << "i" << "----+" << true << true;
-    QTest::newRow("polygon and ellipse") << "pe" << "+-+--" << false << false;
-    QTest::newRow("polygon, ellipse and text") << "pet" << "-----" << false << false;
-    QTest::newRow("two polygons") << "pp" << "+++--" << false << false;
+    QTest::newRow("none") << "" << "-----" << false;
+    QTest::newRow("ellipse") << "e" << "+-+--" << true;
+    QTest::newRow("polygon") << "p" << "+++--" << true;
+    QTest::newRow("line") << "l" << "+----" << true;
+    QTest::newRow("text") << "t" << "---+-" << true;
+    QTest::newRow("image") << "i" << "----+" << true;
+    QTest::newRow("polygon and ellipse") << "pe" << "+-+--" << false;
+    QTest::newRow("polygon, ellipse and text") << "pet" << "-----" << false;
+    QTest::newRow("two polygons") << "pp" << "+++--" << false;
 }
 
 void TestWbWindowEdit::panelsFollowSelection()
 {
     QFETCH(QString, kinds);
     QFETCH(QString, shown);
-    QFETCH(bool, single);
     QFETCH(bool, closedShown);
     Fixture f;
     // Start from a tool that shows nothing, so every frame shown comes from the selection.
@@ -314,8 +314,9 @@ void TestWbWindowEdit::panelsFollowSelection()
     QCOMPARE(f.visibility(), shown);
     QCOMPARE(f.ui()->actionRemoveShape->isEnabled(), !items.isEmpty());
     QCOMPARE(f.ui()->actionCopy->isEnabled(), !items.isEmpty());
-    QCOMPARE(f.ui()->actionZOrderBringToFront->isEnabled(), single);
-    QCOMPARE(f.ui()->actionRotateCustom->isEnabled(), single);
+    // The z-order moves and the custom rotation take one item or several.
+    QCOMPARE(f.ui()->actionZOrderBringToFront->isEnabled(), !items.isEmpty());
+    QCOMPARE(f.ui()->actionRotateCustom->isEnabled(), !items.isEmpty());
     QCOMPARE(f.ui()->actionSetPolygonClosed->isVisible(), closedShown);
     // Updating the controls from the selection pushes nothing.
     QCOMPARE(f.stack()->count(), items.size());
@@ -688,6 +689,47 @@ void TestWbWindowEdit::zOrder()
     QCOMPARE(target->zValue(), base + step * drift);
     QCOMPARE(f.stack()->count() - before, step == 0.0 ? 0 : 1);
     QCOMPARE(SharedWhiteBoard::zOrderDrift(), drift + step * SharedWhiteBoard::kZOrderDriftStep);
+}
+
+// Two of three overlapping shapes moved at once: both pass the third and keep their own order,
+// one undo step each.
+void TestWbWindowEdit::zOrderOfSeveral_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("moved"); // of the shapes at z 1, 2 and 3
+    QTest::addColumn<QList<int>>("order"); // bottom to top afterwards
+    QTest::newRow("to front") << "actionZOrderBringToFront" << QList<int>{0, 1} << QList<int>{2, 0, 1};
+    QTest::newRow("to back") << "actionZOrderSendToBack" << QList<int>{1, 2} << QList<int>{1, 2, 0};
+    QTest::newRow("forward") << "actionZOrderBringForward" << QList<int>{0, 1} << QList<int>{2, 0, 1};
+    QTest::newRow("backward") << "actionZOrderSendBackward" << QList<int>{1, 2} << QList<int>{1, 2, 0};
+}
+
+void TestWbWindowEdit::zOrderOfSeveral()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<int>, moved);
+    QFETCH(QList<int>, order);
+    Fixture f;
+    QList<Item*> shapes;
+    for (int i = 0; i < 3; ++i) {
+        shapes << f.ellipse(QRectF(100 + 10 * i, 100, 80, 80));
+        shapes.last()->setZValue(i + 1);
+    }
+    f.slide()->clearSelection();
+    for (int i : moved)
+        shapes.at(i)->graphicsItem()->setSelected(true);
+    f.window.updateShapeActions();
+    QAction* trigger = f.window.findChild<QAction*>(action);
+    QVERIFY(trigger && trigger->isEnabled());
+    const int before = f.stack()->count();
+    trigger->trigger();
+    QCOMPARE(f.stack()->count() - before, 2);
+    QList<Item*> byZ = shapes;
+    std::sort(byZ.begin(), byZ.end(), [](Item* a, Item* b) { return a->zValue() < b->zValue(); });
+    QList<int> seen;
+    for (Item* item : byZ)
+        seen << shapes.indexOf(item);
+    QCOMPARE(seen, order);
 }
 
 // The slider changes the items while it moves; the release makes one command per item, from the

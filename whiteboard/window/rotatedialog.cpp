@@ -33,9 +33,16 @@ QPointF rectCentreInScene(Item* item)
 RotateDialog::RotateDialog(QWidget*, GraphicsScene* scene, double angle, double x, double y)
     : QDialog(nullptr)
     , m_scene(scene)
-    , m_startAngle(angle)
-    , m_startPos(x, y)
 {
+    if (m_scene) {
+        for (QGraphicsItem* graphics : m_scene->selectedItems())
+            if (Item* item = m_scene->toItem(graphics))
+                m_starts.insert(item, {item->rotation(), item->pos()});
+        const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+        m_first = selected.isEmpty() ? nullptr : m_scene->toItem(selected.first());
+        if (m_first)
+            m_starts.insert(m_first, {angle, QPointF(x, y)});
+    }
     buildForm();
     connect(m_slider, &QSlider::valueChanged, this, &RotateDialog::sliderValueChanged);
     connect(m_spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &RotateDialog::spinBoxValueChanged);
@@ -46,6 +53,7 @@ RotateDialog::RotateDialog(QWidget*, GraphicsScene* scene, double angle, double 
         start = int(angle + kFullTurn);
     // Clamped, not wrapped: the spin box wraps only its arrows.
     start = qBound(0, start, kMaxDegrees);
+    m_base = start;
     if (start != 0)
         m_spinBox->setValue(start);
     m_spinBox->setFocus(Qt::OtherFocusReason);
@@ -104,15 +112,18 @@ void RotateDialog::buildForm()
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &RotateDialog::reject);
 }
 
-Item* RotateDialog::selectedItem() const
+QList<Item*> RotateDialog::openedOn() const
 {
+    QList<Item*> items;
     if (!m_scene)
-        return nullptr;
-    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
-    return selected.isEmpty() ? nullptr : m_scene->toItem(selected.first());
+        return items;
+    for (QGraphicsItem* graphics : m_scene->selectedItems())
+        if (Item* item = m_scene->toItem(graphics); item && m_starts.contains(item))
+            items.insert(item == m_first ? 0 : items.size(), item);
+    return items;
 }
 
-void RotateDialog::rotateLive(Item* item, int angle)
+void RotateDialog::rotateLive(Item* item, double angle)
 {
     // Keeps the centre of the item's rect on its scene point; twice, as the first correction is
     // made under the new rotation and can leave a rounding step.
@@ -121,14 +132,21 @@ void RotateDialog::rotateLive(Item* item, int angle)
         item->setRotation(angle);
         item->setPos(item->pos() + before - rectCentreInScene(item));
     }
-    item->setRotation(m_spinBox->value());
-    m_scene->setItemHandles();
+    item->setRotation(angle);
+}
+
+void RotateDialog::rotateAll(int value)
+{
+    const QList<Item*> items = openedOn();
+    for (Item* item : items)
+        rotateLive(item, item == m_first ? double(value) : m_starts.value(item).angle + (value - m_base));
+    if (!items.isEmpty())
+        m_scene->setItemHandles();
 }
 
 void RotateDialog::spinBoxValueChanged(int value)
 {
-    if (Item* item = selectedItem())
-        rotateLive(item, value);
+    rotateAll(value);
     m_slider->setValue(value);
 }
 
@@ -141,8 +159,7 @@ void RotateDialog::sliderValueChanged(int value)
             return;
         }
     }
-    if (Item* item = selectedItem())
-        rotateLive(item, value);
+    rotateAll(value);
     m_spinBox->setValue(value);
 }
 
@@ -161,22 +178,27 @@ void RotateDialog::keyReleaseEvent(QKeyEvent* event)
 
 void RotateDialog::accept()
 {
-    if (Item* item = selectedItem()) {
-        const QPointF now = item->pos();
-        new SetShapeRotateAngleCommand(m_scene, item, m_startAngle, m_spinBox->value(), m_startPos, now, true);
-        m_scene->setItemHandles();
+    const QList<Item*> items = openedOn();
+    for (Item* item : items) {
+        const Start start = m_starts.value(item);
+        new SetShapeRotateAngleCommand(m_scene, item, start.angle, item->rotation(), start.pos, item->pos(), true);
     }
+    if (!items.isEmpty())
+        m_scene->setItemHandles();
     QDialog::accept();
 }
 
 void RotateDialog::reject()
 {
-    // The live rotation moved the item as well as turning it: both go back.
-    if (Item* item = selectedItem()) {
-        item->setRotation(m_startAngle);
-        item->setPos(m_startPos);
-        m_scene->setItemHandles();
+    // The live rotation moved the items as well as turning them: both go back.
+    const QList<Item*> items = openedOn();
+    for (Item* item : items) {
+        const Start start = m_starts.value(item);
+        item->setRotation(start.angle);
+        item->setPos(start.pos);
     }
+    if (!items.isEmpty())
+        m_scene->setItemHandles();
     QDialog::reject();
 }
 

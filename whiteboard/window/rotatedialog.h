@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 
@@ -15,9 +17,10 @@ namespace KX {
 class GraphicsScene;
 class Item;
 
-// "Custom Rotation": a slider and a spin box in whole degrees that turn the selected item of a slide
-// live. OK records one rotation command; Cancel puts the item back where and as it was. Shift
-// while dragging snaps the slider to 15° steps.
+// "Custom Rotation": a slider and a spin box in whole degrees that turn the selected items of a slide
+// live, the first to the angle shown and the others by as much as it turns. OK records one rotation
+// command per item; Cancel puts them back where and as they were. Shift while dragging snaps the
+// slider to 15° steps.
 class RotateDialog : public QDialog
 {
     Q_OBJECT
@@ -51,12 +54,20 @@ private slots:
 
 private:
     void buildForm();
-    Item* selectedItem() const;
-    void rotateLive(Item* item, int angle);
+    // The selected items the dialog opened on, the first one first; an item gone since is left out.
+    QList<Item*> openedOn() const;
+    void rotateAll(int value);
+    void rotateLive(Item* item, double angle);
 
+    struct Start {
+        double angle;
+        QPointF pos;
+    };
     QPointer<GraphicsScene> m_scene;
-    double m_startAngle;
-    QPointF m_startPos;
+    Item* m_first = nullptr;
+    QHash<Item*, Start> m_starts;
+    // The value the controls opened with: the others turn by the distance from it.
+    int m_base = 0;
     bool m_shiftHeld = false;
     QGroupBox* m_group = nullptr;
     QSlider* m_slider = nullptr;

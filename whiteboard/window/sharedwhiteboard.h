@@ -670,6 +670,10 @@ private:
     void buildPanels();
     void placeWindow();
     void prepareStartButton();
+    // One item's move by the z-order action named `action`.
+    void moveInZOrder(GraphicsScene* scene, Item* item, const QString& action);
+    // The Sharing menu's start entry takes the start button's name, icon and state.
+    void showStartOnMenu();
     QToolBar* takeFormToolBar(QToolBar* Ui_WhiteBoardWindow::*member);
     QToolBar* detach(QToolBar* bar);
     // Whether messages for slides go into their buffers: the presenter has paused sharing.

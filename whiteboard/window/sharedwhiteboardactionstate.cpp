@@ -41,18 +41,17 @@ void SharedWhiteBoard::updateShapeActions()
     Ui_WhiteBoardWindow* ui = m_ui.get();
     const QList<Item*> selected = selectedShapes();
     const int n = slide->selectedItems().size();
+    // The z-order moves and the custom rotation take every selected item, as the other moves do.
     QAction* const perItem[] = {ui->actionRemoveShape,    ui->actionDeselectAll,     ui->actionFlipShape45,
                                 ui->actionFlipShape315,   ui->actionRotate90,        ui->actionRotate180,
                                 ui->actionRotate270,      ui->actionMirrorShapeHorizontally,
-                                ui->actionMirrorShapeVertically, ui->actionCopy, ui->actionCut};
-    QAction* const single[] = {ui->actionZOrderBringToFront, ui->actionZOrderSendToBack, ui->actionZOrderBringForward,
-                               ui->actionZOrderSendBackward, ui->actionRotateCustom};
+                                ui->actionMirrorShapeVertically, ui->actionCopy, ui->actionCut,
+                                ui->actionZOrderBringToFront, ui->actionZOrderSendToBack, ui->actionZOrderBringForward,
+                                ui->actionZOrderSendBackward, ui->actionRotateCustom};
     if (n == 0) {
         ui->actionRestoreImageToOriginalSize->setVisible(false);
         ui->actionSetPolygonClosed->setVisible(false);
         for (QAction* a : perItem)
-            a->setEnabled(false);
-        for (QAction* a : single)
             a->setEnabled(false);
         slide->hideItemHandles();
     } else {
@@ -60,14 +59,10 @@ void SharedWhiteBoard::updateShapeActions()
             a->setEnabled(true);
         m_updatingColors = m_styleSync = true;
         if (n == 1) {
-            for (QAction* a : single)
-                a->setEnabled(true);
             if (!selected.isEmpty())
                 updateSingleSelection(selected.first());
         } else {
             // Selection changes arrive one item at a time: what one item enabled goes off again.
-            for (QAction* a : single)
-                a->setEnabled(false);
             ui->actionSetPolygonClosed->setEnabled(false);
             ui->actionSetPolygonClosed->setVisible(false);
             updateMultipleSelection(selected);

@@ -19,6 +19,7 @@
 #include <QGraphicsItem>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace KX {
@@ -112,18 +113,29 @@ void SharedWhiteBoard::setShapeZOrderLevel()
     GraphicsScene* scene = currentScene();
     if (!scene)
         return;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    Item* item = selected.size() == 1 ? scene->toItem(selected.first()) : nullptr;
-    if (!item)
-        return;
+    QList<Item*> items;
+    for (QGraphicsItem* selected : scene->selectedItems())
+        if (Item* item = scene->toItem(selected))
+            items << item;
     const QString name = sender() ? sender()->objectName() : QString();
+    // Several items move past the others and keep their order among themselves: each passes only
+    // items that are not moved, the lowest first, and the drift grows with every move.
+    std::stable_sort(items.begin(), items.end(), [](Item* a, Item* b) { return a->zValue() < b->zValue(); });
+    for (Item* item : items)
+        moveInZOrder(scene, item, name);
+}
+
+void SharedWhiteBoard::moveInZOrder(GraphicsScene* scene, Item* item, const QString& name)
+{
     const bool toBack = name == QLatin1String("actionZOrderSendToBack");
     const bool backward = name == QLatin1String("actionZOrderSendBackward");
     const bool toFront = name == QLatin1String("actionZOrderBringToFront");
     const bool forward = name == QLatin1String("actionZOrderBringForward");
     const double z0 = item->zValue();
     double z = z0;
-    const QList<QGraphicsItem*> colliding = item->graphicsItem()->collidingItems(Qt::IntersectsItemBoundingRect);
+    QList<QGraphicsItem*> colliding = item->graphicsItem()->collidingItems(Qt::IntersectsItemBoundingRect);
+    colliding.erase(std::remove_if(colliding.begin(), colliding.end(), [](QGraphicsItem* other) { return other->isSelected(); }),
+                    colliding.end());
     if (toBack || backward) {
         for (QGraphicsItem* other : colliding) {
             const double zi = other->zValue();
