@@ -22,7 +22,8 @@ const QString kCloseWorkbook = QStringLiteral("Whiteboard File > Close Workbook"
 //   Board, disabled then (the call state's "Connected and nobody presents");
 // - Pointer, enabled "when moderator is true and the window presents, and otherwise exactly when
 //   the pointer-on flag is set": the guest's pointer starts off.
-const QStringList kGreyedIn = {QStringLiteral("Whiteboard Sharing > Stop Sharing Board"),
+const QStringList kGreyedIn = {QStringLiteral("Whiteboard Sharing > Start Sharing Whiteboard"),
+                               QStringLiteral("Whiteboard Sharing > Stop Sharing Board"),
                                QStringLiteral("Whiteboard Sharing > Pointer"),
                                QStringLiteral("Whiteboard tools > Session > Start Sharing Whiteboard"),
                                QStringLiteral("Whiteboard tools > Session > Stop Sharing Board"),
@@ -40,6 +41,7 @@ const QStringList kGreyedWatching = {QStringLiteral("Whiteboard File > New Slide
                                      QStringLiteral("Whiteboard Objects > Canvas Size..."),
                                      QStringLiteral("Whiteboard Settings > Show History"),
                                      QStringLiteral("Whiteboard View > Snap to Grid"),
+                                     QStringLiteral("Whiteboard Sharing > Start Sharing Whiteboard"),
                                      QStringLiteral("Whiteboard Sharing > Pointer"),
                                      QStringLiteral("Whiteboard tools > Session > Start Sharing Whiteboard")};
 

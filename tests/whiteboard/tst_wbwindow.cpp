@@ -442,7 +442,7 @@ void TestWbWindow::setUp()
 
     // What the window does not show.
     for (QAction* a : {ui->actionShow_Bookmarks, ui->actionSwapColors, ui->actionDefaultColors, ui->actionReload_Slide,
-                       ui->actionResume_Session, ui->actionResize, ui->actionDelete_Empty_Slides,
+                       ui->actionResize, ui->actionDelete_Empty_Slides,
                        ui->actionDuplicate_Shared_Slide_for_Guests, ui->actionAdd_Movie_Shape})
         QVERIFY2(!a->isVisible(), qPrintable(a->objectName()));
     QVERIFY(ui->frameRight->isHidden() && ui->undoStackGroupBox->isHidden());
@@ -535,6 +535,9 @@ void TestWbWindow::loadSettings()
     QCOMPARE(store().value(QStringLiteral("wb_DefaultCanvasSize")), storedCanvas);
     QCOMPARE(w.window.highlighterPen().width(), highlighter);
     QCOMPARE(w.window.currentFont(), QFont(QStringLiteral("Courier New"), 10));
+    // The font panel shows the font new text gets.
+    QCOMPARE(w.window.fontFamilyBox()->currentText(), QStringLiteral("Courier New"));
+    QCOMPARE(w.window.fontSizeBox()->currentText(), QStringLiteral("10"));
 }
 
 void TestWbWindow::textDefaultsRoundTrip()
@@ -582,6 +585,14 @@ void TestWbWindow::backgroundsWatched()
     QTRY_COMPARE(listed(), (QStringList{"first.png", "second.jpg"}));
     QFile::remove(folder + QStringLiteral("/first.png"));
     QTRY_COMPARE(listed(), QStringList{"second.jpg"});
+    // An empty folder greys "From Library" instead of opening an empty menu.
+    QAction* library = w.window.form()->menuFrom_Library_2->menuAction();
+    QVERIFY(library->isEnabled());
+    QFile::remove(folder + QStringLiteral("/second.jpg"));
+    QTRY_VERIFY(listed().isEmpty());
+    QVERIFY(!library->isEnabled());
+    QVERIFY(picture.save(folder + QStringLiteral("/third.png")));
+    QTRY_VERIFY(library->isEnabled());
 }
 
 void TestWbWindow::toolBarsTakenOnce()

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
@@ -119,6 +120,13 @@ void TestWbWindowPresent::callStateFaces()
     QCOMPARE(w.window.startSharingButton()->text(), text);
     QCOMPARE(w.window.startSharingButton()->isEnabled(), enabled);
     QCOMPARE(w.window.form()->actionStop_Presenting->isEnabled(), stopEnabled);
+    // The Sharing menu offers the button's step under the button's name, while it may be pressed.
+    QMenu* sharing = w.window.form()->menuPresenting;
+    emit sharing->aboutToShow();
+    QAction* start = sharing->actions().first();
+    QVERIFY(start->isVisible());
+    QCOMPARE(start->text(), text);
+    QCOMPARE(start->isEnabled(), enabled);
     // Only a requesting viewer asks for the pointer state, and only a new presenter announces.
     QStringList sent = w.host.messages();
     if (state[0] && state[2] && !state[3])
@@ -136,7 +144,9 @@ void TestWbWindowPresent::pauseGoesWithTheRole()
     HostedWindow w;
     QSignalSpy paused(&w.window, &SharedWhiteBoard::SignalPresentationPausedChanged);
     w.host.callState(true, true, true, true);
-    w.window.pausePresentation();
+    // Paused from the Sharing menu, as the button pauses.
+    emit w.window.form()->menuPresenting->aboutToShow();
+    w.window.form()->menuPresenting->actions().first()->trigger();
     QVERIFY(w.window.isPresentationPaused());
     QCOMPARE(w.window.startSharingButton()->text(), QStringLiteral("Re&sume Sharing Whiteboard"));
     w.host.sent.clear();

@@ -9,9 +9,11 @@
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/panels/workbookbar.h"
+#include "whiteboard/window/pointerdialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -65,6 +67,19 @@ void TestWbWindowQml::toolBarsInTheView()
     QVERIFY(window->currentDocument());
     QCOMPARE(window->zoomComboBox()->parentWidget(), window->form()->viewToolBar);
     Screenshot(view.get(), QStringLiteral("wbwindow-qml.png"));
+
+    // The Pointers window opens by the board in the view, not where the window that never shows
+    // stands.
+    view->move(400, 300);
+    QTRY_COMPARE(view->pos(), QPoint(400, 300));
+    const QPoint board = window->currentDocument()->view()->mapToGlobal(QPoint(0, 0));
+    window->form()->actionPointersDialog->trigger();
+    PointerDialog* pointers = window->pointerDialog();
+    QTRY_VERIFY(pointers->isVisible());
+    const QPoint expected = board + QPoint(PointerDialog::kWindowOffsetX, 0);
+    QVERIFY2((pointers->pos() - expected).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("at %1,%2, the board at %3,%4").arg(pointers->x()).arg(pointers->y()).arg(board.x()).arg(board.y())));
+    pointers->hide();
 
     // The window goes first, taking what it handed over; the view keeps empty proxies.
     window.reset();

@@ -202,8 +202,10 @@ void PointerDialog::readSettings()
     }
     if (settings.contains(QLatin1String(kVisibleToOthersKey)))
         m_cbVisibleToOthers->setChecked(settings.value(QLatin1String(kVisibleToOthersKey)).toBool());
-    if (settings.contains(QLatin1String(kPositionKey)))
+    if (settings.contains(QLatin1String(kPositionKey))) {
         moveClientAreaTo(settings.value(QLatin1String(kPositionKey)).toPoint());
+        hasBeenPlaced = true;
+    }
     settingsRead = true;
 }
 
@@ -299,6 +301,7 @@ void PointerDialog::moveEvent(QMoveEvent* event)
 
 void PointerDialog::showEvent(QShowEvent* event)
 {
+    hasBeenPlaced = true;
     keepBelowMenuBar();
     event->accept();
 }

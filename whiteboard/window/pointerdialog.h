@@ -36,6 +36,8 @@ public:
     void setPointerNamesShown(bool shown);
     void resetPosition();
     void readSettings();
+    // Shown once, or put where the stored defaults say: the user's place is kept from then on.
+    bool hasPlace() const { return hasBeenPlaced; }
 
     bool isLocked() const { return locked; }
     bool isPresenterLayout() const { return presenterLayout; }
@@ -83,6 +85,7 @@ private:
     int pointerMode = 1;
     bool namesShown = false;
     bool settingsRead = false;
+    bool hasBeenPlaced = false;
     bool visibleToOthers = false;
 
     QFrame* m_frameMyPointer = nullptr;

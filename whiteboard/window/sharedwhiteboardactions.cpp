@@ -349,6 +349,7 @@ void SharedWhiteBoard::setModerator(bool moderator, bool force)
         m_startButton->setIcon(Ui_WhiteBoardWindow::icon(moderator ? "play.png" : "play_disabled.png"));
     if (!m_uiBuilt)
         return;
+    showStartOnMenu();
     if (currentDocument())
         m_ui->actionStop_Presenting->setEnabled(moderator && m_hasPresenter ? true : m_presenter);
     m_ui->actionPointerButton->setEnabled((moderator && m_presenter) || m_pointerActive);

@@ -87,6 +87,8 @@ void SharedWhiteBoard::slotRefreshBackgroundImagesList(const QString& folder)
         action->setData(file.absoluteFilePath());
         connect(action, &QAction::triggered, this, &SharedWhiteBoard::slotBackgroundMenuItemTriggered);
     }
+    // With no picture in the folder the entry is greyed rather than opening an empty menu.
+    library->menuAction()->setEnabled(!library->isEmpty());
 }
 
 void SharedWhiteBoard::slotBackgroundMenuItemTriggered()

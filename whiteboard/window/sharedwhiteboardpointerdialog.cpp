@@ -5,6 +5,8 @@
 #include "whiteboard/stream/wbnetworkimpl.h"
 #include "whiteboard/window/pointerdialog.h"
 
+#include <QGraphicsView>
+
 namespace KX {
 
 PointerDialog* SharedWhiteBoard::pointerDialog()
@@ -21,11 +23,23 @@ void SharedWhiteBoard::slotPointerDialogTriggered()
 {
     PointerDialog* dialog = pointerDialog();
     dialog->setPresenterControlsVisible(m_presenter);
+    // Made before the board was on the screen: the first showing goes by the board.
+    if (!dialog->hasPlace())
+        dialog->resetPosition();
     dialog->show();
     dialog->raise();
 }
 
-QPoint SharedWhiteBoard::windowPosition() const { return pos(); }
+QPoint SharedWhiteBoard::windowPosition() const
+{
+    // The client shows the board in its own view and never this window, which then stands at the
+    // screen's corner: the board's place is the slide's view.
+    if (!isVisible())
+        if (Document* slide = currentDocument())
+            if (QGraphicsView* view = slide->view(); view && view->isVisible())
+                return view->mapToGlobal(QPoint(0, 0));
+    return pos();
+}
 
 void SharedWhiteBoard::repaintCurrentSlide()
 {

@@ -35,6 +35,7 @@ void SharedWhiteBoard::setStartFace(const char* icon, const QString& tooltip, co
     m_startButton->setToolTip(tooltip);
     m_startButton->setText(text);
     m_startButton->setEnabled(enabled);
+    showStartOnMenu();
 }
 
 void SharedWhiteBoard::onCallStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter)
@@ -97,6 +98,7 @@ void SharedWhiteBoard::onCallStateChanged(bool connected, bool moderator, bool h
     // The builder enables the button for any moderator; without a connection there is nothing to start.
     if (!connected)
         m_startButton->setEnabled(false);
+    showStartOnMenu();
     // The role handed from one participant to another while the board stays presented is a
     // change too: whoever follows the presenter has another name to show.
     const bool handedOn = hasPresenter && hadPresenter

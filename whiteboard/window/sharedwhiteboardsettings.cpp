@@ -63,8 +63,10 @@ void SharedWhiteBoard::loadSettings()
         if (!font.fromString(settings.value(kTextFontKey).toString()))
             font = QFont(QStringLiteral("Courier New"), 10);
         m_textFont = font;
-        showTextFont(font);
     }
+    // With nothing stored too: the panel was built on another size than new text gets, and said
+    // "8" while the text editor said "10".
+    showTextFont(m_textFont);
 
     m_highlighterPen.setWidth(settings.value(kHighlighterWidthKey, kDefaultHighlighterWidth).toInt());
 }

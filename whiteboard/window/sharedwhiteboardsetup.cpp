@@ -134,7 +134,6 @@ void SharedWhiteBoard::initialize()
     connect(m_ui->actionPromoteToPresenter, &QAction::triggered, this, &SharedWhiteBoard::promoteToPresenter);
     updateActions();
     m_loading = false;
-    m_ui->actionResume_Session->setVisible(false);
     prepareStartButton();
     if (!m_sharingMenu) {
         m_sharingMenu = new SharingMenu(nullptr);
@@ -197,6 +196,20 @@ void SharedWhiteBoard::prepareStartButton()
     m_startButton->setFixedSize(kStartButtonSize);
     m_ui->sessionToolBar->insertWidget(m_ui->actionStop_Presenting, m_startButton);
     m_startButton->setPopupMode(QToolButton::DelayedPopup);
+    // The Sharing menu starts, pauses, resumes or takes the sharing as the button does, under the
+    // button's name and only while the button may be pressed; on the bar the button stands for it.
+    m_ui->sessionToolBar->removeAction(m_ui->actionResume_Session);
+    connect(m_ui->actionResume_Session, &QAction::triggered, m_startButton, &QToolButton::click);
+    showStartOnMenu();
+}
+
+void SharedWhiteBoard::showStartOnMenu()
+{
+    if (!m_uiBuilt)
+        return;
+    m_ui->actionResume_Session->setText(m_startButton->text());
+    m_ui->actionResume_Session->setIcon(m_startButton->icon());
+    m_ui->actionResume_Session->setEnabled(m_startButton->isEnabled());
 }
 
 // Takes a tool bar out of the window for the QML view; the window still owns it.
