@@ -89,6 +89,23 @@ void shootWithToolWindows(QWidget* window, const QList<QWidget*>& floating, cons
     QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name)));
 }
 
+// The width of what is drawn dark in `image`, from its first such column to its last.
+int inkWidth(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 128 && qGray(c.rgb()) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
 void shoot(QWidget* widget, const QString& name)
 {
     const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR");
@@ -105,6 +122,7 @@ class TestWbWindowDialogs : public QObject
 private slots:
     void init();
     void textEditorOpensOverItem();
+    void textEditorAtTheItemsSize();
     void textToolClickNearTheEdge();
     void textDefaultsFromTheMenu();
     void rotateCustom_data();
@@ -162,6 +180,37 @@ void TestWbWindowDialogs::textEditorOpensOverItem()
     f.window.undo();
     f.window.undo();
     QCOMPARE(text->toPlainText(), QStringLiteral("hello world"));
+}
+
+// On a screen whose interface is scaled (here 125 %) the slide draws a text's sizes scaled back:
+// the editor shows the text as large as the item shows it, not a quarter larger.
+void TestWbWindowDialogs::textEditorAtTheItemsSize()
+{
+    Fixture f;
+    f.window.setUiScale(1.25f);
+    f.window.resize(900, 650);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    Text* text = f.slide()->createText(QString(), 1.0);
+    text->setHtml(QStringLiteral("<span style=\"font-family:'Arial'; font-size:20pt; font-weight:600;\">Hello guest</span>"));
+    text->setTextWidth(300);
+    text->setPos(QPointF(60, 160));
+    new AddShapeCommand(f.slide(), text, true);
+    text->scaleFontSizes(text->toHtml());
+    const int onSlide = inkWidth(text->textImage().toImage());
+    QVERIFY(onSlide > 50);
+    f.doubleClick(text->mapToScene(text->boundingRect().center()));
+    auto* edit = dynamic_cast<TextEdit*>(f.slide()->textEditor);
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isVisible());
+    QTest::qWait(100);
+    const int inEditor = inkWidth(edit->editor()->viewport()->grab().toImage());
+    shootWithToolWindows(&f.window, {edit, edit->toolbar()}, "wbwindowdialogs-texteditor-scaled.png");
+    QVERIFY2(qAbs(inEditor - onSlide) <= onSlide / 20,
+             qPrintable(QStringLiteral("%1 px in the editor, %2 px on the slide").arg(inEditor).arg(onSlide)));
+    // The text keeps its own size: 20 points.
+    edit->acceptButton()->click();
+    QVERIFY(text->toHtml().contains(QLatin1String("font-size:20pt")));
 }
 
 // A click with the Text tool near the board's right edge: the box takes a line of text, as far as

@@ -10,6 +10,7 @@
 
 #include "core/services/settingsstore.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -135,6 +136,7 @@ void TextEdit::editText(const QString& html, bool selectAll, const QFont& font, 
     activateWindow();
     setFocus();
     m_editor->setFocus();
+    matchSlideScale();
     m_editor->loadHtml(html);
     QTextCursor cursor(m_editor->document());
     if (selectAll)
@@ -169,6 +171,25 @@ void TextEdit::editText(const QString& html, bool selectAll, const QFont& font, 
     moveOverSlideView();
     setVisible(true);
     activateWindow();
+}
+
+void TextEdit::matchSlideScale()
+{
+    // A slide draws its texts' point sizes divided by the interface scale, so that a text looks
+    // alike on every screen: the editor lays its text out at as many dots per inch fewer, and shows
+    // the text at the size of the item it makes.
+    const double scale = m_slide ? m_slide->uiScale() : 1.0;
+    QAbstractTextDocumentLayout* layout = m_editor->document()->documentLayout();
+    if (scale <= 1) {
+        layout->setPaintDevice(nullptr);
+        return;
+    }
+    constexpr double kInchesPerMeter = 0.0254;
+    const int dotsPerMeter = qRound(m_editor->viewport()->logicalDpiY() / scale / kInchesPerMeter);
+    m_scaledDevice = QImage(1, 1, QImage::Format_ARGB32);
+    m_scaledDevice.setDotsPerMeterX(dotsPerMeter);
+    m_scaledDevice.setDotsPerMeterY(dotsPerMeter);
+    layout->setPaintDevice(&m_scaledDevice);
 }
 
 void TextEdit::moveOverSlideView()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QMimeData>
+#include <QImage>
 #include <QPointer>
 
 class QFrame;
@@ -122,8 +123,11 @@ private:
     QTextCharFormat toolbarFormat(const QFont& font) const;
     // The slide's geometry is in its scene; the dialog is a window of its own over the slide's view.
     void moveOverSlideView();
+    void matchSlideScale();
 
     QPointer<Document> m_slide;
+    // Only its resolution counts: the editor's text is laid out for it.
+    QImage m_scaledDevice;
     bool m_newText = true;
     bool m_dirty = false;
     bool m_loading = true;
