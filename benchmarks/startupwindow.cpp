@@ -1,6 +1,7 @@
 // Start-up of desktop programs side by side on one X server without a window manager: each
 // program starts in a fresh profile of its own (scripts/in-profile), the programs take turns, and
-// each start is timed from the program's exec to the first top-level window the X server maps.
+// each start is timed from the program's exec to the map of the first top-level window that stays
+// mapped.
 // Eight seconds after the exec the resident memory of the program's processes is summed.
 // Prints each program's medians and the first program's ratios to the others.
 // Run: `startup_window <in-profile> <profiles folder> <rounds> [--goal <name> <time> <rss>]
@@ -8,6 +9,7 @@
 // A goal names a program and the largest ratios of the first program's start time and memory to
 // its own that meet it.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +33,7 @@ namespace {
 
 constexpr double kSettleSeconds = 8.0;   // memory is read this long after the exec
 constexpr double kWindowTimeoutSeconds = 30.0;
+constexpr double kSteadySeconds = 0.1;   // a window counts as shown once it stays mapped this long
 constexpr double kEndTimeoutSeconds = 10.0;
 constexpr int kPollMs = 2;
 
@@ -134,14 +137,24 @@ bool ReadStamp(const std::string& path, double* execTime, int* pid)
     return true;
 }
 
-std::string WindowName(Display* display, Window window)
+// The title, or else the class, and the size: which window came first.
+std::string DescribeWindow(Display* display, Window window)
 {
-    char* name = nullptr;
     std::string text;
+    char* name = nullptr;
     if (XFetchName(display, window, &name) && name)
         text = name;
     if (name)
         XFree(name);
+    XClassHint hint{};
+    if (text.empty() && XGetClassHint(display, window, &hint)) {
+        text = std::string("class ") + (hint.res_class ? hint.res_class : "");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes))
+        text += " " + std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
     return text;
 }
 
@@ -182,20 +195,31 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
         _exit(127);
     }
 
+    // Shown is what stays mapped a moment: a widget shown as a window of its own and hidden at
+    // once is drawn by nobody.
     const double started = Now();
     double mapped = -1;
+    std::map<Window, double> mappedAt;
     while (mapped < 0 && Now() - started < kWindowTimeoutSeconds) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             // Tool tips and menus bypass the window manager; a program's window does not.
-            if (event.type == MapNotify && !event.xmap.override_redirect && mapped < 0) {
-                mapped = Now();
-                sample.windowName = WindowName(display, event.xmap.window);
-            }
+            if (event.type == MapNotify && !event.xmap.override_redirect)
+                mappedAt[event.xmap.window] = Now();
+            else if (event.type == UnmapNotify)
+                mappedAt.erase(event.xunmap.window);
+            else if (event.type == DestroyNotify)
+                mappedAt.erase(event.xdestroywindow.window);
         }
-        if (mapped < 0)
+        const auto first = std::min_element(mappedAt.begin(), mappedAt.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (first != mappedAt.end() && Now() - first->second >= kSteadySeconds) {
+            mapped = first->second;
+            sample.windowName = DescribeWindow(display, first->first);
+        } else {
             SleepMs(kPollMs);
+        }
     }
 
     double execTime = 0;
