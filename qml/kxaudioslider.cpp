@@ -42,7 +42,7 @@ KxAudioSlider::KxAudioSlider(Kind kind, QQuickItem* parent)
     if (!m_slider)
         return;
     embedSlider();
-    m_slider->setVisible(true);
+    showWidget();
 }
 
 KxAudioSlider::~KxAudioSlider()

@@ -21,7 +21,7 @@ void KxHostedProxy::embedAgain(int steps)
         m_widget->setAttribute(Qt::WA_NoSystemBackground);
     setWidget(m_widget);
     if (steps & Show)
-        m_widget->setVisible(true);
+        showWidget();
 }
 
 std::optional<QPointF> pinAtRow(const QPointF& pos, qreal y, qreal maxX)

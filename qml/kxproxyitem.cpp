@@ -100,6 +100,16 @@ void KxProxyItem::setWidget(QWidget* widget)
     widget->raise();
 }
 
+void KxProxyItem::showWidget()
+{
+    if (!m_embedded)
+        return;
+    if (m_view)
+        m_embedded->setVisible(true);
+    else
+        setVisible(true);
+}
+
 void KxProxyItem::release(bool giveBack)
 {
     QWidget* widget = m_embedded;

@@ -37,6 +37,9 @@ public:
     // un-embeds.
     void setWidget(QWidget* widget);
     QWidget* widget() const { return m_embedded; }
+    // Shows the embedded widget, in the view once the item is in one: shown before, the
+    // parentless widget would open as a window of its own for a moment.
+    void showWidget();
     // The proxy holding `widget`, or null.
     static KxProxyItem* holderOf(const QWidget* widget);
 

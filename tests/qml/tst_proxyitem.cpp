@@ -21,6 +21,24 @@ QRect Expected(const QQuickItem* item)
     return QRect(QPoint(qRound(r.left()), qRound(r.top())), QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
 }
 
+// The widgets that show as windows of their own while it watches.
+class WindowShows : public QObject
+{
+public:
+    WindowShows() { qApp->installEventFilter(this); }
+    ~WindowShows() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            shown << QString::fromLatin1(widget->metaObject()->className());
+        return false;
+    }
+};
+
 } // namespace
 
 class TestProxyItem : public QObject
@@ -35,6 +53,7 @@ private slots:
     void ownerAndItemShareVisibilityAndEnabledState();
     void widgetFollowsItsItemToAnotherView();
     void handOverRounds();
+    void widgetsShowOnlyInTheirView();
     void secondParticipantListIsNotRegistered();
     void participantListPins_data();
     void participantListPins();
@@ -202,6 +221,28 @@ void TestProxyItem::handOverRounds()
         QVERIFY2(registered->isVisible(), qPrintable(QString::number(round)));
         QVERIFY2(list->isVisible(), qPrintable(QString::number(round)));
     }
+}
+
+// A view being built takes its widgets before its items are in the scene: shown then, each would
+// open as a window of its own for a moment; it shows in the view once it is there.
+void TestProxyItem::widgetsShowOnlyInTheirView()
+{
+    QPointer<QWidget> list = m_host->Widget(QmlWidget::ParticipantList);
+    std::unique_ptr<QQuickWidget> panel;
+    {
+        WindowShows shows;
+        panel = LoadView(QStringLiteral("PanelView.qml"), QSize(240, 300));
+        QVERIFY(panel);
+        QCOMPARE(shows.shown, QStringList());
+    }
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QCOMPARE(list->parentWidget(), panel.get());
+    QVERIFY(list->isVisible());
+    panel.reset();
+    auto* registered = m_host->registered.value(QmlWidget::ParticipantList).data();
+    registered->setWidget(m_host->TakeWidget(QmlWidget::ParticipantList));
+    QVERIFY(list->isVisible());
 }
 
 void TestProxyItem::secondParticipantListIsNotRegistered()
