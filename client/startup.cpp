@@ -15,6 +15,7 @@
 #include "platform/audiodevicewatch.h"
 #include "prefs/options.h"
 #include "prefs/skin.h"
+#include "qml/scenegraphbackend.h"
 #include "server/xps.h"
 #include "session/kxstateengine.h"
 #include "voip/pzphone.h"
@@ -118,6 +119,8 @@ QStringList StartupArguments(int argc, char** argv)
 
 int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
 {
+    // The OpenGL renderer is read while the settings and the account are opened.
+    KX::SceneGraphBackendChoice backendChoice;
     const QStringList arguments = StartupArguments(argc, argv);
     if (KX::Failed(settingsOpen())) {
         // Running on would lose every change the user makes.
@@ -150,7 +153,10 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
     const StartupFlags flags = startupFlags();
     const bool restarted = flags.runAsAdmin || flags.runAsUser;
 
+    // Before the application object: on a software rasteriser the views draw faster without OpenGL.
+    backendChoice.Apply();
     auto application = std::make_unique<pzApp>(argc, argv);
+    backendChoice.Started();
     trace(QStringLiteral("application object created"));
     // A tool window asked for its native window (the annotation toolbar, a dialog whose window the
     // share leaves out) would otherwise turn its parent's children into native windows: the main
