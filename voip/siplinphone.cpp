@@ -140,10 +140,18 @@ int SipStack::Impl::Start()
     return 0;
 }
 
-void SipStack::Impl::Iterate()
+bool SipStack::Impl::Iterate()
 {
-    if (core)
-        linphone_core_iterate(core);
+    if (!core)
+        return false;
+    linphone_core_iterate(core);
+    if (linphone_core_get_calls_nb(core) > 0)
+        return true;
+    for (const Account& a : qAsConst(accounts)) {
+        if (linphone_proxy_config_get_state(a.proxy) == LinphoneRegistrationProgress)
+            return true;
+    }
+    return false;
 }
 
 void SipStack::Impl::Destroy()

@@ -48,7 +48,8 @@ struct SipStack::Impl
 
     int Init(const SipStackConfig& config);
     int Start();
-    void Iterate();
+    // Whether the library has work under way: a call, or a registration waiting for its answer.
+    bool Iterate();
     void Destroy();
     int LocalPort() const;
     void JitterBuffer(int* minMs, int* nominalMs, int* maxMs);

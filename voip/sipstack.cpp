@@ -34,13 +34,13 @@ int SipStack::Start()
     int r = -1;
     m_thread->Call([&] { r = d->Start(); });
     if (r == 0)
-        m_thread->SetTicker([this] { d->Iterate(); }, 20);
+        m_thread->SetTicker([this] { return d->Iterate(); }, kBusyIterateMs, kIdleIterateMs);
     return r;
 }
 
 void SipStack::Destroy()
 {
-    m_thread->SetTicker(nullptr, 0);
+    m_thread->SetTicker(nullptr, 0, 0);
     m_thread->Call([&] { d->Destroy(); });
 }
 

@@ -98,6 +98,10 @@ public:
     bool IsRunning() const;
     int LocalSipPort() const;
     // The jitter buffer of calls, as the running stack holds it; -1 without a stack.
+    // The library is driven this often while a call or a registration is under way; idle, it
+    // only answers what comes in (an incoming call, a refresh), which can wait a little longer.
+    static constexpr int kBusyIterateMs = 20;
+    static constexpr int kIdleIterateMs = 100;
     static constexpr int kJitterMinMs = 200;
     static constexpr int kJitterNominalMs = 200;
     static constexpr int kJitterMaxMs = 3000;

@@ -7,7 +7,16 @@ class StackThread::Worker : public QObject
 {
 public:
     QTimer* timer = nullptr;
-    std::function<void()> tick;
+    std::function<bool()> tick;
+    int busyMs = 0;
+    int idleMs = 0;
+
+    void Pace(bool busy)
+    {
+        const int wanted = busy ? busyMs : idleMs;
+        if (tick && timer->interval() != wanted)
+            timer->setInterval(wanted);
+    }
 };
 
 StackThread::StackThread(const QString& name)
@@ -20,7 +29,7 @@ StackThread::StackThread(const QString& name)
         m_worker->timer = new QTimer(m_worker);
         QObject::connect(m_worker->timer, &QTimer::timeout, m_worker, [this] {
             if (m_worker->tick)
-                m_worker->tick();
+                m_worker->Pace(m_worker->tick());
         });
     });
 }
@@ -48,15 +57,24 @@ void StackThread::Call(const std::function<void()>& fn)
         fn();
         return;
     }
-    QMetaObject::invokeMethod(m_worker, fn, Qt::BlockingQueuedConnection);
+    // Work from another thread (a call to make, an account to register) has the library's
+    // answers handled at the quick pace.
+    QMetaObject::invokeMethod(m_worker, [this, &fn] {
+        fn();
+        // The teardown's call deletes the worker.
+        if (m_worker)
+            m_worker->Pace(true);
+    }, Qt::BlockingQueuedConnection);
 }
 
-void StackThread::SetTicker(std::function<void()> tick, int intervalMs)
+void StackThread::SetTicker(std::function<bool()> tick, int busyMs, int idleMs)
 {
-    Call([this, tick = std::move(tick), intervalMs]() mutable {
+    Call([this, tick = std::move(tick), busyMs, idleMs]() mutable {
         m_worker->tick = std::move(tick);
+        m_worker->busyMs = busyMs;
+        m_worker->idleMs = idleMs;
         if (m_worker->tick)
-            m_worker->timer->start(intervalMs);
+            m_worker->timer->start(busyMs);
         else
             m_worker->timer->stop();
     });

@@ -23,8 +23,10 @@ public:
     void Call(const std::function<void()>& fn);
     bool IsCurrent() const;
 
-    // The periodic work (the library's iterate), every intervalMs while set; an empty function stops it.
-    void SetTicker(std::function<void()> tick, int intervalMs);
+    // The periodic work (the library's iterate) while set: every busyMs while it returns true or
+    // work was handed over since its last run, every idleMs while it returns false; an empty
+    // function stops it.
+    void SetTicker(std::function<bool()> tick, int busyMs, int idleMs);
 
 private:
     class Worker;
