@@ -277,6 +277,8 @@ private:
     QWidget* BoxParent();
     bool AskToGoOn(const QString& question);
     void SetValidationControlsEnabled(bool enabled);
+    // The page and the window without a signed-in account; what is stored stays.
+    void ShowNoAccount();
     void SetValidateReady(bool ready);
     void SelectDataServer(int index, bool sendDetails);
     void HandleTestResult(bool ok, const QString& errorText, const QString& context, bool* retry);

@@ -32,9 +32,11 @@ int Setup::ValidateAccount(const QString& context)
             return 0; // the network initialisation it scheduled validates against the new server
     }
     if (user.isEmpty() || password.isEmpty()) {
+        // Nobody to sign in: the window shows no account, and the service the user set (a guest's
+        // too, who joins without an account) stays set for the next start.
         if (m_links.accountInfoClearFailSwitch)
             m_links.accountInfoClearFailSwitch();
-        SlotClearAccount();
+        ShowNoAccount();
         return result;
     }
     SetValidationControlsEnabled(false);
@@ -76,13 +78,18 @@ void Setup::SlotValidateAccount()
 
 void Setup::SlotClearAccount()
 {
-    ui->txtAccountType->setText(QString());
-    ui->btnManageOnline->hide();
     SetWebServer(QString());
-    ui->editAlias->setEnabled(true);
     for (const char* key : {"custom_webserver_url", "pref_acctServer", "pref_acctUsername", "pref_acctPassword"})
         Pref::SetValue(QLatin1String(key), QString(), true);
     Pref::SaveGroup(Pref::AccountGroup);
+    ShowNoAccount();
+}
+
+void Setup::ShowNoAccount()
+{
+    ui->txtAccountType->setText(QString());
+    ui->btnManageOnline->hide();
+    ui->editAlias->setEnabled(true);
     if (m_links.setRegistration)
         m_links.setRegistration(false, false);
     if (m_links.setValidateActionEnabled)

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -184,6 +185,24 @@ bool JourneyClient::Start(const QString& serviceFolder, Role role, const QString
                                + (m_firstCallHints ? QStringList() : QStringList{QStringLiteral("--hints-seen")})
                                + profileOptions,
                            arguments));
+    return WaitStarted(why);
+}
+
+bool JourneyClient::StartAgain(const QStringList& arguments, QString* why)
+{
+    m_process.reset(Launch({}, arguments));
+    return WaitStarted(why);
+}
+
+QString JourneyClient::StoredSetting(const QString& key) const
+{
+    QSettings stored(m_profile + QStringLiteral("/config/Kestrix/Panoptix.conf"), QSettings::IniFormat);
+    return stored.value(key).toString();
+}
+
+bool JourneyClient::WaitStarted(QString* why)
+{
+    m_clientPid = 0;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kStartMs) {

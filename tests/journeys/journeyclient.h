@@ -28,6 +28,11 @@ public:
                const QStringList& profileOptions = {});
     // A second start in the same profile, which hands `arguments` to the running client and ends.
     bool HandOver(const QStringList& arguments, QString* why);
+    // Starts the client again in its profile as it stands, after Quit(): a user's next start,
+    // without the profile tool.
+    bool StartAgain(const QStringList& arguments, QString* why);
+    // The value of `key` in the client's settings file (empty when it holds none).
+    QString StoredSetting(const QString& key) const;
 
     // The profile of a user on the first calls, who gets the one-time hints (the participant
     // list's over the list); the others have seen them, as a row's first click would only close one.
@@ -78,6 +83,8 @@ private:
     QProcessEnvironment Environment() const;
     quint64 MainWindow() const;
     QProcess* Launch(const QStringList& toolArguments, const QStringList& clientArguments);
+    // Waits for the launched client's first visible window.
+    bool WaitStarted(QString* why);
 
     QString m_name;
     QString m_profile;

@@ -12,6 +12,7 @@ private slots:
     void signInAndJoin();
     void hostSignsOut();
     void hostEndsMeeting();
+    void guestKeepsItsServiceOverStarts();
 
 private:
     // Both join the meeting by its link; a failure is the row's.
@@ -170,6 +171,31 @@ void TestJourneys::hostEndsMeeting()
     guest.Screenshot(QStringLiteral("8-ended"));
     QVERIFY2(atStart, qPrintable(QStringLiteral("host shows %1, guest shows %2")
                                      .arg(host.WindowTitles().join('|'), guest.WindowTitles().join('|'))));
+}
+
+// A guest has no account: the service its profile names is the one it joins by, start after start,
+// though each start's network test finds no credentials to validate.
+void TestJourneys::guestKeepsItsServiceOverStarts()
+{
+    QString why;
+    const QString kServer = QStringLiteral("custom_webserver_url");
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    const QString configured = guest.StoredSetting(kServer);
+    QVERIFY(configured.startsWith(QLatin1String("https://")));
+    for (int start = 1; start <= 3; ++start) {
+        if (start > 1)
+            QVERIFY2(guest.StartAgain({Link()}, &why), qPrintable(why));
+        const bool joined = WaitInRoom({QStringLiteral("Gina")}, kJoinMs);
+        guest.Screenshot(QStringLiteral("service-start-%1").arg(start));
+        if (!joined)
+            QFAIL(qPrintable(QStringLiteral("start %1: ").arg(start) + guest.WindowTitles().join('|')
+                             + QLatin1Char('\n') + guest.LogText().right(6000)));
+        QString output;
+        QVERIFY2(guest.Quit(kQuitMs, &output), qPrintable(output));
+        QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+        QCOMPARE(guest.StoredSetting(kServer), configured);
+    }
 }
 
 QTEST_MAIN(TestJourneys)

@@ -297,11 +297,17 @@ void TestSetupAccount::clearAccount()
     // The web server the client uses stays where it was.
     QCOMPARE(m_net->bed.xps->webServerUrl(), QUrl(m_net->webUrl));
 
-    // Validating without credentials clears as well, and tells the main window.
+    // Validating without credentials (a guest's start-up test) tells the main window nobody is
+    // signed in, and keeps the service the user set.
+    settingsSetValue(QStringLiteral("custom_webserver_url"), m_net->webUrl);
+    settingsSetValue(QStringLiteral("pref_acctServer"), m_net->webUrl);
     m_fixture.calls.clear();
-    QCOMPARE(setup->ValidateAccount(QStringLiteral("gui")), E_FAIL);
+    QCOMPARE(setup->ValidateAccount(QStringLiteral("test")), E_FAIL);
     QCOMPARE(m_fixture.Calls(QStringLiteral("accountInfoClearFailSwitch")).size(), 1);
     QCOMPARE(m_fixture.Calls(QStringLiteral("setRegistration")).size(), 1);
+    QCOMPARE(onDisk(QStringLiteral("custom_webserver_url")).toString(), m_net->webUrl);
+    QCOMPARE(onDisk(QStringLiteral("pref_acctServer")).toString(), m_net->webUrl);
+    QCOMPARE(m_net->bed.xps->webServerUrl(), QUrl(m_net->webUrl));
 }
 
 void TestSetupAccount::accountDescription_data()
