@@ -78,6 +78,10 @@ void pz4::WriteAutoRemotePin(const QString& pin)
 void pz4::SlotXpsAccountInfo(const CAccountInfo& account)
 {
     accountInfo = account;
+    // Signed in, the user can sign out; not signed in (refused, unreachable, no account at all),
+    // the service can be tried again.
+    ui.actionLogout->setVisible(account.validated);
+    ui.actionGo_Online->setVisible(!account.validated);
     KX::SharedWhiteBoard* board = SharedBoard();
     if (board)
         board->setLocalIdentity(account.alias, account.id.toInt());

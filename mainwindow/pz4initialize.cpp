@@ -90,6 +90,8 @@ KX::HRESULT pz4::Initialize(const QString& dial, const QStringList& args, bool r
     for (QAction* language : {ui.actionLangEnglish, ui.actionLangPolish, ui.actionLangPortuguese, ui.actionLangNew,
                               ui.actionLangChinese, ui.actionLangKorean})
         language->setCheckable(true);
+    // The language the texts are shown in is ticked from the start.
+    UpdateLanguageMenu();
     // Restarting with other rights is not offered here.
     ui.actionRunAsAdmin->setVisible(false);
     SlotTuneGUI();
@@ -311,7 +313,10 @@ void pz4::FinishInitialize()
 
     QTimer::singleShot(kDeferredStartMs, this, &pz4::InitializeLater);
     MakeConnections('S');
+    // Until the service has answered, nobody is signed in and nothing has failed yet: the File
+    // menu offers neither; every account record shows one of the two.
     ui.actionGo_Online->setVisible(false);
+    ui.actionLogout->setVisible(accountInfo.validated);
     RefreshLoginEdition(configStart);
 
     if (Pref::GetBool(QStringLiteral("WBOnly"), false)) {

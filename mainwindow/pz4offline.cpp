@@ -21,6 +21,7 @@
 #include "core/services/settingsstore.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QMessageBox>
 
@@ -82,6 +83,10 @@ void pz4::AskOfflineMode(const QString& text, bool force)
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box->button(QMessageBox::Ok)->setText(tr("Stay Offline"));
     box->button(QMessageBox::Cancel)->setText(tr("Go Online"));
+    // The standard buttons' pictures are those of OK and Cancel: a "cancel" sign on Go Online
+    // would say the opposite of its words.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    box->button(QMessageBox::Cancel)->setIcon(QIcon());
     box->setDefaultButton(QMessageBox::Ok);
     box->setIcon(QMessageBox::Information);
     box->setModal(true);

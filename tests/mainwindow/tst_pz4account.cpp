@@ -67,6 +67,7 @@ private slots:
     void initTestCase() { QCOMPARE(settingsOpenApplication(QStringLiteral("PanoptixTestPz4Account")), KX::S_OK); }
 
     void replyOfAStaffVoiceAccount();
+    void fileMenuOffersTheNextStep();
     void noticeIsPlainText();
     void replyShowsVoiceEditionAndWelcome();
     void guestAccountOpensItsFileManager();
@@ -111,7 +112,57 @@ void TestPz4Account::replyOfAStaffVoiceAccount()
     const QString inCall = bed.window->StatusText();
     bed.window->SlotXpsAccountInfo(account);
     QCOMPARE(bed.window->StatusText(), inCall);
-    QCOMPARE(boxes.texts, QStringList());
+    // Nothing but the call's own notice, which stands in for a balloon on a desktop without a
+    // status area.
+    boxes.texts.removeAll(QStringLiteral("You are now Connected to your Data Session"));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+}
+
+namespace {
+
+// The entries the File menu shows when it opens.
+QStringList ShownFileEntries(const Ui::pz4Class& ui)
+{
+    QMenu* menu = ui.menuOptions;
+    menu->popup(QPoint(0, 0));
+    QStringList shown;
+    if (QTest::qWaitForWindowExposed(menu)) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && menu->actionGeometry(action).isValid())
+                shown << action->text();
+        }
+    }
+    menu->hide();
+    return shown;
+}
+
+} // namespace
+
+// Signing out is offered only to a user who is signed in; going online again whenever the service
+// has not signed anybody in (refused, out of reach, or no account given).
+void TestPz4Account::fileMenuOffersTheNextStep()
+{
+    Pz4Bed bed;
+    const QString logout = QStringLiteral("Logout");
+    const QString goOnline = QStringLiteral("Go Online");
+    // Start-up found no account to sign in.
+    QStringList shown = ShownFileEntries(bed.ui());
+    QVERIFY2(!shown.contains(logout) && shown.contains(goOnline), qPrintable(shown.join('|')));
+
+    CAccountInfo account;
+    bed.window->SlotXpsAccountInfo(account);
+    shown = ShownFileEntries(bed.ui());
+    QVERIFY2(!shown.contains(logout) && shown.contains(goOnline), qPrintable(shown.join('|')));
+
+    account.validated = true;
+    bed.window->SlotXpsAccountInfo(account);
+    shown = ShownFileEntries(bed.ui());
+    QVERIFY2(shown.contains(logout) && !shown.contains(goOnline), qPrintable(shown.join('|')));
+
+    account.validated = false;
+    bed.window->SlotXpsAccountInfo(account);
+    shown = ShownFileEntries(bed.ui());
+    QVERIFY2(!shown.contains(logout) && shown.contains(goOnline), qPrintable(shown.join('|')));
 }
 
 void TestPz4Account::noticeIsPlainText()

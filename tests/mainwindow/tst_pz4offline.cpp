@@ -113,6 +113,9 @@ void TestPz4Offline::questionThrottle()
     if (asked) {
         QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Stay Offline"));
         QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Go Online"));
+        // The words alone: no OK tick on staying offline, no "cancel" sign on going online.
+        QVERIFY(box->button(QMessageBox::Ok)->icon().isNull());
+        QVERIFY(box->button(QMessageBox::Cancel)->icon().isNull());
         QCOMPARE(box->icon(), QMessageBox::Information);
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
     }
