@@ -754,6 +754,8 @@ private:
 public:
     void Retranslate();
     void UpdateLanguageMenu();
+    // The code of the language whose texts show ("en" when no catalogue is in force).
+    static QString LanguageInForce();
     // The QML views' translator, told to retranslate with the window.
     KX::KxTranslator* Translator();
 

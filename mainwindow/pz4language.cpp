@@ -26,6 +26,9 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 
@@ -48,6 +51,37 @@ const Language kLanguages[] = {
 };
 // A language without a flag shows no picture: the menu and its entries show the names.
 const char* const kNoFlag = nullptr;
+// Where an entry keeps the picture of its own (its flag), under the tick it may be shown with.
+const char* const kFlagProperty = "kxLanguageFlag";
+
+// The entry's picture with a tick over it. A style draws no tick box beside an entry that has a
+// picture (the flags): the tick goes into the picture.
+QIcon Ticked(const QIcon& flag)
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!flag.isNull()) {
+            painter.setOpacity(0.5);
+            flag.paint(&painter, pixmap.rect());
+            painter.setOpacity(1);
+        }
+        QPainterPath tick;
+        tick.moveTo(size * 0.16, size * 0.52);
+        tick.lineTo(size * 0.40, size * 0.78);
+        tick.lineTo(size * 0.86, size * 0.22);
+        painter.setPen(QPen(Qt::white, size * 0.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+        painter.setPen(QPen(Qt::black, size * 0.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -121,17 +155,30 @@ KX::KxTranslator* pz4::Translator()
     return translator;
 }
 
+QString pz4::LanguageInForce()
+{
+    // The texts shown are those of the catalogue that loaded: a locale name ("pl_PL") loads its
+    // language's ("pl"). Without one (a language kept from an earlier run whose catalogue is gone,
+    // a locale nothing is installed for) they are the program's own English.
+    const QString code = pzApp::GetLanguage();
+    if (code.isEmpty() || !pzApp::HasTranslation(code))
+        return QStringLiteral("en");
+    return code.section(QLatin1Char('_'), 0, 0);
+}
+
 void pz4::UpdateLanguageMenu()
 {
-    const QString code = pzApp::GetLanguage();
-    // A language kept from an earlier run whose catalogue is gone is not in force: its texts are not.
-    const bool installed = pzApp::HasTranslation(code);
+    const QString code = LanguageInForce();
     const char* icon = kNoFlag;
     for (const Language& language : kLanguages) {
-        const bool inForce = installed && code == QLatin1String(language.code);
+        const bool inForce = code == QLatin1String(language.code);
         if (QAction* action = ui.*language.action) {
             action->setCheckable(true);
             action->setChecked(inForce);
+            if (!action->property(kFlagProperty).isValid())
+                action->setProperty(kFlagProperty, QVariant::fromValue(action->icon()));
+            const QIcon flag = action->property(kFlagProperty).value<QIcon>();
+            action->setIcon(inForce ? Ticked(flag) : flag);
         }
         if (inForce)
             icon = language.icon;

@@ -90,6 +90,7 @@ class TestPz4Language : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void inForceAtStart();
     void languages_data();
     void languages();
     void uninstalledLanguageIsTold_data();
@@ -120,6 +121,14 @@ void TestPz4Language::cleanupTestCase()
 {
     QCoreApplication::removeTranslator(&m_translations);
     m_bed.reset();
+}
+
+// A fresh window ticks the language its texts are in: the program's own English, no catalogue loaded.
+void TestPz4Language::inForceAtStart()
+{
+    for (QAction* each : m_bed->window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
+        QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
+    QVERIFY(iconImage(m_bed->ui().actionLangEnglish->icon()) != iconImage(KX::Picture(QStringLiteral("flag_usa.png"))));
 }
 
 void TestPz4Language::languages_data()
@@ -163,6 +172,13 @@ void TestPz4Language::languages()
 
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == action);
+    // The tick shows in the entry's picture, over its flag; English not in force shows its flag.
+    QAction* ticked = window->findChild<QAction*>(action);
+    QVERIFY(!ticked->icon().isNull());
+    if (!flag.isEmpty())
+        QVERIFY(iconImage(ticked->icon()) != iconImage(KX::Picture(flag)));
+    if (code != QLatin1String("en"))
+        QCOMPARE(iconImage(m_bed->ui().actionLangEnglish->icon()), iconImage(KX::Picture(QStringLiteral("flag_usa.png"))));
     if (flag.isEmpty()) {
         QVERIFY(m_bed->ui().menuSelect_Language->icon().isNull());
     } else {
@@ -217,15 +233,22 @@ void TestPz4Language::uninstalledLanguageIsTold()
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
 
     // A language an earlier run kept, whose catalogue is gone since: the start-up load leaves the
-    // texts as they are, and no entry claims that language.
+    // texts in the program's own English, and English is the entry ticked.
     g_app->LoadTranslation(QStringLiteral("pt"));
     window->Retranslate();
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
-        QVERIFY2(!each->isChecked(), qPrintable(each->objectName()));
-    QVERIFY(m_bed->ui().menuSelect_Language->icon().isNull());
+        QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
     g_app->LoadTranslation(QStringLiteral("en"));
     window->Retranslate();
     installCatalogues(m_install.path(), {});
+
+    // The user's locale name loads its language's catalogue: that language is the one ticked.
+    g_app->LoadTranslation(QStringLiteral("pl_PL"));
+    window->Retranslate();
+    for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
+        QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangPolish"));
+    g_app->LoadTranslation(QStringLiteral("en"));
+    window->Retranslate();
 }
 
 void TestPz4Language::audioMenu_data()
