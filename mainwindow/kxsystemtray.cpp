@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -151,14 +152,9 @@ int KxSystemTray::SetMainWindow(pz4* mainWindow)
     connect(mainWindow, &pz4::SignalMyStatusPresenter, this,
             qOverload<bool, bool, bool>(&KxSystemTray::slotPz4MyStatusPresenter));
     connect(mainWindow, &pz4::SignalAccountValidation, this, &KxSystemTray::slotPz4AccountValidation);
-    // The window's connection news come as information balloons. Without a status area they stay
-    // in the log: a box for every leg that comes or goes would cover the meeting and take the focus.
-    connect(mainWindow, &pz4::SignalTrayBalloon, this, [this](const QString& title, const QString& text) {
-        if (IsAvailable())
-            ShowInfoMessage(title, text);
-        else
-            LogWindow::Log(QStringLiteral("%1: %2.").arg(title, text), 0);
-    });
+    // The window's connection news come as information balloons, or as the notice that stands in
+    // for one where there is no status area.
+    connect(mainWindow, &pz4::SignalTrayBalloon, this, &KxSystemTray::ShowInfoMessage);
     // When the window quits, the icon goes.
     connect(mainWindow, &pz4::SignalTrayRelease, this, &KxSystemTray::RemoveTrayIcon);
     slotPz4IsMinimized(mainWindow->IsMinimizedFlag());
@@ -201,18 +197,28 @@ int KxSystemTray::ShowMessage(QSystemTrayIcon::MessageIcon icon, int seconds, co
         m_icon->showMessage(title, message, icon, seconds * 1000);
         return 0;
     }
-    // No status area: a small notice instead, which does not hold up the caller; a newer one
-    // replaces it.
+    // No status area: a small notice instead, as a balloon is: it holds up neither the caller nor
+    // the user (it takes no focus from the meeting's window) and goes after the balloon's time,
+    // or at OK; a newer one replaces it.
     if (m_notice)
         m_notice->close();
     const QMessageBox::Icon kind = icon == QSystemTrayIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox* notice = showMessageBoxWithLogo(title, message, this, false, kind, QMessageBox::Ok, false);
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint;
+    auto* notice = new QMessageBox(kind, title, QString(), QMessageBox::Ok, nullptr, flags);
     notice->setTextFormat(Qt::PlainText);
+    notice->setText(message);
+    notice->setWindowModality(Qt::NonModal);
+    notice->setParent(this, flags);
+    notice->setWindowIcon(QIcon(QLatin1String(kLogo)));
     notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
     connect(notice, &QMessageBox::finished, notice, [notice] {
         dialogParentTake(notice);
         notice->close();
     });
+    QTimer::singleShot(seconds * 1000, notice, [notice] { notice->done(QMessageBox::Ok); });
+    dialogParentPush(notice, message, false);
+    notice->show();
     m_notice = notice;
     return 0;
 }

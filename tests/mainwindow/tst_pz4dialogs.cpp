@@ -594,6 +594,17 @@ void TestPz4Dialogs::balloonWithoutStatusArea()
     QTRY_VERIFY(!tray->Notice());
     // Without a status area nothing could bring a hidden window back.
     QVERIFY(!tray->ContextMenu()->actions().first()->isVisible());
+
+    // The window's connection news are such notices too.
+    pz4* window = bed().window;
+    window->SlotConnectedData(true, false, false);
+    QTRY_VERIFY(tray->Notice() && tray->Notice()->isVisible());
+    QCOMPARE(tray->Notice()->windowTitle(), QStringLiteral("Connected"));
+    QCOMPARE(tray->Notice()->text(), QStringLiteral("You are now Connected to your Data Session"));
+    window->SlotConnectedData(false, false, false);
+    QTRY_COMPARE(tray->Notice() ? tray->Notice()->text() : QString(), QStringLiteral("Your Call is Disconnected"));
+    tray->Notice()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!tray->Notice());
 }
 
 // The support dialogs, the updater and the start windows reach the window through their links,
