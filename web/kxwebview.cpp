@@ -89,7 +89,10 @@ void KxWebView::connectSession()
 {
     m_sessionConnections << connect(m_webView, &QWebView::loadFinished, this, &KxWebView::SlotLoadFinished);
     if (KxQmlHost* qmlHost = KxQmlHost::Instance()) {
-        m_sessionConnections << connect(qmlHost, &KxQmlHost::SignalValidateSuccess, this, &KxWebView::SlotClearUrl);
+        m_sessionConnections << connect(qmlHost, &KxQmlHost::SignalValidateSuccess, this, [this] {
+            SlotClearUrl();
+            emit signedIn();
+        });
         m_sessionConnections << connect(qmlHost, &KxQmlHost::SignalValidateFail, this, &KxWebView::SlotClearUrl);
     }
     if (KxWebHost* host = KxWebHost::Instance()) {

@@ -88,6 +88,9 @@ public:
 signals:
     void loadFinished();
     void currentAccessCodeChanged();
+    // An account was signed in and the view dropped the page of the one before: a view that is
+    // looked at loads its page again.
+    void signedIn();
 
 public slots:
     // Whether the view shows a page of its own (not blank, not a notice of the view's).

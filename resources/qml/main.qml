@@ -370,7 +370,14 @@ Rectangle {
         Item {
             anchors.fill: presentation
             visible: screenArea.page === "overview"
-            KxWebView { id: roomPage; objectName: "webView"; anchors.fill: parent }
+            KxWebView {
+                id: roomPage
+                objectName: "webView"
+                anchors.fill: parent
+                // Signed in (again), the page of the account before is gone: the tab, when it is
+                // the one shown, shows the page of this one.
+                onSignedIn: if (screenArea.page === "overview") Qt.callLater(root.openMeetingPage)
+            }
         }
 
         // The meeting's feedback page, when the meeting has one and shows it.

@@ -3,6 +3,7 @@
 // the list; the meeting page comes from the service, and its commands reach the client.
 #include "tests/journeys/journeyfixture.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -58,6 +59,7 @@ class TestJourneyView : public JourneyFixture
 private slots:
     void guestsSeeNoParticipantList();
     void meetingPageCommandReachesTheClient();
+    void meetingPageStaysThroughSigningInAgain();
 };
 
 void TestJourneyView::guestsSeeNoParticipantList()
@@ -110,6 +112,58 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
         [&] { return !Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull(); }, kJoinMs);
     guest.Screenshot(QStringLiteral("view-meeting-page-recordings"));
     QVERIFY2(barShown, qPrintable(guest.LogText().right(6000)));
+}
+
+// The host looks at the Meeting Page, signs out by its File menu and in again at the start window:
+// the tab it left current shows the page again, not an empty white.
+void TestJourneyView::meetingPageStaysThroughSigningInAgain()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    const int meetingWidth = JourneyClient::WindowRect(host.LargestWindow()).width();
+    const auto pageShown = [&] { return !Centre(host.Grab(), kPageButton, kPageArea, 400).isNull(); };
+    QVERIFY2(host.Click(kMeetingPageTab, 1, &why), qPrintable(why));
+    const bool first = WaitUntil(pageShown, kJoinMs);
+    host.Screenshot(QStringLiteral("view-page-before-signing-out"));
+    QVERIFY2(first, qPrintable(host.LogText().right(6000)));
+
+    // File > Logout, above Exit, the menu's last entry: counted from the end, as the first entry
+    // is highlighted when the menu opens from some places of the window and not from others.
+    QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Up"),
+                             QStringLiteral("Return")},
+                            &why),
+             qPrintable(why));
+    QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
+    // The start window (of its form's fixed width) takes the meeting window's place; the notice
+    // that the call ended may stand beside it.
+    constexpr int kStartWindowWidth = 463;
+    quint64 start = 0;
+    const auto startShown = [&] {
+        start = 0;
+        for (quint64 window : host.VisibleWindows()) {
+            if (JourneyClient::WindowRect(window).width() == kStartWindowWidth)
+                start = window;
+        }
+        return start != 0 && JourneyClient::WindowRect(host.LargestWindow()).width() < meetingWidth;
+    };
+    QVERIFY2(WaitUntil(startShown, kJoinMs), qPrintable(host.WindowTitles().join('|')));
+    host.ScreenshotAsShown(QStringLiteral("view-page-signed-out"));
+
+    // The start window keeps the user name, with the focus in it; the password goes below.
+    QFile secret(m_welcome.passwordFile);
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QVERIFY(Focus(start));
+    QVERIFY(XdotoolKeys({QStringLiteral("Tab")}));
+    QVERIFY2(host.Type(QString::fromUtf8(secret.readAll()).trimmed(), &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(WaitUntil([&] { return JourneyClient::WindowRect(host.LargestWindow()).width() >= meetingWidth; },
+                       kJoinMs),
+             qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
+    const bool again = WaitUntil(pageShown, kJoinMs);
+    host.Screenshot(QStringLiteral("view-page-signed-in-again"));
+    QVERIFY2(again, qPrintable(host.LogText().right(6000)));
 }
 
 QTEST_MAIN(TestJourneyView)
