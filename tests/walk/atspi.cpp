@@ -252,6 +252,11 @@ QString Atspi::Description(const Node& node) const
     return Property(node, kAccessible, QStringLiteral("Description")).toString();
 }
 
+QString Atspi::Text(const Node& node) const
+{
+    return Call(node, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1}).toString();
+}
+
 QString Atspi::Role(const Node& node) const
 {
     return Call(node, kAccessible, QStringLiteral("GetRoleName")).toString();

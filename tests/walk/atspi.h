@@ -35,6 +35,8 @@ public:
     QList<Node> Children(const Node& node) const;
     QString Name(const Node& node) const;
     QString Description(const Node& node) const;
+    // What a text item (an editor, a text view) holds; empty for a node without text.
+    QString Text(const Node& node) const;
     // The role's name as AT-SPI spells it ("menu item", "push button", "check menu item", ...).
     QString Role(const Node& node) const;
     bool Enabled(const Node& node) const { return HasState(node, kSensitive) && HasState(node, kEnabled); }

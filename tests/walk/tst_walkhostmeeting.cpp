@@ -1,7 +1,8 @@
 // The host's walk in a meeting with a guest, presenting from the mini toolbar on: every entry of
 // the main window's menus, the annotation toolbar's buttons, every button of the action bar and of
 // the mini toolbar with the menus they open, and the participant menu on the guest; the share
-// chooser and signing out come last.
+// chooser and signing out come last; signed in again, the entries that opened a window are walked
+// once more.
 #include "tests/walk/annotationwalk.h"
 #include "tests/walk/walkfixture.h"
 
@@ -85,6 +86,10 @@ void TestWalkHostMeeting::walk()
     // The share chooser, then signing out, which ends the walk: the login window takes the main
     // window's place, and the host signs in again there.
     WalkLast(walker, {kPresent}, {kLogout}, {{kLogout, SignInAgain()}});
+    // Signed in again: each menu entry that opened a window opens it again.
+    walker.Begin(QStringLiteral("signed in again"));
+    walker.SetMainNeeded(true);
+    WalkWindowsAgain(walker, walker.Rows(), {kExit, kLogout});
 
     Finish(QStringLiteral("hostmeeting"), {&walker});
 }

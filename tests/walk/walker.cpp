@@ -558,6 +558,8 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     }
     if (!blank.isEmpty())
         row.fault = QStringLiteral("window stayed blank: ") + blank.join(QStringLiteral(", "));
+    else if (!opened.isEmpty() && m_windowCheck && row.fault.isEmpty())
+        row.fault = m_windowCheck(*this, entry, titles);
     qInfo("%s: %s after %lld ms", qPrintable(entry), qPrintable(row.outcome), took.elapsed());
     if (!keepOpen && !ended) {
         const QStringList stayed = CloseExtraWindows();
@@ -570,6 +572,15 @@ WalkRow Walker::Try(const QString& entry, const std::function<bool()>& use, cons
     row.ms = took.elapsed();
     m_rows << row;
     return row;
+}
+
+Atspi::Node Walker::TopLevelTitled(const QString& title)
+{
+    for (const Atspi::Node& top : m_atspi.Children(m_atspi.Root())) {
+        if (m_atspi.Name(top) == title && (m_atspi.Showing(top) || m_atspi.Visible(top)))
+            return top;
+    }
+    return {};
 }
 
 WalkRow Walker::TryEntry(const Entry& entry, const QString& listed)

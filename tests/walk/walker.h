@@ -91,6 +91,12 @@ public:
     void SetWatch(std::function<QStringList()> watch) { m_watch = std::move(watch); }
     // Whether the main window must be back after each entry (not after the one that signs out).
     void SetMainNeeded(bool needed) { m_mainNeeded = needed; }
+    // What tells whether the windows an entry opened, titled `titles` and still open, are the ones
+    // its name says: the fault, or empty when they are.
+    using WindowCheck = std::function<QString(Walker& walker, const QString& entry, const QStringList& titles)>;
+    void SetWindowCheck(WindowCheck check) { m_windowCheck = std::move(check); }
+    // The top-level node a screen reader knows for the shown window titled `title`; null when none.
+    Atspi::Node TopLevelTitled(const QString& title);
     // The client's window that was not there in `before`; 0 when none is.
     quint64 NewWindow(const QList<quint64>& before) const;
 
@@ -165,6 +171,7 @@ private:
     quint64 m_main = 0;
     QList<quint64> m_companions;
     std::function<QStringList()> m_watch;
+    WindowCheck m_windowCheck;
     bool m_mainNeeded = true;
     QList<const JourneyClient*> m_bystanders;
     // Pixels of the main window that changed while nobody touched it (a clock, a level meter).

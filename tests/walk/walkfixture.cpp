@@ -5,7 +5,10 @@
 #include "tests/walk/xwindows.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,39 @@ const Listed kWithoutEffect[] = {
 // when it is mended.
 const std::initializer_list<Listed> kKnownFaults = {};
 
+// The windows entries open whose titles are not the entry's own words, and what each must show:
+// "text" a text the window fills (not empty), "rows" a list or table with rows, "label:<pattern>"
+// a label that matches. An entry is matched by its path, or by a path it begins with (" > " ends
+// a menu). Entries not listed open a window whose title holds the entry's own last words; the
+// product's own boxes and the bars' menus carry its name, "PZ5", and a box must say something.
+struct OpensWindow
+{
+    const char* entry;
+    const char* title;
+    const char* content;
+};
+const OpensWindow kOpensWindow[] = {
+    {"File > Select Language > ", "Select Language", "label:translation"},
+    {"File > Play Recording...", "Playback Recording", ""},
+    {"Tools > Show Logs", "Log Window", "text"},
+    // Out of a meeting it asks for the meeting to support in; in one, it asks for the PIN.
+    {"Tools > Set Automatic Remote Support", "PZ5|Remote Support", ""},
+    {"Help > Support", "Support", "label:Host|Guest"},
+    {"Help > Splash Screen", "PZ5", ""},
+    {"Action bar > Actions ▾ > Add Room", "Add New Room", ""},
+    {"Action bar > Rooms ▾ > Local meeting", "Connected", "label:Connected"},
+    {"Action bar > Mini", "PZ 5", ""},
+    {"Action bar > Presenter > Screenshare Whiteboard", "Whiteboard Sharing Options", "rows"},
+    {"Mini toolbar > Presenter > Screenshare Whiteboard", "Whiteboard Sharing Options", "rows"},
+    {"Mini toolbar > People", "Participants", "rows"},
+    {"Mini toolbar > Hands", "Raised Hands", ""},
+    {"Annotation toolbar > Save Annotation menu > Save As", "Save Annotation To File", ""},
+    {"Annotation toolbar > Save Annotation menu > Set Working Directory", "Choose Working Directory", ""},
+    {"Annotation toolbar > Save Annotation menu > Set Filename Prefix", "Enter File Prefix", ""},
+    {"Annotation toolbar > Set Pen Color", "Select Color", ""},
+};
+const QString kProductBox = QStringLiteral("PZ5");
+
 // How long a window has to show after the entry or the key that asks for it.
 constexpr int kShowMs = 15000;
 
@@ -81,6 +117,93 @@ QString WalkFixture::ListedAs(const QString& entry, const QString& role)
             return QStringLiteral("known fault: ") + QString::fromUtf8(row.reason);
     }
     return {};
+}
+
+QString WalkFixture::CheckWindow(Walker& walker, const QString& entry, const QStringList& titles)
+{
+    const OpensWindow* expected = nullptr;
+    for (const OpensWindow& row : kOpensWindow) {
+        const QString listed = QString::fromUtf8(row.entry);
+        if (entry == listed || (listed.endsWith(QLatin1String(" > ")) && entry.startsWith(listed))
+            || (entry.startsWith(listed) && entry.mid(listed.size()).startsWith(QLatin1String(" ("))))
+            expected = &row;
+    }
+    QString title;
+    if (expected) {
+        title = QString::fromUtf8(expected->title);
+    } else {
+        // The entry's last words, without the dots of a dialog's entry or the arrow of a menu's.
+        title = entry.section(QStringLiteral(" > "), -1);
+        title.remove(QLatin1Char('&'));
+        title.remove(QStringLiteral("..."));
+        title.remove(QStringLiteral(" ▾"));
+        title = title.trimmed();
+    }
+    // A listed title may name the alternatives it takes ("PZ5|Remote Support").
+    const QStringList names = title.split(QLatin1Char('|'));
+    const auto matching = std::find_if(titles.cbegin(), titles.cend(), [&](const QString& shown) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&](const QString& name) { return shown.contains(name, Qt::CaseInsensitive); });
+    });
+    if (matching == titles.cend() && !(!expected && titles.contains(kProductBox)))
+        return QStringLiteral("opened %1, where its name says %2").arg(titles.join(QStringLiteral(" | ")), title);
+    const QString shown = matching != titles.cend() ? *matching : kProductBox;
+    QString content = expected ? QString::fromUtf8(expected->content) : QString();
+    Atspi& tree = walker.Tree();
+    const Atspi::Node top = walker.TopLevelTitled(shown);
+    // A box says something: a box of the product's without a listed content, a label that is not empty.
+    if (content.isEmpty() && shown == kProductBox && tree.Role(top) == QLatin1String("alert"))
+        content = QStringLiteral("label:.");
+    if (content.isEmpty())
+        return {};
+    if (top.service.isEmpty())
+        return QStringLiteral("%1 is not seen by a screen reader").arg(shown);
+    if (content == QLatin1String("text")) {
+        for (const Atspi::Node& text : tree.FindAll(top, QStringLiteral("text"))) {
+            if (!tree.Text(text).trimmed().isEmpty())
+                return {};
+        }
+        return QStringLiteral("%1 shows no text").arg(shown);
+    }
+    if (content == QLatin1String("rows")) {
+        for (const QString& role : {QStringLiteral("table"), QStringLiteral("list"), QStringLiteral("tree table")}) {
+            for (const Atspi::Node& list : tree.FindAll(top, role)) {
+                if (!tree.Children(list).isEmpty())
+                    return {};
+            }
+        }
+        return QStringLiteral("%1 lists nothing").arg(shown);
+    }
+    const QRegularExpression pattern(content.mid(int(qstrlen("label:"))), QRegularExpression::CaseInsensitiveOption);
+    QStringList labels;
+    for (const Atspi::Node& label : tree.FindAll(top, QStringLiteral("label"))) {
+        const QString text = tree.Name(label);
+        if (text.contains(pattern))
+            return {};
+        labels << text;
+    }
+    return QStringLiteral("%1 says %2, nothing like %3")
+        .arg(shown, labels.join(QStringLiteral(" / ")), pattern.pattern());
+}
+
+void WalkFixture::WalkWindowsAgain(Walker& walker, const QList<WalkRow>& earlier, const QStringList& skip)
+{
+    QStringList opened;
+    for (const WalkRow& row : earlier) {
+        if (row.outcome == QLatin1String("window") || row.outcome == QLatin1String("message"))
+            opened << row.entry;
+    }
+    for (const Walker::Entry& entry : walker.MenuEntries(MainMenuBar(walker))) {
+        if (!opened.contains(entry.path) || skip.contains(entry.path))
+            continue;
+        if (!entry.enabled) {
+            walker.Record({entry.path, {}, {}, QStringLiteral("disabled"), {}, QStringLiteral("it opened a window before"), {}});
+            continue;
+        }
+        const WalkRow row = walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
+        if (row.outcome != QLatin1String("window") && row.outcome != QLatin1String("message"))
+            walker.FaultLast(QStringLiteral("it opened a window before, and now: ") + row.outcome);
+    }
 }
 
 Atspi::Node WalkFixture::MainMenuBar(Walker& walker)
@@ -353,6 +476,7 @@ void WalkFixture::StartWalked(JourneyClient& client, JourneyClient::Role role, c
     QString why;
     QVERIFY2(client.Start(m_serviceFolder, role, arguments, &why), qPrintable(why));
     QVERIFY2(walker.Attach(&why), qPrintable(why));
+    walker.SetWindowCheck(&WalkFixture::CheckWindow);
 }
 
 void WalkFixture::StartHostThenGuest(JourneyClient& host, JourneyClient& guest, Walker& walker)

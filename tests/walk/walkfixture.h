@@ -57,6 +57,13 @@ protected:
     static void WalkOutOfMini(Walker& walker, const QStringList& paths);
     // The main window's own menu bar (not the whiteboard's deeper in its view).
     static Atspi::Node MainMenuBar(Walker& walker);
+    // The entries of the main window's menus that opened a window or a box in `earlier` rows,
+    // walked again (after signing in again, after a restart): each must open what it opened then.
+    static void WalkWindowsAgain(Walker& walker, const QList<WalkRow>& earlier, const QStringList& skip = {});
+    // Whether the windows `entry` opened, titled `titles`, are the ones its name says: the title
+    // the entry names, and the list or text the window is there to show not empty. The fault, or
+    // empty when they are.
+    static QString CheckWindow(Walker& walker, const QString& entry, const QStringList& titles);
     // Writes the rows of every walker as "<dir>/walk-table-<name>.txt" and fails on each row with
     // a fault.
     static void Finish(const QString& name, const QList<const Walker*>& walkers);
