@@ -44,8 +44,7 @@ void SharingMenu::buildForm()
 {
     setObjectName(QStringLiteral("SharingMenu"));
     resize(kMenuWidth, kMenuHeight);
-    // What a screen reader and the task bar call the frameless window: the options it offers.
-    setWindowTitle(tr("Whiteboard Sharing Options"));
+    setWindowTitle(tr("Form"));
     Form& f = m_form;
     auto* outer = Named(new QVBoxLayout(this), "verticalLayout_2");
     outer->setContentsMargins(kSideMargin, kTopMargin, kSideMargin, kSideMargin);

@@ -22,6 +22,9 @@ const QString kLeaveMeeting = QStringLiteral("File > Leave Meeting");
 const QString kLeave = QStringLiteral("Action bar > Leave");
 // Shows the start window's Login page over the meeting: walked last.
 const QString kLogin = QStringLiteral("File > Login...");
+// A guest is signed in to no account: going online signs in from the start window, over the
+// meeting, as Login... does. Walked last.
+const QString kGoOnline = QStringLiteral("File > Go Online");
 // The guest's main window goes while it shows: walked last.
 const QString kPreferences = QStringLiteral("Tools > Preferences");
 // Starts the share: the share chooser and its region frame take the screen.
@@ -72,7 +75,7 @@ private:
 void TestWalkGuest::WalkState(Walker& walker, const QString& state)
 {
     walker.Begin(state);
-    WalkMenus(walker, MainMenuBar(walker), QString(), {kExit, kLogout, kLeaveMeeting, kLogin, kPreferences});
+    WalkMenus(walker, MainMenuBar(walker), QString(), {kExit, kLogout, kLeaveMeeting, kLogin, kGoOnline, kPreferences});
     WalkBars(walker, {kLeave, kPresent});
     WalkOpener(walker, ParticipantRow(walker, QStringLiteral("Host")));
 }
@@ -245,10 +248,10 @@ void TestWalkGuest::walk()
 
     // What takes the guest's main window away, then out of the meeting, then ends it: menu entries
     // are pressed as a screen reader presses them, which needs no window shown. The start window
-    // that Login... and Leave Meeting show is the one the guest needs then: closed, with its
+    // that Go Online, Login... and Leave Meeting show is the one the guest needs then: closed, with its
     // question declined, while the meeting goes on; kept once out of the meeting, for Exit.
-    WalkLast(walker, {kPresent}, {kPreferences, kLogin, kLeaveMeeting, kExit},
-             {{kLogin, StayInMeeting()}, {kLeaveMeeting, AtStart()}});
+    WalkLast(walker, {kPresent}, {kPreferences, kGoOnline, kLogin, kLeaveMeeting, kExit},
+             {{kGoOnline, StayInMeeting()}, {kLogin, StayInMeeting()}, {kLeaveMeeting, AtStart()}});
     // Exit asks whether to exit or hide the application (and, in a call, whether to disconnect
     // and close): the user's answers are Exit Application and Yes, and the guest ends.
     const qint64 pid = guest.ClientPid();

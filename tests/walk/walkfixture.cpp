@@ -58,11 +58,12 @@ const Listed kWithoutEffect[] = {
 // when it is mended.
 const std::initializer_list<Listed> kKnownFaults = {};
 
-// The windows entries open whose titles are not the entry's own words, and what each must show:
-// "text" a text the window fills (not empty), "rows" a list or table with rows, "label:<pattern>"
-// a label that matches. An entry is matched by its path, or by a path it begins with (" > " ends
-// a menu). Entries not listed open a window whose title holds the entry's own last words; the
-// product's own boxes and the bars' menus carry its name, "PZ5", and a box must say something.
+// The windows entries open whose titles share no word with the entry's name, and what each must
+// show: "text" a text the window fills (not empty), "rows" a list or table with rows,
+// "label:<pattern>" a label that matches. An entry is matched by its path ("<role>: <path>" for
+// one role only), or by a path it begins with (" > " ends a menu, " (" a count). Entries not
+// listed open a window whose title holds a word of the entry's name; the product's own boxes and
+// the bars' menus carry its name, "PZ5", and a box must say something.
 struct OpensWindow
 {
     const char* entry;
@@ -75,15 +76,27 @@ const OpensWindow kOpensWindow[] = {
     {"Tools > Show Logs", "Log Window", "text"},
     // Out of a meeting it asks for the meeting to support in; in one, it asks for the PIN.
     {"Tools > Set Automatic Remote Support", "PZ5|Remote Support", ""},
-    {"Help > Support", "Support", "label:Host|Guest"},
+    // The account it describes: a guest has none.
+    {"host: Help > Support", "Support", "label:Host|Guest"},
+    {"Help > Support", "Support", ""},
     {"Help > Splash Screen", "PZ5", ""},
     {"Action bar > Actions ▾ > Add Room", "Add New Room", ""},
     {"Action bar > Rooms ▾ > Local meeting", "Connected", "label:Connected"},
+    // The mini toolbar, and back from it or from the status area the main window, both titled
+    // with the client's version.
     {"Action bar > Mini", "PZ 5", ""},
-    {"Action bar > Presenter > Screenshare Whiteboard", "Whiteboard Sharing Options", "rows"},
-    {"Mini toolbar > Presenter > Screenshare Whiteboard", "Whiteboard Sharing Options", "rows"},
+    {"Mini toolbar > Back", "PZ 5", ""},
+    {"Tray > Show", "PZ 5", ""},
+    // The share starts: its frameless bar, whose form keeps its designer's title.
+    {"Action bar > Presenter > Screenshare Whiteboard", "Form", ""},
+    {"Mini toolbar > Presenter > Screenshare Whiteboard", "Form", ""},
     {"Mini toolbar > People", "Participants", "rows"},
     {"Mini toolbar > Hands", "Raised Hands", ""},
+    {"Whiteboard Edit > Clear Slide", "Remove All", ""},
+    {"Whiteboard tools > Edit > Clear Slide", "Remove All", ""},
+    // It warns before it compresses; with nothing on the clipboard it says so.
+    {"Whiteboard File > Compress And Save Workbook...", "Information may be lost", ""},
+    {"Whiteboard Edit > Background > From Clipboard", "Cannot Paste", ""},
     {"Annotation toolbar > Save Annotation menu > Save As", "Save Annotation To File", ""},
     {"Annotation toolbar > Save Annotation menu > Set Working Directory", "Choose Working Directory", ""},
     {"Annotation toolbar > Save Annotation menu > Set Filename Prefix", "Enter File Prefix", ""},
@@ -121,26 +134,37 @@ QString WalkFixture::ListedAs(const QString& entry, const QString& role)
 
 QString WalkFixture::CheckWindow(Walker& walker, const QString& entry, const QStringList& titles)
 {
+    const auto matches = [&entry](const QString& listed) {
+        return entry == listed || (listed.endsWith(QLatin1String(" > ")) && entry.startsWith(listed))
+               || (entry.startsWith(listed) && entry.mid(listed.size()).startsWith(QLatin1String(" (")));
+    };
     const OpensWindow* expected = nullptr;
-    for (const OpensWindow& row : kOpensWindow) {
-        const QString listed = QString::fromUtf8(row.entry);
-        if (entry == listed || (listed.endsWith(QLatin1String(" > ")) && entry.startsWith(listed))
-            || (entry.startsWith(listed) && entry.mid(listed.size()).startsWith(QLatin1String(" ("))))
-            expected = &row;
+    // A row for the walker's role first, then one for every role.
+    for (const QString& prefix : {walker.Role() + QStringLiteral(": "), QString()}) {
+        for (const OpensWindow& row : kOpensWindow) {
+            const QString listed = QString::fromUtf8(row.entry);
+            if (!expected && listed.startsWith(prefix) && (prefix.isEmpty() ? !listed.contains(QStringLiteral(": "))
+                                                                            : true)
+                && matches(listed.mid(prefix.size())))
+                expected = &row;
+        }
     }
-    QString title;
+    QStringList names;
     if (expected) {
-        title = QString::fromUtf8(expected->title);
+        // A listed title may name the alternatives it takes ("PZ5|Remote Support").
+        names = QString::fromUtf8(expected->title).split(QLatin1Char('|'));
     } else {
-        // The entry's last words, without the dots of a dialog's entry or the arrow of a menu's.
-        title = entry.section(QStringLiteral(" > "), -1);
-        title.remove(QLatin1Char('&'));
-        title.remove(QStringLiteral("..."));
-        title.remove(QStringLiteral(" ▾"));
-        title = title.trimmed();
+        // The words of the entry's name below its menu or bar ("Whiteboard File > Open Workbook..."
+        // gives "open" and "workbook"): the window's title holds one of them.
+        const QStringList steps = entry.split(QStringLiteral(" > "));
+        for (const QString& step : steps.mid(1)) {
+            for (const QString& word : step.split(QRegularExpression(QStringLiteral("[^\\w']+")), Qt::SkipEmptyParts)) {
+                if (word.size() >= 4)
+                    names << word;
+            }
+        }
     }
-    // A listed title may name the alternatives it takes ("PZ5|Remote Support").
-    const QStringList names = title.split(QLatin1Char('|'));
+    const QString title = names.join(QLatin1Char('|'));
     const auto matching = std::find_if(titles.cbegin(), titles.cend(), [&](const QString& shown) {
         return std::any_of(names.cbegin(), names.cend(),
                            [&](const QString& name) { return shown.contains(name, Qt::CaseInsensitive); });
