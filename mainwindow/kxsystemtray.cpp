@@ -7,7 +7,6 @@
 
 #include "dialogs/kxupdater.h"
 
-#include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
 
 #include <QAction>
@@ -100,8 +99,6 @@ KxSystemTray::~KxSystemTray()
 {
     if (g_tray == this)
         g_tray = nullptr;
-    if (m_notice)
-        dialogParentTake(m_notice);
     delete m_icon;
     delete m_menu;
 }
@@ -212,12 +209,10 @@ int KxSystemTray::ShowMessage(QSystemTrayIcon::MessageIcon icon, int seconds, co
     notice->setWindowIcon(QIcon(QLatin1String(kLogo)));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setAttribute(Qt::WA_ShowWithoutActivating);
-    connect(notice, &QMessageBox::finished, notice, [notice] {
-        dialogParentTake(notice);
-        notice->close();
-    });
+    // Not among the boxes that wait for an answer: nothing waits on the notice, which goes by
+    // itself, and whoever answers the newest box must not take it for the question asked meanwhile.
+    connect(notice, &QMessageBox::finished, notice, &QWidget::close);
     QTimer::singleShot(seconds * 1000, notice, [notice] { notice->done(QMessageBox::Ok); });
-    dialogParentPush(notice, message, false);
     notice->show();
     m_notice = notice;
     return 0;

@@ -35,6 +35,11 @@ void TestJourneyHints::hostsFirstCallShowsTheListHint()
         const QRect inside = JourneyClient::WindowRect(main);
         for (quint64 window : host.VisibleWindows()) {
             const QRect shape = JourneyClient::WindowRect(window);
+            // The notice that the call is up, which stands in for a balloon here, is not the hint.
+            QString title;
+            Xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &title);
+            if (title.trimmed() == QLatin1String("Connected"))
+                continue;
             if (window != main && inside.contains(shape.topLeft()) && shape.width() > 100 && shape.height() < 200) {
                 hint = window;
                 return true;

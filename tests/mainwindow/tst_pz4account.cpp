@@ -112,9 +112,6 @@ void TestPz4Account::replyOfAStaffVoiceAccount()
     const QString inCall = bed.window->StatusText();
     bed.window->SlotXpsAccountInfo(account);
     QCOMPARE(bed.window->StatusText(), inCall);
-    // Nothing but the call's own notice, which stands in for a balloon on a desktop without a
-    // status area.
-    boxes.texts.removeAll(QStringLiteral("You are now Connected to your Data Session"));
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
 }
 
