@@ -129,6 +129,12 @@ void TestPz4Language::inForceAtStart()
     for (QAction* each : m_bed->window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
     QVERIFY(iconImage(m_bed->ui().actionLangEnglish->icon()) != iconImage(KX::Picture(QStringLiteral("flag_usa.png"))));
+    // As the user sees it: the names, and the tick over English's flag.
+    QMenu* menu = m_bed->ui().menuSelect_Language;
+    menu->popup(QPoint(0, 0));
+    if (QTest::qWaitForWindowExposed(menu))
+        saveShot(menu, QStringLiteral("pz4-language-menu.png"));
+    menu->hide();
 }
 
 void TestPz4Language::languages_data()
