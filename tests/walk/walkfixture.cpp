@@ -73,6 +73,10 @@ struct OpensWindow
 const OpensWindow kOpensWindow[] = {
     {"File > Select Language > ", "Select Language", "label:translation"},
     {"File > Play Recording...", "Playback Recording", ""},
+    // The start window at its Login page: titled with the product's name, or after a restart with
+    // its version, as the main window is.
+    {"File > Login...", "PZ5|PZ 5", ""},
+    {"Help > Files", "File Manager", ""},
     {"Tools > Show Logs", "Log Window", "text"},
     // Out of a meeting it asks for the meeting to support in; in one, it asks for the PIN.
     {"Tools > Set Automatic Remote Support", "PZ5|Remote Support", ""},
