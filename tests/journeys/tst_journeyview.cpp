@@ -129,10 +129,10 @@ void TestJourneyView::meetingPageStaysThroughSigningInAgain()
     host.Screenshot(QStringLiteral("view-page-before-signing-out"));
     QVERIFY2(first, qPrintable(host.LogText().right(6000)));
 
-    // File > Logout, above Exit, the menu's last entry: counted from the end, as the first entry
-    // is highlighted when the menu opens from some places of the window and not from others.
+    // File > Logout, above Login... and Exit, the menu's last entries: counted from the end, as the
+    // first entry is highlighted when the menu opens from some places of the window and not from others.
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Up"),
-                             QStringLiteral("Return")},
+                             QStringLiteral("Up"), QStringLiteral("Return")},
                             &why),
              qPrintable(why));
     QVERIFY2(WaitInRoom({}, kJoinMs), qPrintable(InRoom().join(',')));
