@@ -5,8 +5,8 @@
 #include <optional>
 
 // The few portal pages the client's web views load, served by the command API's server: the
-// meeting page (whose buttons send the page commands the client's bridge answers, and which lists
-// what the client tells it), the start page, what's new and support. Plain pages of this service:
+// meeting page (whose buttons send the page commands and calls the client's bridge answers), the
+// start page of the welcome window, what's new and support. Plain pages of this service:
 // no page of another site, no script but their own.
 class PortalPages
 {

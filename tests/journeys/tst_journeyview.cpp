@@ -27,6 +27,8 @@ int ListPixels(const QImage& shown)
 // The meeting page's Recordings button has a green of its own; the recordings bar under the page
 // the main view's dark blue.
 constexpr QRgb kPageButton = qRgb(0x1f, 0x7a, 0x4d);
+// Its Meeting Information button a brown of its own.
+constexpr QRgb kInfoButton = qRgb(0x7a, 0x4d, 0x1f);
 constexpr QRgb kRecordingsBar = qRgb(0x2b, 0x3a, 0x4a);
 // Where the Meeting Page tab is, and the page below the tabs.
 const QPoint kMeetingPageTab(413, 85);
@@ -60,6 +62,7 @@ private slots:
     void guestsSeeNoParticipantList();
     void meetingPageCommandReachesTheClient();
     void meetingPageStaysThroughSigningInAgain();
+    void meetingInformationOpensCallInformation();
 };
 
 void TestJourneyView::guestsSeeNoParticipantList()
@@ -164,6 +167,31 @@ void TestJourneyView::meetingPageStaysThroughSigningInAgain()
     const bool again = WaitUntil(pageShown, kJoinMs);
     host.Screenshot(QStringLiteral("view-page-signed-in-again"));
     QVERIFY2(again, qPrintable(host.LogText().right(6000)));
+}
+
+// The page's Meeting Information button opens the client's Call Information window, the one way
+// a user of this service reaches it.
+void TestJourneyView::meetingInformationOpensCallInformation()
+{
+    QString why;
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    if (!WaitInRoom({QStringLiteral("Gina")}, kJoinMs))
+        QFAIL(qPrintable(InRoom().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+
+    QVERIFY2(guest.Click(kMeetingPageTab, 1, &why), qPrintable(why));
+    QPoint button;
+    const bool pageShown = WaitUntil(
+        [&] { return !(button = Centre(guest.Grab(), kInfoButton, kPageArea, 400)).isNull(); }, kJoinMs);
+    if (!pageShown)
+        QFAIL(qPrintable(guest.LogText().right(6000)));
+    QVERIFY(!guest.WindowTitles().contains(QStringLiteral("Call Information")));
+
+    QVERIFY2(guest.Click(button, 1, &why), qPrintable(why));
+    const bool opened
+        = WaitUntil([&] { return guest.WindowTitles().contains(QStringLiteral("Call Information")); }, kJoinMs);
+    guest.ScreenshotAsShown(QStringLiteral("view-call-information"));
+    QVERIFY2(opened, qPrintable(guest.WindowTitles().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
 }
 
 QTEST_MAIN(TestJourneyView)
