@@ -97,12 +97,16 @@ void Ui::DialogInfoClass::setupUi(QDialog* dialog)
     layout->addWidget(sep1, 2, 0);
     layout->addWidget(sep2, 2, 1);
     layout->addWidget(sep3, 2, 2);
-    layout->addWidget(lblTeleconferenceOptions, 3, 0);
+    // The heading has its row to itself; the instruction, the title and the numbers wrap, so the
+    // window's width holds them whole.
+    layout->addWidget(lblTeleconferenceOptions, 3, 0, 1, 3);
     layout->addWidget(lblNumber1, 4, 0, Qt::AlignTop);
     layout->addWidget(lblTeleconferencingNumbers, 4, 2);
     layout->addWidget(lblDialNow, 5, 0);
     layout->addWidget(btnDialNow, 5, 2);
     layout->addWidget(lblDialNowExplain, 6, 2);
+    for (QLabel* wrapped : {editTitle, lblNumber1, lblTeleconferencingNumbers})
+        wrapped->setWordWrap(true);
     layoutForm->addLayout(layout);
     retranslateUi(dialog);
     editTitle->setText(QStringLiteral("xxx"));

@@ -140,6 +140,8 @@ private slots:
     void dialInTable_data();
     void dialInTable();
     void callInformation();
+    void callInformationShowsItsTextsWhole_data();
+    void callInformationShowsItsTextsWhole();
     void closePrompt_data();
     void closePrompt();
     void dialogActionsOpenOnce_data();
@@ -347,6 +349,52 @@ void TestPz4Dialogs::callInformation()
     // The language switch keeps what the window shows.
     window->Retranslate();
     QCOMPARE(info->Form().editAccessCode->text(), QStringLiteral("5551234"));
+}
+
+void TestPz4Dialogs::callInformationShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("dialIns");
+    QTest::newRow("numbers") << QStringLiteral("Weekly review") << QStringLiteral("8005550100:Toll Free;0205550100:United Kingdom;"
+                                                                              "4930555010:Germany (Berlin, toll number)");
+    QTest::newRow("long title") << QStringLiteral("Quarterly planning review of the regional sales teams with the "
+                                                  "product and support departments, second session")
+                                << QStringLiteral("0205550100:United Kingdom");
+}
+
+// Every text of the window is seen whole at the size it opens with: the instruction beside the
+// numbers and a long meeting title too.
+void TestPz4Dialogs::callInformationShowsItsTextsWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, dialIns);
+    pz4* window = bed().window;
+    window->SlotActionCallInfo();
+    DialogInfo* info = window->GetCallInfoDialog();
+    QVERIFY(info);
+    CActiveSession session;
+    session.calcAllDialIns = dialIns;
+    info->SetSessionReader([&session] { return session; });
+    bed().store->SetSessionTitle(title);
+    emit bed().store->GetEvent()->SignalConnectedCall(true);
+    QTRY_COMPARE(info->Form().editTitle->text(), title);
+    QCOMPARE(info->Form().lblNumber1->text(), QStringLiteral("1) Dial Teleconference Number with Phone"));
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    QApplication::processEvents();
+    screenshot(info, QStringLiteral("callinfo-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+
+    const QRect inside = info->rect();
+    for (QLabel* label : info->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect place(label->mapTo(info, QPoint()), label->size());
+        QVERIFY2(inside.contains(place), qPrintable(label->objectName()));
+        const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                             : label->sizeHint().width() <= label->width();
+        QVERIFY2(whole, qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+    }
+    emit bed().store->GetEvent()->SignalConnectedCall(false);
+    info->hide();
 }
 
 void TestPz4Dialogs::closePrompt_data()
