@@ -281,49 +281,35 @@ Rectangle {
         Row {
             id: tabs
             spacing: 2
+            // Tabs, one of them current: the presentation, the meeting's page, and the page with the
+            // user's recordings under it.
             Repeater {
-                model: [{ name: "presentation", label: qsTr("Presentation") }, { name: "overview", label: qsTr("Meeting Page") }]
+                model: [{ name: "presentation", label: qsTr("Presentation") }, { name: "overview", label: qsTr("Meeting Page") },
+                        { name: "recordings", label: qsTr("Recordings") }]
                 Rectangle {
+                    id: tabHead
+                    readonly property bool current: screenArea.page === modelData.name
                     objectName: modelData.name + "Tab"
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: tabText.text
+                    Accessible.onPressAction: root.selectTab(modelData.name)
                     width: tabText.implicitWidth + 20
                     height: 24
                     radius: 3
-                    color: screenArea.page === modelData.name ? "#30343a" : "#c8ccd2"
+                    color: current ? "#30343a" : (tabArea.containsMouse ? "#b4b9c0" : "#c8ccd2")
                     Text {
                         id: tabText
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: modelData.label
-                        color: screenArea.page === modelData.name ? "white" : "#30343a"
+                        color: tabHead.current ? "white" : "#30343a"
                     }
                     MouseArea {
+                        id: tabArea
                         anchors.fill: parent
-                        onClicked: modelData.name === "overview" ? root.openMeetingPage() : root.showPresentation()
+                        hoverEnabled: true
+                        onClicked: root.selectTab(modelData.name)
                     }
-                }
-            }
-            // The user's recordings, under the page or the presentation; a playing one keeps them.
-            Rectangle {
-                objectName: "recordingsTab"
-                Accessible.role: Accessible.Button
-                Accessible.name: recordingsText.text
-                Accessible.onPressAction: root.toggleRecordings()
-                width: recordingsText.implicitWidth + 20
-                height: 24
-                radius: 3
-                color: recordingsPanel.visible ? "#30343a" : (recordingsArea.containsMouse ? "#b4b9c0" : "#c8ccd2")
-                Text {
-                    id: recordingsText
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: qsTr("Recordings")
-                    color: recordingsPanel.visible ? "white" : "#30343a"
-                }
-                MouseArea {
-                    id: recordingsArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: root.toggleRecordings()
                 }
             }
             // Saves the presentation area, as shown, into the meeting's folder of captures.
@@ -369,14 +355,15 @@ Rectangle {
 
         Item {
             anchors.fill: presentation
-            visible: screenArea.page === "overview"
+            visible: screenArea.page === "overview" || screenArea.page === "recordings"
             KxWebView {
                 id: roomPage
                 objectName: "webView"
                 anchors.fill: parent
                 // Signed in (again), the page of the account before is gone: the tab, when it is
-                // the one shown, shows the page of this one.
-                onSignedIn: if (screenArea.page === "overview") Qt.callLater(root.openMeetingPage)
+                // one that shows the page, shows the page of this one.
+                onSignedIn: if (screenArea.page !== "presentation")
+                                Qt.callLater(function() { roomPage.openServicePage(sessionOptions.currentAccessCode()) })
             }
         }
 
@@ -482,14 +469,23 @@ Rectangle {
         showRoomPage()
         roomPage.openServicePage(sessionOptions.currentAccessCode())
     }
-    function toggleRecordings() {
-        if (!recordingsPanel.visible)
-            recordingsPanel.visible = true
-        else if (!recordingOptions.isPlayingRecording)
+    // A tab head's click: the recordings panel belongs to the Recordings tab, but a playing
+    // recording keeps it.
+    function selectTab(tab) {
+        if (tab === "recordings") {
+            roomPage.openServicePage(sessionOptions.currentAccessCode())
+            showRecordings()
+            return
+        }
+        if (!recordingOptions.isPlayingRecording)
             recordingsPanel.visible = false
+        if (tab === "overview")
+            openMeetingPage()
+        else
+            showPresentation()
     }
     function showRecordings() {
-        showRoomPage()
+        screenArea.page = "recordings"
         recordingsPanel.visible = true
     }
     function showSessionInfo(name, accessCode) {
@@ -575,6 +571,7 @@ Rectangle {
                 return
             accountInfo.canWb = true
             recordingsPanel.visible = true
+            root.showPresentation()
         }
     }
 

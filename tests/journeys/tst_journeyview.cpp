@@ -32,6 +32,10 @@ constexpr QRgb kInfoButton = qRgb(0x7a, 0x4d, 0x1f);
 constexpr QRgb kRecordingsBar = qRgb(0x2b, 0x3a, 0x4a);
 // Where the Meeting Page tab is, and the page below the tabs.
 const QPoint kMeetingPageTab(413, 85);
+// A point of each head's fill beside its text, and the current head's colour.
+const QPoint kMeetingPageTabFill(365, 77);
+const QPoint kRecordingsTabFill(480, 77);
+constexpr QRgb kCurrentTab = qRgb(0x30, 0x34, 0x3a);
 const QRect kPageArea(260, 100, 750, 600);
 
 // The centre of the pixels of `color` inside `area`; null when there are fewer than `least`.
@@ -115,6 +119,10 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
         [&] { return !Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull(); }, kJoinMs);
     guest.Screenshot(QStringLiteral("view-meeting-page-recordings"));
     QVERIFY2(barShown, qPrintable(guest.LogText().right(6000)));
+    // One tab head is current: the Recordings one, the Meeting Page's no longer.
+    const QImage shown = guest.Grab();
+    QCOMPARE(QColor(shown.pixel(kRecordingsTabFill)), QColor(kCurrentTab));
+    QVERIFY(QColor(shown.pixel(kMeetingPageTabFill)) != QColor(kCurrentTab));
 }
 
 // The host looks at the Meeting Page, signs out by its File menu and in again at the start window:

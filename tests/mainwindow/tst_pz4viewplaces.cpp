@@ -515,7 +515,8 @@ private slots:
         QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board, old, shared, other}), KX::S_OK);
 
         QQuickItem* empty = Item(root, QStringLiteral("recordingsEmpty"));
-        QQuickItem* tab = Item(root, QStringLiteral("recordingsTab"));
+        // The tab heads are a list's rows.
+        QQuickItem* tab = Shown(root, QStringLiteral("recordingsTab")).value(0);
         QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
         QVERIFY(tab && panel && !panel->isVisible());
         Click(View(bed), tab);
@@ -553,8 +554,23 @@ private slots:
         QVERIFY(Item(panel, QStringLiteral("recordingsRemove"))->isEnabled());
         shot(bed.window, QStringLiteral("viewplaces-recordings.png"));
 
+        // The heads are tabs: the Recordings one stays current when clicked again, and another
+        // tab takes the panel away.
+        const auto current = [root] {
+            QStringList dark;
+            for (const char* head : {"presentationTab", "overviewTab", "recordingsTab"})
+                if (Shown(root, QLatin1String(head)).value(0)->property("color").value<QColor>() == QColor(QStringLiteral("#30343a")))
+                    dark << QLatin1String(head);
+            return dark;
+        };
+        QCOMPARE(current(), QStringList{QStringLiteral("recordingsTab")});
         Click(View(bed), tab);
+        QTest::qWait(100);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(current(), QStringList{QStringLiteral("recordingsTab")});
+        Click(View(bed), Shown(root, QStringLiteral("presentationTab")).value(0));
         QTRY_VERIFY(!panel->isVisible());
+        QCOMPARE(current(), QStringList{QStringLiteral("presentationTab")});
     }
 
     // The chosen recording's buttons: the link that plays it on the clipboard, shared with this
@@ -571,7 +587,7 @@ private slots:
         board.number = kCode;
         QCOMPARE(bed.window->GetRecordingList()->SetRecordings({board}), KX::S_OK);
         QQuickItem* panel = Item(root, QStringLiteral("recordingsPanel"));
-        Click(View(bed), Item(root, QStringLiteral("recordingsTab")));
+        Click(View(bed), Shown(root, QStringLiteral("recordingsTab")).value(0));
         QTRY_VERIFY(panel->isVisible());
         QQuickItem* rename = Item(panel, QStringLiteral("recordingRename"));
         QQuickItem* link = Item(panel, QStringLiteral("recordingCopyLink"));
