@@ -5,6 +5,7 @@
 #include "core/desktop/pictures.h"
 
 #include "mainwindow/pz4formparts.h"
+#include "mainwindow/statusline.h"
 
 #include "panels/kxlineedit.h"
 #include "panels/kxtextedit.h"
@@ -149,7 +150,7 @@ void pz4Class::setupUi(QMainWindow* window)
 
     setupMenus(window);
 
-    statusBar = new QStatusBar(window);
+    statusBar = new StatusLine(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setMinimumHeight(kStatusBarMinimumHeight);
     window->setStatusBar(statusBar);

@@ -286,10 +286,11 @@ Rectangle {
 
     // Voice: each device menu beside its volume slider. A right click on a slider lists its
     // devices too. In a bar too narrow for all the buttons the sliders give way first, then the
-    // device buttons (the window's Audio menu and the mini toolbar have the devices too).
-    readonly property int sliderWidth: 64
+    // device buttons (the window's Audio menu and the mini toolbar have the devices too). The
+    // sliders narrow before they go, so a host's longer bar keeps them at a laptop's width.
     readonly property int roomForVoice: width - buttons.x - buttons.implicitWidth - 8 - 6
-    readonly property bool slidersShown: roomForVoice >= speakerButton.width + micMenuButton.width + 2 * sliderWidth + 3 * audio.spacing
+    readonly property int sliderWidth: Math.min(64, Math.floor((roomForVoice - speakerButton.width - micMenuButton.width - 3 * audio.spacing) / 2))
+    readonly property bool slidersShown: sliderWidth >= 40
     Row {
         id: audio
         objectName: "audioControls"

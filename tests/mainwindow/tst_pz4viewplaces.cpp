@@ -12,6 +12,7 @@
 #include "qml/kxproxyitem.h"
 #include "qml/kxrecordedvideolist.h"
 #include "qml/kxwindowmanager.h"
+#include "mainwindow/statusline.h"
 #include "sessions/dialogrecord.h"
 #include "sessions/dialogrecordinfo.h"
 #include "sessions/recordedtableview.h"
@@ -134,6 +135,8 @@ private:
     const QString mod = callId("mod");
     CParticipant* m_sam = nullptr;
     CParticipant* m_mod = nullptr;
+    // The meeting's title where a case names one.
+    QString m_title;
 
     static std::unique_ptr<Pz4Bed> start(XpsTestBed& stand)
     {
@@ -154,6 +157,7 @@ private:
         record.isModerator = moderator;
         record.isHost = host;
         record.guestSeeParticipantList = guestsSeeList;
+        record.title = m_title;
         record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000001}");
         QVERIFY(bed.JoinDataCall(record, own));
         m_sam = bed.AddParticipant(sam, QStringLiteral("Sam"));
@@ -178,7 +182,11 @@ private slots:
         XpsTestBed::InitOnce(m_ca, QStringLiteral("PanoptixTestPz4ViewPlaces"));
         WireEngine::recordModeration = true;
     }
-    void init() { Options::Reset(); }
+    void init()
+    {
+        Options::Reset();
+        m_title.clear();
+    }
 
     // The raised hands, oldest first, counted in the sidebar's heading and on the mini toolbar.
     void raisedHandsAreCounted()
@@ -423,6 +431,43 @@ private slots:
         shot(bed.window, QStringLiteral("viewplaces-voice-narrow.png"));
         bed.window->resize(800, 600);
         QTRY_VERIFY(!audio->isVisible());
+    }
+
+    // At a common laptop width the host keeps the volume sliders as a guest does, and the status
+    // line ends its text with an ellipsis where it has no room for all of it; a wide window
+    // shows it whole.
+    void narrowWindowKeepsVoiceAndEllipsis_data()
+    {
+        QTest::addColumn<bool>("host");
+        QTest::newRow("host") << true;
+        QTest::newRow("guest") << false;
+    }
+    void narrowWindowKeepsVoiceAndEllipsis()
+    {
+        QFETCH(bool, host);
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        m_title = QStringLiteral("Quarterly planning review of the regional teams");
+        enter(bed, host);
+        QQuickItem* root = Root(bed);
+        auto* speaker = qobject_cast<KX::KxAudioOutputSlider*>(Item(root, QStringLiteral("speakerSlider")));
+        auto* mic = qobject_cast<KX::KxAudioInputSlider*>(Item(root, QStringLiteral("micSlider")));
+        auto* line = qobject_cast<StatusLine*>(bed.ui().statusBar);
+        QVERIFY(speaker && mic && line);
+        bed.window->SetUserIdle(true);
+        bed.window->resize(1024, 716);
+        for (KX::KxAudioSlider* slider : {static_cast<KX::KxAudioSlider*>(speaker), static_cast<KX::KxAudioSlider*>(mic)}) {
+            QTRY_VERIFY(slider->widget() && slider->widget()->isVisible());
+            QVERIFY(slider->sceneRect().width() >= 40);
+        }
+        QTRY_VERIFY(line->currentMessage().endsWith(QStringLiteral(" (idle)")));
+        QTRY_VERIFY(line->ShownMessage().endsWith(QChar(0x2026)));
+        shot(bed.window, QStringLiteral("viewplaces-narrow-%1.png").arg(QLatin1String(host ? "host" : "guest")));
+        QVERIFY(line->ShownMessage().size() > 8);
+
+        bed.window->resize(1900, 716);
+        QTRY_COMPARE(line->ShownMessage(), line->currentMessage());
     }
 
     // The controller picker offers the likely choices first: the moderators and the raised
