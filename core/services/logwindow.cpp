@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRecursiveMutex>
 #include <QStandardPaths>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace KX;
@@ -48,6 +50,20 @@ QString forView(QString text)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
+}
+
+// A log is read from its end: the latest lines are in sight below the report, and the view
+// follows the lines that come in (an append keeps a view that shows its end there). A reset then
+// visibly leaves the report alone. The view that is not laid out yet is placed once it is.
+void showFromEnd(QTextEdit* view, const QString& text)
+{
+    view->setPlainText(text);
+    const auto toEnd = [view] {
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    };
+    toEnd();
+    QTimer::singleShot(0, view, toEnd);
 }
 
 QString crlf(QString text)
@@ -209,7 +225,7 @@ void LogWindow::SlotRefreshInfo()
     const QString header = buildHeader();
     QMutexLocker locker(&m_mutex);
     m_header = header;
-    m_ui->editText->setPlainText(forView(fullTextLocked()));
+    showFromEnd(m_ui->editText, forView(fullTextLocked()));
 
     const auto preference = serviceLinks().preferenceBool;
     const QString key = QStringLiteral("pref_saveLogs");
@@ -355,7 +371,7 @@ void LogWindow::showEvent(QShowEvent* event)
 {
     {
         QMutexLocker locker(&m_mutex);
-        m_ui->editText->setPlainText(forView(fullTextLocked()));
+        showFromEnd(m_ui->editText, forView(fullTextLocked()));
     }
     QWidget::showEvent(event);
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTemporaryFile>
 #include <QThread>
@@ -111,6 +112,7 @@ private slots:
     void logFileWhileSaveLogsIsOn();
     void resetKeepsTheFile();
     void hiddenWindowUpdatesAtShow();
+    void viewKeepsTheLatestLinesInSight();
     void refreshRequestFromAnyThread();
     void reportRunningAnEventLoop();
     void uploadSendsTheWholeLog();
@@ -288,6 +290,41 @@ void TestLogWindow::hiddenWindowUpdatesAtShow()
     LogWindow::Log(QStringLiteral("while shown"), 0);
     drainEvents();
     QVERIFY(viewText(*m_window).contains(QStringLiteral("09:26:53 while shown")));
+}
+
+// The lines at the view's top and bottom edge, as the user sees them.
+QStringList seenLines(LogWindow& window)
+{
+    auto* view = window.findChild<QTextEdit*>(QStringLiteral("editText"));
+    const QRect inside = view->viewport()->rect();
+    return {view->cursorForPosition(inside.topLeft() + QPoint(2, 2)).block().text(),
+            view->cursorForPosition(inside.bottomLeft() + QPoint(2, -2)).block().text()};
+}
+
+// A log the user opens shows its latest lines below the status report, and follows new ones; a
+// reset leaves the report alone in sight.
+void TestLogWindow::viewKeepsTheLatestLinesInSight()
+{
+    QStringList report;
+    for (int i = 0; i < 40; ++i)
+        report << QStringLiteral("Report line %1").arg(i);
+    m_report = report.join(QStringLiteral("\r\n"));
+    for (int i = 0; i < 60; ++i)
+        LogWindow::Log(QStringLiteral("event %1").arg(i), 0);
+    drainEvents();
+    m_window->SlotRefreshInfo();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(seenLines(*m_window).at(1), QStringLiteral("09:26:53 event 59"));
+    LogWindow::Log(QStringLiteral("event 60"), 0);
+    drainEvents();
+    QTRY_COMPARE(seenLines(*m_window).at(1), QStringLiteral("09:26:53 event 60"));
+
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnClear")), Qt::LeftButton);
+    drainEvents();
+    QTRY_COMPARE(seenLines(*m_window).at(0), QStringLiteral("Report line 0"));
+    QVERIFY(!viewText(*m_window).contains(QStringLiteral("event")));
+    m_report = QStringLiteral("Current call: none\r\nNetwork: ok");
 }
 
 void TestLogWindow::refreshRequestFromAnyThread()
