@@ -16,6 +16,9 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 // Construction, the start-up steps and the general page.
 
 namespace {
@@ -29,6 +32,40 @@ constexpr int kDefaultOutLatencyMs = 300;
 
 const char* const kDeviceKeys[] = {"pref_voiceInputdevice", "pref_voiceInputdeviceSP", "pref_voiceOutputdevice",
                                    "pref_voiceOutputdeviceSP", "pref_voiceRingdevice"};
+
+// Draws a text in a combo box while no entry is current (the box's own placeholder text is not
+// drawn by this Qt).
+class NoEntryText : public QObject
+{
+public:
+    NoEntryText(QComboBox* box, const QString& text)
+        : QObject(box)
+        , m_text(text)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (!box || event->type() != QEvent::Paint || box->currentIndex() >= 0)
+            return false;
+        QStylePainter painter(box);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        option.currentText = m_text;
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+
+private:
+    QString m_text;
+};
 
 } // namespace
 
@@ -81,9 +118,12 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
         connect(m_xps, &Xps::SignalXpsGetClosestServers, this, &Setup::SlotXpsGetClosestServers);
 
     ui->btnSystemInfo->hide();
+    // Starting with the desktop and shortcuts are not this desktop's; what closing the window
+    // does is, and the close prompt's choices can be changed back here only.
     ui->groupStartup->hide();
     ui->groupShortcuts->hide();
-    ui->groupShutdown->hide();
+    // The stored default lies beyond the list: the box says what it means rather than show blank.
+    new NoEntryText(ui->cmbLogLevel, tr("Default: all but debug output"));
 
     RegisterPreferences();
 

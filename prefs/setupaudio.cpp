@@ -120,7 +120,6 @@ void Setup::on_btnSpeakerPhone_clicked()
 {
     settingsSetValue(kSpeakerPhoneSetKey, true);
     const bool on = ui->btnSpeakerPhone->isChecked();
-    ui->btnSpeakerPhone->setIcon(KX::Picture(on ? kTelephoneIcon : kHeadsetIcon));
     ShowSpeakerPhoneDevices(on);
     if (m_links.setSpeakerPhoneEnabled)
         m_links.setSpeakerPhoneEnabled(on);
@@ -143,6 +142,10 @@ void Setup::ShowSpeakerPhoneDevices(bool speakerPhone)
     ui->lblOutputSP->setVisible(speakerPhone);
     ui->cmbSpeakerSP->setVisible(speakerPhone);
     m_speakerPhoneIcon = speakerPhone ? kTelephoneIcon : kHeadsetIcon;
+    // The button shows, and tells, which pair of devices is in use and what a click does.
+    ui->btnSpeakerPhone->setIcon(KX::Picture(m_speakerPhoneIcon));
+    ui->btnSpeakerPhone->setToolTip(speakerPhone ? tr("Speaker phone devices in use: click for the headset devices")
+                                                 : tr("Headset devices in use: click for the speaker phone devices"));
     emit SignalSpeakerPhoneToggled(m_speakerPhoneIcon);
 }
 

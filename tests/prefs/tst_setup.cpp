@@ -42,6 +42,7 @@ private slots:
     void screenshots();
     void firstStart();
     void storedStateAtStart();
+    void generalPageShowsWhatIsInForce();
     void retranslationKeepsDataServersAndSelections();
     void schoolEditionKeepsTheAccountTab_data();
     void schoolEditionKeepsTheAccountTab();
@@ -206,7 +207,7 @@ void TestSetup::formHasEveryPageAndWidget()
     QCOMPARE(slider->minimum(), 200);
     QCOMPARE(slider->maximum(), 5000);
     // Hidden by construction.
-    for (const char* name : {"groupStartup", "groupShortcuts", "groupShutdown", "btnSystemInfo", "btnManageOnline",
+    for (const char* name : {"groupStartup", "groupShortcuts", "btnSystemInfo", "btnManageOnline",
                              "cmbSIPDestPort", "lblDestPort", "sliderInlatency"})
         QVERIFY2(setup->findChild<QWidget*>(QLatin1String(name))->isHidden(), name);
     auto* box = child<QDialogButtonBox>("buttonBox");
@@ -281,6 +282,33 @@ void TestSetup::storedStateAtStart()
     QCOMPARE(child<QComboBox>("cmbLogLevel")->currentIndex(), 2);
     child<QRadioButton>("radioCloseExit")->setChecked(true);
     QCOMPARE(Pref::GetInt(QStringLiteral("pref_closeOption"), true), 1);
+}
+
+// A first start's General page: Log Details tells the default level in force, and what closing
+// the window does can be chosen (the close prompt's "Always ask" is undone here only).
+void TestSetup::generalPageShowsWhatIsInForce()
+{
+    Setup* setup = m_fixture.Create(true, false);
+    setup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(setup));
+    child<QTabWidget>("setupTabWidget")->setCurrentIndex(0);
+    auto* level = child<QComboBox>("cmbLogLevel");
+    QCOMPARE(level->currentIndex(), -1);
+    // Text is drawn in the box's left part, where a box without a current entry is blank.
+    const QImage drawn = level->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 4; x < drawn.width() / 2; ++x)
+            inked += qGray(drawn.pixel(x, y)) < 160 ? 1 : 0;
+    QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+    auto* shutdown = child<QGroupBox>("groupShutdown");
+    QVERIFY(shutdown->isVisible());
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(setup->grab().save(QDir(dir).filePath(QStringLiteral("preferences-general-first-start.png"))));
+    QTest::mouseClick(child<QRadioButton>("radioCloseHide"), Qt::LeftButton, {}, QPoint(6, 6));
+    QCOMPARE(Pref::GetInt(QStringLiteral("pref_closeOption"), true), 0);
+    QVERIFY(child<QCheckBox>("chkExitAsk")->isVisible());
 }
 
 void TestSetup::retranslationKeepsDataServersAndSelections()

@@ -80,6 +80,7 @@ private slots:
     void nothingBeforeTheVoiceIsReady();
     void absentDeviceKeepsTheChoice();
     void speakerPhonePair();
+    void speakerPhoneButtonTellsWhichPair();
     void telephoneWidgets_data();
     void telephoneWidgets();
     void sourcePortAndJitterBuffer();
@@ -341,4 +342,20 @@ void TestSetupAudio::phoneControllerBehindTheLinks()
 }
 
 KX_TEST_MAIN_ISOLATED(TestSetupAudio)
+// The button shows from the start which pair is in use, and its tip says what a click does.
+void TestSetupAudio::speakerPhoneButtonTellsWhichPair()
+{
+    CreateWithDevices();
+    auto* button = child<QToolButton>("btnSpeakerPhone");
+    const QImage headset = KX::Picture(QStringLiteral(":/Images/Resources/headset.png")).pixmap(24).toImage();
+    QVERIFY(!headset.isNull());
+    QCOMPARE(button->icon().pixmap(24).toImage(), headset);
+    QCOMPARE(button->toolTip(), QStringLiteral("Headset devices in use: click for the speaker phone devices"));
+    button->click();
+    QVERIFY(button->icon().pixmap(24).toImage() != headset);
+    QCOMPARE(button->toolTip(), QStringLiteral("Speaker phone devices in use: click for the headset devices"));
+    button->click();
+    QCOMPARE(button->icon().pixmap(24).toImage(), headset);
+}
+
 #include "tst_setupaudio.moc"
