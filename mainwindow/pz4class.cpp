@@ -182,6 +182,8 @@ void pz4Class::setupUi(QMainWindow* window)
                            actionChange_Moderators, actionUse_Web_Whiteboard, actionReload_Web_Whiteboard,
                            actionDeveloper_Function})
         menuSetup->addAction(entry);
+    // A greyed entry's tip says why it cannot be chosen now.
+    menuSetup->setToolTipsVisible(true);
     for (QAction* entry : {actionWhatsNew, actionRunAsAdmin, actionShowSending, actionCheckForUpdate, actionSystemInfo,
                            actionSupport, actionLive_Support, actionSplashScreen})
         menuHelp->addAction(entry);

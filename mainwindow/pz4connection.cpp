@@ -187,8 +187,10 @@ void pz4::CallStarted()
         ShowAutoRemoteDialog();
     if (client && client->Engine())
         client->Engine()->UpdateHostOption(moderator);
-    if (ui.actionAudioWizard)
+    if (ui.actionAudioWizard) {
         ui.actionAudioWizard->setEnabled(false);
+        ui.actionAudioWizard->setToolTip(tr("The audio tuning wizard runs between meetings: leave the meeting first"));
+    }
     // The phone panel always floats in the QML interface: only a shown one comes back after the call.
     phoneDockWasShown = ui.dockPhone && ui.dockPhone->isVisible();
     for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockSessions, ui.dockRecordings, ui.dockVideos}) {
@@ -215,8 +217,10 @@ void pz4::CallStarted()
 void pz4::CallEnded()
 {
     clockTimer.stop();
-    if (ui.actionAudioWizard)
+    if (ui.actionAudioWizard) {
         ui.actionAudioWizard->setEnabled(true);
+        ui.actionAudioWizard->setToolTip(QString());
+    }
     SetStatusText(QString());
     UpdateVoipAction();
     for (KxDockWidget* dock : std::initializer_list<KxDockWidget*>{ui.dockChat, ui.dockHandRaise, ui.dockParticipants}) {

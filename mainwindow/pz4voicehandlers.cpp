@@ -266,7 +266,11 @@ KX::HRESULT pz4::UpdateVoipAction()
         Ui::FormIcon(enabled ? "user_headset.png" : "user_headset_not.png"));
     const bool dataSession = client && client->HasData() && stateEngine
                              && stateEngine->IsConnected(PanoptixClient::kDataChannel);
-    ui.actionEnableVoip->setEnabled(!dataSession && !(phone && phone->IsCallActive(-1)));
+    const bool calling = phone && phone->IsCallActive(-1);
+    ui.actionEnableVoip->setEnabled(!dataSession && !calling);
+    ui.actionEnableVoip->setToolTip(dataSession ? tr("Voice is switched on or off between meetings: leave the meeting first")
+                                    : calling   ? tr("Voice is switched on or off between calls: hang up first")
+                                                : QString());
     return KX::E_FAIL;
 }
 

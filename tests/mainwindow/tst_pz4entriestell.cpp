@@ -5,6 +5,7 @@
 
 #include "app/pzapp.h"
 #include "app/singleinstance.h"
+#include "session/kxevent.h"
 #include "panels/kxdockwidget.h"
 #include "platform/audiodevicewatch.h"
 #include "voip/ui/phonedockwidget.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace KxTest;
 
@@ -45,6 +47,7 @@ private slots:
     void addressStandsWhole();
     void clearWebCache();
     void voiceSwitch();
+    void greyedToolsEntriesSayWhy();
 
 private:
     // Runs the entry as the user does: the menu opens, the entry is chosen, the button clicked.
@@ -285,6 +288,32 @@ void TestPz4EntriesTell::voiceSwitch()
         QCOMPARE(m_bed->ui().actionAudioWizard->isVisible(), on);
         QVERIFY(entry->isEnabled());
     }
+}
+
+// In a meeting the Tools menu greys the audio tuning wizard; hovering it shows the reason as its
+// tip. (Last: it leaves the window in the meeting.)
+void TestPz4EntriesTell::greyedToolsEntriesSayWhy()
+{
+    CActiveSession record;
+    record.requestedAccessCode = record.accessCode = QStringLiteral("123456789");
+    record.dataServerDns = QStringLiteral("127.0.0.1");
+    record.sessionGuid = QStringLiteral("{5e551011-0000-4000-8000-000000000002}");
+    QVERIFY(m_bed->JoinDataCall(record, callId("own")));
+    emit m_bed->store->GetEvent()->SignalConnectedCall(true);
+    QAction* wizard = m_bed->ui().actionAudioWizard;
+    QTRY_VERIFY(!wizard->isEnabled());
+    wizard->setVisible(true);
+    QMenu* tools = m_bed->ui().menuSetup;
+    tools->popup(m_bed->window->mapToGlobal(QPoint(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(tools));
+    const QPoint over = tools->actionGeometry(wizard).center();
+    QTest::mouseMove(tools, over);
+    QHelpEvent hover(QEvent::ToolTip, over, tools->mapToGlobal(over));
+    QCoreApplication::sendEvent(tools, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("The audio tuning wizard runs between meetings: leave the meeting first"));
+    QToolTip::hideText();
+    tools->close();
 }
 
 int main(int argc, char** argv)
