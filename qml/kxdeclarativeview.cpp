@@ -3,10 +3,15 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace KX {
 
 namespace {
+
+// How long a window placed before it maps waits for the window manager's frame.
+constexpr int kFrameWaitStepMs = 25;
+constexpr int kFrameWaitTries = 40;
 
 // The desktop: the available area of any screen, edges included.
 bool onDesktop(const QPoint& pos)
@@ -42,6 +47,11 @@ void KxDeclarativeView::showDraggable(bool draggable)
 
 void KxDeclarativeView::setVisible(bool visible)
 {
+    // Placed before it first maps, a window has its inside put at the place: its frame is not
+    // known then. The place is the frame's (x() and y() tell it so), so once the window manager
+    // has framed the window the frame goes there.
+    const bool framePlaced = visible && isWindow() && !isVisible() && testAttribute(Qt::WA_Moved);
+    const QPoint place = pos();
     // Without the customise hint the window manager picks the buttons itself. The flags change
     // while the window is hidden, where re-creating the native window costs nothing.
     if (visible && !keepZoom && isWindow() && !isVisible()) {
@@ -52,6 +62,25 @@ void KxDeclarativeView::setVisible(bool visible)
             setWindowFlags(flags);
     }
     QQuickWidget::setVisible(visible);
+    if (framePlaced)
+        putFrameAt(place, kFrameWaitTries);
+}
+
+void KxDeclarativeView::putFrameAt(const QPoint& place, int triesLeft)
+{
+    QTimer::singleShot(kFrameWaitStepMs, this, [this, place, triesLeft] {
+        if (!isVisible())
+            return;
+        // No frame yet (or none at all, without a window manager): wait a while for it.
+        if (frameGeometry().topLeft() == geometry().topLeft()) {
+            if (triesLeft > 0)
+                putFrameAt(place, triesLeft - 1);
+            return;
+        }
+        // Only the inside standing at the place is mended: a window moved since stays.
+        if (geometry().topLeft() == place && pos() != place)
+            move(place);
+    });
 }
 
 void KxDeclarativeView::moveSelf(const QPoint& to)

@@ -65,6 +65,7 @@ protected:
 private:
     void moveSelf(const QPoint& to);
     void placeAtAnchor();
+    void putFrameAt(const QPoint& place, int triesLeft);
 
     bool m_selfMove = false;
     QPointer<KxDeclarativeView> m_anchor;

@@ -46,17 +46,19 @@ Rectangle {
         var y = settings.readInt(panel + "PanelY", 0)
         var w = settings.readInt(panel + "PanelW", 0)
         var h = settings.readInt(panel + "PanelH", 0)
+        // Placed before it shows: the kept place is its frame's, and a window moved while it maps
+        // has its inside put there, a title bar lower than the frame was left.
         if (panel === "participant") {
-            windowManager.undockParticipantPanel()
             windowManager.setParticipantPanelPos(x, y)
+            windowManager.undockParticipantPanel()
             windowManager.setParticipantPanelSize(w, h)
         } else if (panel === "handRaise") {
-            windowManager.undockHandRaisePanel()
             windowManager.setHandRaisePanelPos(x, y)
+            windowManager.undockHandRaisePanel()
             windowManager.setHandRaisePanelSize(w, h)
         } else {
-            windowManager.undockTextChatPanel()
             windowManager.setTextChatPanelPos(x, y)
+            windowManager.undockTextChatPanel()
             windowManager.setTextChatPanelSize(w, h)
         }
         settings.writeSetting(panel + "PanelUndocked", true)

@@ -13,12 +13,14 @@
 #include "sessions/videodockwidget.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxwindowmanager.h"
+#include "web/kxqmlsettings.h"
 
 #include "tests/qml/openboxdisplay.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QQuickItem>
 #include <QScreen>
 #include <QWindow>
 #include <QSignalSpy>
@@ -129,6 +131,7 @@ private slots:
     void tabbedDocksTakeTurns_data();
     void tabbedDocksTakeTurns();
     void loginWindowComesBackWhereItWasLeft();
+    void undockedPanelComesBackWhereItWasLeft();
     void presenterPanelHangsFromTheTopOfTheScreen();
     void cleanup();
     void cleanupTestCase() { m_dockBed.reset(); }
@@ -401,6 +404,38 @@ void TestPz4Placement::loginWindowComesBackWhereItWasLeft()
             remembered = stored;
         QCOMPARE(stored, remembered);
     }
+}
+
+// An undocked panel the user left at a place (the place its frame had, as the view keeps it)
+// comes back there on the next run, not a title bar higher.
+void TestPz4Placement::undockedPanelComesBackWhereItWasLeft()
+{
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    const QPoint left(300, 250);
+    KX::KxQmlSettings kept;
+    kept.writeSetting(QStringLiteral("participantPanelX"), left.x());
+    kept.writeSetting(QStringLiteral("participantPanelY"), left.y());
+    kept.writeSetting(QStringLiteral("participantPanelW"), 260);
+    kept.writeSetting(QStringLiteral("participantPanelH"), 300);
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    auto* root = qobject_cast<QQuickItem*>(bed.window->FindQmlObject(QStringLiteral("mainView"), "QQuickItem"));
+    auto* manager = qobject_cast<KX::KxWindowManager*>(bed.window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                                 "KX::KxWindowManager"));
+    QVERIFY(root && manager);
+    QVERIFY(QMetaObject::invokeMethod(root, "undockPanel", Q_ARG(QVariant, QStringLiteral("participant"))));
+    QWidget* panel = manager->participantView();
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QTRY_VERIFY(panel->frameGeometry().topLeft() != panel->geometry().topLeft());
+    QTRY_COMPARE(panel->frameGeometry().topLeft(), left);
+    QTest::qWait(300);
+    QCOMPARE(panel->frameGeometry().topLeft(), left);
+    screenshot(QStringLiteral("pz4-undocked-panel-again.png"));
+    manager->hideUndockedParticipantPanel();
 }
 
 // While the user presents, the options panel hangs from the top edge of the screen, centred on it,
