@@ -129,6 +129,15 @@ quint64 WindowOfNode(Walker& walker, const Atspi::Node& node)
     return 0;
 }
 
+bool ChangesWithShare(const QString& button)
+{
+    static const QStringList withShare = {QStringLiteral("Present"),  QStringLiteral("Presenter"), QStringLiteral("Share"),
+                                          QStringLiteral("Annotate"), QStringLiteral("Control"),   QStringLiteral("Pause"),
+                                          QStringLiteral("Resume"),   QStringLiteral("Stop"),      QStringLiteral("Board"),
+                                          QStringLiteral("Whiteboard")};
+    return withShare.contains(button.section(QLatin1Char(' '), 0, 0));
+}
+
 bool StartSharingFromChooser(Walker& side, const JourneyClient& client, QString* why)
 {
     if (!WaitWindowTitled(client, QStringLiteral("Share Screen Settings"), kShowMs)) {

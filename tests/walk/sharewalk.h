@@ -20,6 +20,10 @@ void PlaceBeside(quint64 window, quint64 main);
 Atspi::Node NodeOfWindow(Walker& walker, quint64 window);
 // The window of the walked client that a top-level `node` of its tree stands for; 0 when none.
 quint64 WindowOfNode(Walker& walker, const Atspi::Node& node);
+// Whether the bar button `button` reads or does while a share is on what it does not without one
+// (a request to present goes to the presenter, Annotate draws over the shared picture, the
+// presenter's pause and control).
+bool ChangesWithShare(const QString& button);
 // Presses Start Sharing in `client`'s share settings once they show; false with `why`.
 bool StartSharingFromChooser(Walker& side, const JourneyClient& client, QString* why);
 // Every control of the share settings `chooser` the walked client shows: the quality choices,

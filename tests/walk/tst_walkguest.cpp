@@ -35,13 +35,6 @@ const QString kStop = QStringLiteral("Stop");
 const QString kResume = QStringLiteral("Resume");
 // Ends the guest's share as the mini toolbar's Stop does, which is walked instead.
 const QString kStopPresenting = QStringLiteral("Mini toolbar > Presenter > Stop Presenting");
-// While a share is on, these bar buttons read or do what they do not without one (a request to
-// present goes to the presenter, Annotate draws over the shared picture, the presenter's pause and
-// control); the rest of the bars are as walked in the meeting already, and are not walked again.
-const QStringList kWithShare = {QStringLiteral("Present"),  QStringLiteral("Presenter"), QStringLiteral("Share"),
-                                QStringLiteral("Annotate"), QStringLiteral("Control"),   QStringLiteral("Pause"),
-                                QStringLiteral("Resume"),   QStringLiteral("Stop"),      QStringLiteral("Board"),
-                                QStringLiteral("Whiteboard")};
 
 } // namespace
 
@@ -54,7 +47,7 @@ private slots:
 
 private:
     void WalkState(Walker& walker, const QString& state);
-    // The bars' buttons that change with a share (kWithShare) and those that show only with one.
+    // The bars' buttons that change with a share (ChangesWithShare) and those that show only with one.
     void WalkShareBars(Walker& walker);
     // The bar entries walked in the meeting already whose buttons do not change with a share.
     QStringList Unchanged() const;
@@ -101,12 +94,12 @@ void TestWalkGuest::HostUses(const QString& name, const QString& entry, const QS
 
 QStringList TestWalkGuest::Unchanged() const
 {
-    // Every bar button but those of kWithShare and those not walked before is left out: the
-    // entries of their menus go with them.
+    // Every bar button but those that change with a share and those not walked before is left
+    // out: the entries of their menus go with them; the rest are as walked in the meeting already.
     QStringList skip;
     for (const QString& entry : m_walkedIn) {
         const QString button = entry.section(QStringLiteral(" > "), 1, 1);
-        if (!kWithShare.contains(button.section(QLatin1Char(' '), 0, 0)))
+        if (!ChangesWithShare(button))
             skip << entry.section(QStringLiteral(" > "), 0, 1);
     }
     // A button left out is left out under each label it reads: the hand raised or lowered, the

@@ -123,7 +123,12 @@ bool Walker::Attach(QString* why)
     // The client joins its accessibility bus a moment after its first window shows.
     QElapsedTimer clock;
     clock.start();
-    while (!m_atspi.Attach(m_client.ClientPid(), why)) {
+    for (;;) {
+        const bool attached = m_atspi.Attach(m_client.ClientPid(), why);
+        // Asking for the bus launched it, which wrote its address over the screen.
+        XWindows::ForgetAccessibilityBus();
+        if (attached)
+            break;
         if (clock.elapsed() > 60000)
             return false;
         QTest::qWait(500);

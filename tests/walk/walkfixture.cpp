@@ -331,12 +331,19 @@ Walker::Entry WalkFixture::ParticipantRow(Walker& walker, const QString& name)
     return {};
 }
 
-void WalkFixture::WalkBars(Walker& walker, const QStringList& skip)
+void WalkFixture::WalkBars(Walker& walker, const QStringList& skip, const std::function<bool(const QString&)>& only)
 {
+    const auto kept = [&only](QList<Walker::Entry> buttons) {
+        if (only)
+            buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                         [&only](const Walker::Entry& button) { return !only(button.path); }),
+                          buttons.end());
+        return buttons;
+    };
     const QList<Walker::Entry> bar = walker.ViewButtons(QStringLiteral("Whiteboard"));
     // A bar a screen reader cannot see is a fault of its own, and would leave nothing to walk.
     QVERIFY2(!bar.isEmpty(), "the action bar shows no buttons to a screen reader");
-    WalkButtons(walker, bar, QStringLiteral("Action bar > "), skip + QStringList{kMini});
+    WalkButtons(walker, kept(bar), QStringLiteral("Action bar > "), skip + QStringList{kMini});
     // The mini toolbar stands in for the main window until its Back button.
     for (Walker::Entry mini : bar) {
         mini.path = QStringLiteral("Action bar > ") + mini.path;
@@ -357,7 +364,7 @@ void WalkFixture::WalkBars(Walker& walker, const QStringList& skip)
         }
         walker.SetMainWindow(toolbar);
         const QList<Walker::Entry> buttons = walker.ViewButtons(QStringLiteral("Back"));
-        WalkButtons(walker, buttons, QStringLiteral("Mini toolbar > "), skip + QStringList{kBack});
+        WalkButtons(walker, kept(buttons), QStringLiteral("Mini toolbar > "), skip + QStringList{kBack});
         for (Walker::Entry back : buttons) {
             back.path = QStringLiteral("Mini toolbar > ") + back.path;
             if (back.path == kBack) {

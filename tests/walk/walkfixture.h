@@ -34,8 +34,10 @@ protected:
     // The button named `name` that shows in the window holding `node`, or an empty node.
     static Atspi::Node ShowingButton(Walker& walker, const Atspi::Node& node, const QString& name);
     static Walker::Entry ParticipantRow(Walker& walker, const QString& name);
-    // The action bar's buttons, then the mini toolbar's through the bar's own button.
-    static void WalkBars(Walker& walker, const QStringList& skip = {});
+    // The action bar's buttons, then the mini toolbar's through the bar's own button; with `only`,
+    // just the buttons whose name it accepts.
+    static void WalkBars(Walker& walker, const QStringList& skip = {},
+                         const std::function<bool(const QString&)>& only = {});
     // What brings the client back from its start window as a user would (signing in again,
     // joining again by access code); false with `why` when it could not.
     using BackFromStart = std::function<bool(Walker& walker, quint64 start, QString* why)>;

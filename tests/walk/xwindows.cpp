@@ -104,6 +104,15 @@ QRect Geometry(quint64 window)
     return place;
 }
 
+void ForgetAccessibilityBus()
+{
+    Display* display = Connection();
+    if (!display)
+        return;
+    XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, "AT_SPI_BUS", False));
+    XSync(display, False);
+}
+
 void Disconnect()
 {
     if (Display*& display = Connection()) {
