@@ -175,14 +175,17 @@ void KxViewer::FitWindowToPicture()
 void KxViewer::LayOutWindow()
 {
     // A window not shown yet lays out its nested widgets only when it is shown; the sizes are
-    // wanted now, so each layout from the window down to the viewer is run at once.
+    // wanted now, so each layout from the window down to the viewer is run again at once. Run by
+    // activate(), not given the widget's whole rectangle: a layout's menu bar (a host's main
+    // window) keeps its strip above what the layout places, where the whole rectangle put the
+    // window's content over the bar.
     QList<QWidget*> chain;
     for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
         chain.prepend(w);
     for (QWidget* w : chain) {
         if (QLayout* layout = w->layout()) {
+            layout->invalidate();
             layout->activate();
-            layout->setGeometry(w->contentsRect());
         }
     }
 }

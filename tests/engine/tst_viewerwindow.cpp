@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -57,6 +59,7 @@ class TestViewerWindow : public QObject
 private slots:
     void hostShowsOnlyTheViewer();
     void hostEmbedsTheViewer();
+    void hostsMenuBarStaysWhenTheViewerResizes();
     void fullScreenIsTheWindows();
     void minimizedWindowIsNotVisible();
     void hostScaleRefitsTheWindow();
@@ -111,6 +114,44 @@ void TestViewerWindow::hostEmbedsTheViewer()
     host.hide();
     QCOMPARE(end.engine->GetPresentationVisible(&visible, &minimized), S_FALSE);
     QVERIFY(!visible);
+}
+
+// A host's main window with a menu bar embeds the viewer below other content: when the viewer is
+// resized (the host's view laid out anew after a sign-in, a support session's share), the bar
+// stays on screen where it was, and the window's content stays below it.
+void TestViewerWindow::hostsMenuBarStaysWhenTheViewerResizes()
+{
+    QMainWindow host;
+    host.menuBar()->addMenu(QStringLiteral("File"));
+    host.menuBar()->addMenu(QStringLiteral("Help"));
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* label = new QLabel(QStringLiteral("The presenter's screen:"));
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("background: rgb(20, 140, 60)"));
+    layout->addWidget(label);
+    End end;
+    QWidget* viewer = end.sink.viewer;
+    layout->addWidget(viewer);
+    host.setCentralWidget(content);
+    host.resize(640, 480);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    ReceivePicture(end.Presentation());
+    const QRect bar = host.menuBar()->geometry();
+    QVERIFY(bar.height() > 0);
+    QTRY_COMPARE(OnScreen(&host).pixel(viewer->mapTo(&host, kBlockRect.center())), kBlock);
+    // The bar's menus, left of where a narrower window would end.
+    const QRect menus(bar.topLeft(), QSize(120, bar.height()));
+    const QImage before = OnScreen(&host).copy(menus);
+
+    QVERIFY(Succeeded(end.engine->ResizeViewer(500, 300)));
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    const QImage after = OnScreen(&host);
+    Save(after, "viewer-resized-in-window-with-menu-bar.png");
+    QCOMPARE(after.copy(menus), before);
+    QVERIFY2(content->geometry().top() > bar.bottom(), "the window's content covers its menu bar");
 }
 
 // Full screen is asked of the viewer's window (no window manager runs here to carry it out); while
