@@ -106,9 +106,9 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
     connect(m_removeAll, &QToolButton::pressed, this, &CAppChooser::SlotClearAllRegions);
     column->addWidget(m_removeAll);
 
+    // A pop-up, as menus are: the window manager stacks a window of its own under the dialog
+    // that has the focus, stay-on-top or not, and the entries could not be seen.
     m_regionMenu = new QMenu(m_chooseRegion);
-    // The dialog stays on top: a plain window of its own would open under it.
-    m_regionMenu->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_regionMenu->setMouseTracking(true);
     m_regionMenu->installEventFilter(this);
     m_chooseRegion->setMenu(m_regionMenu);

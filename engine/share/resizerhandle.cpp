@@ -58,6 +58,7 @@ void ResizeRHandle::mouseReleaseEvent(QMouseEvent*)
 {
     m_pressed = false;
     m_grab = QPoint();
+    emit released();
 }
 
 void ResizeRHandle::mouseMoveEvent(QMouseEvent* event)

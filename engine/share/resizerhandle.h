@@ -26,6 +26,8 @@ public:
 signals:
     void handleMoved(QPoint globalPos, QPoint grab);
     void mouseHovered();
+    // The drag by this handle ended.
+    void released();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -28,6 +28,7 @@ ScreenRegionWidget::ScreenRegionWidget(QWidget* parent)
         m_handles[kind] = handle;
         connect(handle, &ResizeRHandle::handleMoved, this, &ScreenRegionWidget::resizeHandleMoved);
         connect(handle, &ResizeRHandle::mouseHovered, this, qOverload<>(&QWidget::repaint));
+        connect(handle, &ResizeRHandle::released, this, &ScreenRegionWidget::bringChooserBack);
     }
     const char* images[8] = {"resize-topleft.png",     "resize-vertical.png", "resize-topright.png",
                              "resize-horizontal.png",  "resize-bottomright.png", "resize-vertical.png",
@@ -365,15 +366,18 @@ void ScreenRegionWidget::mouseMoveEvent(QMouseEvent* event)
     repaintAll();
 }
 
-void ScreenRegionWidget::mouseReleaseEvent(QMouseEvent* event)
+void ScreenRegionWidget::bringChooserBack()
 {
-    // Back above the overlay the press raised, and active: the next press on Start Sharing
-    // reaches the button, not the overlay under it.
     if (m_chooser) {
         m_chooser->show();
         m_chooser->raise();
         m_chooser->activateWindow();
     }
+}
+
+void ScreenRegionWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    bringChooserBack();
     const QRect n = drawRect.normalized();
     if (n.width() > 0 && n.height() > 0 && (regionDrawMode || maskDrawMode)) {
         bool appended = false;

@@ -79,6 +79,9 @@ public slots:
 
 private slots:
     void resizeHandleMoved(QPoint globalPos, QPoint grab);
+    // The share chooser back above the overlay that a press raised, and active: the next press on
+    // Start Sharing reaches the button, not the overlay under it.
+    void bringChooserBack();
     void SlotSiblingsRegionsChanged();
     void SlotPrimaryRegionsChanged();
     void SlotDrawingRectChanged();

@@ -121,10 +121,7 @@ void ScreenRegionWidget::paintCursorBoxes(QPainter& painter, const QPoint& c, bo
     const QPen white = SolidPen(Qt::white, 2);
     painter.setPen(white);
     painter.setBrush(QBrush(Qt::darkGray));
-    const QRect position(c.x() + kBoxOffset, c.y() + kBoxOffset, 98, 28);
-    painter.drawRect(position);
-    painter.drawText(position.adjusted(7, 7, -6, -6), QStringLiteral("(%1,%2)").arg(c.x()).arg(c.y()));
-
+    QRect position(c.x() + kBoxOffset, c.y() + kBoxOffset, 98, 28);
     QRect help(c.x() + kBoxOffset, c.y() + kHelpOffset, 240, 90);
     QString text;
     if (regions.size() == 1 && hasScreenRegion(ShareScreens::Primary())) {
@@ -139,6 +136,21 @@ void ScreenRegionWidget::paintCursorBoxes(QPainter& painter, const QPoint& c, bo
     // The box grows to its text in the font at hand, so no line is cut.
     const QSize needed = painter.fontMetrics().size(0, text) + QSize(7 + 6, 7 + 6);
     help.setSize(help.size().expandedTo(needed));
+    // Near the right or bottom edge of the pointer's screen the boxes go to the pointer's other
+    // side, so they are read whole.
+    const QRect screen = ShareScreens::Geometry(ShareScreens::ScreenOrPrimary(c - screenOffset)).translated(screenOffset);
+    const QRect both = position.united(help);
+    QPoint shift;
+    if (both.right() > screen.right())
+        shift.rx() = c.x() - kBoxOffset - both.width() - both.left();
+    if (both.bottom() > screen.bottom())
+        shift.ry() = c.y() - kBoxOffset - both.height() - both.top();
+    const QRect moved = both.translated(shift);
+    shift += QPoint(qMax(0, screen.left() - moved.left()), qMax(0, screen.top() - moved.top()));
+    position.translate(shift);
+    help.translate(shift);
+    painter.drawRect(position);
+    painter.drawText(position.adjusted(7, 7, -6, -6), QStringLiteral("(%1,%2)").arg(c.x()).arg(c.y()));
     painter.drawRect(help);
     painter.drawText(help.adjusted(7, 7, -6, -6), text);
 

@@ -1,6 +1,7 @@
 #include "engine/capture/captureconfig.h"
 #include "engine/capture/monitors.h"
 #include "engine/share/appchooser.h"
+#include "engine/share/resizerhandle.h"
 #include "engine/share/screenregionwidget.h"
 #include "engine/share/sharelister.h"
 #include "tests/engine/sharefixture.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -72,6 +74,8 @@ private slots:
     void positionIsRemembered();
     void applicationsNotListedIsSaid();
     void applicationTreeClicks();
+    void regionHandleGivesTheChooserBack();
+    void pointerBoxesStayOnTheScreen();
 
 private:
     CAppChooser* Open(ShareLister* lister = nullptr);
@@ -358,6 +362,73 @@ void TestShareChooser::applicationTreeClicks()
     working.SetScreenID(1);
     click(monitors, false);
     QCOMPARE(working.GetScreenID(), -1);
+}
+
+// A region's handle dragged (the window manager raised the overlay at the press): at the release the share chooser is above the overlay again and active, so its Start
+// Sharing shows and takes the next press.
+void TestShareChooser::regionHandleGivesTheChooserBack()
+{
+    CAppChooser* chooser = Open();
+    ScreenRegionWidget* overlay = m_overlay.get();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    Entry(QStringLiteral("Custom Region"))->trigger();
+    drag(overlay, QPoint(100, 80), QPoint(339, 259));
+    QToolButton* start = chooser->startButton();
+    const QRect onScreen(start->mapToGlobal(QPoint(0, 0)), start->size());
+    const auto startShown = [&] {
+        const QImage drawn = start->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return QGuiApplication::primaryScreen()->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height())
+                   .toImage().convertToFormat(QImage::Format_RGB32) == drawn;
+    };
+    overlay->raise();
+    QTRY_VERIFY(!startShown());
+
+    ResizeRHandle* corner = overlay->handle(ResizeRHandle::kBottomRight);
+    QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+    ShareTest::move(corner, QPoint(52, 32));
+    QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(52, 32));
+    QCOMPARE(overlay->regions.value(0).rect, QRect(QPoint(100, 80), QPoint(367, 267)));
+    QTRY_VERIFY(startShown());
+}
+
+// The boxes by the pointer (its place, what a drag does) are read whole at the screen's right
+// edge: they go to the pointer's left there.
+void TestShareChooser::pointerBoxesStayOnTheScreen()
+{
+    Open();
+    ScreenRegionWidget* overlay = m_overlay.get();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    // The fill of the place box, just inside its top-left corner, where the boxes have room.
+    const auto shown = [overlay](const QPoint& pointer) {
+        QCursor::setPos(pointer);
+        QTest::qWait(50);
+        return overlay->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    constexpr int kBox = 20 + 3;
+    const QPoint middle(100, 150);
+    const QImage atMiddle = shown(middle);
+    ShareTest::screenshot(overlay, QStringLiteral("share-pointer-boxes-mid-screen.png"));
+    const QRgb fill = atMiddle.pixel(middle + QPoint(kBox, kBox));
+
+    const QPoint edge(overlay->width() - 5, 200);
+    const QImage atEdge = shown(edge);
+    ShareTest::screenshot(overlay, QStringLiteral("share-pointer-boxes-at-edge.png"));
+    // The place box's row: the first run of its fill long enough to be the box.
+    const int y = edge.y() + kBox;
+    int left = 0;
+    int right = -1;
+    for (int x = 0; x < atEdge.width() && right - left <= 80; ++x) {
+        if (atEdge.pixel(x, y) != fill)
+            continue;
+        left = x;
+        right = x;
+        while (right + 1 < atEdge.width() && atEdge.pixel(right + 1, y) == fill)
+            ++right;
+        x = right;
+    }
+    QVERIFY2(left < atEdge.width() && right - left > 80,
+             qPrintable(QStringLiteral("no whole box by the pointer at the screen's edge (%1 to %2)").arg(left).arg(right)));
+    QVERIFY2(right < edge.x(), qPrintable(QStringLiteral("the box reaches x %1, right of the pointer").arg(right)));
 }
 
 KX_SHARE_TEST_MAIN(TestShareChooser)
