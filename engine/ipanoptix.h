@@ -83,6 +83,9 @@ public:
     virtual HRESULT ShowSharingSettings() = 0;
     virtual HRESULT ShowShareDialog(bool autoShare) = 0;
     virtual HRESULT StartPresentation(bool autoShare) = 0;
+    // The next presentation shares the primary screen whole, whatever regions the share chooser
+    // keeps; the chooser's choice comes back when that sharing stops.
+    virtual HRESULT ShareWholeScreen() = 0;
     virtual HRESULT StopSharing() = 0;
     virtual HRESULT EnableRemoteControl() = 0;
     virtual HRESULT DisableRemoteControl() = 0;

@@ -105,6 +105,7 @@ public:
     HRESULT ShowSharingSettings() override;
     HRESULT ShowShareDialog(bool autoShare) override;
     HRESULT StartPresentation(bool autoShare) override;
+    HRESULT ShareWholeScreen() override;
     HRESULT StopSharing() override;
     HRESULT EnableRemoteControl() override;
     HRESULT DisableRemoteControl() override;

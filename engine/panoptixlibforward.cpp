@@ -70,6 +70,7 @@ HRESULT PanoptixLib::GetDesktopSize(int* width, int* height)
 HRESULT PanoptixLib::ShowSharingSettings() { return Pass(&IPanoptix::ShowSharingSettings); }
 HRESULT PanoptixLib::ShowShareDialog(bool autoShare) { return Pass(&IPanoptix::ShowShareDialog, autoShare); }
 HRESULT PanoptixLib::StartPresentation(bool autoShare) { return Pass(&IPanoptix::StartPresentation, autoShare); }
+HRESULT PanoptixLib::ShareWholeScreen() { return Pass(&IPanoptix::ShareWholeScreen); }
 HRESULT PanoptixLib::StopSharing() { return Pass(&IPanoptix::StopSharing); }
 HRESULT PanoptixLib::EnableRemoteControl() { return Pass(&IPanoptix::EnableRemoteControl); }
 HRESULT PanoptixLib::DisableRemoteControl() { return Pass(&IPanoptix::DisableRemoteControl); }

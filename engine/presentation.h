@@ -119,6 +119,7 @@ public:
     HRESULT CanPresent(bool* out) override;
     HRESULT IsDriverAvailable(bool* out) override;
     HRESULT ShareWhiteboardRegion(const QRect& region) override;
+    HRESULT ShareWholeScreen() override;
     HRESULT IsWhiteboardShared(bool* out) override;
     HRESULT GetClipboard(bool* out) override;
     HRESULT SetClipboard(bool on) override;
@@ -262,6 +263,8 @@ private:
     void SaveCaptureSettings();
     // Outlines the live configuration's regions less its masks, or its whole screen without regions.
     void ShowOutline();
+    // Gives the share chooser its choice back after the whole screen was shared in its stead.
+    void restoreChosenShare();
     HRESULT OnCallConnected(bool encrypted);
     // The network layer reports the moderating end's first grants before the call counts as
     // connected; the own id is taken from the call as soon as anything needs it.
@@ -325,6 +328,8 @@ private:
     int m_keepAliveMs = 0;
     bool m_whiteboardPending = false;
     bool m_whiteboardStarted = false;
+    // The share chooser's choice while the whole screen is shared in its stead; set while it is.
+    std::unique_ptr<CaptureConfig> m_beforeWholeScreen;
     int m_userData = 0;
     int m_endOfStreamWaitMs = kEndOfStreamWaitMs;
     std::unique_ptr<DesktopOverlay> m_outline;

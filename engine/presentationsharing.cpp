@@ -44,6 +44,12 @@ HRESULT CPresentation::StartPresentation(bool autoShare)
     return hr;
 }
 
+void CPresentation::restoreChosenShare()
+{
+    if (const std::unique_ptr<CaptureConfig> chosen = std::move(m_beforeWholeScreen))
+        LiveConfig().Assign(*chosen);
+}
+
 void CPresentation::ShowOutline()
 {
     CaptureConfig::KeySet regions;
@@ -69,13 +75,24 @@ void CPresentation::ShowOutline()
     m_outline->setVisible(show);
 }
 
+HRESULT CPresentation::ShareWholeScreen()
+{
+    if (!m_beforeWholeScreen)
+        m_beforeWholeScreen = std::make_unique<CaptureConfig>(LiveConfig());
+    LiveConfig().SetScreenID(ShareScreens::Primary());
+    return LiveConfig().ClearRegionsAndMasks();
+}
+
 HRESULT CPresentation::StopSharing()
 {
     m_presenting = m_capture->IsCapturing();
-    if (!m_presenting && !m_presenter)
+    if (!m_presenting && !m_presenter) {
+        restoreChosenShare();
         return S_OK;
+    }
     m_presenting = false;
     m_capture->Pause();
+    restoreChosenShare();
     m_outline->hide();
     if (m_viewer)
         m_viewer->Viewer()->SetCursorTracking(false);

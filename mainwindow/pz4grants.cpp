@@ -241,7 +241,8 @@ void pz4::GrantSupport(const QString& provider)
             client->Engine()->DisableRemoteControl();
         // The supporter's offer alone never shared the clipboard; the local user's consent does.
         client->SetShareClipboard(true);
-        client->SlotStartPresentation(true);
+        // The supporter works on the whole screen, not on a region drawn for an earlier share.
+        client->StartWholeScreenPresentation();
         client->GrantControl(provider, true);
     }
     emit SignalControlGranted(true);

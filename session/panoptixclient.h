@@ -502,6 +502,9 @@ public:
 
 public slots:
     HRESULT SlotStartPresentation(bool bAutoShare);
+    // Starts presenting the primary screen whole (a supporter needs all of it), not the regions
+    // the share chooser keeps for the user's own shares.
+    HRESULT StartWholeScreenPresentation();
     HRESULT JustStartPresentation();
     HRESULT SlotStopPresentation();
     HRESULT SlotShowShareDialog();

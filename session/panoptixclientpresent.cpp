@@ -61,6 +61,13 @@ HRESULT PanoptixClient::SlotStartPresentation(bool bAutoShare)
     return status;
 }
 
+HRESULT PanoptixClient::StartWholeScreenPresentation()
+{
+    if (pEngine)
+        pEngine->ShareWholeScreen();
+    return SlotStartPresentation(true);
+}
+
 HRESULT PanoptixClient::JustStartPresentation()
 {
     bScreensChangedNotified = false;

@@ -6,6 +6,7 @@
 #include "engine/share/desktopoverlay.h"
 #include "engine/share/resizerhandle.h"
 #include "engine/share/screenregionwidget.h"
+#include "engine/share/sharescreens.h"
 #include "engine/vieweradapter.h"
 #include "engine/viewer/kxviewer.h"
 #include "tests/engine/engineend.h"
@@ -51,6 +52,7 @@ private slots:
     void chosenRegionReachesTheViewer();
     void automaticShareAndOneChooser();
     void whiteboardShareOutlinesItsArea();
+    void wholeScreenShareKeepsTheChosenRegion();
 
 private:
     // B calls A; A is handed the presentation right.
@@ -214,6 +216,34 @@ void TestSharePresentation::whiteboardShareOutlinesItsArea()
     QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
     QVERIFY(outline->sharedPath().isEmpty());
     QVERIFY(!outline->isVisible());
+}
+
+// A share of the whole screen (a supporter's) goes out whole although the user chose a region for
+// an earlier share, and the region is the user's choice again once that share stops.
+void TestSharePresentation::wholeScreenShareKeepsTheChosenRegion()
+{
+    End a;
+    End b;
+    QVERIFY(ConnectAndPresent(a, b));
+    CaptureConfig& live = a.Presentation()->LiveConfig();
+    live.ClearRegionsAndMasks();
+    live.AddRegion(QRect(100, 80, 268, 188));
+    CaptureConfig::KeySet chosen;
+    live.GetRegions(chosen);
+
+    QCOMPARE(a.engine->ShareWholeScreen(), S_OK);
+    QVERIFY(Succeeded(a.engine->StartPresentation(true)));
+    const QRect screen = ShareScreens::Geometry(ShareScreens::Primary());
+    QCOMPARE(a.Presentation()->Outline()->sharedPath().boundingRect().toRect(),
+             screen.adjusted(1, 1, -2, -2));
+    auto* adapter = dynamic_cast<ViewerAdapter*>(b.Presentation()->Viewer());
+    QVERIFY(adapter);
+    QTRY_COMPARE_WITH_TIMEOUT(adapter->Viewer()->RemoteImage().size(), screen.size(), kTimeoutMs);
+
+    QCOMPARE(a.engine->StopSharing(), S_OK);
+    CaptureConfig::KeySet regions;
+    live.GetRegions(regions);
+    QCOMPARE(regions, chosen);
 }
 
 KX_SHARE_TEST_MAIN(TestSharePresentation)

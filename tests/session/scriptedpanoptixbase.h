@@ -100,6 +100,7 @@ public:
     HRESULT ShowSharingSettings() override { return Called("ShowSharingSettings"); }
     HRESULT ShowShareDialog(bool autoShare) override { return Called("ShowShareDialog"); }
     HRESULT StartPresentation(bool autoShare) override { return Called("StartPresentation"); }
+    HRESULT ShareWholeScreen() override { return Called("ShareWholeScreen"); }
     HRESULT StopSharing() override { return Called("StopSharing"); }
     HRESULT EnableRemoteControl() override { return Called("EnableRemoteControl"); }
     HRESULT DisableRemoteControl() override { return Called("DisableRemoteControl"); }
