@@ -600,6 +600,22 @@ QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& ar
     return {};
 }
 
+// A corner inside the bar, so a picture found there is not the null point FindPicture answers
+// when it finds none.
+constexpr QPoint kMenuBarAt(2, 2);
+const QSize kMenuBarPicture(150, 16);
+
+QImage MenuBarPicture(const QImage& shown)
+{
+    return shown.convertToFormat(QImage::Format_RGB32).copy(QRect(kMenuBarAt, kMenuBarPicture));
+}
+
+bool ShowsMenuBar(const QImage& shown, const QImage& bar)
+{
+    return FindPicture(shown, bar, QRect(QPoint(0, 0), QSize(kMenuBarPicture.width() + 8, kMenuBarPicture.height() + 8)))
+           == kMenuBarAt;
+}
+
 bool ShowsRowName(const QImage& shown, const QPoint& row)
 {
     for (int y = row.y() - 4; y <= row.y() + 4; ++y) {

@@ -107,6 +107,11 @@ bool Xdotool(const QStringList& arguments, QString* output = nullptr);
 bool XdotoolKeys(const QStringList& keys);
 // Where `needle` shows inside `area` of `haystack`, pixel for pixel; null when nowhere.
 QPoint FindPicture(const QImage& haystack, const QImage& needle, const QRect& area);
+// The menus' names on the menu bar of the main window `shown` (File, Tools, Audio, Help), as a
+// picture to find again; and whether `shown` has that picture at its top, where the bar goes (a
+// window whose view covers its bar shows the view there).
+QImage MenuBarPicture(const QImage& shown);
+bool ShowsMenuBar(const QImage& shown, const QImage& bar);
 // Where the main window `shown` has the buttons of its action bar, left to right; the voice
 // controls at the bar's right end, apart from the row, are not among them.
 QList<QRect> ActionBarButtons(const QImage& shown);

@@ -175,6 +175,8 @@ void TestJourneyLeaving::signOutAndInAgain()
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     const QRect meetingWindow = JourneyClient::WindowRect(host.LargestWindow());
+    QVERIFY(WaitUntil([&] { return Lit(host, 0); }, kJoinMs));
+    const QImage menuBar = MenuBarPicture(host.Grab());
 
     // File > Logout, below the language, the recording and the leave entries.
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down"),
@@ -210,7 +212,9 @@ void TestJourneyLeaving::signOutAndInAgain()
     if (!signedIn)
         QFAIL(qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
 
-    // Its menus are there again.
+    // Its menu bar is there again, where it was in the meeting, and its menus open from it.
+    QVERIFY2(WaitUntil([&] { return ShowsMenuBar(host.Grab(), menuBar); }, kBoxAnswerMs),
+             "the main window shows no menu bar after signing in again");
     QVERIFY2(host.PressKeys({QStringLiteral("alt+f")}, &why), qPrintable(why));
     host.ScreenshotAsShown(QStringLiteral("signed-in-again-menu"));
     QVERIFY(XdotoolKeys({QStringLiteral("Escape")}));
@@ -218,6 +222,10 @@ void TestJourneyLeaving::signOutAndInAgain()
     QVERIFY2(host.HandOver({Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     QVERIFY(Member(QStringLiteral("Host")).host);
+    // In the meeting again, too.
+    QVERIFY2(WaitUntil([&] { return Lit(host, 0) && ShowsMenuBar(host.Grab(), menuBar); }, kJoinMs),
+             "the main window shows no menu bar in the meeting after signing in again");
+    host.Screenshot(QStringLiteral("signed-in-again-meeting"));
 }
 
 // The host locks the meeting from its action bar: the button shows the lock, a guest who comes
