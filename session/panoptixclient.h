@@ -518,10 +518,14 @@ private slots:
 private:
     void DeletePresenterPanels();
     void CreatePresenterPanels();
+    // Each panel on its screen's top edge where it covers none of the client's own windows.
+    void PlacePresenterPanels();
     // The own moderator mark as the session record or the server's answer gives it.
     void ApplyOwnModerator(bool moderator);
     // The share dialog once the whiteboard's area is no longer presented; gives up after one retry.
     HRESULT ShowShareDialogAfterWhiteboard(bool clean, bool retried);
     void InstallScreensChangedHandler();
     QList<PresenterPanel> presenterPanels;
+    // Places the panels again when one of the client's windows moves, grows or shows.
+    std::unique_ptr<QObject> presenterPanelKeeper;
 };

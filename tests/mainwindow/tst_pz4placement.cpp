@@ -133,6 +133,7 @@ private slots:
     void loginWindowComesBackWhereItWasLeft();
     void undockedPanelComesBackWhereItWasLeft();
     void presenterPanelHangsFromTheTopOfTheScreen();
+    void presenterPanelLeavesTheMainWindowFree();
     void cleanup();
     void cleanupTestCase() { m_dockBed.reset(); }
 
@@ -464,6 +465,40 @@ void TestPz4Placement::presenterPanelHangsFromTheTopOfTheScreen()
     screenshot(QStringLiteral("pz4-presenter-panel.png"));
     bed.client()->QEventMyStatusPresenter(false, false, false);
     QVERIFY(bed.client()->PresenterPanels().isEmpty());
+}
+
+// A main window at the top of the screen has its menus where the sharing notice hangs: the notice
+// goes along the edge beside the window, and follows when the window moves, never over it.
+void TestPz4Placement::presenterPanelLeavesTheMainWindowFree()
+{
+    BoxCollector boxes;
+    settingsSetValue(QStringLiteral("pref_startMinimized"), false);
+    Pz4Bed bed(true, true, viewUrl("allobjects.qml"), g_app);
+    bed.window->SlotXpsAccountInfo(validAccount());
+    bed.window->SetDockPosition(pz4::kNotDocked);
+    QVERIFY(QTest::qWaitForWindowExposed(bed.window));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    bed.window->resize(700, 500);
+    bed.window->move(screen.center().x() - 350, screen.top());
+    QTRY_COMPARE(bed.window->frameGeometry().top(), screen.top());
+
+    bed.client()->QEventMyStatusPresenter(true, true, false);
+    QWidget* panel = bed.client()->PresenterPanels().value(0);
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    const auto panelFree = [&] {
+        const QRect shown(placedOnRoot(panel), panel->size());
+        return shown.top() == screen.top() && !shown.intersects(bed.window->frameGeometry());
+    };
+    QTRY_VERIFY2(panelFree(), qPrintable(QStringLiteral("the notice stands at %1,%2 over the window")
+                                             .arg(placedOnRoot(panel).x()).arg(placedOnRoot(panel).y())));
+    screenshot(QStringLiteral("pz4-presenter-panel-beside-window.png"));
+    // The window moved over the notice's new place sends it elsewhere again.
+    const int over = placedOnRoot(panel).x() - 100;
+    bed.window->move(over, screen.top());
+    QTRY_COMPARE(bed.window->frameGeometry().left(), over);
+    QTRY_VERIFY(panelFree());
+    bed.client()->QEventMyStatusPresenter(false, false, false);
 }
 
 int main(int argc, char** argv)
