@@ -103,6 +103,7 @@ public:
     bool IsAccountValid() override;
     bool JoinWithoutVoipOption() override;
     bool IsAnnotationToolBarVisible() override;
+    QRect AnnotationToolBarFrame() override;
     void ShowAnnotationToolBar(bool show, bool force) override;
     void HideMiniToolbar(bool hide) override;
     void DockParticipantPanel() override;

@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 
 #include "annotation/annotationtoolbar.h"
+#include "core/desktop/windowframe.h"
 #include "dialogs/addroom.h"
 #include "dialogs/kxtranslator.h"
 #include "dialogs/login.h"
@@ -111,6 +112,12 @@ bool pz4QmlHost::IsAnnotationToolBarVisible()
     if (QWidget* toolbar = qobject_cast<QWidget*>(m_window->annotationToolbar.data()))
         return toolbar->isVisible();
     return false;
+}
+
+QRect pz4QmlHost::AnnotationToolBarFrame()
+{
+    QWidget* toolbar = qobject_cast<QWidget*>(m_window->annotationToolbar.data());
+    return toolbar && toolbar->isVisible() ? windowFrame(toolbar) : QRect();
 }
 
 void pz4QmlHost::ShowAnnotationToolBar(bool show, bool force)

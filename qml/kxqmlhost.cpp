@@ -113,6 +113,7 @@ bool KxQmlHost::IsAccountValid() { return false; }
 bool KxQmlHost::JoinWithoutVoipOption() { return false; }
 bool KxQmlHost::IsWebViewOffline() { return false; }
 bool KxQmlHost::IsAnnotationToolBarVisible() { return false; }
+QRect KxQmlHost::AnnotationToolBarFrame() { return QRect(); }
 void KxQmlHost::ShowAnnotationToolBar(bool, bool) {}
 void KxQmlHost::HideMiniToolbar(bool) {}
 void KxQmlHost::DockParticipantPanel() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class CParticipant;
@@ -172,6 +173,8 @@ public:
     virtual bool JoinWithoutVoipOption();
     virtual bool IsWebViewOffline();
     virtual bool IsAnnotationToolBarVisible();
+    // The annotation toolbar's frame on the screen while it shows, else empty.
+    virtual QRect AnnotationToolBarFrame();
     virtual void ShowAnnotationToolBar(bool show, bool force);
     virtual void HideMiniToolbar(bool hide);
     // Puts the undocked panel's widgets back into the sidebar; the window closes the panel first.

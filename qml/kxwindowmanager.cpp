@@ -414,6 +414,7 @@ void KxWindowManager::showAll()
         m_host->HideLogin();
         if (m_miniToolbarView) {
             m_miniToolbarView->showNormal();
+            keepMiniToolbarOffAnnotation();
             m_miniToolbarView->activateWindow();
         }
     }
@@ -532,9 +533,10 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
     // Set before the change is told: the views read the property when they hear of it.
     m_annotationToolBarVisible = m_host->IsAnnotationToolBarVisible();
     emit annotationToolBarIsVisibleChanged();
-    if (m_annotationToolBarVisible)
+    if (m_annotationToolBarVisible) {
         setPanelsStayOnTop();
-    else
+        keepMiniToolbarOffAnnotation();
+    } else
         restorePanelWindowFlags();
 }
 

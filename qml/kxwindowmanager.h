@@ -291,6 +291,8 @@ private:
     void keepPanelOverMiniToolbar(KxDeclarativeView* view);
     // A panel that would cover the shown mini toolbar goes beside it, on the bar's screen.
     void keepPanelOffMiniToolbar(KxDeclarativeView* view);
+    // The bar, placed or shown while the annotation's tools show, goes beside their column.
+    void keepMiniToolbarOffAnnotation();
     void setPanelPos(Panel which, int x, int y);
     static void setViewSize(QWidget* view, int w, int h);
     static void restoreView(QWidget* view, int x, int y, int w, int h);

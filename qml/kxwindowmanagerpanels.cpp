@@ -271,6 +271,8 @@ void KxWindowManager::setFeedbackPanelPos(int x, int y)
         m_feedbackWindow->move(x < 0 ? 0 : x, y < kTopLimit ? kTopPlace : y);
 }
 
+// The bar's own area goes to (x, y), as miniToolBarX() and miniToolBarY() read it: a place read as
+// the area and given back as the frame put the bar lower by its title bar each time it showed.
 void KxWindowManager::setMiniToolBarPos(int x, int y)
 {
     if (!m_miniToolbarView)
@@ -281,7 +283,8 @@ void KxWindowManager::setMiniToolBarPos(int x, int y)
         y = kTopPlace;
     if (x < 0)
         x = 0;
-    m_miniToolbarView->move(x, y);
+    m_miniToolbarView->setGeometry(QRect(QPoint(x, y), m_miniToolbarView->size()));
+    keepMiniToolbarOffAnnotation();
 }
 
 void KxWindowManager::setViewSize(QWidget* view, int w, int h)
@@ -379,6 +382,29 @@ QRect clearPlace(const QRect& panel, const QRect& barFrame, const QList<QRect>& 
 }
 
 } // namespace
+
+// The annotation's tool column stands at the screen's left, where the bar's first place is: the bar
+// goes beside the column, so neither hides the other's buttons.
+void KxWindowManager::keepMiniToolbarOffAnnotation()
+{
+    if (!m_miniToolbarView || !m_host)
+        return;
+    const QRect column = m_host->AnnotationToolBarFrame();
+    if (column.isEmpty())
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(column.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Before its first showing the bar has no frame: its own area stands for it.
+    const QMargins margins = frameMargins(m_miniToolbarView);
+    const QRect bar = m_miniToolbarView->geometry().marginsAdded(margins);
+    const QRect place = clearPlace(bar, column, {}, screen->availableGeometry());
+    if (place != bar)
+        m_miniToolbarView->setGeometry(QRect(place.topLeft() + QPoint(margins.left(), margins.top()),
+                                             m_miniToolbarView->size()));
+}
 
 // The panels' saved places and the first ones (a column at the screen's left) take no account of
 // where the bar is: one over the bar would hide the very buttons that open and close it. A panel
@@ -488,7 +514,7 @@ int KxWindowManager::feedbackPanelX() const { return m_feedbackWindow ? m_feedba
 int KxWindowManager::feedbackPanelY() const { return m_feedbackWindow ? m_feedbackWindow->y() : 0; }
 int KxWindowManager::feedbackPanelW() const { return m_feedbackWindow ? m_feedbackWindow->width() : 0; }
 int KxWindowManager::feedbackPanelH() const { return m_feedbackWindow ? m_feedbackWindow->height() : 0; }
-int KxWindowManager::miniToolBarX() const { return m_miniToolbarView ? m_miniToolbarView->x() : 0; }
-int KxWindowManager::miniToolBarY() const { return m_miniToolbarView ? m_miniToolbarView->y() : 0; }
+int KxWindowManager::miniToolBarX() const { return m_miniToolbarView ? m_miniToolbarView->geometry().x() : 0; }
+int KxWindowManager::miniToolBarY() const { return m_miniToolbarView ? m_miniToolbarView->geometry().y() : 0; }
 
 } // namespace KX

@@ -37,6 +37,10 @@ public:
     bool IsAccountValid() override { return signedIn; }
     KX::KxSessionList* SessionListModel() override { return rooms; }
     bool JoinWithoutVoipOption() override { return true; }
+    // The annotation toolbar's frame while it shows.
+    QRect annotationColumn;
+    bool IsAnnotationToolBarVisible() override { return !annotationColumn.isEmpty(); }
+    QRect AnnotationToolBarFrame() override { return annotationColumn; }
     int Dial(const QString& number, bool voice, bool, bool) override
     {
         calls << QStringLiteral("Dial %1 %2").arg(number).arg(voice);
@@ -206,6 +210,8 @@ private slots:
     void cascade();
     void miniToolbarPlacement_data();
     void miniToolbarPlacement();
+    void miniToolbarComesBackWhereItWasMoved();
+    void miniToolbarStandsBesideTheAnnotationTools();
     void stackingOnTheMiniToolbar_data();
     void stackingOnTheMiniToolbar();
     void slideChangesCoalesce();
@@ -556,7 +562,56 @@ void TestKxWindowManager::miniToolbarPlacement()
     if (expectedY == -2)
         expectedY = 2 * mini->height();
     m_wm->setMiniToolBarPos(asked.x(), asked.y());
-    QCOMPARE(mini->pos(), QPoint(expectedX, expectedY));
+    QCOMPARE(mini->geometry().topLeft(), QPoint(expectedX, expectedY));
+}
+
+// The place the main view keeps, read at every move of the bar as it does, puts the bar back where
+// it stood, each time it shows.
+void TestKxWindowManager::miniToolbarComesBackWhereItWasMoved()
+{
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    QPoint kept(300, 400);
+    QObject listening;
+    connect(m_wm, &KxWindowManager::miniToolBarMoved, &listening,
+            [&] { kept = QPoint(m_wm->miniToolBarX(), m_wm->miniToolBarY()); });
+    QRect first;
+    for (int shown = 0; shown < 3; ++shown) {
+        // As the main view does: placed once it hears of the mode, the bar shown already.
+        m_wm->switchToMiniToolbarMode();
+        m_wm->setMiniToolBarPos(kept.x(), kept.y());
+        QTRY_VERIFY(mini->isVisible());
+        const QRect frame = SettledFrame(mini);
+        if (shown == 0)
+            first = frame;
+        QVERIFY2(frame == first, qPrintable(QStringLiteral("showing %1 framed the bar at %2,%3, not %4,%5")
+                                                .arg(shown + 1).arg(frame.x()).arg(frame.y()).arg(first.x()).arg(first.y())));
+        m_wm->switchToNormalWindowMode();
+        QTRY_VERIFY(!mini->isVisible());
+    }
+}
+
+// The annotation's tool column at the screen's left, where the bar goes first: the bar stands
+// beside it, placed before or after the column shows.
+void TestKxWindowManager::miniToolbarStandsBesideTheAnnotationTools()
+{
+    KxDeclarativeView* mini = m_wm->miniToolbarView();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_host->annotationColumn = QRect(screen.topLeft(), QSize(60, 220));
+    m_wm->setMiniToolBarPos(0, 0);
+    m_wm->switchToMiniToolbarMode();
+    QTRY_VERIFY(mini->isVisible());
+    QVERIFY(!SettledFrame(mini).intersects(m_host->annotationColumn));
+
+    m_host->annotationColumn = QRect();
+    m_wm->setMiniToolBarPos(0, 0);
+    QTRY_VERIFY(SettledFrame(mini).intersects(QRect(screen.topLeft(), QSize(60, 220))));
+    m_host->annotationColumn = QRect(screen.topLeft(), QSize(60, 220));
+    emit m_host->SignalAnnotationToolBarVisibilityChanged();
+    QTRY_VERIFY(!SettledFrame(mini).intersects(m_host->annotationColumn));
+    QVERIFY(screen.contains(SettledFrame(mini)));
+    m_host->annotationColumn = QRect();
+    emit m_host->SignalAnnotationToolBarVisibilityChanged();
+    m_wm->switchToNormalWindowMode();
 }
 
 // Above the mini toolbar while the three fit below the screen's top, shrinking chat, then
