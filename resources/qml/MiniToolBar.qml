@@ -88,8 +88,7 @@ Rectangle {
         id: button
         property string label
         // The other text the button shows in turn ("Unmute" for "Mute"): the button is as wide as
-        // the wider of the two, so the bar keeps its width when the text changes (a view resized
-        // after it was shown kept drawing its first frame, stretched, and cut off "Back").
+        // the wider of the two, so the bar keeps its width when the text changes.
         property string otherLabel
         property bool on: false
         property color onColor: "#5b9bd5"
@@ -133,10 +132,15 @@ Rectangle {
             // One toggle: pauses a live share, starts or resumes one that is not.
             onClicked: sessionOptions.pauseSharing()
         }
+        // Always in its place, greyed while the user does not present: the bar keeps one width
+        // from its first showing on. A bar that grew while hidden (Stop shown once the user was
+        // made presenter) kept its first width in its view's scene: Back was cut off and every
+        // press from People on landed on the button to the right of the one under the pointer.
         BarButton {
             objectName: "stopShareButton"
-            visible: bar.presenter
+            enabled: bar.presenter
             label: qsTr("Stop")
+            whyNot: qsTr("Only the presenter stops a share")
             onClicked: sessionOptions.stopSharing()
         }
         BarButton {

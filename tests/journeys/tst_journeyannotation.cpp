@@ -1,6 +1,7 @@
 // Journey of a desktop annotation: a guest in a meeting annotates from its action bar and closes
-// the annotation toolbar; its meeting window comes back where it stood, painted, and the start
-// window never shows. What the overlay and the whiteboard keep goes to the profile's documents.
+// the annotation toolbar; its mini toolbar stands beside the tool column meanwhile; its meeting
+// window comes back where it stood, painted, and the start window never shows. What the overlay
+// and the whiteboard keep goes to the profile's documents.
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/windowclose.h"
 
@@ -84,6 +85,16 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     QTest::qWait(1500);
     guest.ScreenshotAsShown(QStringLiteral("annotation-drawing"));
     QVERIFY2(!ShowsStartWindow(guest), "the start window showed over the annotation");
+    // The mini toolbar stands in for the meeting window beside the tool column, not over its rows.
+    quint64 mini = 0;
+    for (quint64 window : guest.VisibleWindows()) {
+        const QRect at = JourneyClient::WindowRect(window);
+        if (at.height() < 60 && at.width() > 300)
+            mini = window;
+    }
+    QVERIFY2(mini, qPrintable(QStringLiteral("no mini toolbar while annotating: ") + guest.WindowTitles().join('|')));
+    QVERIFY2(!JourneyClient::WindowRect(mini).intersects(JourneyClient::WindowRect(toolbar)),
+             "the mini toolbar covers the annotation's tool column");
 
     // The toolbar's close button: the guest is back in its meeting window, where it stood, with
     // its action bar painted, and still in the meeting.

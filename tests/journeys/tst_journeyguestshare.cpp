@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kShownMs = 40000;
@@ -39,7 +41,115 @@ class TestJourneyGuestShare : public JourneyFixture
 
 private slots:
     void hostWatchesTheGuestsShare();
+
+private:
+    // The guest's mini toolbar `toolbar` while it presents: each button pressed where it shows does
+    // what its label says, the share's Stop and the way Back aside (the row's end uses them).
+    void PressEachMiniToolbarButton(JourneyClient& guest, quint64 toolbar);
 };
+
+namespace {
+
+// The mini toolbar's buttons while its user presents, left to right.
+enum MiniButton { Pause, Stop, Presenter, Board, Voice, Mic, Speaker, Hand, People, Hands, Chat, Back, kMiniButtons };
+
+QImage ScreenPart(const QRect& part)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(part);
+}
+
+// The bar's buttons as the screen shows them; the pixel column its window has beyond the bar's
+// own width is none.
+QList<QRect> MiniButtons(const QRect& bar)
+{
+    QList<QRect> buttons = ActionBarButtons(ScreenPart(bar));
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const QRect& b) { return b.width() < 20; }),
+                  buttons.end());
+    return buttons;
+}
+
+} // namespace
+
+void TestJourneyGuestShare::PressEachMiniToolbarButton(JourneyClient& guest, quint64 toolbar)
+{
+    QString why;
+    const QRect bar = JourneyClient::WindowRect(toolbar);
+    Xdotool({QStringLiteral("windowraise"), QString::number(toolbar)});
+    QList<QRect> buttons;
+    // Back whole, with the bar's margin after it: a bar cut short shows a sliver of it.
+    QVERIFY2(WaitUntil([&] {
+                 buttons = MiniButtons(bar);
+                 return buttons.size() == kMiniButtons && buttons.last().width() >= 30 && buttons.last().right() < bar.width() - 3;
+             }, kShownMs),
+             qPrintable(QStringLiteral("the guest's mini toolbar shows %1 buttons, not all %2 up to Back whole")
+                            .arg(buttons.size()).arg(int(kMiniButtons))));
+    SaveScreen(QStringLiteral("guestshare-minitoolbar"), ScreenPart(bar));
+    const auto press = [&](MiniButton button) {
+        return guest.Click(buttons.at(button).center(), 1, &why, toolbar);
+    };
+    const auto face = [&](MiniButton button) { return ScreenPart(bar).copy(buttons.at(button)); };
+
+    // Pause pauses the share (the button no longer lit, reading Resume), and pressed again resumes it.
+    QVERIFY(ButtonLit(ScreenPart(bar), buttons.at(Pause)));
+    QVERIFY2(press(Pause), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !ButtonLit(ScreenPart(bar), buttons.at(Pause)); }, kShownMs), "Pause did not pause");
+    QVERIFY2(press(Pause), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return ButtonLit(ScreenPart(bar), buttons.at(Pause)); }, kShownMs), "Resume did not resume");
+
+    // People, Hands and Chat each open their own panel, and close it again.
+    const QList<QPair<MiniButton, QString>> panels{
+        {People, QStringLiteral("Participants")}, {Hands, QStringLiteral("Raised Hands")}, {Chat, QStringLiteral("Chat")}};
+    for (const auto& panel : panels) {
+        const MiniButton button = panel.first;
+        const QString& title = panel.second;
+        QVERIFY2(press(button), qPrintable(why));
+        QVERIFY2(WaitUntil([&] { return guest.WindowTitled(title) != 0; }, kShownMs),
+                 qPrintable(title + QStringLiteral(" did not open from its button: ") + guest.WindowTitles().join('|')));
+        QVERIFY2(press(button), qPrintable(why));
+        QVERIFY2(WaitUntil([&] { return guest.WindowTitled(title) == 0; }, kShownMs),
+                 qPrintable(title + QStringLiteral(" stayed after its button was pressed again")));
+    }
+
+    // Presenter, Board, Mic and Speaker each open their menu at their own place.
+    for (MiniButton button : {Presenter, Board, Mic, Speaker}) {
+        const QList<quint64> before = guest.VisibleWindows();
+        QVERIFY2(guest.ClickForPopup(buttons.at(button).center(), 1, &why, toolbar), qPrintable(why));
+        const QRect menu = JourneyClient::WindowRect(NewWindow(guest, before));
+        const int under = bar.left() + buttons.at(button).left();
+        QVERIFY2(qAbs(menu.left() - under) < buttons.at(button).width(),
+                 qPrintable(QStringLiteral("the menu of button %1 opened at x %2, not under it at %3")
+                                .arg(int(button)).arg(menu.left()).arg(under)));
+        XdotoolKeys({QStringLiteral("Escape")});
+        QVERIFY(WaitUntil([&] { return guest.VisibleWindows().size() == before.size(); }, kShownMs));
+    }
+
+    // Unmute without a voice connection says there is no microphone to unmute (with one it would
+    // turn to Mute); Raise Hand raises the hand the host sees.
+    const QImage voice = face(Voice);
+    const QList<quint64> beforeVoice = guest.VisibleWindows();
+    QVERIFY2(press(Voice), qPrintable(why));
+    quint64 notice = 0;
+    QVERIFY2(WaitUntil([&] { return (notice = NewWindow(guest, beforeVoice)) != 0 || face(Voice) != voice; }, kShownMs),
+             "Unmute did nothing");
+    if (notice) {
+        guest.ScreenshotAsShown(QStringLiteral("guestshare-unmute"));
+        QVERIFY(Focus(notice));
+        XdotoolKeys({QStringLiteral("Return")});
+        QVERIFY2(WaitUntil([&] { return !guest.VisibleWindows().contains(notice); }, kShownMs),
+                 "the notice of Unmute stayed after Return");
+    } else {
+        QVERIFY2(press(Voice), qPrintable(why));
+        QVERIFY2(WaitUntil([&] { return face(Voice) == voice; }, kShownMs), "Mute did not turn back to Unmute");
+    }
+    const QUuid gina = Member(QStringLiteral("Gina")).callId;
+    QVERIFY2(press(Hand), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->RaisedHands().contains(gina); }, kShownMs),
+             "Raise Hand raised no hand");
+    QVERIFY(WaitUntil([&] { return ButtonLit(ScreenPart(bar), buttons.at(Hand)); }, kShownMs));
+    QVERIFY2(press(Hand), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return Room() && !Room()->RaisedHands().contains(gina); }, kShownMs),
+             "Lower Hand left the hand raised");
+}
 
 // The host's viewer of the guest's share opens, shows the guest's screen and closes again once the
 // guest stops; both clients then quit clean, without a sanitizer report.
@@ -66,6 +176,10 @@ void TestJourneyGuestShare::hostWatchesTheGuestsShare()
                  return ShowsRowName(shown, kOwnRow) && ShowsRowName(shown, kSecondRow);
              }, kShownMs),
              "the host's participant rows did not show");
+    // The guest's sidebar between its participant list and its chat: the hand-raise section where
+    // the guest's rights show it, and the moderators. Back from the mini toolbar shows it as it was.
+    const QRect sidebarMiddle(0, 176, 250, 200);
+    const QImage middleBefore = guest.Grab().copy(sidebarMiddle);
 
     // The host presents first, by its own row's menu (Make Presenter, the second entry that can be
     // chosen), and starts sharing; Shift held as its share settings open and as it starts keeps its
@@ -136,18 +250,27 @@ void TestJourneyGuestShare::hostWatchesTheGuestsShare()
             toolbar = window;
     }
     QVERIFY2(toolbar, qPrintable(QStringLiteral("the guest shows no mini toolbar: ") + guest.WindowTitles().join('|')));
+    PressEachMiniToolbarButton(guest, toolbar);
+    if (QTest::currentTestFailed())
+        return;
     const QRect bar = JourneyClient::WindowRect(toolbar);
     Xdotool({QStringLiteral("windowraise"), QString::number(toolbar)});
-    QList<QRect> buttons;
-    QVERIFY2(WaitUntil([&] {
-                 buttons = ActionBarButtons(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(bar));
-                 return buttons.size() >= 2;
-             }, kShownMs),
-             "the guest's mini toolbar shows no Stop");
-    QVERIFY2(guest.Click(buttons.at(1).center(), 1, &why, toolbar), qPrintable(why));
+    const QList<QRect> buttons = MiniButtons(bar);
+    QCOMPARE(buttons.size(), int(kMiniButtons));
+    QVERIFY2(guest.Click(buttons.at(Stop).center(), 1, &why, toolbar), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(viewer); }, kShownMs),
              "the host's viewer stayed after the guest stopped sharing");
     SaveScreen(QStringLiteral("guestshare-2-stopped"), QGuiApplication::primaryScreen()->grabWindow(0).toImage());
+
+    // Back takes the guest to its main window, which stands in for the bar again.
+    QVERIFY2(guest.Click(buttons.at(Back).center(), 1, &why, toolbar), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !guest.VisibleWindows().contains(toolbar) && guest.LargestWindow()
+                                 && JourneyClient::WindowRect(guest.LargestWindow()).height() > 300; },
+                       kShownMs),
+             qPrintable(QStringLiteral("Back did not bring the guest's main window: ") + guest.WindowTitles().join('|')));
+    guest.Screenshot(QStringLiteral("guestshare-3-back"));
+    QVERIFY2(WaitUntil([&] { return guest.Grab().copy(sidebarMiddle) == middleBefore; }, kShownMs),
+             "the guest's sidebar lost or gained a section after Back");
 
     // The guest leaves first, as at a logout, and the host, alone in the meeting, after it (the
     // fixture's end): each ends clean.

@@ -187,7 +187,8 @@ void TestShareButtons::barsShowTheShare()
     m_options.presenter = false;
     m_options.sharing = false;
     emit m_options.presenterChanged();
-    QVERIFY(!stopButton->isVisible());
+    // Gone from the action bar; greyed in its place on the mini toolbar, which keeps its width.
+    QVERIFY(!stopButton->isVisible() || !stopButton->isEnabled());
     QVERIFY(share->property("label").toString() != QLatin1String("Resume"));
     m_options.stops = 0;
 }
