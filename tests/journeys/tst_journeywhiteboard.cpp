@@ -90,6 +90,7 @@ class TestJourneyWhiteboard : public JourneyFixture
 private slots:
     void drawAndHandOver();
     void guestJoinsLate();
+    void screenshareBoardKeepsTheWindow();
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
@@ -332,6 +333,47 @@ void TestJourneyWhiteboard::guestJoinsLate()
     if (!shown)
         qInfo("%s\n----\n%s", qPrintable(guest.LogText().right(6000)), qPrintable(host.LogText().right(4000)));
     QVERIFY2(shown, qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
+}
+
+// The host shares its board's area from its Presenter menu (Screenshare Whiteboard, its last
+// entry) with the window at the top of the screen: the window keeps its size, and the sharing
+// notice covers nothing of it.
+void TestJourneyWhiteboard::screenshareBoardKeepsTheWindow()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QList<QRect> bar;
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = host.Grab();
+                 bar = ActionBarButtons(shown);
+                 return bar.size() > 2 && ButtonLit(shown, bar.first());
+             }, kShownMs),
+             "the host's action bar did not show the meeting");
+    const quint64 main = host.LargestWindow();
+    // Over the top edge's middle, where the notice hangs, room left beside it.
+    Xdotool({QStringLiteral("windowsize"), QString::number(main), QStringLiteral("980"), QStringLiteral("716")});
+    Xdotool({QStringLiteral("windowmove"), QString::number(main), QStringLiteral("290"), QStringLiteral("0")});
+    QTest::qWait(1000);
+    const QRect before = JourneyClient::WindowRect(main);
+    const QList<quint64> windows = host.VisibleWindows();
+    QVERIFY2(host.ClickForPopup(bar.at(2).center(), 1, &why), qPrintable(why));
+    XdotoolKeys({QStringLiteral("Up"), QStringLiteral("Return")});
+    quint64 notice = 0;
+    QVERIFY2(WaitUntil([&] {
+                 for (quint64 window : host.VisibleWindows()) {
+                     if (!windows.contains(window) && JourneyClient::WindowRect(window).height() < 60)
+                         notice = window;
+                 }
+                 return notice != 0;
+             }, kShownMs),
+             qPrintable(QStringLiteral("no sharing notice: ") + host.WindowTitles().join('|')));
+    QTest::qWait(3000);
+    Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("board-shared"));
+    QCOMPARE(JourneyClient::WindowRect(main).size(), before.size());
+    QVERIFY2(!JourneyClient::WindowRect(notice).intersects(JourneyClient::WindowRect(main)),
+             "the sharing notice covers the host's window");
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)
