@@ -97,7 +97,6 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
     m_chooseRegion->setStyleSheet(QStringLiteral(
         "QToolButton::menu-indicator { image: url(:/Images/Resources/menu-indicator.png); subcontrol-origin: "
         "padding; padding: 3; subcontrol-position: center right; width: 18; height: 18;}"));
-    connect(m_chooseRegion, &QToolButton::pressed, this, &CAppChooser::SlotRegionButtonPressed);
     column->addWidget(m_chooseRegion);
 
     m_removeAll = new QToolButton(this);
@@ -115,6 +114,9 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
     connect(m_regionMenu, &QMenu::triggered, this, &CAppChooser::SlotRegionMenuActionTriggered);
     connect(m_regionMenu, &QMenu::hovered, this, &CAppChooser::SlotRegionMenuActionHover);
     connect(m_regionMenu, &QMenu::aboutToHide, this, &CAppChooser::SlotRegionMenuAboutToHide);
+    // The ticks follow the overlay as the menu opens: the button's press runs the pop-up's own
+    // event loop first, so ticks set on the press came only after the menu had closed.
+    connect(m_regionMenu, &QMenu::aboutToShow, this, &CAppChooser::SlotRegionButtonPressed);
 
     m_customRegion = new QAction(ResourceIcon(QStringLiteral(":/Images/Resources/screen-region-64x64.png"),
                                               QStyle::SP_FileDialogDetailedView),

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -75,6 +76,7 @@ private slots:
     void applicationsNotListedIsSaid();
     void applicationTreeClicks();
     void regionHandleGivesTheChooserBack();
+    void menuOpenedShowsTheRegionsLeft();
     void pointerBoxesStayOnTheScreen();
 
 private:
@@ -362,6 +364,30 @@ void TestShareChooser::applicationTreeClicks()
     working.SetScreenID(1);
     click(monitors, false);
     QCOMPARE(working.GetScreenID(), -1);
+}
+
+// Remove All Regions, then Choose Region pressed: the menu that opens has no monitor ticked, and
+// the monitor picked from it is shared again, Start Sharing with it.
+void TestShareChooser::menuOpenedShowsTheRegionsLeft()
+{
+    CAppChooser* chooser = Open();
+    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+    QTest::mouseClick(chooser->removeAllButton(), Qt::LeftButton);
+    QVERIFY(m_overlay->regions.isEmpty());
+    QVERIFY(!chooser->startButton()->isEnabled());
+    bool tickedWhenShown = true;
+    QTimer::singleShot(0, chooser, [&] {
+        QMenu* menu = chooser->regionMenu();
+        QTRY_VERIFY(menu->isVisible());
+        tickedWhenShown = Entry(QStringLiteral("Monitor #1"))->isChecked();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Entry(QStringLiteral("Monitor #1"))).center());
+    });
+    QTest::mouseClick(chooser->chooseRegionButton(), Qt::LeftButton);
+    QTRY_VERIFY(!chooser->regionMenu()->isVisible());
+    QVERIFY(!tickedWhenShown);
+    QVERIFY(m_overlay->hasScreenRegion(0));
+    QVERIFY(Entry(QStringLiteral("Monitor #1"))->isChecked());
+    QVERIFY(chooser->startButton()->isEnabled());
 }
 
 // A region's handle dragged (the window manager raised the overlay at the press): at the release the share chooser is above the overlay again and active, so its Start
