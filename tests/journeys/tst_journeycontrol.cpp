@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -24,6 +26,29 @@ const QPoint kViewerAt(300, 200);
 const QSize kViewerSize(960, 800);
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
+
+// Whether `area` of `screen` shows `picture`'s flat fields, each within a lossy share's error of
+// its colour: the support's share goes out at the quality the engine picks.
+bool ShowsAsShared(const QImage& screen, const QImage& picture, const QRect& area)
+{
+    const QImage hay = screen.convertToFormat(QImage::Format_RGB32);
+    const QList<QPoint> samples{{10, 10}, {60, 40}, {110, 70}, {130, 10}, {230, 70}, {10, 90}, {130, 90}, {230, 100}, {180, 150}};
+    const auto near = [](QRgb a, QRgb b) {
+        constexpr int kError = 40;
+        return qAbs(qRed(a) - qRed(b)) <= kError && qAbs(qGreen(a) - qGreen(b)) <= kError
+               && qAbs(qBlue(a) - qBlue(b)) <= kError;
+    };
+    const QRect within = area & hay.rect();
+    for (int y = within.top(); y + picture.height() <= within.bottom() + 1; ++y) {
+        for (int x = within.left(); x + picture.width() <= within.right() + 1; ++x) {
+            if (std::all_of(samples.cbegin(), samples.cend(), [&](const QPoint& at) {
+                    return near(hay.pixel(x + at.x(), y + at.y()), picture.pixel(at));
+                }))
+                return true;
+        }
+    }
+    return false;
+}
 
 // What the X server holds down: Shift_L on the keyboard, button 1 on the pointer.
 struct HeldDown
@@ -60,6 +85,7 @@ class TestJourneyControl : public JourneyFixture
 
 private slots:
     void controllerKilledWhileHolding();
+    void remoteSupportSharesTheWholeScreen();
 };
 
 // The host presents and gives the guest control; the guest holds the left button and Shift down in
@@ -191,6 +217,137 @@ void TestJourneyControl::controllerKilledWhileHolding()
     host.ScreenshotAsShown(QStringLiteral("control-ended"));
     // The killed client cannot quit cleanly; only the host's quit is the row's.
     m_clients.erase(m_clients.begin() + 1);
+}
+
+// The guest shares a region it draws, and stops; the host then provides remote support and the
+// guest allows it: the guest's whole screen goes out (a picture far from that region shows in the
+// host's viewer), and once the guest stops the support the host's window still has its menu bar.
+void TestJourneyControl::remoteSupportSharesTheWholeScreen()
+{
+    QLabel picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage image = TestPattern(QColor(170, 90, 30), QStringLiteral("Gina's"));
+    picture.setPixmap(QPixmap::fromImage(image));
+    // Left of the region the guest draws, where the host's viewer shows the guest's screen.
+    picture.setGeometry(QRect(20, 480, 240, 160));
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = host.Grab();
+                 return ShowsRowName(shown, kOwnRow) && ShowsRowName(shown, kSecondRow);
+             }, kShownMs),
+             "the host's participant rows did not show");
+    const quint64 hostMain = host.LargestWindow();
+    const QImage menuBar = MenuBarPicture(host.Grab());
+    const QUuid gina = Member(QStringLiteral("Gina")).callId;
+
+    // Made presenter by the host (below the guest's name and information, Make Presenter), the
+    // guest removes the whole-screen region, draws one of its own and shares it, then stops.
+    QVERIFY2(host.ClickForPopup(kSecondRow, 3, &why, hostMain), qPrintable(why));
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QString settings = QStringLiteral("Share Screen Settings");
+    QVERIFY2(WaitUntil([&] { return guest.WindowTitled(settings) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("the guest's share settings did not open: ") + guest.WindowTitles().join('|')));
+    const quint64 chooser = guest.WindowTitled(settings);
+    const int width = JourneyClient::WindowRect(chooser).width();
+    // Remove All Regions, under Choose Region at the chooser's left.
+    QVERIFY2(guest.Click({width - 600, 137}, 1, &why, chooser), qPrintable(why));
+    QTest::qWait(500);
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("800"), QStringLiteral("100")});
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("200")});
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("1100"), QStringLiteral("400")});
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("support-region"));
+    const QList<quint64> hostWindows = host.VisibleWindows();
+    QVERIFY2(guest.Click({width - 78, 63}, 1, &why, chooser), qPrintable(why));
+    quint64 viewer = 0;
+    QVERIFY2(WaitUntil([&] { return (viewer = NewWindow(host, hostWindows)) != 0; }, kShownMs),
+             "the host's viewer of the guest's region did not open");
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Presenter() == gina; }, kShownMs), "the guest does not present");
+    // The guest's Stop, the second button of its mini toolbar.
+    quint64 toolbar = 0;
+    for (quint64 window : guest.VisibleWindows()) {
+        const QRect at = JourneyClient::WindowRect(window);
+        if (at.height() < 60 && at.width() > 300)
+            toolbar = window;
+    }
+    QVERIFY2(toolbar, qPrintable(QStringLiteral("the guest shows no mini toolbar: ") + guest.WindowTitles().join('|')));
+    QList<QRect> buttons;
+    QVERIFY(WaitUntil([&] { return (buttons = ActionBarButtons(Shown(toolbar))).size() >= 2; }, kShownMs));
+    QVERIFY2(guest.Click(buttons.at(1).center(), 1, &why, toolbar), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(viewer); }, kShownMs),
+             "the host's viewer stayed after the guest stopped");
+
+    // The host provides remote support (the entry below Make Presenter); the guest allows it.
+    const QList<quint64> guestWindows = guest.VisibleWindows();
+    QVERIFY2(host.ClickForPopup(kSecondRow, 3, &why, hostMain), qPrintable(why));
+    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    quint64 asked = 0;
+    QVERIFY2(WaitUntil([&] { return (asked = NewWindow(guest, guestWindows)) != 0; }, kShownMs),
+             "the guest was not asked to allow the support");
+    const QList<quint64> hostBefore = host.VisibleWindows();
+    guest.ScreenshotAsShown(QStringLiteral("support-asked"));
+    QVERIFY(Focus(asked));
+    XdotoolKeys({QStringLiteral("y")});
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Controller() == Member(QStringLiteral("Host")).callId; }, kShownMs),
+             "the host did not get control of the guest's screen");
+
+    // The host's notice that it controls goes; its viewer shows the picture far from the region.
+    QList<quint64> seen = hostBefore;
+    const QRect viewerAt(300, 200, 960, 800);
+    QImage screen;
+    const bool whole = WaitUntil([&] {
+        for (quint64 window : host.VisibleWindows()) {
+            if (seen.contains(window))
+                continue;
+            if (JourneyClient::WindowRect(window).height() < 200) {
+                Focus(window);
+                XdotoolKeys({QStringLiteral("Return")});
+                seen << window;
+                continue;
+            }
+            viewer = window;
+            seen << window;
+            Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(viewerAt.x()),
+                     QString::number(viewerAt.y())});
+            Xdotool({QStringLiteral("windowsize"), QString::number(viewer), QString::number(viewerAt.width()),
+                     QString::number(viewerAt.height())});
+        }
+        if (viewer)
+            Xdotool({QStringLiteral("windowraise"), QString::number(viewer)});
+        picture.raise();
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return viewer && ShowsAsShared(screen, image, viewerAt);
+    }, kShownMs);
+    if (!qEnvironmentVariableIsEmpty("KX_SCREENSHOT_DIR"))
+        screen.save(qEnvironmentVariable("KX_SCREENSHOT_DIR") + QStringLiteral("/journey-support-watching.png"));
+    QVERIFY2(whole, "the host's viewer never showed the guest's whole screen");
+
+    // The guest stops the support by the small window at its screen's top left; the host's window
+    // keeps its menu bar.
+    quint64 stop = 0;
+    for (quint64 window : guest.VisibleWindows()) {
+        if (JourneyClient::WindowRect(window).size() == QSize(190, 56))
+            stop = window;
+    }
+    QVERIFY2(stop, qPrintable(QStringLiteral("the guest shows no Stop Remote Support: ") + guest.WindowTitles().join('|')));
+    QVERIFY2(guest.Click({95, 28}, 1, &why, stop), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return Room() && Room()->Controller() != Member(QStringLiteral("Host")).callId
+                                 && !host.VisibleWindows().contains(viewer); }, kShownMs),
+             "the support did not stop");
+    QVERIFY2(WaitUntil([&] { return ShowsMenuBar(host.Grab(), menuBar); }, kShownMs),
+             "the host's window shows no menu bar after the support");
+    host.Screenshot(QStringLiteral("support-stopped"));
 }
 
 QTEST_MAIN(TestJourneyControl)
