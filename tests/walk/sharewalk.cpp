@@ -184,52 +184,24 @@ void WalkShareChooser(Walker& walker, quint64 chooser, const std::function<QStri
     });
     const auto path = [](const QString& name) { return kChooserPrefix + name; };
     const auto listed = [&](const QString& entry) { return listedAs(entry); };
-    // The region menu is a window of its own, not a popup: Escape or a close request there would
-    // reach the chooser and decline the share. It is closed as the user closes it, by a click on
-    // the chooser's free corner, which hides it; its entries are clicked where they show.
+    // Escape or a close request would reach the chooser and decline the share: the region menu is
+    // closed as the user closes it, by a click on the chooser's free corner; its entries are
+    // clicked where they show.
     const auto closeMenu = [&] {
         const QRect at = XWindows::Geometry(chooser);
         Xdotool({QStringLiteral("mousemove"), QString::number(at.right() - 6), QString::number(at.bottom() - 4)});
         Xdotool({QStringLiteral("click"), QStringLiteral("1")});
     };
-    const auto menuEntries = [&] {
-        // The menu is a window of the client's own, beside the chooser's in its tree.
-        QList<Atspi::Node> items;
-        for (const Atspi::Node& menu : tree.FindAll(tree.Root(), QStringLiteral("popup menu"), 3)) {
-            if (!tree.Showing(menu))
-                continue;
-            for (const Atspi::Node& item : tree.Children(menu)) {
-                const QString role = tree.Role(item);
-                if ((role == QLatin1String("check menu item") || role == QLatin1String("menu item"))
-                    && !tree.Extents(item).isNull())
-                    items << item;
-            }
-        }
-        return items;
-    };
-    const auto pick = [&](const QString& name) {
-        Atspi::Node found;
-        const auto shown = [&] {
-            for (const Atspi::Node& item : menuEntries()) {
-                if (tree.Name(item) == name)
-                    found = item;
-            }
-            return !found.service.isEmpty();
-        };
-        // The menu may still stand open from the entry before.
-        if (!shown()) {
-            const QRect at = tree.Extents(ButtonIn(walker, top, kChooseRegion).node);
-            if (at.isNull())
-                return false;
-            Xdotool({QStringLiteral("mousemove"), QString::number(at.center().x()), QString::number(at.center().y())});
-            Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-            if (!QTest::qWaitFor(shown, kShowMs))
-                return false;
-        }
-        const QRect place = tree.Extents(found);
-        Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y())});
+    // The region menu is a pop-up: read and picked as the walk reads an action-bar button's menu,
+    // opened afresh by a click on Choose Region for each entry.
+    const auto openMenu = [&] {
+        const QRect at = tree.Extents(ButtonIn(walker, top, kChooseRegion).node);
+        if (at.isNull())
+            return false;
+        Xdotool({QStringLiteral("mousemove"), QString::number(at.center().x()), QString::number(at.center().y())});
         return Xdotool({QStringLiteral("click"), QStringLiteral("1")});
     };
+    const auto pick = [&](const QString& name) { return walker.UsePopupEntry(openMenu, name); };
     // The quality choices first: the one ticked now comes last, when choosing it changes the tick
     // back.
     QList<Atspi::Node> qualities = tree.FindAll(top, QStringLiteral("radio button"), 8);
@@ -258,8 +230,10 @@ void WalkShareChooser(Walker& walker, quint64 chooser, const std::function<QStri
     const Walker::Entry choose = ButtonIn(walker, top, kChooseRegion);
     walker.TryClick({path(kChooseRegion), choose.node, choose.enabled, 1, false}, listed(path(kChooseRegion)), true);
     QStringList names;
-    for (const Atspi::Node& item : menuEntries())
-        names << tree.Name(item);
+    for (const Walker::Entry& item : walker.PopupEntries(QString(), 0))
+        names << item.path;
+    if (names.isEmpty())
+        walker.FaultLast(QStringLiteral("the region menu shows a screen reader no entries"));
     closeMenu();
     // The monitor entries come first in the menu: they go last.
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

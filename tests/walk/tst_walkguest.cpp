@@ -1,7 +1,8 @@
 // The guest's walk: in the host's meeting. Every entry of the main window's menus, every button of
 // the action bar and of the mini toolbar and the participant menu on the host; then what changes
 // while the guest watches the host's share (the bars' share entries and the viewer's own controls),
-// and the share chooser and the bars while the host has made the guest presenter.
+// and the share chooser and the bars while the host has made the guest presenter; then the host's
+// menus after it supported the guest.
 // The entries that take the guest's window away or the guest out of the meeting come last, and
 // the last is File > Exit, which ends the guest.
 #include "tests/walk/sharewalk.h"
@@ -57,6 +58,9 @@ private:
     // The host, as its user, through its own tree: its window raised, the participant row `name`
     // right-clicked and its entry `entry` picked; a failure is the walk's.
     void HostUses(const QString& name, const QString& entry, const QString& state);
+    // The host supports the guest, who allows it and stops it by its own window; then the host's
+    // menus are clicked open where their titles show, as its user finds them after a support.
+    void WalkAfterSupport(Walker& walker);
 
     Walker* m_hostSide = nullptr;
     JourneyClient* m_host = nullptr;
@@ -161,6 +165,33 @@ void TestWalkGuest::WalkPresentingBars(Walker& walker)
     QVERIFY2(walker.WaitMainWindow(kJoinMs), "the guest's main window did not come back from the mini toolbar");
 }
 
+void TestWalkGuest::WalkAfterSupport(Walker& walker)
+{
+    QVERIFY2(RaiseWindow(*m_host, m_hostMain), "the host's window did not come back");
+    QVERIFY2(m_hostSide->UsePopupEntry(ParticipantRow(*m_hostSide, QStringLiteral("Gina")),
+                                       QStringLiteral("Provide Remote Support")),
+             "the host's participant menu offers no Provide Remote Support on the guest");
+    QVERIFY2(QTest::qWaitFor([&] { return walker.PressButton(QStringLiteral("Yes")); }, kJoinMs),
+             "the guest was not asked to allow the support");
+    QVERIFY2(QTest::qWaitFor([&] { return walker.PressButton(QStringLiteral("Stop Remote Support")); }, kJoinMs),
+             "the guest shows no Stop Remote Support");
+    QVERIFY2(walker.WaitMainWindow(kJoinMs), "the guest's main window did not come back after the support");
+    // The host's viewer and its notice of the support go with it.
+    (void)QTest::qWaitFor([&] { return m_hostSide->CloseExtraWindows().isEmpty(); }, kJoinMs);
+    QVERIFY2(RaiseWindow(*m_host, m_hostMain), "the host's window did not come back after the support");
+    m_hostSide->Begin(QStringLiteral("after support"));
+    const Atspi::Node bar = MainMenuBar(*m_hostSide);
+    QVERIFY2(!bar.service.isEmpty(), "the host's window has no menu bar after the support");
+    for (const Atspi::Node& title : m_hostSide->Tree().Children(bar)) {
+        if (!m_hostSide->Tree().Visible(title))
+            continue;
+        const Walker::Entry menu{QStringLiteral("Menu bar > ") + m_hostSide->Tree().Name(title), title, true};
+        const WalkRow row = m_hostSide->TryClick(menu);
+        if (row.outcome != QLatin1String("window"))
+            m_hostSide->FaultLast(QStringLiteral("the menu did not open where its title shows"));
+    }
+}
+
 void TestWalkGuest::walk()
 {
     QString why;
@@ -236,6 +267,9 @@ void TestWalkGuest::walk()
                  kJoinMs),
              "the host's viewer of the guest's share did not open");
     WalkPresentingBars(walker);
+    if (QTest::currentTestFailed())
+        return;
+    WalkAfterSupport(walker);
     if (QTest::currentTestFailed())
         return;
 
