@@ -372,7 +372,10 @@ void CAppChooser::SlotStartOrCreateButtonPressed()
 void CAppChooser::HighlightScreen()
 {
     m_highlight->show();
-    m_regionMenu->show();
+    // The open menu stays above the frame; a menu closed meanwhile, by the pick of the entry that
+    // asked for the frame, stays closed: shown again, the pop-up took the pointer from the chooser.
+    if (m_regionMenu->isVisible())
+        m_regionMenu->raise();
 }
 
 void CAppChooser::reject()

@@ -376,15 +376,24 @@ void TestShareChooser::menuOpenedShowsTheRegionsLeft()
     QVERIFY(m_overlay->regions.isEmpty());
     QVERIFY(!chooser->startButton()->isEnabled());
     bool tickedWhenShown = true;
-    QTimer::singleShot(0, chooser, [&] {
-        QMenu* menu = chooser->regionMenu();
-        QTRY_VERIFY(menu->isVisible());
-        tickedWhenShown = Entry(QStringLiteral("Monitor #1"))->isChecked();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Entry(QStringLiteral("Monitor #1"))).center());
-    });
-    QTest::mouseClick(chooser->chooseRegionButton(), Qt::LeftButton);
-    QTRY_VERIFY(!chooser->regionMenu()->isVisible());
+    // Each entry picked from the menu opened by the button, as the user does: Custom Region first.
+    const auto pick = [&](const QString& name) {
+        QTimer::singleShot(0, chooser, [&, name] {
+            QMenu* menu = chooser->regionMenu();
+            QTRY_VERIFY(menu->isVisible());
+            if (name != QLatin1String("Custom Region"))
+                tickedWhenShown = Entry(name)->isChecked();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Entry(name)).center());
+        });
+        QTest::mouseClick(chooser->chooseRegionButton(), Qt::LeftButton);
+        QTRY_VERIFY(!chooser->regionMenu()->isVisible());
+    };
+    pick(QStringLiteral("Custom Region"));
+    pick(QStringLiteral("Monitor #1"));
     QVERIFY(!tickedWhenShown);
+    // The monitor's frame, asked for as the entry was hovered, shows: the menu stays closed.
+    QTest::qWait(2 * CAppChooser::kHighlightDelayMs + 50);
+    QVERIFY(!chooser->regionMenu()->isVisible());
     QVERIFY(m_overlay->hasScreenRegion(0));
     QVERIFY(Entry(QStringLiteral("Monitor #1"))->isChecked());
     QVERIFY(chooser->startButton()->isEnabled());
