@@ -56,6 +56,10 @@ CAppChooser::CAppChooser(ScreenRegionWidget* overlay, CaptureConfig* live, const
     connect(overlay, &ScreenRegionWidget::SignalSiblingRegionsChanged, this, &CAppChooser::SlotRegionsChanged);
     m_live->SetForcedLow(false);
     m_highlight = new Overlay(this);
+    // The frame only shows which monitor the region menu's entry names, while the menu is open: a
+    // plain window shown then closes the pop-up, so it is one of the kind a menu's tool tip is.
+    m_highlight->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     placeHighlight(-1);
     m_applicationSharing = EngineSettings().value(QLatin1String(kApplicationSharingKey), false).toBool();
     setWindowTitle(tr("Share Screen Settings"));

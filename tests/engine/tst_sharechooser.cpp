@@ -77,6 +77,7 @@ private slots:
     void applicationTreeClicks();
     void regionHandleGivesTheChooserBack();
     void menuOpenedShowsTheRegionsLeft();
+    void menuStaysOpenAsAMonitorIsHighlighted();
     void pointerBoxesStayOnTheScreen();
 
 private:
@@ -464,6 +465,26 @@ void TestShareChooser::pointerBoxesStayOnTheScreen()
     QVERIFY2(left < atEdge.width() && right - left > 80,
              qPrintable(QStringLiteral("no whole box by the pointer at the screen's edge (%1 to %2)").arg(left).arg(right)));
     QVERIFY2(right < edge.x(), qPrintable(QStringLiteral("the box reaches x %1, right of the pointer").arg(right)));
+}
+
+// A monitor's entry reached by the keyboard, as a screen reader's user moves in, frames that monitor
+// a moment later: the menu stays open over the frame, its entry still the one to pick.
+void TestShareChooser::menuStaysOpenAsAMonitorIsHighlighted()
+{
+    CAppChooser* chooser = Open();
+    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+    bool stayedOpen = false;
+    QTimer::singleShot(0, chooser, [&] {
+        QMenu* menu = chooser->regionMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), Entry(QStringLiteral("Monitor #1")));
+        QTest::qWait(2 * CAppChooser::kHighlightDelayMs + 200);
+        stayedOpen = menu->isVisible() && menu->activeAction() == Entry(QStringLiteral("Monitor #1"));
+        menu->hide();
+    });
+    QTest::mouseClick(chooser->chooseRegionButton(), Qt::LeftButton);
+    QVERIFY(stayedOpen);
 }
 
 KX_SHARE_TEST_MAIN(TestShareChooser)
