@@ -122,11 +122,23 @@ Atspi::Node NodeOfWindow(Walker& walker, quint64 window)
 quint64 WindowOfNode(Walker& walker, const Atspi::Node& node)
 {
     const QRect place = walker.Tree().Extents(node);
+    if (place.isNull())
+        return 0;
+    // The window of the node's size; failing that, the smallest window that holds the node's
+    // middle: a view resized as it shows may tell the tree its size a step behind the screen.
+    quint64 holding = 0;
+    qint64 holdingArea = 0;
     for (quint64 window : walker.Windows()) {
-        if (!place.isNull() && XWindows::Geometry(window).size() == place.size())
+        const QRect at = XWindows::Geometry(window);
+        if (at.size() == place.size())
             return window;
+        const qint64 area = qint64(at.width()) * at.height();
+        if (at.contains(place.center()) && (!holding || area < holdingArea)) {
+            holding = window;
+            holdingArea = area;
+        }
     }
-    return 0;
+    return holding;
 }
 
 bool ChangesWithShare(const QString& button)

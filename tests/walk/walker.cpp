@@ -398,11 +398,18 @@ QList<Walker::Entry> Walker::Buttons(const Atspi::Node& from, const QString& unn
 
 Atspi::Node Walker::ViewHolding(const QString& name)
 {
+    // A view shown earlier can stay in the tree, hidden, beside the one the screen shows now: the
+    // one showing comes first.
+    Atspi::Node hidden;
     for (const Atspi::Node& top : m_atspi.Children(m_atspi.Root())) {
-        if (!m_atspi.Find(top, QStringLiteral("push button"), name, 4).service.isEmpty())
+        if (m_atspi.Find(top, QStringLiteral("push button"), name, 4).service.isEmpty())
+            continue;
+        if (m_atspi.Showing(top))
             return top;
+        if (hidden.service.isEmpty())
+            hidden = top;
     }
-    return {};
+    return hidden;
 }
 
 QList<Walker::Entry> Walker::ViewButtons(const QString& name)
