@@ -404,9 +404,12 @@ qint64 GraphicsScene::pictureBytesInUse(const Item* except, bool exceptBackgroun
     for (QGraphicsItem* graphics : all)
         count(toItem(graphics));
     if (m_undoStack) {
+        // Only items still alive: a command may outlive the item another command deleted, as
+        // commands a peer sent out of order can.
         for (int i = 0; i < m_undoStack->count(); ++i)
             if (const auto* command = dynamic_cast<const AbstractCommand*>(m_undoStack->command(i)))
-                count(command->item());
+                if (m_committed.contains(command->item()))
+                    count(command->item());
     }
     for (const Item* item : m_adopted)
         count(item);
