@@ -5,873 +5,879 @@
     <name>AccessCodeField</name>
     <message>
         <source>Invalid Access Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod dostępu.</translation>
     </message>
     <message>
         <source>An access code holds digits, &quot;*&quot; and &quot;#&quot; only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu zawiera tylko cyfry, „*” i „#”.</translation>
     </message>
 </context>
 <context>
     <name>ActionBar</name>
     <message>
         <source>Not available now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz niedostępne: %1</translation>
     </message>
     <message>
         <source>Not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz niedostępne</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść</translation>
     </message>
     <message>
         <source>Joining…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołączanie…</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz</translation>
     </message>
     <message>
         <source>Rooms ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokoje ▾</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentuj</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezenter</translation>
     </message>
     <message>
         <source>Only the host or a moderator hands presenting on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko gospodarz lub moderator przekazuje prezentację</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotuj</translation>
     </message>
     <message>
         <source>Stop Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj nagr.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Lower Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść rękę</translation>
     </message>
     <message>
         <source>Raise Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnieś rękę</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Unlock the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj spotkanie</translation>
     </message>
     <message>
         <source>Lock the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj spotkanie</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś</translation>
     </message>
     <message>
         <source>Invite Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <source>Speaker ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośnik ▾</translation>
     </message>
     <message>
         <source>Speaker devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia głośnikowe</translation>
     </message>
     <message>
         <source>Mic ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikr. ▾</translation>
     </message>
     <message>
         <source>Microphone devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia mikrofonowe</translation>
     </message>
 </context>
 <context>
     <name>AnnotationToolbar</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacja</translation>
     </message>
     <message>
         <source>Draw On Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj na ekranie</translation>
     </message>
     <message>
         <source>Draw On White Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj na tablicy</translation>
     </message>
     <message>
         <source>Save Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz adnotację</translation>
     </message>
     <message>
         <source>Load Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj adnotację</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Set Pen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolor pióra</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj tekst</translation>
     </message>
     <message>
         <source>Draw Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj odręcznie</translation>
     </message>
     <message>
         <source>Draw Straight Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj linie proste</translation>
     </message>
     <message>
         <source>Draw Pointing Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj strzałkę</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnij</translation>
     </message>
     <message>
         <source>Draw Ellipse/Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj elipsę/okrąg</translation>
     </message>
     <message>
         <source>Draw Rectangle/Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj prostokąt/kwadrat</translation>
     </message>
     <message>
         <source>Failed to save to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać do %1</translation>
     </message>
     <message>
         <source>saveBgButtonMenu</source>
-        <translation type="unfinished"></translation>
+        <translation>saveBgButtonMenu</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Set Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw folder roboczy</translation>
     </message>
     <message>
         <source>Set Filename Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw przedrostek nazwy pliku</translation>
     </message>
     <message>
         <source>Save Annotation To File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz adnotację do pliku</translation>
     </message>
     <message>
         <source>Enter File Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz przedrostek pliku</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Choose Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder roboczy</translation>
     </message>
     <message>
         <source>Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder roboczy</translation>
     </message>
     <message>
         <source>Load Annotation From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj adnotację z pliku</translation>
     </message>
     <message>
         <source>Images: *.png *.gif *.jpg *.jpeg *.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy: *.png *.gif *.jpg *.jpeg *.bmp</translation>
     </message>
 </context>
 <context>
     <name>ChatDockWidget</name>
     <message>
         <source>Public Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat publiczny</translation>
     </message>
     <message>
         <source>All Moderators</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy moderatorzy</translation>
     </message>
     <message>
         <source>Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat tekstowy</translation>
     </message>
     <message>
         <source>Chat Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat niedozwolony</translation>
     </message>
     <message>
         <source>Chat from unknown removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto czat od nieznanej osoby</translation>
     </message>
     <message>
         <source>Privately to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatnie do %1</translation>
     </message>
     <message>
         <source>%1 (publicly)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (publicznie)</translation>
     </message>
     <message>
         <source>emoticons %1</source>
-        <translation type="unfinished"></translation>
+        <translation>emotikony %1</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>włączone</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączone</translation>
     </message>
     <message>
         <source>Private Chat to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat prywatny z &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Enter Chat Here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tu wiadomość:</translation>
     </message>
     <message>
         <source>Public Chat Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat publiczny niedozwolony</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkusowy</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Różowy</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoniebieski</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnozielony</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoczerwony</translation>
     </message>
     <message>
         <source>Dark Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnożółty</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoszary</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Colorpicker</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbnik kolorów</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez koloru</translation>
     </message>
     <message>
         <source>Stop Highlighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ wyróżnianie</translation>
     </message>
 </context>
 <context>
     <name>DialogAbout</name>
     <message>
         <source>Get more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej szczegółów</translation>
     </message>
     <message>
         <source>Packet Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie pakietów</translation>
     </message>
     <message>
         <source>    Packet Capture Options    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Opcje przechwytywania pakietów    </translation>
     </message>
     <message>
         <source>Detect Packet Capture Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj sterownik przechwytywania pakietów</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij przechwytywanie</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj przechwytywanie</translation>
     </message>
     <message>
         <source>Send Capture to Support Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zapis do zespołu wsparcia</translation>
     </message>
     <message>
         <source>Packets Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycone pakiety</translation>
     </message>
     <message>
         <source>Panoptix, a web-conferencing client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoptix, klient konferencji internetowych.</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno</translation>
     </message>
     <message>
         <source>Please click on &quot;Get more details&quot; for instruction on how to install the required Packet Capture Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Więcej szczegółów”, aby dowiedzieć się, jak zainstalować wymagany sterownik przechwytywania pakietów</translation>
     </message>
     <message>
         <source>On Linux the client needs the right to capture network traffic, for example through: sudo setcap cap_net_raw+ep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>W systemie Linux klient potrzebuje prawa do przechwytywania ruchu sieciowego, na przykład przez: sudo setcap cap_net_raw+ep %1</translation>
     </message>
     <message>
         <source>Nothing is captured:
 the service has not named its hosts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest przechwytywane:
+usługa nie podała jeszcze swoich serwerów.</translation>
     </message>
     <message>
         <source>The service has not named its hosts yet, and a capture of all traffic is not made. Connect to the service and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa nie podała jeszcze swoich serwerów, a całego ruchu się nie przechwytuje. Połącz się z usługą i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Capturing the traffic of %1 with the filter:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie ruchu %1 z filtrem:
+%2</translation>
     </message>
     <message>
         <source>Send gives support this file, unchanged:
 %1 (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij przekaże wsparciu ten plik bez zmian:
+%1 (%2 bajtów)</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie %1</translation>
     </message>
     <message>
         <source>%1 Crash Reports found on your system.
 Press &apos;Save&apos; to upload reports to Kestrix, or press &apos;Discard&apos; to delete the reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>W systemie znaleziono raporty awarii: %1.
+Naciśnij „Zapisz”, aby wysłać raporty do Kestrix, lub „Odrzuć”, aby je usunąć.</translation>
     </message>
 </context>
 <context>
     <name>DialogBeGuestClass</name>
     <message>
         <source>Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DialogFiles</name>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki wyszukiwania</translation>
     </message>
     <message>
         <source>&apos;From Date&apos; must be before or same as &apos;To Date&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Data od” musi być wcześniejsza lub równa „Dacie do”</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer plików</translation>
     </message>
     <message>
         <source>    Search Criteria    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Kryteria wyszukiwania    </translation>
     </message>
     <message>
         <source>File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie plików</translation>
     </message>
     <message>
         <source>Current Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące pliki</translation>
     </message>
     <message>
         <source>All Files (Current and Archived Files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (bieżące i zarchiwizowane)</translation>
     </message>
     <message>
         <source>Archived Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarchiwizowane pliki</translation>
     </message>
     <message>
         <source>From Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data od</translation>
     </message>
     <message>
         <source>To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do</translation>
     </message>
     <message>
         <source>Search Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj teraz</translation>
     </message>
     <message>
         <source>Use Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj zakresu dat</translation>
     </message>
     <message>
         <source>View For</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dla</translation>
     </message>
     <message>
         <source>This does not need to be translated and is a place holder for the session list</source>
-        <translation type="unfinished"></translation>
+        <translation>This does not need to be translated and is a place holder for the session list</translation>
     </message>
     <message>
         <source>File Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki wyszukiwania plików</translation>
     </message>
     <message>
         <source>Files Available for Download in &apos;Session&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do pobrania w „Sesji”</translation>
     </message>
     <message>
         <source>Auto Archive on Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwizuj automatycznie po pobraniu</translation>
     </message>
     <message>
         <source>Disable Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz usuwanie</translation>
     </message>
     <message>
         <source>Search Criteria Changed. Click &quot;Search Now&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono kryteria wyszukiwania. Kliknij „Szukaj teraz”</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Download Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zaznaczone pliki</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczone pliki</translation>
     </message>
     <message>
         <source>Upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij...</translation>
     </message>
     <message>
         <source>Select File to Upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do wysłania...</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Uploaded By</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesłane przez</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwizuj</translation>
     </message>
     <message>
         <source>Restore Selected Files from Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć zaznaczone pliki z archiwum</translation>
     </message>
     <message>
         <source>Archive Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwizuj zaznaczone pliki</translation>
     </message>
     <message>
         <source>No files currently selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono żadnych plików.</translation>
     </message>
     <message>
         <source>DELETE %1 Selected File(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>USUNĄĆ zaznaczone pliki (%1)?</translation>
     </message>
     <message>
         <source>%1 %2 selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zaznaczone pliki (%2)?</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1</translation>
     </message>
 </context>
 <context>
     <name>DialogFilesGuest</name>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz...</translation>
     </message>
     <message>
         <source>Please complete all information first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw uzupełnij wszystkie informacje</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie %1</translation>
     </message>
     <message>
         <source>No files currently selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono żadnych plików.</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1</translation>
     </message>
     <message>
         <source>Guest File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer plików gościa</translation>
     </message>
     <message>
         <source>    Files That I Uploaded    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Pliki, które wysłałem    </translation>
     </message>
     <message>
         <source>Download My Selected Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zaznaczony dokument</translation>
     </message>
     <message>
         <source>    Upload New File    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Wyślij nowy plik    </translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce docelowe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przeglądaj...</translation>
     </message>
     <message>
         <source>Upload File Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij plik teraz</translation>
     </message>
     <message>
         <source>    Files Available for Download    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Pliki do pobrania    </translation>
     </message>
     <message>
         <source>Download Selected File</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zaznaczony plik</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja</translation>
     </message>
     <message>
         <source>Uploaded By</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesłane przez</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
 </context>
 <context>
     <name>DialogGuestPrompt</name>
     <message>
         <source>Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Please Provide the Session Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj informacje o sesji:</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu</translation>
     </message>
     <message>
         <source>Show My Name As</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż moje imię jako</translation>
     </message>
     <message>
         <source>EMail Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail</translation>
     </message>
     <message>
         <source>Frequent Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Stały gość</translation>
     </message>
     <message>
         <source>(Add Shortcut to Desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dodaj skrót na pulpicie)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DialogHideWindowClass</name>
     <message>
         <source>PZ5 is still running...</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ5 nadal działa...</translation>
     </message>
     <message>
         <source> &amp;Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Zakończ aplikację</translation>
     </message>
     <message>
         <source>PZ5 will disconnect from any active calls, close the main window and close the tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ5 rozłączy wszystkie aktywne połączenia, zamknie okno główne i usunie ikonę z zasobnika.</translation>
     </message>
     <message>
         <source> &amp;Hide Application</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Ukryj aplikację</translation>
     </message>
     <message>
         <source>PZ5 will continue to run so that you can make and receive voice and web conferencing calls quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ5 będzie nadal działać, aby można było szybko wykonywać i odbierać połączenia głosowe oraz konferencje internetowe.</translation>
     </message>
     <message>
         <source>Always ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze pytaj</translation>
     </message>
 </context>
 <context>
     <name>DialogInfo</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>b.d.</translation>
     </message>
     <message>
         <source>Access Code was copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu skopiowano do schowka.</translation>
     </message>
 </context>
 <context>
     <name>DialogInfoClass</name>
     <message>
         <source>Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o połączeniu</translation>
     </message>
     <message>
         <source>Meeting Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł spotkania</translation>
     </message>
     <message>
         <source>Access Code and PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu i PIN</translation>
     </message>
     <message>
         <source>Copy Access Code to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj kod dostępu do schowka</translation>
     </message>
     <message>
         <source>Teleconference Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje telekonferencji</translation>
     </message>
     <message>
         <source>  2) Connect with PZ5</source>
-        <translation type="unfinished"></translation>
+        <translation>  2) Połącz przez PZ5</translation>
     </message>
     <message>
         <source>Connect with PZ5 Now*</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz przez PZ5 teraz*</translation>
     </message>
     <message>
         <source>* No additional charges apply.
 ** Only available in 
 select conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>* Bez dodatkowych opłat.
+** Dostępne tylko w 
+wybranych konferencjach</translation>
     </message>
 </context>
 <context>
@@ -879,1007 +885,1012 @@ select conferences</source>
     <message>
         <source>Are you sure you want to delete recording
 %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć nagranie
+%1?</translation>
     </message>
     <message>
         <source>Please select or enter Recording to play first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz lub wpisz nagranie do odtworzenia</translation>
     </message>
     <message>
         <source>You may not play this recording while already in a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć tego nagrania podczas sesji.</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>Not Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odtwarza</translation>
     </message>
     <message>
         <source>Pause Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj odtwarzanie</translation>
     </message>
     <message>
         <source>Start Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij odtwarzanie</translation>
     </message>
     <message>
         <source>Resume Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów odtwarzanie</translation>
     </message>
     <message>
         <source>Playback Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie zatrzymane</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja odtwarzania</translation>
     </message>
     <message>
         <source>Playback of %1 into %2 starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie odtwarzania %1 w %2...</translation>
     </message>
     <message>
         <source>Could not start Playing %1 into Session %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odtwarzania %1 w sesji %2</translation>
     </message>
     <message>
         <source>Playback of %1 starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie odtwarzania %1...</translation>
     </message>
     <message>
         <source>Could not start Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odtwarzania %1</translation>
     </message>
     <message>
         <source>Playback of %1 stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie odtwarzania %1...</translation>
     </message>
     <message>
         <source>You must be connected to a call first to record it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby nagrywać, najpierw połącz się z rozmową</translation>
     </message>
     <message>
         <source>You can not alter this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz zmienić tego nagrania</translation>
     </message>
     <message>
         <source>Recording of &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie „%1” (%2)</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy udostępnić nagranie na tym spotkaniu?</translation>
     </message>
     <message>
         <source>Stopping Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie nagrywania</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
         <source>Can Not Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zatrzymać nagrywania</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nagrywanie</translation>
     </message>
     <message>
         <source>Not Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie nagrywa</translation>
     </message>
     <message>
         <source>Can Not Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć nagrywania</translation>
     </message>
     <message>
         <source>Can Not Record a Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nagrywać nagrania</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączono</translation>
     </message>
     <message>
         <source>Recording &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Recording In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa nagrywanie</translation>
     </message>
 </context>
 <context>
     <name>DialogRecordClass</name>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator</translation>
     </message>
     <message>
         <source>Goto Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na początek</translation>
     </message>
     <message>
         <source>Last Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia sekcja</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do tyłu</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj odtwarzanie</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna sekcja</translation>
     </message>
     <message>
         <source>Goto End</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na koniec</translation>
     </message>
     <message>
         <source>Manage Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj online</translation>
     </message>
     <message>
         <source>Show More</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż więcej</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież listę</translation>
     </message>
     <message>
         <source>Playback Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp odtwarzania</translation>
     </message>
     <message>
         <source>Recorded Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrane spotkania</translation>
     </message>
     <message>
         <source>Recording and Playback Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan nagrywania i odtwarzania</translation>
     </message>
 </context>
 <context>
     <name>DialogRecordInfoClass</name>
     <message>
         <source>Recording Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o nagraniu</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa</translation>
     </message>
     <message>
         <source>&amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opis</translation>
     </message>
     <message>
         <source>Hide Dialog while Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno podczas nagrywania</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DialogShortcutClass</name>
     <message>
         <source>Create User Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz skrót użytkownika</translation>
     </message>
     <message>
         <source>Shortcut Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa skrótu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz skrót</translation>
     </message>
 </context>
 <context>
     <name>DialogSupport</name>
     <message>
         <source>Screen Shot Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd zrzutu ekranu</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres e-mail</translation>
     </message>
     <message>
         <source>Please enter a valid email address before submitting the support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed wysłaniem zgłoszenia wpisz prawidłowy adres e-mail.</translation>
     </message>
     <message>
         <source>Uploading screen shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zrzutu ekranu</translation>
     </message>
     <message>
         <source>Thank you for your support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za zgłoszenie.</translation>
     </message>
     <message>
         <source>Thank you. We appreciate your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za opinię!</translation>
     </message>
     <message>
         <source>Error submitting request. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wysyłania zgłoszenia. Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <source>Account Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły konta</translation>
     </message>
     <message>
         <source>Provide Feedback On Your Experience or Request Email Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceń swoje wrażenia lub poproś o wsparcie e-mailem</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Temat</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>My Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój e-mail</translation>
     </message>
     <message>
         <source>Upload Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij dzienniki</translation>
     </message>
     <message>
         <source>Upload Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zrzut ekranu</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Retake</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Panoptix, a web-conferencing client. Support requests go to the service&apos;s team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoptix, klient konferencji internetowych. Zgłoszenia trafiają do zespołu usługi.</translation>
     </message>
     <message>
         <source>Open Packet Capture Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno przechwytywania pakietów</translation>
     </message>
     <message>
         <source>Hide Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno</translation>
     </message>
     <message>
         <source>%1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wersja %2</translation>
     </message>
 </context>
 <context>
     <name>DialogTransferClass</name>
     <message>
         <source>Transfer Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż połączenie</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DialogUrlText</name>
     <message>
         <source>Text to display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst do wyświetlenia: </translation>
     </message>
     <message>
         <source>URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL: </translation>
     </message>
     <message>
         <source>Warning: The URL is not in the suggested format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: adres URL nie ma sugerowanego formatu.</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Adding URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie adresu URL</translation>
     </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
     <message>
         <source>Choose the speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz głośnik</translation>
     </message>
     <message>
         <source>Choose the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz mikrofon</translation>
     </message>
     <message>
         <source>Not Tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przetestowano</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowanie...</translation>
     </message>
     <message>
         <source>Do you hear audio from the correct device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy słyszysz dźwięk z właściwego urządzenia?</translation>
     </message>
     <message>
         <source>Playing audio using the default device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie dźwięku na urządzeniu domyślnym</translation>
     </message>
     <message>
         <source>Playing audio using &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie dźwięku na „%1”</translation>
     </message>
     <message>
         <source>PASSED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZALICZONO</translation>
     </message>
     <message>
         <source>Do you still hear audio?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy nadal słyszysz dźwięk?</translation>
     </message>
     <message>
         <source>Playing audio from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie dźwięku z serwera.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Click Yes if your voice was acceptable when it is played back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Tak, jeśli odtworzony głos brzmiał dobrze</translation>
     </message>
     <message>
         <source>Speak into your microphone. Testing &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mów do mikrofonu. Testowanie „%1”</translation>
     </message>
     <message>
         <source>Congratulations!  Your successfully configured your audio settings.&lt;br /&gt;&lt;br /&gt;You can close the tuner window now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje!  Ustawienia dźwięku zostały skonfigurowane.&lt;br /&gt;&lt;br /&gt;Możesz teraz zamknąć okno kreatora.</translation>
     </message>
     <message>
         <source>No speaker devices found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono głośników!</translation>
     </message>
     <message>
         <source>No microphone devices found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono mikrofonów!</translation>
     </message>
     <message>
         <source>No test running</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak trwającego testu</translation>
     </message>
     <message>
         <source>You will be disconnected from your current meeting. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaniesz rozłączony z bieżącym spotkaniem. Czy kontynuować?</translation>
     </message>
     <message>
         <source>Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja głośności</translation>
     </message>
 </context>
 <context>
     <name>DialogVoipTunerClass</name>
     <message>
         <source>Audio Tuning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator ustawień dźwięku</translation>
     </message>
     <message>
         <source>Before starting the test, please make sure that your microphone and speakers are connected and the volume settings are at a comfortable level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed rozpoczęciem testu upewnij się, że mikrofon i głośniki są podłączone, a głośność ustawiona na wygodnym poziomie.</translation>
     </message>
     <message>
         <source>Audio Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel sterowania dźwiękiem</translation>
     </message>
     <message>
         <source>Start Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij test</translation>
     </message>
     <message>
         <source>Cancel Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj test</translation>
     </message>
     <message>
         <source>    Test Details    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Szczegóły testu    </translation>
     </message>
     <message>
         <source>No Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sugestii</translation>
     </message>
     <message>
         <source>Not Testing....</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak testu....</translation>
     </message>
     <message>
         <source>Not Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak testu...</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test połączenia</translation>
     </message>
     <message>
         <source>Speaker Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test głośnika</translation>
     </message>
     <message>
         <source>Microphone Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mikrofonu</translation>
     </message>
     <message>
         <source>    Question?    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Pytanie?    </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>InComingDialog</name>
     <message>
         <source>InComing Call: </source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie przychodzące: </translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>caller-id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID rozmówcy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>%1 InComing call from &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Połączenie przychodzące od &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InComingDialogClass</name>
     <message>
         <source>Answer Incoming Call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrać połączenie przychodzące?</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukaj</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz</translation>
     </message>
 </context>
 <context>
     <name>KX::BpmnToolBar</name>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramy</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia</translation>
     </message>
     <message>
         <source>Start Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie początkowe</translation>
     </message>
     <message>
         <source>Intermediate Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie pośrednie</translation>
     </message>
     <message>
         <source>End Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie końcowe</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynności</translation>
     </message>
     <message>
         <source>Task Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie</translation>
     </message>
     <message>
         <source>Sub Process Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Podproces</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Bramka</translation>
     </message>
     <message>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączniki</translation>
     </message>
     <message>
         <source>Sequence Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ sekwencji</translation>
     </message>
     <message>
         <source>Message Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ komunikatów</translation>
     </message>
     <message>
         <source>Association Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązanie</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacja</translation>
     </message>
     <message>
         <source>Artifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakty</translation>
     </message>
     <message>
         <source>Data Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt danych</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
 </context>
 <context>
     <name>KX::CAppChooser</name>
     <message>
         <source>Share Screen Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia udostępniania ekranu</translation>
     </message>
     <message>
         <source>Choose Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obszar</translation>
     </message>
     <message>
         <source>Remove All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie obszary</translation>
     </message>
     <message>
         <source>Custom Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar niestandardowy</translation>
     </message>
     <message>
         <source>    Presentation Quality    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Jakość prezentacji    </translation>
     </message>
     <message>
         <source>&amp;Highest Quality, for high color graphics only (slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Najwyższa jakość, tylko dla grafiki o wielu kolorach (wolniej)</translation>
     </message>
     <message>
         <source>High Quality (&amp;recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka jakość (&amp;zalecane)</translation>
     </message>
     <message>
         <source>&amp;Medium Quality, limited colors (faster)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;rednia jakość, ograniczone kolory (szybciej)</translation>
     </message>
     <message>
         <source>&amp;Low Quality, black and white (fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;ska jakość, czarno-biała (najszybciej)</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij udostępnianie</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj udostępnianie</translation>
     </message>
     <message>
         <source>Applications are not listed on this system (X11).
 Share a monitor or draw a region instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym systemie (X11) aplikacje nie są wyświetlane.
+Udostępnij monitor lub narysuj obszar.</translation>
     </message>
     <message>
         <source>Select an Application to Share: (Clear regions to share Applications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz aplikację do udostępnienia: (usuń obszary, aby udostępniać aplikacje)</translation>
     </message>
     <message>
         <source>Hidden regions of Shared Applications appear solid Green to Guests</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryte obszary udostępnianych aplikacji goście widzą jako jednolicie zielone</translation>
     </message>
     <message>
         <source>Monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitory</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpit</translation>
     </message>
     <message>
         <source>Select an Application to Share:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz aplikację do udostępnienia:</translation>
     </message>
 </context>
 <context>
     <name>KX::ColorPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Secondary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor dodatkowy</translation>
     </message>
     <message>
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor podstawowy</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie:</translation>
     </message>
     <message>
         <source>Default Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory domyślne</translation>
     </message>
     <message>
         <source>Swap Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień kolory</translation>
     </message>
     <message>
         <source>More Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej kolorów</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Różowy</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoszary</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoczerwony</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnopomarańczowy</translation>
     </message>
     <message>
         <source>Dark Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnożółty</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnozielony</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny cyjan</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoniebieski</translation>
     </message>
     <message>
         <source>Dark Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoróżowy</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowy</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnopurpurowy</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty</translation>
     </message>
 </context>
 <context>
     <name>KX::Document</name>
     <message>
         <source>Error dropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd upuszczania</translation>
     </message>
     <message>
         <source>Not all of the dropped items couldn&apos;t be processed into images.
 Please only drop image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wszystkie upuszczone elementy udało się zamienić na obrazy.
+Upuszczaj tylko pliki obrazów.</translation>
     </message>
     <message>
         <source>Slide not large enough</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd jest za mały</translation>
     </message>
     <message>
         <source>The pasted contents are larger than the slide.
 Do you want to resize the slide to fit the contents
 or scale the contents to fit the slide?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejona zawartość jest większa niż slajd.
+Czy zmienić rozmiar slajdu, aby zmieścić zawartość,
+czy przeskalować zawartość, aby zmieściła się na slajdzie?</translation>
     </message>
     <message>
         <source>Resize Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień rozmiar slajdu</translation>
     </message>
     <message>
         <source>Scale Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj zawartość</translation>
     </message>
 </context>
 <context>
     <name>KX::DocumentToolBar</name>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójkąt</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat</translation>
     </message>
     <message>
         <source>Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięciokąt</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sześciokąt</translation>
     </message>
     <message>
         <source>Heptagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedmiokąt</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ośmiokąt</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Malowanie</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełniony</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Regular Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokąt foremny</translation>
     </message>
     <message>
         <source>Freehand Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokąt odręczny</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Dashed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia przerywana</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pędzel</translation>
     </message>
     <message>
         <source>Highlighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakreślacz</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzut ekranu</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL obrazu</translation>
     </message>
 </context>
 <context>
     <name>KX::HiddenUndoItemsListModel</name>
     <message>
         <source>Begin Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij edycję</translation>
     </message>
 </context>
 <context>
     <name>KX::Item</name>
     <message>
         <source>Enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tekst</translation>
     </message>
 </context>
 <context>
     <name>KX::KxAudioInputSlider</name>
     <message>
         <source>Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja głośności</translation>
     </message>
 </context>
 <context>
     <name>KX::KxAudioOutputSlider</name>
     <message>
         <source>Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja głośności</translation>
     </message>
 </context>
 <context>
     <name>KX::KxChatScrollButton</name>
     <message>
         <source>Automatically scroll to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijaj automatycznie na koniec</translation>
     </message>
     <message>
         <source>Stop automatically scrolling to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przewijaj automatycznie na koniec</translation>
     </message>
 </context>
 <context>
@@ -1887,564 +1898,569 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Are you sure you want to delete recording
 %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć nagranie
+%1?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected recordings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć zaznaczone nagrania?</translation>
     </message>
     <message>
         <source>The recording is renamed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono nazwę nagrania na „%1”.</translation>
     </message>
     <message>
         <source>The recording could not be renamed: the service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy nagrania: usługa nie odpowiedziała.</translation>
     </message>
     <message>
         <source>The recording could not be renamed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy nagrania: %1</translation>
     </message>
     <message>
         <source>You can share this recorded session via the following link: %1
 
 Copy the Link to the Clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz udostępnić tę nagraną sesję za pomocą linku: %1
+
+Skopiować link do schowka?</translation>
     </message>
     <message>
         <source>The link is on the clipboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link jest w schowku: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is shared with the meeting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” udostępniono na spotkaniu %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer shared with the meeting %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest już udostępnione na spotkaniu %2.</translation>
     </message>
     <message>
         <source>the service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa nie odpowiedziała.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be shared: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można udostępnić „%1”: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be unshared: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można cofnąć udostępnienia „%1”: %2</translation>
     </message>
     <message>
         <source>Do you want to share the recording in this meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy udostępnić nagranie na tym spotkaniu?</translation>
     </message>
 </context>
 <context>
     <name>KX::KxSessionOptions</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinia</translation>
     </message>
     <message>
         <source>Disconnect and dial the selected room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączyć i połączyć się z wybranym pokojem?</translation>
     </message>
     <message>
         <source>Would you like to end the playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zakończyć odtwarzanie?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Would you like to end the meeting as well (this will disconnect everyone)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zakończyć także spotkanie (wszyscy zostaną rozłączeni)?</translation>
     </message>
     <message>
         <source>Don&apos;t Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie opuszczaj</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść</translation>
     </message>
     <message>
         <source>Leave and End Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść i zakończ spotkanie</translation>
     </message>
     <message>
         <source>Are you sure you want to lock this meeting?  Anyone that gets disconnected will not be able to re-enter once the meeting is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zablokować to spotkanie?  Osoby rozłączone nie będą mogły wrócić po zablokowaniu spotkania.</translation>
     </message>
     <message>
         <source>The support page asks to record this computer&apos;s network traffic. Start recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona wsparcia prosi o zapis ruchu sieciowego tego komputera. Rozpocząć zapis?</translation>
     </message>
     <message>
         <source>The support page asks to upload the recorded network traffic. Upload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona wsparcia prosi o wysłanie zapisanego ruchu sieciowego. Wysłać go?</translation>
     </message>
     <message>
         <source>The support page asks to download an update of this program. Download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona wsparcia prosi o pobranie aktualizacji tego programu. Pobrać ją?</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj zdalne wsparcie</translation>
     </message>
     <message>
         <source>Click to Stop Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zatrzymać zdalne wsparcie</translation>
     </message>
 </context>
 <context>
     <name>KX::KxViewer</name>
     <message>
         <source>The shared screen is %1 × %2 pixels, larger than this viewer can show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniony ekran ma %1 × %2 pikseli, więcej niż ta przeglądarka może pokazać.</translation>
     </message>
     <message>
         <source>Show Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż normalnie</translation>
     </message>
     <message>
         <source>Show Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż przeskalowane</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Play From Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz od początku</translation>
     </message>
     <message>
         <source>Step Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok wstecz</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok naprzód</translation>
     </message>
     <message>
         <source>Goto End</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na koniec</translation>
     </message>
     <message>
         <source>Play Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas odtwarzania</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Resume Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów odtwarzanie</translation>
     </message>
     <message>
         <source>Pause Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj odtwarzanie</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja odtwarzania</translation>
     </message>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskalowany</translation>
     </message>
     <message>
         <source>View Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok zablokowany</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>View Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok odblokowany</translation>
     </message>
 </context>
 <context>
     <name>KX::KxWebPage</name>
     <message>
         <source>This page could not be loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać tej strony:</translation>
     </message>
     <message>
         <source>Check the connection to the service; the page is asked for again when it is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie z usługą; strona zostanie pobrana ponownie przy następnym otwarciu.</translation>
     </message>
 </context>
 <context>
     <name>KX::KxWebView</name>
     <message>
         <source>Web authentication failed. Cannot edit sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie internetowe nie powiodło się. Nie można edytować sesji.</translation>
     </message>
 </context>
 <context>
     <name>KX::KxWindowManager</name>
     <message>
         <source>Add Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pokój</translation>
     </message>
     <message>
         <source>Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <source>Raised Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Podniesione ręce</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy</translation>
     </message>
     <message>
         <source>Presentation Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycenie prezentacji nie powiodło się</translation>
     </message>
     <message>
         <source>A Screen Capture of the presentation could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać zrzutu ekranu prezentacji w %1</translation>
     </message>
     <message>
         <source>Presentation Capture Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycono prezentację</translation>
     </message>
     <message>
         <source>A Screen Capture of the presentation area has been saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzut ekranu obszaru prezentacji zapisano w %1</translation>
     </message>
     <message>
         <source>Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja głośności</translation>
     </message>
     <message>
         <source>Mute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz wszystkich uczestników</translation>
     </message>
     <message>
         <source>Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk wszystkim uczestnikom</translation>
     </message>
     <message>
         <source>Presenter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezenter: %1</translation>
     </message>
     <message>
         <source>Revoke Presenter Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz prawa prezentera</translation>
     </message>
     <message>
         <source>Presenter: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezenter: brak</translation>
     </message>
     <message>
         <source>Change Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień prezentera</translation>
     </message>
     <message>
         <source>Show Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tablicę</translation>
     </message>
     <message>
         <source>Stop Presenting Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestań prezentować tablicę</translation>
     </message>
     <message>
         <source>Only a moderator hands the board on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko moderator przekazuje tablicę</translation>
     </message>
     <message>
         <source>Stop Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ prezentację</translation>
     </message>
     <message>
         <source>Screenshare Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij ekran tablicy</translation>
     </message>
     <message>
         <source>Join another meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do innego spotkania...</translation>
     </message>
     <message>
         <source>Play a Recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie...</translation>
     </message>
     <message>
         <source>Play a Test Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie testowe</translation>
     </message>
     <message>
         <source>Disconnect and dial the selected room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączyć i połączyć się z wybranym pokojem?</translation>
     </message>
 </context>
 <context>
     <name>KX::Login</name>
     <message>
         <source>Please enter your username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę użytkownika.</translation>
     </message>
     <message>
         <source>Please enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło.</translation>
     </message>
     <message>
         <source>Invalid username or password on
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło na
+%1</translation>
     </message>
     <message>
         <source>You are logged out, server is set to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylogowano, serwer ustawiono na
+%1</translation>
     </message>
     <message>
         <source>Change Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień serwer</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer:</translation>
     </message>
     <message>
         <source>Server (Changing your server will log you out):</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer (zmiana serwera spowoduje wylogowanie):</translation>
     </message>
 </context>
 <context>
     <name>KX::Movie</name>
     <message>
         <source>Load video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj wideo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Download aborted - couldn&apos;t retrieve information from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano pobieranie — nie można pobrać informacji z serwera</translation>
     </message>
 </context>
 <context>
     <name>KX::PointerDialog</name>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki</translation>
     </message>
     <message>
         <source>My Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój wskaźnik</translation>
     </message>
     <message>
         <source>Click to Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wskazać</translation>
     </message>
     <message>
         <source>Follows Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Podąża za myszą</translation>
     </message>
     <message>
         <source>Guest Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki gości</translation>
     </message>
     <message>
         <source>Visible to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczne dla mnie</translation>
     </message>
     <message>
         <source>Visible to others</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczne dla innych</translation>
     </message>
     <message>
         <source>Do not display names with Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj nazw przy wskaźniku</translation>
     </message>
     <message>
         <source>Display names with Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj nazwy przy wskaźniku</translation>
     </message>
     <message>
         <source>Clear Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wskaźniki</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako domyślne</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Unlock Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj wskaźniki</translation>
     </message>
     <message>
         <source>Lock Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj wskaźniki</translation>
     </message>
 </context>
 <context>
     <name>KX::ResizeCanvasDialog</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestandardowy</translation>
     </message>
     <message>
         <source>Resize Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień rozmiar obszaru</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień rozmiar</translation>
     </message>
     <message>
         <source>Fit to Whiteboard Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do zawartości tablicy</translation>
     </message>
     <message>
         <source>By Percentage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procentowo:</translation>
     </message>
     <message>
         <source>By Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Według rozmiaru:</translation>
     </message>
     <message>
         <source>Apply to All Slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich slajdów</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślnie</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pikseli</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Original Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar oryginalny:</translation>
     </message>
     <message>
         <source>New Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy rozmiar:</translation>
     </message>
     <message>
         <source>Default Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar domyślny:</translation>
     </message>
     <message>
         <source>Default canvas size set to </source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny rozmiar obszaru ustawiono na </translation>
     </message>
 </context>
 <context>
     <name>KX::RotateDialog</name>
     <message>
         <source>Custom Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót niestandardowy</translation>
     </message>
     <message>
         <source>Angle (Degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt (stopnie)</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished"></translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source> 90°</source>
-        <translation type="unfinished"></translation>
+        <translation> 90°</translation>
     </message>
     <message>
         <source> 180°</source>
-        <translation type="unfinished"></translation>
+        <translation> 180°</translation>
     </message>
     <message>
         <source>270°</source>
-        <translation type="unfinished"></translation>
+        <translation>270°</translation>
     </message>
     <message>
         <source>  359°</source>
-        <translation type="unfinished"></translation>
+        <translation>  359°</translation>
     </message>
     <message>
         <source>Hint: hold shift key to snap to 15° increments </source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: przytrzymaj Shift, aby przyciągać co 15° </translation>
     </message>
 </context>
 <context>
     <name>KX::ScreenCaptureWidget</name>
     <message>
         <source>Accept (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj (Enter)</translation>
     </message>
     <message>
         <source>Cancel (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj (Escape)</translation>
     </message>
     <message>
         <source>Restore Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć okna</translation>
     </message>
     <message>
         <source>Save in new workbook (Shift + Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz w nowym skoroszycie (Shift + Enter)</translation>
     </message>
     <message>
         <source>Save as Background in New Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako tło nowego slajdu</translation>
     </message>
 </context>
 <context>
@@ -2454,615 +2470,634 @@ Copy the Link to the Clipboard?</source>
 To share this region, click the Start Sharing button.
 
 To create your own region, first click the Remove All Regions button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś w domyślnym obszarze pełnoekranowym.
+Aby udostępnić ten obszar, kliknij przycisk Rozpocznij udostępnianie.
+
+Aby utworzyć własny obszar, najpierw kliknij przycisk Usuń wszystkie obszary.</translation>
     </message>
     <message>
         <source>Click and Drag to move a region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij i przeciągnij, aby przesunąć obszar.</translation>
     </message>
     <message>
         <source>Click and Drag to create a region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij i przeciągnij, aby utworzyć obszar.</translation>
     </message>
     <message>
         <source>
 
 Ctrl Click and Drag to create a hidden region.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Kliknij z Ctrl i przeciągnij, aby utworzyć obszar ukryty.</translation>
     </message>
 </context>
 <context>
     <name>KX::SharedWhiteBoard</name>
     <message>
         <source>Not initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainicjowano</translation>
     </message>
     <message>
         <source>&amp;Start Sharing Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Take Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij prezentację</translation>
     </message>
     <message>
         <source>Take Pre&amp;sentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij pr&amp;ezentację</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>This action will remove everything on the slide and cannot be undone.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta czynność usunie wszystko ze slajdu i nie można jej cofnąć.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>Blank Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusty obraz</translation>
     </message>
     <message>
         <source>The image you captured is blank (all black).
 If you believe this to be a problem, would you like to visit a webpage to help diagnose the issue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycony obraz jest pusty (całkowicie czarny).
+Jeśli uważasz, że to problem, czy otworzyć stronę, która pomoże go zdiagnozować?</translation>
     </message>
     <message>
         <source>Cannot Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wkleić</translation>
     </message>
     <message>
         <source>Cannot paste the information from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wkleić danych ze schowka.</translation>
     </message>
     <message>
         <source>Load Image From URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj obraz z adresu URL</translation>
     </message>
     <message>
         <source>Enter the URL for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres URL obrazu.</translation>
     </message>
     <message>
         <source>Download Image Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pobierania obrazu</translation>
     </message>
     <message>
         <source>Download Image Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test pobierania obrazu</translation>
     </message>
     <message>
         <source>Present First</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw prezentuj</translation>
     </message>
     <message>
         <source>Please start presenting the workbook before sharing a copy of a slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij prezentować skoroszyt, zanim udostępnisz kopię slajdu.</translation>
     </message>
     <message>
         <source>Shared Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólna tablica</translation>
     </message>
     <message>
         <source>Autosave found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono autozapis.</translation>
     </message>
     <message>
         <source>PZ5 detected a newer version of this workbook that was autosaved to: %1
 
 Would you like to open the autosaved filed instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ5 wykrył nowszą wersję tego skoroszytu zapisaną automatycznie w: %1
+
+Czy otworzyć zamiast niego plik z autozapisu?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message numerus="yes">
         <source>%n part(s) of the file could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się odczytać %n części pliku.</numerusform>
+            <numerusform>Nie udało się odczytać %n części pliku.</numerusform>
+            <numerusform>Nie udało się odczytać %n części pliku.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) are missing from it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brakuje w nim %n obrazu.</numerusform>
+            <numerusform>Brakuje w nim %n obrazów.</numerusform>
+            <numerusform>Brakuje w nim %n obrazów.</numerusform>
         </translation>
     </message>
     <message>
         <source> (damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation> (uszkodzony)</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony plik</translation>
     </message>
     <message>
         <source>The workbook %1 is damaged: %2
 
 What could be read is opened as a new, unsaved workbook; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyt %1 jest uszkodzony: %2
+
+To, co udało się odczytać, zostanie otwarte jako nowy, niezapisany skoroszyt; plik pozostanie bez zmian.</translation>
     </message>
     <message>
         <source>Information may be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje mogą zostać utracone</translation>
     </message>
     <message>
         <source>Compressing the workbook will remove some historical items to reduce the file size. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresja skoroszytu usunie część elementów historii, aby zmniejszyć rozmiar pliku. Czy kontynuować?</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zmiany</translation>
     </message>
     <message>
         <source>The workbook needs to be saved before it can be compressed.
 
 Do you wish to save it now and continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyt trzeba zapisać przed kompresją.
+
+Czy zapisać go teraz i kontynuować?</translation>
     </message>
     <message>
         <source>Compress And Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresuj i zapisz dokument</translation>
     </message>
     <message>
         <source>Kestrix files (*.kxd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Kestrix (*.kxd)</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku</translation>
     </message>
     <message>
         <source>Failed to save to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać do %1</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełniony</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do lewej</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do prawej</translation>
     </message>
     <message>
         <source>Justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjustuj</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <source>Pen line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii pióra</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Number of polygon&apos;s sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba boków wielokąta</translation>
     </message>
     <message>
         <source>Sides:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boki:</translation>
     </message>
     <message>
         <source>Fill style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl wypełnienia</translation>
     </message>
     <message>
         <source>Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl:</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzina czcionki</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar:</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównanie:</translation>
     </message>
     <message>
         <source>New Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy slajd</translation>
     </message>
     <message>
         <source>Add Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obraz</translation>
     </message>
     <message>
         <source>New Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy obraz tła</translation>
     </message>
     <message>
         <source>There is no image in the clipboard to paste as the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>W schowku nie ma obrazu, który można wkleić jako tło.</translation>
     </message>
     <message>
         <source>Start Sharing Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Pause Sharing Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Pau&amp;se Sharing Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wst&amp;rzymaj udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia</translation>
     </message>
     <message>
         <source>Take Presentation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejąć prezentację?</translation>
     </message>
     <message>
         <source>There is another user presenting.
 Do you want to present instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny użytkownik prezentuje.
+Czy chcesz prezentować zamiast niego?</translation>
     </message>
     <message>
         <source>Re&amp;sume Sharing Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzn&amp;ów udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Markups*</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczenia*</translation>
     </message>
     <message>
         <source>Can&apos;t Print Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wydrukować skoroszytu</translation>
     </message>
     <message>
         <source>You do not have permission to print this workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz uprawnień do drukowania tego skoroszytu.</translation>
     </message>
     <message>
         <source>The workbook has no slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyt nie ma slajdów</translation>
     </message>
     <message>
         <source>The PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku PDF</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako obraz</translation>
     </message>
     <message>
         <source>Confirm Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź zapis</translation>
     </message>
     <message>
         <source> already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje.
+Czy go zastąpić?</translation>
     </message>
     <message>
         <source>Error Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu obrazu</translation>
     </message>
     <message>
         <source>There was an error saving the slide as in the selected format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd podczas zapisu slajdu w wybranym formacie.</translation>
     </message>
     <message>
         <source>Temporary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tymczasowy</translation>
     </message>
     <message>
         <source>Warning: This file is saved in a Temporary Directory. Please save to a different location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: ten plik jest zapisany w folderze tymczasowym. Zapisz go w innym miejscu.</translation>
     </message>
     <message>
         <source>Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dokument</translation>
     </message>
     <message>
         <source>Backup error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kopii zapasowej</translation>
     </message>
     <message>
         <source>Couldn&apos;t backup the file before saving.
 There is not enough free space on the disk; %1 was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej pliku przed zapisem.
+Za mało wolnego miejsca na dysku; nie zapisano %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t backup the file before saving.
 Continue saving without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej pliku przed zapisem.
+Czy zapisać bez kopii zapasowej?</translation>
     </message>
     <message>
         <source>Error Saving as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu do PDF</translation>
     </message>
     <message>
         <source> cannot be saved.
 Please ensure that there is enough available disk space and that the file is not already open.</source>
-        <translation type="unfinished"></translation>
+        <translation> nie może zostać zapisany.
+Upewnij się, że jest dość miejsca na dysku i plik nie jest już otwarty.</translation>
     </message>
     <message>
         <source>Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dokument</translation>
     </message>
     <message>
         <source>Kestrix files (*.kxd);;Kestrix backup files (*.bak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Kestrix (*.kxd);;Pliki kopii zapasowej Kestrix (*.bak)</translation>
     </message>
     <message>
         <source>Close workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij skoroszyt</translation>
     </message>
     <message>
         <source>You will lose all unsaved changes if the workbooks are closed.
 Do you want to save the workbooks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zamknięciu skoroszytów wszystkie niezapisane zmiany zostaną utracone.
+Czy zapisać skoroszyty?</translation>
     </message>
     <message>
         <source>Please upgrade your client and reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj klienta i połącz się ponownie</translation>
     </message>
     <message>
         <source>Client Not Compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny klient</translation>
     </message>
     <message>
         <source>Cannot be presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie może być prezenterem</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica</translation>
     </message>
     <message>
         <source>Shared Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniony slajd</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Meta+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta+W</translation>
     </message>
     <message>
         <source>Upload Workbook to Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij skoroszyt do chmury</translation>
     </message>
     <message>
         <source>This workbook has no pictures to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten skoroszyt nie ma obrazów do wysłania.</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie nie powiodło się</translation>
     </message>
     <message>
         <source>The image failed the upload to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wysłać obrazu na serwer.</translation>
     </message>
     <message>
         <source>Enter Url</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres URL</translation>
     </message>
     <message>
         <source>Enter Url:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres URL:</translation>
     </message>
 </context>
 <context>
     <name>KX::TextEdit</name>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor tekstu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>KX::TextMiniToolbar</name>
     <message>
         <source>Bold (</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie (</translation>
     </message>
     <message>
         <source>Italic (</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa (</translation>
     </message>
     <message>
         <source>Underline (</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie (</translation>
     </message>
     <message>
         <source>Enable or Disable Highlighter Mode - In this mode you can drag select text to highlight it</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz tryb zakreślacza — w tym trybie możesz zaznaczyć tekst przeciągnięciem, aby go wyróżnić</translation>
     </message>
     <message>
         <source>Highlighter Color - to change the color, pick a color from the dropdown box next to the Highlighter Mode button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor zakreślacza — aby go zmienić, wybierz kolor z listy obok przycisku trybu zakreślacza</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Strike out</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównanie</translation>
     </message>
 </context>
 <context>
     <name>KX::TutoramaApi</name>
     <message>
         <source>Cannot Access Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do folderu</translation>
     </message>
     <message>
         <source>Cannot access the Grading Folder : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do folderu ocen: %1</translation>
     </message>
     <message>
         <source>Select Grading Base Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz główny folder ocen</translation>
     </message>
     <message>
         <source>The portal page asks to open &quot;%1&quot; from your grading folder. Open it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona portalu prosi o otwarcie „%1” z folderu ocen. Otworzyć?</translation>
     </message>
     <message>
         <source>not a file of the grading folder</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik z folderu ocen</translation>
     </message>
     <message>
         <source>Redirect not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykonano przekierowania: %1</translation>
     </message>
     <message>
         <source>Transfers go only to the service&apos;s own hosts</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfery trafiają tylko do serwerów samej usługi</translation>
     </message>
     <message>
         <source>Could not read from local filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać z lokalnego systemu plików</translation>
     </message>
     <message>
         <source>Could not write to local filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać w lokalnym systemie plików</translation>
     </message>
     <message>
         <source>Filename already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik o tej nazwie już istnieje</translation>
     </message>
 </context>
 <context>
     <name>KX::UrlMiniToolbar</name>
     <message>
         <source>Launch For Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dla wszystkich</translation>
     </message>
     <message>
         <source>Launch For Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz dla mnie</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>KX::WbDocumentFile</name>
     <message>
         <source>The target file isn&apos;t in the correct format</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik docelowy ma nieprawidłowy format</translation>
     </message>
     <message>
         <source>The file ends in the middle of its contents; it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik kończy się w połowie zawartości; jest niekompletny</translation>
     </message>
     <message>
         <source>The end of the file is missing; it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Brakuje końca pliku; jest niekompletny</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku</translation>
     </message>
 </context>
 <context>
     <name>KX::WbYoutubeDownloader</name>
     <message>
         <source>Cannot get video id for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uzyskać identyfikatora wideo dla %1</translation>
     </message>
     <message>
         <source>Error processing youtube information</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przetwarzania informacji z YouTube</translation>
     </message>
 </context>
 <context>
     <name>KX::WebViewBridgeObject</name>
     <message>
         <source>Do you want to delete this room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć ten pokój?</translation>
     </message>
 </context>
 <context>
@@ -3072,864 +3107,874 @@ Do you want to save the workbooks?</source>
 %1
 
 Open it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnik chce otworzyć ten adres:
+%1
+
+Otworzyć go?</translation>
     </message>
 </context>
 <context>
     <name>KX::Workbook</name>
     <message>
         <source>Delete Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń slajd</translation>
     </message>
     <message>
         <source>Rename Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę slajdu</translation>
     </message>
     <message>
         <source>Duplicate Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj slajd</translation>
     </message>
     <message>
         <source>Shared Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniony slajd</translation>
     </message>
     <message>
         <source>Cannot undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można cofnąć</translation>
     </message>
     <message>
         <source>Deleting the slide cannot be undone.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcia slajdu nie można cofnąć.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>New Slide Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa slajdu</translation>
     </message>
     <message>
         <source>New Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa:</translation>
     </message>
     <message>
         <source>Error saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku</translation>
     </message>
     <message>
         <source>Failed to save the slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać slajdu</translation>
     </message>
     <message>
         <source>Confirm resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź zmianę rozmiaru</translation>
     </message>
     <message>
         <source>Some parts of the shapes on the slides will be hidden if the slides are resized.
 Do you want to resize anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zmianie rozmiaru slajdów niektóre fragmenty kształtów zostaną ukryte.
+Czy mimo to zmienić rozmiar?</translation>
     </message>
 </context>
 <context>
     <name>KX::WorkbookBar</name>
     <message>
         <source>Close workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij skoroszyt</translation>
     </message>
     <message>
         <source>You will lose all unsaved changes if the workbook is closed.
 Do you want to save the workbook?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zamknięciu skoroszytu wszystkie niezapisane zmiany zostaną utracone.
+Czy zapisać skoroszyt?</translation>
     </message>
 </context>
 <context>
     <name>KX::titlebar</name>
     <message>
         <source>Window Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu okna</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalizuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
     <name>Kx</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystko</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Yes To All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak dla wszystkich</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>No To All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dla wszystkich</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The Secret Service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret Service nie odpowiedział.</translation>
     </message>
     <message>
         <source>&lt; 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 1 min</translation>
     </message>
     <message>
         <source>%1 secs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2</translation>
     </message>
     <message>
         <source>%1 hours %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. %2</translation>
     </message>
     <message>
         <source>%1 days %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni %2</translation>
     </message>
 </context>
 <context>
     <name>KxConnection</name>
     <message>
         <source>Could not open %1 for writing because it may already be in use by another application or insufficient file permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1 do zapisu, ponieważ plik może być używany przez inną aplikację lub uprawnienia są niewystarczające.</translation>
     </message>
     <message>
         <source>Could not open %1 because it may already be in use by another application or insufficient file permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1, ponieważ plik może być używany przez inną aplikację lub uprawnienia są niewystarczające.</translation>
     </message>
 </context>
 <context>
     <name>KxHelpPanel</name>
     <message>
         <source>Please Complete Account Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację konta.</translation>
     </message>
     <message>
         <source>Setup My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj konto</translation>
     </message>
     <message>
         <source>Please Create a Session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz sesję.</translation>
     </message>
     <message>
         <source>Add New Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowe spotkanie</translation>
     </message>
     <message>
         <source>Click here to Upgrade to a Premium Account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby przejść na konto Premium.</translation>
     </message>
     <message>
         <source>Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź na Premium</translation>
     </message>
 </context>
 <context>
     <name>KxMessageBox</name>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie tego komunikatu</translation>
     </message>
     <message>
         <source>No message specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano komunikatu</translation>
     </message>
 </context>
 <context>
     <name>KxMessageBoxDelayedAccept</name>
     <message>
         <source>OK (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (%1)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No message text has been set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono tekstu komunikatu</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KxProgressBar</name>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie nie powiodło się</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się</translation>
     </message>
 </context>
 <context>
     <name>KxProgressBarClass</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>na</source>
-        <translation type="unfinished"></translation>
+        <translation>b.d.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KxSplashScreen</name>
     <message>
         <source>Show At Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj przy starcie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>KxState</name>
     <message>
         <source>Forcing all data calls to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszanie wszystkich połączeń danych do: %1</translation>
     </message>
     <message>
         <source>Forcing all data calls to session guid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszanie wszystkich połączeń danych do GUID sesji: %1</translation>
     </message>
     <message>
         <source>panoptix:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
 &lt;br /&gt;<byte value="xd"/>
 Where options are:&lt;br /&gt;<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>panoptix:&lt;number&gt;|&lt;options&gt;&lt;br /&gt;<byte value="xd"/>
+&lt;br /&gt;<byte value="xd"/>
+Gdzie opcje to:&lt;br /&gt;<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>The settings cannot be saved in %1. Make sure that folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień w %1. Upewnij się, że do tego folderu można zapisywać, i uruchom klienta ponownie.</translation>
     </message>
 </context>
 <context>
     <name>KxStateEngine</name>
     <message>
         <source>KxStateEngine not initialized properly</source>
-        <translation type="unfinished"></translation>
+        <translation>KxStateEngine nie został poprawnie zainicjowany</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>b.d.</translation>
     </message>
 </context>
 <context>
     <name>KxSystemTray</name>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dołącz</translation>
     </message>
     <message>
         <source>Disconnect Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz mnie</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz wszystkich</translation>
     </message>
     <message>
         <source>&amp;Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adnotuj</translation>
     </message>
     <message>
         <source>S&amp;how</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukryj</translation>
     </message>
     <message>
         <source>&amp;Start Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij prezentację</translation>
     </message>
     <message>
         <source>&amp;Pause Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstrzymaj prezentację</translation>
     </message>
     <message>
         <source>&amp;Resume Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;znów prezentację</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 <context>
     <name>KxTextBrowser</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj...</translation>
     </message>
     <message>
         <source>Save to File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku...</translation>
     </message>
     <message>
         <source>Save Selection to File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zaznaczenie do pliku...</translation>
     </message>
     <message>
         <source>Text Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje tekstu</translation>
     </message>
     <message>
         <source>Text Only (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko tekst (*.txt)</translation>
     </message>
     <message>
         <source>HTML version (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>PDF version (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja PDF (*.pdf)</translation>
     </message>
     <message>
         <source>the PDF could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku PDF</translation>
     </message>
     <message>
         <source>The chat could not be saved to &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać czatu do &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Print Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj czat</translation>
     </message>
     <message>
         <source>The chat could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wydrukować czatu.</translation>
     </message>
 </context>
 <context>
     <name>KxUpdater</name>
     <message>
         <source>New Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna nowa aktualizacja</translation>
     </message>
     <message>
         <source>Downloading %1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1 w wersji %2</translation>
     </message>
     <message>
         <source>You have the latest version of</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję programu</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowsza wersja</translation>
     </message>
     <message>
         <source>Your version</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja wersja</translation>
     </message>
     <message>
         <source>Version Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer wersji</translation>
     </message>
     <message>
         <source>Version To Appear As:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja wyświetlana jako:</translation>
     </message>
     <message>
         <source>Version %1 is not newer than the installed version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1 nie jest nowsza od zainstalowanej wersji %2.</translation>
     </message>
     <message>
         <source>No private folder for the update can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć prywatnego folderu na aktualizację w %1.</translation>
     </message>
     <message>
         <source>The update could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać aktualizacji w %1.</translation>
     </message>
     <message>
         <source>The download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The downloaded update does not match the digest the service gave; it was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrana aktualizacja nie zgadza się ze skrótem podanym przez usługę; została usunięta.</translation>
     </message>
     <message>
         <source>No verified update is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zweryfikowanej aktualizacji gotowej do instalacji.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>This copy of the client was installed for all users of this computer and cannot update itself. Version %1 can be installed from the download page, which opens now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kopia klienta została zainstalowana dla wszystkich użytkowników komputera i nie może się sama zaktualizować. Wersję %1 można zainstalować ze strony pobierania, która zostanie teraz otwarta.</translation>
     </message>
     <message>
         <source>The update could not be installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainstalować aktualizacji: %1</translation>
     </message>
     <message>
         <source>The new version could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić nowej wersji: %1</translation>
     </message>
     <message>
         <source>tar did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>tar nie zakończył działania</translation>
     </message>
     <message>
         <source>This copy of the client was not installed for this user alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kopia klienta nie została zainstalowana tylko dla tego użytkownika.</translation>
     </message>
     <message>
         <source>The update&apos;s version &apos;%1&apos; cannot name a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja aktualizacji &apos;%1&apos; nie może być nazwą folderu.</translation>
     </message>
     <message>
         <source>The program tar is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak programu tar.</translation>
     </message>
     <message>
         <source>Too many folders of version %1 exist already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istnieje już zbyt wiele folderów wersji %1.</translation>
     </message>
     <message>
         <source>No folder can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu w %1.</translation>
     </message>
     <message>
         <source>The update holds a link or special file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zawiera dowiązanie lub plik specjalny: %1</translation>
     </message>
     <message>
         <source>The update could not be unpacked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpakować aktualizacji: %1</translation>
     </message>
     <message>
         <source>The update holds no program %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie zawiera programu %1.</translation>
     </message>
     <message>
         <source>The update could not be moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść aktualizacji do %1.</translation>
     </message>
     <message>
         <source>The link %1 could not be switched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przełączyć dowiązania %1: %2</translation>
     </message>
     <message>
         <source>The update carries no valid signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie ma prawidłowego podpisu.</translation>
     </message>
     <message>
         <source>The release key %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać klucza wydania %1.</translation>
     </message>
     <message>
         <source>The release key %1 is not an Ed25519 public key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz wydania %1 nie jest kluczem publicznym Ed25519.</translation>
     </message>
     <message>
         <source>The update&apos;s signature does not match the release key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis aktualizacji nie zgadza się z kluczem wydania.</translation>
     </message>
     <message>
         <source>The update is offered at %1, which is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja jest oferowana pod %1, który nie jest adresem https.</translation>
     </message>
     <message>
         <source>The update is offered by %1, which is not one of the service&apos;s hosts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizację oferuje %1, który nie jest serwerem usługi.</translation>
     </message>
     <message>
         <source>The service offered the module &apos;%1&apos; where &apos;%2&apos; was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa zaoferowała moduł &apos;%1&apos;, a żądano &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>The update&apos;s size of %1 bytes is not acceptable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar aktualizacji (%1 bajtów) jest niedopuszczalny.</translation>
     </message>
     <message>
         <source>The service named no digest for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa nie podała skrótu aktualizacji.</translation>
     </message>
 </context>
 <context>
     <name>LogWindow</name>
     <message>
         <source>[%1 earlier lines are only in the log file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[wcześniejsze wiersze (%1) są tylko w pliku dziennika]</translation>
     </message>
     <message>
         <source>Uploading logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie dzienników</translation>
     </message>
 </context>
 <context>
     <name>LogWindowClass</name>
     <message>
         <source>Log Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dziennika</translation>
     </message>
     <message>
         <source>Reset Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść dzienniki</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <source>Audio Tuning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator ustawień dźwięku</translation>
     </message>
     <message>
         <source>Clear Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść konto</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Login Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane logowania</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Username...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika...</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło...</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Invalid username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło</translation>
     </message>
     <message>
         <source>Change Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień serwer</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu</translation>
     </message>
     <message>
         <source>Access Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu...</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail</translation>
     </message>
     <message>
         <source>Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail...</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlana nazwa</translation>
     </message>
     <message>
         <source>Name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię...</translation>
     </message>
     <message>
         <source>Test My Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetestuj konfigurację</translation>
     </message>
     <message>
         <source>Play Instructions Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie z instrukcjami</translation>
     </message>
     <message>
         <source>Run Audio Tuning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom kreator ustawień dźwięku</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot; style=&quot;font-size:11pt&quot;&gt;New users, or to switch users, please close this window by clicking the &amp;quot;Exit&amp;quot; button below, and in Tutorama click&lt;/p&gt;&lt;p align=&quot;center&quot; style=&quot;font-size:11pt&quot;&gt;&lt;b&gt;PZ5 As Me&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot; style=&quot;font-size:11pt&quot;&gt;Nowi użytkownicy lub osoby zmieniające użytkownika: zamknij to okno przyciskiem &amp;quot;Zakończ&amp;quot; poniżej, a w Tutoramie kliknij&lt;/p&gt;&lt;p align=&quot;center&quot; style=&quot;font-size:11pt&quot;&gt;&lt;b&gt;PZ5 As Me&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Auto-Login (Tutorama Users)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne logowanie (użytkownicy Tutoramy)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Join A Meeting/
 Play Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania/
+Odtwórz nagranie</translation>
     </message>
     <message>
         <source>Offline Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb offline</translation>
     </message>
     <message>
         <source>Auto-Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Autologowanie</translation>
     </message>
 </context>
 <context>
     <name>MiniToolBar</name>
     <message>
         <source>Not available now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz niedostępne: %1</translation>
     </message>
     <message>
         <source>Not available now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz niedostępne</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezenter</translation>
     </message>
     <message>
         <source>Only the host or a moderator hands presenting on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko gospodarz lub moderator przekazuje prezentację</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica</translation>
     </message>
     <message>
         <source>You present the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentujesz tablicę</translation>
     </message>
     <message>
         <source>%1 presents the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prezentuje tablicę</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Mic ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikr. ▾</translation>
     </message>
     <message>
         <source>Speaker ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośnik ▾</translation>
     </message>
     <message>
         <source>Lower Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść rękę</translation>
     </message>
     <message>
         <source>Raise Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnieś rękę</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoby</translation>
     </message>
     <message>
         <source>Hands (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręce (%1)</translation>
     </message>
     <message>
         <source>Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręce</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>
     <name>ModeratorBox</name>
     <message>
         <source>Moderators</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorzy</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
     <name>OpenSoundPreferences</name>
     <message>
         <source>The sound settings could not be opened: no sound mixer (such as pavucontrol) is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć ustawień dźwięku: nie zainstalowano miksera dźwięku (np. pavucontrol).</translation>
     </message>
 </context>
 <context>
@@ -3941,498 +3986,507 @@ Play Recording</source>
   d/d+	Auto-share Desktop if you are the host (keeps setting)&lt;br /&gt;<byte value="xd"/>
   d-	Do not auto-share Desktop (keeps setting)&lt;br /&gt;<byte value="xd"/>
   r	Reconnect on disconnect even if good disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>  v-	Głos wyłączony dla tego połączenia&lt;br /&gt;<byte value="xd"/>
+  s	Automatycznie akceptuj prośby o wsparcie, zdalne sterowanie i prezentację&lt;br /&gt;<byte value="xd"/>
+  m	Minimalizuj PZ4 przy starcie&lt;br /&gt;<byte value="xd"/>
+  d/d+	Automatycznie udostępniaj pulpit, jeśli jesteś gospodarzem (zachowuje ustawienie)&lt;br /&gt;<byte value="xd"/>
+  d-	Nie udostępniaj automatycznie pulpitu (zachowuje ustawienie)&lt;br /&gt;<byte value="xd"/>
+  r	Łącz ponownie po rozłączeniu, nawet prawidłowym</translation>
     </message>
 </context>
 <context>
     <name>PacketCapture</name>
     <message>
         <source>No network adapter can be opened for capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć żadnej karty sieciowej do przechwytywania: %1</translation>
     </message>
     <message>
         <source>Capturing needs the right to capture network traffic (CAP_NET_RAW).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie wymaga prawa do przechwytywania ruchu sieciowego (CAP_NET_RAW).</translation>
     </message>
     <message>
         <source>Packets cannot be captured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przechwytywać pakietów: %1</translation>
     </message>
     <message>
         <source>The capture could not open %1: %2. Capturing needs the right to capture network traffic (CAP_NET_RAW).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1 do przechwytywania: %2. Przechwytywanie wymaga prawa do przechwytywania ruchu sieciowego (CAP_NET_RAW).</translation>
     </message>
     <message>
         <source>The capture filter is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr przechwytywania jest nieprawidłowy: %1</translation>
     </message>
     <message>
         <source>The capture filter could not be set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić filtru przechwytywania: %1</translation>
     </message>
     <message>
         <source>The capture ended with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie zakończyło się błędem: %1</translation>
     </message>
     <message>
         <source>The network adapters could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić listy kart sieciowych: %1</translation>
     </message>
     <message>
         <source>No network adapter has the address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna karta sieciowa nie ma adresu %1.</translation>
     </message>
     <message>
         <source>The capture folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu zapisu %1.</translation>
     </message>
     <message>
         <source>The capture file %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku zapisu %1.</translation>
     </message>
     <message>
         <source>The capture file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku zapisu %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PanoptixClient</name>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>PZ5 Could Not Connect to the Server. You may have lost internet connection, be blocked by a firewall, or be blocked by a content filter</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ5 nie może połączyć się z serwerem. Być może utracono połączenie z internetem albo blokuje je zapora lub filtr treści</translation>
     </message>
     <message>
         <source>Invalid Access Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod dostępu.</translation>
     </message>
     <message>
         <source>%1 not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: niezalogowano.</translation>
     </message>
     <message>
         <source>%1 already logged in from another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: już zalogowano w innym miejscu.</translation>
     </message>
     <message>
         <source>%1 already logged in from same location.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: już zalogowano w tym samym miejscu.</translation>
     </message>
     <message>
         <source>Invalid Account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe konto.</translation>
     </message>
     <message>
         <source>Data Server Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia z serwerem danych</translation>
     </message>
     <message>
         <source>Access denied to meeting (Invalid one-time password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do spotkania (nieprawidłowe hasło jednorazowe)</translation>
     </message>
     <message>
         <source>Expired Account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wygasło.</translation>
     </message>
     <message>
         <source>Too many concurrent meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele jednoczesnych spotkań</translation>
     </message>
     <message>
         <source>Please try again later or Upgrade your Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj później lub rozszerz konto</translation>
     </message>
     <message>
         <source>Invalid Meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe spotkanie.</translation>
     </message>
     <message>
         <source>File not found or you are not the owner of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku lub nie jesteś jego właścicielem.</translation>
     </message>
     <message>
         <source>Data Service Parameter Error.  Please Update your Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd parametru usługi danych.  Zaktualizuj oprogramowanie.</translation>
     </message>
     <message>
         <source>Access not allowed outside scheduled times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp poza zaplanowanymi godzinami jest niedozwolony.</translation>
     </message>
     <message>
         <source>DNS Address Resolution Information Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod informacyjny rozpoznawania adresu DNS.</translation>
     </message>
     <message>
         <source>Data Call Rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono połączenie danych.</translation>
     </message>
     <message>
         <source>Invalid Data Session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa sesja danych.</translation>
     </message>
     <message>
         <source>Data Server Full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer danych jest pełny.</translation>
     </message>
     <message>
         <source>This Meeting is Full.
 Please contact the host or moderator and request that the meeting capacity be adjusted so that you may join.</source>
-        <translation type="unfinished"></translation>
+        <translation>To spotkanie jest pełne.
+Skontaktuj się z gospodarzem lub moderatorem i poproś o zwiększenie limitu miejsc, aby móc dołączyć.</translation>
     </message>
     <message>
         <source>This Meeting is Locked.
 Please contact the host or moderator and request that the meeting be unlocked so that you may join.</source>
-        <translation type="unfinished"></translation>
+        <translation>To spotkanie jest zablokowane.
+Skontaktuj się z gospodarzem lub moderatorem i poproś o odblokowanie spotkania, aby móc dołączyć.</translation>
     </message>
     <message>
         <source>Password Required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane hasło.</translation>
     </message>
     <message>
         <source>Invalid Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe hasło.</translation>
     </message>
     <message>
         <source>Top Provider can not be contacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skontaktować się z głównym dostawcą</translation>
     </message>
     <message>
         <source>Invalid Certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy certyfikat.</translation>
     </message>
     <message>
         <source>Missing SSL Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak biblioteki SSL.</translation>
     </message>
     <message>
         <source>Data Call Information Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod informacyjny połączenia danych</translation>
     </message>
     <message>
         <source>Software Update Required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana aktualizacja oprogramowania.</translation>
     </message>
     <message>
         <source>%1.
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+%2.</translation>
     </message>
     <message>
         <source>%1 (%2).
 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2).
+%3.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <source>A join link for session %1 arrived on this call. Join the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym połączeniu nadszedł link do dołączenia do sesji %1. Dołączyć do sesji?</translation>
     </message>
     <message>
         <source>Voice Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie głosowe</translation>
     </message>
     <message>
         <source>Presenter View: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok prezentera: %1</translation>
     </message>
     <message>
         <source>Screen Sharing Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano udostępnianie ekranu</translation>
     </message>
     <message>
         <source>Screen Sharing has been stopped because your display configuration has changed. Changes to display configuration must be made prior to screen share. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie ekranu zostało zatrzymane, ponieważ zmieniła się konfiguracja ekranu. Zmiany konfiguracji ekranu trzeba wprowadzić przed udostępnieniem ekranu. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Someone else</source>
-        <translation type="unfinished"></translation>
+        <translation>Ktoś inny</translation>
     </message>
     <message>
         <source>%1 is already presenting.  Do you want to present instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już prezentuje.  Czy chcesz prezentować zamiast tej osoby?</translation>
     </message>
     <message>
         <source>Unknown Data Server Error (%1).  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd serwera danych (%1).  Spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListDockWidget</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista uczestników</translation>
     </message>
     <message>
         <source>%1: %2 Total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: razem %2</translation>
     </message>
     <message>
         <source>%1 in Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w prezentacji</translation>
     </message>
     <message>
         <source>%1 on Voice Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na mostku głosowym</translation>
     </message>
     <message>
         <source>at</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>w</translation>
     </message>
 </context>
 <context>
     <name>ParticipantListView</name>
     <message>
         <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij nazwę, aby przyznać zdalne sterowanie, współprezentowanie lub zdalne wsparcie.</translation>
     </message>
     <message>
         <source>Participant Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje uczestnika</translation>
     </message>
     <message>
         <source>Done Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Skończyłem mówić</translation>
     </message>
     <message>
         <source>Lower Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść rękę</translation>
     </message>
     <message>
         <source>Unmute Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz mikrofon</translation>
     </message>
     <message>
         <source>Raise Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnieś rękę</translation>
     </message>
     <message>
         <source>Open Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz mikrofon</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Grant Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyznaj sterowanie</translation>
     </message>
     <message>
         <source>Revoke Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz sterowanie</translation>
     </message>
     <message>
         <source>Stop Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ prezentację</translation>
     </message>
     <message>
         <source>Make Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczyń prezenterem</translation>
     </message>
     <message>
         <source>Stop Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj zdalne wsparcie</translation>
     </message>
     <message>
         <source>Provide Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnij zdalne wsparcie</translation>
     </message>
     <message>
         <source>Revoke Moderator Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz prawa moderatora</translation>
     </message>
     <message>
         <source>Grant Moderator Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyznaj prawa moderatora</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <source>Sort by Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według roli</translation>
     </message>
     <message>
         <source>Sort by Arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według przybycia</translation>
     </message>
 </context>
 <context>
     <name>PresentationOptionsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Share Screen Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia udostępniania ekranu</translation>
     </message>
 </context>
 <context>
     <name>ProxyLoginDialogClass</name>
     <message>
         <source>Web Proxy Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do serwera proxy</translation>
     </message>
     <message>
         <source>&amp;User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa &amp;użytkownika</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>Is Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnione</translation>
     </message>
     <message>
         <source>Note that hidden areas will be appear Green to Guests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamiętaj, że goście widzą ukryte obszary jako zielone</translation>
     </message>
     <message>
         <source>Is Not Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieudostępnione</translation>
     </message>
     <message>
         <source>Select to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby udostępnić</translation>
     </message>
     <message>
         <source>Abstract Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie abstrakcyjne</translation>
     </message>
     <message>
         <source>Unknown Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane polecenie</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj: %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń: %1</translation>
     </message>
     <message>
         <source>Set slide&apos;s background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tło slajdu</translation>
     </message>
     <message>
         <source>Set slide&apos;s backgroundStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw styl tła slajdu</translation>
     </message>
     <message>
         <source>Set document&apos;s rect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw prostokąt dokumentu</translation>
     </message>
     <message>
         <source>Set %1&apos;s text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tekst: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s rect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw prostokąt: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw pióro: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw linię: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw krycie: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wielokąt: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw obrót: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s z-order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolejność Z: %1</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s closed state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw zamknięcie: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw pędzel: %1</translation>
     </message>
     <message>
         <source>Mirror %1 horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij poziomo: %1</translation>
     </message>
     <message>
         <source>Mirror %1 vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij pionowo: %1</translation>
     </message>
     <message>
         <source>Set %1&apos;s style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw styl: %1</translation>
     </message>
 </context>
 <context>
     <name>QUnicodeControlCharacterMenu</name>
     <message>
         <source>Insert Unicode control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw znak sterujący Unicode</translation>
     </message>
 </context>
 <context>
     <name>RecordedDockWidget</name>
     <message>
         <source>Please finish Account Setup to see your Recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację konta, aby zobaczyć nagrania.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete recording %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć nagranie %1?</translation>
     </message>
 </context>
 <context>
@@ -4441,357 +4495,361 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>Double-Click to Play the Recording,
  Right-Click for more Options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie, aby odtworzyć nagranie,
+ prawym przyciskiem, aby zobaczyć więcej opcji
+</translation>
     </message>
     <message>
         <source>Press Enter to Play the Recording,
  Alt-Enter for more Options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby odtworzyć nagranie,
+ Alt+Enter, aby zobaczyć więcej opcji
+</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
     <message>
         <source>Play %1 (use VoIP for me)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz %1 (użyj dla mnie VoIP)</translation>
     </message>
     <message>
         <source>Play %1 (disable VoIP for me)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz %1 (wyłącz dla mnie VoIP)</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz %1</translation>
     </message>
     <message>
         <source>Rename Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę nagrania</translation>
     </message>
     <message>
         <source>Delete Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nagranie</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <source>Sort by Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według opisu</translation>
     </message>
     <message>
         <source>Sort by Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według numeru</translation>
     </message>
     <message>
         <source>Sort by Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według czasu trwania</translation>
     </message>
     <message>
         <source>Sort by Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według daty utworzenia</translation>
     </message>
 </context>
 <context>
     <name>RecordingsPanel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>To spotkanie</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosz</translation>
     </message>
     <message>
         <source>Search name, number, date</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj nazwy, numeru, daty</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link</translation>
     </message>
     <message>
         <source>Unshare</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij udostępnienie</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>The trash is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosz jest pusty</translation>
     </message>
     <message>
         <source>No recording matches the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne nagranie nie pasuje do wyszukiwania</translation>
     </message>
     <message>
         <source>No recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nagrań</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>zablokowane</translation>
     </message>
     <message>
         <source> shared</source>
-        <translation type="unfinished"></translation>
+        <translation> udostępnione</translation>
     </message>
     <message>
         <source>|&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&lt;</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;1min</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;1 min</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Access Code will be generated by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu zostanie wygenerowany przez serwer.</translation>
     </message>
     <message>
         <source>New Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe spotkanie</translation>
     </message>
     <message>
         <source>Adhoc Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie doraźne</translation>
     </message>
     <message>
         <source>Please provide a dial-in number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj numer telefoniczny do połączenia.</translation>
     </message>
     <message>
         <source>Please select &quot;Standard&quot;, &quot;Toll Free&quot; or both to &quot;Allow participants to join by telephone&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz „Standardowy”, „Bezpłatny” lub oba przy „Zezwalaj uczestnikom na dołączanie przez telefon”</translation>
     </message>
     <message>
         <source>Please select phone or VoIP access for &quot;Parzel Teleconferencing Services&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dostęp telefoniczny lub VoIP dla „Parzel Teleconferencing Services”.</translation>
     </message>
     <message>
         <source>Moderator PIN must be 4 digits long.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN moderatora musi mieć 4 cyfry.</translation>
     </message>
     <message>
         <source>Please enter a session name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę sesji.</translation>
     </message>
 </context>
 <context>
     <name>SessionClass</name>
     <message>
         <source>Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o sesji</translation>
     </message>
     <message>
         <source>Session Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sesji</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu</translation>
     </message>
     <message>
         <source>    Guest Options    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Opcje gości    </translation>
     </message>
     <message>
         <source>Allow Guests to See the Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj gościom na wgląd w listę uczestników</translation>
     </message>
     <message>
         <source>Allow Guests to Send Public Chat to All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj gościom na czat publiczny ze wszystkimi uczestnikami</translation>
     </message>
     <message>
         <source>Allow Guests to Send Private Chat to Other Guests</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj gościom na czat prywatny z innymi gośćmi</translation>
     </message>
     <message>
         <source>Note: Guests can Always Send Private Chat to All Moderators</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: goście zawsze mogą pisać prywatnie do wszystkich moderatorów</translation>
     </message>
     <message>
         <source>    Voice Teleconferencing Options    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Opcje telekonferencji głosowej    </translation>
     </message>
     <message>
         <source>No Voice Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez usług głosowych</translation>
     </message>
     <message>
         <source>Parzel Teleconferencing Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzel Teleconferencing Services</translation>
     </message>
     <message>
         <source>Allow Participants to Join by Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj uczestnikom na dołączanie przez telefon</translation>
     </message>
     <message>
         <source>Moderator PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN moderatora</translation>
     </message>
     <message>
         <source>4 Digit Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba 4-cyfrowa</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Toll Free *</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpłatny *</translation>
     </message>
     <message>
         <source>* Requires Account Activation</source>
-        <translation type="unfinished"></translation>
+        <translation>* Wymaga aktywacji konta</translation>
     </message>
     <message>
         <source>Allow Participants to Join by Computer-Phone (VoIP) **</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj uczestnikom na dołączanie przez telefon komputerowy (VoIP) **</translation>
     </message>
     <message>
         <source>Participants will be able to talk using the PZ5 program or the Parzel browser plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy będą mogli rozmawiać przez program PZ5 lub wtyczkę przeglądarki Parzel.</translation>
     </message>
     <message>
         <source>** Requires Premium Account</source>
-        <translation type="unfinished"></translation>
+        <translation>** Wymaga konta Premium</translation>
     </message>
     <message>
         <source>Let Guests Know How Many Participants are Present on Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Informuj gości przy wejściu, ilu uczestników jest obecnych</translation>
     </message>
     <message>
         <source>Mute Guests when they Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyciszaj gości przy dołączaniu</translation>
     </message>
     <message>
         <source>Allow Guests to UnMute Themselves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj gościom na wyłączanie wyciszenia</translation>
     </message>
     <message>
         <source>Silence All Chimes and Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz wszystkie dźwięki i powiadomienia</translation>
     </message>
     <message>
         <source>Disconnect Everyone When the Last Moderator Leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz wszystkich, gdy wyjdzie ostatni moderator</translation>
     </message>
     <message>
         <source>Note: The Session will not Start until a Moderator is Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: sesja rozpocznie się dopiero po przybyciu moderatora</translation>
     </message>
     <message>
         <source>Use My Own Teleconferencing Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj własnej usługi telekonferencji</translation>
     </message>
     <message>
         <source>Dial-In Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer do połączenia</translation>
     </message>
     <message>
         <source>Guest PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN gościa</translation>
     </message>
 </context>
 <context>
     <name>SessionListDockWidget</name>
     <message>
         <source>My Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje sesje</translation>
     </message>
     <message>
         <source>Please finish Account Setup to see your Sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację konta, aby zobaczyć sesje.</translation>
     </message>
     <message>
         <source>Please create your first Session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz swoją pierwszą sesję.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć %1?</translation>
     </message>
 </context>
 <context>
@@ -4800,136 +4858,140 @@ Please contact the host or moderator and request that the meeting be unlocked so
         <source>Double-Click to Host the Session,
  Right-Click for more Options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie, aby poprowadzić sesję,
+ prawym przyciskiem, aby zobaczyć więcej opcji
+</translation>
     </message>
     <message>
         <source>Press Enter to Host the Session,
  Alt-Enter for more Options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Enter, aby poprowadzić sesję,
+ Alt+Enter, aby zobaczyć więcej opcji
+</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź %1</translation>
     </message>
     <message>
         <source>Host %1 (use VoIP for me)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź %1 (użyj dla mnie VoIP)</translation>
     </message>
     <message>
         <source>Host %1 (disable VoIP for me)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź %1 (wyłącz dla mnie VoIP)</translation>
     </message>
     <message>
         <source>Edit Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj szczegóły</translation>
     </message>
     <message>
         <source>Invite Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych</translation>
     </message>
     <message>
         <source>Delete Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń spotkanie</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do %1</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <source>Sort by Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według numeru</translation>
     </message>
     <message>
         <source>Host a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprowadź spotkanie</translation>
     </message>
     <message>
         <source>Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Add New Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowe spotkanie</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Do not change the Authentication Server unless directed to by your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniaj serwera uwierzytelniania, chyba że zaleci to dostawca usługi.</translation>
     </message>
     <message>
         <source>Audio Output (%1ms jitter buffer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście audio (bufor jittera %1 ms)</translation>
     </message>
     <message>
         <source>Account Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja konta</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Log Details (Restart Required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowość dzienników (wymaga ponownego uruchomienia)</translation>
     </message>
     <message>
         <source>Your account was not validated: the server %1 is not reached over a secure connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto nie zostało zweryfikowane: serwer %1 nie jest osiągalny przez bezpieczne połączenie.</translation>
     </message>
     <message>
         <source>Your account could not be validated (error 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zweryfikować konta (błąd 0x%1).</translation>
     </message>
     <message>
         <source>Account Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konta</translation>
     </message>
     <message>
         <source>You must validate your account first. Validate now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw musisz zweryfikować konto. Zweryfikować teraz?</translation>
     </message>
     <message>
         <source>You must test your network settings first. Test now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw musisz przetestować ustawienia sieci. Przetestować teraz?</translation>
     </message>
     <message>
         <source>Some settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać niektórych ustawień: %1</translation>
     </message>
     <message>
         <source>The sound settings could not be opened: no sound mixer (such as pavucontrol) is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć ustawień dźwięku: nie zainstalowano miksera dźwięku (np. pavucontrol).</translation>
     </message>
     <message>
         <source>Your connection was successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie powiodło się</translation>
     </message>
     <message>
         <source>Failed Initial Connectivity Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowy test łączności nie powiódł się</translation>
     </message>
     <message>
         <source>Default Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto domyślne</translation>
     </message>
     <message>
         <source>This option allows you to quickly switch between accounts without a password.  <byte value="xd"/>
@@ -4939,2863 +5001,2882 @@ Please contact the host or moderator and request that the meeting be unlocked so
 - To disable this option, you need to uninstall and reinstall this client software.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opcja pozwala szybko przełączać konta bez hasła.  <byte value="xd"/>
+<byte value="xd"/>
+- Nie używaj jej na komputerze publicznym.  <byte value="xd"/>
+- Używaj jej tylko na prywatnym, bezpiecznym komputerze.  <byte value="xd"/>
+- Aby ją wyłączyć, trzeba odinstalować i ponownie zainstalować klienta.<byte value="xd"/>
+<byte value="xd"/>
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>The password of this account profile could not be kept, so you will have to type it again when you switch to it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować hasła tego profilu konta, więc po przełączeniu na niego trzeba będzie wpisać je ponownie: %1</translation>
     </message>
     <message>
         <source>Account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto %1</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; Account Profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć profil konta &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>The proxy port &apos;%1&apos; is not a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serwera proxy &apos;%1&apos; nie jest liczbą od 1 do 65535.</translation>
     </message>
     <message>
         <source>The proxy credentials could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać danych logowania do serwera proxy: %1</translation>
     </message>
     <message>
         <source>Could Not Connect to Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem</translation>
     </message>
     <message>
         <source>You may be offline or blocked by a firewall or content filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz być offline albo blokuje cię zapora lub filtr treści.</translation>
     </message>
     <message>
         <source>Your login information was validated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane logowania zostały zweryfikowane</translation>
     </message>
     <message>
         <source>Invalid User Name or Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło</translation>
     </message>
     <message>
         <source>Invalid Credentials. Please enter your User Name and Password again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe dane logowania. Wpisz ponownie nazwę użytkownika i hasło.</translation>
     </message>
     <message>
         <source>  *[Installed: %1 %2] </source>
-        <translation type="unfinished"></translation>
+        <translation>  *[Zainstalowano: %1 %2] </translation>
     </message>
 </context>
 <context>
     <name>SetupClass</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji</translation>
     </message>
     <message>
         <source>Do Not Automatically Check for New Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie sprawdzaj automatycznie nowych wydań</translation>
     </message>
     <message>
         <source>Automatically Check for New Stable Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie sprawdzaj nowe wydania stabilne</translation>
     </message>
     <message>
         <source>Automatically Check for New Development Releases</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie sprawdzaj nowe wydania rozwojowe</translation>
     </message>
     <message>
         <source>Log Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowość dzienników</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>Most</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Error Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgłaszanie błędów</translation>
     </message>
     <message>
         <source>Disable Crash Dump Collection and Watchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz zbieranie zrzutów awarii i nadzór</translation>
     </message>
     <message>
         <source>Enable Crash Dump Collection and Watchdog</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz zbieranie zrzutów awarii i nadzór</translation>
     </message>
     <message>
         <source>CallerID Lookup URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL wyszukiwania ID rozmówcy</translation>
     </message>
     <message>
         <source>Quick Access URL (ALT PAUSE)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL szybkiego dostępu (ALT PAUSE)</translation>
     </message>
     <message>
         <source>    Startup Options    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Opcje uruchamiania    </translation>
     </message>
     <message>
         <source>Start Application Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj aplikację automatycznie</translation>
     </message>
     <message>
         <source>Start Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj zminimalizowane</translation>
     </message>
     <message>
         <source>    Shutdown Options    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Opcje zamykania    </translation>
     </message>
     <message>
         <source>Exit button Closes PZ5 and its Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk Zakończ zamyka PZ5 i jego ikonę w zasobniku</translation>
     </message>
     <message>
         <source>Exit button Hides PZ5</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk Zakończ ukrywa PZ5</translation>
     </message>
     <message>
         <source>Always Ask </source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze pytaj </translation>
     </message>
     <message>
         <source>    Add Shortcuts ...    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Dodaj skróty ...    </translation>
     </message>
     <message>
         <source>My Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój pulpit</translation>
     </message>
     <message>
         <source>My Programs Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje menu programów</translation>
     </message>
     <message>
         <source>    Miscellaneous    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Różne    </translation>
     </message>
     <message>
         <source>Auto-Share When Hosting</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniaj automatycznie podczas prowadzenia</translation>
     </message>
     <message>
         <source>Show Private Chat With Public Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj czat prywatny razem z publicznym</translation>
     </message>
     <message>
         <source>Save Logs to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj dzienniki do pliku</translation>
     </message>
     <message>
         <source>Auto-Share Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniaj nagrania automatycznie</translation>
     </message>
     <message>
         <source>Require Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagaj szyfrowania</translation>
     </message>
     <message>
         <source>Screen Capture Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie zrzutu ekranu</translation>
     </message>
     <message>
         <source>(200ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(200 ms)</translation>
     </message>
     <message>
         <source>Account Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja konta</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa profilu</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Revert Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć profil</translation>
     </message>
     <message>
         <source>Manage Multiple Login Profiles (Requires Uninstall to Disable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj wieloma profilami logowania (wyłączenie wymaga odinstalowania)</translation>
     </message>
     <message>
         <source>    Login Details    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Dane logowania    </translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Your User Name might be your Email Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwą użytkownika może być adres e-mail.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Account Type (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ konta (tylko do odczytu)</translation>
     </message>
     <message>
         <source>Authentication Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer uwierzytelniania</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Clear Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść konto</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwisko</translation>
     </message>
     <message>
         <source>My Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja wyświetlana nazwa</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanowisko</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Name of This Location or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa tej lokalizacji lub komputera</translation>
     </message>
     <message>
         <source>Manage Online...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj online...</translation>
     </message>
     <message>
         <source>Receive InComing Calls at This Location or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbieraj połączenia w tej lokalizacji lub na tym komputerze</translation>
     </message>
     <message>
         <source>Audio Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja dźwięku</translation>
     </message>
     <message>
         <source>Recording / Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie / mikrofon</translation>
     </message>
     <message>
         <source>Playback / Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie / słuchawki</translation>
     </message>
     <message>
         <source>Playback / Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie / głośniki</translation>
     </message>
     <message>
         <source>Ring On InComing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń przy połączeniu przychodzącym</translation>
     </message>
     <message>
         <source>Ring PC Speaker Too</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń też przez głośnik komputera</translation>
     </message>
     <message>
         <source>(On InComing Cal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Przy połączeniu przychodzącym)</translation>
     </message>
     <message>
         <source>    Advanced Features    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Funkcje zaawansowane    </translation>
     </message>
     <message>
         <source>SIP TCP Signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnalizacja SIP przez TCP</translation>
     </message>
     <message>
         <source>SIP Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port docelowy SIP</translation>
     </message>
     <message>
         <source>5060</source>
-        <translation type="unfinished"></translation>
+        <translation>5060</translation>
     </message>
     <message>
         <source>5090</source>
-        <translation type="unfinished"></translation>
+        <translation>5090</translation>
     </message>
     <message>
         <source>    Buffer Size Real-Time Sliders    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Suwaki rozmiaru bufora w czasie rzeczywistym    </translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Audio Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel sterowania dźwiękiem</translation>
     </message>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie</translation>
     </message>
     <message>
         <source>Network Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja sieci</translation>
     </message>
     <message>
         <source>    Network Proxy Settings    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Ustawienia serwera proxy    </translation>
     </message>
     <message>
         <source>Connection Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ połączenia</translation>
     </message>
     <message>
         <source>No Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez serwerów proxy</translation>
     </message>
     <message>
         <source>Auto Discover Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywaj serwery proxy automatycznie</translation>
     </message>
     <message>
         <source>Specify Web Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj serwery proxy</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy HTTP</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>HTTPS Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy HTTPS</translation>
     </message>
     <message>
         <source>    Voice UDP Port Number (Requires Application Restart)    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Numer portu UDP głosu (wymaga ponownego uruchomienia)    </translation>
     </message>
     <message>
         <source>Random (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowy (zalecane)</translation>
     </message>
     <message>
         <source>Specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Określony</translation>
     </message>
     <message>
         <source>    Internet Information    </source>
-        <translation type="unfinished"></translation>
+        <translation>    Informacje o internecie    </translation>
     </message>
     <message>
         <source>Internet Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość internetu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>56K Dialup Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem telefoniczny 56K</translation>
     </message>
     <message>
         <source>Low Speed DSL/Cable Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne DSL/modem kablowy</translation>
     </message>
     <message>
         <source>High Speed DSL/Cable Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie DSL/modem kablowy</translation>
     </message>
     <message>
         <source>Nearest Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbliższa lokalizacja</translation>
     </message>
     <message>
         <source>Fail call if specified server is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij połączenie, jeśli wskazany serwer jest niedostępny.</translation>
     </message>
 </context>
 <context>
     <name>SharingMenu</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Whiteboard Sharing Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje udostępniania tablicy</translation>
     </message>
     <message>
         <source>Share Copy of Current Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij kopię bieżącego slajdu</translation>
     </message>
     <message>
         <source>Share and Present Copy of Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij i prezentuj kopię slajdu</translation>
     </message>
     <message>
         <source>Change Whiteboard Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień prezentera tablicy</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>No private folder for the single-instance channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak prywatnego folderu dla kanału pojedynczej instancji: %1</translation>
     </message>
     <message>
         <source>The single-instance channel&apos;s path is too long for a local socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka kanału pojedynczej instancji jest za długa dla gniazda lokalnego: %1</translation>
     </message>
     <message>
         <source>The single-instance channel is held by another user: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał pojedynczej instancji należy do innego użytkownika: %1</translation>
     </message>
     <message>
         <source>The client is already running but does not answer. Close it (or end it if it hangs) and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient już działa, ale nie odpowiada. Zamknij go (lub zakończ, jeśli się zawiesił) i uruchom ponownie.</translation>
     </message>
 </context>
 <context>
     <name>Skin</name>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gość</translation>
     </message>
 </context>
 <context>
     <name>TextDefaults</name>
     <message>
         <source>Text Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne ustawienia tekstu</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzina czcionki</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl tekstu</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Strike-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor tekstu</translation>
     </message>
     <message>
         <source>Tab Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp tabulacji</translation>
     </message>
 </context>
 <context>
     <name>TextDisplayFrame</name>
     <message>
         <source>Text Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja tekstu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>TextEditTool</name>
     <message>
         <source>Bold Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubiony tekst</translation>
     </message>
     <message>
         <source>Italic Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst kursywą</translation>
     </message>
     <message>
         <source>Underline Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślony tekst</translation>
     </message>
     <message>
         <source>Justify Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjustuj tekst</translation>
     </message>
     <message>
         <source>Left Justify Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj tekst do lewej</translation>
     </message>
     <message>
         <source>Center Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj tekst</translation>
     </message>
     <message>
         <source>Right Justify Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj tekst do prawej</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
         <source>Cancel Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj edycję</translation>
     </message>
     <message>
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ edycję</translation>
     </message>
 </context>
 <context>
     <name>VideoDockWidget</name>
     <message>
         <source>Please finish Account Setup to see How-to Videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację konta, aby zobaczyć filmy instruktażowe.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete recording %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć nagranie %1?</translation>
     </message>
 </context>
 <context>
     <name>WhiteBoard</name>
     <message>
         <source>Set Pen Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw rozmiar pióra</translation>
     </message>
     <message>
         <source>Select pen size between 1 and 50:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rozmiar pióra od 1 do 50:</translation>
     </message>
 </context>
 <context>
     <name>WhiteBoardWindow</name>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Save Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz skoroszyt</translation>
     </message>
     <message>
         <source>N&amp;ew Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;owy slajd</translation>
     </message>
     <message>
         <source>&amp;Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzyciągaj do siatki</translation>
     </message>
     <message>
         <source>Snap to grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciągaj do siatki</translation>
     </message>
     <message>
         <source>Rotate &amp;45° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o &amp;45° w prawo</translation>
     </message>
     <message>
         <source>Rotate 45° degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o 45°</translation>
     </message>
     <message>
         <source>Rotate 4&amp;5° Counter-Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o 4&amp;5° w lewo</translation>
     </message>
     <message>
         <source>&amp;Canvas Size...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozmiar obszaru...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+R</translation>
     </message>
     <message>
         <source>Flip &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij w &amp;poziomie</translation>
     </message>
     <message>
         <source>Mirror shape horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij kształt w poziomie</translation>
     </message>
     <message>
         <source>Flip &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij w p&amp;ionie</translation>
     </message>
     <message>
         <source>Mirror shape vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij kształt w pionie</translation>
     </message>
     <message>
         <source>Move to &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na &amp;wierzch</translation>
     </message>
     <message>
         <source>Bring shape to the front in Z-Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kształt na wierzch w kolejności Z</translation>
     </message>
     <message>
         <source>Move to &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na &amp;spód</translation>
     </message>
     <message>
         <source>Send shape to back in Z-Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś kształt na spód w kolejności Z</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;mniejsz</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Pow&amp;iększ</translation>
     </message>
     <message>
         <source>Zoom to &amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar &amp;rzeczywisty</translation>
     </message>
     <message>
         <source>Scale 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala 1:1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>&amp;Open Workbook...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz skoroszyt...</translation>
     </message>
     <message>
         <source>&amp;Close Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij skoroszyt</translation>
     </message>
     <message>
         <source>Save Workbook &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz skoroszyt &amp;jako...</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>Paste into &amp;new slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej na &amp;nowy slajd</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>&amp;Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odznacz wszystko</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Show &amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;siatkę</translation>
     </message>
     <message>
         <source>R&amp;esize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień &amp;rozmiar...</translation>
     </message>
     <message>
         <source>Rotate &amp;90° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o &amp;90° w prawo</translation>
     </message>
     <message>
         <source>Rotate 9&amp;0° Counter-Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o 9&amp;0° w lewo</translation>
     </message>
     <message>
         <source>Rotate &amp;180° Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć o &amp;180° w prawo</translation>
     </message>
     <message>
         <source>Rotate C&amp;ustom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót &amp;niestandardowy...</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tematy pomocy</translation>
     </message>
     <message>
         <source>T&amp;utorials</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;amouczki</translation>
     </message>
     <message>
         <source>Rel&amp;ocate Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Prz&amp;enieś paski narzędzi</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie...</translation>
     </message>
     <message>
         <source>Show &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;historię</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Cl&amp;ose Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zam&amp;knij wielokąt</translation>
     </message>
     <message>
         <source>Show &amp;Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;zakładki</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>RestoreImageToOriginalSize</source>
-        <translation type="unfinished"></translation>
+        <translation>RestoreImageToOriginalSize</translation>
     </message>
     <message>
         <source>Restore To Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć oryginalny rozmiar</translation>
     </message>
     <message>
         <source>From &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Z &amp;pliku...</translation>
     </message>
     <message>
         <source>From URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Z adresu URL...</translation>
     </message>
     <message>
         <source>From &amp;Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze &amp;schowka</translation>
     </message>
     <message>
         <source>Cle&amp;ar background</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;czyść tło</translation>
     </message>
     <message>
         <source>&amp;Not Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bez skalowania</translation>
     </message>
     <message>
         <source>&amp;Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skalowany</translation>
     </message>
     <message>
         <source>S&amp;tretched</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozcią&amp;gnięty</translation>
     </message>
     <message>
         <source>Cente&amp;red</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodk&amp;owany</translation>
     </message>
     <message>
         <source>&amp;Tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sąsiadująco</translation>
     </message>
     <message>
         <source>&amp;Fit To Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dopasuj do okna</translation>
     </message>
     <message>
         <source>Fit to &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do &amp;szerokości</translation>
     </message>
     <message>
         <source>Fit to &amp;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj do &amp;wysokości</translation>
     </message>
     <message>
         <source>Pause Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj sesję</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń do &amp;przodu</translation>
     </message>
     <message>
         <source>Bring shape forward in the Z-Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń kształt do przodu w kolejności Z</translation>
     </message>
     <message>
         <source>&amp;Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń do &amp;tyłu</translation>
     </message>
     <message>
         <source>Send shape backward in the Z-Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń kształt do tyłu w kolejności Z</translation>
     </message>
     <message>
         <source>Cle&amp;ar Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;czyść slajd</translation>
     </message>
     <message>
         <source>&amp;New Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy skoroszyt</translation>
     </message>
     <message>
         <source>&amp;Start Sharing Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów sesję</translation>
     </message>
     <message>
         <source>&amp;Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wskaźnik</translation>
     </message>
     <message>
         <source>Du&amp;plicate Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;plikuj slajd</translation>
     </message>
     <message>
         <source>Dele&amp;te Empty Slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń pus&amp;te slajdy</translation>
     </message>
     <message>
         <source>swapColors</source>
-        <translation type="unfinished"></translation>
+        <translation>swapColors</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Swap Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień kolory</translation>
     </message>
     <message>
         <source>defaultColors</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultColors</translation>
     </message>
     <message>
         <source>D, Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>D, Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Reset to Default Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne kolory</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj...</translation>
     </message>
     <message>
         <source>S&amp;top Sharing Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;trzymaj udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Take Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij prezentację</translation>
     </message>
     <message>
         <source>Listen for clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuchuj klientów</translation>
     </message>
     <message>
         <source>Connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z serwerem</translation>
     </message>
     <message>
         <source>Hide Connect Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj menu Połącz</translation>
     </message>
     <message>
         <source>Reload Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj slajd ponownie</translation>
     </message>
     <message>
         <source>Promote to Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Awansuj na prezentera</translation>
     </message>
     <message>
         <source>Make Me Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczyń mnie moderatorem</translation>
     </message>
     <message>
         <source>Make Me Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczyń mnie prezenterem</translation>
     </message>
     <message>
         <source>Lose connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerwij połączenie</translation>
     </message>
     <message>
         <source>Pause Presentation (debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj prezentację (debugowanie)</translation>
     </message>
     <message>
         <source>Allow Student Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj na wskaźniki uczniów</translation>
     </message>
     <message>
         <source>Allow Students to use pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj uczniom na używanie wskaźników</translation>
     </message>
     <message>
         <source>Pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki</translation>
     </message>
     <message>
         <source>Test Cloud Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj dostęp do chmury</translation>
     </message>
     <message>
         <source>Open from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz z chmury</translation>
     </message>
     <message>
         <source>Save Slide As &amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz slajd jako &amp;obraz</translation>
     </message>
     <message>
         <source>&amp;Print Workbook...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj skoroszyt...</translation>
     </message>
     <message>
         <source>Add Unknown Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nieznane polecenie</translation>
     </message>
     <message>
         <source>New BPMN Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy slajd BPMN</translation>
     </message>
     <message>
         <source>Configure Text Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj domyślne ustawienia tekstu...</translation>
     </message>
     <message>
         <source>Add Movie Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kształt filmu</translation>
     </message>
     <message>
         <source>New Snapshot from Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa migawka slajdu</translation>
     </message>
     <message>
         <source>Duplicate Shared Slide for Guests</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj udostępniony slajd dla gości</translation>
     </message>
     <message>
         <source>Compress And Save Workbook...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresuj i zapisz skoroszyt...</translation>
     </message>
     <message>
         <source>Upload Workbook to Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij skoroszyt do chmury</translation>
     </message>
     <message>
         <source>Compress Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompresuj skoroszyt</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>&amp;Background</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tło</translation>
     </message>
     <message>
         <source>From Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Z biblioteki</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekty</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardView</name>
     <message>
         <source>Whiteboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia tablicy</translation>
     </message>
 </context>
 <context>
     <name>WizardHostSession</name>
     <message>
         <source>Host Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź teraz</translation>
     </message>
     <message>
         <source>Host A Session Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator prowadzenia sesji</translation>
     </message>
 </context>
 <context>
     <name>WizardHostSessionPage1</name>
     <message>
         <source>Available Meetings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne spotkania:</translation>
     </message>
     <message>
         <source>Access Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu:</translation>
     </message>
     <message>
         <source>Dial using VoIP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz przez VoIP:</translation>
     </message>
     <message>
         <source>Start sharing immediately:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu rozpocznij udostępnianie:</translation>
     </message>
     <message>
         <source>Guests will see participant list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goście widzą listę uczestników:</translation>
     </message>
     <message>
         <source>Guests can public chat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goście mogą pisać na czacie publicznym:</translation>
     </message>
     <message>
         <source>Guest-to-Guest private chat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat prywatny między gośćmi:</translation>
     </message>
     <message>
         <source>Mute Guests when they Join:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyciszaj gości przy dołączaniu:</translation>
     </message>
     <message>
         <source>Guests can UnMute themselves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goście mogą wyłączyć wyciszenie:</translation>
     </message>
     <message>
         <source>Voice dial-in number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer połączenia głosowego:</translation>
     </message>
     <message>
         <source>Moderator access code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu moderatora:</translation>
     </message>
     <message>
         <source>Guest access code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod dostępu gościa:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz...</translation>
     </message>
     <message>
         <source>%1 with PIN %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z PIN-em %2</translation>
     </message>
     <message>
         <source>  (VoIP not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (VoIP niedostępny)</translation>
     </message>
     <message>
         <source>Please create a new session first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw utwórz nową sesję</translation>
     </message>
     <message>
         <source>Create Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz spotkanie</translation>
     </message>
     <message>
         <source>Edit Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj spotkanie</translation>
     </message>
     <message>
         <source>Host A Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprowadź spotkanie</translation>
     </message>
     <message>
         <source>Selected Planned Session or Create New Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana zaplanowana sesja lub utwórz nowe spotkanie</translation>
     </message>
 </context>
 <context>
     <name>WizardInvite</name>
     <message>
         <source>Invite Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator zaproszeń</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>For voice teleconferencing, please dial &lt;b&gt;%1&lt;/b&gt; and enter PIN: &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby dołączyć do telekonferencji głosowej, zadzwoń pod &lt;b&gt;%1&lt;/b&gt; i wpisz PIN: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please follow these Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępuj zgodnie z instrukcjami</translation>
     </message>
     <message>
         <source>Please follow these Instructions to Invite Others to the Session %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępuj zgodnie z instrukcjami, aby zaprosić innych do sesji %1</translation>
     </message>
 </context>
 <context>
     <name>WizardInviteEMail</name>
     <message>
         <source>Invite Others By Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych e-mailem</translation>
     </message>
     <message>
         <source>guest@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>guest@example.com</translation>
     </message>
     <message>
         <source>Please enter the guest email addresses (separated by commas) and click &lt;b&gt;Send Email&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adresy e-mail gości (oddzielone przecinkami) i kliknij &lt;b&gt;Wyślij e-mail&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
     <message>
         <source>Prompt guest for name and email</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj gościa o imię i e-mail</translation>
     </message>
     <message>
         <source>Provide remote support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnij zdalne wsparcie</translation>
     </message>
     <message>
         <source>Use teleconferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj telekonferencji</translation>
     </message>
     <message>
         <source>Please enter one or more e-mail addresses separated by a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz jeden lub więcej adresów e-mail oddzielonych przecinkami</translation>
     </message>
     <message>
         <source>Please fix the invalid email address in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw nieprawidłowy adres e-mail na liście</translation>
     </message>
     <message>
         <source>The invitation could not be sent: no session is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać zaproszenia: nie wybrano sesji</translation>
     </message>
     <message>
         <source>Sending the email invitation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zaproszenia e-mailem...</translation>
     </message>
     <message>
         <source>The email invitation could not be sent. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać zaproszenia e-mailem. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Email invitation was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano zaproszenie e-mailem</translation>
     </message>
     <message>
         <source>Error:  Please send email first or cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd:  najpierw wyślij e-mail lub anuluj</translation>
     </message>
 </context>
 <context>
     <name>WizardInviteIM</name>
     <message>
         <source>Invite Others By Instant Messenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych przez komunikator</translation>
     </message>
     <message>
         <source>Click &lt;b&gt;Copy Invite Message&lt;/b&gt;, then open your Instant Messenger and PASTE the &lt;b&gt;Invite Message&lt;/b&gt; from your clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij &lt;b&gt;Kopiuj zaproszenie&lt;/b&gt;, a następnie otwórz komunikator i WKLEJ &lt;b&gt;treść zaproszenia&lt;/b&gt; ze schowka.</translation>
     </message>
     <message>
         <source>Prompt guest for name and email</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj gościa o imię i e-mail</translation>
     </message>
     <message>
         <source>Provide remote support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnij zdalne wsparcie</translation>
     </message>
     <message>
         <source>Use teleconferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj telekonferencji</translation>
     </message>
     <message>
         <source>Copy Invite Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaproszenie</translation>
     </message>
     <message>
         <source>Please join me at %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do mnie: %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Invite Message&lt;/b&gt;:&lt;br /&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Treść zaproszenia&lt;/b&gt;:&lt;br /&gt;%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Invite Message&lt;/b&gt; is now in your clipboard:&lt;br /&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Treść zaproszenia&lt;/b&gt; jest teraz w schowku:&lt;br /&gt;%1</translation>
     </message>
 </context>
 <context>
     <name>WizardInvitePhone</name>
     <message>
         <source>Invite Others By Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych telefonicznie</translation>
     </message>
     <message>
         <source>Please ask your guests to:&lt;ol&gt;&lt;li&gt;&lt;p&gt;Open their web browser and go to &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Now Click on &quot;Join a Meeting&quot;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Enter the Access Code: &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Enter their Name as they would like it to show in the Participant List and Email Address&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Check &quot;Remember Me&quot; if they want to avoid retyping this information in future&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Now Click on the &quot;Join&quot; or &quot;Get Remote Support&quot; button to connect to your Session&lt;/p&gt;&lt;/li&gt;%3&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Poproś gości, aby:&lt;ol&gt;&lt;li&gt;&lt;p&gt;Otworzyli przeglądarkę i przeszli pod adres &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Kliknęli „Dołącz do spotkania”&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Wpisali kod dostępu: &lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Wpisali imię, które ma się pojawić na liście uczestników, oraz adres e-mail&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Zaznaczyli „Zapamiętaj mnie”, jeśli nie chcą w przyszłości wpisywać tych danych ponownie&lt;/p&gt;&lt;/li&gt;&lt;li&gt;&lt;p&gt;Kliknęli przycisk „Dołącz” lub „Uzyskaj zdalne wsparcie”, aby połączyć się z Twoją sesją&lt;/p&gt;&lt;/li&gt;%3&lt;/ol&gt;</translation>
     </message>
 </context>
 <context>
     <name>WizardInviteSelect</name>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz...</translation>
     </message>
     <message>
         <source>Invite Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś innych</translation>
     </message>
     <message>
         <source>How would You like to Invite Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak chcesz zaprosić innych</translation>
     </message>
     <message>
         <source>How would You like to Invite Others to the Session %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak chcesz zaprosić innych do sesji %1</translation>
     </message>
     <message>
         <source>Invite Someone over the &amp;Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś kogoś &amp;telefonicznie</translation>
     </message>
     <message>
         <source>Invite Someone by &amp;Instant Messenger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś kogoś przez &amp;komunikator</translation>
     </message>
     <message>
         <source>Invite Someone by &amp;Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś kogoś &amp;e-mailem</translation>
     </message>
     <message>
         <source>Available Sessions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne sesje:</translation>
     </message>
 </context>
 <context>
     <name>Xps</name>
     <message>
         <source>Please respond to me by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedz mi e-mailem.</translation>
     </message>
     <message>
         <source>The sign-in server passed the sign-in on to yet another server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer logowania przekazał logowanie do jeszcze innego serwera.</translation>
     </message>
     <message>
         <source>The service named a sign-in server that is not its own: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa wskazała serwer logowania, który do niej nie należy: %1</translation>
     </message>
     <message>
         <source>The sign-in server %1 could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem logowania %1.</translation>
     </message>
     <message>
         <source>Failed Initial Connectivity Test to Server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początkowy test łączności z serwerem %1 nie powiódł się.</translation>
     </message>
     <message>
         <source>The web server&apos;s reply could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi serwera WWW.</translation>
     </message>
     <message>
         <source>The web server answered HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer WWW odpowiedział stanem HTTP %1.</translation>
     </message>
     <message>
         <source>Your account is not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje konto nie jest aktywne.</translation>
     </message>
     <message>
         <source>Please click OK to open a browser to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij OK, aby otworzyć w przeglądarce:</translation>
     </message>
     <message>
         <source>No Data Servers Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych serwerów danych</translation>
     </message>
     <message>
         <source>Could Not Connect to the Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem WWW</translation>
     </message>
     <message>
         <source>Important Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważna informacja</translation>
     </message>
     <message>
         <source>Unknown Server Response (%1).  Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana odpowiedź serwera (%1).  Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Thank You. Your support submission was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy. Zgłoszenie zostało wysłane.</translation>
     </message>
     <message>
         <source>Your support submission could not be sent. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać zgłoszenia. Spróbuj później.</translation>
     </message>
     <message>
         <source>Invalid or empty file cannot be uploaded: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać nieprawidłowego lub pustego pliku: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>addRoom</name>
     <message>
         <source>Add New Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy pokój</translation>
     </message>
     <message>
         <source>Enter New Room Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę nowego pokoju</translation>
     </message>
     <message>
         <source>The room could not be created. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pokoju. Spróbuj później.</translation>
     </message>
     <message>
         <source>You are now being directed to the Room Info page where you can adjust the settings for your room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa przekierowanie na stronę informacji o pokoju, gdzie możesz dostosować jego ustawienia.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Undock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odepnij</translation>
     </message>
     <message>
         <source>My Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje sesje</translation>
     </message>
     <message>
         <source>Actions ▾</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcje ▾</translation>
     </message>
     <message>
         <source>Participants (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy (%1)</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy</translation>
     </message>
     <message>
         <source>Hand Raise (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podniesione ręce (%1)</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Podniesione ręce</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentacja</translation>
     </message>
     <message>
         <source>Meeting Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona spotkania</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć</translation>
     </message>
     <message>
         <source>Save Screen Capture of Presentation Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zrzut ekranu obszaru prezentacji</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>pz4</name>
     <message>
         <source>PZ%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ%1 w systemie %2</translation>
     </message>
     <message>
         <source>Error Loading Locale</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania języka</translation>
     </message>
     <message>
         <source>Could not load the language file.
 Please make sure the lang_*.qm is in the correct folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać pliku języka.
+Upewnij się, że plik lang_*.qm znajduje się we właściwym folderze.</translation>
     </message>
     <message>
         <source>Disconnect from Call and Close Application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączyć połączenie i zamknąć aplikację?</translation>
     </message>
     <message>
         <source>Please select a 4 (or more) digit PIN:
  (Remember to give the PIN to the person providing you
  support to authorize access to your computer.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz PIN z 4 (lub więcej) cyfr:
+ (Pamiętaj, aby przekazać PIN osobie udzielającej
+ wsparcia, by mogła uzyskać dostęp do komputera.)</translation>
     </message>
     <message>
         <source>The remote-support PIN could not be kept in the desktop&apos;s secret store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować PIN-u zdalnego wsparcia w magazynie sekretów pulpitu: %1</translation>
     </message>
     <message>
         <source>My Number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój numer: %1</translation>
     </message>
     <message>
         <source>Automatic Remote Support Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb automatycznego zdalnego wsparcia</translation>
     </message>
     <message>
         <source>While in this mode all requests for Remote Support will be automatically accepted. Click below to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym trybie wszystkie prośby o zdalne wsparcie są akceptowane automatycznie. Kliknij poniżej, aby wyjść.</translation>
     </message>
     <message>
         <source>Exit Automatic Remote Support Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź z trybu automatycznego zdalnego wsparcia</translation>
     </message>
     <message>
         <source>Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalne wsparcie</translation>
     </message>
     <message>
         <source>Enter Access Code for automatic shared support:
  (Supplied by the person providing you support.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz kod dostępu do automatycznego wspólnego wsparcia:
+ (Podany przez osobę udzielającą wsparcia.)</translation>
     </message>
     <message>
         <source>You were disconnected by a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączył cię moderator</translation>
     </message>
     <message>
         <source>The meeting was ended by a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator zakończył spotkanie</translation>
     </message>
     <message>
         <source>Your remote support request was declined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja prośba o zdalne wsparcie została odrzucona.</translation>
     </message>
     <message>
         <source>PIN=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN=%1</translation>
     </message>
     <message>
         <source>Allow %1 to take remote control of your system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwolić %1 na zdalne sterowanie twoim systemem?</translation>
     </message>
     <message>
         <source>Call From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie od: %1</translation>
     </message>
     <message>
         <source>Meeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie: %1</translation>
     </message>
     <message>
         <source>Redialing into the room to remain in Auto Support Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne łączenie z pokojem, aby pozostać w trybie automatycznego wsparcia.</translation>
     </message>
     <message>
         <source>You need to disconnect from the current meeting before you can use an autoconfig link. Please disconnect from the meeting and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed użyciem linku autokonfiguracji musisz rozłączyć się z bieżącym spotkaniem. Rozłącz się i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>A required update must be installed before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed kontynuowaniem trzeba zainstalować wymaganą aktualizację.</translation>
     </message>
     <message>
         <source>VoIP stack not properly initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stos VoIP nie został poprawnie zainicjowany.</translation>
     </message>
     <message>
         <source>Adhoc Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie doraźne</translation>
     </message>
     <message>
         <source>Enter Slave Mode?  This will allow guests to take control of of your system at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączyć tryb podrzędny?  Pozwoli to gościom w każdej chwili przejąć sterowanie twoim systemem.</translation>
     </message>
     <message>
         <source>You need to disconnect your current meeting before dialing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed wybieraniem numeru musisz rozłączyć bieżące spotkanie.</translation>
     </message>
     <message>
         <source>You need to disconnect your current meeting before dialing. Disconnect now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed wybieraniem numeru musisz rozłączyć bieżące spotkanie. Rozłączyć teraz?</translation>
     </message>
     <message>
         <source>This account offers no test recording to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>To konto nie oferuje nagrania testowego do odtworzenia.</translation>
     </message>
     <message>
         <source>Clear Web Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć podręczną WWW</translation>
     </message>
     <message>
         <source>The web cache is cleared: the service&apos;s pages are loaded anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczono pamięć podręczną WWW: strony usługi zostaną wczytane na nowo.</translation>
     </message>
     <message>
         <source>The web cache in %1 could not be cleared completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można całkowicie wyczyścić pamięci podręcznej WWW w %1.</translation>
     </message>
     <message>
         <source>Disconnect from the Test My Setup playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączyć odtwarzanie testu konfiguracji?</translation>
     </message>
     <message>
         <source>Error loading font </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania czcionki </translation>
     </message>
     <message>
         <source>Allow %1 to provide you with remote support?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwolić %1 na udzielenie ci zdalnego wsparcia?</translation>
     </message>
     <message>
         <source>You are now doing remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterujesz teraz zdalnie</translation>
     </message>
     <message>
         <source>Remote control was terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalne sterowanie zostało zakończone</translation>
     </message>
     <message>
         <source>Playback Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie</translation>
     </message>
     <message>
         <source>Please enter the 8 digit Playback number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz 8-cyfrowy numer odtwarzania:</translation>
     </message>
     <message>
         <source>Live Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie na żywo</translation>
     </message>
     <message>
         <source>Presenter &amp;Module Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moduł prezentera wczytany</translation>
     </message>
     <message>
         <source>Load Presenter &amp;Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;moduł prezentera</translation>
     </message>
     <message>
         <source>Presenter &amp;Module Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moduł prezentera niedostępny</translation>
     </message>
     <message>
         <source>Uploading Whiteboard Images, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie obrazów tablicy, czekaj...</translation>
     </message>
     <message>
         <source>Uploading Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie obrazów</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język</translation>
     </message>
     <message>
         <source>No new translation is installed. Put your translation file lang_new.qm into the folder
 %1
 and choose New Translation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainstalowano nowego tłumaczenia. Umieść plik tłumaczenia lang_new.qm w folderze
+%1
+i ponownie wybierz Nowe tłumaczenie.</translation>
     </message>
     <message>
         <source>The %1 translation is not installed, so the texts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie %1 nie jest zainstalowane, więc teksty pozostają bez zmian.</translation>
     </message>
     <message>
         <source>&amp;Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mikrofon</translation>
     </message>
     <message>
         <source>&amp;Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głośniki</translation>
     </message>
     <message>
         <source>&amp;Mute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wycisz wszystkich uczestników</translation>
     </message>
     <message>
         <source>&amp;Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz &amp;dźwięk wszystkim uczestnikom</translation>
     </message>
     <message>
         <source>The meeting could not be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zablokować spotkania.</translation>
     </message>
     <message>
         <source>The meeting could not be unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odblokować spotkania.</translation>
     </message>
     <message>
         <source>Are you sure you want to lock this session?  Anyone that gets disconnected will not be able to re-enter once the session is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zablokować tę sesję?  Osoby rozłączone nie będą mogły wrócić po zablokowaniu sesji.</translation>
     </message>
     <message>
         <source>End meeting and disconnect everyone from room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć spotkanie i rozłączyć wszystkich w pokoju?</translation>
     </message>
     <message>
         <source>Exit current meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuścić bieżące spotkanie?</translation>
     </message>
     <message>
         <source>Important Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważna informacja</translation>
     </message>
     <message>
         <source>How your shared session looks on other computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak twoja udostępniona sesja wygląda na innych komputerach</translation>
     </message>
     <message>
         <source>Auto View Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny podgląd migawek</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>The meeting was lost: the connection to its data server ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono spotkanie: połączenie z jego serwerem danych zostało zakończone.</translation>
     </message>
     <message>
         <source>To rejoin, join the meeting again with its access code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wrócić, dołącz ponownie do spotkania za pomocą jego kodu dostępu.</translation>
     </message>
     <message>
         <source>To rejoin, join the meeting again with the access code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wrócić, dołącz ponownie do spotkania z kodem dostępu %1.</translation>
     </message>
     <message>
         <source>These chat lines were not delivered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te wiersze czatu nie zostały dostarczone:</translation>
     </message>
     <message>
         <source>Meeting Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono spotkanie</translation>
     </message>
     <message>
         <source>The meeting is not answering; waiting for it...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie nie odpowiada; oczekiwanie...</translation>
     </message>
     <message>
         <source>Meeting Not Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie nie odpowiada</translation>
     </message>
     <message>
         <source>The meeting has not answered for a minute. The client waits for it a little longer before it gives the meeting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie nie odpowiada od minuty. Klient poczeka jeszcze chwilę, zanim z niego zrezygnuje.</translation>
     </message>
     <message>
         <source>Disconnect Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu rozłączania</translation>
     </message>
     <message>
         <source>Mute Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu wyciszania</translation>
     </message>
     <message>
         <source>Unmute My &amp;Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz &amp;mój mikrofon</translation>
     </message>
     <message>
         <source>Mute My &amp;Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz &amp;mój mikrofon</translation>
     </message>
     <message>
         <source>Presentation Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu prezentacji</translation>
     </message>
     <message>
         <source>Pause &amp;Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj &amp;prezentację</translation>
     </message>
     <message>
         <source>Resume &amp;Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów &amp;prezentację</translation>
     </message>
     <message>
         <source>Recording Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu nagrywania</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nagrywanie</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
         <source>Open Recording Dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno nagrywania...</translation>
     </message>
     <message>
         <source>Manage My Recordings Online...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj nagraniami online...</translation>
     </message>
     <message>
         <source>Annotate Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu adnotacji</translation>
     </message>
     <message>
         <source>Shared Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólna tablica</translation>
     </message>
     <message>
         <source>Desktop Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacje na pulpicie</translation>
     </message>
     <message>
         <source>&amp;Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja &amp;głośności</translation>
     </message>
     <message>
         <source>Click to grant/revoke privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby przyznać/odebrać uprawnienie</translation>
     </message>
     <message>
         <source> (Mod)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Mod)</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Manage Account Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj profilami kont</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk</translation>
     </message>
     <message>
         <source>There is no voice connection, so there is no microphone to mute or unmute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia głosowego, więc nie ma mikrofonu do wyciszenia ani włączenia.</translation>
     </message>
     <message>
         <source>Hand Raised</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręka podniesiona</translation>
     </message>
     <message>
         <source>Hand Lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręka opuszczona</translation>
     </message>
     <message>
         <source>Could not start/stop the recording.<byte value="xd"/>
 Information Code: The operation timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć/zatrzymać nagrywania.<byte value="xd"/>
+Kod informacyjny: przekroczono limit czasu operacji.</translation>
     </message>
     <message>
         <source>There was an error processing data from the server. Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd przetwarzania danych z serwera. &lt;a href=&quot;%1&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby uzyskać pomoc.</translation>
     </message>
     <message>
         <source>Your Presenter Module Driver requires a REBOOT before you can share your desktop or applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik modułu prezentera wymaga PONOWNEGO URUCHOMIENIA komputera, zanim udostępnisz pulpit lub aplikacje.</translation>
     </message>
     <message>
         <source>Voice features disabled because UDP Traffic appears to be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje głosowe wyłączono, ponieważ ruch UDP wydaje się blokowany.</translation>
     </message>
     <message>
         <source>You are experiencing a problem with your audio subsystem and may require that you restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił problem z podsystemem dźwięku; może być konieczne ponowne uruchomienie komputera.</translation>
     </message>
     <message>
         <source>Corrupt tile detected.  Please update your client to the latest version to avoid problems viewing the remote image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto uszkodzony kafelek.  Zaktualizuj klienta do najnowszej wersji, aby uniknąć problemów z wyświetlaniem obrazu zdalnego.</translation>
     </message>
     <message>
         <source>You are not presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie prezentujesz</translation>
     </message>
     <message>
         <source>pz5 could not connect to the server.
 
 You may be offline or blocked by a firewall or content filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>pz5 nie może połączyć się z serwerem.
+
+Możesz być offline albo blokuje cię zapora lub filtr treści.</translation>
     </message>
     <message>
         <source>Do you want to attempt to connect to the server again or enter offline mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy spróbować ponownie połączyć się z serwerem, czy przejść w tryb offline?</translation>
     </message>
     <message>
         <source>Stay Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostań offline</translation>
     </message>
     <message>
         <source>Go Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do trybu online</translation>
     </message>
     <message>
         <source> (Offline Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tryb offline)</translation>
     </message>
     <message>
         <source>Error loading QML</source>
         <comment>An error occured while loading the QML file.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania QML</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinia</translation>
     </message>
     <message>
         <source>You are already logged in at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś już zalogowany w:</translation>
     </message>
     <message>
         <source>Log in from this location instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogować się zamiast tego z tej lokalizacji?</translation>
     </message>
     <message>
         <source>The whiteboard asks to send your log file to support (%1).
 
 Send it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica prosi o wysłanie pliku dziennika do wsparcia (%1).
+
+Wysłać teraz?</translation>
     </message>
     <message>
         <source>Running as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiono jako administrator</translation>
     </message>
     <message>
         <source>Run as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom jako administrator</translation>
     </message>
     <message>
         <source>Presenter Module Installed Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł prezentera został zainstalowany</translation>
     </message>
     <message>
         <source>Presenter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd prezentera</translation>
     </message>
     <message>
         <source>Congratulations!  You will be able to present during a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje!  Możesz prezentować podczas sesji.</translation>
     </message>
     <message>
         <source>Could not install the Presenter Module.  This module requires Administrator Rights.  Please contact Support if you experience any issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainstalować modułu prezentera.  Ten moduł wymaga uprawnień administratora.  W razie problemów skontaktuj się ze wsparciem.</translation>
     </message>
     <message>
         <source>Request presentation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprosić o prezentację?</translation>
     </message>
     <message>
         <source>Take presentation rights?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejąć prawa do prezentacji?</translation>
     </message>
     <message>
         <source>View P&amp;resentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż p&amp;rezentację</translation>
     </message>
     <message>
         <source>Hide P&amp;resentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj p&amp;rezentację</translation>
     </message>
     <message>
         <source>Encrypted Chat and Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfrowany czat i prezentacja</translation>
     </message>
     <message>
         <source>Make %1 the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczyń %1 prezenterem</translation>
     </message>
     <message>
         <source>Grant remote control to &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyznać zdalne sterowanie &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Provide remote support to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewnij zdalne wsparcie dla %1</translation>
     </message>
     <message>
         <source>Allow %1 Whiteboard Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól %1 na udostępnianie tablicy</translation>
     </message>
     <message>
         <source>Remote control was terminated: %1 left the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalne sterowanie zakończone: %1 opuścił spotkanie.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>A Data Session has been added to your Phone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Do połączenia telefonicznego dodano sesję danych</translation>
     </message>
     <message>
         <source>You are now Connected to your Data Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z sesją danych</translation>
     </message>
     <message>
         <source>A Phone Call has been added to your Data Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Do sesji danych dodano połączenie telefoniczne</translation>
     </message>
     <message>
         <source>You are now Connected to your Phone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono z rozmową telefoniczną</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączanie</translation>
     </message>
     <message>
         <source>A Data Session has been removed from your Phone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Z połączenia telefonicznego usunięto sesję danych</translation>
     </message>
     <message>
         <source>A Phone Call has been removed from your Data Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Z sesji danych usunięto połączenie telefoniczne</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączono</translation>
     </message>
     <message>
         <source>Your Call is Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało rozłączone</translation>
     </message>
     <message>
         <source>Playback Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto odtwarzanie</translation>
     </message>
     <message>
         <source>Playback Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie zatrzymane</translation>
     </message>
     <message>
         <source> (idle)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bezczynny)</translation>
     </message>
     <message>
         <source>%1  %2  %3</source>
         <comment>current time ; user name ; call info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3</translation>
     </message>
     <message>
         <source>%1  %2</source>
         <comment>call duration ; call info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <source>%1  %2</source>
         <comment>current time ; call info</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Recording In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa nagrywanie</translation>
     </message>
     <message>
         <source>Recording Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie zatrzymane</translation>
     </message>
     <message>
         <source>voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>wiadomość głosowa</translation>
     </message>
     <message>
         <source>voicemails</source>
-        <translation type="unfinished"></translation>
+        <translation>wiadomości głosowe</translation>
     </message>
     <message>
         <source>Add &amp;New Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;nowe spotkanie</translation>
     </message>
     <message>
         <source>H&amp;ost a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oprowadź spotkanie</translation>
     </message>
     <message>
         <source>&amp;Join a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dołącz do spotkania</translation>
     </message>
     <message>
         <source>Account Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia konta</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia sieci</translation>
     </message>
     <message>
         <source>Audio Tuning &amp;Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreator ustawień dźwięku</translation>
     </message>
     <message>
         <source>&amp;Invite Others</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaproś innych</translation>
     </message>
     <message>
         <source>&amp;Lock Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;blokuj spotkanie</translation>
     </message>
     <message>
         <source>Un&amp;lock Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Od&amp;blokuj spotkanie</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie...</translation>
     </message>
     <message>
         <source>Raise &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnieś &amp;rękę</translation>
     </message>
     <message>
         <source>Lower &amp;Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść &amp;rękę</translation>
     </message>
     <message>
         <source>Mute E&amp;veryone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz &amp;wszystkich</translation>
     </message>
     <message>
         <source>&amp;Unmute Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk &amp;wszystkim</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozłącz</translation>
     </message>
     <message>
         <source>&amp;Disconnect Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozłącz mnie</translation>
     </message>
     <message>
         <source>Disconnect &amp;Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz &amp;wszystkich</translation>
     </message>
     <message>
         <source>&amp;Start Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij prezentację</translation>
     </message>
     <message>
         <source>Presentation Set&amp;tings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia p&amp;rezentacji</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Gospodarz</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gość</translation>
     </message>
     <message>
         <source>Moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator</translation>
     </message>
     <message>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentuje</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspierany</translation>
     </message>
     <message>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspiera</translation>
     </message>
     <message>
         <source>Voice is switched off, so there is no phone. Tools &gt; Enable VoIP switches it on when you are not in a meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos jest wyłączony, więc nie ma telefonu. Narzędzia &gt; Włącz VoIP włącza go, gdy nie jesteś na spotkaniu.</translation>
     </message>
     <message>
         <source>Press to Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij, aby zadzwonić</translation>
     </message>
     <message>
         <source>Network cable unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel sieciowy odłączony</translation>
     </message>
     <message>
         <source>Your Voice connection has dropped unexpectedly. Please follow this link for additional information on how to resolve your issue:
 &lt;a href=&apos;%1&apos;&gt;Click here.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie głosowe zostało nieoczekiwanie przerwane. Skorzystaj z tego linku, aby dowiedzieć się, jak rozwiązać problem:
+&lt;a href=&apos;%1&apos;&gt;Kliknij tutaj.&lt;/a&gt;</translation>
     </message>
     <message>
         <source>InComing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie przychodzące</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>caller-id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID rozmówcy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęty</translation>
     </message>
     <message>
         <source>Voice Mail Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu poczty głosowej</translation>
     </message>
     <message>
         <source>My Voice Mail (%1 new %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja poczta głosowa (nowe: %1, %2)</translation>
     </message>
     <message>
         <source>Do you want to stop the recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zatrzymać nagrywanie?</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nowe: %1, %2</translation>
     </message>
     <message>
         <source>%1 new and %2 old %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nowe: %1, stare: %2, %3</translation>
     </message>
     <message>
         <source>Disable &amp;VoIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz &amp;VoIP</translation>
     </message>
     <message>
         <source>Enable &amp;VoIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz &amp;VoIP</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Co nowego</translation>
     </message>
     <message>
         <source>The service&apos;s address is not known yet, so its page cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres usługi nie jest jeszcze znany, więc jej strony nie można pokazać.</translation>
     </message>
     <message>
         <source>This desktop has no web browser to show the page. Its address is:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym pulpicie nie ma przeglądarki, która mogłaby pokazać stronę. Jej adres to:
+%1</translation>
     </message>
 </context>
 <context>
     <name>pz4Class</name>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencje</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Show &amp;Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;dzienniki</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zadzwoń</translation>
     </message>
     <message>
         <source>Show Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę uczestników</translation>
     </message>
     <message>
         <source>Show Hand Raise List</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę podniesionych rąk</translation>
     </message>
     <message>
         <source>&amp;Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat &amp;tekstowy</translation>
     </message>
     <message>
         <source>&amp;Share</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Udostępnij</translation>
     </message>
     <message>
         <source>Check for &amp;New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź &amp;nową wersję</translation>
     </message>
     <message>
         <source>Remote &amp;Control</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zdalne sterowanie</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczta głosowa</translation>
     </message>
     <message>
         <source>Click to Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zablokować sesję</translation>
     </message>
     <message>
         <source>Show Remote View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż widok zdalny</translation>
     </message>
     <message>
         <source>Click to Raise Your Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby podnieść rękę</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ sesję</translation>
     </message>
     <message>
         <source>Pause Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj udostępnianie</translation>
     </message>
     <message>
         <source>Dock Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypnij do lewej</translation>
     </message>
     <message>
         <source>Dock Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypnij do prawej</translation>
     </message>
     <message>
         <source>Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno pływające</translation>
     </message>
     <message>
         <source>Floating Window On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno pływające na wierzchu</translation>
     </message>
     <message>
         <source>Test Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Test kolejki</translation>
     </message>
     <message>
         <source>No Queue Memberships</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak członkostwa w kolejkach</translation>
     </message>
     <message>
         <source>&amp;Login</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaloguj</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproś</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotuj</translation>
     </message>
     <message>
         <source>System &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informacje o systemie</translation>
     </message>
     <message>
         <source>&amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wsparcie</translation>
     </message>
     <message>
         <source>Speaker Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb głośnomówiący</translation>
     </message>
     <message>
         <source>Load Presenter &amp;Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;moduł prezentera</translation>
     </message>
     <message>
         <source>&amp;SIP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SIP</translation>
     </message>
     <message>
         <source>Enable &amp;VoIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz &amp;VoIP</translation>
     </message>
     <message>
         <source>Audio Tuning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator ustawień dźwięku</translation>
     </message>
     <message>
         <source>Call Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o połączeniu</translation>
     </message>
     <message>
         <source>What&apos;s New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co nowego...</translation>
     </message>
     <message>
         <source>Upload Logs to Support Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij dzienniki do zespołu wsparcia</translation>
     </message>
     <message>
         <source>Upload Screen Shot to Support Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zrzut ekranu do zespołu wsparcia</translation>
     </message>
     <message>
         <source>What Am I Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Co wysyłam</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki</translation>
     </message>
     <message>
         <source>Viewer Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie podglądu</translation>
     </message>
     <message>
         <source>Create Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz skrót</translation>
     </message>
     <message>
         <source>Run as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom jako administrator</translation>
     </message>
     <message>
         <source>język polski</source>
-        <translation type="unfinished"></translation>
+        <translation>język polski</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>New Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe tłumaczenie</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Manage Account Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj profilami kont</translation>
     </message>
     <message>
         <source>SIP TCP Signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnalizacja SIP przez TCP</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran powitalny</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>Leave Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuść spotkanie</translation>
     </message>
     <message>
         <source>Manage Moderators</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj moderatorami</translation>
     </message>
     <message>
         <source>Set Automatic Remote Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw automatyczne zdalne wsparcie</translation>
     </message>
     <message>
         <source>Clear Web Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć podręczną WWW</translation>
     </message>
     <message>
         <source>Go Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do trybu online</translation>
     </message>
     <message>
         <source>Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj...</translation>
     </message>
     <message>
         <source>Meeting Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinia o spotkaniu</translation>
     </message>
     <message>
         <source>Use Web Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tablicy internetowej</translation>
     </message>
     <message>
         <source>Reload Web Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie tablicę internetową</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja programisty</translation>
     </message>
     <message>
         <source>Play Recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie...</translation>
     </message>
     <message>
         <source>Live Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie na żywo</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2 abc</source>
-        <translation type="unfinished"></translation>
+        <translation>2 abc</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>3 def</source>
-        <translation type="unfinished"></translation>
+        <translation>3 def</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>4 ghi</source>
-        <translation type="unfinished"></translation>
+        <translation>4 ghi</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>5 jkl</source>
-        <translation type="unfinished"></translation>
+        <translation>5 jkl</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>6 mno</source>
-        <translation type="unfinished"></translation>
+        <translation>6 mno</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>7 pqrs</source>
-        <translation type="unfinished"></translation>
+        <translation>7 pqrs</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>8 tuv</source>
-        <translation type="unfinished"></translation>
+        <translation>8 tuv</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>9 wxyz</source>
-        <translation type="unfinished"></translation>
+        <translation>9 wxyz</translation>
     </message>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>PZ4</source>
-        <translation type="unfinished"></translation>
+        <translation>PZ4</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>PzPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>PzPhone</translation>
     </message>
     <message>
         <source>Dial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz numer</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Enter Access Code or Voice Number Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj kod dostępu lub numer głosowy</translation>
     </message>
     <message>
         <source>HangUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk</translation>
     </message>
     <message>
         <source>My Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje nagrania</translation>
     </message>
     <message>
         <source>How-to Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmy instruktażowe</translation>
     </message>
     <message>
         <source>My Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje sesje</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista uczestników</translation>
     </message>
     <message>
         <source>Click on a name to provide remote control, co-presenter or remote support functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij nazwę, aby przyznać zdalne sterowanie, współprezentowanie lub zdalne wsparcie.</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Podniesione ręce</translation>
     </message>
     <message>
         <source>Auto Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj automatycznie</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <source>Select the person you want to chat to</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz osobę, z którą chcesz rozmawiać</translation>
     </message>
     <message>
         <source>Enter Chat Here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tu wiadomość:</translation>
     </message>
     <message>
         <source>Click here to always view most recent chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby zawsze widzieć najnowszy czat</translation>
     </message>
     <message>
         <source>Click here to send your text chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby wysłać wiadomość czatu</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język</translation>
     </message>
     <message>
         <source>Select Account Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil konta</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dźwięk</translation>
     </message>
 </context>
 <context>
     <name>pz4WebHost</name>
     <message>
         <source>Exit current meeting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuścić bieżące spotkanie?</translation>
     </message>
 </context>
 <context>
     <name>pzphone</name>
     <message>
         <source>VoIP: In Coming Call</source>
-        <translation type="unfinished"></translation>
+        <translation>VoIP: połączenie przychodzące</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>od</translation>
     </message>
     <message>
         <source>caller-id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID rozmówcy</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
 </context>
 <context>
     <name>sipx</name>
     <message>
         <source>Failed to create voice stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć stosu głosowego %1</translation>
     </message>
     <message>
         <source>Error creating transport %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd tworzenia transportu %1</translation>
     </message>
     <message>
         <source>Error starting voice stack %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd uruchamiania stosu głosowego %1</translation>
     </message>
     <message>
         <source>Could not detect a sound output device.  Please connect a speaker or headset and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto urządzenia wyjściowego dźwięku.  Podłącz głośnik lub zestaw słuchawkowy i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd połączenia z serwerem głosowym: %1</translation>
     </message>
 </context>
 <context>
     <name>updater</name>
     <message>
         <source>A required update must be installed before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed kontynuowaniem trzeba zainstalować wymaganą aktualizację.</translation>
     </message>
     <message>
         <source>A new version of the client software is available for download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest do pobrania nowa wersja oprogramowania klienta.</translation>
     </message>
     <message>
         <source>&amp;Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij pobieranie</translation>
     </message>
     <message>
         <source>%1% Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano %1%</translation>
     </message>
     <message>
         <source>&amp;Start Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij instalację</translation>
     </message>
     <message>
         <source>Download size error.  Expected %1 bytes, but received %2 bytes.  Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd rozmiaru pobierania.  Oczekiwano %1 bajtów, a odebrano %2 bajtów.  Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Incomplete download.  Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepełne pobieranie.  Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
     <name>updaterClass</name>
     <message>
         <source>0% Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano 0%</translation>
     </message>
     <message>
         <source>na</source>
-        <translation type="unfinished"></translation>
+        <translation>b.d.</translation>
     </message>
     <message>
         <source>&amp;Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj pobieranie</translation>
     </message>
     <message>
         <source>&amp;Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij pobieranie</translation>
     </message>
 </context>
 </TS>
