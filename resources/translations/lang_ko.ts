@@ -3851,6 +3851,32 @@ Play Recording</source>
         <source>Auto-Login</source>
         <translation>자동 로그인</translation>
     </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;New users, or to switch users, please close this window by clicking the &amp;quot;Exit&amp;quot; button below, and in Tutorama click&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;새 사용자이거나 사용자를 바꾸려면 아래 &amp;quot;종료&amp;quot; 단추를 클릭하여 이 창을 닫은 다음 Tutorama에서 다음을 클릭하세요&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Tutorama Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;자동 로그인 (Tutorama 사용자)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>회의 참가</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>설정 테스트</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>로그인 정보</translation>
+    </message>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>회의 참가 또는
+ 녹화 재생</translation>
+    </message>
 </context>
 <context>
     <name>MiniToolBar</name>

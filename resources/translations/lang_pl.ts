@@ -3855,6 +3855,32 @@ Odtwórz nagranie</translation>
         <source>Auto-Login</source>
         <translation>Autologowanie</translation>
     </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;New users, or to switch users, please close this window by clicking the &amp;quot;Exit&amp;quot; button below, and in Tutorama click&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;Nowi użytkownicy lub osoby zmieniające użytkownika: zamknij to okno przyciskiem &amp;quot;Zakończ&amp;quot; poniżej, a w Tutoramie kliknij&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Tutorama Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Autologowanie (Tutorama)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Logowanie</translation>
+    </message>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Dołącz do spotkania lub
+ odtwórz nagranie</translation>
+    </message>
 </context>
 <context>
     <name>MiniToolBar</name>

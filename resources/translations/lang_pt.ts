@@ -3853,6 +3853,32 @@ Reproduzir gravação</translation>
         <source>Auto-Login</source>
         <translation>Início automático</translation>
     </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;New users, or to switch users, please close this window by clicking the &amp;quot;Exit&amp;quot; button below, and in Tutorama click&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;Para novos utilizadores, ou para mudar de utilizador, feche esta janela clicando no botão &amp;quot;Sair&amp;quot; abaixo e, no Tutorama, clique em&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Tutorama Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Início automático (Tutorama)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Entrar em reunião</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>Sessão</translation>
+    </message>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>Entrar numa reunião ou
+ reproduzir uma gravação</translation>
+    </message>
 </context>
 <context>
     <name>MiniToolBar</name>

@@ -3851,6 +3851,32 @@ Play Recording</source>
         <source>Auto-Login</source>
         <translation>自动登录</translation>
     </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;New users, or to switch users, please close this window by clicking the &amp;quot;Exit&amp;quot; button below, and in Tutorama click&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot; style=&quot;font-size:8pt&quot;&gt;新用户或要切换用户时，请点击下方的&amp;quot;退出&amp;quot;按钮关闭此窗口，然后在 Tutorama 中点击&lt;br/&gt;&lt;b&gt;&amp;quot;PZ5 As Me&amp;quot;&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Auto-Login (Tutorama Users)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;自动登录（Tutorama 用户）&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>Test Setup</source>
+        <translation>测试设置</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>Join a Meeting or
+ Play a Recording</source>
+        <translation>加入会议或
+ 播放录制</translation>
+    </message>
 </context>
 <context>
     <name>MiniToolBar</name>

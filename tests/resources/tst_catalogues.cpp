@@ -1,86 +1,26 @@
 // The user-interface catalogues: complete for today's sources, true to what the program fills in,
 // and built into the program under the names the language menu loads.
+#include "tests/support/catalogue.h"
+
 #include <QtTest>
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 namespace {
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    bool numerus = false;
-    QString type; // empty when finished
-    QStringList translations; // one, or the plural forms
-};
+using Message = KxTest::CatalogueEntry;
 
 QString key(const Message& m)
 {
     return m.context + QLatin1Char('\x1f') + m.source + QLatin1Char('\x1f') + m.comment;
 }
 
-// The text of an element, with lupdate's <byte value="xd"/> for a carriage return.
-QString elementText(QXmlStreamReader& xml)
-{
-    QString text;
-    const QStringRef name = xml.name();
-    const QString end = name.toString();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        else if (xml.isEndElement() && xml.name() == end)
-            break;
-    }
-    return text;
-}
-
 QList<Message> readCatalogue(const QString& path, QString* language)
 {
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("TS")) {
-            *language = xml.attributes().value(QLatin1String("language")).toString();
-        } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            current = Message();
-            current.context = context;
-            current.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (name == QLatin1String("source")) {
-            current.source = elementText(xml);
-        } else if (name == QLatin1String("comment")) {
-            current.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            current.type = xml.attributes().value(QLatin1String("type")).toString();
-            if (current.numerus) {
-                while (xml.readNextStartElement())
-                    current.translations << elementText(xml);
-            } else {
-                current.translations << elementText(xml);
-            }
-            messages << current;
-        }
-    }
-    return messages;
+    return KxTest::ReadCatalogue(path, language);
 }
 
 // The plural forms Qt's translator uses for the catalogue's language.
