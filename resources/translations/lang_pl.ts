@@ -1570,11 +1570,11 @@ wybranych konferencjach</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation>Rozpocznij udostępnianie</translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Zatrzymaj udostępnianie</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Applications are not listed on this system (X11).
@@ -3878,7 +3878,7 @@ Odtwórz nagranie</translation>
     <message>
         <source>Join a Meeting or
  Play a Recording</source>
-        <translation>Dołącz do spotkania lub
+        <translation>Dołącz lub
  odtwórz nagranie</translation>
     </message>
 </context>

@@ -1378,15 +1378,15 @@ conferências selecionadas</translation>
     </message>
     <message>
         <source>Connection Test</source>
-        <translation>Teste de ligação</translation>
+        <translation>Ligação</translation>
     </message>
     <message>
         <source>Speaker Test</source>
-        <translation>Teste do altifalante</translation>
+        <translation>Altifalante</translation>
     </message>
     <message>
         <source>Microphone Test</source>
-        <translation>Teste do microfone</translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>    Question?    </source>
@@ -1570,11 +1570,11 @@ conferências selecionadas</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation>Iniciar partilha</translation>
+        <translation>Partilhar</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
-        <translation>Parar partilha</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Applications are not listed on this system (X11).
@@ -3817,7 +3817,7 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>Test My Setup</source>
-        <translation>Testar a minha configuração</translation>
+        <translation>Testar configuração</translation>
     </message>
     <message>
         <source>Play Instructions Recording</source>
@@ -3876,8 +3876,8 @@ Reproduzir gravação</translation>
     <message>
         <source>Join a Meeting or
  Play a Recording</source>
-        <translation>Entrar numa reunião ou
- reproduzir uma gravação</translation>
+        <translation>Entrar em reunião
+ ou ver gravação</translation>
     </message>
 </context>
 <context>
