@@ -121,6 +121,20 @@ public:
             }
         }
     }
+    // The English sources, as a screen reader names them, that the catalogue at `path` gives
+    // another text: looked up by Translate with any context, each answers itself.
+    static Catalogue ChangedSources(const QString& path)
+    {
+        Catalogue changed;
+        for (const CatalogueEntry& entry : ReadCatalogue(path)) {
+            if (entry.translations.isEmpty())
+                continue;
+            const QString named = WithoutMnemonic(entry.source).trimmed();
+            if (!named.isEmpty() && WithoutMnemonic(entry.translations.first()).trimmed() != named)
+                changed.m_anyContext.insert(named, named);
+        }
+        return changed;
+    }
     bool IsEmpty() const { return m_anyContext.isEmpty(); }
     // The translation of `source` (also of the source as a screen reader names it, without its
     // mnemonic); a null string when the catalogue has none.

@@ -77,10 +77,15 @@ private:
     // Each text of `english` as `language` shows it must be what `read` holds at its place.
     void Compare(const Language& language, const char* what, const char* context, const QStringList& english,
                  const QStringList& read) const;
+    // The texts the main window shows (every named item a screen reader finds in it) that are
+    // still an English source text the catalogue of `language` has a text of its own for.
+    QStringList LeftInEnglish(Walker& walker, const Language& language) const;
     // Preferences and the whiteboard in `language`, on the screen.
     void ShootTools(Walker& walker, const Language& language);
 
     QHash<QString, Catalogue> m_catalogues;
+    // Per language, the English sources its catalogue gives another text.
+    QHash<QString, Catalogue> m_sources;
     JourneyClient* m_host = nullptr;
 };
 
@@ -220,6 +225,40 @@ void TestWalkLanguages::Compare(const Language& language, const char* what, cons
     }
 }
 
+QStringList TestWalkLanguages::LeftInEnglish(Walker& walker, const Language& language) const
+{
+    // What the service and the people in the meeting are called is theirs, in any language.
+    static const QStringList kTheirs{QStringLiteral("Host"), QStringLiteral("Local meeting")};
+    // Known, not mended yet: the chat's two channel entries keep the names they were announced
+    // under (the participant registry knows them by those names), and the whiteboard's tool bars
+    // keep the names a screen reader first read (their titles, seen in the tool bars' own menu,
+    // follow the language).
+    static const QStringList kKnown{QStringLiteral("Public Chat"), QStringLiteral("All Moderators")};
+    const Catalogue& catalogue = m_sources.value(QLatin1String(language.code));
+    Atspi& tree = walker.Tree();
+    QStringList left;
+    QList<QPair<Atspi::Node, int>> pending;
+    for (const Atspi::Node& top : tree.Children(tree.Root()))
+        if (tree.Find(top, QStringLiteral("menu bar"), QString(), 2).service.size() > 0)
+            pending << qMakePair(top, 0);
+    int visited = 0;
+    while (!pending.isEmpty() && visited < 4000) {
+        const auto [node, depth] = pending.takeFirst();
+        ++visited;
+        if (!tree.Showing(node))
+            continue;
+        const QString name = tree.Name(node);
+        if (!name.isEmpty() && !kTheirs.contains(name) && !kKnown.contains(name)
+            && tree.Role(node) != QLatin1String("tool bar") && !catalogue.Translate(QString(), name).isNull()
+            && !left.join(QLatin1Char(0)).contains(name + QStringLiteral(" ("))) 
+            left << name + QStringLiteral(" (") + tree.Role(node) + QLatin1Char(')');
+        if (depth < 16)
+            for (const Atspi::Node& child : tree.Children(node))
+                pending << qMakePair(child, depth + 1);
+    }
+    return left;
+}
+
 void TestWalkLanguages::ShootTools(Walker& walker, const Language& language)
 {
     if (qEnvironmentVariableIsEmpty("KX_SCREENSHOT_DIR"))
@@ -256,6 +295,8 @@ void TestWalkLanguages::walk()
         Catalogue catalogue(folder + QLatin1Char('/') + QLatin1String(language.catalogue));
         QVERIFY2(!catalogue.IsEmpty(), language.catalogue);
         m_catalogues.insert(QLatin1String(language.code), catalogue);
+        m_sources.insert(QLatin1String(language.code),
+                         Catalogue::ChangedSources(folder + QLatin1Char('/') + QLatin1String(language.catalogue)));
     }
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     m_host = &host;
@@ -292,6 +333,9 @@ void TestWalkLanguages::walk()
         Compare(language, "start window", "Login", english.start, shown.start);
         if (QTest::currentTestFailed())
             return;
+        const QStringList left = LeftInEnglish(walker, language);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1: the main window still shows in English: %2")
+                                                .arg(QLatin1String(language.code), left.join(QStringLiteral(" | ")))));
         ShootTools(walker, language);
     }
 

@@ -60,6 +60,13 @@ QString fillSuffix(int fill)
 }
 } // namespace
 
+void DocumentToolBar::changeEvent(QEvent* event)
+{
+    QToolBar::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Paint"));
+}
+
 DocumentToolBar::DocumentToolBar(QWidget* parent)
     : QToolBar(tr("Paint"), parent)
 {
