@@ -157,7 +157,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
         failure = runTar(tar, {QStringLiteral("-t"), QStringLiteral("-P"), QStringLiteral("-f"), package}, &names);
         const QString outside = failure.isEmpty() ? UnsafeName(names) : QString();
         if (!outside.isEmpty()) {
-            *error = trInstaller("The update holds a member outside its folder: %1").arg(outside);
+            *error = InstallerTexts::tr("The update holds a member outside its folder: %1").arg(outside);
             return false;
         }
     }
