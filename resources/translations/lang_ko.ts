@@ -320,6 +320,14 @@
         <source>Public Chat Not Allowed</source>
         <translation>공개 채팅이 허용되지 않음</translation>
     </message>
+    <message>
+        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
+        <translation>게스트에게는 진행자가 누구인지 알려지지 않습니다: 발표자에게 쓰거나 공개 채팅에 쓰세요</translation>
+    </message>
+    <message>
+        <source>No other moderator is known in this meeting</source>
+        <translation>이 회의에 알려진 다른 진행자가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>
@@ -2938,6 +2946,16 @@ Do you want to save the workbooks?</source>
         <source>Enter Url:</source>
         <translation>URL 입력:</translation>
     </message>
+    <message>
+        <source>PZ5 found workbooks that were autosaved before it last ended and were never saved:
+%1
+
+Would you like to open them?</source>
+        <translation>PZ5가 마지막으로 종료되기 전에 자동 저장되었지만 한 번도 저장되지 않은 통합 문서를 찾았습니다:
+%1
+
+열까요?</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>
@@ -3076,6 +3094,10 @@ Do you want to save the workbooks?</source>
     <message>
         <source>The file could not be read</source>
         <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Parts of the file are damaged</source>
+        <translation>파일의 일부가 손상되었습니다</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3725,14 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>The service named no digest for the update.</source>
         <translation>서비스가 업데이트의 다이제스트를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The service has offered no update to download yet. Check for a new version again later.</source>
+        <translation>서비스가 아직 다운로드할 업데이트를 제공하지 않았습니다. 나중에 새 버전을 다시 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The update holds a member outside its folder: %1</source>
+        <translation>업데이트에 폴더 밖의 항목이 있습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -6599,10 +6629,6 @@ lang_*.qm이 올바른 폴더에 있는지 확인하세요.</translation>
         <translation>자동 원격 지원 모드</translation>
     </message>
     <message>
-        <source>While in this mode all requests for Remote Support will be automatically accepted. Click below to exit.</source>
-        <translation>이 모드에서는 모든 원격 지원 요청이 자동으로 수락됩니다. 끝내려면 아래를 클릭하세요.</translation>
-    </message>
-    <message>
         <source>Exit Automatic Remote Support Mode</source>
         <translation>자동 원격 지원 모드 끝내기</translation>
     </message>
@@ -7353,6 +7379,10 @@ Send it now?</source>
 %1</source>
         <translation>이 데스크톱에는 페이지를 표시할 웹 브라우저가 없습니다. 주소:
 %1</translation>
+    </message>
+    <message>
+        <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
+        <translation>PIN을 가진 지원자의 원격 지원 요청은 자동으로 수락됩니다. 끝내려면 아래를 클릭하세요.</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,14 @@
         <source>Public Chat Not Allowed</source>
         <translation>Czat publiczny niedozwolony</translation>
     </message>
+    <message>
+        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
+        <translation>Goście nie wiedzą, kto moderuje: napisz do prezentera lub na czacie publicznym</translation>
+    </message>
+    <message>
+        <source>No other moderator is known in this meeting</source>
+        <translation>W tym spotkaniu nie ma innego znanego moderatora</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>
@@ -2942,6 +2950,16 @@ Czy zapisać skoroszyty?</translation>
         <source>Enter Url:</source>
         <translation>Wpisz adres URL:</translation>
     </message>
+    <message>
+        <source>PZ5 found workbooks that were autosaved before it last ended and were never saved:
+%1
+
+Would you like to open them?</source>
+        <translation>PZ5 znalazł skoroszyty zapisane automatycznie przed jego ostatnim zakończeniem, które nigdy nie zostały zapisane:
+%1
+
+Czy otworzyć je?</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>
@@ -3080,6 +3098,10 @@ Czy zapisać skoroszyty?</translation>
     <message>
         <source>The file could not be read</source>
         <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Parts of the file are damaged</source>
+        <translation>Części pliku są uszkodzone</translation>
     </message>
 </context>
 <context>
@@ -3707,6 +3729,14 @@ Gdzie opcje to:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>The service named no digest for the update.</source>
         <translation>Usługa nie podała skrótu aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The service has offered no update to download yet. Check for a new version again later.</source>
+        <translation>Usługa nie zaoferowała jeszcze aktualizacji do pobrania. Sprawdź dostępność nowej wersji później.</translation>
+    </message>
+    <message>
+        <source>The update holds a member outside its folder: %1</source>
+        <translation>Aktualizacja zawiera element spoza swojego folderu: %1</translation>
     </message>
 </context>
 <context>
@@ -6603,10 +6633,6 @@ Upewnij się, że plik lang_*.qm znajduje się we właściwym folderze.</transla
         <translation>Tryb automatycznego zdalnego wsparcia</translation>
     </message>
     <message>
-        <source>While in this mode all requests for Remote Support will be automatically accepted. Click below to exit.</source>
-        <translation>W tym trybie wszystkie prośby o zdalne wsparcie są akceptowane automatycznie. Kliknij poniżej, aby wyjść.</translation>
-    </message>
-    <message>
         <source>Exit Automatic Remote Support Mode</source>
         <translation>Wyjdź z trybu automatycznego zdalnego wsparcia</translation>
     </message>
@@ -7357,6 +7383,10 @@ Wysłać teraz?</translation>
 %1</source>
         <translation>Na tym pulpicie nie ma przeglądarki, która mogłaby pokazać stronę. Jej adres to:
 %1</translation>
+    </message>
+    <message>
+        <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
+        <translation>Prośby o zdalne wsparcie od osoby wspierającej, która zna Twój PIN, są akceptowane automatycznie. Kliknij poniżej, aby wyjść.</translation>
     </message>
 </context>
 <context>

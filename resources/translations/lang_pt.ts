@@ -320,6 +320,14 @@
         <source>Public Chat Not Allowed</source>
         <translation>Chat público não permitido</translation>
     </message>
+    <message>
+        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
+        <translation>Os convidados não sabem quem modera: escreva ao apresentador ou no chat público</translation>
+    </message>
+    <message>
+        <source>No other moderator is known in this meeting</source>
+        <translation>Não se conhece nenhum outro moderador nesta reunião</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>
@@ -2940,6 +2948,16 @@ Pretende guardar os livros?</translation>
         <source>Enter Url:</source>
         <translation>Introduza o URL:</translation>
     </message>
+    <message>
+        <source>PZ5 found workbooks that were autosaved before it last ended and were never saved:
+%1
+
+Would you like to open them?</source>
+        <translation>O PZ5 encontrou livros guardados automaticamente antes de terminar da última vez e que nunca foram guardados:
+%1
+
+Pretende abri-los?</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>
@@ -3078,6 +3096,10 @@ Pretende guardar os livros?</translation>
     <message>
         <source>The file could not be read</source>
         <translation>Não foi possível ler o ficheiro</translation>
+    </message>
+    <message>
+        <source>Parts of the file are damaged</source>
+        <translation>Partes do ficheiro estão danificadas</translation>
     </message>
 </context>
 <context>
@@ -3705,6 +3727,14 @@ Em que as opções são:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>The service named no digest for the update.</source>
         <translation>O serviço não indicou nenhum resumo para a atualização.</translation>
+    </message>
+    <message>
+        <source>The service has offered no update to download yet. Check for a new version again later.</source>
+        <translation>O serviço ainda não ofereceu nenhuma atualização para transferir. Procure uma nova versão mais tarde.</translation>
+    </message>
+    <message>
+        <source>The update holds a member outside its folder: %1</source>
+        <translation>A atualização contém um membro fora da sua pasta: %1</translation>
     </message>
 </context>
 <context>
@@ -6601,10 +6631,6 @@ Certifique-se de que o lang_*.qm está na pasta correta.</translation>
         <translation>Modo de suporte remoto automático</translation>
     </message>
     <message>
-        <source>While in this mode all requests for Remote Support will be automatically accepted. Click below to exit.</source>
-        <translation>Neste modo, todos os pedidos de suporte remoto são aceites automaticamente. Clique abaixo para sair.</translation>
-    </message>
-    <message>
         <source>Exit Automatic Remote Support Mode</source>
         <translation>Sair do modo de suporte remoto automático</translation>
     </message>
@@ -7355,6 +7381,10 @@ Enviar agora?</translation>
 %1</source>
         <translation>Este ambiente de trabalho não tem nenhum navegador web para mostrar a página. O endereço é:
 %1</translation>
+    </message>
+    <message>
+        <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
+        <translation>Os pedidos de suporte remoto do técnico com o seu PIN são aceites automaticamente. Clique abaixo para sair.</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,14 @@
         <source>Public Chat Not Allowed</source>
         <translation>不允许公开聊天</translation>
     </message>
+    <message>
+        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
+        <translation>访客不会得知谁是管理员：请写给演示者或在公开聊天中发言</translation>
+    </message>
+    <message>
+        <source>No other moderator is known in this meeting</source>
+        <translation>此会议中没有已知的其他管理员</translation>
+    </message>
 </context>
 <context>
     <name>ColorPickerDropdown</name>
@@ -2938,6 +2946,16 @@ Do you want to save the workbooks?</source>
         <source>Enter Url:</source>
         <translation>输入 URL：</translation>
     </message>
+    <message>
+        <source>PZ5 found workbooks that were autosaved before it last ended and were never saved:
+%1
+
+Would you like to open them?</source>
+        <translation>PZ5 找到了在上次结束前自动保存、但从未保存过的工作簿：
+%1
+
+要打开它们吗？</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>
@@ -3076,6 +3094,10 @@ Do you want to save the workbooks?</source>
     <message>
         <source>The file could not be read</source>
         <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Parts of the file are damaged</source>
+        <translation>文件的部分内容已损坏</translation>
     </message>
 </context>
 <context>
@@ -3703,6 +3725,14 @@ Where options are:&lt;br /&gt;<byte value="xd"/>
     <message>
         <source>The service named no digest for the update.</source>
         <translation>服务没有给出更新的摘要。</translation>
+    </message>
+    <message>
+        <source>The service has offered no update to download yet. Check for a new version again later.</source>
+        <translation>服务尚未提供可下载的更新。请稍后再检查新版本。</translation>
+    </message>
+    <message>
+        <source>The update holds a member outside its folder: %1</source>
+        <translation>更新包含位于其文件夹之外的成员：%1</translation>
     </message>
 </context>
 <context>
@@ -6599,10 +6629,6 @@ Please make sure the lang_*.qm is in the correct folder.</source>
         <translation>自动远程支持模式</translation>
     </message>
     <message>
-        <source>While in this mode all requests for Remote Support will be automatically accepted. Click below to exit.</source>
-        <translation>在此模式下，所有远程支持请求都会被自动接受。点击下方退出。</translation>
-    </message>
-    <message>
         <source>Exit Automatic Remote Support Mode</source>
         <translation>退出自动远程支持模式</translation>
     </message>
@@ -7353,6 +7379,10 @@ Send it now?</source>
 %1</source>
         <translation>此桌面没有可显示该页面的 Web 浏览器。其地址为：
 %1</translation>
+    </message>
+    <message>
+        <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
+        <translation>来自持有您 PIN 的支持人员的远程支持请求会被自动接受。点击下方退出。</translation>
     </message>
 </context>
 <context>
