@@ -1266,6 +1266,10 @@ select conferences</source>
         <source>Adding URL</source>
         <translation>URL 추가</translation>
     </message>
+    <message>
+        <source>Editing URL</source>
+        <translation>URL 편집</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1860,6 +1864,14 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Image URL</source>
         <translation>이미지 URL</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>도구 더 보기</translation>
+    </message>
+    <message>
+        <source>Click at each corner. A double click, Return or a click on the first corner closes it; a right click ends it open; Escape drops it.</source>
+        <translation>각 모서리를 클릭하세요. 두 번 클릭하거나 Return 키를 누르거나 첫 모서리를 클릭하면 닫히고, 오른쪽 클릭하면 열린 채로 끝나며, Esc 키를 누르면 버려집니다.</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4009,10 @@ Play Recording</source>
     <message>
         <source>Back</source>
         <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Only the presenter stops a share</source>
+        <translation>발표자만 공유를 중지할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -7580,10 +7596,6 @@ Send it now?</source>
         <translation>시작 화면</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
         <source>Logout</source>
         <translation>로그아웃</translation>
     </message>
@@ -7622,10 +7634,6 @@ Send it now?</source>
     <message>
         <source>Reload Web Whiteboard</source>
         <translation>웹 화이트보드 다시 불러오기</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7830,6 +7838,22 @@ Send it now?</source>
     <message>
         <source>&amp;Audio</source>
         <translation>오디오(&amp;A)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
     </message>
 </context>
 <context>

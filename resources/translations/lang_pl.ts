@@ -1266,6 +1266,10 @@ wybranych konferencjach</translation>
         <source>Adding URL</source>
         <translation>Dodawanie adresu URL</translation>
     </message>
+    <message>
+        <source>Editing URL</source>
+        <translation>Edytowanie adresu URL</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1860,6 +1864,14 @@ czy przeskalować zawartość, aby zmieściła się na slajdzie?</translation>
     <message>
         <source>Image URL</source>
         <translation>URL obrazu</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Click at each corner. A double click, Return or a click on the first corner closes it; a right click ends it open; Escape drops it.</source>
+        <translation>Kliknij w każdym narożniku. Dwukrotne kliknięcie, Enter lub kliknięcie pierwszego narożnika zamyka go; kliknięcie prawym przyciskiem kończy go bez zamykania; Esc go odrzuca.</translation>
     </message>
 </context>
 <context>
@@ -4001,6 +4013,10 @@ Odtwórz nagranie</translation>
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Only the presenter stops a share</source>
+        <translation>Tylko prezenter zatrzymuje udostępnianie</translation>
     </message>
 </context>
 <context>
@@ -7584,10 +7600,6 @@ Wysłać teraz?</translation>
         <translation>Ekran powitalny</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
         <source>Logout</source>
         <translation>Wyloguj</translation>
     </message>
@@ -7626,10 +7638,6 @@ Wysłać teraz?</translation>
     <message>
         <source>Reload Web Whiteboard</source>
         <translation>Wczytaj ponownie tablicę internetową</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7834,6 +7842,22 @@ Wysłać teraz?</translation>
     <message>
         <source>&amp;Audio</source>
         <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
     </message>
 </context>
 <context>

@@ -1266,6 +1266,10 @@ conferências selecionadas</translation>
         <source>Adding URL</source>
         <translation>A adicionar URL</translation>
     </message>
+    <message>
+        <source>Editing URL</source>
+        <translation>A editar URL</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1860,6 +1864,14 @@ ou dimensionar o conteúdo para caber no diapositivo?</translation>
     <message>
         <source>Image URL</source>
         <translation>URL de imagem</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Click at each corner. A double click, Return or a click on the first corner closes it; a right click ends it open; Escape drops it.</source>
+        <translation>Clique em cada canto. Um duplo clique, Enter ou um clique no primeiro canto fecha-o; um clique direito termina-o aberto; Esc descarta-o.</translation>
     </message>
 </context>
 <context>
@@ -3999,6 +4011,10 @@ Reproduzir gravação</translation>
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Only the presenter stops a share</source>
+        <translation>Só o apresentador para uma partilha</translation>
     </message>
 </context>
 <context>
@@ -7582,10 +7598,6 @@ Enviar agora?</translation>
         <translation>Ecrã inicial</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
         <source>Logout</source>
         <translation>Terminar sessão</translation>
     </message>
@@ -7624,10 +7636,6 @@ Enviar agora?</translation>
     <message>
         <source>Reload Web Whiteboard</source>
         <translation>Recarregar quadro branco web</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7832,6 +7840,22 @@ Enviar agora?</translation>
     <message>
         <source>&amp;Audio</source>
         <translation>Á&amp;udio</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
     </message>
 </context>
 <context>

@@ -1266,6 +1266,10 @@ select conferences</source>
         <source>Adding URL</source>
         <translation>正在添加 URL</translation>
     </message>
+    <message>
+        <source>Editing URL</source>
+        <translation>正在编辑 URL</translation>
+    </message>
 </context>
 <context>
     <name>DialogVoipTuner</name>
@@ -1860,6 +1864,14 @@ or scale the contents to fit the slide?</source>
     <message>
         <source>Image URL</source>
         <translation>图像 URL</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Click at each corner. A double click, Return or a click on the first corner closes it; a right click ends it open; Escape drops it.</source>
+        <translation>在每个角点击。双击、按回车键或点击第一个角会将其闭合；右键点击则以开放形状结束；按 Esc 键放弃。</translation>
     </message>
 </context>
 <context>
@@ -3997,6 +4009,10 @@ Play Recording</source>
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Only the presenter stops a share</source>
+        <translation>只有演示者可以停止共享</translation>
     </message>
 </context>
 <context>
@@ -7580,10 +7596,6 @@ Send it now?</source>
         <translation>启动画面</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
         <source>Logout</source>
         <translation>注销</translation>
     </message>
@@ -7622,10 +7634,6 @@ Send it now?</source>
     <message>
         <source>Reload Web Whiteboard</source>
         <translation>重新加载网页白板</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
     </message>
     <message>
         <source>Developer Function</source>
@@ -7830,6 +7838,22 @@ Send it now?</source>
     <message>
         <source>&amp;Audio</source>
         <translation>音频(&amp;A)</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
     </message>
 </context>
 <context>
