@@ -5121,6 +5121,18 @@ Do you want to continue?</source>
         <source>  *[Installed: %1 %2] </source>
         <translation>  *[설치됨: %1 %2] </translation>
     </message>
+    <message>
+        <source>Default: all but debug output</source>
+        <translation>기본값: 디버그 출력을 제외한 전부</translation>
+    </message>
+    <message>
+        <source>Speaker phone devices in use: click for the headset devices</source>
+        <translation>스피커폰 장치 사용 중: 헤드셋 장치로 바꾸려면 클릭하세요</translation>
+    </message>
+    <message>
+        <source>Headset devices in use: click for the speaker phone devices</source>
+        <translation>헤드셋 장치 사용 중: 스피커폰 장치로 바꾸려면 클릭하세요</translation>
+    </message>
 </context>
 <context>
     <name>SetupClass</name>

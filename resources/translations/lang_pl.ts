@@ -5125,6 +5125,18 @@ Czy kontynuować?</translation>
         <source>  *[Installed: %1 %2] </source>
         <translation>  *[Zainstalowano: %1 %2] </translation>
     </message>
+    <message>
+        <source>Default: all but debug output</source>
+        <translation>Domyślnie: wszystko oprócz komunikatów debugowania</translation>
+    </message>
+    <message>
+        <source>Speaker phone devices in use: click for the headset devices</source>
+        <translation>Używane są urządzenia trybu głośnomówiącego: kliknij, aby przejść do urządzeń zestawu słuchawkowego</translation>
+    </message>
+    <message>
+        <source>Headset devices in use: click for the speaker phone devices</source>
+        <translation>Używane są urządzenia zestawu słuchawkowego: kliknij, aby przejść do urządzeń trybu głośnomówiącego</translation>
+    </message>
 </context>
 <context>
     <name>SetupClass</name>

@@ -5123,6 +5123,18 @@ Pretende continuar?</translation>
         <source>  *[Installed: %1 %2] </source>
         <translation>  *[Instalado: %1 %2] </translation>
     </message>
+    <message>
+        <source>Default: all but debug output</source>
+        <translation>Predefinição: tudo exceto a saída de depuração</translation>
+    </message>
+    <message>
+        <source>Speaker phone devices in use: click for the headset devices</source>
+        <translation>Dispositivos de telefone em alta voz em uso: clique para os dispositivos de auscultadores</translation>
+    </message>
+    <message>
+        <source>Headset devices in use: click for the speaker phone devices</source>
+        <translation>Dispositivos de auscultadores em uso: clique para os dispositivos de telefone em alta voz</translation>
+    </message>
 </context>
 <context>
     <name>SetupClass</name>

@@ -5121,6 +5121,18 @@ Do you want to continue?</source>
         <source>  *[Installed: %1 %2] </source>
         <translation>  *[已安装：%1 %2] </translation>
     </message>
+    <message>
+        <source>Default: all but debug output</source>
+        <translation>默认：除调试输出外的全部内容</translation>
+    </message>
+    <message>
+        <source>Speaker phone devices in use: click for the headset devices</source>
+        <translation>正在使用免提电话设备：点击切换到耳机设备</translation>
+    </message>
+    <message>
+        <source>Headset devices in use: click for the speaker phone devices</source>
+        <translation>正在使用耳机设备：点击切换到免提电话设备</translation>
+    </message>
 </context>
 <context>
     <name>SetupClass</name>
