@@ -76,6 +76,7 @@ private:
     };
 
     void createButtons();
+    void retranslate();
     ToolBarButton* addButton(const char* text, int tool, const QString& icon, bool checkable);
     QActionGroup* addStyleMenu(ToolBarButton* button, const QList<Entry>& entries);
     void addPolygonKinds(QMenu* menu);
