@@ -7412,6 +7412,18 @@ Send it now?</source>
         <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
         <translation>PIN을 가진 지원자의 원격 지원 요청은 자동으로 수락됩니다. 끝내려면 아래를 클릭하세요.</translation>
     </message>
+    <message>
+        <source>The audio tuning wizard runs between meetings: leave the meeting first</source>
+        <translation>오디오 조정 마법사는 회의 사이에만 실행됩니다: 먼저 회의에서 나가세요</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between meetings: leave the meeting first</source>
+        <translation>음성은 회의 사이에만 켜거나 끌 수 있습니다: 먼저 회의에서 나가세요</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between calls: hang up first</source>
+        <translation>음성은 통화 사이에만 켜거나 끌 수 있습니다: 먼저 전화를 끊으세요</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>

@@ -7416,6 +7416,18 @@ Wysłać teraz?</translation>
         <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
         <translation>Prośby o zdalne wsparcie od osoby wspierającej, która zna Twój PIN, są akceptowane automatycznie. Kliknij poniżej, aby wyjść.</translation>
     </message>
+    <message>
+        <source>The audio tuning wizard runs between meetings: leave the meeting first</source>
+        <translation>Kreator ustawień dźwięku działa między spotkaniami: najpierw opuść spotkanie</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between meetings: leave the meeting first</source>
+        <translation>Głos włącza się lub wyłącza między spotkaniami: najpierw opuść spotkanie</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between calls: hang up first</source>
+        <translation>Głos włącza się lub wyłącza między połączeniami: najpierw się rozłącz</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>

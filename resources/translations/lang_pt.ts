@@ -7414,6 +7414,18 @@ Enviar agora?</translation>
         <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
         <translation>Os pedidos de suporte remoto do técnico com o seu PIN são aceites automaticamente. Clique abaixo para sair.</translation>
     </message>
+    <message>
+        <source>The audio tuning wizard runs between meetings: leave the meeting first</source>
+        <translation>O assistente de afinação de áudio funciona entre reuniões: saia primeiro da reunião</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between meetings: leave the meeting first</source>
+        <translation>A voz liga-se ou desliga-se entre reuniões: saia primeiro da reunião</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between calls: hang up first</source>
+        <translation>A voz liga-se ou desliga-se entre chamadas: desligue primeiro a chamada</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>

@@ -7412,6 +7412,18 @@ Send it now?</source>
         <source>Remote Support requests from the supporter with your PIN are accepted automatically. Click below to exit.</source>
         <translation>来自持有您 PIN 的支持人员的远程支持请求会被自动接受。点击下方退出。</translation>
     </message>
+    <message>
+        <source>The audio tuning wizard runs between meetings: leave the meeting first</source>
+        <translation>音频调试向导只能在会议之间运行：请先离开会议</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between meetings: leave the meeting first</source>
+        <translation>语音只能在会议之间打开或关闭：请先离开会议</translation>
+    </message>
+    <message>
+        <source>Voice is switched on or off between calls: hang up first</source>
+        <translation>语音只能在通话之间打开或关闭：请先挂断</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
