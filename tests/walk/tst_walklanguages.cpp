@@ -27,8 +27,8 @@ const Language kEnglish{"en", nullptr, "English"};
 const Language kLanguages[] = {
     {"pt", "lang_pt.ts", "Português"},
     {"pl", "lang_pl.ts", "język polski"},
-    {"cn", "lang_zh.ts", "Chinese"},
-    {"ko", "lang_ko.ts", "Korean"},
+    {"cn", "lang_zh.ts", "中文"},
+    {"ko", "lang_ko.ts", "한국어"},
 };
 constexpr int kShowMs = 20000;
 
