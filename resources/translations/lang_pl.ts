@@ -3861,7 +3861,7 @@ Gdzie opcje to:&lt;br /&gt;<byte value="xd"/>
     </message>
     <message>
         <source>Test My Setup</source>
-        <translation>Przetestuj konfigurację</translation>
+        <translation>Test konfiguracji</translation>
     </message>
     <message>
         <source>Play Instructions Recording</source>
