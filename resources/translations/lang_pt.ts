@@ -7873,14 +7873,6 @@ Enviar agora?</translation>
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
-    </message>
 </context>
 <context>
     <name>pz4WebHost</name>

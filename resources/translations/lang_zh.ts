@@ -7871,14 +7871,6 @@ Send it now?</source>
         <source>한국어</source>
         <translation>한국어</translation>
     </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
-    </message>
 </context>
 <context>
     <name>pz4WebHost</name>
