@@ -114,13 +114,15 @@ void TestJourneyGuestShare::PressEachMiniToolbarButton(JourneyClient& guest, qui
     for (MiniButton button : {Presenter, Board, Mic, Speaker}) {
         const QList<quint64> before = guest.VisibleWindows();
         QVERIFY2(guest.ClickForPopup(buttons.at(button).center(), 1, &why, toolbar), qPrintable(why));
-        const QRect menu = JourneyClient::WindowRect(NewWindow(guest, before));
+        const quint64 opened = NewWindow(guest, before);
+        const QRect menu = JourneyClient::WindowRect(opened);
         const int under = bar.left() + buttons.at(button).left();
         QVERIFY2(qAbs(menu.left() - under) < buttons.at(button).width(),
                  qPrintable(QStringLiteral("the menu of button %1 opened at x %2, not under it at %3")
                                 .arg(int(button)).arg(menu.left()).arg(under)));
         XdotoolKeys({QStringLiteral("Escape")});
-        QVERIFY(WaitUntil([&] { return guest.VisibleWindows().size() == before.size(); }, kShownMs));
+        // The menu closes; the sharing notice beside the bar may show again meanwhile.
+        QVERIFY(WaitUntil([&] { return !guest.VisibleWindows().contains(opened); }, kShownMs));
     }
 
     // Unmute without a voice connection says there is no microphone to unmute (with one it would
