@@ -9,6 +9,7 @@
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -46,7 +47,11 @@ void pz4::ResetUserIdle()
 bool pz4::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(QPoint(), QString());
+        // Qt asks for a tip once the pointer rests. The main view's items show theirs as the
+        // pointer enters them: over the view that tip stays, it goes when the pointer leaves its item.
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        if (!qmlView || QApplication::widgetAt(at) != qmlView)
+            QToolTip::showText(QPoint(), QString());
         if (!toolTipsEnabled)
             return true;
         return QMainWindow::eventFilter(watched, event);

@@ -676,12 +676,28 @@ int KxWindowManager::top() const
     return window ? window->mapToGlobal(QPoint(0, 0)).y() : 0;
 }
 
-void KxWindowManager::showToolTip(int x, int y, const QString& text, bool useGlobalCoordinates)
+bool KxWindowManager::showsToolTips() const
 {
     QWidget* main = mainWindow();
     const bool mainActive = main && main->isVisible() && main->isActiveWindow();
     const bool miniActive = m_miniToolbarView && m_miniToolbarView->isVisible() && m_miniToolbarView->isActiveWindow();
-    if (!mainActive && !miniActive)
+    return mainActive || miniActive;
+}
+
+QQuickWidget* KxWindowManager::viewShowing(const QQuickItem* item) const
+{
+    const QList<QQuickWidget*> views{m_host ? m_host->MainView() : nullptr, m_miniToolbarView, m_participantView,
+                                     m_textChatView, m_handRaiseView};
+    for (QQuickWidget* view : views) {
+        if (view && view->quickWindow() == item->window())
+            return view;
+    }
+    return nullptr;
+}
+
+void KxWindowManager::showToolTip(int x, int y, const QString& text, bool useGlobalCoordinates)
+{
+    if (!showsToolTips())
         return;
     const QPoint at = useGlobalCoordinates ? QPoint(x, y) : QPoint(x + left(), y + top());
     QToolTip::showText(at, text);
@@ -696,10 +712,18 @@ void KxWindowManager::showToolTip(const QString& text)
 void KxWindowManager::showToolTip(int x, int y, const QString& text, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item)
+    if (!item || !showsToolTips())
         return;
     const QPointF scene = item->mapToScene(QPointF(0, 0));
-    showToolTip(x + int(std::lround(scene.x())), y + int(std::lround(scene.y())), text, false);
+    const QPoint inScene(x + int(std::lround(scene.x())), y + int(std::lround(scene.y())));
+    QQuickWidget* view = viewShowing(item);
+    if (!view) {
+        showToolTip(inScene.x(), inScene.y(), text, false);
+        return;
+    }
+    // Placed from the view that shows the item (below the window's menu bar) and tied to the
+    // item's area in it: the tip goes once the pointer leaves the item.
+    QToolTip::showText(view->mapToGlobal(inScene), text, view, QRectF(scene, item->size()).toAlignedRect());
 }
 
 void KxWindowManager::enableToolTips(bool b)

@@ -14,6 +14,7 @@ class DialogVoipTuner;
 class QAction;
 class QMoveEvent;
 class QQuickItem;
+class QQuickWidget;
 class QWidget;
 
 namespace KX {
@@ -306,6 +307,10 @@ private:
     void attachPanel(KxDeclarativeView* view);
     void releaseProxies(KxDeclarativeView* view);
     QWidget* activeWindow() const;
+    // Whether a tip may show now: the main window or the mini toolbar is the active window.
+    bool showsToolTips() const;
+    // The view `item` is shown in; null when none of ours.
+    QQuickWidget* viewShowing(const QQuickItem* item) const;
     QWidget* mainWindow() const;
     QQuickItem* mainViewItem(const char* name) const;
     KxSessionOptions* sessionOptions() const;

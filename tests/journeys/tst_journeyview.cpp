@@ -67,6 +67,7 @@ private slots:
     void meetingPageCommandReachesTheClient();
     void meetingPageStaysThroughSigningInAgain();
     void meetingInformationOpensCallInformation();
+    void hoveredButtonShowsItsTip();
 };
 
 void TestJourneyView::guestsSeeNoParticipantList()
@@ -200,6 +201,44 @@ void TestJourneyView::meetingInformationOpensCallInformation()
         = WaitUntil([&] { return guest.WindowTitles().contains(QStringLiteral("Call Information")); }, kJoinMs);
     guest.ScreenshotAsShown(QStringLiteral("view-call-information"));
     QVERIFY2(opened, qPrintable(guest.WindowTitles().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+}
+
+// The pointer rests on the host's Invite button, moved there as a user moves it: its tip shows
+// under the button, stays while the pointer does and goes when it leaves the button.
+void TestJourneyView::hoveredButtonShowsItsTip()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // Leave, Present, Presenter, Whiteboard, Annotate, Record, Mute, Raise Hand, Lock, Invite.
+    constexpr int kInviteButton = 9;
+    QList<QRect> buttons;
+    QVERIFY2(WaitUntil([&] { return (buttons = ActionBarButtons(host.Grab())).size() > kInviteButton; }, kJoinMs),
+             qPrintable(QString::number(buttons.size())));
+    const quint64 window = host.LargestWindow();
+    const QRect frame = JourneyClient::WindowRect(window);
+    const QRect invite = buttons.at(kInviteButton).translated(frame.topLeft());
+    // The tip shows only while the window is the active one.
+    QVERIFY(Focus(window));
+    const QList<quint64> before = host.VisibleWindows();
+    QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(invite.center().x()),
+                     QString::number(invite.center().y())}));
+    quint64 tip = 0;
+    const bool shown = WaitUntil([&] { return (tip = NewWindow(host, before)) != 0; }, 5000);
+    QTest::qWait(1500);
+    host.ScreenshotAsShown(QStringLiteral("view-invite-tip"));
+    QVERIFY2(shown, "no tip showed over Invite");
+    QVERIFY2(host.VisibleWindows().contains(tip), "the tip went while the pointer stayed on Invite");
+    const QRect at = JourneyClient::WindowRect(tip);
+    QVERIFY2(at.top() >= invite.top() && at.top() < invite.bottom() + 40 && qAbs(at.left() - invite.left()) < 40,
+             qPrintable(QStringLiteral("the tip is at %1,%2, Invite at %3,%4")
+                            .arg(at.left()).arg(at.top()).arg(invite.left()).arg(invite.top())));
+
+    // On the bar's ground beside the last button the pointer is still over the view: the tip goes.
+    const QPoint ground = QPoint(buttons.constLast().right() + 3, buttons.constLast().center().y()) + frame.topLeft();
+    QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(ground.x()), QString::number(ground.y())}));
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(tip); }, 5000), "the tip stayed off Invite");
 }
 
 QTEST_MAIN(TestJourneyView)
