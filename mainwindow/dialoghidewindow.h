@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include <QDialog>
 
 class QCheckBox;
@@ -14,8 +12,6 @@ namespace Ui {
 
 class DialogHideWindowClass
 {
-    Q_DECLARE_TR_FUNCTIONS(DialogHideWindowClass)
-
 public:
     QGridLayout* gridLayout = nullptr;
     QPushButton* btnExit = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include <QDialog>
 
 #include <functional>
@@ -18,8 +16,6 @@ namespace Ui {
 
 class DialogInfoClass
 {
-    Q_DECLARE_TR_FUNCTIONS(DialogInfoClass)
-
 public:
     QVBoxLayout* layoutForm = nullptr;
     QGridLayout* layout = nullptr;

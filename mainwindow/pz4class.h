@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 class ChatDockWidget;
 class HandRaiseDockWidget;
 class KxLineEdit;
@@ -36,8 +34,6 @@ namespace Ui {
 // object tree. Members are declared in the order setupUi makes them.
 class pz4Class
 {
-    Q_DECLARE_TR_FUNCTIONS(pz4Class)
-
 public:
     QAction* actionPreferences = nullptr;
     QAction* actionExit = nullptr;

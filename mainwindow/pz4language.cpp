@@ -127,7 +127,6 @@ void pz4::Retranslate()
     UpdateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);
-    RetranslateStatusText();
     if (supportDialog)
         supportDialog->updateAccountDetails();
     if (aboutDialog)

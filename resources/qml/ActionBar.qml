@@ -54,9 +54,7 @@ Rectangle {
         property bool keptWhilePicking: false
         visible: shown && (keptWhilePicking || !bar.pickingController)
         signal clicked(var item)
-        // Room for the longer labels of other languages: the whole row, voice controls too, fits
-        // the window's first size in each.
-        width: Math.max(44, text.implicitWidth + 10)
+        width: Math.max(44, text.implicitWidth + 16)
         height: 32
         radius: 4
         opacity: enabled ? 1 : 0.45

@@ -21,11 +21,10 @@ namespace {
 
 constexpr int kMaxLookupLength = 20;
 
-// lupdate reads IncomingFormTexts::tr as the context the texts are looked up in.
-struct IncomingFormTexts
+QString formText(const char* text)
 {
-    Q_DECLARE_TR_FUNCTIONS(InComingDialogClass)
-};
+    return QCoreApplication::translate("InComingDialogClass", text);
+}
 
 } // namespace
 
@@ -78,12 +77,12 @@ void InComingDialog::SetupUi()
 
 void InComingDialog::Retranslate()
 {
-    setWindowTitle(IncomingFormTexts::tr("Answer Incoming Call?"));
-    lblFrom->setText(IncomingFormTexts::tr("from"));
-    btnLookupCallerid->setText(IncomingFormTexts::tr("Lookup"));
-    btnInComingReject->setText(IncomingFormTexts::tr("Reject"));
-    btnInComingIgnore->setText(IncomingFormTexts::tr("Ignore"));
-    btnInComingAnswer->setText(IncomingFormTexts::tr("Answer"));
+    setWindowTitle(formText("Answer Incoming Call?"));
+    lblFrom->setText(formText("from"));
+    btnLookupCallerid->setText(formText("Lookup"));
+    btnInComingReject->setText(formText("Reject"));
+    btnInComingIgnore->setText(formText("Ignore"));
+    btnInComingAnswer->setText(formText("Answer"));
 }
 
 QString InComingDialog::LabelText() const

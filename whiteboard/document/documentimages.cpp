@@ -28,17 +28,14 @@ namespace KX {
 
 namespace {
 
-struct DropTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(KX::Document)
-};
+QString tr(const char* text) { return QCoreApplication::translate("KX::Document", text); }
 
 void warnDropFailed(QWidget* parent)
 {
     QMessageBox* box = showMessageBoxWithLogo(
-        DropTexts::tr("Error dropping"),
+        tr("Error dropping"),
         QStringLiteral("E1010400: ") +
-            DropTexts::tr("Not all of the dropped items couldn't be processed into images.\nPlease only drop image files."),
+            tr("Not all of the dropped items couldn't be processed into images.\nPlease only drop image files."),
         parent, true, QMessageBox::Warning, QMessageBox::Ok, false);
     QPointer<QMessageBox> guard(box);
     box->exec();
