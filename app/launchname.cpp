@@ -35,9 +35,15 @@ const QRegularExpression kAccessCode(QStringLiteral("\\A[0-9]+\\z"));
 constexpr int kMaxAccessCodeDigits = 30;
 const QString kDocumentSuffix = QStringLiteral("kxd");
 
+// The start-up texts belong to the state's translation context (lupdate reads LaunchTexts::tr as it).
+struct LaunchTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KxState)
+};
+
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("KxState", text);
+    return LaunchTexts::tr(text);
 }
 
 QString slashes(QString* stored, bool forward)
@@ -103,14 +109,15 @@ bool CommandLineCommand(const QString& word)
         return false;
     }
     if (starts("dataip|"))
-        return setOrClear(QStringLiteral("custom_dataIp"), word.mid(7), "Forcing all data calls to: %1",
+        return setOrClear(QStringLiteral("custom_dataIp"), word.mid(7), QT_TRANSLATE_NOOP("KxState", "Forcing all data calls to: %1"),
                           "Clearing forced data server");
     if (starts("dataguid|"))
-        return setOrClear(QStringLiteral("custom_dataGuid"), word.mid(9), "Forcing all data calls to session guid: %1",
+        return setOrClear(QStringLiteral("custom_dataGuid"), word.mid(9),
+                          QT_TRANSLATE_NOOP("KxState", "Forcing all data calls to session guid: %1"),
                           "Clearing forced data guid");
     if (is("help")) {
         ShowEarlyHtmlMessage(
-            tr("panoptix:<number>|<options><br />\r\n<br />\r\nWhere options are:<br />\r\n%1").arg(Options::HelpText()));
+            LaunchTexts::tr("panoptix:<number>|<options><br />\r\n<br />\r\nWhere options are:<br />\r\n%1").arg(Options::HelpText()));
         return false;
     }
     return false;

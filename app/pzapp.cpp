@@ -43,6 +43,8 @@ pzApp::pzApp(int& argc, char** argv, std::unique_ptr<Platform::AudioDeviceWatch>
     m_deviceTimer.setInterval(kDeviceSettleMs);
     connect(&m_deviceTimer, &QTimer::timeout, this, &pzApp::MediaDeviceChangedFire);
     connect(&m_instance, &SingleInstance::messageReceived, this, &pzApp::OnInstanceMessage);
+    // The catalogues are resources of a library that may be linked statically.
+    Q_INIT_RESOURCE(translations);
     LoadTranslation(QString());
     installEventFilter(this);
     if (!m_devices)

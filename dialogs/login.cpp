@@ -11,6 +11,7 @@
 #include "qml/kxwindowmanager.h"
 #include "server/xps.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +39,7 @@ Login::Login(QWidget* parent)
     if (DialogServices::dpiScale() > kLargeScale)
         applyLargeScaleStyle();
     m_ui->lblInvalidAccount->hide();
-    m_ui->joinTabButton->setText(QStringLiteral("Join a Meeting or\n Play a Recording"));
+    m_ui->joinTabButton->setText(QCoreApplication::translate("Login", "Join a Meeting or\n Play a Recording"));
     wire();
     watchOwnWindows();
     m_ui->txtName->setText(settingsGetString(QStringLiteral("mem_last_name_joined"), QString(), false));

@@ -34,10 +34,11 @@ const char* const kWindowStyle =
     "QPushButton:disabled { color: #8a8a8a; }"
     "QToolTip { background-color: #ffffdc; color: black; border: 1px solid #a0a0a0; }";
 
-QString trLogin(const char* text)
+// lupdate reads LoginFormTexts::tr as the context the texts are looked up in.
+struct LoginFormTexts
 {
-    return QCoreApplication::translate("Login", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Login)
+};
 
 template <typename W>
 W* named(W* widget, const char* name)
@@ -207,41 +208,41 @@ void Ui_Login::setupUi(QWidget* Login)
 void Ui_Login::retranslateUi(QWidget* Login)
 {
     Login->setWindowTitle(QString());
-    btnSupport->setToolTip(trLogin("Support"));
-    btnAudioTuning->setToolTip(trLogin("Audio Tuning Wizard"));
-    btnClear->setText(trLogin("Clear Account"));
-    btnPreferences->setToolTip(trLogin("Preferences"));
-    label_2->setText(trLogin("Login Information"));
-    txtUsername->setToolTip(trLogin("Username"));
-    txtUsername->setPlaceholderText(trLogin("Username..."));
-    txtPassword->setToolTip(trLogin("Password"));
-    txtPassword->setPlaceholderText(trLogin("Password..."));
-    btnLogin->setText(trLogin("Login"));
-    lblInvalidAccount->setText(trLogin("Invalid username or password"));
-    btnServer->setText(trLogin("Change Server"));
-    btnLogout->setText(trLogin("Logout"));
-    label->setText(trLogin("Join a Meeting"));
-    btnJoin->setText(trLogin("Join"));
-    txtAccessCode->setToolTip(trLogin("Access Code"));
-    txtAccessCode->setPlaceholderText(trLogin("Access Code..."));
-    txtEmail->setToolTip(trLogin("Email Address"));
-    txtEmail->setPlaceholderText(trLogin("Email..."));
-    txtName->setToolTip(trLogin("Display Name"));
-    txtName->setPlaceholderText(trLogin("Name..."));
-    btnServerJoinAMeeting->setText(trLogin("Change Server"));
-    label_3->setText(trLogin("Test My Setup"));
-    btnPlayTestRecording->setText(trLogin("Play Instructions Recording"));
-    btnAudioTuningWizard->setText(trLogin("Run Audio Tuning Wizard"));
-    autoText->setText(trLogin("<p align=\"center\" style=\"font-size:11pt\">New users, or to switch users, please close "
+    btnSupport->setToolTip(LoginFormTexts::tr("Support"));
+    btnAudioTuning->setToolTip(LoginFormTexts::tr("Audio Tuning Wizard"));
+    btnClear->setText(LoginFormTexts::tr("Clear Account"));
+    btnPreferences->setToolTip(LoginFormTexts::tr("Preferences"));
+    label_2->setText(LoginFormTexts::tr("Login Information"));
+    txtUsername->setToolTip(LoginFormTexts::tr("Username"));
+    txtUsername->setPlaceholderText(LoginFormTexts::tr("Username..."));
+    txtPassword->setToolTip(LoginFormTexts::tr("Password"));
+    txtPassword->setPlaceholderText(LoginFormTexts::tr("Password..."));
+    btnLogin->setText(LoginFormTexts::tr("Login"));
+    lblInvalidAccount->setText(LoginFormTexts::tr("Invalid username or password"));
+    btnServer->setText(LoginFormTexts::tr("Change Server"));
+    btnLogout->setText(LoginFormTexts::tr("Logout"));
+    label->setText(LoginFormTexts::tr("Join a Meeting"));
+    btnJoin->setText(LoginFormTexts::tr("Join"));
+    txtAccessCode->setToolTip(LoginFormTexts::tr("Access Code"));
+    txtAccessCode->setPlaceholderText(LoginFormTexts::tr("Access Code..."));
+    txtEmail->setToolTip(LoginFormTexts::tr("Email Address"));
+    txtEmail->setPlaceholderText(LoginFormTexts::tr("Email..."));
+    txtName->setToolTip(LoginFormTexts::tr("Display Name"));
+    txtName->setPlaceholderText(LoginFormTexts::tr("Name..."));
+    btnServerJoinAMeeting->setText(LoginFormTexts::tr("Change Server"));
+    label_3->setText(LoginFormTexts::tr("Test My Setup"));
+    btnPlayTestRecording->setText(LoginFormTexts::tr("Play Instructions Recording"));
+    btnAudioTuningWizard->setText(LoginFormTexts::tr("Run Audio Tuning Wizard"));
+    autoText->setText(LoginFormTexts::tr("<p align=\"center\" style=\"font-size:11pt\">New users, or to switch users, please close "
                          "this window by clicking the &quot;Exit&quot; button below, and in Tutorama click</p>"
                          "<p align=\"center\" style=\"font-size:11pt\"><b>PZ5 As Me</b></p>"));
-    label_4->setText(trLogin("Auto-Login (Tutorama Users)"));
-    exitButton->setText(trLogin("Exit"));
-    loginTabButton->setText(trLogin("Login"));
-    joinTabButton->setText(trLogin("Join A Meeting/\nPlay Recording"));
-    testTabButton->setText(trLogin("Test My Setup"));
-    btnOfflineMode->setText(trLogin("Offline Mode"));
-    configureTabButton->setText(trLogin("Auto-Login"));
+    label_4->setText(LoginFormTexts::tr("Auto-Login (Tutorama Users)"));
+    exitButton->setText(LoginFormTexts::tr("Exit"));
+    loginTabButton->setText(LoginFormTexts::tr("Login"));
+    joinTabButton->setText(LoginFormTexts::tr("Join A Meeting/\nPlay Recording"));
+    testTabButton->setText(LoginFormTexts::tr("Test My Setup"));
+    btnOfflineMode->setText(LoginFormTexts::tr("Offline Mode"));
+    configureTabButton->setText(LoginFormTexts::tr("Auto-Login"));
 }
 
 } // namespace KX

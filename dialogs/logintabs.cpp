@@ -2,6 +2,7 @@
 
 #include "dialogs/dialoglinks.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,6 +24,12 @@ QString tabLook(const char* top, const char* bottom)
                           "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
         .arg(QLatin1String(top), QLatin1String(bottom));
 }
+
+// The shorter texts of a large display scale belong to the form's context, as its own do.
+struct LoginTabTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Login)
+};
 
 } // namespace
 
@@ -66,25 +73,25 @@ void Login::retranslateUi()
     m_ui->retranslateUi(this);
     if (DialogServices::dpiScale() <= kLargeScale)
         return;
-    m_ui->autoText->setText(QStringLiteral(
+    m_ui->autoText->setText(LoginTabTexts::tr(
         "<p align=\"center\" style=\"font-size:8pt\">New users, or to switch users, please close this window by "
         "clicking the &quot;Exit&quot; button below, and in Tutorama click<br/><b>&quot;PZ5 As Me&quot;</b></p>"));
-    m_ui->label_4->setText(QStringLiteral("<b>Auto-Login (Tutorama Users)</b>"));
+    m_ui->label_4->setText(LoginTabTexts::tr("<b>Auto-Login (Tutorama Users)</b>"));
     QFont font = m_ui->label_4->font();
     font.setPointSize(kSmallTabPoint);
     m_ui->label_4->setFont(font);
     m_ui->label_4->setStyleSheet(QStringLiteral("QPushButton {font-size: 9pt; font-weight: bold;}"));
-    const QList<QPair<QPushButton*, const char*>> tabs{{m_ui->configureTabButton, "Auto-Login"},
-                                                       {m_ui->loginTabButton, "Login"},
-                                                       {m_ui->joinTabButton, "Join Meeting"},
-                                                       {m_ui->testTabButton, "Test Setup"}};
+    const QList<QPair<QPushButton*, const char*>> tabs{{m_ui->configureTabButton, QT_TRANSLATE_NOOP("Login", "Auto-Login")},
+                                                       {m_ui->loginTabButton, QT_TRANSLATE_NOOP("Login", "Login")},
+                                                       {m_ui->joinTabButton, QT_TRANSLATE_NOOP("Login", "Join Meeting")},
+                                                       {m_ui->testTabButton, QT_TRANSLATE_NOOP("Login", "Test Setup")}};
     for (const auto& t : tabs) {
-        t.first->setText(QLatin1String(t.second));
+        t.first->setText(LoginTabTexts::tr(t.second));
         QFont tabFont = t.first->font();
         tabFont.setPointSize(kSmallTabPoint);
         t.first->setFont(tabFont);
     }
-    m_ui->label_2->setText(QStringLiteral("Login Info"));
+    m_ui->label_2->setText(LoginTabTexts::tr("Login Info"));
 }
 
 } // namespace KX

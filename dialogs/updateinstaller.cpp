@@ -19,10 +19,11 @@ namespace {
 
 constexpr int kMaxVersionFolders = 100;
 
-QString trInstaller(const char* text)
+// lupdate reads InstallerTexts::tr as the context the texts are looked up in.
+struct InstallerTexts
 {
-    return QCoreApplication::translate("KxUpdater", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KxUpdater)
+};
 
 bool IsPlainVersion(const QString& version)
 {
@@ -45,7 +46,7 @@ QString runTar(const QString& tar, const QStringList& arguments, QByteArray* out
     const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed().left(500);
     process.kill();
     process.waitForFinished();
-    return said.isEmpty() ? trInstaller("tar did not finish") : said;
+    return said.isEmpty() ? InstallerTexts::tr("tar did not finish") : said;
 }
 
 // Only folders and plain files: a link, device, pipe or socket could make what is started or
@@ -116,22 +117,22 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
                               QString* error) const
 {
     if (!IsPerUserInstall()) {
-        *error = trInstaller("This copy of the client was not installed for this user alone.");
+        *error = InstallerTexts::tr("This copy of the client was not installed for this user alone.");
         return false;
     }
     if (!IsPlainVersion(version)) {
-        *error = trInstaller("The update's version '%1' cannot name a folder.").arg(version);
+        *error = InstallerTexts::tr("The update's version '%1' cannot name a folder.").arg(version);
         return false;
     }
     const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
     if (tar.isEmpty()) {
-        *error = trInstaller("The program tar is missing.");
+        *error = InstallerTexts::tr("The program tar is missing.");
         return false;
     }
     QString folderName = QStringLiteral("panoptix-") + version;
     for (int n = 2; QFileInfo::exists(m_base + QLatin1Char('/') + folderName); ++n) {
         if (n > kMaxVersionFolders) {
-            *error = trInstaller("Too many folders of version %1 exist already.").arg(version);
+            *error = InstallerTexts::tr("Too many folders of version %1 exist already.").arg(version);
             return false;
         }
         folderName = QStringLiteral("panoptix-%1-%2").arg(version).arg(n);
@@ -139,7 +140,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
 
     QTemporaryDir unpacked(m_base + QStringLiteral("/.panoptix-unpack-XXXXXX"));
     if (!unpacked.isValid()) {
-        *error = trInstaller("No folder can be made in %1.").arg(m_base);
+        *error = InstallerTexts::tr("No folder can be made in %1.").arg(m_base);
         return false;
     }
     QByteArray listing;
@@ -147,7 +148,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
     if (failure.isEmpty()) {
         const QString unsafe = UnsafeMember(listing);
         if (!unsafe.isEmpty()) {
-            *error = trInstaller("The update holds a link or special file: %1").arg(unsafe);
+            *error = InstallerTexts::tr("The update holds a link or special file: %1").arg(unsafe);
             return false;
         }
         // The names as stored ("-P"): tar would unpack an absolute one inside the folder with its
@@ -156,7 +157,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
         failure = runTar(tar, {QStringLiteral("-t"), QStringLiteral("-P"), QStringLiteral("-f"), package}, &names);
         const QString outside = failure.isEmpty() ? UnsafeName(names) : QString();
         if (!outside.isEmpty()) {
-            *error = trInstaller("The update holds a member outside its folder: %1").arg(outside);
+            *error = InstallerTexts::tr("The update holds a member outside its folder: %1").arg(outside);
             return false;
         }
     }
@@ -166,22 +167,22 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
                          &listing);
     }
     if (!failure.isEmpty()) {
-        *error = trInstaller("The update could not be unpacked: %1").arg(failure);
+        *error = InstallerTexts::tr("The update could not be unpacked: %1").arg(failure);
         return false;
     }
     const QString unsafe = UnsafeEntry(unpacked.path());
     if (!unsafe.isEmpty()) {
-        *error = trInstaller("The update holds a link or special file: %1").arg(unsafe);
+        *error = InstallerTexts::tr("The update holds a link or special file: %1").arg(unsafe);
         return false;
     }
     const QFileInfo program(unpacked.path() + QLatin1Char('/') + QLatin1String(kProgramInPrefix));
     if (!program.isFile() || program.isSymLink() || !program.isExecutable()) {
-        *error = trInstaller("The update holds no program %1.").arg(QLatin1String(kProgramInPrefix));
+        *error = InstallerTexts::tr("The update holds no program %1.").arg(QLatin1String(kProgramInPrefix));
         return false;
     }
     const QString target = m_base + QLatin1Char('/') + folderName;
     if (!QDir().rename(unpacked.path(), target)) {
-        *error = trInstaller("The update could not be moved to %1.").arg(target);
+        *error = InstallerTexts::tr("The update could not be moved to %1.").arg(target);
         return false;
     }
     unpacked.setAutoRemove(false);
@@ -192,7 +193,7 @@ bool UpdateInstaller::Install(const QString& package, const QString& version, QS
     ::unlink(QFile::encodeName(pending).constData());
     if (::symlink(QFile::encodeName(folderName).constData(), QFile::encodeName(pending).constData()) != 0
         || ::rename(QFile::encodeName(pending).constData(), QFile::encodeName(current).constData()) != 0) {
-        *error = trInstaller("The link %1 could not be switched: %2").arg(current, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = InstallerTexts::tr("The link %1 could not be switched: %2").arg(current, QString::fromLocal8Bit(std::strerror(errno)));
         ::unlink(QFile::encodeName(pending).constData());
         QDir(target).removeRecursively();
         return false;

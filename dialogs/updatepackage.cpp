@@ -17,10 +17,11 @@ namespace {
 constexpr int kEd25519SignatureBytes = 64;
 constexpr qint64 kMaxKeyFileBytes = 16 * 1024;
 
-QString trPackage(const char* text)
+// lupdate reads PackageTexts::tr as the context the texts are looked up in.
+struct PackageTexts
 {
-    return QCoreApplication::translate("KxUpdater", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KxUpdater)
+};
 
 } // namespace
 
@@ -45,12 +46,12 @@ bool VerifySignature(const QByteArray& statement, const QString& signature, cons
 {
     const QByteArray signatureBytes = QByteArray::fromBase64(signature.toLatin1());
     if (signatureBytes.size() != kEd25519SignatureBytes) {
-        *error = trPackage("The update carries no valid signature.");
+        *error = PackageTexts::tr("The update carries no valid signature.");
         return false;
     }
     QFile file(keyPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxKeyFileBytes) {
-        *error = trPackage("The release key %1 cannot be read.").arg(keyPath);
+        *error = PackageTexts::tr("The release key %1 cannot be read.").arg(keyPath);
         return false;
     }
     const QByteArray pem = file.readAll();
@@ -58,7 +59,7 @@ bool VerifySignature(const QByteArray& statement, const QString& signature, cons
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
     if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519) {
-        *error = trPackage("The release key %1 is not an Ed25519 public key.").arg(keyPath);
+        *error = PackageTexts::tr("The release key %1 is not an Ed25519 public key.").arg(keyPath);
         return false;
     }
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
@@ -69,7 +70,7 @@ bool VerifySignature(const QByteArray& statement, const QString& signature, cons
                             size_t(statement.size()))
                == 1;
     if (!verified)
-        *error = trPackage("The update's signature does not match the release key.");
+        *error = PackageTexts::tr("The update's signature does not match the release key.");
     return verified;
 }
 
@@ -77,7 +78,7 @@ bool IsServiceUrl(const QUrl& url, QString* error)
 {
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()
         || !url.userInfo().isEmpty()) {
-        *error = trPackage("The update is offered at %1, which is not an https address.").arg(url.toDisplayString());
+        *error = PackageTexts::tr("The update is offered at %1, which is not an https address.").arg(url.toDisplayString());
         return false;
     }
     QStringList hosts;
@@ -89,7 +90,7 @@ bool IsServiceUrl(const QUrl& url, QString* error)
         if (!host.isEmpty() && url.host().compare(host, Qt::CaseInsensitive) == 0)
             return true;
     }
-    *error = trPackage("The update is offered by %1, which is not one of the service's hosts.").arg(url.host());
+    *error = PackageTexts::tr("The update is offered by %1, which is not one of the service's hosts.").arg(url.host());
     return false;
 }
 
@@ -99,13 +100,13 @@ QString CheckDescription(const CFileInfo& info, const QString& askedModule)
     // A package signed for another module (a presenter module, another product) is no update of
     // this program, however good its signature.
     if (info.module != askedModule)
-        return trPackage("The service offered the module '%1' where '%2' was asked for.").arg(info.module, askedModule);
+        return PackageTexts::tr("The service offered the module '%1' where '%2' was asked for.").arg(info.module, askedModule);
     if (!IsServiceUrl(QUrl(info.url), &error))
         return error;
     if (info.size <= 0 || info.size > kMaxPackageBytes)
-        return trPackage("The update's size of %1 bytes is not acceptable.").arg(info.size);
+        return PackageTexts::tr("The update's size of %1 bytes is not acceptable.").arg(info.size);
     if (info.sha256.isEmpty())
-        return trPackage("The service named no digest for the update.");
+        return PackageTexts::tr("The service named no digest for the update.");
     if (!VerifySignature(SignedStatement(info), info.signature, PublicKeyPath(), &error))
         return error;
     return QString();

@@ -56,7 +56,6 @@ void Ui::DialogHideWindowClass::setupUi(QDialog* dialog)
 
 void Ui::DialogHideWindowClass::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("DialogHideWindowClass", text); };
     dialog->setWindowTitle(tr("PZ5 is still running..."));
     btnExit->setText(tr(" &Exit Application"));
     lblExit->setText(tr("PZ5 will disconnect from any active calls, close the main window and close the tray icon."));

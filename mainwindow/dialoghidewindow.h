@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QDialog>
 
 class QCheckBox;
@@ -12,6 +14,8 @@ namespace Ui {
 
 class DialogHideWindowClass
 {
+    Q_DECLARE_TR_FUNCTIONS(DialogHideWindowClass)
+
 public:
     QGridLayout* gridLayout = nullptr;
     QPushButton* btnExit = nullptr;

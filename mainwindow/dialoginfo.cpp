@@ -117,7 +117,6 @@ void Ui::DialogInfoClass::setupUi(QDialog* dialog)
 
 void Ui::DialogInfoClass::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("DialogInfoClass", text); };
     dialog->setWindowTitle(tr("Call Information"));
     lblMeetingTitle->setText(tr("Meeting Title"));
     lblAccessCode->setText(tr("Access Code and PIN"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QDialog>
 
 #include <functional>
@@ -16,6 +18,8 @@ namespace Ui {
 
 class DialogInfoClass
 {
+    Q_DECLARE_TR_FUNCTIONS(DialogInfoClass)
+
 public:
     QVBoxLayout* layoutForm = nullptr;
     QGridLayout* layout = nullptr;

@@ -318,6 +318,8 @@ private:
     void InitializeCallState();
     // The least of the call-state services these slots stand on (pz4callstate.cpp).
     void SetStatusText(const QString& text);
+    // The status line's own texts (the meeting's title, "Ready") again in the language in force.
+    void RetranslateStatusText();
     KX::HRESULT SetVoipRegistration(bool on, bool force);
     void HangUp(int call, bool askRecording);
     // True when a call had to be hung up first: `dial` then runs once it has ended.
@@ -1123,6 +1125,9 @@ private:
     QTimer goOnlineWatch;
 
     QString defaultStatusText;
+    // The meeting title the status line shows as "Meeting: %1", and that text as it was set.
+    QString meetingStatusTitle;
+    QString meetingStatusText;
     bool statusUpdatesSuspended = false;
     std::function<QDateTime()> now;
     std::function<quint32()> idleSource;

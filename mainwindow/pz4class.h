@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class ChatDockWidget;
 class HandRaiseDockWidget;
 class KxLineEdit;
@@ -34,6 +36,8 @@ namespace Ui {
 // object tree. Members are declared in the order setupUi makes them.
 class pz4Class
 {
+    Q_DECLARE_TR_FUNCTIONS(pz4Class)
+
 public:
     QAction* actionPreferences = nullptr;
     QAction* actionExit = nullptr;

@@ -139,7 +139,7 @@ void pz4Class::retranslateUi(QMainWindow* window)
         (this->*row.member)->setText(tr(row.text));
     actionValidateAccount->setToolTip(tr("Login"));
 
-    panelTexts(dockPhone, "PzPhone", "Dial Number");
+    panelTexts(dockPhone, QT_TRANSLATE_NOOP("pz4Class", "PzPhone"), QT_TRANSLATE_NOOP("pz4Class", "Dial Number"));
     lbl->setText(tr("Number"));
     editNumber->setToolTip(tr("Enter Access Code or Voice Number Here"));
     btnDisconnect->setText(tr("HangUp"));
@@ -153,18 +153,18 @@ void pz4Class::retranslateUi(QMainWindow* window)
     imageSpeaker->setText(QString());
     imageMic->setText(QString());
 
-    panelTexts(dockRecordings, "My Recordings", "My Recordings");
-    panelTexts(dockVideos, "How-to Videos", "How-to Videos");
-    panelTexts(dockSessions, "My Sessions", "My Sessions");
-    panelTexts(dockParticipants, "Participant List", "Participant List");
+    panelTexts(dockRecordings, QT_TRANSLATE_NOOP("pz4Class", "My Recordings"), QT_TRANSLATE_NOOP("pz4Class", "My Recordings"));
+    panelTexts(dockVideos, QT_TRANSLATE_NOOP("pz4Class", "How-to Videos"), QT_TRANSLATE_NOOP("pz4Class", "How-to Videos"));
+    panelTexts(dockSessions, QT_TRANSLATE_NOOP("pz4Class", "My Sessions"), QT_TRANSLATE_NOOP("pz4Class", "My Sessions"));
+    panelTexts(dockParticipants, QT_TRANSLATE_NOOP("pz4Class", "Participant List"), QT_TRANSLATE_NOOP("pz4Class", "Participant List"));
     const QString listHelp =
         tr("Click on a name to provide remote control, co-presenter or remote support functionality.");
     listParticipants->setToolTip(listHelp);
     // The host's first calls show it as the panel's hint.
     dockParticipants->setWhatsThis(listHelp);
-    panelTexts(dockHandRaise, "Hand Raise", "Hand Raise");
+    panelTexts(dockHandRaise, QT_TRANSLATE_NOOP("pz4Class", "Hand Raise"), QT_TRANSLATE_NOOP("pz4Class", "Hand Raise"));
     chkAutoAccept->setText(tr("Auto Accept"));
-    panelTexts(dockChat, "Chat", nullptr);
+    panelTexts(dockChat, QT_TRANSLATE_NOOP("pz4Class", "Chat"), nullptr);
     cmbChatTo->setToolTip(tr("Select the person you want to chat to"));
     lblChat->setText(tr("Enter Chat Here:"));
     btnScroll->setToolTip(tr("Click here to always view most recent chat"));

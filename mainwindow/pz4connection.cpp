@@ -201,8 +201,11 @@ void pz4::CallStarted()
         SetStatusText(tr("Call From: %1").arg(phone->GetDialString()));
     } else {
         const QString title = stateEngine ? stateEngine->GetSessionTitle() : QString();
-        if (!title.isEmpty())
-            SetStatusText(tr("Meeting: %1").arg(title));
+        if (!title.isEmpty()) {
+            meetingStatusTitle = title;
+            meetingStatusText = tr("Meeting: %1").arg(title);
+            SetStatusText(meetingStatusText);
+        }
         const bool data = stateEngine && stateEngine->IsConnected(PanoptixClient::kDataChannel);
         const bool voice = stateEngine && stateEngine->IsConnected(PanoptixClient::kVoiceChannel);
         if (data && accountInfo.isHost)

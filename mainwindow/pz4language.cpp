@@ -127,6 +127,7 @@ void pz4::Retranslate()
     UpdateTexts();
     UpdateLanguageMenu();
     SlotUpdateActionsWidget(true);
+    RetranslateStatusText();
     if (supportDialog)
         supportDialog->updateAccountDetails();
     if (aboutDialog)

@@ -72,6 +72,17 @@ void pz4::SetStatusText(const QString& text)
     SlotShowTime();
 }
 
+void pz4::RetranslateStatusText()
+{
+    const QString ready = defaultStatusText;
+    defaultStatusText = tr("Ready");
+    if (!ready.isEmpty() && statusText == ready)
+        statusText = defaultStatusText;
+    else if (!meetingStatusText.isEmpty() && statusText == meetingStatusText)
+        statusText = meetingStatusText = tr("Meeting: %1").arg(meetingStatusTitle);
+    SlotShowTime();
+}
+
 void pz4::SlotStatusBarMsgChanged(const QString& message)
 {
     // A message of someone else's stays 3 s; then the time line comes back.

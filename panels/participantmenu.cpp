@@ -16,9 +16,15 @@ namespace {
 constexpr qint32 kUserTypeWithModeration = 2;
 const QString kIcons = QStringLiteral(":/Images/Resources/");
 
+// lupdate reads ParticipantMenuTexts::tr as the context the texts are looked up in.
+struct ParticipantMenuTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ParticipantListView)
+};
+
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("ParticipantListView", text);
+    return ParticipantMenuTexts::tr(text);
 }
 
 // A peer's own words (its name, its client's version and system) as one line of a menu entry, cut
@@ -183,33 +189,33 @@ void ParticipantMenu::Fill(QMenu* menu) const
     add(EntryVoice, Tr(voice.text), voice.icon, voiceEnabled);
 
     if ((t.presenter && r.canSupAsk) || r.canRC) {
-        add(EntryControl, GrantsControl() ? Tr("Grant Control") : Tr("Revoke Control"),
+        add(EntryControl, GrantsControl() ? ParticipantMenuTexts::tr("Grant Control") : ParticipantMenuTexts::tr("Revoke Control"),
             GrantsControl() ? "remotecontrol.png" : "remotecontrol_not.png",
             P() && !t.presenter && r.presentationGranted && t.dataConnected);
     }
     if (t.presenter || r.canMakePresenter) {
-        add(EntryPresenter, t.presenter ? Tr("Stop Presenting") : Tr("Make Presenter"),
+        add(EntryPresenter, t.presenter ? ParticipantMenuTexts::tr("Stop Presenting") : ParticipantMenuTexts::tr("Make Presenter"),
             t.presenter ? "scroll_stop.png" : "scroll_add.png",
             (M() || (r.localPresenter && t.isLocal)) && t.dataConnected && t.canPresent && !t.support);
     }
     if (t.support || (!t.isLocal && r.canSupOffer)) {
-        add(EntrySupport, t.support ? Tr("Stop Remote Support") : Tr("Provide Remote Support"),
+        add(EntrySupport, t.support ? ParticipantMenuTexts::tr("Stop Remote Support") : ParticipantMenuTexts::tr("Provide Remote Support"),
             t.support ? "support_not.png" : "remotesupport.png",
             t.support || (M() && !t.isLocal && t.dataConnected && t.canPresent && !t.presenter));
     }
     if (T()) {
-        add(EntryModeratorRights, t.moderator ? Tr("Revoke Moderator Rights") : Tr("Grant Moderator Rights"),
+        add(EntryModeratorRights, t.moderator ? ParticipantMenuTexts::tr("Revoke Moderator Rights") : ParticipantMenuTexts::tr("Grant Moderator Rights"),
             t.moderator ? "moderate_not.png" : "moderate.png", M() && !t.isLocal && t.dataConnected);
     }
     if (T() || t.moderator) {
         menu->addSeparator();
-        add(EntryDisconnect, Tr("Disconnect"), "error.png", T() && M() && !t.isLocal);
+        add(EntryDisconnect, ParticipantMenuTexts::tr("Disconnect"), "error.png", T() && M() && !t.isLocal);
     }
     menu->addSeparator();
     if (m_sorting) {
-        add(EntrySortName, Tr("Sort by Name"), nullptr, true);
-        add(EntrySortRole, Tr("Sort by Role"), nullptr, true);
-        add(EntrySortArrival, Tr("Sort by Arrival"), nullptr, true);
+        add(EntrySortName, ParticipantMenuTexts::tr("Sort by Name"), nullptr, true);
+        add(EntrySortRole, ParticipantMenuTexts::tr("Sort by Role"), nullptr, true);
+        add(EntrySortArrival, ParticipantMenuTexts::tr("Sort by Arrival"), nullptr, true);
     }
 }
 

@@ -5,9 +5,14 @@
 namespace {
 
 // The texts belong to the session client's translation context.
+struct FailureTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PanoptixClient)
+};
+
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("PanoptixClient", text);
+    return FailureTexts::tr(text);
 }
 
 struct FailureRow
@@ -80,10 +85,10 @@ QString connectionFailureMessage(EPz4Result code)
         const QString first = QLatin1String(row.errorCode) + message;
         if (!row.secondLine)
             return first;
-        return tr("%1.\n%2.").arg(first, tr(row.secondLine));
+        return FailureTexts::tr("%1.\n%2.").arg(first, tr(row.secondLine));
     }
-    return tr("%1 (%2).\n%3.")
-        .arg(QStringLiteral("E3010800: ") + tr("Unknown Error"))
+    return FailureTexts::tr("%1 (%2).\n%3.")
+        .arg(QStringLiteral("E3010800: ") + FailureTexts::tr("Unknown Error"))
         .arg(qint32(code))
         .arg(tr(kTryAgain));
 }

@@ -54,7 +54,9 @@ Rectangle {
         property bool keptWhilePicking: false
         visible: shown && (keptWhilePicking || !bar.pickingController)
         signal clicked(var item)
-        width: Math.max(44, text.implicitWidth + 16)
+        // Room for the longer labels of other languages: the whole row, voice controls too, fits
+        // the window's first size in each.
+        width: Math.max(44, text.implicitWidth + 10)
         height: 32
         radius: 4
         opacity: enabled ? 1 : 0.45

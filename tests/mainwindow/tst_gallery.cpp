@@ -50,7 +50,9 @@ void save(const QImage& image, const QString& name)
     if (folder.isEmpty())
         return;
     const qreal scale = qApp->devicePixelRatio();
-    const QString suffix = scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString();
+    QString suffix = scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString();
+    if (pzApp::GetLanguage() != QLatin1String("en"))
+        suffix += QLatin1Char('-') + pzApp::GetLanguage();
     QVERIFY(image.save(QStringLiteral("%1/gallery-%2%3.png").arg(folder, name, suffix)));
 }
 
@@ -161,7 +163,8 @@ private slots:
             if (!painted(button->icon()))
                 missing << button->toolTip();
             // The brush's fill entries have no picture of their own: the shapes' fills show no brush.
-            if (QMenu* menu = button->toolTip() == QLatin1String("Brush") ? nullptr : button->menu()) {
+            const QString brush = QCoreApplication::translate("KX::DocumentToolBar", "Brush");
+            if (QMenu* menu = button->toolTip() == brush ? nullptr : button->menu()) {
                 missing << withoutPicture(menu->actions());
                 for (QAction* action : menu->actions())
                     if (!action->isSeparator())
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(back);
         QVERIFY(mic);
         QTRY_COMPARE(mic->childItems().isEmpty() ? QString() : mic->childItems().first()->property("text").toString(),
-                     QStringLiteral("Unmute"));
+                     QCoreApplication::translate("MiniToolBar", "Unmute"));
         QCoreApplication::processEvents();
         const QRectF shown = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
         QVERIFY2(shown.right() <= mini->width() + 0.5,
@@ -382,10 +385,15 @@ int main(int argc, char** argv)
     KxTest::isolateHome();
     if (settingsOpenApplication(QStringLiteral("PanoptixTestGallery")) != KX::S_OK)
         return 1;
-    settingsSetValue(QStringLiteral("pref_translation"), QStringLiteral("en"));
+    // The gallery in one of the catalogues' languages (KX_GALLERY_LANGUAGE, a code of the language
+    // menu), English by default: the same windows must hold the longer texts.
+    const QString language = qEnvironmentVariable("KX_GALLERY_LANGUAGE", QStringLiteral("en"));
+    settingsSetValue(QStringLiteral("pref_translation"), language);
     pzApp app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     g_app = &app;
+    if (pzApp::GetLanguage() != language || (language != QLatin1String("en") && !pzApp::HasTranslation(language)))
+        return 2;
     TestGallery suite;
     return QTest::qExec(&suite, argc, argv);
 }

@@ -21,10 +21,11 @@ namespace {
 
 constexpr int kMaxLookupLength = 20;
 
-QString formText(const char* text)
+// lupdate reads IncomingFormTexts::tr as the context the texts are looked up in.
+struct IncomingFormTexts
 {
-    return QCoreApplication::translate("InComingDialogClass", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InComingDialogClass)
+};
 
 } // namespace
 
@@ -77,12 +78,12 @@ void InComingDialog::SetupUi()
 
 void InComingDialog::Retranslate()
 {
-    setWindowTitle(formText("Answer Incoming Call?"));
-    lblFrom->setText(formText("from"));
-    btnLookupCallerid->setText(formText("Lookup"));
-    btnInComingReject->setText(formText("Reject"));
-    btnInComingIgnore->setText(formText("Ignore"));
-    btnInComingAnswer->setText(formText("Answer"));
+    setWindowTitle(IncomingFormTexts::tr("Answer Incoming Call?"));
+    lblFrom->setText(IncomingFormTexts::tr("from"));
+    btnLookupCallerid->setText(IncomingFormTexts::tr("Lookup"));
+    btnInComingReject->setText(IncomingFormTexts::tr("Reject"));
+    btnInComingIgnore->setText(IncomingFormTexts::tr("Ignore"));
+    btnInComingAnswer->setText(IncomingFormTexts::tr("Answer"));
 }
 
 QString InComingDialog::LabelText() const

@@ -28,14 +28,17 @@ namespace KX {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("KX::Document", text); }
+struct DropTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KX::Document)
+};
 
 void warnDropFailed(QWidget* parent)
 {
     QMessageBox* box = showMessageBoxWithLogo(
-        tr("Error dropping"),
+        DropTexts::tr("Error dropping"),
         QStringLiteral("E1010400: ") +
-            tr("Not all of the dropped items couldn't be processed into images.\nPlease only drop image files."),
+            DropTexts::tr("Not all of the dropped items couldn't be processed into images.\nPlease only drop image files."),
         parent, true, QMessageBox::Warning, QMessageBox::Ok, false);
     QPointer<QMessageBox> guard(box);
     box->exec();

@@ -9,7 +9,7 @@ namespace KX {
 AddShapeCommand::AddShapeCommand(GraphicsScene* scene, Item* item, bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 1, stackPosition, parent)
 {
-    setItemText("Add %1");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Add %1"));
     pushAndSend(send);
 }
 
@@ -55,7 +55,7 @@ QVariantMap AddShapeCommand::buildMap()
 RemoveShapeCommand::RemoveShapeCommand(GraphicsScene* scene, Item* item, bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 2, stackPosition, parent)
 {
-    setItemText("Remove %1");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Remove %1"));
     pushAndSend(send);
 }
 

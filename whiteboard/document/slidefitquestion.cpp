@@ -10,17 +10,25 @@
 
 namespace KX {
 
+namespace {
+
+struct SlideFitTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KX::Document)
+};
+
+} // namespace
+
 SlideFitQuestion::Answer SlideFitQuestion::ask(QWidget* parent)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("KX::Document", text); };
     QMessageBox* box = showMessageBoxWithLogo(
-        tr("Slide not large enough"),
-        tr("The pasted contents are larger than the slide.\nDo you want to resize the slide to fit the contents\n"
+        SlideFitTexts::tr("Slide not large enough"),
+        SlideFitTexts::tr("The pasted contents are larger than the slide.\nDo you want to resize the slide to fit the contents\n"
            "or scale the contents to fit the slide?"),
         parent, true, QMessageBox::Question, QMessageBox::NoButton, false);
     QPointer<QMessageBox> guard(box);
-    QAbstractButton* resize = box->addButton(tr("Resize Slide"), QMessageBox::AcceptRole);
-    QAbstractButton* scale = box->addButton(tr("Scale Contents"), QMessageBox::RejectRole);
+    QAbstractButton* resize = box->addButton(SlideFitTexts::tr("Resize Slide"), QMessageBox::AcceptRole);
+    QAbstractButton* scale = box->addButton(SlideFitTexts::tr("Scale Contents"), QMessageBox::RejectRole);
     box->setDefaultButton(qobject_cast<QPushButton*>(resize));
     box->setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     box->exec();

@@ -58,7 +58,7 @@ SetShapeTextCommand::SetShapeTextCommand(GraphicsScene* scene, Item* item, const
 
 void SetShapeTextCommand::start(bool send, bool replayForm)
 {
-    setItemText("Set %1's text");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's text"));
     // The replay form sends only for a text item: nothing else has html to send.
     pushAndSend(send && (!replayForm || textItem()),
                 stackPosition() == -1 && oldHtml == newHtml && oldUrlLink == newUrlLink);
@@ -100,7 +100,7 @@ SetShapeRectCommand::SetShapeRectCommand(GraphicsScene* scene, Item* item, const
                                          bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 5, stackPosition, parent), oldRect(oldRect), newRect(newRect)
 {
-    setItemText("Set %1's rect");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's rect"));
     pushAndSend(send, stackPosition == -1 && oldRect == newRect);
 }
 
@@ -133,7 +133,7 @@ SetShapePenCommand::SetShapePenCommand(GraphicsScene* scene, Item* item, const Q
                                        int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 14, stackPosition, parent), oldPen(oldPen), newPen(newPen)
 {
-    setItemText("Set %1's pen");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's pen"));
     pushAndSend(send, stackPosition == -1 && oldPen == newPen);
 }
 

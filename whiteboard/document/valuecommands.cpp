@@ -24,7 +24,7 @@ SetShapeLineCommand::SetShapeLineCommand(GraphicsScene* scene, Item* item, const
                                          bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 4, stackPosition, parent), oldLine(oldLine), newLine(newLine)
 {
-    setItemText("Set %1's line");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's line"));
     pushAndSend(send, KX_NO_CHANGE(oldLine, newLine));
 }
 void SetShapeLineCommand::undo() { undoExactly([this] { m_scene->setShapeLine(m_item, oldLine); }); }
@@ -41,7 +41,7 @@ SetShapeOpacityCommand::SetShapeOpacityCommand(GraphicsScene* scene, Item* item,
                                                bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 6, stackPosition, parent), oldOpacity(oldOpacity), newOpacity(newOpacity)
 {
-    setItemText("Set %1's opacity");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's opacity"));
     pushAndSend(send, KX_NO_CHANGE(oldOpacity, newOpacity));
 }
 void SetShapeOpacityCommand::undo() { undoExactly([this] { m_scene->setShapeOpacity(m_item, oldOpacity); }); }
@@ -58,7 +58,7 @@ SetShapePolygonCommand::SetShapePolygonCommand(GraphicsScene* scene, Item* item,
                                                const QPolygonF& newPolygon, bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 7, stackPosition, parent), oldPolygon(oldPolygon), newPolygon(newPolygon)
 {
-    setItemText("Set %1's polygon");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's polygon"));
     pushAndSend(send, KX_NO_CHANGE(oldPolygon, newPolygon));
 }
 void SetShapePolygonCommand::undo() { undoExactly([this] { m_scene->setShapePolygon(m_item, oldPolygon); }); }
@@ -76,7 +76,7 @@ SetShapeRotateAngleCommand::SetShapeRotateAngleCommand(GraphicsScene* scene, Ite
                                                        int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 10, stackPosition, parent), oldAngle(oldAngle), newAngle(newAngle), oldPos(oldPos), newPos(newPos)
 {
-    setItemText("Set %1's rotation");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's rotation"));
     pushAndSend(send, KX_NO_CHANGE(oldAngle, newAngle) && oldPos == newPos);
 }
 void SetShapeRotateAngleCommand::undo() { undoExactly([this] { m_scene->setShapeRotateAngle(m_item, oldAngle, oldPos); }); }
@@ -95,7 +95,7 @@ SetShapeZOrderCommand::SetShapeZOrderCommand(GraphicsScene* scene, Item* item, d
                                              bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 11, stackPosition, parent), oldZValue(oldZValue), newZValue(newZValue)
 {
-    setItemText("Set %1's z-order");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's z-order"));
     pushAndSend(send, KX_NO_CHANGE(oldZValue, newZValue));
 }
 void SetShapeZOrderCommand::undo() { undoExactly([this] { m_scene->setShapeZOrder(m_item, oldZValue); }); }
@@ -112,7 +112,7 @@ MoveShapeCommand::MoveShapeCommand(GraphicsScene* scene, Item* item, const QPoin
                                    int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 12, stackPosition, parent), oldPos(oldPos), newPos(newPos)
 {
-    setItemText("Move %1");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Move %1"));
     pushAndSend(send, KX_NO_CHANGE(oldPos, newPos));
 }
 void MoveShapeCommand::undo() { undoExactly([this] { m_scene->moveShape(m_item, oldPos); }); }
@@ -131,7 +131,7 @@ SetShapeClosedCommand::SetShapeClosedCommand(GraphicsScene* scene, Item* item, b
 {
     if (item && item->itemType() == Item::PolygonItem)
         oldClosed = static_cast<Polygon*>(item)->isClosed();
-    setItemText("Set %1's closed state");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's closed state"));
     pushAndSend(send, KX_NO_CHANGE(oldClosed, newClosed));
 }
 void SetShapeClosedCommand::undo() { undoExactly([this] { m_scene->setShapeClosed(m_item, oldClosed); }); }
@@ -147,7 +147,7 @@ SetShapeBrushCommand::SetShapeBrushCommand(GraphicsScene* scene, Item* item, con
                                            bool send, int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 15, stackPosition, parent), oldBrush(oldBrush), newBrush(newBrush)
 {
-    setItemText("Set %1's brush");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's brush"));
     pushAndSend(send, KX_NO_CHANGE(oldBrush, newBrush));
 }
 // A text's fill is part of its html: like a colour change it shows once the text is rendered anew.
@@ -175,7 +175,7 @@ MirrorShapeHorizontalCommand::MirrorShapeHorizontalCommand(GraphicsScene* scene,
                                                            QUndoCommand* parent)
     : ItemCommand(scene, item, 16, stackPosition, parent)
 {
-    setItemText("Mirror %1 horizontally");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Mirror %1 horizontally"));
     pushAndSend(send);
 }
 void MirrorShapeHorizontalCommand::undo() { undoExactly([this] { m_scene->mirrorShapeHorizontal(m_item); }); }
@@ -191,7 +191,7 @@ MirrorShapeVerticalCommand::MirrorShapeVerticalCommand(GraphicsScene* scene, Ite
                                                        QUndoCommand* parent)
     : ItemCommand(scene, item, 17, stackPosition, parent)
 {
-    setItemText("Mirror %1 vertically");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Mirror %1 vertically"));
     pushAndSend(send);
 }
 void MirrorShapeVerticalCommand::undo() { undoExactly([this] { m_scene->mirrorShapeVertical(m_item); }); }
@@ -207,7 +207,7 @@ SetShapeStyleCommand::SetShapeStyleCommand(GraphicsScene* scene, Item* item, int
                                            int stackPosition, QUndoCommand* parent)
     : ItemCommand(scene, item, 19, stackPosition, parent), oldStyle(oldStyle), newStyle(newStyle)
 {
-    setItemText("Set %1's style");
+    setItemText(QT_TRANSLATE_NOOP("QObject", "Set %1's style"));
     pushAndSend(send, KX_NO_CHANGE(oldStyle, newStyle));
 }
 void SetShapeStyleCommand::undo() { undoExactly([this] { m_scene->setShapeStyle(m_item, oldStyle); }); }

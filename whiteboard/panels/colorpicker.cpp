@@ -128,6 +128,26 @@ void ColorPicker::buildForm()
     m_gridLayout->setContentsMargins(0, 0, 0, 0);
 }
 
+// The label and the tips follow a language change; the grid's swatches are named as it is built.
+void ColorPicker::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (m_labelOpacity)
+        m_labelOpacity->setText(tr("Opacity:"));
+    if (m_primaryColorLabel)
+        m_primaryColorLabel->setToolTip(tr("Primary Color"));
+    if (m_secondaryColorLabel)
+        m_secondaryColorLabel->setToolTip(tr("Secondary Color"));
+    if (m_defaultColorsLabel)
+        m_defaultColorsLabel->setToolTip(tr("Default Colors"));
+    if (m_swapColorsLabel)
+        m_swapColorsLabel->setToolTip(tr("Swap Colors"));
+    if (m_moreColorsLabel)
+        m_moreColorsLabel->setToolTip(tr("More Colors"));
+}
+
 void ColorPicker::createControls()
 {
     m_defaultColorsLabel = new ColorLabel(m_colorShowerFrame, tr("Default Colors"));

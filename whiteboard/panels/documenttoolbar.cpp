@@ -12,6 +12,8 @@ namespace KX {
 namespace {
 constexpr int kPaletteIconSide = 24;
 const char* const kMenuMarker = "isDocumentToolBarMenu";
+// The source text a button or menu entry is translated from again when the language changes.
+const char* const kSourceText = "kxSourceText";
 
 QIcon icon(const QString& resource)
 {
@@ -60,6 +62,43 @@ QString fillSuffix(int fill)
 }
 } // namespace
 
+void DocumentToolBar::changeEvent(QEvent* event)
+{
+    QToolBar::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// Every text the palette shows or names a screen reader, in the language now in force.
+void DocumentToolBar::retranslate()
+{
+    setWindowTitle(tr("Paint"));
+    for (ToolBarButton* button : qAsConst(m_buttons)) {
+        const QString name = tr(button->property(kSourceText).toByteArray().constData());
+        // A screen reader names the tool, whatever more its tip says.
+        button->setAccessibleName(name);
+        // The freehand polygon is drawn corner by corner, not by a drag: its tip says so.
+        button->setToolTip(button->tool != Item::FreehandPolygonTool
+                               ? name
+                               : name + QLatin1Char('\n')
+                                     + tr("Click at each corner. A double click, Return or a click on the first corner "
+                                          "closes it; a right click ends it open; Escape drops it."));
+    }
+    for (QMenu* menu : qAsConst(m_styleMenus)) {
+        for (QAction* action : menu->actions()) {
+            const QByteArray source = action->property(kSourceText).toByteArray();
+            if (source.isEmpty())
+                continue;
+            action->setText(tr(source.constData()));
+            action->setToolTip(action->text());
+        }
+    }
+    if (m_overflowButton) {
+        m_overflowButton->setToolTip(tr("More Tools"));
+        m_overflowButton->setAccessibleName(tr("More Tools"));
+    }
+}
+
 DocumentToolBar::DocumentToolBar(QWidget* parent)
     : QToolBar(tr("Paint"), parent)
 {
@@ -72,10 +111,9 @@ DocumentToolBar::DocumentToolBar(QWidget* parent)
     m_overflowButton = findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
     if (m_overflowButton) {
         m_overflowButton->installEventFilter(this);
-        m_overflowButton->setToolTip(tr("More Tools"));
-        m_overflowButton->setAccessibleName(tr("More Tools"));
         m_overflowMenu = new QMenu(m_overflowButton);
     }
+    retranslate();
 }
 
 DocumentToolBar::~DocumentToolBar() = default;
@@ -95,8 +133,7 @@ QString DocumentToolBar::polygonIconName(int sides, int fill)
 ToolBarButton* DocumentToolBar::addButton(const char* text, int tool, const QString& iconName, bool checkable)
 {
     auto* button = new ToolBarButton(icon(resource(iconName)), tr(text), tool, this);
-    // A screen reader names the tool, whatever more its tip says.
-    button->setAccessibleName(tr(text));
+    button->setProperty(kSourceText, QByteArray(text));
     button->setCheckable(checkable);
     addWidget(button);
     m_buttons << button;
@@ -113,6 +150,7 @@ QActionGroup* DocumentToolBar::addStyleMenu(ToolBarButton* button, const QList<E
     group->setExclusive(true);
     for (const Entry& entry : entries) {
         auto* action = new ToolBarAction(icon(entry.icon), tr(entry.text), entry.style, button, true);
+        action->setProperty(kSourceText, QByteArray(entry.text));
         group->addAction(action);
         menu->addAction(action);
     }
@@ -130,6 +168,7 @@ void DocumentToolBar::addPolygonKinds(QMenu* menu)
     for (const PolygonKind& kind : kPolygonKinds) {
         auto* action = new ToolBarAction(icon(resource(QLatin1String(kind.icon) + QStringLiteral("-outline"))), tr(kind.text),
                                          kind.kind, m_polygonButton, false);
+        action->setProperty(kSourceText, QByteArray(kind.text));
         action->setData(kind.sides);
         m_polygonKindGroup->addAction(action);
         menu->addAction(action);
@@ -158,10 +197,6 @@ void DocumentToolBar::createButtons()
     addPolygonKinds(m_polygonButton->menu());
     ToolBarButton* freehand = addButton(QT_TR_NOOP("Freehand Polygon"), Item::FreehandPolygonTool, QStringLiteral("freehand-outline"), true);
     addStyleMenu(freehand, fillStyles(QStringLiteral("freehand")));
-    // It is drawn corner by corner, not by a drag: the button says so.
-    freehand->setToolTip(tr("Freehand Polygon") + QLatin1Char('\n')
-                         + tr("Click at each corner. A double click, Return or a click on the first corner closes it; "
-                              "a right click ends it open; Escape drops it."));
     ToolBarButton* line = addButton(QT_TR_NOOP("Line"), Item::LineItem, QStringLiteral("line"), true);
     addStyleMenu(line, {{QT_TR_NOOP("Line"), Item::LineStyle, resource(QStringLiteral("line"))},
                         {QT_TR_NOOP("Dashed Line"), Item::DashedLineStyle, resource(QStringLiteral("dashedline"))},

@@ -36,6 +36,11 @@ public:
     void buildExtensionMenu(QMenu* menu);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+public:
+
     // The polygon kind (an Item::EItemStyle) of a side count; -1 for a count without one.
     static int polygonKind(int sides);
     // The resource name of a side count's icon for a fill style.
@@ -71,6 +76,7 @@ private:
     };
 
     void createButtons();
+    void retranslate();
     ToolBarButton* addButton(const char* text, int tool, const QString& icon, bool checkable);
     QActionGroup* addStyleMenu(ToolBarButton* button, const QList<Entry>& entries);
     void addPolygonKinds(QMenu* menu);

@@ -28,7 +28,7 @@ namespace KX {
 
 namespace {
 
-const char* const kSizes[] = {"Custom", "480x320", "640x480", "800x600", "1024x768", "1280x1024"};
+const char* const kSizes[] = {QT_TRANSLATE_NOOP("KX::ResizeCanvasDialog", "Custom"), "480x320", "640x480", "800x600", "1024x768", "1280x1024"};
 constexpr int kPercentHundred = 100;
 // The form's 12 points were screen pixels where it was drawn.
 constexpr int kMakeDefaultFontPixels = 12;
@@ -173,7 +173,7 @@ void ResizeCanvasDialog::buildForm()
     auto* grid = new QGridLayout(summary);
     grid->setSpacing(2);
     grid->setContentsMargins(2, 2, 2, 2);
-    const char* const names[] = {"Original Size:", "New Size:", "Default Size:"};
+    const char* const names[] = {QT_TR_NOOP("Original Size:"), QT_TR_NOOP("New Size:"), QT_TR_NOOP("Default Size:")};
     QLabel** values[] = {&m_originalSize, &m_newSize, &m_defaultSize};
     for (int row = 0; row < 3; ++row) {
         grid->addWidget(new QLabel(tr(names[row]), summary), row, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,9 +2,11 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "whiteboard/document/document.h"
+#include "whiteboard/panels/undoview.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
 #include <QKeyEvent>
+#include <QToolBar>
 
 namespace KX {
 
@@ -48,8 +50,16 @@ void SharedWhiteBoard::hideEvent(QHideEvent* event)
 void SharedWhiteBoard::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && m_uiBuilt)
+    if (event->type() == QEvent::LanguageChange && m_uiBuilt) {
         m_ui->retranslateUi(this);
+        // What the window built beside its form follows too.
+        if (m_colorsToolBar)
+            m_colorsToolBar->setWindowTitle(tr("Colors"));
+        if (m_propertiesToolBar)
+            m_propertiesToolBar->setWindowTitle(tr("Properties"));
+        if (m_undoView)
+            m_undoView->setEmptyLabel(tr("New Slide"));
+    }
 }
 
 } // namespace KX

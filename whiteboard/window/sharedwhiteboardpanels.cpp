@@ -35,7 +35,8 @@ namespace {
 const char* const kFontFamilies[] = {"Courier New", "Arial", "Times New Roman"};
 const char* const kFontSizes[] = {"6",  "7",  "8",  "9",  "10", "11", "12", "14", "16",
                                   "18", "20", "22", "24", "26", "28", "36", "48", "72"};
-const char* const kStyleEntries[] = {"Outline", "Filled", "Solid"};
+const char* const kStyleEntries[] = {QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Outline"), QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Filled"),
+                                     QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Solid")};
 
 struct FontButton
 {
@@ -43,14 +44,14 @@ struct FontButton
     const char* icon;
     const char* toolTip;
 };
-const FontButton kStyleButtons[] = {{"boldButton", "text_bold.png", "Bold"},
-                                    {"italicButton", "text_italics.png", "Italic"},
-                                    {"underlineButton", "text_underlined.png", "Underline"},
-                                    {"strikeOutButton", "text_strikethrough.png", "Strikethrough"}};
-const FontButton kAlignButtons[] = {{"alignLeftButton", "text_align_left.png", "Align Left"},
-                                    {"alignCenterButton", "text_align_center.png", "Align Center"},
-                                    {"alignRightButton", "text_align_right.png", "Align Right"},
-                                    {"alignJustifyButton", "text_align_justified.png", "Justified"}};
+const FontButton kStyleButtons[] = {{"boldButton", "text_bold.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Bold")},
+                                    {"italicButton", "text_italics.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Italic")},
+                                    {"underlineButton", "text_underlined.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Underline")},
+                                    {"strikeOutButton", "text_strikethrough.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Strikethrough")}};
+const FontButton kAlignButtons[] = {{"alignLeftButton", "text_align_left.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Align Left")},
+                                    {"alignCenterButton", "text_align_center.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Align Center")},
+                                    {"alignRightButton", "text_align_right.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Align Right")},
+                                    {"alignJustifyButton", "text_align_justified.png", QT_TRANSLATE_NOOP("KX::SharedWhiteBoard", "Justified")}};
 
 struct ToolCursor
 {
@@ -233,7 +234,7 @@ void SharedWhiteBoard::buildFontPanel()
 
     // Two rows of label and control pairs: the panel fits the properties bar of the main view,
     // whose overflow menu cannot open there.
-    const char* const labels[] = {"Font:", "Size:", "Style:", "Alignment:"};
+    const char* const labels[] = {QT_TR_NOOP("Font:"), QT_TR_NOOP("Size:"), QT_TR_NOOP("Style:"), QT_TR_NOOP("Alignment:")};
     QWidget* const controls[] = {m_fontFamilyBox, m_fontSizeBox, styleRow, alignRow};
     for (int entry = 0; entry < 4; ++entry) {
         auto* label = new QLabel(tr(labels[entry]), panel);
