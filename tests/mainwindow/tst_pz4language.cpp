@@ -39,7 +39,8 @@ namespace {
 
 pzApp* g_app = nullptr;
 
-// Test translations: every text in a language other than English carries that language's code.
+// A language the client carries no catalogue of (a translation of the user's own): every text in it
+// carries the language's code, so the suite tells which language is in force.
 class TaggingTranslator : public QTranslator
 {
 public:
@@ -53,13 +54,28 @@ public:
     }
 };
 
+// What the user reads in `code`: the carried catalogue's text, the tagging translator's where the
+// client carries none, the program's own English for English.
+QString expected(const QString& code, const char* context, const char* source)
+{
+    if (code == QLatin1String("en"))
+        return QString::fromUtf8(source);
+    QTranslator catalogue;
+    if (catalogue.load(QStringLiteral(":/lang_%1.qm").arg(code))) {
+        const QString text = catalogue.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QStringLiteral("[%1] %2").arg(code, QString::fromUtf8(source));
+}
+
 QImage iconImage(const QIcon& icon)
 {
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // An install whose translations folder holds a catalogue for each of `codes`: a catalogue with no
-// messages, so the suite's tagging translator still tells which language is in force.
+// messages, so a language the client carries none of shows the tagging translator's texts.
 void installCatalogues(const QString& root, const QStringList& codes)
 {
     const QString folder = root + QStringLiteral("/share/panoptix/translations");
@@ -114,7 +130,7 @@ void TestPz4Language::initTestCase()
     DecidePrimaryInstance(false);
     m_bed = std::make_unique<Pz4Bed>(true, true, QUrl(), g_app);
     QCoreApplication::installTranslator(&m_translations);
-    installCatalogues(m_install.path(), {"pl", "ko", "cn", "new", "pt"});
+    installCatalogues(m_install.path(), {"new"});
 }
 
 void TestPz4Language::cleanupTestCase()
@@ -171,9 +187,10 @@ void TestPz4Language::languages()
 
     QVERIFY(QMetaObject::invokeMethod(window, slot.left(slot.indexOf(QLatin1Char('('))).toLatin1().constData()));
     QCOMPARE(pzApp::GetLanguage(), code);
-    const QString tag = code == QLatin1String("en") ? QString() : QStringLiteral("[%1] ").arg(code);
-    QCOMPARE(m_bed->ui().menuAudio->title(), tag + QStringLiteral("&Audio"));
-    QCOMPARE(dialog->windowTitle(), tag + QStringLiteral("Answer Incoming Call?"));
+    QCOMPARE(m_bed->ui().menuAudio->title(), expected(code, "pz4Class", "&Audio"));
+    QCOMPARE(dialog->windowTitle(), expected(code, "InComingDialogClass", "Answer Incoming Call?"));
+    if (code != QLatin1String("en") && code != QLatin1String("new"))
+        QVERIFY2(m_bed->ui().menuAudio->title() != QLatin1String("&Audio"), qPrintable(code));
     QCOMPARE(retranslated.count(), 1);
 
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
@@ -205,11 +222,7 @@ void TestPz4Language::uninstalledLanguageIsTold_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("Portuguese") << "actionLangPortuguese"
-                                << "The Português translation is not installed, so the texts stay as they are.";
-    QTest::newRow("Polish") << "actionLangPolish"
-                            << "The język polski translation is not installed, so the texts stay as they are.";
-    // A translation of the user's own: where to put it.
+    // The four languages the client carries are never missing; a translation of the user's own: where to put it.
     QTest::newRow("New Translation") << "actionLangNew"
                                      << "No new translation is installed. Put your translation file lang_new.qm "
                                         "into the folder\n%1\nand choose New Translation again.";
@@ -219,7 +232,7 @@ void TestPz4Language::uninstalledLanguageIsTold()
 {
     QFETCH(QString, action);
     QFETCH(QString, message);
-    // An install that ships no catalogue at all, as the client's own build does.
+    // An install whose translations folder holds no catalogue, as the client's own build does.
     QTemporaryDir bare;
     installCatalogues(bare.path(), {});
     const QString folder = QDir::toNativeSeparators(bare.path() + QStringLiteral("/share/panoptix/translations/"));
@@ -238,9 +251,9 @@ void TestPz4Language::uninstalledLanguageIsTold()
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
 
-    // A language an earlier run kept, whose catalogue is gone since: the start-up load leaves the
-    // texts in the program's own English, and English is the entry ticked.
-    g_app->LoadTranslation(QStringLiteral("pt"));
+    // A translation of the user's own an earlier run kept, whose file is gone since: the start-up
+    // load leaves the texts in the program's own English, and English is the entry ticked.
+    g_app->LoadTranslation(QStringLiteral("new"));
     window->Retranslate();
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangEnglish"));
@@ -248,9 +261,10 @@ void TestPz4Language::uninstalledLanguageIsTold()
     window->Retranslate();
     installCatalogues(m_install.path(), {});
 
-    // The user's locale name loads its language's catalogue: that language is the one ticked.
+    // The user's locale name loads its language's carried catalogue: that language is the one ticked.
     g_app->LoadTranslation(QStringLiteral("pl_PL"));
     window->Retranslate();
+    QCOMPARE(m_bed->ui().menuAudio->title(), expected(QStringLiteral("pl"), "pz4Class", "&Audio"));
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
         QCOMPARE(each->isChecked(), each->objectName() == QLatin1String("actionLangPolish"));
     g_app->LoadTranslation(QStringLiteral("en"));
@@ -378,9 +392,14 @@ void TestPz4Language::viewsFollowTheLanguage()
     QVERIFY(title && back);
     QCOMPARE(back->property("label").toString(), QStringLiteral("Back"));
     window->SlotActionLangPolish();
-    QVERIFY2(title->property("text").toString().startsWith(QLatin1String("[pl] Participants")),
-             qPrintable(title->property("text").toString()));
-    QCOMPARE(back->property("label").toString(), QStringLiteral("[pl] Back"));
+    // The title counts the participants once there are any.
+    const QString text = title->property("text").toString();
+    const QString counted = expected(QStringLiteral("pl"), "main", "Participants (%1)");
+    QVERIFY(!text.startsWith(QLatin1String("Participants")));
+    QVERIFY2(text == expected(QStringLiteral("pl"), "main", "Participants")
+                 || text.startsWith(counted.left(counted.indexOf(QLatin1String("%1")))),
+             qPrintable(text));
+    QCOMPARE(back->property("label").toString(), expected(QStringLiteral("pl"), "MiniToolBar", "Back"));
     window->SlotActionLangEnglish();
     QVERIFY(title->property("text").toString().startsWith(QLatin1String("Participants")));
     QCOMPARE(back->property("label").toString(), QStringLiteral("Back"));
