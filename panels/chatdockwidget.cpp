@@ -128,6 +128,13 @@ void ChatDockWidget::resizeEvent(QResizeEvent* event)
     m_chatInput->setFixedHeight(height < kMinInputHeight ? kSmallInputHeight : height);
 }
 
+void ChatDockWidget::changeEvent(QEvent* event)
+{
+    KxDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateChannels();
+}
+
 HRESULT ChatDockWidget::SlotScrollPressed(bool on)
 {
     if (on == m_autoScroll)

@@ -110,12 +110,15 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether private messages are shown in the public chat (true unless the user turned it off).
     static QString PrivateMixKey() { return QStringLiteral("pref_privChatMix"); }
 
     // Targets (chattargets.cpp).
+    // The channels' entries named in the language now in force.
+    void RetranslateChannels();
     HRESULT UpdateTarget(CParticipant* p);
     HRESULT RemoveTarget(CParticipant* p);
     int FindTargetByCall(const QString& callGuid) const;

@@ -106,6 +106,26 @@ bool ChatDockWidget::IsChannelEntry(const QString& text, const QString& channel)
     return text == (SameId(id, kPublicChatChannel) ? m_publicLabel : m_moderatorsLabel);
 }
 
+void ChatDockWidget::RetranslateChannels()
+{
+    const QString publicBefore = m_publicLabel;
+    const QString moderatorsBefore = m_moderatorsLabel;
+    m_publicLabel = tr("Public Chat");
+    m_moderatorsLabel = tr("All Moderators");
+    setWindowTitle(tr("Text Chat"));
+    for (const auto& [channel, label] : {std::pair{kPublicChatChannel, m_publicLabel},
+                                         std::pair{kModeratorsChatChannel, m_moderatorsLabel}}) {
+        const int index = FindTargetByCall(channel);
+        if (index >= 0)
+            m_targetBox->setItemText(index, label);
+    }
+    // The chosen target is kept by its text: a channel chosen stays chosen under its new name.
+    if (m_currentTarget == publicBefore)
+        m_currentTarget = m_publicLabel;
+    else if (m_currentTarget == moderatorsBefore)
+        m_currentTarget = m_moderatorsLabel;
+}
+
 bool ChatDockWidget::IsModeratorsCurrent() const
 {
     return IsChannelEntry(m_currentTarget, kModeratorsChatChannel);

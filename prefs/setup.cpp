@@ -38,9 +38,10 @@ const char* const kDeviceKeys[] = {"pref_voiceInputdevice", "pref_voiceInputdevi
 class NoEntryText : public QObject
 {
 public:
-    NoEntryText(QComboBox* box, const QString& text)
+    // `source` is looked up at each paint, so the text follows the language in force.
+    NoEntryText(QComboBox* box, const char* source)
         : QObject(box)
-        , m_text(text)
+        , m_source(source)
     {
         box->installEventFilter(this);
     }
@@ -57,14 +58,14 @@ protected:
         option.editable = box->isEditable();
         option.frame = box->hasFrame();
         option.subControls = QStyle::SC_All;
-        option.currentText = m_text;
+        option.currentText = Setup::tr(m_source);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
         return true;
     }
 
 private:
-    QString m_text;
+    const char* m_source;
 };
 
 } // namespace
@@ -123,7 +124,7 @@ Setup::Setup(QWidget* parent, const SetupLinks& links)
     ui->groupStartup->hide();
     ui->groupShortcuts->hide();
     // The stored default lies beyond the list: the box says what it means rather than show blank.
-    new NoEntryText(ui->cmbLogLevel, tr("Default: all but debug output"));
+    new NoEntryText(ui->cmbLogLevel, QT_TR_NOOP("Default: all but debug output"));
 
     RegisterPreferences();
 

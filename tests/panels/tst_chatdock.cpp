@@ -6,8 +6,30 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTranslator>
 
 using namespace PanelsTest;
+
+namespace {
+
+// The channels' names in another language.
+class ChannelTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "ChatDockWidget") != 0)
+            return {};
+        if (qstrcmp(source, "Public Chat") == 0)
+            return QStringLiteral("Czat publiczny");
+        if (qstrcmp(source, "All Moderators") == 0)
+            return QStringLiteral("Wszyscy moderatorzy");
+        return {};
+    }
+};
+
+} // namespace
 
 class TestChatDock : public QObject
 {
@@ -32,6 +54,7 @@ private slots:
     void connectedCallClearsTargetsAndKeepsTranscripts();
     void joiningOpensOnThePublicChat();
     void scrollSwitchIsRemembered();
+    void channelsFollowTheLanguage();
 
 private:
     std::unique_ptr<ChatBed> m_bed;
@@ -293,6 +316,24 @@ void TestChatDock::scrollSwitchIsRemembered()
     QVERIFY(!m_bed->scroll->isChecked());
     QVERIFY(!m_bed->dock->AutoScroll());
     m_bed->scroll->setChecked(true);
+}
+
+// A language change names the channels anew, in the list and as the chosen target, and back.
+void TestChatDock::channelsFollowTheLanguage()
+{
+    m_bed->Enter("A1", "Ann");
+    m_bed->dock->SetChatPermissions(true, true);
+    QCOMPARE(m_bed->targets->currentText(), QStringLiteral("Public Chat"));
+    ChannelTranslator polish;
+    QCoreApplication::installTranslator(&polish);
+    // The application posts the change to its windows.
+    QTRY_COMPARE(m_bed->Entries(), (QStringList{"Czat publiczny", "Wszyscy moderatorzy", "Ann"}));
+    QCOMPARE(m_bed->targets->currentText(), QStringLiteral("Czat publiczny"));
+    QCOMPARE(m_bed->dock->CurrentTarget(), QStringLiteral("Czat publiczny"));
+    m_bed->Choose("Wszyscy moderatorzy");
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(m_bed->Entries(), (QStringList{"Public Chat", "All Moderators", "Ann"}));
+    QCOMPARE(m_bed->dock->CurrentTarget(), QStringLiteral("All Moderators"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestChatDock)

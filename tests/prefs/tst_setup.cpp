@@ -16,8 +16,26 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUuid>
 #include <QtTest>
+
+namespace {
+
+// Log Details' default level in another language.
+class LevelTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "Setup") == 0 && qstrcmp(source, "Default: all but debug output") == 0
+                   ? QStringLiteral("Domyślnie: wszystko")
+                   : QString();
+    }
+};
+
+} // namespace
 
 using KxTest::onDisk;
 
@@ -301,6 +319,12 @@ void TestSetup::generalPageShowsWhatIsInForce()
         for (int x = 4; x < drawn.width() / 2; ++x)
             inked += qGray(drawn.pixel(x, y)) < 160 ? 1 : 0;
     QVERIFY2(inked > 40, qPrintable(QString::number(inked)));
+    // The text follows the language, and comes back with it.
+    LevelTranslator polish;
+    QCoreApplication::installTranslator(&polish);
+    QTRY_VERIFY(level->grab().toImage() != drawn);
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(level->grab().toImage(), drawn);
     auto* shutdown = child<QGroupBox>("groupShutdown");
     QVERIFY(shutdown->isVisible());
     const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
