@@ -19,11 +19,11 @@ namespace {
 
 constexpr int kShownMs = 40000;
 const QRect kPatternAt(20, 20, 240, 160);
-// The host's own row in its participant list and the action bar's Record button, in its window.
+// The host's own row in its participant list, in its window.
 const QPoint kOwnRow(50, 103);
 // While the host shares, the action bar reads Leave, Resume, Stop, Presenter, Whiteboard, Annotate, Record.
-const QPoint kRecordButton(447, 43);
-const QPoint kStopShareButton(150, 43);
+constexpr int kStopShareButton = 2;
+constexpr int kRecordButton = 6;
 // The main window's presentation area, where a played recording shows at one to one.
 const QRect kPresentationArea(250, 90, 770, 620);
 
@@ -198,9 +198,13 @@ private:
     const RecordingPlayer* Player() const;
     // Clicks the action bar's Record button where it is while the host shares, raising nothing,
     // so the picture stays above the main window.
-    bool ClickRecord() const { return ClickAt(kRecordButton); }
+    bool ClickRecord() const { return ClickAt(m_bar.value(kRecordButton).center()); }
     static bool ClickAt(const QPoint& at);
+    // The action bar's buttons of `window` on the screen, read with `aside` hidden a moment.
+    static QList<QRect> BarOnScreen(quint64 window, const QList<QWidget*>& aside);
     void PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest);
+
+    QList<QRect> m_bar;
 };
 
 void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest)
@@ -275,8 +279,26 @@ const RecordingPlayer* TestJourneyRecording::Player() const
     return nullptr;
 }
 
+QList<QRect> TestJourneyRecording::BarOnScreen(quint64 window, const QList<QWidget*>& aside)
+{
+    for (QWidget* each : aside)
+        each->hide();
+    QList<QRect> bar;
+    (void)WaitUntil([&] { return (bar = ActionBarButtons(Shown(window))).size() > kRecordButton; }, kShownMs);
+    const QPoint origin = JourneyClient::WindowRect(window).topLeft();
+    for (QRect& button : bar)
+        button.translate(origin);
+    for (QWidget* each : aside) {
+        each->show();
+        each->raise();
+    }
+    return bar;
+}
+
 bool TestJourneyRecording::ClickAt(const QPoint& at)
 {
+    if (at.isNull())
+        return false;
     return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())})
            && Xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -320,6 +342,7 @@ void TestJourneyRecording::recordAndPlayBack()
     // it shows its name (a participant not on voice has no status mark).
     const auto rowShown = [&host] { return ShowsRowName(host.Grab(), kOwnRow); };
     QVERIFY2(WaitUntil(rowShown, kShownMs), "the host's participant row did not show");
+    const quint64 hostMain = host.LargestWindow();
 
     // The host makes itself presenter by its own row's menu (the second entry that can be chosen,
     // below the name that heads it); the share settings open. Shift held then keeps the main
@@ -343,6 +366,8 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(clicked, qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Room() && !Room()->Presenter().isNull(); }, kShownMs),
              "the host never presented");
+    m_bar = BarOnScreen(hostMain, {&picture, &ticker});
+    QVERIFY2(m_bar.size() > kRecordButton, "the host's action bar shows too few buttons");
 
     // Record, then Save in the recording's details: the service's recorder joins the meeting.
     QVERIFY2(ClickRecord(), "the Record button is not where it should be");
@@ -366,7 +391,7 @@ void TestJourneyRecording::recordAndPlayBack()
     ticker.hide();
     blink.stop();
     // The action bar's Stop ends the share, and with it the outline that is the largest window.
-    QVERIFY(ClickAt(kStopShareButton));
+    QVERIFY(ClickAt(m_bar.value(kStopShareButton).center()));
     QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
              "the share did not stop");
 

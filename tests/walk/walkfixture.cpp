@@ -114,6 +114,9 @@ constexpr int kShowMs = 15000;
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
 const QString kParticipantMenu = QStringLiteral("Participant menu on ");
+const QString kSelectLanguage = QStringLiteral("File > Select Language > ");
+const QString kEnglish = QStringLiteral("English");
+const QString kNewTranslation = QStringLiteral("New Translation");
 
 } // namespace
 
@@ -241,7 +244,11 @@ Atspi::Node WalkFixture::MainMenuBar(Walker& walker)
 
 void WalkFixture::WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip)
 {
-    for (const Walker::Entry& entry : walker.MenuEntries(bar, prefix)) {
+    const QString languages = prefix + kSelectLanguage;
+    const QList<Walker::Entry> entries = walker.MenuEntries(bar, prefix);
+    const auto english = std::find_if(entries.cbegin(), entries.cend(),
+                                      [&](const Walker::Entry& e) { return e.path == languages + kEnglish; });
+    for (const Walker::Entry& entry : entries) {
         if (skip.contains(entry.path))
             continue;
         if (!entry.enabled) {
@@ -249,7 +256,28 @@ void WalkFixture::WalkMenus(Walker& walker, const Atspi::Node& bar, const QStrin
             continue;
         }
         walker.TryEntry(entry, ListedAs(entry.path, walker.Role()));
+        // A language the client carries changes every text; English again lets the rest of the
+        // walk find the entries by the names it knows.
+        if (english != entries.cend() && entry.path.startsWith(languages) && entry.path != english->path
+            && entry.path != languages + kNewTranslation)
+            ChooseEnglishAgain(walker, *english, entry.path);
     }
+}
+
+void WalkFixture::ChooseEnglishAgain(Walker& walker, const Walker::Entry& english, const QString& after)
+{
+    Atspi& tree = walker.Tree();
+    const auto fileShown = [&] {
+        for (const Atspi::Node& title : tree.Children(MainMenuBar(walker)))
+            if (tree.Name(title) == QLatin1String("File"))
+                return true;
+        return false;
+    };
+    if (!QTest::qWaitFor([&] { return !fileShown(); }, kShowMs))
+        walker.FaultLast(QStringLiteral("the menu bar still reads File after ") + after);
+    tree.DoAction(english.node);
+    if (!QTest::qWaitFor(fileShown, kShowMs))
+        walker.FaultLast(QStringLiteral("English did not come back after ") + after);
 }
 
 void WalkFixture::WalkButtons(Walker& walker, const QList<Walker::Entry>& buttons, const QString& prefix,

@@ -23,6 +23,8 @@ protected:
     static QString ListedAs(const QString& entry, const QString& role = QString());
     // Every entry of the menus of `bar` but those in `skip`.
     static void WalkMenus(Walker& walker, const Atspi::Node& bar, const QString& prefix, const QStringList& skip = {});
+    // English chosen again by its entry, after the language entry `after` changed every text.
+    static void ChooseEnglishAgain(Walker& walker, const Walker::Entry& english, const QString& after);
     // Each button clicked where it stands, but those in `skip`. A button that opens a menu is
     // followed by each entry of that menu, the menu opened again for each.
     static void WalkButtons(Walker& walker, const QList<Walker::Entry>& buttons, const QString& prefix,
