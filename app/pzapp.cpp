@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -212,6 +213,21 @@ bool pzApp::LoadTranslation(QString language)
             }
         }
     }
+    LoadQtTranslation(language);
     installTranslator(&m_translator);
     return loaded;
+}
+
+// Qt's own texts (the boxes' standard buttons, the file and colour dialogs, an edit field's menu)
+// come from the catalogues Qt installs, where the system has them; ours are searched first.
+void pzApp::LoadQtTranslation(const QString& language)
+{
+    removeTranslator(&m_qtTranslator);
+    // The menu's code of Chinese is not a language code.
+    const QLocale locale(language == QLatin1String("cn") ? QStringLiteral("zh_CN") : language);
+    if (language == QLatin1String("en") || locale.language() == QLocale::C)
+        return;
+    if (m_qtTranslator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
 }

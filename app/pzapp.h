@@ -73,11 +73,13 @@ private slots:
 
 private:
     void OnInstanceMessage(const QString& message);
+    void LoadQtTranslation(const QString& language);
 
     SingleInstance m_instance;
     QTimer m_deviceTimer;
     QPointer<QWidget> m_mainWindow;
     std::unique_ptr<HotKeyMgr> m_hotKeys;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     std::unique_ptr<Platform::AudioDeviceWatch> m_devices;
 };

@@ -189,8 +189,16 @@ void TestPz4Language::languages()
     QCOMPARE(pzApp::GetLanguage(), code);
     QCOMPARE(m_bed->ui().menuAudio->title(), expected(code, "pz4Class", "&Audio"));
     QCOMPARE(dialog->windowTitle(), expected(code, "InComingDialogClass", "Answer Incoming Call?"));
-    if (code != QLatin1String("en") && code != QLatin1String("new"))
+    // A box's standard buttons are Qt's own texts: in the language too, from Qt's catalogues.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    const QString yes = box.button(QMessageBox::Yes)->text();
+    if (code != QLatin1String("en") && code != QLatin1String("new")) {
         QVERIFY2(m_bed->ui().menuAudio->title() != QLatin1String("&Audio"), qPrintable(code));
+        QVERIFY2(yes != QLatin1String("&Yes") && !yes.isEmpty(), qPrintable(yes));
+    } else {
+        QCOMPARE(yes, expected(code, "QPlatformTheme", "&Yes"));
+    }
     QCOMPARE(retranslated.count(), 1);
 
     for (QAction* each : window->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actionLang"))))
