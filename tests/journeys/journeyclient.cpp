@@ -30,7 +30,11 @@ constexpr int kPopupMs = 5000;
 constexpr int kFocusAttempts = 5;
 
 // Where the build put the programs, and the profile script of the checkout.
-const QString kClient = QStringLiteral(JOURNEY_CLIENT);
+QString& ClientProgram()
+{
+    static QString program = QStringLiteral(JOURNEY_CLIENT);
+    return program;
+}
 const QString kProfileTool = QStringLiteral(JOURNEY_PROFILE_TOOL);
 const QString kInProfile = QStringLiteral(JOURNEY_IN_PROFILE);
 
@@ -131,6 +135,11 @@ bool Xdotool(const QStringList& arguments, QString* output)
     return RunXdotool(arguments, kXdotoolMs, query, output);
 }
 
+void JourneyClient::UseProgram(const QString& client)
+{
+    ClientProgram() = client;
+}
+
 JourneyClient::JourneyClient(const QString& name, const QString& profileFolder)
     : m_name(name), m_profile(profileFolder)
 {
@@ -162,12 +171,12 @@ QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringL
     process->setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments{m_profile};
     if (toolArguments.isEmpty()) {
-        arguments << kClient << clientArguments;
+        arguments << ClientProgram() << clientArguments;
     } else {
         arguments << QStringLiteral("bash") << QStringLiteral("-c")
                   << QStringLiteral("\"$1\" \"${@:2:%1}\" >/dev/null && shift $((%1 + 1)) && exec \"$@\"")
                          .arg(toolArguments.size())
-                  << QStringLiteral("_") << kProfileTool << toolArguments << kClient
+                  << QStringLiteral("_") << kProfileTool << toolArguments << ClientProgram()
                   << clientArguments;
     }
     process->start(kInProfile, arguments);

@@ -19,6 +19,9 @@ public:
     enum class Role { Host, Guest, GuestAccount };
 
     JourneyClient(const QString& name, const QString& profileFolder);
+    // The client program the next starts run, where the build's own is the default: the meeting
+    // benchmark runs another build (an older one, for one) in the same turns.
+    static void UseProgram(const QString& client);
     ~JourneyClient();
 
     // Starts the client with `arguments` (a launch link, for one); false when it did not come up
