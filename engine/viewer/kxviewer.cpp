@@ -656,6 +656,7 @@ bool KxViewer::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Show:
+        RunPanTimer(true);
         if (m_sink) {
             m_shown = true;
             m_minimized = false;
@@ -664,6 +665,7 @@ bool KxViewer::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Hide:
+        RunPanTimer(false);
         if (m_sink && m_shown) {
             Log(QStringLiteral("In KxViewer eventFilter=Hide"));
             m_shown = m_minimized = true;

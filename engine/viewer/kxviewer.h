@@ -249,6 +249,8 @@ private:
     HRESULT ApplyViewerVisible();
     bool AllocateImages(const QSize& size);
     void ClampPanOffset();
+    // The pan timer ticks while the viewer is shown in normal mode.
+    void RunPanTimer(bool shown);
     bool LocalEvent(QEvent* event);
     // Remote control: local input turned into records for the presenter; true when consumed.
     bool CaptureInput(QEvent* event);

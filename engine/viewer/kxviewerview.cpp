@@ -82,7 +82,7 @@ HRESULT KxViewer::SetScaled(bool scaled, bool force)
             m_panTimer = new QTimer;
             m_panTimer->setInterval(kPanTickMs);
             connect(m_panTimer, &QTimer::timeout, this, &KxViewer::SlotPanTimeOut, Qt::QueuedConnection);
-            m_panTimer->start();
+            RunPanTimer(isVisible());
         }
         m_zoom = 100;
     }
@@ -319,6 +319,18 @@ bool KxViewer::EdgePan(const QPoint& hover)
     }
     m_edgeFlags = flags;
     return true;
+}
+
+void KxViewer::RunPanTimer(bool shown)
+{
+    // Nothing pans a viewer that is not on the screen: a client in a meeting keeps its viewer
+    // hidden until someone shares, and the ticks alone woke it 20 times a second.
+    if (!m_panTimer)
+        return;
+    if (shown)
+        m_panTimer->start();
+    else
+        m_panTimer->stop();
 }
 
 void KxViewer::SlotPanTimeOut()

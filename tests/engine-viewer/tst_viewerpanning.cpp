@@ -280,6 +280,15 @@ void TestViewerPanning::oneTimerInNormalMode()
     QVERIFY(timer && timer->isActive());
     f.viewer->SetScaled(false, true);
     QCOMPARE(f.viewer->PanTimer(), timer);
+    // A hidden viewer (a meeting's before anyone shares) does not tick; shown again, it does.
+    f.viewer->Frame()->hide();
+    QVERIFY(!timer->isActive());
+    f.viewer->Frame()->show();
+    QVERIFY(timer->isActive());
+    f.viewer->Frame()->hide();
+    f.viewer->SetScaled(true, false);
+    f.viewer->SetScaled(false, false);
+    QVERIFY(f.viewer->PanTimer() && !f.viewer->PanTimer()->isActive());
     f.viewer->SetScaled(true, false);
     QVERIFY(!f.viewer->PanTimer());
 }
