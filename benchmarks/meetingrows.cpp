@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -33,6 +34,9 @@ constexpr int kQuitMs = 30000;
 // The host's participant list, row by row, in its main window (as the sharing journeys click it).
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
+// Where the guest's viewer is moved, and its size.
+const QPoint kViewerAt(300, 200);
+const QSize kViewerSize(960, 800);
 
 // What a guest viewing the screen and its presenter may hold (MB), and the idle share of a core (%).
 constexpr double kViewingMb = 250;
@@ -155,31 +159,51 @@ void Print(const QString& name, const char* role, const char* state, const Row& 
 }
 
 // A desktop for the host to share, the size of the screen, below the clients' windows (it is shown
-// first, and no window manager restacks): fields, lines and text as on a working screen.
-QLabel* ShowDesktop()
+// first, and no window manager restacks): fields, lines and text as on a working screen, with one
+// picture at the bottom left that changes every second, as a clock or a typed line would.
+class Desktop : public QLabel
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QImage image(screen.size(), QImage::Format_RGB32);
-    image.fill(QColor(235, 238, 242));
-    QPainter painter(&image);
-    for (int y = 0; y < image.height(); y += 160) {
-        for (int x = 0; x < image.width(); x += 240)
-            painter.drawImage(x, y, TestPattern(QColor(40 + x % 200, 160, 90 + y % 150), QStringLiteral("%1,%2").arg(x).arg(y)));
+public:
+    Desktop()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_image = QImage(screen.size(), QImage::Format_RGB32);
+        m_image.fill(QColor(235, 238, 242));
+        QPainter painter(&m_image);
+        for (int y = 0; y < m_image.height(); y += 160) {
+            for (int x = 0; x < m_image.width(); x += 240)
+                painter.drawImage(x, y, TestPattern(QColor(40 + x % 200, 160, 90 + y % 150), QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+        painter.end();
+        setWindowFlags(Qt::FramelessWindowHint);
+        setGeometry(screen);
+        Change();
+        show();
+        m_ticks.start(1000);
+        QObject::connect(&m_ticks, &QTimer::timeout, this, [this] { Change(); });
     }
-    painter.end();
-    auto* desktop = new QLabel;
-    desktop->setWindowFlags(Qt::FramelessWindowHint);
-    desktop->setPixmap(QPixmap::fromImage(image));
-    desktop->setGeometry(screen);
-    desktop->show();
-    QTest::qWait(500);
-    return desktop;
-}
+
+private:
+    void Change()
+    {
+        ++m_changes;
+        QPainter painter(&m_image);
+        painter.drawImage(kChangingAt, TestPattern(QColor::fromHsv(m_changes * 37 % 360, 200, 220), QString::number(m_changes)));
+        painter.end();
+        setPixmap(QPixmap::fromImage(m_image));
+    }
+
+    // Below the clients' main windows and left of the guest's viewer, so none covers it.
+    static constexpr QPoint kChangingAt{20, 760};
+    QImage m_image;
+    QTimer m_ticks;
+    int m_changes = 0;
+};
 
 class Meeting
 {
 public:
-    explicit Meeting(const QString& name) : m_name(name) {}
+    Meeting() = default;
     ~Meeting()
     {
         for (JourneyClient* client : {m_guest.get(), m_host.get()}) {
@@ -197,7 +221,6 @@ public:
 private:
     bool WaitInRoom(int members);
 
-    QString m_name;
     QTemporaryDir m_folder;
     LocalService m_service;
     LocalService::Welcome m_welcome;
@@ -267,10 +290,16 @@ bool Meeting::HostPresents(QString* why)
     // Start Sharing is the big button at the settings' right.
     if (!m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser))
         return false;
-    if (!WaitUntil([&] { return NewWindow(*m_guest, before) != 0; }, kShownMs)) {
+    quint64 viewer = 0;
+    if (!WaitUntil([&] { return (viewer = NewWindow(*m_guest, before)) != 0; }, kShownMs)) {
         *why = QStringLiteral("the guest's viewer did not open");
         return false;
     }
+    // As the journeys place it, clear of the changing picture: the guest sees it change, and most
+    // of the viewer shows the desktop rather than a view of itself.
+    const QString id = QString::number(viewer);
+    Xdotool({QStringLiteral("windowmove"), id, QString::number(kViewerAt.x()), QString::number(kViewerAt.y())});
+    Xdotool({QStringLiteral("windowsize"), id, QString::number(kViewerSize.width()), QString::number(kViewerSize.height())});
     return true;
 }
 
@@ -278,7 +307,7 @@ bool RunClient(const QString& name, const QString& program, int idleSeconds, int
                std::map<QString, double>* worst)
 {
     JourneyClient::UseProgram(program);
-    Meeting meeting(name);
+    Meeting meeting;
     QString why;
     if (!meeting.Open(&why)) {
         std::printf("%-10s could not meet: %s\n", qPrintable(name), qPrintable(why));
@@ -330,7 +359,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const int idleSeconds = arguments.at(0).toInt(), shareSeconds = arguments.at(1).toInt();
-    std::unique_ptr<QLabel> desktop(ShowDesktop());
+    Desktop desktop;
+    QTest::qWait(500);
     std::printf("%-10s %-6s %-11s %9s %9s   %s\n", "client", "role", "state", "RSS (MB)", "core (%)", "busiest threads");
     std::map<QString, double> worst;
     bool all = true;
