@@ -43,8 +43,8 @@ FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, Re
     // behind the last list found and mostly ends at its first step.
     const std::size_t count = m_lists.size();
     auto slot = m_lists.end();
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t at = (m_next + step) % count;
+    std::size_t at = m_next < count ? m_next : 0;
+    for (std::size_t step = 0; step < count; ++step, at = at + 1 < count ? at + 1 : 0) {
         const Taken& list = *m_lists[at];
         if (list.dispatcher == dispatcher && std::memcmp(&list.iid, &iid, sizeof(IID)) == 0) {
             slot = m_lists.begin() + std::ptrdiff_t(at);

@@ -259,6 +259,9 @@ HRESULT Streamer::Pump()
     // writes on, in order.
     if (m_pumping)
         return S_FALSE;
+    // Called on every write the socket confirms: most find nothing to do.
+    if (!m_current && m_queuedPackets.load(std::memory_order_acquire) == 0)
+        return S_FALSE;
     const QScopedValueRollback<bool> pumping(m_pumping, true);
     // Taken from the queue in one go, so its lock is held once per batch, not per packet.
     std::deque<IPacket*> batch;
