@@ -22,6 +22,7 @@ void PacketFramer::Reset()
 {
     DropPacket();
     m_chunkBegin = m_chunkEnd = 0;
+    m_largeBodies = false;
 }
 
 void PacketFramer::DropPacket()
@@ -90,6 +91,26 @@ HRESULT PacketFramer::Fill()
     return S_OK;
 }
 
+HRESULT PacketFramer::DeliverWhole(const Deliver& deliver)
+{
+    m_largeBodies = m_bodyExpected >= kDirectBody;
+    // The listener takes its own reference if it keeps the packet; this one goes here, unless
+    // nobody kept it: then it takes the next packet.
+    ComPtr<IPacket> complete = std::move(m_packet);
+    IRefillablePacket* const refill = m_refill;
+    std::uint8_t* const buffer = m_buffer;
+    const std::uint32_t capacity = m_capacity;
+    DropPacket();
+    IPacketAllocator* const pool = m_pool.Get();
+    const HRESULT hr = deliver(complete.Get());
+    if (Failed(hr))
+        return E_FAIL;
+    // Not after a listener reset or re-pooled this framer: the packet belongs to the old pool.
+    if (refill && pool && m_pool.Get() == pool && !m_packet && refill->Reuse() == S_OK)
+        Refill(std::move(complete), refill, buffer, capacity);
+    return hr;
+}
+
 HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
 {
     if (!m_chunk)
@@ -106,30 +127,40 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
                 return E_FAIL;
             if (filled != S_OK)
                 continue;
-            // The listener takes its own reference if it keeps the packet; this one goes here,
-            // unless nobody kept it: then it takes the next packet.
-            ComPtr<IPacket> complete = std::move(m_packet);
-            IRefillablePacket* const refill = m_refill;
-            std::uint8_t* const buffer = m_buffer;
-            const std::uint32_t capacity = m_capacity;
-            DropPacket();
-            IPacketAllocator* const pool = m_pool.Get();
-            const HRESULT hr = deliver(complete.Get());
-            if (Failed(hr))
-                return E_FAIL;
-            // Not after a listener reset or re-pooled this framer: the packet belongs to the old pool.
-            if (refill && pool && m_pool.Get() == pool && !m_packet && refill->Reuse() == S_OK)
-                Refill(std::move(complete), refill, buffer, capacity);
-            if (hr == S_FALSE)
-                return S_FALSE;
+            const HRESULT hr = DeliverWhole(deliver);
+            if (hr != S_OK)
+                return hr;
         }
         m_chunkBegin = m_chunkEnd = 0;
-        const qint64 n = read(m_chunk.get(), kReadChunk);
+        const bool headerDone = m_packet && m_headerRead == PacketHeader::kSize;
+        if (headerDone && m_bodyExpected - m_bodyRead >= kDirectBody) {
+            // The rest of a large body, from the socket into the packet without the chunk.
+            const qint64 n = read(reinterpret_cast<char*>(m_buffer + PacketHeader::kSize + m_bodyRead),
+                                  m_bodyExpected - m_bodyRead);
+            if (n < 0)
+                return E_FAIL;
+            if (n == 0)
+                return S_FALSE;
+            m_bodyRead += int(std::min<qint64>(n, m_bodyExpected - m_bodyRead));
+            if (m_bodyRead < m_bodyExpected)
+                continue;
+            if (m_refill && Failed(m_refill->Refilled(std::uint32_t(PacketHeader::kSize + m_bodyExpected))))
+                return E_FAIL;
+            const HRESULT hr = DeliverWhole(deliver);
+            if (hr != S_OK)
+                return hr;
+            continue;
+        }
+        // After a large body, only the next header; else as much as the socket holds.
+        qint64 max = kReadChunk;
+        if (m_largeBodies && !headerDone)
+            max = PacketHeader::kSize - (m_packet ? m_headerRead : 0);
+        const qint64 n = read(m_chunk.get(), max);
         if (n < 0)
             return E_FAIL;
         if (n == 0)
             return S_FALSE;
-        m_chunkEnd = int(std::min<qint64>(n, kReadChunk));
+        m_chunkEnd = int(std::min<qint64>(n, max));
     }
 }
 

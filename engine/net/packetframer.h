@@ -17,6 +17,8 @@ class PacketFramer
 {
 public:
     static constexpr int kReadChunk = 65536;
+    // Bodies at least this long are read into their packet directly.
+    static constexpr int kDirectBody = 1024;
 
     using Reader = std::function<qint64(char* into, qint64 max)>;
     // Answers a failure to stop the pass, S_FALSE to pause it: the packet is taken, and what is
@@ -44,6 +46,8 @@ private:
     void Refill(ComPtr<IPacket> packet, IRefillablePacket* refill, std::uint8_t* buffer, std::uint32_t capacity);
     // Moves read bytes into the packet being received; S_OK once it is whole.
     HRESULT Fill();
+    // Hands the whole packet on and keeps it for the next one if nobody else did.
+    HRESULT DeliverWhole(const Deliver& deliver);
 
     ComPtr<IPacketAllocator> m_pool;
     ComPtr<IPacket> m_packet;
@@ -54,6 +58,9 @@ private:
     int m_headerRead = 0;
     int m_bodyExpected = 0;
     int m_bodyRead = 0;
+    // The last packet's body was large: the next header is read alone, so that its body goes
+    // from the socket straight into the packet instead of through the chunk.
+    bool m_largeBodies = false;
 
     std::unique_ptr<char[]> m_chunk;
     int m_chunkBegin = 0;

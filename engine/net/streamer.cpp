@@ -68,6 +68,7 @@ HRESULT Streamer::SetSocket(QSslSocket* socket, bool control)
     m_socket = socket;
     m_control = control;
     m_socket->setReadBufferSize(kReadBufferBytes);
+    m_readBounded = true;
     // Packets leave as the socket writes them, in chunks of several: with Nagle's rule the tail
     // of every burst (the last tiles of a frame) waited for the peer's delayed acknowledgement,
     // 40 ms on Linux.
@@ -104,6 +105,7 @@ HRESULT Streamer::Open()
     }
     m_unconfirmed = 0;
     m_open = true;
+    BoundReading(m_readSuspended);
     // Bytes that came before the stream opened raise no new readyRead.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &Streamer::SlotSocketReadyRead, Qt::QueuedConnection);
@@ -334,8 +336,18 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
     return n;
 }
 
+void Streamer::BoundReading(bool bounded)
+{
+    if (!m_socket || bounded == m_readBounded)
+        return;
+    m_socket->setReadBufferSize(bounded ? kReadBufferBytes : 0);
+    m_readBounded = bounded;
+}
+
 HRESULT Streamer::Receive()
 {
+    // Suspending may come from another thread; the bound follows on this one.
+    BoundReading(!m_open || m_readSuspended);
     // A suspended stream delivers nothing, not even what was read before it was suspended.
     if (!m_open || m_readSuspended)
         return S_FALSE;
@@ -381,6 +393,28 @@ HRESULT Streamer::Receive()
 }
 
 void Streamer::SlotSocketReadyRead()
+{
+    if (!m_socket || !m_open)
+        return;
+    // A TLS socket signals every 4 KB it decrypts, while it goes on decrypting: one pass once it
+    // is done reads them all, where a pass per signal cost more than the packet it delivered.
+    if (sender() == m_socket && m_socket->isEncrypted()) {
+        if (!m_readPosted) {
+            m_readPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_readPosted = false;
+                    ReadPass();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    ReadPass();
+}
+
+void Streamer::ReadPass()
 {
     if (!m_socket || !m_open)
         return;

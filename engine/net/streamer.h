@@ -23,10 +23,11 @@ class Streamer : public QObject, public EventContainer, public INetworkStream, p
 {
     Q_OBJECT
 public:
-    // What the socket takes in ahead of the framer: it drains all of it on every read signal, so
-    // this bounds only a suspended stream, keeping back-pressure on the peer. Large enough that one
-    // event-loop round moves what the kernel holds; never smaller than a TLS record, which would
-    // stall decryption.
+    // What the socket takes in ahead of the framer until the stream opens and while it is
+    // suspended, keeping back-pressure on the peer; never smaller than a TLS record, which would
+    // stall decryption. An open stream that reads lifts the bound: the framer drains the socket on
+    // every read signal anyway, and a TLS socket held to a bound moved a call's data about 4 %
+    // slower.
     static constexpr qint64 kReadBufferBytes = 1024 * 1024;
     static constexpr qint64 kRateWindowMs = 1000;
     static constexpr qint64 kRateMinimumBytes = 1000;
@@ -75,11 +76,14 @@ private:
 
     // The caller holds this stream: listeners may drop every other reference to it.
     HRESULT Receive();
+    void ReadPass();
     HRESULT Pump();
     HRESULT WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length);
     void GiveBack(std::deque<IPacket*>* batch);
     qint64 RawWrite(const std::uint8_t* data, qint64 length);
     void RecountUnconfirmed();
+    // Bounds the socket's read buffer or lifts the bound; on the socket's thread.
+    void BoundReading(bool bounded);
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
@@ -96,6 +100,8 @@ private:
     bool m_tlsFailed = false;
     bool m_tlsStarted = false;
     bool m_refused = false; // a listener refused a packet; read and written on the socket's thread
+    bool m_readBounded = false; // the socket's read buffer holds kReadBufferBytes at most; likewise
+    bool m_readPosted = false;  // a read pass waits in the event queue; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
     SimpleLock m_writeLock;
