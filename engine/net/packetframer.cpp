@@ -23,6 +23,7 @@ void PacketFramer::Reset()
     DropPacket();
     m_chunkBegin = m_chunkEnd = 0;
     m_largeBodies = false;
+    m_lastBody = 0;
 }
 
 void PacketFramer::DropPacket()
@@ -91,8 +92,36 @@ HRESULT PacketFramer::Fill()
     return S_OK;
 }
 
+HRESULT PacketFramer::Place(int n)
+{
+    if (n < PacketHeader::kSize) {
+        m_headerRead = n;
+        return S_FALSE;
+    }
+    const int total = PacketHeader::TotalLength(m_buffer);
+    if (!PacketHeader::HasMagic(m_buffer) || total > int(m_capacity) || total < PacketHeader::kSize)
+        return E_FAIL;
+    m_headerRead = PacketHeader::kSize;
+    m_bodyExpected = total - PacketHeader::kSize;
+    if (n > total) {
+        // The next packets' first bytes: on through the chunk, and nothing of them left behind.
+        std::memcpy(m_chunk.get(), m_buffer + total, size_t(n - total));
+        std::memset(m_buffer + total, 0, size_t(n - total));
+        m_chunkBegin = 0;
+        m_chunkEnd = n - total;
+        n = total;
+    }
+    m_bodyRead = n - PacketHeader::kSize;
+    if (m_bodyRead < m_bodyExpected)
+        return S_FALSE;
+    if (m_refill && Failed(m_refill->Refilled(std::uint32_t(total))))
+        return E_FAIL;
+    return S_OK;
+}
+
 HRESULT PacketFramer::DeliverWhole(const Deliver& deliver)
 {
+    m_lastBody = m_bodyExpected;
     m_largeBodies = m_bodyExpected >= kDirectBody;
     // The listener takes its own reference if it keeps the packet; this one goes here, unless
     // nobody kept it: then it takes the next packet.
@@ -151,7 +180,30 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
                 return hr;
             continue;
         }
-        // After a large body, only the next header; else as much as the socket holds.
+        if (m_largeBodies && (!m_packet || m_headerRead == 0)) {
+            // Most likely as long as the last one: read whole into its packet, header and all.
+            if (!m_packet) {
+                const HRESULT hr = PrepareNext();
+                if (Failed(hr))
+                    return hr;
+            }
+            const qint64 want = std::min<qint64>(m_capacity, PacketHeader::kSize + m_lastBody);
+            const qint64 n = read(reinterpret_cast<char*>(m_buffer), want);
+            if (n < 0)
+                return E_FAIL;
+            if (n == 0)
+                return S_FALSE;
+            const HRESULT placed = Place(int(std::min(n, want)));
+            if (Failed(placed))
+                return E_FAIL;
+            if (placed != S_OK)
+                continue;
+            const HRESULT hr = DeliverWhole(deliver);
+            if (hr != S_OK)
+                return hr;
+            continue;
+        }
+        // After a large body, only the rest of the next header; else as much as the socket holds.
         qint64 max = kReadChunk;
         if (m_largeBodies && !headerDone)
             max = PacketHeader::kSize - (m_packet ? m_headerRead : 0);

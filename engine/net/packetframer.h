@@ -48,6 +48,9 @@ private:
     HRESULT Fill();
     // Hands the whole packet on and keeps it for the next one if nobody else did.
     HRESULT DeliverWhole(const Deliver& deliver);
+    // Takes the first n bytes of a packet read straight into its buffer; S_OK once it is whole.
+    // Bytes past its end move to the chunk.
+    HRESULT Place(int n);
 
     ComPtr<IPacketAllocator> m_pool;
     ComPtr<IPacket> m_packet;
@@ -61,6 +64,7 @@ private:
     // The last packet's body was large: the next header is read alone, so that its body goes
     // from the socket straight into the packet instead of through the chunk.
     bool m_largeBodies = false;
+    int m_lastBody = 0;
 
     std::unique_ptr<char[]> m_chunk;
     int m_chunkBegin = 0;
