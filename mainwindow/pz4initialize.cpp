@@ -343,9 +343,8 @@ void pz4::FinishInitialize()
     ui.actionDeveloper_Function->setText(QStringLiteral("Test URL Download Function"));
     ui.actionDeveloper_Function->setVisible(Pref::GetBool(QStringLiteral("Developer"), false));
     ui.actionPlay_Recording->setVisible(true);
-    // The window manager swaps this window and the login window as the user signs in or joins.
-    if (!whiteboardOnlyStart) {
-        show();
+    // Only the login window comes up: the window manager shows this window once the user signed
+    // in or joined, and hides it again when the login window comes back.
+    if (!whiteboardOnlyStart)
         ShowLoginAtStart();
-    }
 }
