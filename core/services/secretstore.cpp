@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QRecursiveMutex>
 #include <QTimer>
 
@@ -18,6 +19,17 @@ constexpr int kSecretServiceTimeoutMs = 15000;
 // handled there may ask for another secret on the same thread: that call must not wait on itself.
 // QtKeychain queues its jobs on one executor, so the inner job runs after the one in flight.
 QRecursiveMutex g_secretMutex;
+
+// The answers held while start-up runs (SecretStore::HoldAnswers), by service and key; under the
+// mutex above.
+bool g_holding = false;
+QHash<QPair<QString, QString>, SecretStore::Answer> g_held;
+
+void hold(const QString& service, const QString& key, const SecretStore::Answer& answer)
+{
+    if (g_holding && answer.status != SecretStore::Status::Failed)
+        g_held.insert(qMakePair(service, key), answer);
+}
 
 // Start-up reads protected values before the application object exists. Without one, Qt delivers
 // no event on this thread, so neither the job's answer nor the guard timer would ever arrive: a
@@ -79,11 +91,17 @@ SecretStore::Answer run(QKeychain::Job* job, QString* value = nullptr)
 SecretStore::Answer SecretStore::Read(const QString& service, const QString& key)
 {
     QMutexLocker locker(&g_secretMutex);
+    if (g_holding) {
+        const auto held = g_held.constFind(qMakePair(service, key));
+        if (held != g_held.constEnd())
+            return *held;
+    }
     auto* job = new QKeychain::ReadPasswordJob(service);
     job->setKey(key);
     QString value;
     Answer answer = run(job, &value);
     answer.value = value;
+    hold(service, key, answer);
     return answer;
 }
 
@@ -93,7 +111,12 @@ SecretStore::Answer SecretStore::Write(const QString& service, const QString& ke
     auto* job = new QKeychain::WritePasswordJob(service);
     job->setKey(key);
     job->setTextData(value);
-    return run(job);
+    Answer answer = run(job);
+    if (answer.status == Status::Ok)
+        hold(service, key, Answer{Status::Ok, value, QString()});
+    else
+        g_held.remove(qMakePair(service, key));
+    return answer;
 }
 
 SecretStore::Answer SecretStore::Remove(const QString& service, const QString& key)
@@ -101,5 +124,18 @@ SecretStore::Answer SecretStore::Remove(const QString& service, const QString& k
     QMutexLocker locker(&g_secretMutex);
     auto* job = new QKeychain::DeletePasswordJob(service);
     job->setKey(key);
-    return run(job);
+    Answer answer = run(job);
+    if (answer.status == Status::Failed)
+        g_held.remove(qMakePair(service, key));
+    else
+        hold(service, key, Answer{Status::NotFound, QString(), QString()});
+    return answer;
+}
+
+void SecretStore::HoldAnswers(bool holding)
+{
+    QMutexLocker locker(&g_secretMutex);
+    g_holding = holding;
+    if (!holding)
+        g_held.clear();
 }

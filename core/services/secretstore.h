@@ -20,4 +20,9 @@ public:
     static Answer Read(const QString& service, const QString& key);
     static Answer Write(const QString& service, const QString& key, const QString& value);
     static Answer Remove(const QString& service, const QString& key);
+
+    // Start-up reads the same account values several times before anything could change them
+    // outside this process: while held, a value read or written here once is answered from
+    // memory. Letting go forgets every held answer.
+    static void HoldAnswers(bool hold);
 };
