@@ -1,5 +1,6 @@
 #include "voip/natprobe.h"
 
+#include "voip/sipengine.h"
 #include "voip/sipxrules.h"
 
 #include <QHostInfo>
@@ -8,23 +9,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
-#include <mediastreamer2/stun.h>
-
-#include <memory>
 
 namespace {
-
-struct StunMessageDeleter
-{
-    void operator()(MSStunMessage* m) const { ms_stun_message_destroy(m); }
-};
-using StunMessage = std::unique_ptr<MSStunMessage, StunMessageDeleter>;
-
-QByteArray TransactionOf(const MSStunMessage* m)
-{
-    const UInt96 id = ms_stun_message_get_tr_id(m);
-    return QByteArray(reinterpret_cast<const char*>(id.octet), sizeof id.octet);
-}
 
 // Host without brackets and port of a "host[:port]" entry; empty host when it is none.
 QString HostOf(const QString& entry, quint16* port)
@@ -58,6 +44,12 @@ NatProbe::~NatProbe()
 
 void NatProbe::Start(const QStringList& servers)
 {
+    m_stun = SipEngineLibrary();
+    if (!m_stun) {
+        m_done = true;
+        emit Failed(kStatusNoLibrary);
+        return;
+    }
     m_servers = servers;
     ResolveNext();
 }
@@ -87,13 +79,7 @@ void NatProbe::ResolveNext()
                 return;
             }
             connect(m_socket, &QUdpSocket::readyRead, this, &NatProbe::Read);
-            StunMessage request(ms_stun_binding_request_create());
-            ms_stun_message_set_random_tr_id(request.get());
-            char* bytes = nullptr;
-            const size_t size = ms_stun_message_encode(request.get(), &bytes);
-            m_request = QByteArray(bytes, int(size));
-            ms_free(bytes);
-            m_transaction = TransactionOf(request.get());
+            m_request = m_stun->stunBindingRequest(&m_transaction);
             Send();
         });
         return;
@@ -123,20 +109,11 @@ void NatProbe::Read()
         if (m_done || !d.senderAddress().isEqual(m_server, QHostAddress::TolerantConversion) ||
             d.senderPort() != m_serverPort)
             continue;
-        const QByteArray data = d.data();
-        StunMessage reply(ms_stun_message_create_from_buffer_parsing(
-            reinterpret_cast<const uint8_t*>(data.constData()), data.size()));
-        if (!reply || !ms_stun_message_is_success_response(reply.get()) || TransactionOf(reply.get()) != m_transaction)
-            continue;
-        const MSStunAddress* seen = ms_stun_message_get_xor_mapped_address(reply.get());
-        if (!seen)
-            seen = ms_stun_message_get_mapped_address(reply.get());
-        if (!seen)
-            continue;
-        char ip[64] = {};
+        QString ip;
         int port = 0;
-        ms_stun_address_to_ip_address(seen, ip, sizeof ip, &port);
-        const QHostAddress mapped(QString::fromLatin1(ip));
+        if (!m_stun->stunMappedAddress(d.data(), m_transaction, &ip, &port))
+            continue;
+        const QHostAddress mapped(ip);
         const bool ours = port == m_socket->localPort() &&
                           QNetworkInterface::allAddresses().contains(mapped);
         Finish(ours ? QStringLiteral("Open") : QStringLiteral("Translating"));

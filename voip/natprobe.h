@@ -7,6 +7,7 @@
 
 class QTimer;
 class QUdpSocket;
+struct SipEngineApi;
 
 // What lies between this machine and the internet as the first reachable STUN server sees it: one
 // binding request (retried), and the address it reports compared with our own. Used only to say so
@@ -19,6 +20,7 @@ public:
     // Failures, reported with the stack's "[status=N]".
     static constexpr int kStatusNoServer = 1; // no server in the list is a host[:port] that resolves
     static constexpr int kStatusNoSocket = 2; // no local UDP socket could be opened
+    static constexpr int kStatusNoLibrary = 3; // the voice module, which speaks STUN, did not load
 
     static constexpr quint16 kDefaultPort = 3478;
     // The first retry after 500 ms, each later one after twice as long, as STUN clients do; no
@@ -44,6 +46,7 @@ private:
     void Read();
     void Finish(const QString& type);
 
+    const SipEngineApi* m_stun = nullptr;
     QStringList m_servers;
     QHostAddress m_server;
     quint16 m_serverPort = 0;

@@ -1,27 +1,25 @@
 #include "voip/siplinphone.h"
 
-#include "voip/sipvoicelog.h"
-#include "voip/sipxrules.h"
 
 #include <QByteArray>
 
 namespace {
 
-SipStack::Impl* implOf(LinphoneCore* core)
+LinphoneEngine* implOf(LinphoneCore* core)
 {
-    return static_cast<SipStack::Impl*>(linphone_core_get_user_data(core));
+    return static_cast<LinphoneEngine*>(linphone_core_get_user_data(core));
 }
 
 void callStateChanged(LinphoneCore* core, LinphoneCall* call, LinphoneCallState state, const char*)
 {
-    if (SipStack::Impl* self = implOf(core))
+    if (LinphoneEngine* self = implOf(core))
         self->OnCallState(call, state);
 }
 
 void authenticationRequested(LinphoneCore* core, LinphoneAuthInfo* info, LinphoneAuthMethod)
 {
     const char* realm = linphone_auth_info_get_realm(info);
-    if (SipStack::Impl* self = implOf(core))
+    if (LinphoneEngine* self = implOf(core))
         self->OnAuthenticationRequested(QString::fromUtf8(realm ? realm : ""));
 }
 
@@ -44,7 +42,7 @@ const char* stateText(int state)
 
 } // namespace
 
-int SipStack::Impl::Init(const SipStackConfig& cfg)
+int LinphoneEngine::Init(const SipStackConfig& cfg)
 {
     if (core)
         return 0;
@@ -126,7 +124,7 @@ int SipStack::Impl::Init(const SipStackConfig& cfg)
     return ts == 0 ? 0 : -2;
 }
 
-int SipStack::Impl::Start()
+int LinphoneEngine::Start()
 {
     if (!core)
         return -1;
@@ -140,7 +138,7 @@ int SipStack::Impl::Start()
     return 0;
 }
 
-bool SipStack::Impl::Iterate()
+bool LinphoneEngine::Iterate()
 {
     if (!core)
         return false;
@@ -154,7 +152,7 @@ bool SipStack::Impl::Iterate()
     return false;
 }
 
-void SipStack::Impl::Destroy()
+void LinphoneEngine::Destroy()
 {
     if (!core)
         return;
@@ -180,7 +178,7 @@ void SipStack::Impl::Destroy()
     defaultCodecOrder.clear();
 }
 
-void SipStack::Impl::JitterBuffer(int* minMs, int* nominalMs, int* maxMs)
+void LinphoneEngine::JitterBuffer(int* minMs, int* nominalMs, int* maxMs)
 {
     LinphoneConfig* lcfg = core ? linphone_core_get_config(core) : nullptr;
     *minMs = lcfg ? linphone_config_get_int(lcfg, "rtp", "jitter_buffer_min_size", -1) : -1;
@@ -188,7 +186,7 @@ void SipStack::Impl::JitterBuffer(int* minMs, int* nominalMs, int* maxMs)
     *maxMs = lcfg ? linphone_config_get_int(lcfg, "rtp", "jitter_buffer_max_size", -1) : -1;
 }
 
-int SipStack::Impl::LocalPort() const
+int LinphoneEngine::LocalPort() const
 {
     if (!core)
         return -1;
@@ -202,7 +200,7 @@ int SipStack::Impl::LocalPort() const
     return port;
 }
 
-int SipStack::Impl::AccAdd(const SipAccountConfig& acc, int* accId)
+int LinphoneEngine::AccAdd(const SipAccountConfig& acc, int* accId)
 {
     if (accId)
         *accId = -1;
@@ -245,7 +243,7 @@ int SipStack::Impl::AccAdd(const SipAccountConfig& acc, int* accId)
     return 0;
 }
 
-int SipStack::Impl::AccDel(int accId)
+int LinphoneEngine::AccDel(int accId)
 {
     if (!core || !accounts.contains(accId))
         return -1;
@@ -261,7 +259,7 @@ int SipStack::Impl::AccDel(int accId)
     return 0;
 }
 
-QString SipStack::Impl::BuildUri(const QString& user, const QString& hostPort, const QString& transport)
+QString LinphoneEngine::BuildUri(const QString& user, const QString& hostPort, const QString& transport)
 {
     LinphoneAddress* a = linphone_factory_create_address(linphone_factory_get(), utf8(QStringLiteral("sip:") + hostPort).constData());
     if (!a)
@@ -280,7 +278,7 @@ QString SipStack::Impl::BuildUri(const QString& user, const QString& hostPort, c
     return uri;
 }
 
-int SipStack::Impl::MakeCall(int accId, const QString& uri, int* callId)
+int LinphoneEngine::MakeCall(int accId, const QString& uri, int* callId)
 {
     if (callId)
         *callId = -1;
@@ -305,7 +303,7 @@ int SipStack::Impl::MakeCall(int accId, const QString& uri, int* callId)
     return 0;
 }
 
-int SipStack::Impl::Answer(int callId, int code)
+int LinphoneEngine::Answer(int callId, int code)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call)
@@ -329,13 +327,13 @@ int SipStack::Impl::Answer(int callId, int code)
     return s == 0 ? 0 : -2;
 }
 
-void SipStack::Impl::HangupAll()
+void LinphoneEngine::HangupAll()
 {
     if (core)
         linphone_core_terminate_all_calls(core);
 }
 
-bool SipStack::Impl::IsActive(int callId)
+bool LinphoneEngine::IsActive(int callId)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call)
@@ -344,7 +342,7 @@ bool SipStack::Impl::IsActive(int callId)
     return s != LinphoneCallStateEnd && s != LinphoneCallStateError && s != LinphoneCallStateReleased;
 }
 
-bool SipStack::Impl::HasMedia(int callId)
+bool LinphoneEngine::HasMedia(int callId)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call)
@@ -359,7 +357,7 @@ bool SipStack::Impl::HasMedia(int callId)
     }
 }
 
-int SipStack::Impl::GetInfo(int callId, SipCallInfo* info)
+int LinphoneEngine::GetInfo(int callId, SipCallInfo* info)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || !info)
@@ -369,7 +367,7 @@ int SipStack::Impl::GetInfo(int callId, SipCallInfo* info)
     return 0;
 }
 
-int SipStack::Impl::IdOf(LinphoneCall* call)
+int LinphoneEngine::IdOf(LinphoneCall* call)
 {
     const auto tag = reinterpret_cast<quintptr>(linphone_call_get_user_data(call));
     if (tag != 0)
@@ -380,13 +378,13 @@ int SipStack::Impl::IdOf(LinphoneCall* call)
     return id;
 }
 
-LinphoneCall* SipStack::Impl::CallOf(int callId)
+LinphoneCall* LinphoneEngine::CallOf(int callId)
 {
     auto it = calls.constFind(callId);
     return it == calls.constEnd() ? nullptr : it->call;
 }
 
-SipCallInfo SipStack::Impl::InfoOf(int callId, LinphoneCall* call, int inviteState)
+SipCallInfo LinphoneEngine::InfoOf(int callId, LinphoneCall* call, int inviteState)
 {
     SipCallInfo info;
     info.id = callId;
@@ -423,21 +421,21 @@ SipCallInfo SipStack::Impl::InfoOf(int callId, LinphoneCall* call, int inviteSta
     return info;
 }
 
-bool SipStack::Impl::PeerAllowed(LinphoneCall* call)
+bool LinphoneEngine::PeerAllowed(LinphoneCall* call)
 {
     // The SIP library keeps no source address of a request beyond what its transport writes into
     // the top Via; SipxRules::PossibleSources says what that Via can still prove.
     const LinphoneCallParams* remote = linphone_call_get_remote_params(call);
     const QString via = remote ? text(linphone_call_params_get_custom_header(remote, "Via")) : QString();
-    return SipxRules::FromAllowedPeer(via, config.allowedPeers);
+    return EngineHost().fromAllowedPeer(via, config.allowedPeers);
 }
 
-void SipStack::Impl::OnAuthenticationRequested(const QString& realm)
+void LinphoneEngine::OnAuthenticationRequested(const QString& realm)
 {
     // The credential is bound to one realm (see AccAdd), so the library asks only for a challenge
     // of another realm. Nothing will answer it: the call being set up ends as unauthorised
     // instead of waiting for a credential forever.
-    SipVoiceLog::Write(3, QStringLiteral("sipx: no credential for realm %1").arg(realm));
+    EngineHost().write(3, QStringLiteral("sipx: no credential for realm %1").arg(realm));
     for (auto it = calls.begin(); it != calls.end(); ++it) {
         const LinphoneCallState s = linphone_call_get_state(it->call);
         if (s == LinphoneCallStateOutgoingInit || s == LinphoneCallStateOutgoingProgress
@@ -448,7 +446,7 @@ void SipStack::Impl::OnAuthenticationRequested(const QString& realm)
     }
 }
 
-void SipStack::Impl::OnCallState(LinphoneCall* call, LinphoneCallState state)
+void LinphoneEngine::OnCallState(LinphoneCall* call, LinphoneCallState state)
 {
     const int id = IdOf(call);
     Call& c = calls[id];
@@ -468,7 +466,7 @@ void SipStack::Impl::OnCallState(LinphoneCall* call, LinphoneCallState state)
     case LinphoneCallStateIncomingReceived:
         if (!PeerAllowed(call)) {
             c.hidden = true;
-            SipVoiceLog::Write(3, QStringLiteral("sipx: INVITE from a host other than the voice server refused"));
+            EngineHost().write(3, QStringLiteral("sipx: INVITE from a host other than the voice server refused"));
             Answer(id, 403);
             return;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "voip/sipstack.h"
+#include "voip/sipengine.h"
 
 #include <QHash>
 #include <QSet>
@@ -8,10 +8,10 @@
 
 #include <linphone/core.h>
 
-// The liblinphone side of SipStack. Lives on, and is only touched from, the stack thread.
-struct SipStack::Impl
+// The liblinphone side of SipStack, in the voice module. Lives on, and is only touched from, the
+// stack thread.
+struct LinphoneEngine final : SipEngine
 {
-    bool created = false;
     LinphoneCore* core = nullptr;
     LinphoneCoreCbs* cbs = nullptr;
     SipStackConfig config;
@@ -46,42 +46,43 @@ struct SipStack::Impl
     QStringList defaultCodecOrder;                 // the library's own order: ties keep it
     QVector<LinphoneAudioDevice*> devices;
 
-    int Init(const SipStackConfig& config);
-    int Start();
-    // Whether the library has work under way: a call, or a registration waiting for its answer.
-    bool Iterate();
-    void Destroy();
-    int LocalPort() const;
-    void JitterBuffer(int* minMs, int* nominalMs, int* maxMs);
+    int Init(const SipStackConfig& config) override;
+    int Start() override;
+    bool Iterate() override;
+    void Destroy() override;
+    bool IsRunning() const override { return core != nullptr; }
+    int LocalPort() const override;
+    void SetAllowedPeers(const QList<QHostAddress>& peers) override { config.allowedPeers = peers; }
+    void JitterBuffer(int* minMs, int* nominalMs, int* maxMs) override;
 
-    int AccAdd(const SipAccountConfig& config, int* accId);
-    int AccDel(int accId);
+    int AccAdd(const SipAccountConfig& config, int* accId) override;
+    int AccDel(int accId) override;
 
-    QString BuildUri(const QString& user, const QString& hostPort, const QString& transport);
-    int MakeCall(int accId, const QString& uri, int* callId);
-    int Answer(int callId, int code);
-    void HangupAll();
-    bool IsActive(int callId);
-    bool HasMedia(int callId);
-    int GetInfo(int callId, SipCallInfo* info);
-    int DialDtmf(int callId, const QString& digits);
-    int SendRequest(int callId, const QString& method, const QString& contentType, const QString& body);
-    int SetCapture(int callId, bool connected);
-    int SetPlayback(int callId, bool connected);
-    int Levels(int callId, float* captureDb, float* playbackDb);
+    QString BuildUri(const QString& user, const QString& hostPort, const QString& transport) override;
+    int MakeCall(int accId, const QString& uri, int* callId) override;
+    int Answer(int callId, int code) override;
+    void HangupAll() override;
+    bool IsActive(int callId) override;
+    bool HasMedia(int callId) override;
+    int GetInfo(int callId, SipCallInfo* info) override;
+    int DialDtmf(int callId, const QString& digits) override;
+    int SendRequest(int callId, const QString& method, const QString& contentType, const QString& body) override;
+    int SetCapture(int callId, bool connected) override;
+    int SetPlayback(int callId, bool connected) override;
+    int Levels(int callId, float* captureDb, float* playbackDb) override;
 
-    void SetCodecPriority(const QString& prefix, int priority);
+    void SetCodecPriority(const QString& prefix, int priority) override;
     void ApplyCodecs();
-    QStringList EnabledCodecs();
+    QStringList EnabledCodecs() override;
 
-    void RefreshDevices();
+    void RefreshDevices() override;
     void FreeDevices();
-    int DeviceCount();
-    int DeviceInfo(int index, SipAudioDevInfo* info);
-    int SetDevices(int capture, int playback);
-    int SetRinger(int index);
-    int SetVolume(bool input, int percent);
-    int GetVolume(bool input, int* percent);
+    int DeviceCount() override;
+    int DeviceInfo(int index, SipAudioDevInfo* info) override;
+    int SetDevices(int capture, int playback) override;
+    int SetRinger(int index) override;
+    int SetVolume(bool input, int percent) override;
+    int GetVolume(bool input, int* percent) override;
 
     // library callbacks
     void OnCallState(LinphoneCall* call, LinphoneCallState state);
@@ -92,3 +93,6 @@ struct SipStack::Impl
     bool PeerAllowed(LinphoneCall* call);
     bool PeerOffersTelephoneEvents(LinphoneCall* call);
 };
+
+// The program's functions, as the module was handed them.
+const SipEngineHost& EngineHost();

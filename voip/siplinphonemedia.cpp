@@ -22,13 +22,13 @@ void freePayloadTypes(bctbx_list_t* list)
 
 } // namespace
 
-void SipStack::Impl::SetCodecPriority(const QString& prefix, int priority)
+void LinphoneEngine::SetCodecPriority(const QString& prefix, int priority)
 {
     codecPriorities.append({prefix, priority});
     ApplyCodecs();
 }
 
-void SipStack::Impl::ApplyCodecs()
+void LinphoneEngine::ApplyCodecs()
 {
     if (!core)
         return;
@@ -70,7 +70,7 @@ void SipStack::Impl::ApplyCodecs()
     freePayloadTypes(all);
 }
 
-QStringList SipStack::Impl::EnabledCodecs()
+QStringList LinphoneEngine::EnabledCodecs()
 {
     QStringList names;
     if (!core)
@@ -85,7 +85,7 @@ QStringList SipStack::Impl::EnabledCodecs()
     return names;
 }
 
-bool SipStack::Impl::PeerOffersTelephoneEvents(LinphoneCall* call)
+bool LinphoneEngine::PeerOffersTelephoneEvents(LinphoneCall* call)
 {
     // The library sends key presses inside the audio when the peer has no telephone events; the
     // agent then uses SIP INFO instead, so it must know. The library shows the first value of each
@@ -103,7 +103,7 @@ bool SipStack::Impl::PeerOffersTelephoneEvents(LinphoneCall* call)
     return fmtp && events.match(QString::fromUtf8(fmtp)).hasMatch();
 }
 
-int SipStack::Impl::DialDtmf(int callId, const QString& digits)
+int LinphoneEngine::DialDtmf(int callId, const QString& digits)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || !HasMedia(callId) || !PeerOffersTelephoneEvents(call))
@@ -111,7 +111,7 @@ int SipStack::Impl::DialDtmf(int callId, const QString& digits)
     return linphone_call_send_dtmfs(call, digits.toUtf8().constData()) == 0 ? 0 : -2;
 }
 
-int SipStack::Impl::SendRequest(int callId, const QString& method, const QString& contentType, const QString& body)
+int LinphoneEngine::SendRequest(int callId, const QString& method, const QString& contentType, const QString& body)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || method != QLatin1String("INFO") || !IsActive(callId))
@@ -131,7 +131,7 @@ int SipStack::Impl::SendRequest(int callId, const QString& method, const QString
 // The media-active event is posted; by the time the switch runs here the call may have
 // ended and its streams gone, and the library's switches do not check for that. The caller
 // keeps the wanted state and applies it again when media next runs.
-int SipStack::Impl::SetCapture(int callId, bool connected)
+int LinphoneEngine::SetCapture(int callId, bool connected)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || !HasMedia(callId))
@@ -143,7 +143,7 @@ int SipStack::Impl::SetCapture(int callId, bool connected)
     return 0;
 }
 
-int SipStack::Impl::SetPlayback(int callId, bool connected)
+int LinphoneEngine::SetPlayback(int callId, bool connected)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || !HasMedia(callId))
@@ -152,7 +152,7 @@ int SipStack::Impl::SetPlayback(int callId, bool connected)
     return 0;
 }
 
-int SipStack::Impl::Levels(int callId, float* captureDb, float* playbackDb)
+int LinphoneEngine::Levels(int callId, float* captureDb, float* playbackDb)
 {
     LinphoneCall* call = CallOf(callId);
     if (!call || !HasMedia(callId))
@@ -164,14 +164,14 @@ int SipStack::Impl::Levels(int callId, float* captureDb, float* playbackDb)
     return 0;
 }
 
-void SipStack::Impl::FreeDevices()
+void LinphoneEngine::FreeDevices()
 {
     for (LinphoneAudioDevice* d : qAsConst(devices))
         linphone_audio_device_unref(d);
     devices.clear();
 }
 
-void SipStack::Impl::RefreshDevices()
+void LinphoneEngine::RefreshDevices()
 {
     FreeDevices();
     if (!core || config.useFiles)
@@ -183,13 +183,13 @@ void SipStack::Impl::RefreshDevices()
     bctbx_list_free_with_data(list, reinterpret_cast<bctbx_list_free_func>(linphone_audio_device_unref));
 }
 
-int SipStack::Impl::DeviceCount()
+int LinphoneEngine::DeviceCount()
 {
     // Without sound hardware the stack plays and records files: two devices stand for them.
     return config.useFiles ? 2 : devices.size();
 }
 
-int SipStack::Impl::DeviceInfo(int index, SipAudioDevInfo* info)
+int LinphoneEngine::DeviceInfo(int index, SipAudioDevInfo* info)
 {
     if (!info || index < 0 || index >= DeviceCount())
         return -1;
@@ -214,7 +214,7 @@ int SipStack::Impl::DeviceInfo(int index, SipAudioDevInfo* info)
     return 0;
 }
 
-int SipStack::Impl::SetDevices(int capture, int playback)
+int LinphoneEngine::SetDevices(int capture, int playback)
 {
     if (!core)
         return -1;
@@ -227,7 +227,7 @@ int SipStack::Impl::SetDevices(int capture, int playback)
     return 0;
 }
 
-int SipStack::Impl::SetRinger(int index)
+int LinphoneEngine::SetRinger(int index)
 {
     if (!core)
         return -1;
@@ -238,7 +238,7 @@ int SipStack::Impl::SetRinger(int index)
     return linphone_core_set_ringer_device(core, linphone_audio_device_get_id(devices.at(index))) == 0 ? 0 : -3;
 }
 
-int SipStack::Impl::SetVolume(bool input, int percent)
+int LinphoneEngine::SetVolume(bool input, int percent)
 {
     if (!core || percent < 0 || percent > 100)
         return -1;
@@ -251,7 +251,7 @@ int SipStack::Impl::SetVolume(bool input, int percent)
     return 0;
 }
 
-int SipStack::Impl::GetVolume(bool input, int* percent)
+int LinphoneEngine::GetVolume(bool input, int* percent)
 {
     if (!core || !percent)
         return -1;

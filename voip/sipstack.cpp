@@ -1,12 +1,11 @@
 #include "voip/sipstack.h"
 
-#include "voip/siplinphone.h"
+#include "voip/sipengine.h"
 
 #include <QDir>
 
 SipStack::SipStack()
     : m_thread(std::make_unique<StackThread>(QStringLiteral("sip stack")))
-    , d(std::make_unique<Impl>())
 {
 }
 
@@ -18,207 +17,299 @@ SipStack::~SipStack()
 int SipStack::Create()
 {
     int r = 0;
-    m_thread->Call([&] { r = d->created ? 0 : (d->created = true, 0); });
+    m_thread->Call([&] {
+        if (!d)
+            if (const SipEngineApi* library = SipEngineLibrary())
+                d.reset(library->create());
+        r = d ? 0 : -1;
+    });
     return r;
 }
 
 int SipStack::Init(const SipStackConfig& config)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->Init(config); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->Init(config);
+    });
     return r;
 }
 
 int SipStack::Start()
 {
     int r = -1;
-    m_thread->Call([&] { r = d->Start(); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->Start();
+    });
     if (r == 0)
-        m_thread->SetTicker([this] { return d->Iterate(); }, kBusyIterateMs, kIdleIterateMs);
+        m_thread->SetTicker([this] { return d && d->Iterate(); }, kBusyIterateMs, kIdleIterateMs);
     return r;
 }
 
 void SipStack::Destroy()
 {
     m_thread->SetTicker(nullptr, 0, 0);
-    m_thread->Call([&] { d->Destroy(); });
+    m_thread->Call([&] {
+        if (d)
+            d->Destroy();
+    });
 }
 
 bool SipStack::IsRunning() const
 {
     bool r = false;
-    m_thread->Call([&] { r = d->core != nullptr; });
+    m_thread->Call([&] { r = d && d->IsRunning(); });
     return r;
 }
 
 void SipStack::JitterBuffer(int* minMs, int* nominalMs, int* maxMs) const
 {
-    m_thread->Call([&] { d->JitterBuffer(minMs, nominalMs, maxMs); });
+    m_thread->Call([&] {
+        if (d)
+            d->JitterBuffer(minMs, nominalMs, maxMs);
+    });
 }
 
 int SipStack::LocalSipPort() const
 {
     int r = -1;
-    m_thread->Call([&] { r = d->LocalPort(); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->LocalPort();
+    });
     return r;
 }
 
 int SipStack::AccAdd(const SipAccountConfig& config, int* accId)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->AccAdd(config, accId); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->AccAdd(config, accId);
+    });
     return r;
 }
 
 int SipStack::AccDel(int accId)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->AccDel(accId); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->AccDel(accId);
+    });
     return r;
 }
 
 int SipStack::CallMakeCall(int accId, const QString& uri, int* callId)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->MakeCall(accId, uri, callId); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->MakeCall(accId, uri, callId);
+    });
     return r;
 }
 
 int SipStack::CallAnswer(int callId, int code)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->Answer(callId, code); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->Answer(callId, code);
+    });
     return r;
 }
 
 void SipStack::CallHangupAll()
 {
-    m_thread->Call([&] { d->HangupAll(); });
+    m_thread->Call([&] {
+        if (d)
+            d->HangupAll();
+    });
 }
 
 bool SipStack::CallIsActive(int callId)
 {
     bool r = false;
-    m_thread->Call([&] { r = d->IsActive(callId); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->IsActive(callId);
+    });
     return r;
 }
 
 bool SipStack::CallHasMedia(int callId)
 {
     bool r = false;
-    m_thread->Call([&] { r = d->HasMedia(callId); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->HasMedia(callId);
+    });
     return r;
 }
 
 int SipStack::CallGetInfo(int callId, SipCallInfo* info)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->GetInfo(callId, info); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->GetInfo(callId, info);
+    });
     return r;
 }
 
 int SipStack::CallDialDtmf(int callId, const QString& digits)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->DialDtmf(callId, digits); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->DialDtmf(callId, digits);
+    });
     return r;
 }
 
 int SipStack::CallSendRequest(int callId, const QString& method, const QString& contentType, const QString& body)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SendRequest(callId, method, contentType, body); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SendRequest(callId, method, contentType, body);
+    });
     return r;
 }
 
 int SipStack::CallSetCaptureConnected(int callId, bool connected)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SetCapture(callId, connected); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SetCapture(callId, connected);
+    });
     return r;
 }
 
 int SipStack::CallSetPlaybackConnected(int callId, bool connected)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SetPlayback(callId, connected); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SetPlayback(callId, connected);
+    });
     return r;
 }
 
 int SipStack::CallLevels(int callId, float* captureDb, float* playbackDb)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->Levels(callId, captureDb, playbackDb); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->Levels(callId, captureDb, playbackDb);
+    });
     return r;
 }
 
 void SipStack::CodecSetPriority(const QString& prefix, int priority)
 {
-    m_thread->Call([&] { d->SetCodecPriority(prefix, priority); });
+    m_thread->Call([&] {
+        if (d)
+            d->SetCodecPriority(prefix, priority);
+    });
 }
 
 QStringList SipStack::EnabledCodecs()
 {
     QStringList r;
-    m_thread->Call([&] { r = d->EnabledCodecs(); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->EnabledCodecs();
+    });
     return r;
 }
 
 void SipStack::AudDevRefresh()
 {
-    m_thread->Call([&] { d->RefreshDevices(); });
+    m_thread->Call([&] {
+        if (d)
+            d->RefreshDevices();
+    });
 }
 
 int SipStack::AudDevCount()
 {
     int r = 0;
-    m_thread->Call([&] { r = d->DeviceCount(); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->DeviceCount();
+    });
     return r;
 }
 
 int SipStack::AudDevGetInfo(int index, SipAudioDevInfo* info)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->DeviceInfo(index, info); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->DeviceInfo(index, info);
+    });
     return r;
 }
 
 int SipStack::SetSndDev(int capture, int playback)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SetDevices(capture, playback); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SetDevices(capture, playback);
+    });
     return r;
 }
 
 int SipStack::SetRingerDev(int index)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SetRinger(index); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SetRinger(index);
+    });
     return r;
 }
 
 int SipStack::SndSetVolume(bool input, int percent)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->SetVolume(input, percent); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->SetVolume(input, percent);
+    });
     return r;
 }
 
 int SipStack::SndGetVolume(bool input, int* percent)
 {
     int r = -1;
-    m_thread->Call([&] { r = d->GetVolume(input, percent); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->GetVolume(input, percent);
+    });
     return r;
 }
 
 void SipStack::SetAllowedPeers(const QList<QHostAddress>& peers)
 {
-    m_thread->Call([&] { d->config.allowedPeers = peers; });
+    m_thread->Call([&] {
+        if (d)
+            d->SetAllowedPeers(peers);
+    });
 }
 
 QString SipStack::BuildUri(const QString& user, const QString& hostPort, const QString& transport)
 {
     QString r;
-    m_thread->Call([&] { r = d->BuildUri(user, hostPort, transport); });
+    m_thread->Call([&] {
+        if (d)
+            r = d->BuildUri(user, hostPort, transport);
+    });
     return r;
 }

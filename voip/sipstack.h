@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class SipEngine;
+
 // Call progress as the agent's state machine knows it.
 enum SipInviteState {
     SipInviteNull = 0,
@@ -142,9 +144,7 @@ public:
 
     void SetAllowedPeers(const QList<QHostAddress>& peers);
 
-    struct Impl;
-
 private:
     std::unique_ptr<StackThread> m_thread;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<SipEngine> d; // made by Create, with the voice module loaded
 };

@@ -1,14 +1,12 @@
 #include "voip/sipvoicelog.h"
 
 #include "core/services/logredaction.h"
+#include "voip/sipengine.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-
-#include <linphone/core.h>
-#include <linphone/logging.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +17,6 @@ namespace {
 QMutex g_mutex;
 QFile* g_file = nullptr;
 QString g_path;
-bool g_hooked = false;
 
 void writeLocked(const QString& text)
 {
@@ -33,31 +30,7 @@ void writeLocked(const QString& text)
     g_file->flush();
 }
 
-void libraryLine(LinphoneLoggingService*, const char* domain, LinphoneLogLevel, const char* message)
-{
-    QMutexLocker lock(&g_mutex);
-    if (g_file)
-        writeLocked(QStringLiteral("%1: %2").arg(QString::fromUtf8(domain ? domain : "sip"), QString::fromUtf8(message)));
-}
-
-void hookLibraryLocked()
-{
-    LinphoneLoggingService* service = linphone_logging_service_get();
-    if (!g_hooked) {
-        LinphoneLoggingServiceCbs* cbs = linphone_factory_create_logging_service_cbs(linphone_factory_get());
-        linphone_logging_service_cbs_set_log_message_written(cbs, libraryLine);
-        linphone_logging_service_add_callbacks(service, cbs);
-        linphone_logging_service_cbs_unref(cbs);
-        g_hooked = true;
-    }
-    linphone_logging_service_set_log_level(service, g_file ? LinphoneLogLevelMessage : LinphoneLogLevelFatal);
-}
-
-} // namespace
-
-namespace SipVoiceLog {
-
-bool SetFile(const QString& path)
+bool openLogFile(const QString& path)
 {
     QMutexLocker lock(&g_mutex);
     if (g_file) {
@@ -85,7 +58,19 @@ bool SetFile(const QString& path)
             ok = false;
         }
     }
-    hookLibraryLocked();
+    return ok;
+}
+
+} // namespace
+
+namespace SipVoiceLog {
+
+bool SetFile(const QString& path)
+{
+    const bool ok = openLogFile(path);
+    // A module not loaded yet takes the state when it loads.
+    if (const SipEngineApi* engine = LoadedSipEngine())
+        engine->setLibraryLog(IsOn());
     return ok;
 }
 
@@ -105,6 +90,13 @@ void Write(int, const QString& text)
 {
     QMutexLocker lock(&g_mutex);
     writeLocked(text);
+}
+
+void WriteLibraryLine(const char* domain, const char* message)
+{
+    QMutexLocker lock(&g_mutex);
+    if (g_file)
+        writeLocked(QStringLiteral("%1: %2").arg(QString::fromUtf8(domain), QString::fromUtf8(message)));
 }
 
 } // namespace SipVoiceLog

@@ -16,5 +16,7 @@ bool IsOn();
 
 // level: 1 (important) to 6 (debug); lines are written as they come while a file is open.
 void Write(int level, const QString& text);
+// A line of the library's own log: "domain: message".
+void WriteLibraryLine(const char* domain, const char* message);
 
 } // namespace SipVoiceLog
