@@ -9,7 +9,8 @@ namespace Platform {
 // The name of the OpenGL renderer (GL_RENDERER) that direct rendering on the X server named by
 // DISPLAY gets, read by a child process forked for the purpose while the caller goes on: the
 // driver it loads (Mesa's llvmpipe with LLVM) never lands in this process. Make it while this
-// process has no other thread.
+// process has no other thread. A display that offers direct rendering through no GPU answers
+// "swrast", Mesa's software rasteriser, without a context made.
 class OpenGLRendererProbe
 {
 public:

@@ -19,8 +19,29 @@ namespace {
 constexpr int kAnswerTimeoutMs = 5000;
 constexpr int kLongestName = 512;
 
+bool hasExtension(Display* display, const char* name)
+{
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    return XQueryExtension(display, name, &opcode, &event, &error);
+}
+
+// Direct rendering on a GPU goes through DRI2 or DRI3, or NVIDIA's own extension. A display with
+// none of them (Xvfb, a VNC or remote server) gets Mesa's software rasteriser, whose name
+// answers without loading it and LLVM.
+bool onlySoftware(Display* display)
+{
+    return !hasExtension(display, "DRI3") && !hasExtension(display, "DRI2") && !hasExtension(display, "NV-GLX");
+}
+
 QByteArray readRenderer(Display* display)
 {
+    if (!hasExtension(display, "GLX"))
+        return QByteArray();
+    if (onlySoftware(display))
+        return QByteArrayLiteral("swrast");
+
     const int wanted[] = {GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT, None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), wanted, &count);

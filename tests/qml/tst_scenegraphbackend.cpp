@@ -68,10 +68,11 @@ void TestSceneGraphBackend::requestedBackendStands()
     QCOMPARE(g_backendAfterRequest, QString());
 }
 
-// The test X server draws OpenGL with Mesa's llvmpipe.
+// The test X server (Xvfb) offers no DRI: its OpenGL is Mesa's software rasteriser, which the
+// probe names without making a context (and loading the driver and LLVM).
 void TestSceneGraphBackend::softwareOnThisServer()
 {
-    QVERIFY2(g_renderer.toLower().contains("llvmpipe"), g_renderer.constData());
+    QCOMPARE(g_renderer, QByteArray("swrast"));
     QCOMPARE(g_chosen, QStringLiteral("software"));
     QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
 }
