@@ -23,13 +23,13 @@ void engineHostWrite(int level, const QString& text)
 
 const SipEngineHost kEngineHost{&engineHostWrite, &SipVoiceLog::WriteLibraryLine, &SipxRules::FromAllowedPeer};
 
-// Where the build put the module, then beside the program.
+// Where the build put the module, where installing puts it, then beside the program.
 QStringList moduleCandidates()
 {
-    const QString name = QFileInfo(QStringLiteral(KX_SIP_ENGINE_MODULE)).fileName();
-    QStringList paths{QStringLiteral(KX_SIP_ENGINE_MODULE)};
+    QStringList paths{QStringLiteral(KX_SIP_ENGINE_MODULE), QStringLiteral(KX_SIP_ENGINE_INSTALLED)};
     if (QCoreApplication::instance())
-        paths << QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        paths << QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                     + QFileInfo(QStringLiteral(KX_SIP_ENGINE_MODULE)).fileName();
     return paths;
 }
 
