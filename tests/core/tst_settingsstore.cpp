@@ -5,6 +5,7 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -13,6 +14,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <qt5keychain/keychain.h>
 
 using namespace KX;
 
@@ -25,6 +28,20 @@ QVariant onDisk(const QString& key)
 {
     QSettings disk(settingsFileName(), QSettings::IniFormat);
     return disk.value(key);
+}
+
+// Another program's write to the Secret Service, past this process's store.
+bool writeElsewhere(const QString& key, const QString& value)
+{
+    QKeychain::WritePasswordJob job(kService);
+    job.setAutoDelete(false);
+    job.setKey(key);
+    job.setTextData(value);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    return job.error() == QKeychain::NoError;
 }
 
 QByteArray fileBytes()
@@ -53,6 +70,7 @@ private slots:
     void protectedDefault();
     void reopenUnderAnotherName();
     void secretAskedWhileWaitingForAnother();
+    void heldAnswers();
     void severalThreads();
     void unwritableStoreDoesNotOpen();
     void fullDiskKeepsTheFile_data();
@@ -219,6 +237,31 @@ void TestSettingsStore::secretAskedWhileWaitingForAnother()
     QVERIFY2(outer.status != SecretStore::Status::Failed, qPrintable(outer.error));
     QVERIFY2(inner.status == SecretStore::Status::Ok, qPrintable(inner.error));
     QCOMPARE(SecretStore::Read(kService, QStringLiteral("pref_voipPin")).value, QStringLiteral("4711"));
+}
+
+// While start-up holds the answers, a value read once is not asked for again (another program's
+// change shows only later), and what this process writes or removes is what it reads back; let
+// go, every read asks the service again.
+void TestSettingsStore::heldAnswers()
+{
+    const QString key = QStringLiteral("pref_acctTitle");
+    QCOMPARE(SecretStore::Write(kService, key, QStringLiteral("held")).status, SecretStore::Status::Ok);
+    SecretStore::HoldAnswers(true);
+    QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("held"));
+    QVERIFY(writeElsewhere(key, QStringLiteral("changed")));
+    QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("held"));
+
+    QCOMPARE(SecretStore::Write(kService, key, QStringLiteral("mine")).status, SecretStore::Status::Ok);
+    QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("mine"));
+    QVERIFY(SecretStore::Remove(kService, key).status != SecretStore::Status::Failed);
+    QVERIFY(writeElsewhere(key, QStringLiteral("later")));
+    QCOMPARE(SecretStore::Read(kService, key).status, SecretStore::Status::NotFound);
+
+    SecretStore::HoldAnswers(false);
+    const SecretStore::Answer fresh = SecretStore::Read(kService, key);
+    QCOMPARE(fresh.status, SecretStore::Status::Ok);
+    QCOMPARE(fresh.value, QStringLiteral("later"));
+    SecretStore::Remove(kService, key);
 }
 
 void TestSettingsStore::severalThreads()
