@@ -59,8 +59,10 @@ void TestJourneyAnnotation::guestAnnotatesAndComesBack()
     QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
-    // The room seats the guest before its window hears the call is up and puts the start window away.
-    QTRY_COMPARE_WITH_TIMEOUT(guest.VisibleWindows().size(), 1, kJoinMs);
+    // The room seats the guest before its window hears the call is up: then the meeting window
+    // shows, alone, where the start window stood alone.
+    QVERIFY2(WaitUntil([&] { return guest.VisibleWindows().size() == 1 && !ShowsStartWindow(guest); }, kJoinMs),
+             qPrintable(guest.WindowTitles().join('|')));
 
     // Read once the window shows the meeting, its Leave button lit: the bar before it has as many
     // buttons in other places.

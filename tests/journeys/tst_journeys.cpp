@@ -92,8 +92,10 @@ void TestJourneys::signInAndJoin()
     QVERIFY2(byLink.HandOver({Link()}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina"), QStringLiteral("Gus")}, kJoinMs),
              qPrintable(InRoom().join(',')));
-    // The room seats the caller before its window hears the call is up and puts the login away.
-    QTRY_COMPARE_WITH_TIMEOUT(byLink.VisibleWindows().size(), 1, kJoinMs);
+    // The room seats the caller before its window hears the call is up: then the meeting window
+    // shows, alone, where the login window stood alone.
+    QVERIFY2(WaitUntil([&] { return byLink.VisibleWindows().size() == 1 && Shows(byLink, Seen::Meeting); }, kJoinMs),
+             qPrintable(byLink.WindowTitles().join('|')));
 
     for (const auto& client : m_clients)
         client->Screenshot(QStringLiteral("1"));
