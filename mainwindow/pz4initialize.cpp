@@ -344,7 +344,8 @@ void pz4::FinishInitialize()
     ui.actionDeveloper_Function->setVisible(Pref::GetBool(QStringLiteral("Developer"), false));
     ui.actionPlay_Recording->setVisible(true);
     // Only the login window comes up: the window manager shows this window once the user signed
-    // in or joined, and hides it again when the login window comes back.
-    if (!whiteboardOnlyStart)
-        ShowLoginAtStart();
+    // in or joined, and hides it again when the login window comes back. A view that failed to
+    // give a window manager could never bring this window up: it shows at once instead.
+    if (!whiteboardOnlyStart && !ShowLoginAtStart())
+        show();
 }
