@@ -110,6 +110,8 @@ private slots:
 
 private:
     TestWindow* MakeWindow(const QString& dial = QString(), const QUrl& view = QUrl());
+    // The window manager's swap once the user is in: the login window goes, the main window shows.
+    static void ShowAsSignedIn(TestWindow* window);
     // The started window that the tests which only look at it share.
     TestWindow* SharedWindow();
     static bool OnlyLooks();
@@ -173,10 +175,21 @@ TestWindow* TestPz4Init::MakeWindow(const QString& dial, const QUrl& view)
     return m_window;
 }
 
+void TestPz4Init::ShowAsSignedIn(TestWindow* window)
+{
+    if (QWidget* login = window->GetLoginWindow())
+        login->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
 void TestPz4Init::startsToTheMainView()
 {
     TestWindow* window = MakeWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Only the login window comes up; the main window, view and all, waits for the user to be in.
+    QVERIFY(window->GetLoginWindow() && window->GetLoginWindow()->isVisible());
+    QVERIFY(!window->isVisible());
+    ShowAsSignedIn(window);
     QVERIFY(window->QmlView());
     QCOMPARE(window->QmlView()->status(), QQuickWidget::Ready);
     QCOMPARE(window->centralWidget(), window->QmlView());
@@ -232,8 +245,11 @@ void TestPz4Init::qmlLookupsMatchNameAndClass()
     TestWindow* window = MakeWindow(QString(), viewUrl(qPrintable(view)));
     QCOMPARE(window->QmlView()->status(), loads ? QQuickWidget::Ready : QQuickWidget::Error);
     QCOMPARE(boxes.texts.filter(QStringLiteral("E9010002: Error loading QML")).size(), loads ? 0 : 1);
-    // The initialisation went on to the end either way.
-    QVERIFY(window->isVisible());
+    // The initialisation went on to the end either way: the login window shows where the view
+    // gave a window manager to bring the main window up later, else the main window itself.
+    QWidget* login = window->GetLoginWindow();
+    QVERIFY(login);
+    QCOMPARE(window->isVisible(), !login->isVisible());
     QVERIFY(!window->Form().actionValidateAccount->isVisible());
     QCOMPARE(window->centralWidget(), window->QmlView());
     for (const auto& [name, className] : {std::pair{"sessionOptions", "KX::KxSessionOptions"},
@@ -314,8 +330,11 @@ void TestPz4Init::deferredStartDispatch()
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
     // A whiteboard-only start puts the login window offline, and offline mode has the window
     // manager show the windows, menus hidden.
-    if (wizards == 0)
-        QVERIFY(window->isVisible());
+    // Else only the login window shows.
+    if (wizards == 0) {
+        QCOMPARE(window->isVisible(), whiteboardOnly);
+        QCOMPARE(window->GetLoginWindow()->isVisible(), !whiteboardOnly);
+    }
     QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" (Offline Mode)")), whiteboardOnly);
 }
 
@@ -488,7 +507,7 @@ void TestPz4Init::geometrySurvivesANewWindow()
     const QRect placed(area.left() + 40, area.top() + 30, 900, 640);
     {
         TestWindow* window = MakeWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShowAsSignedIn(window);
         // Nothing is remembered before the first restore after sign-in.
         window->setGeometry(placed);
         QVERIFY(settingsGetValue(QStringLiteral("mem_geometry"), QByteArray(), false).toByteArray().isEmpty());
@@ -542,7 +561,7 @@ void TestPz4Init::screenChangeKeepsTheWindowReachable()
     QCOMPARE(pz4::PlaceInside(QRect(300, 200, 400, 300), area), QPoint(300, 200));
 
     TestWindow* window = MakeWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ShowAsSignedIn(window);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window->move(screen.right() + 400, screen.top() + 10);
     window->SlotScreenResized(3);
@@ -552,7 +571,7 @@ void TestPz4Init::screenChangeKeepsTheWindowReachable()
 void TestPz4Init::windowEvents()
 {
     TestWindow* window = MakeWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ShowAsSignedIn(window);
 
     // Tool tips: none while they are off; the next one once they are on.
     QWidget* view = window->QmlView();

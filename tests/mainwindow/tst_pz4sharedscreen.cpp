@@ -85,6 +85,8 @@ void TestPz4SharedScreen::showsThePresentersPicture()
     auto window = std::make_unique<pz4>(KxTest::pz4App());
     window->Initialize(QString(), QStringList(), false);
     window->resize(1280, 900);
+    // Up as in a meeting: the start shows the login window only.
+    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto* screen = window->QmlView()->rootObject()->findChild<KxSharedScreen*>(QStringLiteral("sharedScreen"));
     QVERIFY(screen);

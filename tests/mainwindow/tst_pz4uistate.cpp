@@ -244,6 +244,9 @@ void TestPz4UiState::stateTable()
     if (tag == QLatin1String("idle") || tag == QLatin1String("data, attendee")
         || tag == QLatin1String("staff moderator, group voice")) {
         bed.window->resize(900, 640);
+        // The window manager settles the window set for the state first (the bed's meeting is no
+        // connected call, so it hides the window); shown after that, the window stays up.
+        QTest::qWait(300);
         bed.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(bed.window));
         saveShot(bed.window, QStringLiteral("pz4-state-%1.png").arg(tag.section(QLatin1Char(','), 0, 0).replace(' ', '-')));
