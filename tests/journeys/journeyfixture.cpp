@@ -4,6 +4,9 @@
 
 namespace {
 
+// The main window is never narrower; the login window is.
+constexpr int kMeetingWindowWidth = 800;
+
 // The service's TLS authority, made at the program's first row and handed to the rows after it, as
 // a service started again over its folder keeps its own: making one (two RSA keys by openssl) cost
 // about a second of processor time per row.
@@ -86,6 +89,7 @@ void JourneyFixture::cleanup()
             unclean << output.section(QLatin1Char('\n'), 0, 0);
     }
     m_clients.clear();
+    m_meetingShown.clear();
     m_service.reset();
     m_folder.reset();
     qInfo("row %s took %lld ms", QTest::currentTestFunction(), qint64(m_clock.elapsed()));
@@ -136,7 +140,25 @@ bool JourneyFixture::WaitInRoom(const QStringList& names, int timeoutMs) const
     clock.start();
     while (InRoom() != sorted && clock.elapsed() < timeoutMs)
         QTest::qWait(100);
-    return InRoom() == sorted;
+    if (InRoom() != sorted)
+        return false;
+    // The room seats a client before its window hears the call is up: until then it shows the
+    // login window alone, as at start. Seated for the first time, a client is in once its meeting
+    // window (no narrower than the main window's least width) has come up.
+    const auto meetingShown = [](const JourneyClient& client) {
+        const quint64 window = client.LargestWindow();
+        return window && JourneyClient::WindowRect(window).width() >= kMeetingWindowWidth;
+    };
+    for (const auto& client : m_clients) {
+        if (!names.contains(client->Name()) || m_meetingShown.contains(client.get()))
+            continue;
+        while (!meetingShown(*client) && clock.elapsed() < timeoutMs)
+            QTest::qWait(100);
+        if (!meetingShown(*client))
+            return false;
+        m_meetingShown.insert(client.get());
+    }
+    return true;
 }
 
 const MeetingRoom* JourneyFixture::Room() const

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,6 +41,8 @@ protected:
     QString m_serviceFolder;
     LocalService::Welcome m_welcome;
     std::vector<std::unique_ptr<JourneyClient>> m_clients;
+    // The clients whose meeting window has shown once they were seated.
+    mutable QSet<const JourneyClient*> m_meetingShown;
     QElapsedTimer m_clock;
 
 protected:
