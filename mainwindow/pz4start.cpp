@@ -71,6 +71,10 @@ void pz4::OpenStartWorkbook(const QString& url)
         board->openFileFromUrl(url);
     if (auto* options = qobject_cast<KX::KxSessionOptions*>(sessionOptions.data()))
         options->emitWbOpened();
+    // The workbook asked for is in this window: it comes up beside the login window, which stays
+    // for signing in.
+    if (!isVisible())
+        show();
 }
 
 void pz4::EnterWhiteboardOnly()

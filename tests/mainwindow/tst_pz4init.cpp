@@ -329,10 +329,11 @@ void TestPz4Init::deferredStartDispatch()
     QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);
     // A whiteboard-only start puts the login window offline, and offline mode has the window
-    // manager show the windows, menus hidden.
-    // Else only the login window shows.
+    // manager show the windows, menus hidden. A workbook handed over shows the window that holds
+    // it beside the login window. Else only the login window shows.
+    QFETCH(int, workbooks);
     if (wizards == 0) {
-        QCOMPARE(window->isVisible(), whiteboardOnly);
+        QCOMPARE(window->isVisible(), whiteboardOnly || workbooks > 0);
         QCOMPARE(window->GetLoginWindow()->isVisible(), !whiteboardOnly);
     }
     QCOMPARE(window->windowTitle().endsWith(QStringLiteral(" (Offline Mode)")), whiteboardOnly);
