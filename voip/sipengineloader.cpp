@@ -23,13 +23,27 @@ void engineHostWrite(int level, const QString& text)
 
 const SipEngineHost kEngineHost{&engineHostWrite, &SipVoiceLog::WriteLibraryLine, &SipxRules::FromAllowedPeer};
 
-// Where the build put the module, where installing puts it, then beside the program.
+// Whether the running program lies in the build tree the module was built in.
+bool runFromBuildTree()
+{
+    const QString build = QFileInfo(QStringLiteral(KX_SIP_ENGINE_BUILD_ROOT)).canonicalFilePath();
+    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    return !build.isEmpty() && (program == build || program.startsWith(build + QLatin1Char('/')));
+}
+
+// Where the build put the module (for a program of that build only: an installed client never
+// loads code from the folder it was once built in, which anybody may own by now), where
+// installing puts it, then beside the program.
 QStringList moduleCandidates()
 {
-    QStringList paths{QStringLiteral(KX_SIP_ENGINE_MODULE), QStringLiteral(KX_SIP_ENGINE_INSTALLED)};
-    if (QCoreApplication::instance())
-        paths << QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                     + QFileInfo(QStringLiteral(KX_SIP_ENGINE_MODULE)).fileName();
+    if (!QCoreApplication::instance())
+        return {QStringLiteral(KX_SIP_ENGINE_INSTALLED)};
+    QStringList paths;
+    if (runFromBuildTree())
+        paths << QStringLiteral(KX_SIP_ENGINE_MODULE);
+    paths << QStringLiteral(KX_SIP_ENGINE_INSTALLED)
+          << QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                 + QFileInfo(QStringLiteral(KX_SIP_ENGINE_MODULE)).fileName();
     return paths;
 }
 
