@@ -539,6 +539,9 @@ void KxSessionOptions::SlotConnectedCall(bool)
         SlotWbPresenterChanged(false);
         SlotPresentationGranted(QString(), false);
         SetHandRaised(false);
+        // Muted is a state of the own place in a call: out of one the microphone reads Mute, as at
+        // the first sign-in, until the next call says otherwise.
+        SlotLocalMutedChanged(false);
     }
     emit sessionLockedChanged();
     if (m_stopSupportWindow)

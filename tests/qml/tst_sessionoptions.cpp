@@ -506,13 +506,17 @@ void TestSessionOptions::joinLockHandShareLeave()
     QTRY_COMPARE(m_host->calls, QStringList{"StartPresentation"});
     m_host->Take();
 
-    // Leaving: a participant who is neither host nor moderator leaves without a question.
+    // Muted in the call (the room says so), then leaving: a participant who is neither host nor
+    // moderator leaves without a question, and out of the call nothing is muted.
+    QVERIFY(QMetaObject::invokeMethod(options, "SlotLocalMutedChanged", Q_ARG(bool, true)));
+    QVERIFY(options->isMyVoipMuted());
     connected.clear();
     Press(QStringLiteral("leave"));
     QCOMPARE(m_host->Take(), QStringList{"Disconnect"});
     QTRY_VERIFY_WITH_TIMEOUT(!options->isSessionInProgress(), XpsTestBed::kWaitMs);
     QVERIFY(connected.count() >= 1);
     QVERIFY(!options->isHandRaised());
+    QVERIFY(!options->isMyVoipMuted());
     QmlTest::Screenshot(m_view.get(), QStringLiteral("sessionoptions-left.png"));
 
     // Ending without an argument ends the meeting for everybody.
