@@ -94,6 +94,9 @@ const OpensWindow kOpensWindow[] = {
     // The share starts: its frameless bar, whose form keeps its designer's title.
     {"Action bar > Presenter > Screenshare Whiteboard", "Form", ""},
     {"Mini toolbar > Presenter > Screenshare Whiteboard", "Form", ""},
+    // Pausing maps the sharing notice beside the bar again (titled like the share's bar); on a
+    // busy machine it maps within the walk's look at the screen.
+    {"Mini toolbar > Pause", "Form", ""},
     {"Mini toolbar > People", "Participants", "rows"},
     {"Mini toolbar > Hands", "Raised Hands", ""},
     {"Whiteboard Edit > Clear Slide", "Remove All", ""},
