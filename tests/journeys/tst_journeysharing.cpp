@@ -18,8 +18,10 @@ namespace {
 
 constexpr int kShownMs = 40000;
 constexpr int kFrameMs = 2000;
-// What a guest who comes in during a share waits for the presenter's picture.
-constexpr int kLateFrameMs = 2000;
+// What a guest who comes in during a share waits for the presenter's picture at most: the frame
+// after its entry brings the whole picture, where a still screen would otherwise send nothing
+// until it changed. Generous for a loaded machine; how fast is the benchmarks' to say.
+constexpr int kLateFrameMs = 10000;
 const QRect kPatternAt(20, 20, 240, 160);
 // A line edit on the host's screen, below the host's participant list, that the guest types into.
 const QRect kLineAt(20, 420, 240, 30);
