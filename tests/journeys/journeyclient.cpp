@@ -26,7 +26,9 @@ constexpr int kStartMs = 120000;
 constexpr int kPollMs = 100;
 constexpr int kXdotoolMs = 10000;
 constexpr int kKeyGapMs = 200;
-constexpr int kPopupMs = 5000;
+// A sanitized client on a loaded machine took over 5 s to map a menu, and a second click then
+// closed the menu that was opening.
+constexpr int kPopupMs = 15000;
 constexpr int kFocusAttempts = 5;
 
 // Where the build put the programs, and the profile script of the checkout.

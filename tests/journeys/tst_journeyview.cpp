@@ -225,7 +225,7 @@ void TestJourneyView::hoveredButtonShowsItsTip()
     QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(invite.center().x()),
                      QString::number(invite.center().y())}));
     quint64 tip = 0;
-    const bool shown = WaitUntil([&] { return (tip = NewWindow(host, before)) != 0; }, 5000);
+    const bool shown = WaitUntil([&] { return (tip = NewWindow(host, before)) != 0; }, 20000);
     QTest::qWait(1500);
     host.ScreenshotAsShown(QStringLiteral("view-invite-tip"));
     QVERIFY2(shown, "no tip showed over Invite");
