@@ -5,7 +5,7 @@
 
 #include "mainwindow/pz4.h"
 
-#include "dialogs/kxupdater.h"
+#include "dialogs/updater/kxupdater.h"
 
 #include "core/services/logwindow.h"
 

@@ -8,9 +8,9 @@
 #include "mainwindow/pz4webhost.h"
 
 #include "app/pzapp.h"
-#include "dialogs/dialogabout.h"
-#include "dialogs/dialogsupport.h"
-#include "dialogs/kxupdater.h"
+#include "dialogs/support/dialogabout.h"
+#include "dialogs/support/dialogsupport.h"
+#include "dialogs/updater/kxupdater.h"
 #include "net/netmonitor.h"
 #include "net/presence.h"
 #include "prefs/setup.h"

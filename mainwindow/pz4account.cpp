@@ -2,7 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "dialogs/kxmessagebox.h"
-#include "dialogs/kxsplashscreen.h"
+#include "dialogs/login/kxsplashscreen.h"
 
 #include "net/kxconnection.h"
 #include "net/server.h"

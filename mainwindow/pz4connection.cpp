@@ -2,7 +2,7 @@
 #include "mainwindow/pz4.h"
 
 #include "dialogs/kxmessagebox.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "qml/kxsessionoptions.h"
 #include "qml/kxwindowmanager.h"
 

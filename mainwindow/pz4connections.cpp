@@ -18,8 +18,8 @@
 #include "prefs/setup.h"
 #include "prefs/skin.h"
 #include "sessions/dialogrecord.h"
-#include "dialogs/dialogabout.h"
-#include "dialogs/dialogsupport.h"
+#include "dialogs/support/dialogabout.h"
+#include "dialogs/support/dialogsupport.h"
 #include "panels/chatdockwidget.h"
 #include "voip/pzphone.h"
 

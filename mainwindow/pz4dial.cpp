@@ -3,7 +3,7 @@
 
 
 #include "app/launchname.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "panels/kxlineedit.h"
 #include "prefs/options.h"
 #include "prefs/pref.h"

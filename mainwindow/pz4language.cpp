@@ -6,11 +6,11 @@
 
 
 #include "app/pzapp.h"
-#include "dialogs/dialogabout.h"
-#include "dialogs/dialogfilesguest.h"
-#include "dialogs/dialogsupport.h"
+#include "dialogs/support/dialogabout.h"
+#include "dialogs/files/dialogfilesguest.h"
+#include "dialogs/support/dialogsupport.h"
 #include "dialogs/kxtranslator.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "panels/kxdockwidget.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"

@@ -2,7 +2,7 @@
 // shown first unless the client starts for the whiteboard alone.
 #include "mainwindow/pz4.h"
 
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 
 #include "core/services/appversion.h"
 #include "core/services/settingsstore.h"

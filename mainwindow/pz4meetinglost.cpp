@@ -1,7 +1,7 @@
 // A meeting whose data call ends without the user leaving it, and one that stops answering first.
 #include "mainwindow/pz4.h"
 
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "panels/chatdockwidget.h"
 #include "session/panoptixclient.h"
 

@@ -2,7 +2,7 @@
 // local view of what is being sent.
 #include "mainwindow/pz4.h"
 
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "prefs/setup.h"
 #include "session/panoptixclient.h"
 

@@ -15,7 +15,7 @@
 #include "qml/kxsessionlist.h"
 #include "qml/kxvipparticipantlist.h"
 #include "sessions/dialogrecord.h"
-#include "dialogs/dialogabout.h"
+#include "dialogs/support/dialogabout.h"
 #include "dialogs/kxtranslator.h"
 #include "web/webtypes.h"
 

@@ -6,9 +6,9 @@
 
 #include "annotation/annotationtoolbar.h"
 #include "core/desktop/windowframe.h"
-#include "dialogs/addroom.h"
+#include "dialogs/invite/addroom.h"
 #include "dialogs/kxtranslator.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "qml/kxdeclarativeview.h"
 #include "server/xps.h"
 #include "server/xpslinks.h"

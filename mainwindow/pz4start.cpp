@@ -3,7 +3,7 @@
 #include "mainwindow/pz4.h"
 
 #include "app/launchname.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "prefs/skin.h"

@@ -7,8 +7,8 @@
 #include "mainwindow/pz4qmlhost.h"
 #include "mainwindow/signalrelay.h"
 
-#include "dialogs/dialogabout.h"
-#include "dialogs/kxupdater.h"
+#include "dialogs/support/dialogabout.h"
+#include "dialogs/updater/kxupdater.h"
 #include "panels/kxprogressbar.h"
 #include "qml/kxsessionlist.h"
 

@@ -5,8 +5,8 @@
 #include "mainwindow/kxsystemtray.h"
 
 #include "dialogs/dialoglinks.h"
-#include "dialogs/kxupdater.h"
-#include "dialogs/login.h"
+#include "dialogs/updater/kxupdater.h"
+#include "dialogs/login/login.h"
 #include "prefs/setuplinks.h"
 #include "session/panoptixclient.h"
 

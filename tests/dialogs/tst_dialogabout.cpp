@@ -1,4 +1,4 @@
-#include "dialogs/dialogabout.h"
+#include "dialogs/support/dialogabout.h"
 #include "dialogs/dialoglinks.h"
 
 #include "core/desktop/fileutils.h"

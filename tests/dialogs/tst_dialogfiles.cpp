@@ -1,5 +1,5 @@
-#include "dialogs/dialogfiles.h"
-#include "dialogs/transferchoices.h"
+#include "dialogs/files/dialogfiles.h"
+#include "dialogs/files/transferchoices.h"
 
 #include "core/services/settingsstore.h"
 #include "panels/kxprogressbar.h"

@@ -1,4 +1,4 @@
-#include "dialogs/dialogfilesguest.h"
+#include "dialogs/files/dialogfilesguest.h"
 
 #include "core/services/settingsstore.h"
 #include "panels/kxprogressbar.h"

@@ -1,5 +1,5 @@
-#include "dialogs/dialogsupport.h"
-#include "dialogs/supporttexts.h"
+#include "dialogs/support/dialogsupport.h"
+#include "dialogs/support/supporttexts.h"
 
 #include "core/services/logwindow.h"
 #include "panels/kxprogressbar.h"

@@ -1,13 +1,13 @@
 // Inviting people against the stand-in service: the add-room dialog with its request and notice,
 // and the invitation wizard (session choice, telephone instructions, the instant message and
 // the clipboard, e-mail invitations with their checks and the server's answer).
-#include "dialogs/addroom.h"
+#include "dialogs/invite/addroom.h"
 #include "dialogs/kxmessagebox.h"
-#include "dialogs/wizardinvite.h"
-#include "dialogs/wizardinviteemail.h"
-#include "dialogs/wizardinviteim.h"
-#include "dialogs/wizardinvitephone.h"
-#include "dialogs/wizardinviteselect.h"
+#include "dialogs/invite/wizardinvite.h"
+#include "dialogs/invite/wizardinviteemail.h"
+#include "dialogs/invite/wizardinviteim.h"
+#include "dialogs/invite/wizardinvitephone.h"
+#include "dialogs/invite/wizardinviteselect.h"
 
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"

@@ -1,4 +1,4 @@
-#include "dialogs/kxspeedtest.h"
+#include "dialogs/support/kxspeedtest.h"
 
 #include "core/services/settingsstore.h"
 #include "session/sessionlinks.h"

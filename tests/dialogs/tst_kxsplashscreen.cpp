@@ -1,6 +1,6 @@
 // The splash window with pages of the stand-in service: its bridge's dial request, the HTTP
 // challenges it answers, its size, placement, dragging and the "Show At Start" setting.
-#include "dialogs/kxsplashscreen.h"
+#include "dialogs/login/kxsplashscreen.h"
 
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"

@@ -1,7 +1,7 @@
 #include "dialogs/dialoglinks.h"
-#include "dialogs/kxupdater.h"
-#include "dialogs/updatepackage.h"
-#include "dialogs/updater.h"
+#include "dialogs/updater/kxupdater.h"
+#include "dialogs/updater/updatepackage.h"
+#include "dialogs/updater/updater.h"
 
 #include "app/launchname.h"
 #include "core/services/settingsstore.h"

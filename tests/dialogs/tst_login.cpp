@@ -1,7 +1,7 @@
 // The login window against the stand-in service: signing in with its outcomes, logging out,
 // clearing the account, guest joins with their history, the server list, the test recording and
 // the rules that enable controls and switch pages.
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 
 #include "core/services/appversion.h"
 #include "core/services/logwindow.h"

@@ -1,7 +1,7 @@
-#include "dialogs/dialogurltext.h"
-#include "dialogs/sharingmenu.h"
-#include "dialogs/textdefaults.h"
-#include "dialogs/urlminitoolbar.h"
+#include "dialogs/whiteboard/dialogurltext.h"
+#include "dialogs/whiteboard/sharingmenu.h"
+#include "dialogs/whiteboard/textdefaults.h"
+#include "dialogs/whiteboard/urlminitoolbar.h"
 
 #include "core/services/settingsstore.h"
 

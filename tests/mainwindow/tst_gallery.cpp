@@ -11,7 +11,7 @@
 #include "app/singleinstance.h"
 #include "platform/audiodevicewatch.h"
 #include "core/desktop/pictures.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "engine/capture/captureconfig.h"
 #include "engine/share/appchooser.h"
 #include "engine/share/screenregionwidget.h"

@@ -4,8 +4,8 @@
 #include "tests/dialogs/delayednotice.h"
 #include "tests/support/isolatedhome.h"
 
-#include "dialogs/dialogfilesguest.h"
-#include "dialogs/kxsplashscreen.h"
+#include "dialogs/files/dialogfilesguest.h"
+#include "dialogs/login/kxsplashscreen.h"
 #include "prefs/setup.h"
 
 #include <QAction>

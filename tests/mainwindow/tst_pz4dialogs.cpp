@@ -10,9 +10,9 @@
 #include "mainwindow/kxsystemtray.h"
 
 #include "dialogs/dialoglinks.h"
-#include "dialogs/dialogsupport.h"
-#include "dialogs/kxsplashscreen.h"
-#include "dialogs/wizardinvite.h"
+#include "dialogs/support/dialogsupport.h"
+#include "dialogs/login/kxsplashscreen.h"
+#include "dialogs/invite/wizardinvite.h"
 #include "panels/kxlineedit.h"
 #include "prefs/pref.h"
 #include "server/cactivesession.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/pz4.h"
 #include "mainwindow/pz4qmlhost.h"
 
-#include "dialogs/addroom.h"
+#include "dialogs/invite/addroom.h"
 #include "panels/kxlineedit.h"
 #include "panels/kxlistmodel.h"
 #include "panels/participantlistdockwidget.h"

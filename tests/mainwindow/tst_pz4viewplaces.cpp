@@ -3,7 +3,7 @@
 // edited stars, the voice controls with their device menus.
 #include "tests/mainwindow/pz4bed.h"
 
-#include "dialogs/wizardinvite.h"
+#include "dialogs/invite/wizardinvite.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"

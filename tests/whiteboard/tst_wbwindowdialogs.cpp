@@ -1,4 +1,4 @@
-#include "dialogs/textdefaults.h"
+#include "dialogs/whiteboard/textdefaults.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbwindowsupport.h"

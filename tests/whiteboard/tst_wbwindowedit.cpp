@@ -1,5 +1,5 @@
-#include "dialogs/dialogurltext.h"
-#include "dialogs/urlminitoolbar.h"
+#include "dialogs/whiteboard/dialogurltext.h"
+#include "dialogs/whiteboard/urlminitoolbar.h"
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/testpoll.h"

@@ -1,7 +1,7 @@
 #include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/whiteboard/wbcallsupport.h"
-#include "dialogs/sharingmenu.h"
+#include "dialogs/whiteboard/sharingmenu.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/shapecommands.h"
 #include "whiteboard/document/undostack.h"

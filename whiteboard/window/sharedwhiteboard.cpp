@@ -2,7 +2,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "qml/wbcombobox.h"
-#include "dialogs/sharingmenu.h"
+#include "dialogs/whiteboard/sharingmenu.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/items/text.h"

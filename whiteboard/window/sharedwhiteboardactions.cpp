@@ -2,7 +2,7 @@
 // the start-sharing button's role.
 #include "whiteboard/window/sharedwhiteboard.h"
 
-#include "dialogs/sharingmenu.h"
+#include "dialogs/whiteboard/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/panels/undoview.h"
 #include "whiteboard/panels/workbookbar.h"

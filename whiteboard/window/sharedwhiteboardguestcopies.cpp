@@ -3,7 +3,7 @@
 // a workbook of its own.
 #include "whiteboard/window/sharedwhiteboard.h"
 
-#include "dialogs/sharingmenu.h"
+#include "dialogs/whiteboard/sharingmenu.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/panels/panelquestions.h"

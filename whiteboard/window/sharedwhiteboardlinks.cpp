@@ -2,8 +2,8 @@
 // link (open it for everyone, for this user alone, or edit it), and the test's unknown command.
 #include "whiteboard/window/sharedwhiteboard.h"
 
-#include "dialogs/dialogurltext.h"
-#include "dialogs/urlminitoolbar.h"
+#include "dialogs/whiteboard/dialogurltext.h"
+#include "dialogs/whiteboard/urlminitoolbar.h"
 #include "whiteboard/document/abstractcommand.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/document/textcommands.h"

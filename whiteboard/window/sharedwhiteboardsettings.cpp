@@ -1,7 +1,7 @@
 // The window's own options under "wb_" in the settings store, and the default text font.
 #include "whiteboard/window/sharedwhiteboard.h"
 
-#include "dialogs/textdefaults.h"
+#include "dialogs/whiteboard/textdefaults.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/panels/workbookbar.h"
 

@@ -3,7 +3,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "panels/kxstyle.h"
-#include "dialogs/sharingmenu.h"
+#include "dialogs/whiteboard/sharingmenu.h"
 #include "qml/wbcombobox.h"
 #include "whiteboard/document/document.h"
 #include "whiteboard/panels/colorpicker.h"
