@@ -300,7 +300,8 @@ void TestJourneyWhiteboard::drawAndHandOver()
 }
 
 // The host presents its board and draws before the guest comes in: the guest's shared board
-// shows the slide as it is, without the host doing anything more.
+// shows the slide as it is, without the host doing anything more. When the host stops presenting,
+// the guest's own board comes back with its palette whole, as the host's.
 void TestJourneyWhiteboard::guestJoinsLate()
 {
     QString why;
@@ -333,6 +334,25 @@ void TestJourneyWhiteboard::guestJoinsLate()
     if (!shown)
         qInfo("%s\n----\n%s", qPrintable(guest.LogText().right(6000)), qPrintable(host.LogText().right(4000)));
     QVERIFY2(shown, qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
+
+    // The host stops presenting (Whiteboard > Stop Presenting Board): the guest's board is its own
+    // again, its tool rows back, and its palette shows from its first tool on, as the host's does.
+    QVERIFY2(host.ClickForPopup(kWhiteboardButton, 1, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->BoardPresenter().isNull(), kShownMs);
+    QTest::qWait(3000);
+    const QImage guestAfter = guest.Grab();
+    const QImage hostAfter = host.Grab();
+    Save(guestAfter, QStringLiteral("stopped-gina"));
+    Save(hostAfter, QStringLiteral("stopped-host"));
+    // Both windows have one size: the palettes stand alike, Select checked at the top of each.
+    const QRect palette(kPointerTool.x() - 17, kPointerTool.y() - 14, 32, 360);
+    int differing = 0;
+    for (int y = palette.top(); y <= palette.bottom(); ++y)
+        for (int x = palette.left(); x <= palette.right(); ++x)
+            differing += guestAfter.pixel(x, y) != hostAfter.pixel(x, y);
+    QVERIFY2(differing < palette.width() * palette.height() / 50,
+             qPrintable(QStringLiteral("%1 of the palette's pixels differ from the host's").arg(differing)));
 }
 
 // The host shares its board's area from its Presenter menu (Screenshare Whiteboard, its last
