@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
@@ -166,6 +167,7 @@ class TestJourneyPictures : public JourneyFixture
 private slots:
     void initTestCase();
     void pictureAndLink();
+    void oversizedPictureIsToldWhy();
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
@@ -441,6 +443,45 @@ void TestJourneyPictures::pictureAndLink()
              qPrintable(told.right(3000)));
     QVERIFY2(told.contains(QLatin1String("WB: Fetching 1 missing picture(s) of ") + cut + QLatin1String(" from their links")),
              qPrintable(told.right(3000)));
+}
+
+// A picture larger than the service's storage takes (43 MB as a PNG of noise): pasted while
+// presenting, the slide asks whether to grow (two answers, no third), and the failed upload is
+// told with the service's reason.
+void TestJourneyPictures::oversizedPictureIsToldWhy()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(host, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(host.Click(kStartButton, 1, &why), qPrintable(why));
+    QTest::qWait(3000);
+    QImage noise(4000, 3600, QImage::Format_RGB32);
+    QRandomGenerator random(115);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    QGuiApplication::clipboard()->setImage(noise);
+    QVERIFY2(host.Click(kPointerTool, 1, &why) && host.Click(kSlide.center(), 1, &why), qPrintable(why));
+    QVERIFY2(host.PressKeys({QStringLiteral("ctrl+v")}, &why), qPrintable(why));
+    constexpr int kLargeMs = 240000;
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Slide not large enough")) != 0; }, kLargeMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-slide-fit"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Slide not large enough"), {QStringLiteral("Return")}, &why), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Upload Failed")) != 0; }, kLargeMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-upload-failed"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Upload Failed"), {QStringLiteral("Return")}, &why), qPrintable(why));
+    QTest::qWait(500);
+    const QString told = host.LogText();
+    QVERIFY2(told.contains(QLatin1String("Payload Too Large")), qPrintable(told.right(3000)));
 }
 
 bool TestJourneyPictures::CutBeforePictures(const QString& path, const QString& cutPath, QString* why)
