@@ -26,6 +26,7 @@ HttpRequest::State HttpRequest::Fail(int status)
 {
     m_state = Invalid;
     m_errorStatus = status;
+    m_refusedBodyBytes = m_headDone ? m_pending.size() : 0;
     m_pending.clear();
     return m_state;
 }

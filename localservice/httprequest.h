@@ -33,6 +33,8 @@ public:
     qint64 BodyLength() const { return m_bodyLength; }
     // Why the request is Invalid, with the HTTP status that says so.
     int ErrorStatus() const { return m_errorStatus; }
+    // Of a request refused after its head: the body bytes it had got by then.
+    qint64 RefusedBodyBytes() const { return m_refusedBodyBytes; }
 
     QByteArray Method() const { return m_method; }
     // The target's path, still percent-encoded; an absolute target (through a plain proxy) is cut
@@ -66,4 +68,5 @@ private:
     QByteArray m_body;
     BodySink m_sink;
     qint64 m_streamed = 0;
+    qint64 m_refusedBodyBytes = 0;
 };

@@ -11,6 +11,26 @@ namespace {
 constexpr int kServiceUnavailable = 503;
 // A file reply goes out in pieces of this size, the next once the socket holds less than one.
 constexpr qint64 kFilePieceBytes = 256 * 1024;
+constexpr int kPayloadTooLarge = 413;
+// A refused body up to this size is read to its end (and dropped) so its sender gets the answer.
+constexpr qint64 kMaxDrainedBytes = 256 * 1024 * 1024;
+
+// What a refused request is told, by the status the parser gave it.
+QByteArray ReasonFor(int status)
+{
+    switch (status) {
+    case kPayloadTooLarge:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 501:
+        return "Not Implemented";
+    case 507:
+        return "Insufficient Storage";
+    default:
+        return "Bad Request";
+    }
+}
 } // namespace
 
 HttpReply HttpReply::Error(int status, const QByteArray& reason)
@@ -48,9 +68,21 @@ void HttpServer::incomingConnection(qintptr descriptor)
     }
     auto request = std::make_shared<HttpRequest>(m_maxBody);
     auto stream = std::make_shared<std::unique_ptr<BodyStream>>();
-    connect(socket, &QSslSocket::readyRead, this, [this, socket, request, stream, idle] {
+    // Of a body refused as too large: the bytes still to come, read and dropped before the
+    // connection ends. A client still sending when it ends sees only the broken connection, never
+    // the answer that says why.
+    auto draining = std::make_shared<qint64>(-1);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, request, stream, idle, draining] {
         if (request->GetState() != HttpRequest::Incomplete) {
-            socket->readAll();
+            const qint64 dropped = socket->readAll().size();
+            if (*draining >= 0) {
+                idle->start(kIdleTimeoutMs);
+                *draining -= dropped;
+                if (*draining <= 0) {
+                    *draining = -1;
+                    socket->disconnectFromHost();
+                }
+            }
             return;
         }
         idle->start(kIdleTimeoutMs);
@@ -76,11 +108,17 @@ void HttpServer::incomingConnection(qintptr descriptor)
         case HttpRequest::Incomplete:
         case HttpRequest::HeadReady:
             return;
-        case HttpRequest::Invalid:
+        case HttpRequest::Invalid: {
             // A stream that was not finished keeps nothing: it goes with its connection.
             stream->reset();
-            Answer(socket, HttpReply::Error(request->ErrorStatus(), "Bad Request"));
+            const int status = request->ErrorStatus();
+            const qint64 left = request->BodyLength() - request->RefusedBodyBytes();
+            const bool drain = status == kPayloadTooLarge && left > 0 && left <= kMaxDrainedBytes;
+            Answer(socket, HttpReply::Error(status, ReasonFor(status)), !drain);
+            if (drain)
+                *draining = left;
             return;
+        }
         case HttpRequest::Complete:
             if (*stream) {
                 const HttpReply reply = (*stream)->Finish();
@@ -100,7 +138,7 @@ void HttpServer::incomingConnection(qintptr descriptor)
     }
 }
 
-void HttpServer::Answer(QSslSocket* socket, const HttpReply& reply)
+void HttpServer::Answer(QSslSocket* socket, const HttpReply& reply, bool close)
 {
     auto* file = reply.bodyFile.isEmpty() ? nullptr : new QFile(reply.bodyFile, socket);
     if (file && !file->open(QIODevice::ReadOnly)) {
@@ -116,7 +154,8 @@ void HttpServer::Answer(QSslSocket* socket, const HttpReply& reply)
     socket->write(text);
     if (!file) {
         socket->write(reply.body);
-        socket->disconnectFromHost();
+        if (close)
+            socket->disconnectFromHost();
         return;
     }
     auto* idle = socket->findChild<QTimer*>();

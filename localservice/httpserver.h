@@ -67,7 +67,8 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    void Answer(class QSslSocket* socket, const HttpReply& reply);
+    // `close`: the connection ends once the answer is out; else the caller ends it.
+    void Answer(class QSslSocket* socket, const HttpReply& reply, bool close = true);
     // Sends the rest of a file reply as the socket drains.
     static void SendFilePieces(class QSslSocket* socket, class QFile* file, class QTimer* idle);
 

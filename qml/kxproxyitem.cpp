@@ -183,8 +183,15 @@ void KxProxyItem::syncWidget()
         quietly([this, widget] { widget->setParent(m_view); });
     if (m_view) {
         const QRect rect = sceneRect();
-        if (widget->geometry() != rect)
+        if (widget->geometry() != rect) {
+            const bool moved = widget->pos() != rect.topLeft();
             quietly([widget, rect] { widget->setGeometry(rect); });
+            // A move over the view can be made by scrolling what the widget showed; over the view's
+            // own rendering that leaves the old picture of the widget where it stood (the palette
+            // showed its tools a row lower, Select hidden). The widget paints itself anew instead.
+            if (moved)
+                widget->update();
+        }
         // Clipping ancestors cut the widget as they cut QML content.
         QRect shown = rect;
         bool clipped = false;

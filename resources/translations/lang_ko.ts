@@ -2968,6 +2968,26 @@ Would you like to open them?</source>
 
 열까요?</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty.</source>
+        <translation>파일 %1이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin as a whiteboard document does: it is no whiteboard document, or one of another version.</source>
+        <translation>파일 %1은(는) 화이트보드 문서처럼 시작하지 않습니다: 화이트보드 문서가 아니거나 다른 버전의 문서입니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no workbook: nothing of it can be opened.</source>
+        <translation>파일 %1에는 통합 문서가 없습니다: 열 수 있는 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>서버 응답: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>

@@ -2972,6 +2972,26 @@ Would you like to open them?</source>
 
 Czy otworzyć je?</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty.</source>
+        <translation>Plik %1 jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin as a whiteboard document does: it is no whiteboard document, or one of another version.</source>
+        <translation>Plik %1 nie zaczyna się jak dokument tablicy: nie jest dokumentem tablicy albo pochodzi z innej wersji.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no workbook: nothing of it can be opened.</source>
+        <translation>Plik %1 nie zawiera skoroszytu: nie można z niego nic otworzyć.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>Serwer odpowiedział: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>

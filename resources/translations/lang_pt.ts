@@ -2970,6 +2970,26 @@ Would you like to open them?</source>
 
 Pretende abri-los?</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty.</source>
+        <translation>O ficheiro %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin as a whiteboard document does: it is no whiteboard document, or one of another version.</source>
+        <translation>O ficheiro %1 não começa como um documento de quadro branco: não é um documento de quadro branco, ou é de outra versão.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no workbook: nothing of it can be opened.</source>
+        <translation>O ficheiro %1 não contém nenhum livro: nada dele pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>O servidor respondeu: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>

@@ -2968,6 +2968,26 @@ Would you like to open them?</source>
 
 要打开它们吗？</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty.</source>
+        <translation>文件 %1 是空的。</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin as a whiteboard document does: it is no whiteboard document, or one of another version.</source>
+        <translation>文件 %1 的开头不像白板文档：它不是白板文档，或者是其他版本的白板文档。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no workbook: nothing of it can be opened.</source>
+        <translation>文件 %1 不包含工作簿：无法打开其中任何内容。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1 %2</source>
+        <translation>服务器回答：%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>KX::TextEdit</name>

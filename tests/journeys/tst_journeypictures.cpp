@@ -3,15 +3,18 @@
 // from the service's image storage, and the link, which the guest opens for itself from the bar
 // shown over it (the only thing that bar offers a guest). The host edits the link and undoes the
 // edit: text and address come back at both. The host's cloud access test reads the service's test
-// picture.
+// picture. The host saves the workbook, the file loses its picture's bytes, and opened again it is
+// told as damaged while the slide shows the picture fetched from its storage link, as the guest's.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
@@ -63,6 +66,24 @@ bool ShowsPicture(const QImage& shot, const QPoint& at)
     const QImage picture = Picture();
     const QImage seen = shot.copy(QRect(at, kPicture)).convertToFormat(QImage::Format_RGB32);
     return seen == picture;
+}
+
+// True when every pixel of the picture that `shot` shows (the presenter's slide frame covers its
+// outer edge) is the pasted picture's pixel for that place: each pixel names its own column and
+// row, so the first one shown gives where the picture stands.
+bool ShowsPictureUnderFrame(const QImage& shot, int lift)
+{
+    const QRect box = PictureIn(shot, lift);
+    if (box.width() < kPicture.width() - 8 || box.height() < kPicture.height() - 8)
+        return false;
+    const QColor first = shot.pixelColor(box.topLeft());
+    const QPoint origin = box.topLeft() - QPoint(first.green(), first.blue());
+    const QImage picture = Picture();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shot.pixel(x, y) != picture.pixel(x - origin.x(), y - origin.y()))
+                return false;
+    return true;
 }
 
 // The box of the link text's blue letters on the slide; null when none show.
@@ -146,9 +167,12 @@ class TestJourneyPictures : public JourneyFixture
 private slots:
     void initTestCase();
     void pictureAndLink();
+    void oversizedPictureIsToldWhy();
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
+    // Writes a saved workbook file to `cutPath` cut just before its first picture's packet.
+    static bool CutBeforePictures(const QString& path, const QString& cutPath, QString* why);
     // The window of the client that was not there in `before`; 0 when none came within the time.
     // With `size`, only a window of that size counts (the link bar, not a tool tip).
     static quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before, const QSize& size = QSize());
@@ -376,7 +400,120 @@ void TestJourneyPictures::pictureAndLink()
     host.ScreenshotAsShown(QStringLiteral("pictures-host-save"));
     QVERIFY2(saveDialog && host.WindowTitled(QStringLiteral("Download Image Error")) == 0,
              qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
-    QVERIFY(XdotoolKeys({QStringLiteral("Escape")}));
+    const QString board = m_folder->filePath(QStringLiteral("board.kxd"));
+    QVERIFY2(host.Type(board, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(WaitUntil([&] { return QFileInfo(board).size() > 0 && !host.VisibleWindows().contains(saveDialog); },
+                       kShownMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+
+    // A copy of the file loses its end from the picture's packet on; opened, the host is told so, and
+    // its slide shows the picture fetched from the storage link, pixel for pixel as the guest's.
+    const QString cut = m_folder->filePath(QStringLiteral("cut22.kxd"));
+    QVERIFY2(CutBeforePictures(board, cut, &why), qPrintable(why));
+    const QList<quint64> beforeOpen = host.VisibleWindows();
+    QVERIFY2(host.PressKeys({QStringLiteral("ctrl+o")}, &why), qPrintable(why));
+    const quint64 openDialog = NewWindow(host, beforeOpen);
+    QVERIFY2(openDialog, "ctrl+o opened no file dialog");
+    QTest::qWait(1000);
+    QVERIFY2(host.Type(cut, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Damaged file")) != 0; }, kShownMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-damaged-box"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Damaged file"), {QStringLiteral("Return")}, &why), qPrintable(why));
+    QImage reopened;
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     reopened = host.Grab();
+                     return ShowsPictureUnderFrame(reopened, 0);
+                 },
+                 kShownMs),
+             qPrintable(QStringLiteral("host after opening: %1x%2").arg(PictureIn(reopened, 0).width())
+                            .arg(PictureIn(reopened, 0).height())));
+    Save(reopened, QStringLiteral("host-reopened"));
+    const QImage guestNow = guest.Grab();
+    Save(guestNow, QStringLiteral("guest-after-reopen"));
+    QVERIFY(ShowsPicture(guestNow, PictureIn(guestNow, kToolRowsHeight).topLeft() - QPoint(1, 0)));
+    // What the box said, and that the picture came from its link, as the host's log has it.
+    const QString told = host.LogText();
+    QVERIFY2(told.contains(QLatin1String("WB: Opened a damaged file: ") + cut +
+                           QLatin1String(" (1 picture(s) are missing from it.)")),
+             qPrintable(told.right(3000)));
+    QVERIFY2(told.contains(QLatin1String("WB: Fetching 1 missing picture(s) of ") + cut + QLatin1String(" from their links")),
+             qPrintable(told.right(3000)));
+}
+
+// A picture larger than the service's storage takes (43 MB as a PNG of noise): pasted while
+// presenting, the slide asks whether to grow (two answers, no third), and the failed upload is
+// told with the service's reason.
+void TestJourneyPictures::oversizedPictureIsToldWhy()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(host, &why), qPrintable(why));
+    QTest::qWait(1000);
+    QVERIFY2(host.Click(kStartButton, 1, &why), qPrintable(why));
+    QTest::qWait(3000);
+    QImage noise(4000, 3600, QImage::Format_RGB32);
+    QRandomGenerator random(115);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    QGuiApplication::clipboard()->setImage(noise);
+    QVERIFY2(host.Click(kPointerTool, 1, &why) && host.Click(kSlide.center(), 1, &why), qPrintable(why));
+    QVERIFY2(host.PressKeys({QStringLiteral("ctrl+v")}, &why), qPrintable(why));
+    constexpr int kLargeMs = 240000;
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Slide not large enough")) != 0; }, kLargeMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-slide-fit"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Slide not large enough"), {QStringLiteral("Return")}, &why), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Upload Failed")) != 0; }, kLargeMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("pictures-host-upload-failed"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Upload Failed"), {QStringLiteral("Return")}, &why), qPrintable(why));
+    QTest::qWait(500);
+    const QString told = host.LogText();
+    QVERIFY2(told.contains(QLatin1String("Payload Too Large")), qPrintable(told.right(3000)));
+}
+
+bool TestJourneyPictures::CutBeforePictures(const QString& path, const QString& cutPath, QString* why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot read ") + path;
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    // Packets after the 7-byte signature: 8 bytes of length, then the kind (5: picture data).
+    int cut = -1;
+    for (int at = 7; at + 8 < bytes.size() && cut < 0;) {
+        quint64 length = 0;
+        for (int i = 0; i < 8; ++i)
+            length = length << 8 | quint8(bytes.at(at + i));
+        if (quint8(bytes.at(at + 8)) == 5)
+            cut = at;
+        at += 8 + int(length);
+    }
+    if (cut < 0) {
+        *why = QStringLiteral("the saved file holds no picture");
+        return false;
+    }
+    bytes.truncate(cut);
+    QFile copy(cutPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(bytes) != bytes.size()) {
+        *why = QStringLiteral("cannot write ") + cutPath;
+        return false;
+    }
+    return true;
 }
 
 QTEST_MAIN(TestJourneyPictures)

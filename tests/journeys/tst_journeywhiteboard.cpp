@@ -25,6 +25,9 @@ const QPoint kPointerTool(275, 344);
 const QPoint kEllipseTool(275, 382);
 const QPoint kRectangleTool(275, 420);
 const QPoint kTextTool(275, 649);
+// The palette's More Tools button at its foot; the board's New button (a slide more).
+const QPoint kMoreTools(275, 706);
+const QPoint kNewSlideButton(271, 137);
 // The action bar's whiteboard menu; the first workbook's tab.
 const QPoint kWhiteboardButton(246, 43);
 const QPoint kFirstWorkbookTab(340, 231);
@@ -91,6 +94,7 @@ private slots:
     void drawAndHandOver();
     void guestJoinsLate();
     void screenshareBoardKeepsTheWindow();
+    void onePickOpensOneDialog();
 
 private:
     bool Sized(const JourneyClient& client, QString* why);
@@ -300,7 +304,8 @@ void TestJourneyWhiteboard::drawAndHandOver()
 }
 
 // The host presents its board and draws before the guest comes in: the guest's shared board
-// shows the slide as it is, without the host doing anything more.
+// shows the slide as it is, without the host doing anything more. When the host stops presenting,
+// the guest's own board comes back with its palette whole, as the host's.
 void TestJourneyWhiteboard::guestJoinsLate()
 {
     QString why;
@@ -333,6 +338,25 @@ void TestJourneyWhiteboard::guestJoinsLate()
     if (!shown)
         qInfo("%s\n----\n%s", qPrintable(guest.LogText().right(6000)), qPrintable(host.LogText().right(4000)));
     QVERIFY2(shown, qPrintable(QStringLiteral("%1x%2").arg(Ink(guestSees, kToolRowsHeight).width()).arg(Ink(guestSees, kToolRowsHeight).height())));
+
+    // The host stops presenting (Whiteboard > Stop Presenting Board): the guest's board is its own
+    // again, its tool rows back, and its palette shows from its first tool on, as the host's does.
+    QVERIFY2(host.ClickForPopup(kWhiteboardButton, 1, &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->BoardPresenter().isNull(), kShownMs);
+    QTest::qWait(3000);
+    const QImage guestAfter = guest.Grab();
+    const QImage hostAfter = host.Grab();
+    Save(guestAfter, QStringLiteral("stopped-gina"));
+    Save(hostAfter, QStringLiteral("stopped-host"));
+    // Both windows have one size: the palettes stand alike, Select checked at the top of each.
+    const QRect palette(kPointerTool.x() - 17, kPointerTool.y() - 14, 32, 360);
+    int differing = 0;
+    for (int y = palette.top(); y <= palette.bottom(); ++y)
+        for (int x = palette.left(); x <= palette.right(); ++x)
+            differing += guestAfter.pixel(x, y) != hostAfter.pixel(x, y);
+    QVERIFY2(differing < palette.width() * palette.height() / 50,
+             qPrintable(QStringLiteral("%1 of the palette's pixels differ from the host's").arg(differing)));
 }
 
 // The host shares its board's area from its Presenter menu (Screenshare Whiteboard, its last
@@ -374,6 +398,40 @@ void TestJourneyWhiteboard::screenshareBoardKeepsTheWindow()
     QCOMPARE(JourneyClient::WindowRect(main).size(), before.size());
     QVERIFY2(!JourneyClient::WindowRect(notice).intersects(JourneyClient::WindowRect(main)),
              "the sharing notice covers the host's window");
+}
+
+// With four slides open, More Tools > Image asks for one picture: one Add Image dialog, and none
+// after it is cancelled (each open slide used to open its own, one after the other).
+void TestJourneyWhiteboard::onePickOpensOneDialog()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(Sized(host, &why), qPrintable(why));
+    QTest::qWait(1000);
+    // The board's New button adds a slide to the workbook each time.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(host.Click(kNewSlideButton, 1, &why), qPrintable(why));
+        QTest::qWait(700);
+    }
+    Save(host.Grab(), QStringLiteral("four-slides-host"));
+    // More Tools at the palette's foot: Screen Capture, Image, Image URL.
+    QVERIFY2(host.ClickForPopup(kMoreTools, 1, &why), qPrintable(why));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("whiteboard-more-tools"));
+    QVERIFY(XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Add Image")) != 0; }, kShownMs),
+             qPrintable(host.WindowTitles().join(QStringLiteral(" | "))));
+    const quint64 first = host.WindowTitled(QStringLiteral("Add Image"));
+    QTest::qWait(500);
+    host.ScreenshotAsShown(QStringLiteral("whiteboard-add-image"));
+    QVERIFY2(host.PressKeysIn(QStringLiteral("Add Image"), {QStringLiteral("Escape")}, &why), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return !host.VisibleWindows().contains(first); }, kShownMs), "the Add Image dialog stayed");
+    // Another slide's dialog would come now; none does.
+    QTest::qWait(4000);
+    QVERIFY2(host.WindowTitled(QStringLiteral("Add Image")) == 0,
+             qPrintable(QStringLiteral("a second Add Image dialog: ") + host.WindowTitles().join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestJourneyWhiteboard)

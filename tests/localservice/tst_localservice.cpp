@@ -3,6 +3,7 @@
 // server.
 #include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
+#include "localservice/imagestorage.h"
 #include "localservice/localservice.h"
 #include "localservice/recordingfile.h"
 #include "localservice/recordingplayer.h"
@@ -803,6 +804,7 @@ struct Answer
 {
     int status = 0;
     QByteArray body;
+    QString reason;
 };
 
 Answer Finish(QNetworkReply* reply)
@@ -810,7 +812,8 @@ Answer Finish(QNetworkReply* reply)
     QSignalSpy done(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
         done.wait(kWaitMs);
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                  reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()};
     reply->deleteLater();
     return answer;
 }
@@ -887,6 +890,15 @@ void TestLocalService::imageStorage()
     plain.setScheme(QStringLiteral("http"));
     QCOMPARE(Finish(network.get(QNetworkRequest(plain))).status, 0);
     QVERIFY(!QImage::fromData(Finish(network.get(QNetworkRequest(QUrl(m_service->TestImageUrl())))).body).isNull());
+
+    // A picture larger than the storage takes is refused before its bytes are read, and the answer
+    // says why: the client shows it.
+    QHttpMultiPart* huge = UploadForm(QByteArray(int(ImageStorage::kMaxPictureBytes) + 1024 * 1024, 'x'));
+    QNetworkReply* tooLarge = network.post(QNetworkRequest(upload), huge);
+    huge->setParent(tooLarge);
+    const Answer refusedAsTooLarge = Finish(tooLarge);
+    QCOMPARE(refusedAsTooLarge.status, 413);
+    QCOMPARE(refusedAsTooLarge.reason, QStringLiteral("Payload Too Large"));
 }
 
 void TestLocalService::recordingFile_data()

@@ -36,6 +36,8 @@ const Listed kWithoutEffect[] = {
     {"Whiteboard Edit > Background > Tiled", "no background picture to place"},
     {"Whiteboard View > Zoom to Actual Size", "the slide is at its actual size"},
     {"Whiteboard tools > Paint > Select", "the selection tool, chosen already"},
+    // Offered only while watching the presenter's slide, which in the walk holds no picture.
+    {"Whiteboard View > Reload Slide", "the shared slide holds no picture to fetch again"},
     // Switches whose new state shows in the menu that holds them, which the walk has closed.
     {"Tools > Disable VoIP", "switches voice off: the entry then reads Enable VoIP"},
     {"Tools > Audio Tuning Wizard", "greyed while voice is off, after Disable VoIP"},

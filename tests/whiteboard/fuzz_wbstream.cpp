@@ -6,11 +6,13 @@
 // normal and diagram slides, and copied diagram items.
 #include "tests/whiteboard/wbstreamsupport.h"
 #include "whiteboard/document/shapecommands.h"
+#include "whiteboard/document/slidecommands.h"
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/items/bpmn/connectorshape.h"
 #include "whiteboard/items/bpmn/eventcircle.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/items/image.h"
+#include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/items/text.h"
 #include "whiteboard/stream/wbdocumentfile.h"
 #include "whiteboard/stream/wbnetworking.h"
@@ -133,6 +135,28 @@ QByteArray documentSeed()
     return buffer.data();
 }
 
+// As a presenting host saves it: an image item and a background that carry storage links, and the
+// file cut before the pictures' bytes, so the reader fetches them from the links once it is read.
+QByteArray linkedDocumentSeed()
+{
+    KxTest::FakeWindow window;
+    Document* slide = window.makeSlide(0, 1);
+    auto* picture = new Image(-1, QPixmap(), 5, slide);
+    picture->setRect(QRectF(0, 0, 16, 12));
+    picture->setUrl(QStringLiteral("https://storage.panoptix.local/asset/5.png"));
+    new AddShapeCommand(slide, picture, false);
+    new SetBackgroundImageCommand(slide, 6, false);
+    slide->backgroundLink = QStringLiteral("https://storage.panoptix.local/asset/6.png");
+    WbDocumentContent content;
+    content.fileName = QStringLiteral("linked.kxd");
+    content.currentSlideId = 1;
+    content.slides = {{slide, QStringLiteral("One")}};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WbDocumentFile::write(&buffer, content);
+    return buffer.data();
+}
+
 QTemporaryDir* g_corpus = nullptr;
 std::vector<char*> g_argv;
 
@@ -153,10 +177,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                 box->done(QMessageBox::No);
     });
     answer->start(0);
+    // The linked seed's pictures are on a storage host; links elsewhere are refused as they are read.
+    LinkPolicy::setStorageHosts({QStringLiteral("storage.panoptix.local")});
     g_corpus = new QTemporaryDir;
     // Byte 0 picks the reader, byte 1 where the session delivery is cut.
     const QList<QByteArray> seeds{QByteArray("\x00\x50", 2) + sessionSeed(), QByteArray("\x01\x00", 2) + documentSeed(),
                                   QByteArray("\x01\x00", 2) + diagramDocumentSeed(),
+                                  QByteArray("\x01\x00", 2) + linkedDocumentSeed(),
                                   QByteArray("\x02\x00", 2) + clipboardSeed()};
     for (int i = 0; i < seeds.size(); ++i) {
         QFile file(g_corpus->filePath(QStringLiteral("seed-%1").arg(i)));
@@ -205,6 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
         WbDocumentFile::read(&file, &receiver);
+        window.loading = false;
+        receiver.requestMissingLinkedPictures();
     }
     QCoreApplication::processEvents();
     return 0;

@@ -10,6 +10,7 @@
 #include "whiteboard/items/bpmn/diagramtextitem.h"
 #include "whiteboard/items/bpmn/eventcircle.h"
 #include "whiteboard/items/image.h"
+#include "whiteboard/items/linkpolicy.h"
 #include "whiteboard/items/polygon.h"
 #include "whiteboard/stream/wbdocumentfile.h"
 #include "whiteboard/stream/wbpacketstream.h"
@@ -32,7 +33,12 @@ const QDateTime kCreated(QDate(2026, 12, 16), QTime(10, 30, 0));
 
 // A workbook of two slides: shapes, a move, a picture, and on slide 2 a background picture and one
 // step undone.
-void drawWorkbook(FakeWindow& window)
+// Where a presenting host's uploaded pictures are: the service's storage.
+const QString kItemLink = QStringLiteral("https://storage.panoptix.local/asset/item.png");
+const QString kBackgroundLink = QStringLiteral("https://storage.panoptix.local/asset/background.png");
+
+// `linked`: as a presenting host draws it, every picture carries its storage link too.
+void drawWorkbook(FakeWindow& window, bool linked = false)
 {
     Document* one = window.makeSlide(0, 1);
     Document* two = window.makeSlide(0, 2);
@@ -43,9 +49,13 @@ void drawWorkbook(FakeWindow& window)
     new MoveShapeCommand(one, e, QPointF(5, 6), QPointF(70, 80), false);
     auto* picture = new Image(-1, QPixmap(), 5, one);
     picture->setRect(QRectF(0, 0, 16, 12));
+    if (linked)
+        picture->setUrl(kItemLink);
     new AddShapeCommand(one, picture, false);
     window.book(0)->workbook.images.insert(6, KxTest::FakeWorkbook::png(QSize(20, 10), Qt::darkBlue));
     new SetBackgroundImageCommand(two, 6, false);
+    if (linked)
+        two->backgroundLink = kBackgroundLink;
     for (int i = 0; i < 3; ++i) {
         auto* shape = new Ellipse(-1, Item::FilledStyle, two, QRectF(0, 0, 10 + i, 10));
         shape->setPos(QPointF(20 * i, 5));
@@ -310,30 +320,42 @@ void TestWbFile::truncatedFileIsReported()
 // cut before its pictures reads, but the receiver counts the pictures it lacks, the background's
 // too. A packet overwritten inside reads as damaged, or as content no document holds (a second
 // workbook map, a slide no slide map described), which the receiver counts. The window tells the
-// user of each. "dropped" -1: one part or more.
+// user of each. "dropped" -1: one part or more. "linked": every picture carries its storage link, as
+// a presenting host's do; a picture the file lacks still counts as missing, and once the file is
+// read its slide fetches it from the link ("fetched": the requests, "item" the image item's id).
 void TestWbFile::cutOrDamagedFileIsReported_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("dropped");
     QTest::addColumn<int>("missingPictures");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QStringList>("fetched");
     const int loaded = int(WbDocumentFile::ReadResult::Loaded);
     const int incomplete = int(WbDocumentFile::ReadResult::Incomplete);
     const int damaged = int(WbDocumentFile::ReadResult::Damaged);
-    QTest::newRow("whole") << "none" << loaded << 0 << 0;
-    QTest::newRow("after the slide maps") << "cut before the first command" << incomplete << 0 << 0;
-    QTest::newRow("after the histories") << "cut before the last control" << incomplete << 0 << 2;
-    QTest::newRow("before the current slide") << "cut before the current slide" << incomplete << 0 << 2;
-    QTest::newRow("before the pictures") << "cut before the pictures" << loaded << 0 << 2;
-    QTest::newRow("before the background picture") << "cut before the last picture" << loaded << 0 << 1;
-    QTest::newRow("workbook map overwritten") << "overwrite the workbook map" << damaged << 0 << 0;
-    QTest::newRow("slide map ids read -1/-1") << "slide map ids -1" << loaded << -1 << 0;
-    QTest::newRow("a command's payload") << "damage the first command" << damaged << 1 << 0;
-    QTest::newRow("undo index of no slide") << "overwrite an undo index" << loaded << 1 << 0;
-    QTest::newRow("control map overwritten") << "overwrite a control map" << damaged << 0 << 0;
-    QTest::newRow("current slide of no slide") << "overwrite the current slide" << loaded << 1 << 0;
-    QTest::newRow("background picture's bytes") << "overwrite the last picture" << loaded << 0 << 1;
-    QTest::newRow("unknown packet kind") << "overwrite a kind" << damaged << 0 << 0;
+    QTest::newRow("whole") << "none" << loaded << 0 << 0 << false << QStringList();
+    QTest::newRow("after the slide maps") << "cut before the first command" << incomplete << 0 << 0 << false << QStringList();
+    QTest::newRow("after the histories") << "cut before the last control" << incomplete << 0 << 2 << false << QStringList();
+    QTest::newRow("before the current slide") << "cut before the current slide" << incomplete << 0 << 2 << false << QStringList();
+    QTest::newRow("before the pictures") << "cut before the pictures" << loaded << 0 << 2 << false << QStringList();
+    QTest::newRow("before the background picture") << "cut before the last picture" << loaded << 0 << 1 << false << QStringList();
+    QTest::newRow("workbook map overwritten") << "overwrite the workbook map" << damaged << 0 << 0 << false << QStringList();
+    QTest::newRow("slide map ids read -1/-1") << "slide map ids -1" << loaded << -1 << 0 << false << QStringList();
+    QTest::newRow("a command's payload") << "damage the first command" << damaged << 1 << 0 << false << QStringList();
+    QTest::newRow("undo index of no slide") << "overwrite an undo index" << loaded << 1 << 0 << false << QStringList();
+    QTest::newRow("control map overwritten") << "overwrite a control map" << damaged << 0 << 0 << false << QStringList();
+    QTest::newRow("current slide of no slide") << "overwrite the current slide" << loaded << 1 << 0 << false << QStringList();
+    QTest::newRow("background picture's bytes") << "overwrite the last picture" << loaded << 0 << 1 << false << QStringList();
+    QTest::newRow("unknown packet kind") << "overwrite a kind" << damaged << 0 << 0 << false << QStringList();
+    const QStringList both{"download item " + kItemLink, "download -1 " + kBackgroundLink};
+    QTest::newRow("whole, linked") << "none" << loaded << 0 << 0 << true << QStringList();
+    QTest::newRow("after the histories, linked") << "cut before the last control" << incomplete << 0 << 2 << true << both;
+    QTest::newRow("before the pictures, linked") << "cut before the pictures" << loaded << 0 << 2 << true << both;
+    QTest::newRow("before the background picture, linked")
+        << "cut before the last picture" << loaded << 0 << 1 << true << QStringList{"download -1 " + kBackgroundLink};
+    QTest::newRow("background picture's bytes, linked")
+        << "overwrite the last picture" << loaded << 0 << 1 << true << QStringList{"download -1 " + kBackgroundLink};
 }
 
 void TestWbFile::cutOrDamagedFileIsReported()
@@ -342,8 +364,12 @@ void TestWbFile::cutOrDamagedFileIsReported()
     QFETCH(int, result);
     QFETCH(int, dropped);
     QFETCH(int, missingPictures);
+    QFETCH(bool, linked);
+    QFETCH(QStringList, fetched);
+    // Links to anywhere else are refused as the file is read.
+    LinkPolicy::setStorageHosts({QStringLiteral("storage.panoptix.local")});
     FakeWindow original;
-    drawWorkbook(original);
+    drawWorkbook(original, linked);
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.kxd");
     QVERIFY(WbDocumentFile::save(path, contentOf(original)));
@@ -404,6 +430,19 @@ void TestWbFile::cutOrDamagedFileIsReported()
     else
         QCOMPARE(receiver.damagedParts(), dropped);
     QCOMPARE(receiver.missingPictures(), missingPictures);
+    // Nothing is fetched while the file is read (cloud storage is off); what it lacks comes after.
+    QCOMPARE(window.events.filter(QStringLiteral("download ")), QStringList());
+    window.loading = false;
+    const int before = window.events.size();
+    QCOMPARE(receiver.requestMissingLinkedPictures(), fetched.size());
+    QString itemId;
+    if (Document* one = window.document(receiver.targetWorkbookId(), 1))
+        for (QGraphicsItem* graphic : one->items())
+            if (Item* item = one->toItem(graphic); item && item->itemType() == Item::ImageItem)
+                itemId = QString::number(item->itemId);
+    fetched.replaceInStrings(QStringLiteral("download item "), QStringLiteral("download %1 ").arg(itemId));
+    QCOMPARE(window.events.mid(before), fetched);
+    LinkPolicy::setStorageHosts({});
     // A document is one workbook, whatever its packets claim, and none of the session's messages.
     QVERIFY(window.books.size() <= 1);
     QVERIFY(!window.events.contains(QStringLiteral("removeViewerWorkbooks")));

@@ -11,6 +11,7 @@
 #include "whiteboard/document/textcommands.h"
 #include "whiteboard/items/image.h"
 
+#include <QDir>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -28,11 +29,19 @@ QPixmap picture(int width, int height, const QColor& color = Qt::darkCyan)
     return pixmap;
 }
 
-// Answers the next message box by the text of one of its buttons; records its title and text.
+// Answers the next message box by the text of one of its buttons; records its title, its text and
+// the buttons it offers ("title|text|button,button", in alphabetical order).
 void answerBox(const QString& button, QString* seen)
 {
     KxTest::whenBoxShown([button, seen](QMessageBox* box) {
-        *seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        QStringList offered;
+        for (QAbstractButton* b : box->buttons())
+            offered << b->text();
+        offered.sort();
+        *seen = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') + offered.join(QLatin1Char(','));
+        const QString shots = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            box->grab().save(shots + QStringLiteral("/wbpictures-%1.png").arg(box->windowTitle().toLower().replace(' ', '-')));
         for (QAbstractButton* b : box->buttons())
             if (b->text() == button)
                 return b->click();
@@ -122,7 +131,7 @@ void TestWbPictures::pastedPicture()
     else
         QCOMPARE(seen, QStringLiteral("Slide not large enough|The pasted contents are larger than the slide.\n"
                                       "Do you want to resize the slide to fit the contents\n"
-                                      "or scale the contents to fit the slide?"));
+                                      "or scale the contents to fit the slide?|Resize Slide,Scale Contents"));
     QCOMPARE(board.stack()->count(), commands);
     if (commands == 2)
         QVERIFY(dynamic_cast<const SetBackgroundRectCommand*>(board.command(0)));
@@ -155,7 +164,7 @@ void TestWbPictures::droppedFiles()
     drop(board.doc.get(), data, QPointF(200, 150));
     delete data;
     QCOMPARE(seen, QStringLiteral("Error dropping|E1010400: Not all of the dropped items couldn't be processed into images.\n"
-                                  "Please only drop image files."));
+                                  "Please only drop image files.|OK"));
     QCOMPARE(board.shapes().size(), 1);
     auto* image = static_cast<Image*>(board.shapes().first());
     QCOMPARE(image->rect(), QRectF(0, 0, 40, 20));

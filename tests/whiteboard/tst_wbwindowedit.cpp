@@ -1101,6 +1101,10 @@ void TestWbWindowEdit::linkTexts()
     QCOMPARE(formatOf(link).font().bold(), madeLook.font().bold());
     QVERIFY(formatOf(link).fontUnderline());
     QCOMPARE(formatOf(link).foreground().color(), QColor(Qt::blue));
+    // The selected link's font shows in the panel, as it is after the edit.
+    QVERIFY(link->isSelected());
+    QTRY_COMPARE(f.window.fontSizeBox()->currentText(), QString::number(formatOf(link).font().pointSize()));
+    QCOMPARE(f.window.fontFamilyBox()->currentText(), formatOf(link).font().family());
     // Text and address are one step: undo gives back both, redo both again.
     f.stack()->stack()->undo();
     QCOMPARE(link->toPlainText(), QStringLiteral("Agenda"));

@@ -73,6 +73,8 @@ private slots:
     void open();
     void nearMissHeaders_data();
     void nearMissHeaders();
+    void unopenableFileIsTold_data();
+    void unopenableFileIsTold();
     void damagedFileOpensUnbound_data();
     void damagedFileOpensUnbound();
     void autosaveOffer_data();
@@ -86,6 +88,7 @@ private slots:
     void autosave_data();
     void autosave();
     void crashedRunsAutosaveOutlivesTheNextRun();
+    void recoveredCopyKeepsOneMark();
     void savedWorkbookLeavesNothingToOffer();
     void closeAllWorkbooks_data();
     void closeAllWorkbooks();
@@ -262,6 +265,40 @@ void TestWbWindowFiles::nearMissHeaders()
     QVERIFY(!w.window.isLoading());
 }
 
+// A file that opens nothing says what is wrong with it: empty, no whiteboard document, or a
+// signature with no workbook after it.
+void TestWbWindowFiles::unopenableFileIsTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("empty") << QByteArray() << "The file what.kxd is empty.";
+    QTest::newRow("random") << QByteArray("\x13\x9a random bytes \x00\x7f of no document", 33)
+                            << "The file what.kxd does not begin as a whiteboard document does";
+    QTest::newRow("signature only") << QByteArray("KXWBV1:") << "The file what.kxd holds no workbook";
+}
+
+void TestWbWindowFiles::unopenableFileIsTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    HostedWindow w;
+    const QString path = m_dir.filePath(QStringLiteral("what.kxd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    const QList<int> before = w.window.workbookBar()->workbookIds();
+    QStringList boxes;
+    answerBoxes({QMessageBox::Close}, &boxes);
+    w.window.openFileFromUrl(path);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("Error: E1010006: The target file isn't in the correct format.\n\n")),
+             qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(why), qPrintable(boxes.first()));
+    QCOMPARE(w.window.workbookBar()->workbookIds(), before);
+    QVERIFY(!w.window.isLoading());
+}
+
 // A newer autosave copy is offered; taking it opens the copy as unsaved work, refusing it or an
 // older copy opens the document.
 // A damaged file opens what it holds as a workbook of its own, said so in a box: saving never
@@ -272,7 +309,8 @@ void TestWbWindowFiles::damagedFileOpensUnbound_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("why");
-    QTest::newRow("end cut") << "current slide" << "E1010006: The end of the file is missing";
+    QTest::newRow("end cut") << "current slide"
+                             << "E1010006: The end of the file is missing; it is incomplete. 1 picture(s) are missing from it.";
     QTest::newRow("background picture cut") << "last picture" << "1 picture(s) are missing";
     QTest::newRow("slide map read as a workbook map") << "slide map ids" << "part(s) of the file could not be read";
 }
@@ -634,13 +672,15 @@ void TestWbWindowFiles::autosave()
 
 // A never-saved workbook's copy left by a run that ended without closing is neither written over by
 // the next run's autosave (same workbook name and id) nor lost: the window offers it when shown,
-// opens it on Yes and puts the copy aside.
+// opens it on Yes and puts the copy aside, beside a copy of that name an earlier run put aside. The
+// recovered workbook's own copy, left by a crash in turn, comes back with one " (autosave)" mark.
 void TestWbWindowFiles::crashedRunsAutosaveOutlivesTheNextRun()
 {
     const QString folder = documentsFolder() + QStringLiteral("/pz5/Autosave");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     QString left;
+    const QByteArray earlierAside("an earlier run's copy, put aside");
     {
         // The run ends without closing its workbooks, as a crash ends it.
         HostedWindow crashed;
@@ -649,6 +689,9 @@ void TestWbWindowFiles::crashedRunsAutosaveOutlivesTheNextRun()
         crashed.window.SlotAutoSaveTimeout();
         left = crashed.window.autosavePath(crashed.window.workbookBar()->currentWorkbook());
         QVERIFY(QFileInfo::exists(left));
+        QFile aside(left + QStringLiteral(".bak"));
+        QVERIFY(aside.open(QIODevice::WriteOnly));
+        aside.write(earlierAside);
     }
     const QByteArray crashedCopy = fileBytes(left);
 
@@ -667,15 +710,48 @@ void TestWbWindowFiles::crashedRunsAutosaveOutlivesTheNextRun()
     QVERIFY2(boxes.first().contains(QFileInfo(left).fileName()), qPrintable(boxes.first()));
     QVERIFY2(!boxes.first().contains(QFileInfo(own).fileName()), qPrintable(boxes.first()));
     Workbook* opened = next.window.workbookBar()->currentWorkbook();
-    QTRY_VERIFY(opened->name.endsWith(QLatin1String("(autosave)")));
+    QTRY_COMPARE(opened->name, QStringLiteral("workbook1 (autosave)"));
     QCOMPARE(opened->currentScene()->getUndoStack()->count(), 2);
     QVERIFY(!QFileInfo::exists(left));
-    QCOMPARE(fileBytes(left + QStringLiteral(".bak")), crashedCopy);
+    QCOMPARE(fileBytes(left + QStringLiteral(".bak")), earlierAside);
+    QCOMPARE(fileBytes(left + QStringLiteral(".2.bak")), crashedCopy);
     // Offered once: the next show asks nothing.
     next.window.hide();
     next.window.show();
     QTest::qWait(50);
     QCOMPARE(boxes.size(), 1);
+}
+
+// A recovered workbook's own copy, left by a crash in turn, opens under one " (autosave)" mark.
+void TestWbWindowFiles::recoveredCopyKeepsOneMark()
+{
+    const QString folder = documentsFolder() + QStringLiteral("/pz5/Autosave");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        HostedWindow crashed;
+        drawEllipse(crashed.slide(), QRectF(10, 10, 40, 20));
+        crashed.window.SlotAutoSaveTimeout();
+    }
+    {
+        HostedWindow recovering;
+        answerBoxes({QMessageBox::Yes}, nullptr);
+        recovering.window.show();
+        QTRY_COMPARE(recovering.window.workbookBar()->currentWorkbook()->name, QStringLiteral("workbook1 (autosave)"));
+        Workbook* recovered = recovering.window.workbookBar()->currentWorkbook();
+        drawEllipse(recovered->currentScene(), QRectF(30, 30, 10, 10));
+        recovering.window.SlotAutoSaveTimeout();
+        QVERIFY(QFileInfo::exists(recovering.window.autosavePath(recovered)));
+    }
+    HostedWindow next;
+    answerBoxes({QMessageBox::Yes}, nullptr);
+    next.window.show();
+    QTRY_VERIFY(next.window.workbookBar()->count() > 1);
+    Workbook* opened = next.window.workbookBar()->currentWorkbook();
+    QCOMPARE(opened->name, QStringLiteral("workbook1 (autosave)"));
+    QCOMPARE(next.window.workbookBar()->tabText(next.window.workbookBar()->currentIndex()),
+             QStringLiteral("workbook1 (autosave)*"));
+    QCOMPARE(opened->currentScene()->getUndoStack()->count(), 2);
 }
 
 // Saving a never-saved workbook puts its autosave copy aside: the next run offers nothing.

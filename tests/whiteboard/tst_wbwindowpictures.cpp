@@ -4,6 +4,10 @@
 #include "tests/support/testca.h"
 #include "tests/whiteboard/wbfilessupport.h"
 #include "whiteboard/items/image.h"
+#include "whiteboard/items/linkpolicy.h"
+#include "whiteboard/stream/iwhiteboardnetworkcallback.h"
+#include "whiteboard/items/bpmn/toolbarbutton.h"
+#include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/window/resizehandle.h"
 #include "whiteboard/window/screencapturewidget.h"
 
@@ -79,6 +83,9 @@ class TestWbWindowPictures : public QObject
 private slots:
     void initTestCase();
     void imageFromFile();
+    void lostPictureComesFromItsLink();
+    void onePickActsOnce_data();
+    void onePickActsOnce();
     void library_data();
     void library();
     void backgroundFromClipboard();
@@ -179,6 +186,109 @@ void TestWbWindowPictures::imageFromFile()
     w.window.addImage();
     QCOMPARE(images(w.slide()).size(), 1);
     QCOMPARE(log.last().first().toString(), QStringLiteral("WB: Failed to open image at ") + text);
+}
+
+// A presenting host's picture carries its storage link. Its file cut before the picture's bytes
+// opens as damaged, the box counts the picture, and the slide shows it fetched from the link, as
+// the guests' slides do.
+void TestWbWindowPictures::lostPictureComesFromItsLink()
+{
+    LinkPolicy::setStorageHosts({QStringLiteral("localhost")});
+    HostedWindow w;
+    FileDialogs dialogs;
+    QTemporaryDir folder;
+    Document* slide = w.slide();
+    const int cached = w.window.addImageToCache(slide->workbookId(), slide->slideId, m_picture, QStringLiteral("png"));
+    auto* picture = new Image(-1, QPixmap(), cached, slide);
+    picture->setRect(QRectF(0, 0, 24, 16));
+    picture->setUrl(url("/pic.png"));
+    new AddShapeCommand(slide, picture, true);
+    const QString path = folder.filePath(QStringLiteral("cut22.kxd"));
+    dialogs.choose(path);
+    w.window.saveAsDocument();
+    QVERIFY(QFileInfo::exists(path));
+    w.window.removeWorkbookById(w.window.workbookBar()->currentWorkbook()->id());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    int pictureAt = -1;
+    for (int at = 7; at + 8 < bytes.size();) {
+        quint64 length = 0;
+        for (int i = 0; i < 8; ++i)
+            length = length << 8 | quint8(bytes.at(at + i));
+        if (quint8(bytes.at(at + 8)) == WbImageData && pictureAt < 0)
+            pictureAt = at;
+        at += 8 + int(length);
+    }
+    QVERIFY(pictureAt > 0);
+    bytes.truncate(pictureAt);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    const int before = m_server.Requests().size();
+    QStringList boxes;
+    answerBoxes({QMessageBox::Ok}, &boxes);
+    w.window.openFileFromUrl(path);
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QLatin1String("1 picture(s) are missing from it.")), qPrintable(boxes.first()));
+    Workbook* opened = w.window.workbookBar()->currentWorkbook();
+    QCOMPARE(w.window.workbookBar()->tabText(w.window.workbookBar()->currentIndex()), QStringLiteral("cut22 (damaged)*"));
+    Document* shown = opened->currentScene();
+    QVERIFY(shown && images(shown).size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!images(shown).first()->pixmap().isNull(), kWaitMs);
+    QCOMPARE(images(shown).first()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             filled(QSize(24, 16), Qt::darkGreen));
+    QCOMPARE(m_server.Requests().mid(before).size(), 1);
+    QCOMPARE(m_server.Requests().mid(before).first().target, QByteArray("/pic.png"));
+    LinkPolicy::setStorageHosts({});
+}
+
+// With several workbooks open, one pick of the palette opens one dialog and acts on the current
+// slide alone; a drawing tool still reaches every open slide.
+void TestWbWindowPictures::onePickActsOnce_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("Image") << int(Item::ImageItem);
+    QTest::newRow("Screen Capture") << int(Item::ScreenCaptureTool);
+    QTest::newRow("Ellipse") << int(Item::EllipseItem);
+}
+
+void TestWbWindowPictures::onePickActsOnce()
+{
+    QFETCH(int, tool);
+    HostedWindow w;
+    QList<Document*> slides{w.slide()};
+    for (const QString& name : {QStringLiteral("second"), QStringLiteral("third"), QStringLiteral("fourth")}) {
+        const int id = w.window.newWorkbook(false, -1, name, true, true, true);
+        slides << w.window.workbook(id)->currentScene();
+    }
+    QVERIFY(slides.back() && slides.back() == w.slide());
+    FileDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.png"));
+    QVERIFY(filled(QSize(30, 20), Qt::red).save(path));
+    for (int i = 0; i < slides.size(); ++i)
+        dialogs.choose(path);
+    const QPixmap captured = QPixmap::fromImage(filled(QSize(40, 30), Qt::darkCyan));
+    ScreenCaptureWidget::grabber() = [&](const QRect&) { return captured; };
+    QSignalSpy capturing(&w.window, &SharedWhiteBoard::SignalCapturing);
+
+    w.window.takeDocumentToolBar()->button(tool)->click();
+    if (tool == Item::ScreenCaptureTool) {
+        QCOMPARE(capturing.size(), 1);
+        w.window.GetScreenCaptureWidget()->accept();
+        QTRY_COMPARE(images(w.slide()).size(), 1);
+    }
+    const bool adds = tool == Item::ImageItem || tool == Item::ScreenCaptureTool;
+    QCOMPARE(dialogs.requests.size(), tool == Item::ImageItem ? 1 : 0);
+    for (Document* slide : slides) {
+        QCOMPARE(images(slide).size(), adds && slide == w.slide() ? 1 : 0);
+        if (!adds)
+            QCOMPARE(slide->activeTool, tool);
+    }
+    ScreenCaptureWidget::grabber() = &ScreenCaptureWidget::grabScreenArea;
 }
 
 // Each library entry sets exactly its own picture, also where one name begins another.

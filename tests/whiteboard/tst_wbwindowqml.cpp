@@ -8,12 +8,16 @@
 #include "whiteboard/document/undostack.h"
 #include "whiteboard/items/ellipse.h"
 #include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/items/bpmn/toolbarbutton.h"
+#include "whiteboard/panels/workbook.h"
 #include "whiteboard/panels/workbookbar.h"
 #include "whiteboard/window/pointerdialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -29,6 +33,7 @@ private slots:
     void windowOnItsOwn();
     void historyBesideTheSlides();
     void fontPanelInTheBar();
+    void paletteAfterTheSharedBoard();
 };
 
 void TestWbWindowQml::toolBarsInTheView()
@@ -192,6 +197,65 @@ void TestWbWindowQml::fontPanelInTheBar()
         QVERIFY2(part->isVisible() && part->mapTo(bar, QPoint(part->width(), part->height())).y() <= bar->height(),
                  qPrintable(part->objectName()));
     Screenshot(view.get(), QStringLiteral("wbwindow-qml-font-panel.png"));
+    window.reset();
+}
+
+// A guest's board while the host presents: the shared board's tab hides the tool rows; when the
+// presenting stops, its own workbook shows with the rows again. On the screen the palette shows as
+// it did before, from its first tool (Select) on, where it had kept the picture it showed while
+// lifted: its tools a row and a half lower, Select and Ellipse gone under the session tools.
+void TestWbWindowQml::paletteAfterTheSharedBoard()
+{
+    RegisterProxyWidgetTypes();
+    QWidget hostWidget;
+    KxTest::WindowHost windowHost;
+    auto window = std::make_unique<SharedWhiteBoard>(&hostWidget, 0, QStringLiteral("9.1.0"));
+    window->connectToHost(&windowHost);
+    TestHost host;
+    TestWindowManager manager;
+    host.whiteboard = window->qmlHost();
+    host.manager = &manager;
+    auto view = std::make_unique<QQuickWidget>();
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->resize(745, 600);
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(KX_QML_CLIENT_VIEWS "/WhiteboardView.qml")));
+    QCOMPARE(view->status(), QQuickWidget::Ready);
+    window->initialize();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    DocumentToolBar* palette = window->takeDocumentToolBar();
+    auto* paletteItem = QmlTest::Item<WbToolBarProxy>(view.get(), QStringLiteral("wbPaintToolBar"));
+    QQuickItem* board = view->rootObject();
+    QVERIFY(paletteItem && board);
+    const auto itemRect = [&] {
+        return paletteItem->mapRectToScene(QRectF(0, 0, paletteItem->width(), paletteItem->height())).toRect();
+    };
+    // What the screen shows of the palette, as the user sees it.
+    const auto onScreen = [&] {
+        const QRect r = palette->geometry();
+        return QGuiApplication::primaryScreen()->grabWindow(view->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+    };
+    QTRY_COMPARE(palette->geometry(), itemRect());
+    QTest::qWait(300);
+    const QRect before = palette->geometry();
+    const QImage shownBefore = onScreen();
+
+    windowHost.callState(true, false, true, false);
+    const int shared = window->newWorkbook(false, Workbook::kMaxOwnWorkbookId + 1, QStringLiteral("Shared Whiteboard"),
+                                           false, true, true);
+    window->workbookBar()->setCurrentWorkbook(shared);
+    board->setProperty("toolsShown", false);
+    QTRY_COMPARE(palette->y(), before.y() - 95);
+    QTest::qWait(300);
+
+    windowHost.callState(true, false, false, false);
+    window->removeViewerWorkbooks();
+    board->setProperty("toolsShown", true);
+    QTRY_COMPARE(palette->geometry(), before);
+    QTest::qWait(300);
+    Screenshot(view.get(), QStringLiteral("wbwindow-qml-palette-after-shared.png"));
+    QCOMPARE(palette->geometry(), itemRect());
+    QTRY_COMPARE(onScreen(), shownBefore);
     window.reset();
 }
 

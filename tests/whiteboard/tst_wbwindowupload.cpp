@@ -62,6 +62,9 @@ struct Storage
     int checks = 0;
     int failPosts = 0;
     int failChecks = 0;
+    // What a failed post answers.
+    int failStatus = 500;
+    QByteArray failReason = "Internal Server Error";
     bool challengeFirstPost = false;
 
     explicit Storage(XpsTestBed& testBed) : bed(testBed)
@@ -81,8 +84,8 @@ struct Storage
                 }
                 if (posts <= failPosts) {
                     StandInReply reply;
-                    reply.status = 500;
-                    reply.reason = "Internal Server Error";
+                    reply.status = failStatus;
+                    reply.reason = failReason;
                     return reply;
                 }
             }
@@ -213,32 +216,43 @@ void TestWbWindowUpload::storageIds()
 }
 
 // A workbook upload of one picture, with the post or the check failing: each picture is posted at
-// most twice, counted once, linked only when verified, and a final failure is shown.
+// most twice, counted once, linked only when verified, and a final failure is shown with what the
+// service answered ("told", after the box's first line).
 void TestWbWindowUpload::retries_data()
 {
     QTest::addColumn<int>("failPosts");
     QTest::addColumn<int>("failChecks");
+    QTest::addColumn<int>("failStatus");
     QTest::addColumn<int>("posts");
     QTest::addColumn<int>("checks");
     QTest::addColumn<bool>("linked");
-    QTest::newRow("clean") << 0 << 0 << 1 << 1 << true;
-    QTest::newRow("post fails once") << 1 << 0 << 2 << 1 << true;
-    QTest::newRow("post fails twice") << 2 << 0 << 2 << 0 << false;
-    QTest::newRow("check fails once") << 0 << 1 << 2 << 2 << true;
-    QTest::newRow("check fails twice") << 0 << 2 << 2 << 2 << false;
+    QTest::addColumn<QString>("told");
+    QTest::newRow("clean") << 0 << 0 << 500 << 1 << 1 << true << "";
+    QTest::newRow("post fails once") << 1 << 0 << 500 << 2 << 1 << true << "";
+    QTest::newRow("post fails twice") << 2 << 0 << 500 << 2 << 0 << false
+                                      << "\nThe server answered: 500 Internal Server Error";
+    QTest::newRow("picture too large") << 2 << 0 << 413 << 2 << 0 << false
+                                       << "\nThe server answered: 413 Request Entity Too Large";
+    QTest::newRow("check fails once") << 0 << 1 << 500 << 2 << 2 << true << "";
+    QTest::newRow("check fails twice") << 0 << 2 << 500 << 2 << 2 << false << "";
 }
 
 void TestWbWindowUpload::retries()
 {
     QFETCH(int, failPosts);
     QFETCH(int, failChecks);
+    QFETCH(int, failStatus);
     QFETCH(int, posts);
     QFETCH(int, checks);
     QFETCH(bool, linked);
+    QFETCH(QString, told);
     XpsTestBed bed(m_ca);
     Storage storage(bed);
     storage.failPosts = failPosts;
     storage.failChecks = failChecks;
+    storage.failStatus = failStatus;
+    if (failStatus == 413)
+        storage.failReason = "Request Entity Too Large";
     HostedWindow w;
     joinToService(w.window, *bed.xps);
     Image* image = addPicture(w.slide());
@@ -258,7 +272,7 @@ void TestWbWindowUpload::retries()
     QCOMPARE(warning != nullptr, !linked);
     if (warning) {
         QCOMPARE(warning->windowTitle(), QStringLiteral("Upload Failed"));
-        QCOMPARE(warning->text(), QStringLiteral("E1010401: The image failed the upload to the server."));
+        QCOMPARE(warning->text(), QStringLiteral("E1010401: The image failed the upload to the server.") + told);
         closeBox(warning);
     }
 }

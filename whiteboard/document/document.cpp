@@ -248,17 +248,15 @@ void Document::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle style)
 {
     if (!window)
         return;
-    if (window->localPointerOn())
+    // Every open slide hears the pick and takes the tool; the dialogs and the panels follow it once,
+    // for the current slide.
+    const bool current = window->isCurrentSlide(this);
+    if (current && window->localPointerOn())
         window->stopLocalPointer();
     const int previousTool = activeTool;
     const int previousFill = currentBrushStyle;
-    if (tool == Item::ScreenCaptureTool) {
-        window->captureScreen();
-    } else if (tool == Item::ImageItem) {
-        window->addImage();
-    } else if (tool == Item::ImageUrlTool) {
-        window->backgroundFromUrl(false);
-    } else {
+    const bool oneShot = tool == Item::ScreenCaptureTool || tool == Item::ImageItem || tool == Item::ImageUrlTool;
+    if (!oneShot) {
         activeTool = tool;
         activeToolStyle = style;
         setRubberBandSelection(tool == Item::SelectTool);
@@ -266,6 +264,14 @@ void Document::slotCurrentToolChanged(Item::EItem tool, Item::EItemStyle style)
             finishPolygonInProgress();
     }
     clearSelection();
+    if (!current)
+        return;
+    if (tool == Item::ScreenCaptureTool)
+        window->captureScreen();
+    else if (tool == Item::ImageItem)
+        window->addImage();
+    else if (tool == Item::ImageUrlTool)
+        window->backgroundFromUrl(false);
     window->setPropertiesFromItemType(tool, previousTool, style, previousFill);
     window->setPropertiesFromItemStyle(style);
     window->requestQmlViewUpdate();

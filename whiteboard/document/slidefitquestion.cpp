@@ -29,6 +29,11 @@ SlideFitQuestion::Answer SlideFitQuestion::ask(QWidget* parent)
     QPointer<QMessageBox> guard(box);
     QAbstractButton* resize = box->addButton(SlideFitTexts::tr("Resize Slide"), QMessageBox::AcceptRole);
     QAbstractButton* scale = box->addButton(SlideFitTexts::tr("Scale Contents"), QMessageBox::RejectRole);
+    // Shown before its buttons were added, the box gave itself an OK button: the question has two.
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        box->removeButton(ok);
+        delete ok;
+    }
     box->setDefaultButton(qobject_cast<QPushButton*>(resize));
     box->setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     box->exec();

@@ -15,6 +15,7 @@ class QComboBox;
 namespace KX {
 
 class DocumentHost;
+class GraphicsScene;
 class GraphicsView;
 class Text;
 
@@ -82,6 +83,13 @@ public:
 
     // A slide's view changed its size, wherever it is shown (a fit to its size follows it).
     virtual void slideViewResized(GraphicsView* view) { Q_UNUSED(view) }
+    // Whether `slide` is the one the user works on. Every slide hears the palette; what a pick
+    // does beyond the slide's own tool (a dialog, the panels) happens once, for this one.
+    virtual bool isCurrentSlide(const GraphicsScene* slide) const
+    {
+        Q_UNUSED(slide)
+        return true;
+    }
 };
 
 } // namespace KX

@@ -109,6 +109,16 @@ QString WorkbookBar::autosavePath(const QString& folder, const QString& workbook
     return path;
 }
 
+QString WorkbookBar::putAsideAutosave(const QString& path)
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return QString();
+    QString aside = path + kBackupSuffix;
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = QStringLiteral("%1.%2%3").arg(path).arg(n).arg(kBackupSuffix);
+    return QFile::rename(path, aside) ? aside : QString();
+}
+
 QString WorkbookHost::autosavePath(Workbook* workbook) const
 {
     return WorkbookBar::autosavePath(autosaveFolder(), workbook->name, workbook->fileName, workbook->id());
@@ -134,10 +144,8 @@ bool WorkbookBar::removeWorkbook(int index, bool force)
             removed = m_window && m_window->saveDocument(workbook->id());
         } else if (answer == QMessageBox::Discard) {
             if (m_window) {
-                const QString autosave = m_window->autosavePath(workbook);
-                // A backup that exists already keeps the copy where it is; that is no reason to stay open.
-                if (!autosave.isEmpty() && QFile::exists(autosave))
-                    QFile::rename(autosave, autosave + kBackupSuffix);
+                // A copy that cannot be moved stays where it is; that is no reason to stay open.
+                putAsideAutosave(m_window->autosavePath(workbook));
             }
         } else {
             removed = false;

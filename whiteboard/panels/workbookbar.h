@@ -70,6 +70,10 @@ public:
     // and id when never saved, always inside `folder`. Empty when no such path can be made.
     static QString autosavePath(const QString& folder, const QString& workbookName, const QString& fileName,
                                 int workbookId);
+    // Puts an autosave copy aside under its name with ".bak" appended; where an earlier copy of that
+    // name was put aside already, as "<name>.2.bak", "<name>.3.bak" and on: each one is kept. The
+    // path it now has; empty when it could not be moved.
+    static QString putAsideAutosave(const QString& path);
 
 public slots:
     bool removeWorkbook(int index, bool force);

@@ -222,8 +222,12 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
         } else {
             if (!m_live) {
                 m_window->linkImageToSlide(workbookId, image->imageId(), doc->slideId, true);
-                if (image->url().isEmpty() && image->imageId() >= 0)
+                // A picture with a storage link is the file's to bring all the same: a presenting
+                // host's pictures all carry one, and its file is whole only with their bytes.
+                if (image->imageId() >= 0)
                     m_picturesNamed.insert(image->imageId());
+                if (!image->url().isEmpty())
+                    m_linkedPictures.append({doc->slideId, id, image->imageId(), image->url(), image->expiry()});
             }
             const QPixmap pixmap = m_window->pixmapFromCache(workbookId, image->imageId());
             if (!pixmap.isNull() && image->url().isEmpty())
@@ -257,8 +261,33 @@ void WhiteboardNetworkCallback::linkedImage(GraphicsScene* doc, int itemId, cons
     const QString expiry = map.value(QStringLiteral("iex")).toString();
     doc->backgroundLink = url;
     doc->backgroundLinkExpiry = expiry;
-    if (!(m_window->isLoading() && !m_window->isCloudImageStorageUsed()))
+    const bool request = !(m_window->isLoading() && !m_window->isCloudImageStorageUsed());
+    if (!m_live)
+        m_linkedBackgrounds.insert(doc->slideId, request);
+    if (request)
         m_window->requestLinkedImage(doc, itemId, url, expiry);
+}
+
+int WhiteboardNetworkCallback::requestMissingLinkedPictures()
+{
+    const QSet<int> missing = m_picturesNamed - m_picturesGiven;
+    int requested = 0;
+    for (const LinkedPicture& picture : qAsConst(m_linkedPictures)) {
+        if (picture.imageId >= 0 && !missing.contains(picture.imageId))
+            continue;
+        if (GraphicsScene* slide = m_window->document(m_targetWorkbookId, picture.slideId)) {
+            m_window->requestLinkedImage(slide, picture.itemId, picture.url, picture.expiry);
+            ++requested;
+        }
+    }
+    for (auto it = m_linkedBackgrounds.constBegin(); it != m_linkedBackgrounds.constEnd(); ++it) {
+        GraphicsScene* slide = it.value() ? nullptr : m_window->document(m_targetWorkbookId, it.key());
+        if (!slide || !missing.contains(slide->backgroundImageId) || !slide->backgroundPixmap.isNull())
+            continue;
+        m_window->requestLinkedImage(slide, -1, slide->backgroundLink, slide->backgroundLinkExpiry);
+        ++requested;
+    }
+    return requested;
 }
 
 } // namespace KX

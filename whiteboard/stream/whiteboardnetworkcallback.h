@@ -50,6 +50,9 @@ public:
     // anything before the workbook map or for a slide no slide map described, a picture that does
     // not decode (unless an item misses it, which counts it as missing instead).
     int damagedParts() const { return m_dropped + (m_undecodedPictures - m_picturesNamed).size(); }
+    // After a file was read: asks the slides for the missing pictures that items or backgrounds
+    // link to (the slide fetches only from the service's storage); returns the requests made.
+    int requestMissingLinkedPictures();
 
     void callStateChanged(bool connected, bool moderator, bool hasPresenter, bool presenter) override;
     void capabilityMapReceived(const QVariantMap& map) override;
@@ -109,6 +112,18 @@ private:
     int m_refused = 0;
     int m_dropped = 0;
     QSet<int> m_picturesNamed;
+    // A file's image items that carry a link, and its slides' background links (whether the link
+    // was requested while the file was read).
+    struct LinkedPicture
+    {
+        int slideId;
+        int itemId;
+        int imageId;
+        QString url;
+        QString expiry;
+    };
+    QList<LinkedPicture> m_linkedPictures;
+    QHash<int, bool> m_linkedBackgrounds;
     QSet<int> m_picturesGiven;
     QSet<int> m_undecodedPictures;
     QSet<int> m_describedSlides;

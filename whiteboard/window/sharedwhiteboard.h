@@ -403,6 +403,7 @@ public:
     void setWorkbookActionsEnabled(bool enabled) override;
     void uploadSlideImages(Workbook* workbook, Document* slide) override;
     void slideViewResized(GraphicsView* view) override;
+    bool isCurrentSlide(const GraphicsScene* slide) const override { return slide && slide == currentScene(); }
     QString autosaveFolder() const override;
 
     // --- ColorPickerHost ---
@@ -805,7 +806,8 @@ private:
     void requestUpload(Document* slide, const QString& fileName, int size, int itemId, const QString& assetId);
     void postAttempt(Document* slide, int itemId, const QVariantMap& record);
     Document* uploadSlide(const QVariantMap& map, const char* slideKey);
-    void uploadFinished(bool verified);
+    // `why`: what the service or the network said of a failed upload, shown in the box.
+    void uploadFinished(bool verified, const QString& why = QString());
     void showUploadNotice(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     bool m_markupCopyWanted = false;

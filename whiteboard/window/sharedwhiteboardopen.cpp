@@ -33,7 +33,15 @@ QString autosaveTitle(const QString& path)
     // A saved workbook's copy carries a digest of the document's path after its name, a never-saved
     // one the workbook's id (and a number when an earlier run's copy had that name).
     name.remove(QRegularExpression(QStringLiteral("_([0-9a-f]{16}|[0-9]{1,9}(_[0-9]+)?)$")));
-    return name + QStringLiteral(" (autosave)");
+    // A recovered workbook's own copy carries the mark already.
+    const QString mark = QStringLiteral(" (autosave)");
+    return name.contains(mark.trimmed()) ? name : name + mark;
+}
+
+// The error texts are phrases; where one stands before another sentence it ends as one.
+QString asSentence(const QString& text)
+{
+    return text.isEmpty() || text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 } // namespace
@@ -65,8 +73,7 @@ void SharedWhiteBoard::offerLeftAutosaves()
         if (answer == QMessageBox::Yes)
             openFileFromUrl(path);
         // Offered once: put aside as a discard does, where Open can still find it.
-        QFile::remove(path + QStringLiteral(".bak"));
-        QFile::rename(path, path + QStringLiteral(".bak"));
+        WorkbookBar::putAsideAutosave(path);
     }
 }
 
@@ -123,13 +130,31 @@ void SharedWhiteBoard::SlotOpenFileSelected()
         result == WbDocumentFile::ReadResult::Incomplete || result == WbDocumentFile::ReadResult::Damaged;
     if (result != WbDocumentFile::ReadResult::Loaded && !incomplete) {
         emit SignalLogMessage(QStringLiteral("WB: Failed to open file: %1").arg(path));
-        PanelQuestions::ask(QMessageBox::Warning, tr("Error"), WbDocumentFile::errorText(result),
+        QString why;
+        if (result == WbDocumentFile::ReadResult::Unreadable)
+            why = tr("The file %1 could not be read.").arg(info.fileName());
+        else if (result == WbDocumentFile::ReadResult::NotDocument && info.size() == 0)
+            why = tr("The file %1 is empty.").arg(info.fileName());
+        else if (result == WbDocumentFile::ReadResult::NotDocument)
+            why = tr("The file %1 does not begin as a whiteboard document does: it is no whiteboard document, or "
+                     "one of another version.")
+                      .arg(info.fileName());
+        PanelQuestions::ask(QMessageBox::Warning, tr("Error"),
+                            asSentence(WbDocumentFile::errorText(result)) + QStringLiteral("\n\n") + why,
                             QMessageBox::Close, m_hostWidget);
         return finish();
     }
     Workbook* book = workbook(receiver.targetWorkbookId());
-    if (!book)
+    if (!book) {
+        // A signature and nothing after it, or packets without the workbook's own map.
+        emit SignalLogMessage(QStringLiteral("WB: File holds no workbook: %1").arg(path));
+        PanelQuestions::ask(QMessageBox::Warning, tr("Error"),
+                            asSentence(WbDocumentFile::errorText(WbDocumentFile::ReadResult::NotDocument)) +
+                                QStringLiteral("\n\n") +
+                                tr("The file %1 holds no workbook: nothing of it can be opened.").arg(info.fileName()),
+                            QMessageBox::Close, m_hostWidget);
         return finish();
+    }
     const int dropped = receiver.damagedParts();
     const int missingPictures = receiver.missingPictures();
     const bool damaged = incomplete || dropped > 0 || missingPictures > 0;
@@ -148,12 +173,16 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     m_presenter = presenter;
     if (m_presenter)
         uploadSlideImages(book, book->currentScene());
+    // Pictures the file lacks come from their storage links, as they come to the guests.
+    if (missingPictures > 0)
+        if (const int requested = receiver.requestMissingLinkedPictures(); requested > 0)
+            emit SignalLogMessage(QStringLiteral("WB: Fetching %1 missing picture(s) of %2 from their links").arg(requested).arg(path));
     // What a cut or damaged file held is shown, but as a workbook of its own: saving it never
     // writes the partial content over the file.
     if (damaged) {
         QStringList why;
         if (incomplete)
-            why << WbDocumentFile::errorText(result);
+            why << asSentence(WbDocumentFile::errorText(result));
         if (dropped > 0)
             why << tr("%n part(s) of the file could not be read.", nullptr, dropped);
         if (missingPictures > 0)

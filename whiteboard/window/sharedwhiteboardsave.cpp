@@ -250,10 +250,7 @@ bool SharedWhiteBoard::saveCurrentWorkbook(bool askForName)
         saved = saveWorkbookData(fileName, book, false, false, &error);
         if (saved) {
             // The document holds all its copy did: put aside, it is not offered as left work.
-            if (!neverSavedCopy.isEmpty() && QFile::exists(neverSavedCopy)) {
-                QFile::remove(neverSavedCopy + kBackupSuffix);
-                QFile::rename(neverSavedCopy, neverSavedCopy + kBackupSuffix);
-            }
+            WorkbookBar::putAsideAutosave(neverSavedCopy);
             m_autosaveCopies.remove(book->id());
             book->fileName = fileName;
             book->name = info.baseName();
@@ -311,11 +308,7 @@ bool SharedWhiteBoard::closeAllWorkbooks()
     }
     if (answer == QMessageBox::Discard) {
         for (int id : inTabOrder) {
-            const QString copy = autosavePath(workbook(id));
-            if (!copy.isEmpty() && QFile::exists(copy)) {
-                QFile::remove(copy + kBackupSuffix);
-                QFile::rename(copy, copy + kBackupSuffix);
-            }
+            WorkbookBar::putAsideAutosave(autosavePath(workbook(id)));
         }
     }
     return true;

@@ -8,6 +8,8 @@
 #include "whiteboard/stream/wbnetworking.h"
 #include "whiteboard/stream/wbsave2array.h"
 
+#include <QTimer>
+
 namespace KX {
 
 WbNetworkImpl* SharedWhiteBoard::activeNetworkSink() const
@@ -122,6 +124,12 @@ void SharedWhiteBoard::undoItemChanged(int currentIndex)
         sendUndoIndex(slide->workbookId(), slide->slideId, currentIndex, false);
         m_lastSentUndoIndex = currentIndex;
     }
+    // A text changed under the selection (an edited link, an undone edit) shows its own font in the
+    // panel, not the one the panel showed before; once the command is done with the text.
+    const QList<QGraphicsItem*> selected = slide->selectedItems();
+    if (selected.size() == 1)
+        if (Item* item = slide->toItem(selected.first()); item && item->itemType() == Item::TextItem)
+            QTimer::singleShot(0, this, &SharedWhiteBoard::updateShapeActions);
     RequestQmlViewUpdate();
 }
 

@@ -299,8 +299,9 @@ void SharedWhiteBoard::SlotNAMUploadFinished(QNetworkReply* reply)
         uploadFinished(false);
         return;
     }
-    emit SignalLogMessage(
-        QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(shown, reply->errorString()));
+    // Qt's error texts name the whole address, whose query is the upload's credential.
+    const QString error = reply->errorString().replace(url, shown);
+    emit SignalLogMessage(QStringLiteral("WB: image upload failed to url: %1, with message: %2").arg(shown, error));
     if (record.value(key("itry")).toInt() == 0) {
         Document* slide = uploadSlide(record, "sceneId");
         record.insert(key("itry"), 1);
@@ -308,7 +309,10 @@ void SharedWhiteBoard::SlotNAMUploadFinished(QNetworkReply* reply)
             postAttempt(slide, record.value(key("itemId")).toInt(), record);
         return;
     }
-    uploadFinished(false);
+    // The service's own answer says why (a picture too large for the storage: 413), where it gave one.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    uploadFinished(false, status > 0 ? tr("The server answered: %1 %2").arg(status).arg(reason).trimmed() : error);
 }
 
 void SharedWhiteBoard::SlotUploadVerified(bool ok, QVariantMap record)
@@ -347,14 +351,16 @@ void SharedWhiteBoard::SlotUploadVerified(bool ok, QVariantMap record)
 }
 
 // Each picture counts once, when its last attempt ends; a failure is shown.
-void SharedWhiteBoard::uploadFinished(bool verified)
+void SharedWhiteBoard::uploadFinished(bool verified, const QString& why)
 {
     ++m_uploadCount;
     emit SignalImagesUploadProgress(m_uploadCount, m_uploadTotal);
     if (verified)
         return;
-    showUploadNotice(QMessageBox::Warning, tr("Upload Failed"),
-                     QStringLiteral("E1010401: ") + tr("The image failed the upload to the server."));
+    QString text = QStringLiteral("E1010401: ") + tr("The image failed the upload to the server.");
+    if (!why.isEmpty())
+        text += QLatin1Char('\n') + why;
+    showUploadNotice(QMessageBox::Warning, tr("Upload Failed"), text);
 }
 
 // Shown without waiting: other uploads and the session go on while it is open.
