@@ -324,7 +324,10 @@ void TestPz4Init::deferredStartDispatch()
     }
     QTEST(wizards, "wizards");
     // The whiteboard window was asked to open the workbook, which is not there.
-    QTEST(int(boxes.texts.count(QStringLiteral("The file could not be read"))), "workbooks");
+    int unreadable = 0;
+    for (const QString& text : boxes.texts)
+        unreadable += text.startsWith(QStringLiteral("The file could not be read.")) && text.contains(QStringLiteral("x.kxd"));
+    QTEST(unreadable, "workbooks");
     QFETCH(bool, whiteboardOnly);
     QCOMPARE(Pref::GetBool(QStringLiteral("WBOnly"), false), whiteboardOnly);
     QCOMPARE(window->Form().menuBar->isHidden(), whiteboardOnly);

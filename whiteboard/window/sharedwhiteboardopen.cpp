@@ -131,8 +131,12 @@ void SharedWhiteBoard::SlotOpenFileSelected()
     if (result != WbDocumentFile::ReadResult::Loaded && !incomplete) {
         emit SignalLogMessage(QStringLiteral("WB: Failed to open file: %1").arg(path));
         QString why;
-        if (result == WbDocumentFile::ReadResult::Unreadable)
-            why = tr("The file %1 could not be read.").arg(info.fileName());
+        if (result == WbDocumentFile::ReadResult::Unreadable) {
+            // The system's own word says why (not there, no permission, ...).
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            why = tr("The file %1 could not be read.").arg(info.fileName()) + QLatin1Char(' ') + file.errorString();
+        }
         else if (result == WbDocumentFile::ReadResult::NotDocument && info.size() == 0)
             why = tr("The file %1 is empty.").arg(info.fileName());
         else if (result == WbDocumentFile::ReadResult::NotDocument)
