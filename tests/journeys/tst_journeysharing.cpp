@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <utility>
 
 
 namespace {
@@ -657,7 +658,7 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
 // A guest in the meeting ends its call from its start window (File > Go Online, Test My Setup,
 // Play Instructions Recording, Yes), opens the audio tuning wizard there and leaves it open; the
 // host starts sharing, and the guest joins again by the access code on its start window: it has
-// its meeting window again, and its viewer shows the host's screen.
+// its meeting window again, which shows the host's screen.
 void TestJourneySharing::guestRejoinsFromStartWindow()
 {
     QLabel picture;
@@ -678,7 +679,7 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
     // its two buttons, the Join tab, the access code field and the Join button.
     constexpr int startWidth = 463;
     const QPoint testTab(60, 185), playInstructions(315, 70), tuningWizard(315, 120), joinTab(60, 119),
-        joinButton(315, 175);
+        accessCode(315, 48), joinButton(315, 175);
     const auto startWindow = [&] {
         for (quint64 window : m_guest->VisibleWindows()) {
             if (JourneyClient::WindowRect(window).width() == startWidth)
@@ -716,6 +717,7 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
         QVERIFY(WaitUntil([&] { return !m_guest->VisibleWindows().contains(notice); }, kShownMs));
     }
 
+    m_guest->ScreenshotAsShown(QStringLiteral("rejoin-after-call"));
     // The wizard opens from the start window and stays open.
     QVERIFY2(WaitUntil([&] { return (start = startWindow()) != 0; }, kShownMs),
              qPrintable(QStringLiteral("no start window after the call; the guest shows ")
@@ -728,7 +730,11 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
     m_guest->ScreenshotAsShown(QStringLiteral("rejoin-wizard"));
 
     // The host shares; the guest joins again by the access code its start window holds.
-    QVERIFY2(HostPresents(&why, false, QRect(), [] {}), qPrintable(why));
+    // The host's list holds its own row alone meanwhile.
+    JourneyClient* guest = std::exchange(m_guest, nullptr);
+    const bool presenting = HostPresents(&why, false, QRect(), [] {});
+    m_guest = guest;
+    QVERIFY2(presenting, qPrintable(why));
     const QUuid host = Member(QStringLiteral("Host")).callId;
     QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Presenter() == host, kShownMs);
     QVERIFY2(WaitUntil([&] { return (start = startWindow()) != 0; }, kShownMs),
@@ -736,29 +742,39 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
                         + m_guest->WindowTitles().join('|')));
     QVERIFY2(m_guest->Click(joinTab, 1, &why, start), qPrintable(why));
     QTest::qWait(500);
+    const auto saveStart = [&](const char* row) {
+        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            Shown(start).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, QLatin1String(row)));
+    };
+    // The access code typed into its field.
+    QVERIFY2(m_guest->Click(accessCode, 1, &why, start), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    QVERIFY2(m_guest->Type(m_welcome.accessCode, &why), qPrintable(why));
+    saveStart("rejoin-join-page");
     QVERIFY2(m_guest->Click(joinButton, 1, &why, start), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
 
-    // In the meeting again: the meeting window is up, and the viewer, titled as the meeting, shows
-    // the host's screen.
-    quint64 viewer = 0;
-    QVERIFY2(WaitUntil([&] { return (viewer = m_guest->WindowTitled(m_welcome.title)) != 0; }, kShownMs),
-             qPrintable(QStringLiteral("no viewer; the guest shows ") + m_guest->WindowTitles().join('|')));
-    Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(kViewerAt.x()),
-             QString::number(kViewerAt.y())});
-    Xdotool({QStringLiteral("windowsize"), QString::number(viewer), QString::number(kViewerSize.width()),
-             QString::number(kViewerSize.height())});
-    m_viewer = QRect(kViewerAt, kViewerSize);
-    QVERIFY2(!WaitShown(image, kShownMs).isNull(), "the guest's view never showed the host's screen");
-    SaveSides(QStringLiteral("rejoined-from-start"), m_screen, m_viewer);
+    // In the meeting again: the meeting window is up, with its bar, and the wizard is gone.
     QVERIFY2(WaitUntil([&] {
                  for (quint64 window : m_guest->VisibleWindows()) {
-                     if (window != viewer && ActionBarButtons(Shown(window)).size() > 2)
+                     if (ActionBarButtons(Shown(window)).size() > 2)
                          return true;
                  }
                  return false;
              }, kShownMs),
              qPrintable(QStringLiteral("no meeting window; the guest shows ") + m_guest->WindowTitles().join('|')));
+    QVERIFY2(!m_guest->VisibleWindows().contains(wizard), "the tuning wizard stayed over the meeting");
+    // Its Presentation tab, right of the side bar and below the bars, shows the host's screen
+    // (where the picture itself stands, at the window's top left, is not looked at).
+    m_guestMain = m_guest->LargestWindow();
+    m_viewer = JourneyClient::WindowRect(m_guestMain).adjusted(256, 110, 0, 0);
+    QVERIFY2(WaitUntil([&] {
+                 Xdotool({QStringLiteral("windowraise"), QString::number(m_guestMain)});
+                 return !WaitShown(image, 1000).isNull();
+             }, kShownMs),
+             "the guest's meeting window never showed the host's screen");
+    SaveSides(QStringLiteral("rejoined-from-start"), m_screen, m_viewer);
 }
 
 QTEST_MAIN(TestJourneySharing)
