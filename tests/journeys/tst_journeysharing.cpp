@@ -566,7 +566,8 @@ void TestJourneySharing::presenterStopsAnswering()
 
 // The presenter annotates while sharing and opens the overlay's menus and its file dialog: the
 // Save button's menu, Save As with its dialog, the Load button's menu. Once the overlay is off
-// again, each change of the presenter's screen still reaches the guest.
+// again, each change of the presenter's screen still reaches the guest; at last the mini toolbar's
+// Back brings the presenter's main window back.
 void TestJourneySharing::shareOutlivesOverlayMenus()
 {
     QLabel picture;
@@ -653,6 +654,43 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
         }
         SaveSides(QStringLiteral("overlay-") + name, m_screen, m_viewer);
     }
+
+    // The bar's Mini (before Control, its last button): the mini toolbar stands in for the main
+    // window. Its Back, the bar's right-most button, brings the main window again, and the bar goes.
+    const QList<QRect> bar = ActionBarButtons(Shown(m_hostMain));
+    QVERIFY2(bar.size() > annotate, "the host's action bar did not show");
+    QVERIFY2(m_host->Click(bar.at(bar.size() - 2).center(), 1, &why, m_hostMain), qPrintable(why));
+    const auto miniOf = [&] {
+        for (quint64 window : m_host->VisibleWindows()) {
+            const QRect at = JourneyClient::WindowRect(window);
+            if (at.height() < 60 && at.width() > 300)
+                return window;
+        }
+        return quint64(0);
+    };
+    quint64 mini = 0;
+    QVERIFY2(WaitUntil([&] { return (mini = miniOf()) != 0 && !m_host->VisibleWindows().contains(m_hostMain); },
+                       kShownMs),
+             qPrintable(QStringLiteral("no mini toolbar; the host shows ") + m_host->WindowTitles().join('|')));
+    QPoint back;
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = Shown(mini);
+                 const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
+                 for (int x = shown.width() - 1; x >= 0 && back.isNull(); --x) {
+                     if (shown.valid(x, 22) && (shown.pixel(x, 22) & 0xffffff) != ground)
+                         back = QPoint(x - 10, 22);
+                 }
+                 return !back.isNull();
+             }, kShownMs),
+             "the mini toolbar showed no buttons");
+    QVERIFY2(m_host->Click(back, 1, &why, mini), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return m_host->VisibleWindows().contains(m_hostMain) && miniOf() == 0; }, kShownMs),
+             qPrintable(QStringLiteral("Back left the host with ") + m_host->WindowTitles().join('|')));
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(Shown(m_hostMain)).size() == bar.size(); }, kShownMs),
+             "the main window came back without its action bar");
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        Shown(m_hostMain).save(QStringLiteral("%1/journey-overlay-back-host.png").arg(folder));
 }
 
 // A guest in the meeting ends its call from its start window (File > Go Online, Test My Setup,
