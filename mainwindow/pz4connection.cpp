@@ -20,6 +20,7 @@
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/videodockwidget.h"
 #include "voip/pzphone.h"
+#include "voip/ui/dialogvoiptuner.h"
 #include "voip/ui/phonedockwidget.h"
 
 #include "core/services/dialoghelpers.h"
@@ -187,6 +188,11 @@ void pz4::CallStarted()
         ShowAutoRemoteDialog();
     if (client && client->Engine())
         client->Engine()->UpdateHostOption(moderator);
+    // The wizard runs between meetings (it ends a meeting before it starts): one still open as a
+    // meeting begins, from the start window that joined it, closes, and gives the stage it held
+    // (every other window hidden) back to the meeting's windows.
+    if (voipTuner && voipTuner->isVisible())
+        voipTuner->close();
     if (ui.actionAudioWizard) {
         ui.actionAudioWizard->setEnabled(false);
         ui.actionAudioWizard->setToolTip(tr("The audio tuning wizard runs between meetings: leave the meeting first"));

@@ -290,7 +290,12 @@ void pz4::DetachWidgets()
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget == ui.menuBar || widget == &imageUploadProgress || widget == systemTray)
             continue;
-        widget->setParent(nullptr);
+        // A dialog (the audio tuning wizard) stays one: made a plain window it would lose its
+        // place above the start window, which makes way for the client's own dialogs only.
+        if (widget->isWindow())
+            widget->setParent(nullptr, widget->windowFlags());
+        else
+            widget->setParent(nullptr);
         widget->hide();
         detachedWidgets.append(widget);
     }

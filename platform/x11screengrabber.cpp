@@ -332,22 +332,28 @@ bool X11ScreenGrabber::windowRect(quint32 id, QRect* out)
 {
     if (!m_display || !id || !out)
         return false;
+    // Every error a lookup causes is taken here, whether the call failed or not: one left behind
+    // (a window gone since it was listed) would fail the next grab, and every grab after it.
     Window window = Window(id);
     XWindowAttributes attributes{};
-    const bool known = XGetWindowAttributes(m_display, window, &attributes) && takeError(m_display) == 0;
-    if (!known || attributes.map_state != IsViewable)
+    const Status known = XGetWindowAttributes(m_display, window, &attributes);
+    if (takeError(m_display) || !known || attributes.map_state != IsViewable)
         return false;
-    if (isManagedClient(m_display, window)) {
+    const bool managed = isManagedClient(m_display, window);
+    if (takeError(m_display))
+        return false;
+    if (managed) {
         window = frameOf(m_display, window);
-        if (takeError(m_display) || !XGetWindowAttributes(m_display, window, &attributes) || takeError(m_display))
+        const Status framed = takeError(m_display) ? 0 : XGetWindowAttributes(m_display, window, &attributes);
+        if (takeError(m_display) || !framed)
             return false;
     }
     int x = 0, y = 0;
     Window child = 0;
     // The border lies outside the window's own origin.
-    if (!XTranslateCoordinates(m_display, window, m_root, -attributes.border_width, -attributes.border_width, &x,
-                               &y, &child)
-        || takeError(m_display))
+    const Bool placed = XTranslateCoordinates(m_display, window, m_root, -attributes.border_width,
+                                              -attributes.border_width, &x, &y, &child);
+    if (takeError(m_display) || !placed)
         return false;
     const int border = 2 * attributes.border_width;
     *out = QRect(x, y, attributes.width + border, attributes.height + border);

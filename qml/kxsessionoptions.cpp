@@ -190,7 +190,16 @@ void KxSessionOptions::switchToNormalWindowMode()
 
 bool KxSessionOptions::askJoinOverCall()
 {
-    if (askYesNo(tr("Disconnect and dial the selected room?"), m_host ? m_host->ActiveWindow() : nullptr, true, false))
+    // No is the default: a stray Return keeps the meeting the user is in.
+    QMessageBox box(QMessageBox::Question, QString(), tr("Disconnect and dial the selected room?"),
+                    QMessageBox::Yes | QMessageBox::No, m_host ? m_host->ActiveWindow() : nullptr);
+    for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No})
+        setStandardButtonText(box.button(button), button);
+    box.setDefaultButton(QMessageBox::No);
+    dialogParentPush(&box, QStringLiteral("joinOverCall"), false);
+    const int answer = box.exec();
+    dialogParentRemove(&box);
+    if (answer == QMessageBox::Yes)
         return true;
     if (m_host)
         m_host->EnableLoginControls();

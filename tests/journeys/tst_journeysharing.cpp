@@ -2,6 +2,7 @@
 // What the host shares is a picture this test puts on the screen, so the guest's view of it can be
 // compared pixel for pixel.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/windowclose.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <utility>
 
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
     void giveControl();
     void guestJoinsLate();
     void presenterStopsAnswering();
+    void shareOutlivesOverlayMenus();
+    void guestRejoinsFromStartWindow();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -119,6 +123,7 @@ private:
     // The host's main window: while it shares, the sharing frame is its largest window.
     quint64 m_hostMain = 0;
     QRect m_viewer;
+    quint64 m_viewerWindow = 0;
     // The screen when the guest's view last matched.
     QImage m_screen;
 };
@@ -241,6 +246,7 @@ bool TestJourneySharing::ViewerOpened(const QList<quint64>& guestWindows, QStrin
     Xdotool({QStringLiteral("windowsize"), viewer, QString::number(kViewerSize.width()),
              QString::number(kViewerSize.height())});
     m_viewer = QRect(kViewerAt, kViewerSize);
+    m_viewerWindow = opened;
     return true;
 }
 
@@ -556,6 +562,257 @@ void TestJourneySharing::presenterStopsAnswering()
     QVERIFY2(ViewerOpened(windows, &why), qPrintable(why));
     QVERIFY2(!WaitShown(second, kShownMs).isNull(), "the guest's view never showed the host's screen again");
     SaveSides(QStringLiteral("thawed"), m_screen, m_viewer);
+}
+
+// The presenter annotates while sharing and opens the overlay's menus and its file dialog: the
+// Save button's menu, Save As with its dialog, the Load button's menu. Once the overlay is off
+// again, each change of the presenter's screen still reaches the guest; at last the mini toolbar's
+// Back brings the presenter's main window back.
+void TestJourneySharing::shareOutlivesOverlayMenus()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    picture.setPixmap(QPixmap::fromImage(TestPattern(QColor(200, 30, 40), QStringLiteral("Before"))));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QString why;
+    QVERIFY2(StartSharing(&why, true), qPrintable(why));
+    QVERIFY2(!WaitShown(TestPattern(QColor(200, 30, 40), QStringLiteral("Before")), kShownMs).isNull(),
+             "the guest's view never showed the host's screen");
+
+    // The presenter's bar: Leave, Pause, Stop, Presenter, Whiteboard, Annotate, ...
+    constexpr int annotate = 5;
+    // The annotation toolbar is a fixed-size tool window; its Save and Load buttons open their
+    // menus from the triangle at their lower right.
+    const QSize toolbarSize(58, 198);
+    const QPoint saveMenuAt(22, 44), loadMenuAt(49, 44);
+    const auto toolbarOf = [&] {
+        for (quint64 window : m_host->VisibleWindows()) {
+            if (JourneyClient::WindowRect(window).size() == toolbarSize)
+                return window;
+        }
+        return quint64(0);
+    };
+    struct Way
+    {
+        const char* name;
+        QPoint at;
+        QStringList keys;
+        QColor field;
+    };
+    const Way ways[] = {
+        {"plain", QPoint(), {}, QColor(120, 40, 170)},
+        {"save-menu", saveMenuAt, {QStringLiteral("Escape")}, QColor(40, 160, 60)},
+        // Save As, the menu's first entry; the dialog saves under the name it offers.
+        {"save-as", saveMenuAt, {QStringLiteral("Down"), QStringLiteral("Return")}, QColor(60, 90, 200)},
+        {"load-menu", loadMenuAt, {QStringLiteral("Escape")}, QColor(230, 160, 20)},
+    };
+    for (const Way& way : ways) {
+        const QString name = QString::fromLatin1(way.name);
+        QList<QRect> bar;
+        QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(Shown(m_hostMain))).size() > annotate; }, kShownMs),
+                 qPrintable(name + QStringLiteral(": the host's action bar did not show")));
+        QVERIFY2(m_host->Click(bar.at(annotate).center(), 1, &why, m_hostMain), qPrintable(why));
+        quint64 toolbar = 0;
+        QVERIFY2(WaitUntil([&] { return (toolbar = toolbarOf()) != 0; }, kShownMs),
+                 qPrintable(name + QStringLiteral(": no annotation toolbar; the host shows ")
+                            + m_host->WindowTitles().join('|')));
+        QTest::qWait(1500);
+        if (!way.at.isNull()) {
+            QVERIFY2(m_host->ClickForPopup(way.at, 1, &why, toolbar), qPrintable(name + QStringLiteral(": ") + why));
+            XdotoolKeys(way.keys);
+        }
+        if (name == QLatin1String("save-as")) {
+            quint64 dialog = 0;
+            const QString title = QStringLiteral("Save Annotation To File");
+            QVERIFY2(WaitUntil([&] { return (dialog = m_host->WindowTitled(title)) != 0; }, kShownMs),
+                     qPrintable(QStringLiteral("no Save As dialog; the host shows ") + m_host->WindowTitles().join('|')));
+            QTest::qWait(1000);
+            Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog)});
+            XdotoolKeys({QStringLiteral("Return")});
+            QVERIFY2(WaitUntil([&] { return m_host->WindowTitled(title) == 0; }, kShownMs),
+                     "the Save As dialog stayed open");
+        }
+        QTest::qWait(1000);
+        QVERIFY(AskWindowToClose(toolbar));
+        QVERIFY2(WaitUntil([&] { return toolbarOf() == 0 && m_host->VisibleWindows().contains(m_hostMain); }, kShownMs),
+                 qPrintable(name + QStringLiteral(": the host's main window did not come back; it shows ")
+                            + m_host->WindowTitles().join('|')));
+        // What the presenter's screen shows next reaches the guest, whose viewer the host's main
+        // window (raised as it comes back) must not cover.
+        const QImage changed = TestPattern(way.field, name);
+        picture.setPixmap(QPixmap::fromImage(changed));
+        const bool reached = WaitUntil([&] {
+            Xdotool({QStringLiteral("windowraise"), QString::number(m_viewerWindow)});
+            return !WaitShown(changed, 1000).isNull();
+        }, kShownMs);
+        if (!reached) {
+            SaveSides(QStringLiteral("overlay-failed-") + name, m_screen, m_viewer);
+            QFAIL(qPrintable(QStringLiteral("after the overlay's %1 the guest's view stood still").arg(name)));
+        }
+        SaveSides(QStringLiteral("overlay-") + name, m_screen, m_viewer);
+    }
+
+    // The bar's Mini (before Control, its last button): the mini toolbar stands in for the main
+    // window. Its Back, the bar's right-most button, brings the main window again, and the bar goes.
+    const QList<QRect> bar = ActionBarButtons(Shown(m_hostMain));
+    QVERIFY2(bar.size() > annotate, "the host's action bar did not show");
+    QVERIFY2(m_host->Click(bar.at(bar.size() - 2).center(), 1, &why, m_hostMain), qPrintable(why));
+    const auto miniOf = [&] {
+        for (quint64 window : m_host->VisibleWindows()) {
+            const QRect at = JourneyClient::WindowRect(window);
+            if (at.height() < 60 && at.width() > 300)
+                return window;
+        }
+        return quint64(0);
+    };
+    quint64 mini = 0;
+    QVERIFY2(WaitUntil([&] { return (mini = miniOf()) != 0 && !m_host->VisibleWindows().contains(m_hostMain); },
+                       kShownMs),
+             qPrintable(QStringLiteral("no mini toolbar; the host shows ") + m_host->WindowTitles().join('|')));
+    QPoint back;
+    QVERIFY2(WaitUntil([&] {
+                 const QImage shown = Shown(mini);
+                 const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
+                 for (int x = shown.width() - 1; x >= 0 && back.isNull(); --x) {
+                     if (shown.valid(x, 22) && (shown.pixel(x, 22) & 0xffffff) != ground)
+                         back = QPoint(x - 10, 22);
+                 }
+                 return !back.isNull();
+             }, kShownMs),
+             "the mini toolbar showed no buttons");
+    QVERIFY2(m_host->Click(back, 1, &why, mini), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return m_host->VisibleWindows().contains(m_hostMain) && miniOf() == 0; }, kShownMs),
+             qPrintable(QStringLiteral("Back left the host with ") + m_host->WindowTitles().join('|')));
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(Shown(m_hostMain)).size() == bar.size(); }, kShownMs),
+             "the main window came back without its action bar");
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        Shown(m_hostMain).save(QStringLiteral("%1/journey-overlay-back-host.png").arg(folder));
+}
+
+// A guest in the meeting ends its call from its start window (File > Go Online, Test My Setup,
+// Play Instructions Recording, Yes), opens the audio tuning wizard there and leaves it open; the
+// host starts sharing, and the guest joins again by the access code on its start window: it has
+// its meeting window again, which shows the host's screen.
+void TestJourneySharing::guestRejoinsFromStartWindow()
+{
+    QLabel picture;
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    const QImage image = TestPattern(QColor(90, 40, 160), QStringLiteral("Again"));
+    picture.setPixmap(QPixmap::fromImage(image));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QString why;
+    QVERIFY2(HostJoins(&why), qPrintable(why));
+    QVERIFY2(GuestJoins(&why), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(Shown(m_guestMain)).size() > 2; }, kShownMs),
+             "the guest's meeting window did not show its bar");
+
+    // The start window is the only one of the client this wide; on it the Test My Setup tab,
+    // its two buttons, the Join tab, the access code field and the Join button.
+    constexpr int startWidth = 463;
+    const QPoint testTab(60, 185), playInstructions(315, 70), tuningWizard(315, 120), joinTab(60, 119),
+        accessCode(315, 48), joinButton(315, 175);
+    const auto startWindow = [&] {
+        for (quint64 window : m_guest->VisibleWindows()) {
+            if (JourneyClient::WindowRect(window).width() == startWidth)
+                return window;
+        }
+        return quint64(0);
+    };
+    // File > Go Online, the third entry from the menu's end (above Login... and Exit).
+    QVERIFY2(m_guest->PressKeys({QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Up"),
+                                 QStringLiteral("Up"), QStringLiteral("Return")},
+                                &why),
+             qPrintable(why));
+    quint64 start = 0;
+    QVERIFY2(WaitUntil([&] { return (start = startWindow()) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("no start window; the guest shows ") + m_guest->WindowTitles().join('|')));
+    QVERIFY2(m_guest->Click(testTab, 1, &why, start), qPrintable(why));
+    QTest::qWait(500);
+    // Asked whether to leave the meeting for the recording: No is the default, so Return would
+    // keep the meeting; Yes stands before it.
+    const QString box = QStringLiteral("PZ5");
+    QList<quint64> before = m_guest->VisibleWindows();
+    QVERIFY2(m_guest->Click(playInstructions, 1, &why, start), qPrintable(why));
+    quint64 question = 0;
+    QVERIFY2(WaitUntil([&] { return (question = NewWindow(*m_guest, before)) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("nothing asked; the guest shows ") + m_guest->WindowTitles().join('|')));
+    m_guest->ScreenshotAsShown(QStringLiteral("rejoin-asked"));
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(question)});
+    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    // Whatever the recording's number brings is answered.
+    QTest::qWait(3000);
+    while (quint64 notice = m_guest->WindowTitled(box)) {
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(notice)});
+        XdotoolKeys({QStringLiteral("Return")});
+        QVERIFY(WaitUntil([&] { return !m_guest->VisibleWindows().contains(notice); }, kShownMs));
+    }
+
+    m_guest->ScreenshotAsShown(QStringLiteral("rejoin-after-call"));
+    // The wizard opens from the start window and stays open.
+    QVERIFY2(WaitUntil([&] { return (start = startWindow()) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("no start window after the call; the guest shows ")
+                        + m_guest->WindowTitles().join('|')));
+    before = m_guest->VisibleWindows();
+    QVERIFY2(m_guest->Click(tuningWizard, 1, &why, start), qPrintable(why));
+    quint64 wizard = 0;
+    QVERIFY2(WaitUntil([&] { return (wizard = NewWindow(*m_guest, before)) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("no wizard; the guest shows ") + m_guest->WindowTitles().join('|')));
+    m_guest->ScreenshotAsShown(QStringLiteral("rejoin-wizard"));
+
+    // The host shares; the guest joins again by the access code its start window holds.
+    // The host's list holds its own row alone meanwhile.
+    JourneyClient* guest = std::exchange(m_guest, nullptr);
+    const bool presenting = HostPresents(&why, false, QRect(), [] {});
+    m_guest = guest;
+    QVERIFY2(presenting, qPrintable(why));
+    const QUuid host = Member(QStringLiteral("Host")).callId;
+    QTRY_VERIFY_WITH_TIMEOUT(Room() && Room()->Presenter() == host, kShownMs);
+    QVERIFY2(WaitUntil([&] { return (start = startWindow()) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("no start window to join from; the guest shows ")
+                        + m_guest->WindowTitles().join('|')));
+    QVERIFY2(m_guest->Click(joinTab, 1, &why, start), qPrintable(why));
+    QTest::qWait(500);
+    const auto saveStart = [&](const char* row) {
+        const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            Shown(start).save(QStringLiteral("%1/journey-%2-gina.png").arg(folder, QLatin1String(row)));
+    };
+    // The access code typed into its field.
+    QVERIFY2(m_guest->Click(accessCode, 1, &why, start), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    QVERIFY2(m_guest->Type(m_welcome.accessCode, &why), qPrintable(why));
+    saveStart("rejoin-join-page");
+    QVERIFY2(m_guest->Click(joinButton, 1, &why, start), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+
+    // In the meeting again: the meeting window is up, with its bar, and the wizard is gone.
+    QVERIFY2(WaitUntil([&] {
+                 for (quint64 window : m_guest->VisibleWindows()) {
+                     if (ActionBarButtons(Shown(window)).size() > 2)
+                         return true;
+                 }
+                 return false;
+             }, kShownMs),
+             qPrintable(QStringLiteral("no meeting window; the guest shows ") + m_guest->WindowTitles().join('|')));
+    QVERIFY2(!m_guest->VisibleWindows().contains(wizard), "the tuning wizard stayed over the meeting");
+    // Its Presentation tab, right of the side bar and below the bars, shows the host's screen
+    // (where the picture itself stands, at the window's top left, is not looked at).
+    m_guestMain = m_guest->LargestWindow();
+    m_viewer = JourneyClient::WindowRect(m_guestMain).adjusted(256, 110, 0, 0);
+    QVERIFY2(WaitUntil([&] {
+                 Xdotool({QStringLiteral("windowraise"), QString::number(m_guestMain)});
+                 return !WaitShown(image, 1000).isNull();
+             }, kShownMs),
+             "the guest's meeting window never showed the host's screen");
+    SaveSides(QStringLiteral("rejoined-from-start"), m_screen, m_viewer);
 }
 
 QTEST_MAIN(TestJourneySharing)

@@ -18,8 +18,10 @@
 #include "tests/qml/openboxdisplay.h"
 #include "tests/support/isolatedhome.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QScreen>
 #include <QWindow>
@@ -131,6 +133,7 @@ private slots:
     void tabbedDocksTakeTurns_data();
     void tabbedDocksTakeTurns();
     void loginWindowComesBackWhereItWasLeft();
+    void tuningWizardComesAboveTheStartWindow();
     void undockedPanelComesBackWhereItWasLeft();
     void presenterPanelHangsFromTheTopOfTheScreen();
     void presenterPanelLeavesTheMainWindowFree();
@@ -405,6 +408,59 @@ void TestPz4Placement::loginWindowComesBackWhereItWasLeft()
             remembered = stored;
         QCOMPARE(stored, remembered);
     }
+}
+
+// The start window stays above other programs; its Test My Setup page opens the audio tuning
+// wizard, which comes above it (the start window no longer covers its Start Test) and stays there.
+void TestPz4Placement::tuningWizardComesAboveTheStartWindow()
+{
+    BoxCollector boxes;
+    Pz4Bed bed(true, true, QUrl(), g_app);
+    QWidget* login = bed.window->GetLoginWindow();
+    QVERIFY(login);
+    login->show();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    auto* testTab = login->findChild<QPushButton*>(QStringLiteral("testTabButton"));
+    auto* wizardButton = login->findChild<QPushButton*>(QStringLiteral("btnAudioTuningWizard"));
+    QVERIFY(testTab && wizardButton);
+    testTab->click();
+    QTRY_VERIFY(wizardButton->isVisible());
+    wizardButton->click();
+    QWidget* wizard = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((wizard = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("DialogVoipTuner") && window->isVisible())
+                return window;
+        }
+        return static_cast<QWidget*>(nullptr);
+    }()) != nullptr, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    const auto stacking = [] {
+        xcb_connection_t* connection = QX11Info::connection();
+        const auto cookie = xcb_get_property(connection, 0, xcb_window_t(QX11Info::appRootWindow()),
+                                             atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 1024);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+        QList<quint32> windows;
+        if (reply && reply->format == 32) {
+            const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+                windows << data[i];
+        }
+        free(reply);
+        return windows;
+    };
+    const auto wizardAbove = [&] {
+        const QList<quint32> order = stacking();
+        const int up = order.indexOf(quint32(wizard->windowHandle()->winId()));
+        const int down = order.indexOf(quint32(login->windowHandle()->winId()));
+        return up >= 0 && down >= 0 && up > down;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(wizardAbove(), qPrintable(stateNames(login)), 10000);
+    // Still so once the window manager has long handled what the start window asked of it.
+    QTest::qWait(1000);
+    screenshot(QStringLiteral("placement-tuning-wizard.png"));
+    QVERIFY2(wizardAbove(), qPrintable(stateNames(login)));
+    wizard->close();
 }
 
 // An undocked panel the user left at a place (the place its frame had, as the view keeps it)

@@ -112,9 +112,23 @@ private slots:
         QVERIFY(grabber->windowRect(quint32(client), &rect));
         QCOMPARE(rect, QRect(58, 63, 100, 50));
         QVERIFY(!grabber->windowRect(quint32(unmapped), &rect));
-        QVERIFY(!grabber->windowRect(0x3ffffffu, &rect));
+        // A window that is gone, as a closed menu's is after the capture listed it, looked up
+        // before and after every grab as the capture does: each grab still works, the shared
+        // memory way it started with.
+        const Window gone = XCreateSimpleWindow(dpy, root, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(dpy, gone);
+        XSync(dpy, False);
+        XDestroyWindow(dpy, gone);
+        XSync(dpy, False);
+        const bool shared = grabber->usesSharedMemory();
         Platform::ScreenImage image;
-        QVERIFY(grabber->grab(QRect(0, 0, 10, 10), &image, nullptr));
+        for (int frame = 0; frame < 3; ++frame) {
+            QVERIFY(!grabber->windowRect(quint32(gone), &rect));
+            QVERIFY(!grabber->windowRect(0x3ffffffu, &rect));
+            QString error;
+            QVERIFY2(grabber->grab(QRect(0, 0, 10, 10), &image, &error), qPrintable(error));
+            QCOMPARE(grabber->usesSharedMemory(), shared);
+        }
         grabber->close();
         XCloseDisplay(dpy);
     }

@@ -536,6 +536,13 @@ void TestSessionOptions::joinOverACallAsksFirst()
     QCOMPARE(m_host->Take(), QStringList{});
     QCOMPARE(m_host->loginEnables, enables + 1);
     QVERIFY(Options()->isSessionInProgress());
+    // Return takes the default answer, No: the meeting the user is in stays.
+    KxTest::whenBoxShown([](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Press(QStringLiteral("join"), QStringLiteral("987654321"));
+    QCOMPARE(m_host->Take(), QStringList{});
+    QVERIFY(Options()->isSessionInProgress());
 
     m_host->liveDial = false;
     KxTest::answerWith(QMessageBox::Yes);
