@@ -342,6 +342,17 @@ struct Breakdown
     std::uint64_t paletteLists = 0;  // palette tiles: the colour lists inside their streams
     JpegParts jpeg;
     std::uint64_t unsent = 0;
+    std::vector<std::uint8_t> inflated; // every zlib and palette tile's content, one after another
+
+    // The same tiles if their zlib streams went on from tile to tile, as the reference keeps its
+    // streams going over a whole update: what one stream per tile costs.
+    std::uint64_t AsOneStream() const
+    {
+        std::vector<std::uint8_t> out(compressBound(uLong(inflated.size())));
+        uLongf length = uLongf(out.size());
+        compress2(out.data(), &length, inflated.data(), uLong(inflated.size()), 9);
+        return std::uint64_t(length) + jpeg.Headers() + jpeg.data;
+    }
 
     void Add(std::int32_t coder, const std::uint8_t* data, std::uint32_t length)
     {
@@ -356,14 +367,15 @@ struct Breakdown
             return;
         }
         zlib.Add(t);
-        if (coder == TileEncoder::kPev) {
-            // The list sits after the flags and count; the inflated header says how long it is.
-            std::vector<std::uint8_t> inflated(3 + 3 * 4096);
-            uLongf size = uLongf(inflated.size());
-            if (uncompress(inflated.data(), &size, data, length) != Z_BUF_ERROR && size >= 3) {
-                const unsigned count = unsigned(inflated[1]) << 8 | inflated[2];
-                paletteLists += (inflated[0] & 0x02) ? 2 * count : (inflated[0] & 0x04) ? 3 * count : 0;
-            }
+        std::vector<std::uint8_t> content(1 << 16);
+        uLongf size = uLongf(content.size());
+        if (uncompress(content.data(), &size, data, length) != Z_OK)
+            return;
+        inflated.insert(inflated.end(), content.begin(), content.begin() + std::ptrdiff_t(size));
+        if (coder == TileEncoder::kPev && size >= 3) {
+            // The list sits after the flags and count.
+            const unsigned count = unsigned(content[1]) << 8 | content[2];
+            paletteLists += (content[0] & 0x02) ? 2 * count : (content[0] & 0x04) ? 3 * count : 0;
         }
     }
 };
@@ -406,6 +418,7 @@ struct LikeForLike
     Breakdown choice;
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
     std::uint64_t jpegBytes = 0;     // every tile JPEG at the quality asked
+    std::uint64_t oneStream = 0;     // Breakdown::AsOneStream
 };
 
 LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const QImage& image, const Quality& quality,
@@ -435,6 +448,7 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
             r.referenceBytes = update.bytes;
         }
     }
+    r.oneStream = r.choice.AsOneStream();
     r.losslessReferenceBytes =
         r.text ? r.referenceBytes : Bench::FirstFullUpdate(image, Bench::TightLossless(), quality.clientBpp).bytes;
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
@@ -480,10 +494,12 @@ void PrintLikeForLike(const LikeForLike& r)
     const double k = 1.0 / 1024;
     std::printf("          where the bytes go (KiB): palette %4llu tiles %6.1f, zlib %4llu tiles %6.1f, JPEG %4llu tiles"
                 " %6.1f%s\n"
-                "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists %5.1f, coded data %6.1f;"
+                "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists (as listed) %5.1f, coded data %6.1f;"
                 " JPEG: tables and markers %6.1f, data %6.1f\n"
                 "            floor of the format (wrappers, code lengths, colour lists, JPEG headers) %6.1f = %4.2f x the"
-                " reference\n",
+                " reference;\n"
+                "            the same tiles in one zlib stream (level 9) over the frame, as the reference's streams go on,"
+                " %6.1f = %4.2f x\n",
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kPev]), double(b.coderBytes[TileEncoder::kPev]) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kZlib]), double(b.coderBytes[TileEncoder::kZlib]) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kJpeg]), double(b.coderBytes[TileEncoder::kJpeg]) * k,
@@ -492,7 +508,8 @@ void PrintLikeForLike(const LikeForLike& r)
                 double(b.jpeg.Headers()) * k, double(b.jpeg.data) * k,
                 (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers())) * k,
                 (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers()))
-                    / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
+                    / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
+                double(r.oneStream) * k, double(r.oneStream) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
 }
 
 } // namespace
