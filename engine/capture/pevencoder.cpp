@@ -126,12 +126,11 @@ HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteB
 
     // Codes of one byte each keep the tile's rows: the deflater then also looks a row up.
     const IndexForm form = FormOf(histogram.GetFlags());
-    const std::uint32_t header = headerBytes;
     TileDeflater::Layout layout;
     if (codeBytes == pixels && (form == IndexForm::Byte || form == IndexForm::ShortCode))
-        layout = TileDeflater::Layout{1, std::uint32_t(width), header};
+        layout = TileDeflater::Layout{1, std::uint32_t(width), headerBytes};
     else if (form == IndexForm::Nibble && width % 2 == 0)
-        layout = TileDeflater::Layout{1, std::uint32_t(width / 2), header};
+        layout = TileDeflater::Layout{1, std::uint32_t(width / 2), headerBytes};
     std::uint32_t produced = GetCapacity();
     hr = m_deflater.EncodeRows(m_scratch.GetBuffer(), written, layout, GetBuffer(), produced);
     if (Failed(hr))
