@@ -8,7 +8,10 @@
 namespace KX {
 
 namespace {
-constexpr int kMaxNibbleColours16 = 16;
+// Two codes a byte up to four colours: a tile of one or two colours and their edges. Past that,
+// one byte a code came out smaller on the screen corpus: in text the deflater finds the glyphs'
+// repeats at any pixel, and in smooth areas the nibble pairs only spread the symbols.
+constexpr int kMaxNibbleColours = 4;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
@@ -87,7 +90,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
                      : Index<3>(buffer->GetBuffer(), width, height, stride)))
         return 0;
 
-    const bool nibbles = m_count <= kMaxNibbleColours16;
+    const bool nibbles = m_count <= kMaxNibbleColours;
     const std::uint32_t colourBytes = bits == 16 ? 2 : 3;
     headerBytes = 3 + colourBytes * std::uint32_t(m_count);
     const std::uint32_t codeBytes = std::uint32_t(nibbles ? (pixels + 1) / 2 : pixels);

@@ -10,7 +10,7 @@ namespace KX {
 
 // A tile of few colours written as the palette coder's inflated form with its exact colours: the
 // list of colours (15-bit words for 16-bit tiles, three bytes otherwise) and one code a pixel,
-// two a byte up to sixteen colours. The lossless choice tries it on every tile, so a tile of many
+// two a byte for very few colours. The lossless choice tries it on every tile, so a tile of many
 // colours is given up at its 256th colour, mostly within its first rows.
 class ExactPalette
 {
