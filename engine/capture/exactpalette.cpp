@@ -27,10 +27,19 @@ int ExactPalette::Slot(std::uint32_t key)
 {
     const std::uint32_t mask = (1u << kSlotBits) - 1;
     std::uint32_t slot = (key * kColourHashMultiplier) >> (32 - kSlotBits);
-    // At most 255 of 4096 slots are taken: probes stay short.
+    // At most 255 of 32768 slots are taken: probes stay short.
     while (m_stamp[slot] == m_tile && m_keys[slot] != (key | kUsed))
         slot = (slot + 1) & mask;
     return int(slot);
+}
+
+template <int kBytes>
+int ExactPalette::SlotOf(std::uint32_t key)
+{
+    // A 15-bit colour is its own slot.
+    if constexpr (kBytes == 2)
+        return int(key);
+    return Slot(key);
 }
 
 template <int kBytes>
@@ -48,7 +57,7 @@ bool ExactPalette::Index(const std::uint8_t* pixels, int width, int height, int 
             else if (key & kTopBit16)
                 return false;
             if (key != last) {
-                const int slot = Slot(key);
+                const int slot = SlotOf<kBytes>(key);
                 if (m_stamp[std::size_t(slot)] != m_tile) {
                     if (m_count == kMaxColours)
                         return false;

@@ -31,8 +31,10 @@ private:
     template <int kBytes>
     bool Index(const std::uint8_t* pixels, int width, int height, int stride);
     int Slot(std::uint32_t key);
+    template <int kBytes>
+    int SlotOf(std::uint32_t key);
 
-    static constexpr int kSlotBits = 12;
+    static constexpr int kSlotBits = 15; // every 15-bit colour has a slot of its own
     std::vector<std::uint32_t> m_keys;  // colour | 1 << 24 in a slot of the current tile
     std::vector<std::uint32_t> m_stamp; // the tile a slot was filled for
     std::vector<std::uint8_t> m_index;
