@@ -21,11 +21,14 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace KX;
@@ -270,31 +273,243 @@ struct Coded
 
 constexpr int kTurns = 9;
 
-// The shipped default on a 16-bit frame, one thread, and the reference server's update of the same
-// frame (Tight lossless for text, Tight JPEG otherwise), one after the other kTurns times; the
-// least processor time of each.
-void InTurns(TileEncoder& encoder, const QImage& image, bool text, double& ours, double& vnc)
+double ThreadCpuSeconds()
 {
-    Frame frame;
-    LoadTiles(frame, image, 16);
-    const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
-    encoder.PrepareFrame(frame.context.LargestTileBytes());
-    const CaptureConfig config;
-    const std::vector<std::int32_t> encodings = text ? Bench::TightLossless() : Bench::TightJpeg(kTightJpegLevel);
-    ours = vnc = 1e9;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        const double start = ProcessCpuSeconds();
-        for (const auto& tile : frame.tiles) {
-            std::int32_t coder = 0;
-            const std::uint8_t* out = nullptr;
-            std::uint32_t length = 0;
-            encoder.EncodeTile(*tile, budget, config, coder, out, length);
-        }
-        ours = std::min(ours, ProcessCpuSeconds() - start);
-        const Bench::VncUpdate update = Bench::FirstFullUpdate(image, encodings, 32);
-        if (update.ok)
-            vnc = std::min(vnc, update.cpuSeconds);
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The qualities the share chooser offers and the depth each codes at; the reference server
+// serves a client of the same depth.
+struct Quality
+{
+    const char* name;
+    std::int32_t quality;
+    int bpp;       // of our tiles
+    int clientBpp; // of the reference's client: 16 asks for 15-bit pixels, 32 for 24-bit ones
+};
+const Quality kQualities[] = {{"High Quality (recommended)", CaptureConfig::kQualityGood, 16, 16},
+                              {"Highest Quality", CaptureConfig::kQualityHigh, 24, 32}};
+
+// Frame packets written to a loopback TCP socket whose other end a thread reads, as the
+// reference server writes its update: both sides' times hold their socket writes.
+class SocketSender : public IFrameSender
+{
+public:
+    SocketSender()
+    {
+        m_ok = Bench::LoopbackPair(m_ends);
+        if (m_ok)
+            m_reader = std::thread([this] {
+                std::uint8_t buffer[65536];
+                while (::read(m_ends[1], buffer, sizeof buffer) > 0) {
+                }
+            });
     }
+    ~SocketSender()
+    {
+        if (m_ends[0] >= 0)
+            ::close(m_ends[0]);
+        if (m_reader.joinable())
+            m_reader.join();
+        if (m_ends[1] >= 0)
+            ::close(m_ends[1]);
+    }
+    HRESULT SendFramePacket(IPacket* packet) override
+    {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (Failed(packet->GetData(&data, &length)))
+            return E_FAIL;
+        return Bench::WriteAll(m_ends[0], data, length) ? S_OK : E_FAIL;
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    int m_ends[2] = {-1, -1};
+    bool m_ok = false;
+    std::thread m_reader;
+};
+
+// Where the bytes of one coded frame go, tile by tile.
+struct Breakdown
+{
+    std::uint64_t bytes = 0;
+    std::uint64_t tiles[5] = {};     // by coder id
+    std::uint64_t coderBytes[5] = {};
+    ZlibParts zlib;                  // zlib and palette tiles: both are one zlib stream each
+    std::uint64_t paletteLists = 0;  // palette tiles: the colour lists inside their streams
+    JpegParts jpeg;
+    std::uint64_t unsent = 0;
+    std::vector<std::uint8_t> inflated; // every zlib and palette tile's content, one after another
+
+    // The same tiles if their zlib streams went on from tile to tile, as the reference keeps its
+    // streams going over a whole update: what one stream per tile costs.
+    std::uint64_t AsOneStream() const
+    {
+        std::vector<std::uint8_t> out(compressBound(uLong(inflated.size())));
+        uLongf length = uLongf(out.size());
+        compress2(out.data(), &length, inflated.data(), uLong(inflated.size()), 9);
+        return std::uint64_t(length) + jpeg.Headers() + jpeg.data;
+    }
+
+    void Add(std::int32_t coder, const std::uint8_t* data, std::uint32_t length)
+    {
+        const std::vector<std::uint8_t> t(data, data + length);
+        bytes += length;
+        if (coder >= 0 && coder < 5) {
+            ++tiles[coder];
+            coderBytes[coder] += length;
+        }
+        if (coder == TileEncoder::kJpeg) {
+            jpeg.Add(t);
+            return;
+        }
+        zlib.Add(t);
+        std::vector<std::uint8_t> content(1 << 16);
+        uLongf size = uLongf(content.size());
+        if (uncompress(content.data(), &size, data, length) != Z_OK)
+            return;
+        inflated.insert(inflated.end(), content.begin(), content.begin() + std::ptrdiff_t(size));
+        if (coder == TileEncoder::kPev && size >= 3) {
+            // The list sits after the flags and count.
+            const unsigned count = unsigned(content[1]) << 8 | content[2];
+            paletteLists += (content[0] & 0x02) ? 2 * count : (content[0] & 0x04) ? 3 * count : 0;
+        }
+    }
+};
+
+// The coder choice at `quality` over every tile, packed into frame packets and written to the
+// socket, on this one thread; its processor time.
+double OursOnce(TileEncoder& encoder, Frame& frame, const CaptureConfig& config, IPacketAllocator* packets,
+                SocketSender& socket, Breakdown* breakdown)
+{
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
+    const double start = ThreadCpuSeconds();
+    encoder.PrepareFrame(frame.context.LargestTileBytes());
+    FrameStreamWriter writer(packets, &socket);
+    writer.WriteDisplayFormat(frame.context);
+    for (std::size_t i = 0; i < frame.tiles.size(); ++i) {
+        std::int32_t coder = 0;
+        const std::uint8_t* out = nullptr;
+        std::uint32_t length = 0;
+        if (Failed(encoder.EncodeTile(*frame.tiles[i], budget, config, coder, out, length))) {
+            if (breakdown)
+                ++breakdown->unsent;
+            continue;
+        }
+        writer.WriteTile(std::uint32_t(i), std::uint8_t(coder), out, length, i + 1 == frame.tiles.size());
+        if (breakdown)
+            breakdown->Add(coder, out, length);
+    }
+    return ThreadCpuSeconds() - start;
+}
+
+struct LikeForLike
+{
+    QByteArray frame;
+    const Quality* quality = nullptr;
+    bool text = false;
+    double ours = 1e9;      // least processor time of kTurns
+    double reference = 1e9; // the reference server's, taken in turns with ours
+    std::uint64_t referenceBytes = 0;
+    std::uint64_t losslessReferenceBytes = 0; // Tight lossless at the same depth
+    Breakdown choice;
+    std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
+    std::uint64_t jpegBytes = 0;     // every tile JPEG at the quality asked
+    std::uint64_t oneStream = 0;     // Breakdown::AsOneStream
+};
+
+LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const QImage& image, const Quality& quality,
+                           IPacketAllocator* packets)
+{
+    LikeForLike r;
+    r.frame = name;
+    r.quality = &quality;
+    r.text = name == "code" || name == "web";
+    Frame frame;
+    LoadTiles(frame, image, quality.bpp);
+    CaptureConfig config;
+    config.SetQuality(quality.quality);
+    SocketSender socket;
+    if (!socket.Ok())
+        return r;
+    // Text against the reference's lossless update at the same depth; photo and gradient
+    // against its JPEG, which needs a 24-bit client.
+    const std::vector<std::int32_t> encodings = r.text ? Bench::TightLossless() : Bench::TightJpeg(kTightJpegLevel);
+    const int clientBpp = r.text ? quality.clientBpp : 32;
+    OursOnce(encoder, frame, config, packets, socket, &r.choice);
+    for (int turn = 0; turn < kTurns; ++turn) {
+        r.ours = std::min(r.ours, OursOnce(encoder, frame, config, packets, socket, nullptr));
+        const Bench::VncUpdate update = Bench::FirstFullUpdate(image, encodings, clientBpp);
+        if (update.ok) {
+            r.reference = std::min(r.reference, update.cpuSeconds);
+            r.referenceBytes = update.bytes;
+        }
+    }
+    r.oneStream = r.choice.AsOneStream();
+    r.losslessReferenceBytes =
+        r.text ? r.referenceBytes : Bench::FirstFullUpdate(image, Bench::TightLossless(), quality.clientBpp).bytes;
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
+    const int startQuality = TileEncoder::StartQuality(quality.quality);
+    for (const auto& tile : frame.tiles) {
+        std::int32_t coder = 0;
+        std::uint32_t length = 0;
+        if (Succeeded(encoder.EncodeLossless(*tile, budget, coder, length)))
+            r.losslessBytes += length;
+        if (Succeeded(encoder.Jpeg().CompressTile(tile.get(), startQuality)))
+            r.jpegBytes += encoder.Jpeg().GetLength();
+    }
+    return r;
+}
+
+void PrintLikeForLike(const LikeForLike& r)
+{
+    const Breakdown& b = r.choice;
+    const double cpuRatio = r.ours / r.reference;
+    const double cpuGoal = r.text ? 1.0 : 2.0;
+    const double bytesRatio = double(b.bytes) / double(std::max<std::uint64_t>(r.referenceBytes, 1));
+    std::printf("%-9s cpu %5.1f / %5.1f ms = %4.2f %-6s", r.frame.constData(), r.ours * 1e3, r.reference * 1e3,
+                cpuRatio, cpuRatio <= cpuGoal ? "met" : "missed");
+    if (r.text) {
+        std::printf(" bytes %7llu / %7llu = %4.2f %-6s (every tile lossless %7llu = %4.2f)\n",
+                    static_cast<unsigned long long>(b.bytes), static_cast<unsigned long long>(r.referenceBytes),
+                    bytesRatio, bytesRatio <= 1.0 ? "met" : "missed", static_cast<unsigned long long>(r.losslessBytes),
+                    double(r.losslessBytes) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
+    } else {
+        // The choice keeps the smaller of the JPEG and the lossless tile, tile by tile.
+        const std::uint64_t smaller = std::min(r.losslessBytes, r.jpegBytes);
+        const std::uint64_t above = b.bytes - b.jpeg.Headers();
+        std::printf(" bytes %7llu: all lossless %7llu, all JPEG %7llu: %-6s / Tight JPEG q5 %7llu = %4.2f,"
+                    " above the JPEG headers %4.2f; / Tight lossless %7llu = %4.2f\n",
+                    static_cast<unsigned long long>(b.bytes), static_cast<unsigned long long>(r.losslessBytes),
+                    static_cast<unsigned long long>(r.jpegBytes), b.bytes <= smaller ? "met" : "missed",
+                    static_cast<unsigned long long>(r.referenceBytes), bytesRatio,
+                    double(above) / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
+                    static_cast<unsigned long long>(r.losslessReferenceBytes),
+                    double(b.bytes) / double(std::max<std::uint64_t>(r.losslessReferenceBytes, 1)));
+    }
+    const ZlibParts& z = b.zlib;
+    const double k = 1.0 / 1024;
+    std::printf("          where the bytes go (KiB): palette %4llu tiles %6.1f, zlib %4llu tiles %6.1f, JPEG %4llu tiles"
+                " %6.1f%s\n"
+                "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists (as listed) %5.1f, coded data %6.1f;"
+                " JPEG: tables and markers %6.1f, data %6.1f\n"
+                "            floor of the format (wrappers, code lengths, colour lists, JPEG headers) %6.1f = %4.2f x the"
+                " reference;\n"
+                "            the same tiles in one zlib stream (level 9) over the frame, as the reference's streams go on,"
+                " %6.1f = %4.2f x\n",
+                static_cast<unsigned long long>(b.tiles[TileEncoder::kPev]), double(b.coderBytes[TileEncoder::kPev]) * k,
+                static_cast<unsigned long long>(b.tiles[TileEncoder::kZlib]), double(b.coderBytes[TileEncoder::kZlib]) * k,
+                static_cast<unsigned long long>(b.tiles[TileEncoder::kJpeg]), double(b.coderBytes[TileEncoder::kJpeg]) * k,
+                b.unsent ? " (some unsent)" : "", double(z.wrapper) * k, double(z.tableBits) / 8 * k,
+                double(b.paletteLists) * k, (double(z.dataBits) / 8 - double(b.paletteLists)) * k,
+                double(b.jpeg.Headers()) * k, double(b.jpeg.data) * k,
+                (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers())) * k,
+                (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers()))
+                    / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
+                double(r.oneStream) * k, double(r.oneStream) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
 }
 
 } // namespace
@@ -316,25 +531,11 @@ int main(int argc, char** argv)
         double bytesRatio;
     };
     std::vector<Goal> goals;
-    // The shipped default (16-bit grabs, the coder choice, one thread) and 24-bit JPEG tiles beside
-    // the reference server's updates of the same frame.
+    // The frames for the like-for-like comparison after the table.
     struct Reference
     {
         QByteArray frame;
-        bool text; // code and web: the lossless reference; photo and gradient: JPEG
-        Result tight;
-        Result zrle;
-        Result tightJpeg;
-        Result tight16; // lossless, the client asking for 15-bit pixels as ours are
-        Result ours;
-        std::uint64_t jpegTileBytes = 0;
-        JpegParts jpegParts;
-        ZlibParts zlibParts; // the shipped default's lossless tiles
         QImage image;
-        // Processor time of the shipped default and of the reference taken in turns, the least of
-        // each: load that comes and goes on this machine falls on both alike.
-        double oursLeast = 0;
-        double vncLeast = 0;
     };
     std::vector<Reference> references;
     auto* packets = new PacketAllocator(QStringLiteral("PacketAllocator"));
@@ -355,21 +556,17 @@ int main(int argc, char** argv)
         const double megapixels = double(image.width()) * image.height() / 1e6;
         // The reference serves the frame as a 32-bit framebuffer; its 16-bit rows have the client
         // ask for 15-bit pixels like ours (no JPEG there).
-        Reference reference{label, name == QLatin1String("code") || name == QLatin1String("web"), {}, {}, {}, {}, {}, 0, {}, {},
-                            image, 0, 0};
+        Reference reference{label, image};
         const std::uint64_t raw32 = std::uint64_t(image.width()) * image.height() * 4;
-        reference.tight = MeasureVnc(image, Bench::TightLossless(), 32);
-        reference.zrle = MeasureVnc(image, Bench::Zrle(), 32);
-        reference.tightJpeg = MeasureVnc(image, Bench::TightJpeg(kTightJpegLevel), 32);
-        if (reference.tight.bytes == 0) {
+        Result tight = MeasureVnc(image, Bench::TightLossless(), 32);
+        if (tight.bytes == 0) {
             std::fprintf(stderr, "the reference VNC server could not serve a frame\n");
             return 1;
         }
-        PrintVnc(label.constData(), "vnc tight lossless", 32, raw32, reference.tight);
-        PrintVnc(label.constData(), "vnc zrle", 32, raw32, reference.zrle);
-        PrintVnc(label.constData(), "vnc tight jpeg q5", 32, raw32, reference.tightJpeg);
-        reference.tight16 = MeasureVnc(image, Bench::TightLossless(), 16);
-        PrintVnc(label.constData(), "vnc tight lossless", 16, raw32 / 2, reference.tight16);
+        PrintVnc(label.constData(), "vnc tight lossless", 32, raw32, tight);
+        PrintVnc(label.constData(), "vnc zrle", 32, raw32, MeasureVnc(image, Bench::Zrle(), 32));
+        PrintVnc(label.constData(), "vnc tight jpeg q5", 32, raw32, MeasureVnc(image, Bench::TightJpeg(kTightJpegLevel), 32));
+        PrintVnc(label.constData(), "vnc tight lossless", 16, raw32 / 2, MeasureVnc(image, Bench::TightLossless(), 16));
         PrintVnc(label.constData(), "vnc zrle", 16, raw32 / 2, MeasureVnc(image, Bench::Zrle(), 16));
 
         for (int bpp : {24, 16}) {
@@ -459,11 +656,6 @@ int main(int argc, char** argv)
             std::uint64_t jpegTileBytes = 0;
             for (const Coded& c : coded)
                 jpegTileBytes += c.bytes.size();
-            if (bpp == 24) {
-                reference.jpegTileBytes = jpegTileBytes;
-                for (const Coded& c : coded)
-                    reference.jpegParts.Add(c.bytes);
-            }
             CaptureConfig pevConfig;
             pevConfig.SetUsePev(true);
             for (int quality : {4, 8}) {
@@ -511,13 +703,6 @@ int main(int argc, char** argv)
                 Print(label.constData(), coderName.constData(), bpp, megapixels, raw, r);
                 if (!usePev)
                     defaultSeconds = r.seconds;
-                if (!usePev && bpp == 16) {
-                    reference.ours = r;
-                    for (const Coded& c : coded) {
-                        if (c.coder == TileEncoder::kZlib)
-                            reference.zlibParts.Add(c.bytes);
-                    }
-                }
 
                 Result p = Measure([&] {
                     pool.EncodeTiles(tileList.data(), tileList.size(), frame.context.LargestTileBytes(), budget,
@@ -558,61 +743,18 @@ int main(int argc, char** argv)
         references.push_back(reference);
     }
 
-    for (Reference& r : references)
-        InTurns(*encoder, r.image, r.text, r.oursLeast, r.vncLeast);
-
-    std::printf("\ngoals, one run (default choice on the pool of %d threads / whole-frame libjpeg-turbo q75,\n"
-                "goal <= 3; the shipped default grabs 16 bits; 'free cores': processor time over the threads,\n"
-                "the ratio with a free core per thread; jpeg tile bytes / plain libjpeg tile bytes, goal <= 0.70)\n",
-                pool.Workers() + 1);
-    for (const Goal& g : goals)
-        std::printf("%-9s %2d  time %5.2fx (1 thread %5.2fx, free cores %5.2fx)  jpeg bytes %4.2f\n",
-                    g.frame.constData(), g.bpp, g.timeRatio, g.oneThreadRatio, g.quietRatio, g.bytesRatio);
-
-    std::printf("\nshipped default (16-bit tiles, coder choice, one thread) / the reference server's first full\n"
-                "update of the same frame (libvncserver, this run): processor time goal <= 1 x Tight lossless for\n"
-                "text, <= 2 x Tight JPEG q5 for photo and gradient, the least of %d turns each, taken in turns;\n"
-                "bytes goal <= 1 x the same reference\n", kTurns);
-    for (const Reference& r : references) {
-        const Result& vnc = r.text ? r.tight : r.tightJpeg;
-        const double cpu = r.oursLeast / r.vncLeast;
-        const double bytes = double(r.ours.bytes) / double(vnc.bytes);
-        const double cpuGoal = r.text ? 1.0 : 2.0;
-        std::printf("%-9s cpu %5.1f ms / %s %5.1f ms = %4.2f %-7s bytes %7llu / %7llu = %4.2f %s\n",
-                    r.frame.constData(), r.oursLeast * 1e3, r.text ? "Tight lossless" : "Tight JPEG q5  ",
-                    r.vncLeast * 1e3, cpu, cpu <= cpuGoal ? "met" : "missed",
-                    static_cast<unsigned long long>(r.ours.bytes), static_cast<unsigned long long>(vnc.bytes), bytes,
-                    bytes <= 1.0 ? "met" : "missed");
-        // Below 24 bits the coder choice tries zlib first, so these frames go out lossless.
-        if (!r.text)
-            std::printf("%-9s     (lossless at 15-bit colour: bytes / Tight lossless, 15-bit client, %7llu = %4.2f)\n", "",
-                        static_cast<unsigned long long>(r.tight16.bytes),
-                        double(r.ours.bytes) / double(std::max<std::uint64_t>(r.tight16.bytes, 1)));
-    }
-    std::printf("\nthe shipped default's zlib tiles, bytes per tile: each is a whole zlib stream, so its wrapper\n"
-                "and, with codes of its own, its code lengths are a floor under any frame of them\n");
-    for (const Reference& r : references) {
-        const ZlibParts& z = r.zlibParts;
-        const double tiles = double(std::max<std::uint64_t>(z.tiles, 1));
-        const std::uint64_t floor = z.wrapper + z.tableBits / 8;
-        const Result& vnc = r.text ? r.tight : r.tightJpeg;
-        std::printf("%-9s %4llu tiles: wrapper %2.0f B, code lengths %5.1f B, coded data %6.1f B; the floor %6llu B"
-                    " = %4.2f x the reference above\n",
-                    r.frame.constData(), static_cast<unsigned long long>(z.tiles), double(z.wrapper) / tiles,
-                    double(z.tableBits) / 8.0 / tiles, double(z.dataBits) / 8.0 / tiles,
-                    static_cast<unsigned long long>(floor), double(floor) / double(std::max<std::uint64_t>(vnc.bytes, 1)));
-    }
-    std::printf("\n24-bit JPEG tiles q75 / Tight JPEG q5, goal <= 1.3; each tile is a whole JPEG stream, so its\n"
-                "markers and tables are a floor under any frame of JPEG tiles, whatever its content\n");
-    for (const Reference& r : references) {
-        const JpegParts& p = r.jpegParts;
-        const double tiles = double(std::max<std::uint64_t>(p.tiles, 1));
-        std::printf("%-9s %7llu / %7llu = %4.2f %-6s per tile: quantisation %3.0f B, Huffman %3.0f B, markers %3.0f B,"
-                    " data %4.0f B; headers alone %4.2f x Tight JPEG\n",
-                    r.frame.constData(), static_cast<unsigned long long>(r.jpegTileBytes),
-                    static_cast<unsigned long long>(r.tightJpeg.bytes), double(r.jpegTileBytes) / r.tightJpeg.bytes,
-                    double(r.jpegTileBytes) <= 1.3 * r.tightJpeg.bytes ? "met" : "missed", p.quantisation / tiles,
-                    p.huffman / tiles, p.markers / tiles, p.data / tiles, double(p.Headers()) / r.tightJpeg.bytes);
+    std::printf("\nlike for like, in turns: the coder choice at each quality the share chooser offers, at its depth,\n"
+                "coded, packed and written to a loopback socket on one thread, beside the reference server's first\n"
+                "full update to a client of the same depth (libvncserver, encoding and writing on one thread); the\n"
+                "least processor time of %d turns each. Goals: code and web bytes <= 1 x Tight lossless, processor\n"
+                "time <= 1 x; photo and gradient processor time <= 2 x Tight JPEG q5, bytes no more than the smaller\n"
+                "of all-lossless and all-JPEG at the quality asked\n",
+                kTurns);
+    for (const Quality& quality : kQualities) {
+        std::printf("\n%s: %d-bit tiles, JPEG quality %d; the reference's client takes %d-bit pixels\n", quality.name,
+                    quality.bpp, TileEncoder::StartQuality(quality.quality), quality.clientBpp == 16 ? 15 : 24);
+        for (const Reference& r : references)
+            PrintLikeForLike(CompareInTurns(*encoder, r.frame, r.image, quality, packets));
     }
     packets->Release();
     return 0;

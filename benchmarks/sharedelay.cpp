@@ -135,7 +135,8 @@ private:
 
 struct Delays
 {
-    std::vector<double> ms;
+    std::vector<double> ms;     // from the change to the viewer's screen
+    std::vector<double> engine; // from the grab that took the change to the viewer's screen
     int missed = 0;
 };
 
@@ -184,9 +185,43 @@ bool FindOffset(XDisplay& presenter, Window desktop, XDisplay& viewer, QPoint& o
     return false;
 }
 
+// When the presenter's capture began its grabs since the last look, in ms of this clock (both
+// processes read the same monotonic clock).
+std::vector<double> GrabTimes(HostProcess& presenter)
+{
+    std::vector<double> times;
+    presenter.TakeEvents();
+    if (presenter.Run(QStringLiteral("grabtimes")) != 0)
+        return times;
+    for (const QString& e : presenter.TakeEvents()) {
+        if (!e.startsWith(QLatin1String("GrabTimes")))
+            continue;
+        for (const QString& t : e.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1))
+            times.push_back(t.toDouble() / 1e3);
+    }
+    return times;
+}
+
+// The grab that took a change made at `changed` and shown at `shown`: the first one begun after
+// the change, unless that began after the viewer already showed it, when a grab begun just
+// before the change read the screen after it.
+double GrabThatTookIt(const std::vector<double>& grabs, double changed, double shown)
+{
+    double taken = -1;
+    for (double t : grabs) {
+        if (t >= changed) {
+            if (t <= shown)
+                taken = t;
+            break;
+        }
+        taken = t;
+    }
+    return taken;
+}
+
 // Runs `change` on the presenter's screen `trials` times at random moments and measures when the
 // viewer's `watched` region (presenter coordinates) shows it.
-Delays Measure(XDisplay& presenter, XDisplay& viewer, QPoint offset, int trials, quint32 seed,
+Delays Measure(HostProcess& host, XDisplay& presenter, XDisplay& viewer, QPoint offset, int trials, quint32 seed,
                const std::function<QRect(int trial)>& change)
 {
     Delays delays;
@@ -197,32 +232,47 @@ Delays Measure(XDisplay& presenter, XDisplay& viewer, QPoint offset, int trials,
         // The region is known before the change is made: take the viewer's picture of it first.
         const QRect watched = change(-1 - trial).translated(offset);
         const std::vector<std::uint32_t> before = viewer.Read(watched);
+        GrabTimes(host); // only grabs from here on count
         change(trial);
         presenter.Sync();
-        const double ms = WaitForChange(viewer, watched, before, NowMs());
-        if (ms < 0)
+        const double changed = NowMs();
+        const double ms = WaitForChange(viewer, watched, before, changed);
+        if (ms < 0) {
             ++delays.missed;
-        else
-            delays.ms.push_back(ms);
+            continue;
+        }
+        delays.ms.push_back(ms);
+        const double grab = GrabThatTookIt(GrabTimes(host), changed, changed + ms);
+        if (grab >= 0)
+            delays.engine.push_back(changed + ms - grab);
     }
     return delays;
 }
 
-// The longest a change can wait for the next grab: after a frame without a change the engine
-// looks again this much later, and every change here comes to a screen that has gone quiet.
-constexpr double kLongestPacingMs = 500;
+constexpr double kEngineMedianGoalMs = 50;
+constexpr double kEngineWorstGoalMs = 100;
 
 void Report(const char* what, Delays d, const char* pacing)
 {
     std::sort(d.ms.begin(), d.ms.end());
+    std::sort(d.engine.begin(), d.engine.end());
     if (d.ms.empty()) {
         std::printf("  %-20s never shown (%d trials)\n", what, d.missed);
         return;
     }
-    std::printf("  %-20s median %6.1f ms   min %6.1f   max %6.1f   (%zu trials%s)\n"
-                "      engine beyond the pacing, at most: max - %.0f ms = %5.1f ms (goal <= 50)\n      %s\n",
-                what, d.ms[d.ms.size() / 2], d.ms.front(), d.ms.back(), d.ms.size(),
-                d.missed ? ", some never shown" : "", kLongestPacingMs, d.ms.back() - kLongestPacingMs, pacing);
+    std::printf("  %-20s median %6.1f ms   min %6.1f   max %6.1f   (%zu trials%s)\n      %s\n", what,
+                d.ms[d.ms.size() / 2], d.ms.front(), d.ms.back(), d.ms.size(), d.missed ? ", some never shown" : "",
+                pacing);
+    if (d.engine.empty()) {
+        std::printf("      engine, from the grab that took the change: no grab found\n");
+        return;
+    }
+    const double median = d.engine[d.engine.size() / 2];
+    const double worst = d.engine.back();
+    std::printf("      engine, from the grab that took the change to the viewer's screen: median %5.1f ms (goal <= %.0f)"
+                " %s, min %5.1f, max %5.1f ms (goal <= %.0f) %s\n",
+                median, kEngineMedianGoalMs, median <= kEngineMedianGoalMs ? "met" : "missed", d.engine.front(), worst,
+                kEngineWorstGoalMs, worst <= kEngineWorstGoalMs ? "met" : "missed");
 }
 
 quint16 FreePort()
@@ -311,21 +361,21 @@ int main(int argc, char** argv)
                 "(two processes, two Xvfb servers, loopback TLS; presenter 1920 x 1080 at the default: 16-bit tiles)\n",
                 trials, kLongestPhaseMs);
     const QPoint textAt(40, 40);
-    Report("one line of text", Measure(presenter, viewer, offset, trials, 1, [&](int trial) {
+    Report("one line of text", Measure(a, presenter, viewer, offset, trials, 1, [&](int trial) {
                const QPoint at = textAt + QPoint(0, (trial < 0 ? -1 - trial : trial) % 40 * 24);
                if (trial >= 0)
                    presenter.TextLine(desktop, at, 70, quint32(trial));
                return QRect(at, QSize(70 * 8, 13));
            }),
            "a quiet screen is grabbed every 500 ms; the line (up to 20 tiles) shows with the first grab after it");
-    Report("window move", Measure(presenter, viewer, offset, trials, 2, [&](int trial) {
+    Report("window move", Measure(a, presenter, viewer, offset, trials, 2, [&](int trial) {
                const QPoint to = places[(trial < 0 ? -1 - trial : trial) % 2 == 0 ? 1 : 0];
                if (trial >= 0)
                    XMoveWindow(presenter.X(), mover, to.x(), to.y());
                return QRect(to + QPoint(150, 100), QSize(100, 100));
            }),
            "a quiet screen is grabbed every 500 ms; the move (13-64 tiles) shows with the first grab after it");
-    Report("whole screen", Measure(presenter, viewer, offset, trials, 3, [&](int trial) {
+    Report("whole screen", Measure(a, presenter, viewer, offset, trials, 3, [&](int trial) {
                if (trial >= 0) {
                    XUnmapWindow(presenter.X(), mover);
                    presenter.Put(desktop, trial % 2 ? code : photo);

@@ -44,19 +44,6 @@ bool ReadExact(int fd, void* to, std::size_t length)
     return true;
 }
 
-bool WriteAll(int fd, const void* from, std::size_t length)
-{
-    const auto* bytes = static_cast<const std::uint8_t*>(from);
-    while (length > 0) {
-        const ssize_t n = ::write(fd, bytes, length);
-        if (n <= 0)
-            return false;
-        bytes += n;
-        length -= std::size_t(n);
-    }
-    return true;
-}
-
 void PutBig16(std::vector<std::uint8_t>& out, std::uint16_t v)
 {
     out.push_back(std::uint8_t(v >> 8));
@@ -67,25 +54,6 @@ void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
     PutBig16(out, std::uint16_t(v >> 16));
     PutBig16(out, std::uint16_t(v));
-}
-
-// A connected loopback TCP pair: [0] the server's end, [1] the client's.
-bool LoopbackPair(int ends[2])
-{
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bool ok = listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::listen(listener, 1) == 0
-        && ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ends[1] = ok ? ::socket(AF_INET, SOCK_STREAM, 0) : -1;
-    ok = ok && ends[1] >= 0 && ::connect(ends[1], reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ends[0] = ok ? ::accept(listener, nullptr, nullptr) : -1;
-    if (listener >= 0)
-        ::close(listener);
-    return ok && ends[0] >= 0;
 }
 
 // The viewer's side: handshake without authentication, the encodings, one full update request,
@@ -147,6 +115,38 @@ struct Client
 };
 
 } // namespace
+
+bool WriteAll(int fd, const void* from, std::size_t length)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(from);
+    while (length > 0) {
+        const ssize_t n = ::write(fd, bytes, length);
+        if (n <= 0)
+            return false;
+        bytes += n;
+        length -= std::size_t(n);
+    }
+    return true;
+}
+
+// A connected loopback TCP pair: [0] the server's end, [1] the client's.
+bool LoopbackPair(int ends[2])
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bool ok = listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::listen(listener, 1) == 0
+        && ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ends[1] = ok ? ::socket(AF_INET, SOCK_STREAM, 0) : -1;
+    ok = ok && ends[1] >= 0 && ::connect(ends[1], reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ends[0] = ok ? ::accept(listener, nullptr, nullptr) : -1;
+    if (listener >= 0)
+        ::close(listener);
+    return ok && ends[0] >= 0;
+}
 
 VncUpdate FirstFullUpdate(const QImage& frame, const std::vector<std::int32_t>& encodings, int bitsPerPixel)
 {

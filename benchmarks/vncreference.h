@@ -20,6 +20,10 @@ struct VncUpdate
 // The server holds `frame` as a 32-bit framebuffer; the client takes the server's pixel format.
 VncUpdate FirstFullUpdate(const QImage& frame, const std::vector<std::int32_t>& encodings, int bitsPerPixel = 32);
 
+// A connected loopback TCP pair: [0] the server's end, [1] the client's.
+bool LoopbackPair(int ends[2]);
+bool WriteAll(int fd, const void* from, std::size_t length);
+
 // Announced encodings of the three references.
 std::vector<std::int32_t> TightLossless();
 std::vector<std::int32_t> TightJpeg(int qualityLevel);

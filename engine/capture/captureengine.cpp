@@ -11,8 +11,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace KX {
+
+namespace {
+// Enough for every grab between two looks of a measurement; older ones are dropped.
+constexpr std::size_t kKeptGrabTimes = 256;
+} // namespace
 
 CaptureEngine::CaptureEngine(CaptureConfig* config, ICaptureEvent* sink, BackEndFactory factory)
     : RefCountObject(QStringLiteral("CaptureEngine")),
@@ -246,12 +253,27 @@ void CaptureEngine::RunCommand(const Queued& command)
     }
 }
 
+std::vector<std::int64_t> CaptureEngine::TakeGrabTimes()
+{
+    std::lock_guard<std::mutex> lock(m_grabTimesLock);
+    return std::exchange(m_grabTimes, {});
+}
+
 HRESULT CaptureEngine::CaptureFrame()
 {
     if (!m_grabber || !m_sink || !m_started)
         return E_UNEXPECTED;
     DisplayContext* frame = nullptr;
     QRect changed;
+    {
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
+        std::lock_guard<std::mutex> lock(m_grabTimesLock);
+        if (m_grabTimes.size() >= kKeptGrabTimes)
+            m_grabTimes.erase(m_grabTimes.begin());
+        m_grabTimes.push_back(now);
+    }
     HRESULT hr = m_grabber->CaptureScreen(&frame, &changed);
     if (Failed(hr) || !frame) {
         RequestFrame(kRetryMs);

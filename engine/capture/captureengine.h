@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QTimer;
@@ -86,6 +87,10 @@ public:
     std::uint32_t TilesCoded() const { return m_tilesCoded.load(); }
     // Frames grabbed since construction; for diagnostics and tests.
     std::uint32_t FramesGrabbed() const { return m_framesGrabbed.load(); }
+    // When the recent grabs began (steady clock, microseconds), oldest first, each handed out
+    // once: what a measurement of the delay from a grab to a viewer's screen starts from. Any
+    // thread.
+    std::vector<std::int64_t> TakeGrabTimes();
     // The next frame resends every tile (the packer lost some); any thread.
     void ForceFullFrame() { m_resendAll = true; }
     // The frame being coded gives up its tiles not yet started, so the thread can end; any
@@ -135,6 +140,8 @@ private:
     std::atomic<bool> m_resendAll{false};
     std::atomic<std::uint32_t> m_tilesCoded{0};
     std::atomic<std::uint32_t> m_framesGrabbed{0};
+    std::mutex m_grabTimesLock;
+    std::vector<std::int64_t> m_grabTimes;
     bool m_usingDriver = false;
     std::int32_t m_refreshCounter = 0;
     QTimer* m_timer = nullptr;

@@ -61,7 +61,8 @@ int PevEncoder::WriteIndex(std::uint8_t* cursor, int position, PaletteImage& his
     return 0;
 }
 
-HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteBits, PaletteImage& histogram)
+HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteBits, PaletteImage& histogram,
+                             std::uint8_t indexForm)
 {
     if (!tile || !GetBuffer())
         return E_INVALIDARG;
@@ -69,7 +70,9 @@ HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteB
     const int height = tile->GetHeight();
     Reset();
     if (!(histogram.GetFlags() & Palette::kFixed))
-        histogram.SetFlags(paletteBits == 16 ? Palette::kList15 : paletteBits == 24 ? Palette::kList24 : 0);
+        histogram.SetFlags(paletteBits == 16 ? std::uint8_t(Palette::kList15 | indexForm)
+                               : paletteBits == 24 ? std::uint8_t(Palette::kList24 | indexForm)
+                                                   : 0);
     if (GetCapacity() == 0)
         return E_FAIL;
     if (Failed(m_scratch.Reserve(GetCapacity())))
@@ -99,6 +102,7 @@ HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteB
     if (!histogram.GetBuffer() || pixels == 0 || histogram.GetLength() < pixels * 2)
         return E_INVALIDARG;
     const std::uint16_t* positions = histogram.Indexes();
+    const std::uint32_t headerBytes = written;
     for (std::uint64_t i = 0; i < pixels; ++i) {
         if (remaining < std::uint32_t(kMaxCodeBytes))
             return E_ABORT;
@@ -118,13 +122,32 @@ HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteB
     if (Failed(m_lastError))
         return E_ABORT;
     m_scratch.SetLength(written);
+    const std::uint64_t codeBytes = written - headerBytes;
 
+    // Codes of one byte each keep the tile's rows: the deflater then also looks a row up.
+    const IndexForm form = FormOf(histogram.GetFlags());
+    TileDeflater::Layout layout;
+    if (codeBytes == pixels && (form == IndexForm::Byte || form == IndexForm::ShortCode))
+        layout = TileDeflater::Layout{1, std::uint32_t(width), headerBytes};
+    else if (form == IndexForm::Nibble && width % 2 == 0)
+        layout = TileDeflater::Layout{1, std::uint32_t(width / 2), headerBytes};
     std::uint32_t produced = GetCapacity();
-    hr = m_deflater.Encode(m_scratch.GetBuffer(), written, GetBuffer(), produced);
+    hr = m_deflater.EncodeRows(m_scratch.GetBuffer(), written, layout, GetBuffer(), produced);
     if (Failed(hr))
         return E_ABORT;
     SetLength(produced);
     return S_OK;
+}
+
+HRESULT PevEncoder::DeflateScratch(std::uint32_t headerBytes, std::uint32_t rowBytes)
+{
+    std::uint32_t produced = GetCapacity();
+    if (!GetBuffer() || m_scratch.GetLength() <= headerBytes)
+        return E_INVALIDARG;
+    const HRESULT hr = m_deflater.EncodeRows(m_scratch.GetBuffer(), m_scratch.GetLength(),
+                                             TileDeflater::Layout{1, rowBytes, headerBytes}, GetBuffer(), produced);
+    SetLength(Succeeded(hr) ? produced : 0);
+    return Succeeded(hr) ? S_OK : E_ABORT;
 }
 
 } // namespace KX

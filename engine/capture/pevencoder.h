@@ -13,11 +13,17 @@ class PevEncoder : public PevCoder
 public:
     HRESULT Reset() override;
     // The histogram holds the tile's colours and its index image; tolerance 0 sends them as they are.
-    HRESULT PackTile(const ICoderTile* tile, int tolerance, int paletteBits, PaletteImage& histogram);
+    // `indexForm` (kNibbles or kBytes, 0 for the short codes) is added to the flags of a
+    // palette sent as a list; the receiver reads each form by the flags alone.
+    HRESULT PackTile(const ICoderTile* tile, int tolerance, int paletteBits, PaletteImage& histogram,
+                     std::uint8_t indexForm = 0);
     // Writes the code of one pixel; returns the bytes written (0, 1 or 2).
     int WriteIndex(std::uint8_t* cursor, int position, PaletteImage& histogram);
 
     CoderBuffer& Scratch() { return m_scratch; }
+    // Deflates an inflated tile (palette header and codes) already in the scratch into the own
+    // buffer; the codes after the `headerBytes` run in rows of `rowBytes` (0: no rows).
+    HRESULT DeflateScratch(std::uint32_t headerBytes, std::uint32_t rowBytes);
 
 private:
     CoderBuffer m_scratch;

@@ -162,6 +162,8 @@ bool TileDeflater::ManyNewPixels(const std::uint8_t* in, std::uint32_t length, s
         return true;
     const std::uint32_t limit = length / pixelBytes / kNewPixelShare;
     switch (pixelBytes) {
+    case 1:
+        return MoreNewPixels<std::uint8_t, 1>(in, length, rowBytes, limit);
     case 2:
         return MoreNewPixels<std::uint16_t, 2>(in, length, rowBytes, limit);
     case 3:
@@ -400,8 +402,9 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
     const std::uint32_t step = pixelBytes == 2 ? 2 : 1;
     // Rows of one pixel have no neighbours above worth a look, and rows too long for deflate's
     // window none at all.
+    const std::uint32_t header = layout.headerBytes < length && layout.headerBytes % pixelBytes == 0 ? layout.headerBytes : 0;
     const std::uint32_t rowBytes = layout.rowBytes % pixelBytes == 0 && layout.rowBytes > pixelBytes
-            && layout.rowBytes + pixelBytes <= DeflateBlock::kMaxDistance && length % layout.rowBytes == 0
+            && layout.rowBytes + pixelBytes <= DeflateBlock::kMaxDistance && (length - header) % layout.rowBytes == 0
         ? layout.rowBytes
         : 0;
     if (m_chain.size() < length)
@@ -412,7 +415,7 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
                   MinLength(pixelBytes, step),
                   DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
                   pixelBytes,
-                  ManyNewPixels(in, length, pixelBytes, rowBytes),
+                  ManyNewPixels(in + header, length - header, pixelBytes, rowBytes),
                   effort == Effort::kFast ? kFast : kThorough};
     // A thorough search also codes the tile the other way, with or without far copies, and
     // keeps the shorter stream.

@@ -23,6 +23,7 @@ public:
     {
         std::uint32_t pixelBytes = 1; // 1 to 4
         std::uint32_t rowBytes = 0;   // 0: no rows
+        std::uint32_t headerBytes = 0; // bytes before the first row (a palette coder's header)
     };
 
     TileDeflater();

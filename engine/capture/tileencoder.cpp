@@ -12,6 +12,11 @@ constexpr std::uint32_t kPevOutput = 32767;
 constexpr std::uint32_t kPevFrameFactor = 5;
 constexpr std::uint32_t kFrameFactor = 2;
 constexpr int kMaxPaletteColours = 255;
+// The fewest bytes a JPEG tile takes: its markers (37), both quantisation tables (134) and the
+// smallest Huffman pair (40).
+constexpr std::uint32_t kSmallestJpeg = 211;
+// Up to this many colours a tile is text or flat areas, never weighed against a JPEG.
+constexpr int kFewColours = 16;
 constexpr int kMaxTolerance = 127;
 constexpr int kToleranceStep = 4;
 constexpr int kJpegQualityStep = 10;
@@ -80,7 +85,7 @@ int TileEncoder::ReduceColours(int levels)
     }
 }
 
-HRESULT TileEncoder::EncodePev(const ICoderTile& tile, const CaptureConfig::Coding& coding)
+HRESULT TileEncoder::IndexTile(const ICoderTile& tile, std::uint8_t mask)
 {
     const ICoderBuffer* pixels = tile.GetPixels();
     const int width = tile.GetWidth();
@@ -90,8 +95,6 @@ HRESULT TileEncoder::EncodePev(const ICoderTile& tile, const CaptureConfig::Codi
         return E_INVALIDARG;
     if (std::uint64_t(stride) * std::uint64_t(height) > pixels->GetLength())
         return E_INVALIDARG;
-    const std::uint8_t mask = coding.pevChannelBits <= 7 ? std::uint8_t(0xFF << (8 - coding.pevChannelBits)) : 0xFF;
-
     m_histogram.Clear();
     if (Failed(m_histogram.Reserve(std::uint32_t(2 * width * height))))
         return E_OUTOFMEMORY;
@@ -109,6 +112,13 @@ HRESULT TileEncoder::EncodePev(const ICoderTile& tile, const CaptureConfig::Codi
     default:
         return E_NOTIMPL;
     }
+    return hr;
+}
+
+HRESULT TileEncoder::EncodePev(const ICoderTile& tile, const CaptureConfig::Coding& coding)
+{
+    const std::uint8_t mask = coding.pevChannelBits <= 7 ? std::uint8_t(0xFF << (8 - coding.pevChannelBits)) : 0xFF;
+    const HRESULT hr = IndexTile(tile, mask);
     if (Failed(hr))
         return hr;
 
@@ -144,14 +154,41 @@ bool TileEncoder::TryJpeg(const ICoderTile& tile, std::uint32_t budget, int star
     return false;
 }
 
-bool TileEncoder::TryZlib(const ICoderTile& tile, std::uint32_t budget)
+bool TileEncoder::TryExactPalette(const ICoderTile& tile)
+{
+    CoderBuffer& scratch = m_pev.Scratch();
+    std::uint32_t headerBytes = 0, rowBytes = 0;
+    const std::uint32_t written = m_exact.Write(tile, scratch.GetBuffer(), scratch.GetCapacity(), headerBytes, rowBytes);
+    if (written == 0)
+        return false;
+    scratch.SetLength(written);
+    return Succeeded(m_pev.DeflateScratch(headerBytes, rowBytes));
+}
+
+HRESULT TileEncoder::EncodeLossless(const ICoderTile& tile, std::uint32_t budget, std::int32_t& coder,
+                                    std::uint32_t& length)
+{
+    if (TryExactPalette(tile) && m_pev.GetLength() <= budget) {
+        coder = kPev;
+        length = m_pev.GetLength();
+        return S_OK;
+    }
+    if (TryZlib(tile, budget, true)) {
+        coder = kZlib;
+        length = m_zlib.GetLength();
+        return S_OK;
+    }
+    return E_OUTOFMEMORY;
+}
+
+bool TileEncoder::TryZlib(const ICoderTile& tile, std::uint32_t budget, bool thorough)
 {
     m_zlib.Reset();
     const HRESULT hr = m_zlib.EncodeTile(tile, TileDeflater::Effort::kFast);
     if (Succeeded(hr) && m_zlib.GetLength() <= budget)
         return true;
     // Just over the budget: the bytes a thorough search saves may keep the tile lossless.
-    if (Failed(hr) || m_zlib.GetLength() > budget + budget / kThoroughMargin)
+    if (!thorough || Failed(hr) || m_zlib.GetLength() > budget + budget / kThoroughMargin)
         return false;
     m_zlib.Reset();
     return Succeeded(m_zlib.EncodeTile(tile, TileDeflater::Effort::kThorough)) && m_zlib.GetLength() <= budget;
@@ -172,19 +209,43 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         return S_OK;
     };
 
-    if (tile.GetBitsPerPixel() < 24) {
-        if (TryZlib(tile, budget))
-            return take(kZlib, m_zlib);
-        if (TryJpeg(tile, budget, startQuality))
-            return take(kJpeg, m_jpeg);
-        return E_OUTOFMEMORY;
-    }
-    if (coding.usePev && Succeeded(EncodePev(tile, coding)) && m_pev.GetLength() <= budget)
+    // A palette of reduced colours, when the configuration asks for one, comes first as ever.
+    if (tile.GetBitsPerPixel() >= 24 && coding.usePev && Succeeded(EncodePev(tile, coding))
+        && m_pev.GetLength() <= budget)
         return take(kPev, m_pev);
-    if (TryJpeg(tile, budget, startQuality))
+    // Otherwise the smaller of the lossless tile and the JPEG at the quality asked.
+    const auto jpegSmaller = [&](std::uint32_t than) {
+        return Succeeded(m_jpeg.CompressTile(&tile, startQuality)) && m_jpeg.GetLength() < than
+            && m_jpeg.GetLength() < budget;
+    };
+    if (TryExactPalette(tile) && m_pev.GetLength() <= budget) {
+        // Text and flat areas: a JPEG tile never comes below its headers, and a tile of so few
+        // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
+        // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
+        // lost to one.
+        if (tile.GetBitsPerPixel() >= 24 && m_exact.Count() > kFewColours && m_pev.GetLength() > kSmallestJpeg
+            && jpegSmaller(m_pev.GetLength()))
+            return take(kJpeg, m_jpeg);
+        return take(kPev, m_pev);
+    }
+    if (tile.GetBitsPerPixel() < 24) {
+        // Many colours at 15 bits: the deflated pixels, or the JPEG when that is smaller.
+        const bool zlib = TryZlib(tile, budget, true);
+        if (jpegSmaller(zlib ? m_zlib.GetLength() : budget))
+            return take(kJpeg, m_jpeg);
+        if (zlib)
+            return take(kZlib, m_zlib);
+    } else {
+        // Many colours at 24 bits are photographs and gradients: their deflated pixels come out
+        // several times larger than the JPEG, which is tried first.
+        if (jpegSmaller(budget))
+            return take(kJpeg, m_jpeg);
+        if (TryZlib(tile, budget, true))
+            return take(kZlib, m_zlib);
+    }
+    // Nothing fits: lower JPEG qualities.
+    if (TryJpeg(tile, budget, startQuality - kJpegQualityStep))
         return take(kJpeg, m_jpeg);
-    if (TryZlib(tile, budget))
-        return take(kZlib, m_zlib);
     return E_OUTOFMEMORY;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/capture/captureconfig.h"
+#include "engine/capture/exactpalette.h"
 #include "engine/capture/fixedpalette.h"
 #include "engine/capture/histogram.h"
 #include "engine/capture/icodertile.h"
@@ -32,6 +33,10 @@ public:
     HRESULT EncodeTile(const ICoderTile& tile, std::uint32_t budget, const CaptureConfig& config, std::int32_t& coder,
                        const std::uint8_t*& bytes, std::uint32_t& length);
 
+    // The lossless tile alone: its exact colours as a palette when it has few, else its pixels
+    // deflated; E_OUTOFMEMORY when it does not fit the budget.
+    HRESULT EncodeLossless(const ICoderTile& tile, std::uint32_t budget, std::int32_t& coder, std::uint32_t& length);
+
     PevEncoder& Pev() { return m_pev; }
     JpegEncoder& Jpeg() { return m_jpeg; }
     ZlibEncoder& Zlib() { return m_zlib; }
@@ -39,7 +44,12 @@ public:
 
 private:
     bool TryJpeg(const ICoderTile& tile, std::uint32_t budget, int startQuality);
-    bool TryZlib(const ICoderTile& tile, std::uint32_t budget);
+    // `thorough`: a result just over the budget is searched again thoroughly.
+    bool TryZlib(const ICoderTile& tile, std::uint32_t budget, bool thorough);
+    // The tile's exact colours as a palette and one code a pixel, when it has few enough.
+    bool TryExactPalette(const ICoderTile& tile);
+    // Builds the histogram and its index image with each channel masked.
+    HRESULT IndexTile(const ICoderTile& tile, std::uint8_t mask);
     // Smallest tolerance, stepping by 4 from `levels`, that brings the histogram to 255 colours.
     int ReduceColours(int levels);
 
@@ -47,6 +57,7 @@ private:
     Palette m_scratch;
     FixedPalette m_fixed;
     PevEncoder m_pev;
+    ExactPalette m_exact;
     JpegEncoder m_jpeg;
     ZlibEncoder m_zlib;
 };

@@ -31,4 +31,14 @@ HRESULT ZlibEncoder::EncodeTile(const ICoderTile& tile, TileDeflater::Effort eff
     return hr;
 }
 
+HRESULT ZlibEncoder::EncodeRows(const std::uint8_t* source, std::uint32_t sourceLength,
+                                const TileDeflater::Layout& layout, std::uint8_t* destination,
+                                std::uint32_t& destinationLength)
+{
+    m_layout = layout;
+    const HRESULT hr = Encode(source, sourceLength, destination, destinationLength);
+    m_layout = TileDeflater::Layout();
+    return hr;
+}
+
 } // namespace KX

@@ -17,6 +17,9 @@ public:
                    std::uint32_t& destinationLength) override;
     // The tile's pixels into the own buffer, matched pixel by pixel and row against row.
     HRESULT EncodeTile(const ICoderTile& tile, TileDeflater::Effort effort);
+    // As Encode, for bytes laid out in rows after a header (a palette coder's index image).
+    HRESULT EncodeRows(const std::uint8_t* source, std::uint32_t sourceLength, const TileDeflater::Layout& layout,
+                       std::uint8_t* destination, std::uint32_t& destinationLength);
 
 private:
     TileDeflater m_deflater;

@@ -1,7 +1,8 @@
 // Our own deflater on any pixels: whatever it writes must inflate back to exactly its input, and
 // a stream that does not fit the room given is refused, never cut short. Byte 0 holds the pixel
 // size (bits 0-1, plus one), the effort (bit 2) and how tight the room is (bits 3-7); bytes 1-2
-// the row length in bytes (0: no rows); the pixels follow.
+// the row length in bytes (0: no rows); the pixels follow. What does not make whole rows leads
+// them, as a palette tile's header leads its codes.
 #include "engine/capture/tiledeflater.h"
 
 #include <zlib.h>
@@ -18,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t* pixels = data + kHeader;
     const auto length = std::uint32_t(size - kHeader);
-    const KX::TileDeflater::Layout layout{std::uint32_t(data[0] & 3) + 1, std::uint32_t(data[1]) << 8 | data[2]};
+    const std::uint32_t pixelBytes = std::uint32_t(data[0] & 3) + 1;
+    const std::uint32_t rowBytes = std::uint32_t(data[1]) << 8 | data[2];
+    const std::uint32_t header = rowBytes ? length % rowBytes / pixelBytes * pixelBytes : 0;
+    const KX::TileDeflater::Layout layout{pixelBytes, rowBytes, header};
     const auto effort = data[0] & 4 ? KX::TileDeflater::Effort::kThorough : KX::TileDeflater::Effort::kFast;
     // Room from a few bytes to more than any stream needs, exactly as large as the vector, so a
     // write past it is caught.

@@ -361,7 +361,7 @@ private slots:
         QVERIFY(sink.Notes().contains(QStringLiteral("notfound:no display here")));
     }
 
-    // Frames come at the configured depth; a 16-bit frame takes the zlib coder first.
+    // Frames come at the configured depth; a 16-bit tile of few colours goes as its exact palette.
     void sixteenBitFrames()
     {
         CaptureSinkRecorder sink;
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(rig.Begin(), S_OK);
         QCOMPARE(rig.Frame(), S_OK);
         QVERIFY(sink.Notes().contains(QStringLiteral("format:256x128x16")));
-        QCOMPARE(sink.Tiles().value(0).coder, 2);
+        QCOMPARE(sink.Tiles().value(0).coder, 4);
     }
 
     // A grid whose last column and row are wider and taller than the rest, at 16 bits.

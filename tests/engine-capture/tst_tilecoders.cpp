@@ -82,6 +82,8 @@ private slots:
     void corpusRoundTrip_data();
     void corpusRoundTrip();
     void coderChoice();
+    void choiceKeepsTextExactAndSmaller_data();
+    void choiceKeepsTextExactAndSmaller();
     void jpegTilesAreCompactAndDecodeAlike_data();
     void jpegTilesAreCompactAndDecodeAlike();
     void jpegDecoderSurvivesBadTiles();
@@ -422,16 +424,16 @@ void TestTileCoders::coderChoice()
     const std::uint8_t* bytes = nullptr;
     std::uint32_t length = 0;
 
-    // Screens below 24 bits try zlib first: text fits it, a photo goes to JPEG.
+    // Text of few colours goes as its exact palette.
     Test::LoadFrame(frame, Test::ScreenPixels(code, 16), 16, code.width(), code.height());
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
     m_encoder->PrepareFrame(frame.LargestTileBytes());
     QVERIFY(Test::LoadTile(frame, 2, 3, m_tile));
     QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
-    QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
+    QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
     QVERIFY(length <= budget && bytes != nullptr);
 
-    // 24 bits without PEV: JPEG first.
+    // A photograph's tile of many colours at 24 bits: the JPEG is the smaller.
     Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
     QVERIFY(Test::LoadTile(frame, 10, 10, m_tile));
     QCOMPARE(m_encoder->EncodeTile(m_tile, TileEncoder::SizeBudget(frame.LargestTileBytes()), config, coder, bytes,
@@ -456,6 +458,74 @@ void TestTileCoders::coderChoice()
     // A budget nothing meets: the tile is not sent.
     QCOMPARE(m_encoder->EncodeTile(m_tile, 8, config, coder, bytes, length), E_OUTOFMEMORY);
     QCOMPARE(coder, 0);
+}
+
+void TestTileCoders::choiceKeepsTextExactAndSmaller_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<int>("quality");
+    // The share chooser's two qualities and the depths they code at.
+    for (const char* name : {"code", "web"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 high").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << 16 << int(CaptureConfig::kQualityGood);
+        QTest::newRow(qPrintable(QStringLiteral("%1 highest").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << 24 << int(CaptureConfig::kQualityHigh);
+    }
+}
+
+// A screen of text comes to the viewer with its exact pixels, in fewer bytes than its pixels
+// deflated tile by tile; a tile goes as JPEG only where that is smaller than its lossless form.
+void TestTileCoders::choiceKeepsTextExactAndSmaller()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(int, quality);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    CaptureConfig config;
+    config.SetQuality(quality);
+    ZlibDecoder zlib;
+    std::uint64_t chosen = 0, deflated = 0, jpegTiles = 0;
+    for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
+        for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
+            QVERIFY(Test::LoadTile(frame, column, row, m_tile));
+            const std::uint32_t size = m_tile.GetLength();
+            std::int32_t coder = 0;
+            const std::uint8_t* bytes = nullptr;
+            std::uint32_t length = 0;
+            QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+            chosen += length;
+            const QByteArray tileBytes(reinterpret_cast<const char*>(bytes), int(length));
+            if (coder == TileEncoder::kJpeg) {
+                ++jpegTiles;
+                std::int32_t losslessCoder = 0;
+                std::uint32_t lossless = 0;
+                QVERIFY(Failed(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, lossless))
+                        || lossless > std::uint32_t(tileBytes.size()));
+            } else if (coder == TileEncoder::kPev) {
+                QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(tileBytes.constData()), length,
+                                                  bitsPerPixel, m_tile.GetWidth(), m_tile.GetHeight(),
+                                                  m_tile.GetStride(), m_output),
+                         S_OK);
+                QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), size) == 0);
+            } else {
+                QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
+                zlib.Reserve(size);
+                QCOMPARE(zlib.DecodeBuffer(reinterpret_cast<const std::uint8_t*>(tileBytes.constData()), length), S_OK);
+                QVERIFY(std::memcmp(zlib.GetBuffer(), m_tile.GetBuffer(), size) == 0);
+            }
+            QCOMPARE(m_encoder->Zlib().EncodeTile(m_tile, TileDeflater::Effort::kFast), S_OK);
+            deflated += m_encoder->Zlib().GetLength();
+        }
+    }
+    QVERIFY2(jpegTiles < frame.TilesAcross() * frame.TilesDown() / 10,
+             qPrintable(QStringLiteral("%1 JPEG tiles").arg(jpegTiles)));
+    QVERIFY2(chosen < deflated, qPrintable(QStringLiteral("%1 bytes, deflated %2").arg(chosen).arg(deflated)));
 }
 
 void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()

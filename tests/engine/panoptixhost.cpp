@@ -2,6 +2,7 @@
 // one command a line on stdin and prints every IPanoptixEvents call on stdout, one a line, with call
 // ids written as "own", "peer" or "-" so that a run reads the same every time.
 //   panoptixhost <directory with ca.pem, server.pem, server.key> [serve]
+#include "engine/capture/captureengine.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/iscreensource.h"
 #include "engine/ipanoptix.h"
@@ -289,6 +290,8 @@ public:
             hr = engine->SetScaled(flag(1));
         else if (c == "showviewer")
             hr = ShowViewer(QRect(arg(1).toInt(), arg(2).toInt(), arg(3).toInt(), arg(4).toInt()));
+        else if (c == "grabtimes")
+            hr = GrabTimes();
         else if (c == "quit")
             hr = Quit();
         Print(QStringLiteral("RESULT %1 %2").arg(c).arg(hr));
@@ -328,6 +331,21 @@ private:
                                           ? presentation->Network()->GetNetworkContext()
                                           : nullptr;
         return context ? context->GetEndpointDescriptor()->SetClientType(type) : KX::E_UNEXPECTED;
+    }
+
+    // When the capture began its grabs since the last look (steady clock, microseconds).
+    KX::HRESULT GrabTimes()
+    {
+        auto* presentation = static_cast<KX::PanoptixLib*>(engine)->Engine();
+        KX::CaptureThread* capture = presentation ? presentation->Capture() : nullptr;
+        const KX::ComPtr<KX::CaptureEngine> grabber = capture ? capture->Engine() : KX::ComPtr<KX::CaptureEngine>();
+        if (!grabber)
+            return KX::E_UNEXPECTED;
+        QStringList times;
+        for (const std::int64_t t : grabber->TakeGrabTimes())
+            times << QString::number(t);
+        Event(QStringLiteral("GrabTimes ") + times.join(QLatin1Char(' ')));
+        return KX::S_OK;
     }
 
     KX::HRESULT Grab(const QString& path, int width, int height)
