@@ -280,7 +280,7 @@ void pz4::SlotDialNow()
 
 void pz4::SlotDial(const QString& text)
 {
-    setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+    setWindowTitle(GetWindowTitleText());
     if (text.isEmpty() || text == QLatin1String("kluv")) {
         emit SignalRestoreWindow();
         return;

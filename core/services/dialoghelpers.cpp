@@ -166,6 +166,13 @@ QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& 
     return runSimpleBox(QMessageBox::Information, title, text, parent, format);
 }
 
+QMessageBox::StandardButton showWarningDialog(const QString& title, const QString& text, QWidget* parent,
+                                              Qt::TextFormat format)
+{
+    LogWindow::Log(QStringLiteral("Gui: Warning Dialog: %1").arg(text), 3);
+    return runSimpleBox(QMessageBox::Warning, title, text, parent, format);
+}
+
 QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format)
 {
     return showInfoDialog(kDefaultInfoTitle, text, parent, format);

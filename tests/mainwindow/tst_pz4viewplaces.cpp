@@ -222,6 +222,39 @@ private slots:
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
     }
 
+    // The sidebar's Hand Raise list grows with the queue: four hands show as four whole rows, with
+    // no scroll bar, where a fixed 40 px showed one and a half between two scroll bars.
+    void theHandListShowsEveryRaisedHand()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QList<CParticipant*> hands{m_sam, m_mod};
+        for (const char* name : {"Ann", "Bo"}) {
+            CParticipant* p = bed.AddParticipant(callId(name), QLatin1String(name));
+            QVERIFY(p);
+            p->clientClass = 1;
+            hands << p;
+        }
+        for (CParticipant* p : hands)
+            QCOMPARE(bed.window->HandRaisedForCall(p, true), KX::S_OK);
+        QQuickItem* title = Item(Root(bed), QStringLiteral("handRaiseTitle"));
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise (4)"));
+        auto* proxy = qobject_cast<KX::KxProxyItem*>(Item(Root(bed), QStringLiteral("handRaiseList")));
+        QVERIFY(proxy);
+        auto* list = qobject_cast<QTableView*>(proxy->widget());
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        QTRY_VERIFY(!list->verticalScrollBar()->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int row = 0; row < 4; ++row) {
+            const QRect shown = list->visualRect(list->model()->index(row, 1));
+            QVERIFY2(shown.top() >= 0 && shown.bottom() < list->viewport()->height(), qPrintable(QString::number(row)));
+        }
+        shot(bed.window, QStringLiteral("viewplaces-four-hands.png"));
+    }
+
     // The sidebar's participant list fits its names and rows without a scroll bar; undocked, the wider list
     // shows each role whole beside the names. An undocked chat leaves no heading over an empty
     // place, and a guest, told of no moderator, has no moderator box with an empty list.
@@ -534,6 +567,37 @@ private slots:
         QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
         QVERIFY(!choices().contains(QStringLiteral("Sam")));
         QVERIFY(!choices().contains(me) || bed.ui().dockParticipants->LocalParticipant()->moderator);
+    }
+
+    // A moderator with a very long name is a choice cut to a button of its own size, its whole name
+    // as the tip: the choices after it still stand in the bar.
+    void aLongNameLeavesTheOtherChoicesInTheBar()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        bed.window->resize(1400, 760);
+        const QString longName = QStringLiteral("Maximiliana ") + QString(200, QLatin1Char('x'));
+        CParticipant* wordy = bed.AddParticipant(callId("wordy"), longName, true);
+        QVERIFY(wordy);
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QQuickItem* bar = Item(Root(bed), QStringLiteral("actionBar"));
+        QVERIFY(bar);
+        bar->setProperty("pickingController", true);
+        const auto choices = [bar] { return Names(Shown(bar, QStringLiteral("controllerChoice"))); };
+        QTRY_VERIFY(choices().contains(longName) && choices().contains(QStringLiteral("Mo"))
+                    && choices().contains(QStringLiteral("Sam")));
+        for (QQuickItem* choice : Shown(bar, QStringLiteral("controllerChoice"))) {
+            const QRectF at = choice->mapRectToItem(bar, QRectF(0, 0, choice->width(), choice->height()));
+            const QString name = choice->property("name").toString();
+            QVERIFY2(choice->width() <= 160, qPrintable(name.left(20)));
+            QVERIFY2(at.right() <= bar->width(), qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                                                .arg(name.left(20)).arg(at.right()).arg(bar->width())));
+            QCOMPARE(choice->property("tip").toString(), name);
+        }
+        shot(bed.window, QStringLiteral("viewplaces-controller-long-name.png"));
+        bar->setProperty("pickingController", false);
     }
 
     // The Recordings tab: the user's recordings, all, the meeting's or the trash, a search that
