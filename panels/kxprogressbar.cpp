@@ -7,6 +7,7 @@
 #include "core/services/servicelinks.h"
 #include "server/xps.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kPercent = 100;
 // The caption's share of the screen: the bar and the buttons keep the rest.
 constexpr int kCaptionScreenPercent = 40;
+// Transfer windows stacked one below the other at most (the owners run two at once).
+constexpr int kMaxStacked = 8;
 
 } // namespace
 
@@ -90,6 +93,25 @@ void KxProgressBar::SetCaption(const QString& info)
         adjustSize();
 }
 
+// Transfers can run side by side, each in a window of its own: a window that would cover another
+// one showing goes below it, so both ends stay in sight.
+void KxProgressBar::KeepApart()
+{
+    if (!isWindow())
+        return;
+    for (int moves = 0; moves < kMaxStacked; ++moves) {
+        const KxProgressBar* covered = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* other = qobject_cast<KxProgressBar*>(widget);
+            if (other && other != this && other->isVisible() && other->frameGeometry().intersects(frameGeometry()))
+                covered = other;
+        }
+        if (!covered)
+            return;
+        move(x(), y() + covered->frameGeometry().bottom() + 1 - frameGeometry().top());
+    }
+}
+
 void KxProgressBar::KeepOnScreen()
 {
     const QRect area = AvailableArea();
@@ -115,6 +137,7 @@ void KxProgressBar::ShowOver(QWidget* parent)
         setParent(parent, flags);
     }
     show();
+    KeepApart();
     KeepOnScreen();
     activateWindow();
     setFocus(Qt::OtherFocusReason);

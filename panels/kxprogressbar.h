@@ -65,6 +65,7 @@ private:
     void ShowOver(QWidget* parent);
     void SetCaption(const QString& info);
     void KeepOnScreen();
+    void KeepApart();
     QRect AvailableArea() const;
     QString DoneWord() const;
 

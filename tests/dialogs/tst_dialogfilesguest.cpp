@@ -344,6 +344,14 @@ void TestDialogFilesGuest::anUploadDuringADownloadShowsBothEnds()
                                                .arg(m_dir->filePath(QStringLiteral("minutes.txt")))}),
                               kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(f.btnDownloadOther->isEnabled() && f.btnUpload->isEnabled(), kWaitMs);
+    // Both in sight: neither window covers the other.
+    QList<QRect> frames;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<KxProgressBar*>(window) && window->isVisible())
+            frames << window->frameGeometry();
+    QCOMPARE(frames.size(), 2);
+    QVERIFY(!frames.first().intersects(frames.last()));
+    Screenshot(QStringLiteral("dialogfilesguest-two-transfers"));
 }
 
 QTEST_MAIN(TestDialogFilesGuest)
