@@ -29,14 +29,25 @@ void KxTextEdit::SetHint(const QString& hint)
 // narrow sidebar had it, told half of it).
 void KxTextEdit::FitHint()
 {
+    // The frame's inside, not the viewport: during a resize the viewport may still have its old size.
     const int margin = qCeil(document()->documentMargin());
-    const QRect room = viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    const QRect room = QRect(QPoint(0, 0), contentsRect().size()).adjusted(margin, margin, -margin, -margin);
     const QFontMetrics metrics = fontMetrics();
     const auto fits = [&](const QString& text) {
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2),
                                                   Qt::AlignTop | Qt::TextWordWrap, text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
+    const int hintHeight =
+        m_hint.isEmpty() || metrics.horizontalAdvance(m_hint) <= room.width()
+            ? 0
+            : metrics.boundingRect(QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2),
+                                   Qt::AlignTop | Qt::TextWordWrap, m_hint).height()
+                  + height() - room.height();
+    if (hintHeight != m_hintHeight) {
+        m_hintHeight = hintHeight;
+        emit SignalHintHeightChanged();
+    }
     if (m_hint.isEmpty() || fits(m_hint)) {
         setPlaceholderText(m_hint);
         return;
@@ -60,6 +71,8 @@ void KxTextEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
     FitHint();
+    // A holder that follows HintHeight resizes the input again from within this resize.
+    QMetaObject::invokeMethod(this, &KxTextEdit::FitHint, Qt::QueuedConnection);
 }
 
 void KxTextEdit::mouseDoubleClickEvent(QMouseEvent* event)

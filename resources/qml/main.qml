@@ -260,7 +260,8 @@ Rectangle {
                 objectName: "chatInput"
                 anchors { bottom: chat.bottom }
                 width: chat.width - 40
-                height: 25
+                // One line to type in; while it takes nothing, the lines its reason needs (up to six).
+                height: Math.max(25, Math.min(hintHeight, 100))
             }
             KxChatScrollButton {
                 objectName: "chatScroll"

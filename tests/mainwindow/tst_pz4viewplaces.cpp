@@ -5,6 +5,7 @@
 
 #include "dialogs/wizardinvite.h"
 #include "panels/cparticipant.h"
+#include "panels/kxtextedit.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"
 #include "qml/kxaudioslider.h"
@@ -24,6 +25,7 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QQuickItem>
 #include <QHeaderView>
@@ -220,6 +222,38 @@ private slots:
 
         QCOMPARE(bed.window->HandRaisedForCall(m_mod, false), KX::S_OK);
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+    }
+
+    // A guest told of no moderator picks All Moderators in the sidebar's chat: the input, which
+    // takes nothing then, grows to show the whole reason, and the chat's other parts keep their places.
+    void theGuestSeesWhyModeratorsTakeNoLine()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false, false);
+        QVERIFY(KX::Succeeded(
+            bed.ui().dockParticipants->UpdateParticipantState(m_mod, EParticipantState::moderator, false)));
+        QComboBox* targets = bed.ui().cmbChatTo;
+        const int moderators = targets->findText(QStringLiteral("All Moderators"));
+        QVERIFY(moderators >= 0);
+        targets->setCurrentIndex(moderators);
+        const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
+        auto* input = bed.ui().editChatInput;
+        QTRY_VERIFY(!input->isEnabled());
+        QTRY_COMPARE(input->placeholderText(), why);
+        QQuickItem* root = Root(bed);
+        QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
+        auto* inputProxy = qobject_cast<KX::KxProxyItem*>(Item(root, QStringLiteral("chatInput")));
+        auto* text = qobject_cast<KX::KxProxyItem*>(Item(root, QStringLiteral("chatText")));
+        QVERIFY(side && inputProxy && text);
+        QTRY_COMPARE(input->geometry(), inputProxy->sceneRect());
+        QVERIFY(SceneRect(side).contains(input->geometry()));
+        QVERIFY(!text->sceneRect().intersects(input->geometry()));
+        shot(bed.window, QStringLiteral("viewplaces-guest-moderators-reason.png"));
+        // Back to Public Chat, whose word fits one line: the input is one line high again.
+        targets->setCurrentIndex(targets->findText(QStringLiteral("Public Chat")));
+        QTRY_COMPARE(input->height(), 25);
     }
 
     // The sidebar's Hand Raise list grows with the queue: four hands show as four whole rows, with
