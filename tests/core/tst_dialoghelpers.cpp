@@ -195,7 +195,9 @@ void TestDialogHelpers::aLongUnbrokenNameShowsEveryLine()
                 problem += QStringLiteral(" wider than the screen");
             const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
             if (!dir.isEmpty())
-                box->grab().save(dir + QStringLiteral("/infobox-long-name-%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+                box->grab().save(dir + QStringLiteral("/infobox-long-name-%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                           .replace(QLatin1Char(' '), QLatin1Char('-')));
         }
         box->button(QMessageBox::Ok)->click();
     });

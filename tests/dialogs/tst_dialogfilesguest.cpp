@@ -291,7 +291,8 @@ void TestDialogFilesGuest::sizesReadWholeAndGrouped()
     QStandardItem* size = m_dialog->mineModel()->item(0, DialogFilesGuest::ColSize);
     const QLocale locale;
     const QString group = locale.groupSeparator();
-    QCOMPARE(size->text(), QStringList({QStringLiteral("23"), QStringLiteral("068"), QStringLiteral("672")}).join(group));
+    QCOMPARE(size->text(),
+             QStringList({QStringLiteral("23"), QStringLiteral("068"), QStringLiteral("672")}).join(group));
     QCOMPARE(size->toolTip(), locale.formattedDataSize(big.s));
     QTableView* view = m_dialog->form().tableMine;
     const QModelIndex index = m_dialog->mineModel()->index(0, DialogFilesGuest::ColSize);

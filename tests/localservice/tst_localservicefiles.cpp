@@ -352,7 +352,8 @@ void TestLocalServiceFiles::archivedFilesAreOfferedNoMore()
 void TestLocalServiceFiles::aGuestKeepsItsArchivedUpload()
 {
     const QByteArray bytes = "minutes of the guest\n";
-    QVERIFY(Upload(m_guest, QStringLiteral("minutes.txt"), bytes, {MeetingId()}).contains(QLatin1String("<status>ok</status>")));
+    QVERIFY(Upload(m_guest, QStringLiteral("minutes.txt"), bytes, {MeetingId()})
+                .contains(QLatin1String("<status>ok</status>")));
     const CArchive* uploaded = Named(List(m_host, false), QStringLiteral("minutes.txt"));
     QVERIFY(uploaded);
     const CArchive file = *uploaded;

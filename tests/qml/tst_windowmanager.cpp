@@ -849,7 +849,8 @@ void TestKxWindowManager::aLongNameKeepsChangePresenterBesideItsMenu()
     QVERIFY(!boardMenu.isEmpty());
     // A submenu stands against its parent's edge, a pixel or two over its frame.
     constexpr int kEdge = 4;
-    const bool beside = presenters.left() >= boardMenu.right() - kEdge || presenters.right() <= boardMenu.left() + kEdge;
+    const bool beside =
+        presenters.left() >= boardMenu.right() - kEdge || presenters.right() <= boardMenu.left() + kEdge;
     QVERIFY2(beside, qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
                                                                .arg(presenters.x()).arg(presenters.y())
                                                                .arg(presenters.width()).arg(presenters.height())
