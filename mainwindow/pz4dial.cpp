@@ -351,6 +351,10 @@ void pz4::SlotActionJoinSession()
             SlotActionDisconnect();
     }
     DialogBeGuest dialog(this);
+    // The meeting chosen in My Sessions is the one to join.
+    const QString chosen = ChosenSessionCode();
+    if (!chosen.isEmpty())
+        dialog.SetAccessCode(chosen);
     if (!dialog.Exec())
         return;
     const QString code = dialog.AccessCode().trimmed();

@@ -352,19 +352,26 @@ void pz4::initFeedbackSurveyUrl(const QString& title, const QString& url, bool s
         options->SetFeedbackTitle(title);
 }
 
+QString pz4::ChosenSessionCode() const
+{
+    if (!ui.listSessions || !ui.listSessions->selectionModel())
+        return QString();
+    const QModelIndexList rows = ui.listSessions->selectionModel()->selectedRows();
+    CPlannedSession session;
+    if (rows.isEmpty() || KX::Failed(ui.listSessions->GetSessionAtRow(rows.constFirst().row(), session)))
+        return QString();
+    return session.accessCode;
+}
+
 void pz4::ShowJoinMeeting()
 {
     auto* window = qobject_cast<KX::Login*>(login.data());
     if (!window)
         return;
     // The meeting chosen in My Sessions is the one to join: its code waits in the page.
-    if (ui.listSessions && ui.listSessions->selectionModel()) {
-        const QModelIndexList rows = ui.listSessions->selectionModel()->selectedRows();
-        CPlannedSession session;
-        if (!rows.isEmpty() && KX::Succeeded(ui.listSessions->GetSessionAtRow(rows.constFirst().row(), session))
-            && !session.accessCode.isEmpty())
-            window->offerAccessCode(session.accessCode);
-    }
+    const QString chosen = ChosenSessionCode();
+    if (!chosen.isEmpty())
+        window->offerAccessCode(chosen);
     window->showJoinPage();
     window->raise();
 }

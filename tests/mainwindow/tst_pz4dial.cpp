@@ -6,6 +6,8 @@
 #include "prefs/options.h"
 #include "sessions/sessiontableview.h"
 #include "dialogs/login.h"
+#include "sessions/dialogbeguest.h"
+#include "ui_dialogbeguest.h"
 
 #include "tests/support/isolatedhome.h"
 
@@ -15,6 +17,7 @@
 #include <QStackedWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace KxTest;
 using Source = pz4::DialSource;
@@ -400,6 +403,24 @@ void TestPz4Dial::joinOffersTheChosenSession()
     bed.window->ShowJoinMeeting();
     QCOMPARE(login->form().stackedWidget->currentIndex(), int(KX::Login::JoinPage));
     QCOMPARE(login->form().txtAccessCode->text(), daily.accessCode);
+
+    // The action bar's Join a Meeting asks for the code with the chosen one filled in.
+    QString offered = QStringLiteral("no dialog");
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&offered, &answer] {
+        DialogBeGuest* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<DialogBeGuest*>(widget); found && found->isVisible())
+                dialog = found;
+        if (!dialog)
+            return;
+        offered = dialog->Form().editAccessCode->text();
+        answer.stop();
+        dialog->reject();
+    });
+    answer.start(20);
+    bed.window->SlotActionJoinSession();
+    QCOMPARE(offered, daily.accessCode);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Dial)
