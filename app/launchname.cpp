@@ -177,8 +177,8 @@ QString ParseLaunchName(const QString& text, bool store, LaunchSource source)
         QString profile = parts.value(1).trimmed();
         if (profile.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
             profile.clear();
-        settingsOpenApplication(profile.isEmpty() ? QStringLiteral("Panoptix")
-                                                  : QStringLiteral("Panoptix-%1").arg(profile));
+        settingsOpenProfile(profile.isEmpty() ? QStringLiteral("Panoptix")
+                                              : QStringLiteral("Panoptix-%1").arg(profile));
         settingsSetValue(QStringLiteral("file__module"), QStringLiteral("pz4"));
         if (parts.size() >= 3)
             settingsSetValue(QStringLiteral("file__host"),

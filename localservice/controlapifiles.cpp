@@ -180,9 +180,14 @@ XmlReply ControlApi::FileList(const HttpRequest& request, const Caller& caller) 
     for (const ServiceStore::File& file : m_store.Files()) {
         if (!file.complete)
             continue;
-        // A guest account sees what it uploaded and what is offered to it; an owner its archive.
-        const bool listed = caller.account->guest ? MayFetch(file, *caller.account) && !file.archived
-                                                  : IsMine(file, *caller.account) && filter.Takes(file);
+        // A guest account sees what it uploaded (archived by the host or not: a host's download
+        // with Auto Archive must not take it out of the guest's sight) and what is offered to it;
+        // an owner its archive.
+        const bool uploadedByCaller =
+            !file.guest.isEmpty() && file.guest.compare(caller.account->user, Qt::CaseInsensitive) == 0;
+        const bool listed = caller.account->guest
+                                ? uploadedByCaller || (MayFetch(file, *caller.account) && !file.archived)
+                                : IsMine(file, *caller.account) && filter.Takes(file);
         if (listed)
             records.Nest("record", FileEntry(file));
     }

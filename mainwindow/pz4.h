@@ -1405,6 +1405,8 @@ public:
     Q_INVOKABLE void UploadPacketCapture();
     Q_INVOKABLE void CloseSplash();
     Q_INVOKABLE void ShowJoinMeeting();
+    // The access code of the session chosen in My Sessions; empty with none chosen.
+    QString ChosenSessionCode() const;
     Q_INVOKABLE void PlayTest();
     Q_INVOKABLE void LoadAudioLevels();
     Q_INVOKABLE void EmitAccountInfoClearFailSwitch();

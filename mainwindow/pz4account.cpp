@@ -55,8 +55,9 @@ void setAutoRemotePreference(bool on)
 
 void warnShortPin(QWidget* parent)
 {
-    showConfirmDialog(QStringLiteral("Automatic Remote Support NOT Enabled - PIN MUST be 4 or more characters long."),
-                      parent, true, QMessageBox::Ok, false);
+    showWarningDialog(QStringLiteral("Automatic Remote Support"),
+                      QStringLiteral("Automatic Remote Support NOT Enabled - PIN MUST be 4 or more characters long."),
+                      parent);
 }
 
 } // namespace

@@ -280,7 +280,7 @@ void pz4::SlotDialNow()
 
 void pz4::SlotDial(const QString& text)
 {
-    setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+    setWindowTitle(GetWindowTitleText());
     if (text.isEmpty() || text == QLatin1String("kluv")) {
         emit SignalRestoreWindow();
         return;
@@ -351,6 +351,10 @@ void pz4::SlotActionJoinSession()
             SlotActionDisconnect();
     }
     DialogBeGuest dialog(this);
+    // The meeting chosen in My Sessions is the one to join.
+    const QString chosen = ChosenSessionCode();
+    if (!chosen.isEmpty())
+        dialog.SetAccessCode(chosen);
     if (!dialog.Exec())
         return;
     const QString code = dialog.AccessCode().trimmed();

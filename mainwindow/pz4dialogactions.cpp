@@ -24,6 +24,7 @@
 #include "sessions/dialogguestprompt.h"
 #include "sessions/dialogrecord.h"
 #include "sessions/sessionlistdockwidget.h"
+#include "sessions/sessiontableview.h"
 #include "sessions/wizardhostsession.h"
 #include "voip/pzphone.h"
 #include "web/kxwebview.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QWhatsThis>
 
@@ -350,11 +352,26 @@ void pz4::initFeedbackSurveyUrl(const QString& title, const QString& url, bool s
         options->SetFeedbackTitle(title);
 }
 
+QString pz4::ChosenSessionCode() const
+{
+    if (!ui.listSessions || !ui.listSessions->selectionModel())
+        return QString();
+    const QModelIndexList rows = ui.listSessions->selectionModel()->selectedRows();
+    CPlannedSession session;
+    if (rows.isEmpty() || KX::Failed(ui.listSessions->GetSessionAtRow(rows.constFirst().row(), session)))
+        return QString();
+    return session.accessCode;
+}
+
 void pz4::ShowJoinMeeting()
 {
     auto* window = qobject_cast<KX::Login*>(login.data());
     if (!window)
         return;
+    // The meeting chosen in My Sessions is the one to join: its code waits in the page.
+    const QString chosen = ChosenSessionCode();
+    if (!chosen.isEmpty())
+        window->offerAccessCode(chosen);
     window->showJoinPage();
     window->raise();
 }
@@ -368,7 +385,7 @@ void pz4::SlotOpenLoginWindow()
 void pz4::OpenInOnlineMode()
 {
     if (auto* window = qobject_cast<KX::Login*>(login.data()))
-        window->SlotLogin();
+        window->SlotGoOnline();
 }
 
 // The account record names the test recording; an account that names none is told so rather

@@ -21,7 +21,7 @@ void pz4::CreateLoginWindow()
         return;
     auto* window = new KX::Login(nullptr);
     window->setWindowModality(Qt::WindowModal);
-    window->setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+    window->setWindowTitle(GetWindowTitleText());
 
     QRect full;
     QRect available;

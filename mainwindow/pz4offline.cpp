@@ -49,7 +49,7 @@ void pz4::SendViewCommand(const QJsonObject& command)
 
 QString pz4::ApplicationTitle() const
 {
-    return QStringLiteral("PZ %1").arg(GetAppVersion());
+    return GetWindowTitleText();
 }
 
 void pz4::OpenInOfflineMode()

@@ -11,7 +11,7 @@
 
 void pz4::UpdateTexts()
 {
-    window()->setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+    window()->setWindowTitle(GetWindowTitleText());
 
     Texts& t = texts;
     t.voicemail = tr("voicemail");

@@ -349,7 +349,10 @@ bool KxConnection::TakeBody(const QByteArray& bytes, bool firstPiece)
     // A download reports every piece, the first one even when it is empty.
     if ((firstPiece || !bytes.isEmpty()) && m_progress && !m_progress->ProgressUpdate(bytes.size()))
         m_aborted = true;
-    return bytes.isEmpty() || m_file->write(bytes) == bytes.size();
+    if (bytes.isEmpty() || m_file->write(bytes) == bytes.size())
+        return true;
+    TellFileUnwritable();
+    return false;
 }
 
 void KxConnection::SlotReadyWrite()

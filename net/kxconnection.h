@@ -142,6 +142,8 @@ private:
     QString FinishTransferBody(int status, const QString& body);
     // A transfer's sink hears of its failure once, whichever way it failed.
     void TellProgressFailed();
+    // A download's file refused its bytes (a full disk): the progress sink hears why, as its reply.
+    void TellFileUnwritable();
     void WriteNextUploadPiece();
     void FailLocalFile(const QString& message);
 
@@ -176,6 +178,7 @@ private:
     qint64 m_uploadSent = 0;
     QFile* m_file = nullptr;
     QString m_localPath;
+    // The download's file failed and the sink was told why; no other reply text follows.
     bool m_fileError = false;
     KxHttpReplyParser m_parser;
     QByteArray m_body;

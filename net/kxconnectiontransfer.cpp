@@ -6,7 +6,10 @@
 #include "core/services/dialoghelpers.h"
 #include "core/services/iprogressupdate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 using namespace KX;
 
@@ -87,6 +90,24 @@ void KxConnection::FailLocalFile(const QString& message)
     Fail(false);
 }
 
+void KxConnection::TellFileUnwritable()
+{
+    if (m_fileError || !m_file)
+        return;
+    m_fileError = true;
+    if (!m_progress)
+        return;
+    // A write cut short by a full disk sets no system error of its own: the file says "Unknown
+    // error". The disk's own room tells it.
+    constexpr qint64 kFullDiskBytes = 64 * 1024;
+    QStorageInfo disk(QFileInfo(m_localPath).absolutePath());
+    disk.refresh();
+    const QString reason = disk.isValid() && disk.isReady() && disk.bytesAvailable() < kFullDiskBytes
+                               ? tr("the disk is full")
+                               : m_file->errorString();
+    m_progress->ProgressMessage(tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(m_localPath), reason));
+}
+
 void KxConnection::CloseFile()
 {
     if (!m_file)
@@ -104,6 +125,8 @@ QString KxConnection::FinishTransferBody(int status, const QString& body)
     // A download's last bytes are still buffered: a full disk shows only when they are flushed.
     const bool flushed = !hadFile || m_requestId != KxHttpRequest::kDownloadId || m_file->flush();
     const bool fileOk = hadFile && flushed && m_file->error() == QFileDevice::NoError;
+    if (hadFile && !fileOk && m_requestId == KxHttpRequest::kDownloadId)
+        TellFileUnwritable();
     CloseFile();
     if (m_requestId == KxHttpRequest::kDownloadId) {
         if (status == 200 && fileOk) {
@@ -119,7 +142,8 @@ QString KxConnection::FinishTransferBody(int status, const QString& body)
     }
     const bool transfer = m_requestId == KxHttpRequest::kDownloadId || m_requestId == KxHttpRequest::kUploadId;
     if (m_progress && transfer) {
-        m_progress->ProgressMessage(result);
+        if (!m_fileError)
+            m_progress->ProgressMessage(result);
         // However the exchange ended without the file server's yes, a progress window waits for
         // this to close.
         if (result == kErrorBody)

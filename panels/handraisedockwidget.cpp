@@ -65,6 +65,9 @@ void HandRaiseDockWidget::AttachWidgets(ParticipantListView* table, QAbstractBut
     table->setModel(m_model);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    // A name is cut with an ellipsis in its column: a second scroll bar under a queue of names took
+    // the room of its rows.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The style's minimum sizes would widen the icon column and heighten the rows.
     table->horizontalHeader()->setMinimumSectionSize(kIconSide);
     table->verticalHeader()->setMinimumSectionSize(kRowHeight);

@@ -7,14 +7,21 @@
 #include "core/services/servicelinks.h"
 #include "server/xps.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace KX;
 
 namespace {
 
 constexpr int kPercent = 100;
+// The caption's share of the screen: the bar and the buttons keep the rest.
+constexpr int kCaptionScreenPercent = 40;
+// Transfer windows stacked one below the other at most (the owners run two at once).
+constexpr int kMaxStacked = 8;
 
 } // namespace
 
@@ -49,7 +56,7 @@ void KxProgressBar::StartTransfer(const QString& info, const QString& localPath,
 {
     m_localPath = localPath;
     m_upload = upload;
-    m_form->lblInfo->setText(info);
+    SetCaption(info);
     m_expectedSize = m_transferred = m_reportedSize = 0;
     m_percent = 0;
     m_cancelled = m_complete = m_ended = m_awaitingConfirmation = false;
@@ -63,6 +70,64 @@ void KxProgressBar::StartTransfer(const QString& info, const QString& localPath,
     ShowOver(parent);
 }
 
+QRect KxProgressBar::AvailableArea() const
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A file's name can be any length: the caption shows as much of it as fits (its middle elided, so
+// the extension stays) and tells the whole name as its tip. The window takes the size of this
+// caption, not of the longest one it ever showed.
+void KxProgressBar::SetCaption(const QString& info)
+{
+    const QRect area = AvailableArea();
+    const int room = area.isValid() ? area.width() * kCaptionScreenPercent / kPercent
+                                    : m_form->lblInfo->fontMetrics().averageCharWidth() * 60;
+    const QString shown = m_form->lblInfo->fontMetrics().elidedText(info, Qt::ElideMiddle, room);
+    m_form->lblInfo->setText(shown);
+    m_form->lblInfo->setToolTip(shown == info ? QString() : info);
+    if (!m_owner)
+        adjustSize();
+}
+
+// Transfers can run side by side, each in a window of its own: a window that would cover another
+// one showing goes below it, so both ends stay in sight.
+void KxProgressBar::KeepApart()
+{
+    if (!isWindow())
+        return;
+    for (int moves = 0; moves < kMaxStacked; ++moves) {
+        const KxProgressBar* covered = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* other = qobject_cast<KxProgressBar*>(widget);
+            if (other && other != this && other->isVisible() && other->frameGeometry().intersects(frameGeometry()))
+                covered = other;
+        }
+        if (!covered)
+            return;
+        move(x(), y() + covered->frameGeometry().bottom() + 1 - frameGeometry().top());
+    }
+}
+
+void KxProgressBar::KeepOnScreen()
+{
+    const QRect area = AvailableArea();
+    if (!area.isValid() || !isWindow())
+        return;
+    QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    if (frame.width() > area.width())
+        resize(qMax(minimumWidth(), width() - (frame.width() - area.width())), height());
+    frame = frameGeometry();
+    const int x = qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width()));
+    const int y = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height()));
+    move(x, y);
+}
+
 void KxProgressBar::ShowOver(QWidget* parent)
 {
     if (parent && parent != parentWidget()) {
@@ -72,6 +137,8 @@ void KxProgressBar::ShowOver(QWidget* parent)
         setParent(parent, flags);
     }
     show();
+    KeepApart();
+    KeepOnScreen();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
 }

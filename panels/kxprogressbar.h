@@ -63,6 +63,10 @@ protected:
 private:
     void FinishTransfer(bool ok);
     void ShowOver(QWidget* parent);
+    void SetCaption(const QString& info);
+    void KeepOnScreen();
+    void KeepApart();
+    QRect AvailableArea() const;
     QString DoneWord() const;
 
     std::unique_ptr<Ui::KxProgressBarClass> m_form;

@@ -11,11 +11,15 @@ class KxTextEdit : public QTextEdit
 public:
     explicit KxTextEdit(QWidget* parent = nullptr);
 
-    // The grey text of an empty input, cut with an ellipsis to the input's width: a wrapped one
-    // shows only its first words in a one-line input.
+    // The grey text of an empty input, wrapped over the input's lines and cut with an ellipsis
+    // past the last one.
     void SetHint(const QString& hint);
+    // The height that shows the whole hint at the input's width, so a holder with room can give
+    // it that much; 0 when the hint fits one line (or there is none).
+    int HintHeight() const { return m_hintHeight; }
 
 signals:
+    void SignalHintHeightChanged();
     void SignalDoubleClick();
     // Emitted when the key that ends the input is released.
     void SignalEnterPressed();
@@ -29,4 +33,5 @@ protected:
 private:
     void FitHint();
     QString m_hint;
+    int m_hintHeight = 0;
 };

@@ -27,16 +27,9 @@ QString Tr(const char* text)
     return ParticipantMenuTexts::tr(text);
 }
 
-// A peer's own words (its name, its client's version and system) as one line of a menu entry, cut
-// with an ellipsis: a long name made the menu wider than the screen, its first line out of sight.
-constexpr int kPeerTextChars = 40;
-
 QString PeerEntryText(const QString& text, const QFont& font)
 {
-    const QFontMetrics metrics(font);
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return plainMenuText(metrics.elidedText(line, Qt::ElideRight, metrics.averageCharWidth() * kPeerTextChars));
+    return peerMenuText(text, font);
 }
 
 struct VoiceEntry

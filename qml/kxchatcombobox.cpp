@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QQuickWindow>
 #include <QMenu>
 
 namespace KX {
@@ -62,25 +64,35 @@ bool KxChatComboBox::widgetEvent(QObject* target, QEvent* event)
 }
 
 // The box's own list would open inside the docked layout's geometry; the undocked panel gets a plain
-// menu of its own.
+// menu of its own, under the box as the panel shows it. A name wider than the box is cut with an
+// ellipsis, the whole name its tip.
 void KxChatComboBox::showUndockedList(QComboBox* box)
 {
+    constexpr int kEntryPadding = 40;
     QMenu menu;
+    menu.setToolTipsVisible(true);
+    const QFontMetrics metrics(menu.font());
+    const int room = qMax(box->width() - kEntryPadding, metrics.averageCharWidth() * 8);
     QList<QAction*> actions;
     for (int i = 0; i < box->count(); ++i) {
         const QString text = box->itemText(i);
         if (text.isEmpty())
             continue;
-        auto* action = new QAction(plainMenuText(text), &menu);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+        auto* action = new QAction(plainMenuText(shown), &menu);
+        if (shown != text)
+            action->setToolTip(plainToolTip(text));
         action->setData(i);
         actions << action;
     }
     menu.addActions(actions);
     if (!box->itemText(0).isEmpty())
         menu.setActiveAction(actions.first());
-    menu.setFixedWidth(box->width());
+    menu.setMinimumWidth(box->width());
     connect(&menu, &QMenu::triggered, this, &KxChatComboBox::SlotComboBoxItemSelected);
-    menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+    // The item's own place on the screen: the widget's may still be that of the docked layout.
+    const QPointF under = mapToGlobal(QPointF(0, height()));
+    menu.exec(window() ? under.toPoint() : box->mapToGlobal(QPoint(0, box->height())));
 }
 
 } // namespace KX

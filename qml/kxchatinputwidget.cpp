@@ -2,6 +2,8 @@
 
 #include "qml/kxchattextbrowserwidget.h"
 
+#include "panels/kxtextedit.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -22,6 +24,8 @@ KxChatInputWidget::KxChatInputWidget(QQuickItem* parent)
         m_widget->setMinimumSize(1, 1);
         m_widget->setMaximumSize(kLargestSide, kLargestSide);
     }
+    if (auto* field = qobject_cast<KxTextEdit*>(m_widget.data()))
+        connect(field, &KxTextEdit::SignalHintHeightChanged, this, &KxChatInputWidget::hintHeightChanged);
     embedAgain(Show);
     setEnabled(true);
 }
@@ -29,6 +33,12 @@ KxChatInputWidget::KxChatInputWidget(QQuickItem* parent)
 qreal KxChatInputWidget::fieldHeight() const
 {
     return m_widget ? m_widget->maximumHeight() : 0;
+}
+
+int KxChatInputWidget::hintHeight() const
+{
+    auto* field = qobject_cast<KxTextEdit*>(m_widget.data());
+    return field ? field->HintHeight() : 0;
 }
 
 void KxChatInputWidget::setFieldHeight(qreal height)

@@ -6,12 +6,14 @@ class QMenu;
 
 namespace KX {
 
-// "KxChatInput": the chat input field. Its `height` is the field's fixed height; its context menu
-// is the field's standard one without the Unicode control characters.
+// "KxChatInput": the chat input field. Its `height` is the field's fixed height; `hintHeight` the
+// height that shows the whole grey hint (why the input takes nothing) at its width, 0 without one;
+// its context menu is the field's standard one without the Unicode control characters.
 class KxChatInputWidget : public KxHostedProxy
 {
     Q_OBJECT
     Q_PROPERTY(qreal height READ fieldHeight WRITE setFieldHeight)
+    Q_PROPERTY(int hintHeight READ hintHeight NOTIFY hintHeightChanged)
 
 public:
     static constexpr int kLargestSide = 8000;
@@ -20,6 +22,7 @@ public:
 
     qreal fieldHeight() const;
     void setFieldHeight(qreal height);
+    int hintHeight() const;
 
     void setPreferredSize(int width, int height);
     int preferredWidth() const { return m_preferredWidth; }
@@ -34,6 +37,9 @@ public slots:
     void decreaseFontSize(int points);
     int getFontSize();
     void setFontSize(int points);
+
+signals:
+    void hintHeightChanged();
 
 protected:
     bool widgetEvent(QObject* target, QEvent* event) override;

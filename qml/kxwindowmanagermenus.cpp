@@ -166,7 +166,8 @@ void KxWindowManager::addPresenterEntries(QMenu* menu, bool hasPresenter, const 
     ParticipantListDockWidget* dock = m_host ? m_host->ParticipantDock() : nullptr;
     CParticipant* presenter = nullptr;
     if (hasPresenter && dock && dock->FindParticipantByCall(callGuid, &presenter) == S_OK && presenter && options) {
-        QMenu* sub = menu->addMenu(icon(kPresenterIcon), tr("Presenter: %1").arg(plainMenuText(presenter->displayName)));
+        QMenu* sub = menu->addMenu(icon(kPresenterIcon),
+                                   tr("Presenter: %1").arg(peerMenuText(presenter->displayName, menu->font())));
         QAction* revoke = sub->addAction(tr("Revoke Presenter Rights"), options, revokeSlot);
         if (!whyNot.isEmpty()) {
             revoke->setEnabled(false);
@@ -192,11 +193,14 @@ void KxWindowManager::addChangePresenterMenu(QMenu* menu, const char* selectedSl
     int count = 0;
     if (!dock || dock->GetCount(&count) != S_OK)
         return;
+    sub->setToolTipsVisible(true);
     for (int row = 0; row < count; ++row) {
         CParticipant* p = nullptr;
         if (dock->GetParticipant(row, &p) != S_OK || !p)
             continue;
-        QAction* entry = sub->addAction(plainMenuText(p->displayName));
+        QAction* entry = sub->addAction(peerMenuText(p->displayName, sub->font()));
+        // The whole name, where the entry shows only its start.
+        entry->setToolTip(plainToolTip(p->displayName));
         entry->setData(p->CallText());
         connect(entry, SIGNAL(triggered()), this, selectedSlot);
     }

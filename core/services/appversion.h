@@ -23,6 +23,17 @@ inline QString GetAppVersion()
     return version;
 }
 
+// The title of the client's windows: a settings profile's own name while one is in force (a
+// "user-demo" launch name keeps its settings as "Panoptix-demo"), so two profiles running side by
+// side tell apart; otherwise the product and its version.
+inline QString GetWindowTitleText()
+{
+    const QString profile = settingsProfileName();
+    if (!profile.isEmpty())
+        return profile;
+    return QStringLiteral("PZ %1").arg(GetAppVersion());
+}
+
 // The product-and-platform line: "PZ<version> on <system>".
 inline QString GetVersionText()
 {

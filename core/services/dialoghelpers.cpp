@@ -36,10 +36,51 @@ QMessageBox::StandardButton runRegistered(QMessageBox& box)
     return pressed;
 }
 
-QMessageBox::StandardButton runSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format)
+// A message box breaks its text only between words: a run without a blank (a long name, a path)
+// wider than the box can grow ran past its edge, cut. Such a run gets invisible break chances
+// (zero-width spaces) at `room` pixels, so it wraps like any other text; shorter runs stay as they are.
+QString breakableText(const QString& text, const QFontMetrics& metrics, int room)
+{
+    constexpr QChar kBreak(0x200B);
+    QString result;
+    result.reserve(text.size());
+    QString chunk;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            chunk.clear();
+            result += c;
+            continue;
+        }
+        if (!chunk.isEmpty() && metrics.horizontalAdvance(chunk + c) > room) {
+            result += kBreak;
+            chunk.clear();
+        }
+        chunk += c;
+        result += c;
+    }
+    return result;
+}
+
+// The widest a message box's text stands, as the box limits itself for a text that does not fit
+// otherwise (the screen's width less 480 pixels, at most 1000; a small screen's whole width), less
+// its icon and margins.
+int messageRoom(const QWidget* box)
+{
+    constexpr int kSmallScreen = 1024;
+    constexpr int kScreenLeft = 480;
+    constexpr int kWidest = 1000;
+    constexpr int kIconAndMargins = 120;
+    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() : kSmallScreen;
+    const int limit = width <= kSmallScreen ? width : qMin(width - kScreenLeft, kWidest);
+    return qMax(kIconAndMargins, limit - kIconAndMargins);
+}
+
+QMessageBox::StandardButton runSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format, int room = 0)
 {
     box.setTextFormat(format);
-    box.setText(text);
+    const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
+    box.setText(plain ? breakableText(text, box.fontMetrics(), room > 0 ? room : messageRoom(&box)) : text);
     box.setDefaultButton(QMessageBox::NoButton);
     return runRegistered(box);
 }
@@ -166,6 +207,13 @@ QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& 
     return runSimpleBox(QMessageBox::Information, title, text, parent, format);
 }
 
+QMessageBox::StandardButton showWarningDialog(const QString& title, const QString& text, QWidget* parent,
+                                              Qt::TextFormat format)
+{
+    LogWindow::Log(QStringLiteral("Gui: Warning Dialog: %1").arg(text), 3);
+    return runSimpleBox(QMessageBox::Warning, title, text, parent, format);
+}
+
 QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format)
 {
     return showInfoDialog(kDefaultInfoTitle, text, parent, format);
@@ -175,7 +223,11 @@ QMessageBox::StandardButton showInfoDialogWholeLines(const QString& title, const
 {
     LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
     WholeLinesBox box(title, parent);
-    return runSimpleBox(box, text, Qt::PlainText);
+    // A line is broken only where it is wider than the screen can show.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    constexpr int kFrameIconAndMargins = 160;
+    const int room = screen ? screen->availableGeometry().width() - kFrameIconAndMargins : 0;
+    return runSimpleBox(box, text, Qt::PlainText, room);
 }
 
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,

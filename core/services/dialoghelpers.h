@@ -26,6 +26,9 @@ QMessageBox::StandardButton showConfirmDialog(const QString& text, QWidget* pare
 bool askYesNo(const QString& text, QWidget* parent, bool modal, bool stayOnTop, Qt::TextFormat format = Qt::PlainText);
 QMessageBox::StandardButton showInfoDialog(const QString& title, const QString& text, QWidget* parent,
                                            Qt::TextFormat format = Qt::PlainText);
+// Something the user must mend, not a failure of the application.
+QMessageBox::StandardButton showWarningDialog(const QString& title, const QString& text, QWidget* parent,
+                                              Qt::TextFormat format = Qt::PlainText);
 QMessageBox::StandardButton showInfoDialogDefaultTitle(const QString& text, QWidget* parent,
                                                        Qt::TextFormat format = Qt::PlainText);
 // An information box whose plain text has a line to be read and copied whole, such as an address:

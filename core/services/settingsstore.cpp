@@ -23,6 +23,7 @@ constexpr char kLegacyScrambleByte = 0x5A;
 QMutex g_mutex;
 std::unique_ptr<QSettings> g_store;
 QString g_application = QStringLiteral("Panoptix");
+QString g_profile;
 QSettings::Format g_format = QSettings::NativeFormat;
 // Guarded by g_mutex too.
 QHash<QString, QVariant> g_runValues;
@@ -250,6 +251,26 @@ HRESULT settingsOpenApplication(const QString& applicationName)
 {
     QMutexLocker locker(&g_mutex);
     return openLocked(applicationName);
+}
+
+QString settingsApplicationName()
+{
+    QMutexLocker locker(&g_mutex);
+    return g_application;
+}
+
+HRESULT settingsOpenProfile(const QString& applicationName)
+{
+    QMutexLocker locker(&g_mutex);
+    const QString name = applicationName.trimmed();
+    g_profile = name == QLatin1String("Panoptix") ? QString() : name;
+    return openLocked(applicationName);
+}
+
+QString settingsProfileName()
+{
+    QMutexLocker locker(&g_mutex);
+    return g_profile;
 }
 
 HRESULT settingsClose()

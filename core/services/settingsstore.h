@@ -15,6 +15,12 @@
 // E_FAIL, and no store open, when the store's file cannot be written.
 KX::HRESULT settingsOpen();
 KX::HRESULT settingsOpenApplication(const QString& applicationName);
+// The application name the store is kept under.
+QString settingsApplicationName();
+// A settings profile a launch name chose: the store opens under its name ("Panoptix-demo"), which
+// settingsProfileName then gives for the windows' title; the usual "Panoptix" is no profile.
+KX::HRESULT settingsOpenProfile(const QString& applicationName);
+QString settingsProfileName();
 KX::HRESULT settingsClose();
 KX::HRESULT settingsSync();
 

@@ -3,6 +3,7 @@
 #include "core/services/kx.h"
 #include "core/services/servicelinks.h"
 
+#include <QFontMetrics>
 #include <QTextDocument>
 
 const char* const kApplicationVersion = "5.0.63.26";
@@ -26,6 +27,15 @@ QString plainToolTip(const QString& text)
 QString plainMenuText(const QString& text)
 {
     return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString peerMenuText(const QString& text, const QFont& font)
+{
+    constexpr int kPeerTextChars = 40;
+    const QFontMetrics metrics(font);
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return plainMenuText(metrics.elidedText(line, Qt::ElideRight, metrics.averageCharWidth() * kPeerTextChars));
 }
 
 QString formatDuration(int seconds)

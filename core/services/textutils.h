@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,6 +15,10 @@ QString joinWithSemicolons(const QStringList& texts);
 QString plainToolTip(const QString& text);
 // A menu entry that shows `text` as written: a single "&" would mark a shortcut letter.
 QString plainMenuText(const QString& text);
+// A peer's own words (a name, its client's system) as one line of a menu entry, shown as written and
+// cut with an ellipsis at about 40 average characters of `font`: a long name made a menu wider than
+// the screen, its start out of sight and its parent menu covered.
+QString peerMenuText(const QString& text, const QFont& font);
 
 // Any address from the server or the user as a full URL with a scheme and an explicit port.
 QUrl getHostAddressText(const QString& address);

@@ -55,10 +55,11 @@ DialogFiles::DialogFiles(QObject* sessions, QWidget* parent)
     , m_resultsModel(new QStandardItemModel(this))
     , m_sessionModel(new QStandardItemModel(this))
     , m_progress(std::make_unique<KxProgressBar>(nullptr))
+    , m_uploadProgress(std::make_unique<KxProgressBar>(nullptr))
 {
     // An upload the server client refuses before it starts never reaches the progress window's end.
-    m_uploadWatch = std::make_unique<UploadWatch>(m_progress.get(), [this] {
-        m_progress->hide();
+    m_uploadWatch = std::make_unique<UploadWatch>(m_uploadProgress.get(), [this] {
+        m_uploadProgress->hide();
         endUpload();
     });
     buildForm();
@@ -71,7 +72,9 @@ DialogFiles::DialogFiles(QObject* sessions, QWidget* parent)
     connect(f.btnRefresh, &QPushButton::clicked, this, &DialogFiles::SlotPressedRefresh);
     connect(f.btnFind, &QPushButton::clicked, this, &DialogFiles::SlotLoadFiles);
     connect(f.btnClose, &QPushButton::clicked, this, &DialogFiles::SlotPressedClose);
-    connect(m_progress.get(), &KxProgressBar::SignalFileComplete, this, &DialogFiles::SlotFileComplete);
+    // An upload and a download may run at once: each has a window of its own that shows its end.
+    for (KxProgressBar* window : {m_progress.get(), m_uploadProgress.get()})
+        connect(window, &KxProgressBar::SignalFileComplete, this, &DialogFiles::SlotFileComplete);
     if (m_xps)
         connect(m_xps, &Xps::SignalXpsAccountInfo, this, &DialogFiles::SlotXpsAccountInfo, Qt::QueuedConnection);
     if (m_sessions)

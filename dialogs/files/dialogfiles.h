@@ -84,6 +84,7 @@ public:
     QStandardItemModel* resultsModel() const { return m_resultsModel; }
     QStandardItemModel* sessionModel() const { return m_sessionModel; }
     KxProgressBar* progressWindow() const { return m_progress.get(); }
+    KxProgressBar* uploadProgressWindow() const { return m_uploadProgress.get(); }
     const CArchiveList& files() const { return m_files; }
     bool IsDownloadIndexValid() const;
 
@@ -149,6 +150,7 @@ private:
     CArchiveList m_files;
     QList<CPlannedSession> m_plannedSessions;
     std::unique_ptr<KxProgressBar> m_progress;
+    std::unique_ptr<KxProgressBar> m_uploadProgress;
     std::unique_ptr<UploadWatch> m_uploadWatch;
     QString m_lastUploadHandle;
     quint64 m_downloadFileId = 0;

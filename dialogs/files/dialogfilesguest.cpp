@@ -16,6 +16,7 @@
 #include <QCompleter>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -38,6 +39,19 @@ QStandardItem* Text(const QString& text)
     return ReadOnly(new QStandardItem(text));
 }
 
+// Bytes, grouped as the user's language writes numbers, so 23 068 672 reads at a glance; the tip
+// gives it in units. It sorts by its value.
+QStandardItem* SizeItem(qint64 bytes)
+{
+    auto* item = new NumberItem(bytes);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    item->setText(locale.toString(bytes));
+    item->setToolTip(locale.formattedDataSize(bytes));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return ReadOnly(item);
+}
+
 } // namespace
 
 DialogFilesGuest::DialogFilesGuest(SessionListDockWidget* sessions, QWidget* parent)
@@ -47,9 +61,10 @@ DialogFilesGuest::DialogFilesGuest(SessionListDockWidget* sessions, QWidget* par
     , m_mineModel(new QStandardItemModel(0, ColumnCount, this))
     , m_otherModel(new QStandardItemModel(0, ColumnCount, this))
     , m_progress(std::make_unique<KxProgressBar>(nullptr))
+    , m_uploadProgress(std::make_unique<KxProgressBar>(nullptr))
 {
-    m_uploadWatch = std::make_unique<UploadWatch>(m_progress.get(), [this] {
-        m_progress->hide();
+    m_uploadWatch = std::make_unique<UploadWatch>(m_uploadProgress.get(), [this] {
+        m_uploadProgress->hide();
         endUpload();
     });
     buildForm();
@@ -58,7 +73,9 @@ DialogFilesGuest::DialogFilesGuest(SessionListDockWidget* sessions, QWidget* par
     files->setRootPath(QString());
     m_completer = new QCompleter(files, this);
     m_form.editFilename->setCompleter(m_completer);
-    connect(m_progress.get(), &KxProgressBar::SignalFileComplete, this, &DialogFilesGuest::SlotFileComplete);
+    // An upload and a download may run at once: each has a window of its own that shows its end.
+    for (KxProgressBar* window : {m_progress.get(), m_uploadProgress.get()})
+        connect(window, &KxProgressBar::SignalFileComplete, this, &DialogFilesGuest::SlotFileComplete);
     if (m_sessions)
         connect(m_sessions, &SessionListDockWidget::SignalUpdateSessions, this,
                 &DialogFilesGuest::SlotUpdatePlannedSessions);
@@ -178,7 +195,7 @@ void DialogFilesGuest::fillTables(const CArchiveList& files)
         QStandardItemModel* model = mine ? m_mineModel : m_otherModel;
         const int row = model->rowCount();
         model->appendRow({ReadOnly(new NumberItem(file.id)), Text(file.date), Text(sessionNameOf(file)), Text(file.n),
-                          Text(file.desc), Text(file.on), Text(file.fn), ReadOnly(new NumberItem(file.s)),
+                          Text(file.desc), Text(file.on), Text(file.fn), SizeItem(file.s),
                           Text(file.h)});
         if (!m_lastUploadHandle.isEmpty() && file.h == m_lastUploadHandle) {
             selectIn = mine ? m_form.tableMine : m_form.tableOther;
@@ -188,6 +205,9 @@ void DialogFilesGuest::fillTables(const CArchiveList& files)
     for (QTableView* view : {m_form.tableMine, m_form.tableOther}) {
         if (m_firstFill && !files.isEmpty())
             view->resizeColumnsToContents();
+        // A size is no text to cut: a later, larger one widens its column.
+        else if (view->columnWidth(ColSize) < static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(ColSize))
+            view->resizeColumnToContents(ColSize);
         view->resizeRowsToContents();
     }
     if (!files.isEmpty())
@@ -224,7 +244,7 @@ void DialogFilesGuest::SlotPressedFileUpload()
     m_uploadWatch->StartTransfer(tr("Uploading %1").arg(source), source, true, nullptr);
     if (!m_xps ||
         KX::Failed(m_xps->FileUpload(name, description, {QString::number(session)}, source, m_uploadWatch.get()))) {
-        m_progress->hide();
+        m_uploadProgress->hide();
         endUpload();
     }
 }

@@ -68,6 +68,7 @@ public:
     QStandardItemModel* mineModel() const { return m_mineModel; }
     QStandardItemModel* otherModel() const { return m_otherModel; }
     KxProgressBar* progressWindow() const { return m_progress.get(); }
+    KxProgressBar* uploadProgressWindow() const { return m_uploadProgress.get(); }
     // The planned sessions behind the destinations, in list order (the first destination is none).
     const QList<CPlannedSession>& plannedSessions() const { return m_plannedSessions; }
     // The id of the planned session chosen as the destination; 0 for none.
@@ -114,6 +115,7 @@ private:
     QList<CPlannedSession> m_plannedSessions;
     QCompleter* m_completer = nullptr;
     std::unique_ptr<KxProgressBar> m_progress;
+    std::unique_ptr<KxProgressBar> m_uploadProgress;
     std::unique_ptr<UploadWatch> m_uploadWatch;
     QString m_lastUploadHandle;
     bool m_firstFill = true;

@@ -91,7 +91,7 @@ void DialogFiles::SlotPressedFileUpload()
     m_uploadWatch->StartTransfer(tr("Uploading %1").arg(path), path, true, nullptr);
     setBusy(true);
     if (!m_xps || KX::Failed(m_xps->FileUpload(QString(), QString(), meetingIds, path, m_uploadWatch.get()))) {
-        m_progress->hide();
+        m_uploadProgress->hide();
         endUpload();
     }
 }

@@ -39,7 +39,9 @@ Login::Login(QWidget* parent)
     if (DialogServices::dpiScale() > kLargeScale)
         applyLargeScaleStyle();
     m_ui->lblInvalidAccount->hide();
-    m_ui->joinTabButton->setText(QCoreApplication::translate("Login", "Join a Meeting or\n Play a Recording"));
+    // The same texts as after a language change, so a start with a language and one without show
+    // the same names.
+    retranslateUi();
     wire();
     watchOwnWindows();
     m_ui->txtName->setText(settingsGetString(QStringLiteral("mem_last_name_joined"), QString(), false));
@@ -371,7 +373,7 @@ void Login::SlotXpsValidateAccount(int replyStatus, int errorCode, const CAccoun
     if (account.validated) {
         if (KxQmlHost* host = KxQmlHost::Instance()) {
             if (QWidget* window = host->MainWidget())
-                window->setWindowTitle(QStringLiteral("PZ %1").arg(GetAppVersion()));
+                window->setWindowTitle(GetWindowTitleText());
         }
         if (!account.username.isEmpty())
             f.txtUsername->setText(account.username);
@@ -397,6 +399,18 @@ void Login::focusField(QLineEdit* field)
 {
     field->selectAll();
     field->setFocus();
+}
+
+void Login::SlotGoOnline()
+{
+    if (m_ui->txtUsername->text().isEmpty() && Pref::GetString(QStringLiteral("pref_acctUsername")).isEmpty()) {
+        hideInvalidAccount();
+        showLoginPage();
+        raise();
+        activateWindow();
+        return;
+    }
+    SlotLogin();
 }
 
 void Login::showLoginPage()

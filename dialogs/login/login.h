@@ -48,6 +48,7 @@ struct Ui_Login
     QLineEdit* txtAccessCode = nullptr;
     QLineEdit* txtEmail = nullptr;
     QLineEdit* txtName = nullptr;
+    QLabel* lblServer = nullptr;
     QComboBox* changeServer = nullptr;
     QPushButton* btnServerJoinAMeeting = nullptr;
     QLabel* label_3 = nullptr;
@@ -137,6 +138,9 @@ public slots:
     void setEmail(const QString& email);
     void SlotOfflineMode();
     void SlotLogin();
+    // "Go Online": signs in again with the account the window or the settings hold; with none (a
+    // guest who never signed in) the Login page opens for one to be typed, with no error shown.
+    void SlotGoOnline();
     void SlotLogout();
 
 private slots:

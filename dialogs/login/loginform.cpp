@@ -155,8 +155,12 @@ void Ui_Login::setupUi(QWidget* Login)
     txtAccessCode = field(widgetJoinAMeeting, "txtAccessCode", QRect(40, 36, 250, 26), kFieldLength);
     txtName = field(widgetJoinAMeeting, "txtName", QRect(40, 66, 250, 26), kFieldLength);
     txtEmail = field(widgetJoinAMeeting, "txtEmail", QRect(40, 96, 250, 26), kFieldLength);
+    // The service to join on is named as the fields above it are, and read with its choice.
+    lblServer = named(new QLabel(widgetJoinAMeeting), "lblServer");
+    lblServer->setGeometry(40, 126, 60, 26);
     changeServer = named(new QComboBox(widgetJoinAMeeting), "changeServer");
-    changeServer->setGeometry(40, 126, 250, 26);
+    changeServer->setGeometry(104, 126, 186, 26);
+    lblServer->setBuddy(changeServer);
     btnServerJoinAMeeting = button(widgetJoinAMeeting, "btnServerJoinAMeeting", QRect(40, 160, 122, 30));
     btnJoin = button(widgetJoinAMeeting, "btnJoin", QRect(40, 160, 250, 30));
 
@@ -222,6 +226,7 @@ void Ui_Login::retranslateUi(QWidget* Login)
     btnServer->setText(LoginFormTexts::tr("Change Server"));
     btnLogout->setText(LoginFormTexts::tr("Logout"));
     label->setText(LoginFormTexts::tr("Join a Meeting"));
+    lblServer->setText(LoginFormTexts::tr("Server:"));
     btnJoin->setText(LoginFormTexts::tr("Join"));
     txtAccessCode->setToolTip(LoginFormTexts::tr("Access Code"));
     txtAccessCode->setPlaceholderText(LoginFormTexts::tr("Access Code..."));

@@ -71,8 +71,10 @@ void Login::styleTabButtons(int height)
 void Login::retranslateUi()
 {
     m_ui->retranslateUi(this);
-    if (DialogServices::dpiScale() <= kLargeScale)
+    if (DialogServices::dpiScale() <= kLargeScale) {
+        m_ui->joinTabButton->setText(QCoreApplication::translate("Login", "Join a Meeting or\n Play a Recording"));
         return;
+    }
     m_ui->autoText->setText(LoginTabTexts::tr(
         "<p align=\"center\" style=\"font-size:8pt\">New users, or to switch users, please close this window by "
         "clicking the &quot;Exit&quot; button below, and in Tutorama click<br/><b>&quot;PZ5 As Me&quot;</b></p>"));

@@ -205,6 +205,16 @@ void DialogSupport::SlotSubmit()
         dialogParentRemove(box);
         return;
     }
+    // Nothing said is nothing to answer: thanking for it would tell the user it went somewhere.
+    if (textSubject->text().trimmed().isEmpty() && textDetails->toPlainText().trimmed().isEmpty()) {
+        QMessageBox* box = showMessageBoxWithLogo(tr("Empty Request"),
+                                                  tr("Please give a subject or details of your request before "
+                                                     "submitting it."),
+                                                  this, false, QMessageBox::Warning, QMessageBox::Ok, true);
+        box->exec();
+        dialogParentRemove(box);
+        return;
+    }
     m_logName.clear();
     m_screenshotName.clear();
     buttonSubmit->setEnabled(false);

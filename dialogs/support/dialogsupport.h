@@ -104,6 +104,7 @@ private:
     QLabel* label_2 = nullptr;
     QPlainTextEdit* textDetails = nullptr;
     QLabel* label_4 = nullptr;
+    QLabel* m_typeLabel = nullptr;
     QLineEdit* textEmail = nullptr;
     QComboBox* actionType = nullptr;
     QWidget* widgetUploadLogs = nullptr;

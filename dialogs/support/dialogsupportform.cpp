@@ -81,8 +81,11 @@ void DialogSupport::BuildForm()
     label_4 = Named(new QLabel(groupBox), "label_4");
     textEmail = Named(new QLineEdit(groupBox), "textEmail");
     form->addRow(label_4, textEmail);
+    // The kind of request is named, and a screen reader reads the name with the choice.
+    m_typeLabel = Named(new QLabel(groupBox), "lblActionType");
     actionType = Named(new QComboBox(groupBox), "actionType");
-    form->addRow(QString(), actionType);
+    m_typeLabel->setBuddy(actionType);
+    form->addRow(m_typeLabel, actionType);
     feedback->addLayout(form);
 
     widgetUploadLogs = Named(new QWidget(groupBox), "widgetUploadLogs");
@@ -148,6 +151,7 @@ void DialogSupport::RetranslateForm()
     label->setText(tr("Subject"));
     label_2->setText(tr("Details"));
     label_4->setText(tr("My Email"));
+    m_typeLabel->setText(tr("Request Type"));
     chkUploadLogs->setText(tr("Upload Logs"));
     chkUploadScreenShot->setText(tr("Upload Screenshot"));
     m_btnPreview->setText(tr("Preview"));

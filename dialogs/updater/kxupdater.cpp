@@ -55,6 +55,7 @@ KxUpdater::KxUpdater()
     connect(this, &KxUpdater::SignalNewUpdate, m_window.get(), &updater::SlotNewUpdate);
     connect(this, &KxUpdater::SignalProgress, m_window.get(), &updater::SlotProgress);
     connect(this, &KxUpdater::SignalError, m_window.get(), &updater::SlotError);
+    connect(this, &KxUpdater::SignalNotice, m_window.get(), &updater::SlotNotice);
     connect(m_window.get(), &updater::SignalUpdateCancelled, this, &KxUpdater::SlotUpdateCancelled);
     connect(m_window.get(), &updater::SignalUpdateStarted, this, &KxUpdater::SlotUpdateStarted, Qt::QueuedConnection);
     connect(m_window.get(), &updater::SignalInstallStarted, this, &KxUpdater::SlotInstallStarted);

@@ -78,6 +78,8 @@ public:
 signals:
     void SignalProgress(qint64 received, qint64 expected);
     void SignalError(const QString& text);
+    // Nothing went wrong, there is just nothing to do: told as information.
+    void SignalNotice(const QString& text);
     void SignalNewUpdate(bool autoStart);
     void SignalReadyToInstall();
     void SignalDownloadComplete(bool ok);
@@ -101,7 +103,7 @@ private:
     void FinishDownload(QNetworkReply* reply);
     // Forgets the download and every byte of it.
     void DiscardDownload();
-    void FailDownload(const QString& text);
+    void FailDownload(const QString& text, bool notice = false);
     void ResumeHourlyChecks();
     // The package's version is newer than the one installed, or downgrades are allowed ("custom_debug").
     static bool MayInstall(const QString& version);

@@ -77,7 +77,8 @@ void KxUpdater::SlotXpsDownloadFile(bool ok, const CProgressInfo& info)
         // A forced update before the service described any: the window says so and closes,
         // where it stood at 0% with Start greyed.
         LogWindow::Log(QStringLiteral("Updater: FAILED Downloaded only 0 of 0 bytes of ''"), 3);
-        FailDownload(tr("The service has offered no update to download yet. Check for a new version again later."));
+        FailDownload(tr("The service has offered no update to download yet. Check for a new version again later."),
+                     true);
         return;
     }
     if (m_module.size <= 0 || m_received != m_module.size) {
@@ -228,14 +229,17 @@ void KxUpdater::DiscardDownload()
     m_written = 0;
 }
 
-void KxUpdater::FailDownload(const QString& text)
+void KxUpdater::FailDownload(const QString& text, bool notice)
 {
     DiscardDownload();
     m_forced = false;
     LogWindow::Log(QStringLiteral("Updater: FAILED %1").arg(text), 0);
     ResumeHourlyChecks();
     emit SignalDownloadComplete(false);
-    emit SignalError(text);
+    if (notice)
+        emit SignalNotice(text);
+    else
+        emit SignalError(text);
 }
 
 void KxUpdater::SlotUpdateCancelled()

@@ -128,6 +128,12 @@ void updater::SlotError(const QString& text)
     Cancel();
 }
 
+void updater::SlotNotice(const QString& text)
+{
+    showInfoDialogDefaultTitle(text, this);
+    Cancel();
+}
+
 void updater::on_btnDownloadStart_clicked()
 {
     if (!m_ready) {

@@ -33,6 +33,7 @@ public slots:
     void SlotProgress(qint64 done, qint64 total);
     void SlotReadyToInstall();
     void SlotError(const QString& text);
+    void SlotNotice(const QString& text);
 
 private slots:
     void on_btnDownloadStart_clicked();

@@ -54,9 +54,11 @@ Rectangle {
         property bool keptWhilePicking: false
         visible: shown && (keptWhilePicking || !bar.pickingController)
         signal clicked(var item)
+        // The widest the button grows: a label past it is cut with an ellipsis.
+        property real widest: Number.POSITIVE_INFINITY
         // Room for the longer labels of other languages: the whole row, voice controls too, fits
         // the window's first size in each.
-        width: Math.max(44, text.implicitWidth + 10)
+        width: Math.min(widest, Math.max(44, text.implicitWidth + 10))
         height: 32
         radius: 4
         opacity: enabled ? 1 : 0.45
@@ -67,7 +69,16 @@ Rectangle {
         Accessible.name: label
         Accessible.description: enabled ? tip : (whyNot ? qsTr("Not available now: %1").arg(whyNot) : qsTr("Not available now"))
         Accessible.onPressAction: if (enabled) button.clicked(button)
-        Text { id: text; anchors.centerIn: parent; color: "white"; font.pixelSize: 12; text: button.label; textFormat: Text.PlainText }
+        Text {
+            id: text
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, button.width - 10)
+            elide: Text.ElideRight
+            color: "white"
+            font.pixelSize: 12
+            text: button.label
+            textFormat: Text.PlainText
+        }
         // The pointing hand over a button that takes a click. The area is the hovered item's
         // parent, so both hear the pointer.
         KxCursorArea {
@@ -277,6 +288,10 @@ Rectangle {
                 // The presenter controls his own screen already: he is no choice.
                 shown: model.guid !== bar.presenterGuid
                 label: (model.isHandRaised ? "\u261D " : "") + model.name
+                // A participant's name can be any length: a choice takes at most this much of the
+                // bar, so the next choices still show; the whole name is its tip.
+                widest: 160
+                tip: model.name
                 // Closing the choices destroys this button: the choice is made first.
                 onClicked: {
                     sessionOptions.makeController(model.guid)

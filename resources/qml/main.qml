@@ -203,7 +203,14 @@ Rectangle {
                             onClicked: root.undockPanel("handRaise")
                         }
                     }
-                    KxHandRaiseList { id: handRaiseList; objectName: "handRaiseList"; width: lists.width; height: 40 }
+                    // Tall enough for every raised hand (14 px a row, and the frame), up to a quarter of
+                    // the sidebar; an empty or short queue keeps the usual size.
+                    KxHandRaiseList {
+                        id: handRaiseList
+                        objectName: "handRaiseList"
+                        width: lists.width
+                        height: Math.max(40, Math.min(side.raisedHands * 14 + 4, Math.floor(side.height / 4)))
+                    }
                     KxHandRaiseCheckBox { id: handRaiseCheckBox; objectName: "handRaiseCheckBox"; width: lists.width; height: 20 }
                 }
             }
@@ -253,7 +260,8 @@ Rectangle {
                 objectName: "chatInput"
                 anchors { bottom: chat.bottom }
                 width: chat.width - 40
-                height: 25
+                // One line to type in; while it takes nothing, the lines its reason needs (up to six).
+                height: Math.max(25, Math.min(hintHeight, 100))
             }
             KxChatScrollButton {
                 objectName: "chatScroll"

@@ -1220,6 +1220,18 @@ select conferences</source>
         <source>%1 version %2</source>
         <translation>%1 버전 %2</translation>
     </message>
+    <message>
+        <source>Empty Request</source>
+        <translation>빈 요청</translation>
+    </message>
+    <message>
+        <source>Please give a subject or details of your request before submitting it.</source>
+        <translation>요청을 제출하기 전에 제목이나 세부 내용을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Request Type</source>
+        <translation>요청 유형</translation>
+    </message>
 </context>
 <context>
     <name>DialogTransferClass</name>
@@ -3363,6 +3375,14 @@ Do you want to save the workbook?</source>
         <source>Could not open %1 because it may already be in use by another application or insufficient file permissions.</source>
         <translation>%1을(를) 열 수 없습니다. 다른 응용 프로그램에서 사용 중이거나 파일 권한이 부족할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>KxHelpPanel</name>
@@ -3938,6 +3958,10 @@ Play Recording</source>
  Play a Recording</source>
         <translation>회의 참가 또는
  녹화 재생</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>서버:</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,18 @@ wybranych konferencjach</translation>
         <source>%1 version %2</source>
         <translation>%1 wersja %2</translation>
     </message>
+    <message>
+        <source>Empty Request</source>
+        <translation>Puste zgłoszenie</translation>
+    </message>
+    <message>
+        <source>Please give a subject or details of your request before submitting it.</source>
+        <translation>Przed wysłaniem podaj temat lub szczegóły zgłoszenia.</translation>
+    </message>
+    <message>
+        <source>Request Type</source>
+        <translation>Rodzaj zgłoszenia</translation>
+    </message>
 </context>
 <context>
     <name>DialogTransferClass</name>
@@ -3367,6 +3379,14 @@ Czy zapisać skoroszyt?</translation>
         <source>Could not open %1 because it may already be in use by another application or insufficient file permissions.</source>
         <translation>Nie można otworzyć %1, ponieważ plik może być używany przez inną aplikację lub uprawnienia są niewystarczające.</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KxHelpPanel</name>
@@ -3942,6 +3962,10 @@ Odtwórz nagranie</translation>
  Play a Recording</source>
         <translation>Dołącz lub
  odtwórz nagranie</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serwer:</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,18 @@ conferências selecionadas</translation>
         <source>%1 version %2</source>
         <translation>%1 versão %2</translation>
     </message>
+    <message>
+        <source>Empty Request</source>
+        <translation>Pedido vazio</translation>
+    </message>
+    <message>
+        <source>Please give a subject or details of your request before submitting it.</source>
+        <translation>Indique um assunto ou os detalhes do seu pedido antes de o enviar.</translation>
+    </message>
+    <message>
+        <source>Request Type</source>
+        <translation>Tipo de pedido</translation>
+    </message>
 </context>
 <context>
     <name>DialogTransferClass</name>
@@ -3365,6 +3377,14 @@ Pretende guardar o livro?</translation>
         <source>Could not open %1 because it may already be in use by another application or insufficient file permissions.</source>
         <translation>Não foi possível abrir %1 porque pode já estar a ser usado por outra aplicação ou as permissões do ficheiro são insuficientes.</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KxHelpPanel</name>
@@ -3940,6 +3960,10 @@ Reproduzir gravação</translation>
  Play a Recording</source>
         <translation>Entrar em reunião
  ou ver gravação</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
     </message>
 </context>
 <context>

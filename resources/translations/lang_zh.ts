@@ -1220,6 +1220,18 @@ select conferences</source>
         <source>%1 version %2</source>
         <translation>%1 版本 %2</translation>
     </message>
+    <message>
+        <source>Empty Request</source>
+        <translation>空请求</translation>
+    </message>
+    <message>
+        <source>Please give a subject or details of your request before submitting it.</source>
+        <translation>提交前请填写请求的主题或详细信息。</translation>
+    </message>
+    <message>
+        <source>Request Type</source>
+        <translation>请求类型</translation>
+    </message>
 </context>
 <context>
     <name>DialogTransferClass</name>
@@ -3363,6 +3375,14 @@ Do you want to save the workbook?</source>
         <source>Could not open %1 because it may already be in use by another application or insufficient file permissions.</source>
         <translation>无法打开 %1，因为它可能正被其他应用程序使用，或文件权限不足。</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>KxHelpPanel</name>
@@ -3938,6 +3958,10 @@ Play Recording</source>
  Play a Recording</source>
         <translation>加入会议或
  播放录制</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
     </message>
 </context>
 <context>

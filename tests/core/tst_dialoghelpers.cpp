@@ -7,6 +7,8 @@
 #include "tests/support/shownmarkup.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -26,6 +28,8 @@ private slots:
     void confirmDialog();
     void askYesNoClosedIsNo();
     void infoDialogs();
+    void aLongUnbrokenNameShowsEveryLine_data();
+    void aLongUnbrokenNameShowsEveryLine();
     void messageBoxWithLogo();
     void textFormat_data();
     void textFormat();
@@ -158,6 +162,52 @@ void TestDialogHelpers::infoDialogs()
     QVERIFY(logText().contains(QStringLiteral("Gui: Info Dialog: Done.")));
 }
 
+void TestDialogHelpers::aLongUnbrokenNameShowsEveryLine_data()
+{
+    QTest::addColumn<bool>("wholeLines");
+    QTest::newRow("information box") << false;
+    QTest::newRow("whole-lines box") << true;
+}
+
+// A name with no blank to break at, wider than the screen: the box still shows every line of its
+// text, the last one too, inside the label and the box.
+void TestDialogHelpers::aLongUnbrokenNameShowsEveryLine()
+{
+    QFETCH(bool, wholeLines);
+    const QString name = QString(400, QLatin1Char('N'));
+    const QString text = QStringLiteral("The recording of %1 has been shared.\nThe last line.").arg(name);
+    QString problem = QStringLiteral("no box");
+    whenBoxShown([&problem](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        problem.clear();
+        if (!label) {
+            problem = QStringLiteral("no label");
+        } else {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+            if (needed.height() > room.height() || needed.width() > room.width())
+                problem = QStringLiteral("needs %1x%2, has %3x%4")
+                              .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+            const QRect screen = box->screen()->availableGeometry();
+            if (box->frameGeometry().width() > screen.width())
+                problem += QStringLiteral(" wider than the screen");
+            const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                box->grab().save(dir + QStringLiteral("/infobox-long-name-%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                           .replace(QLatin1Char(' '), QLatin1Char('-')));
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (wholeLines)
+        showInfoDialogWholeLines(QStringLiteral("Recording"), text, nullptr);
+    else
+        showInfoDialog(QStringLiteral("Recording"), text, nullptr);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
 void TestDialogHelpers::messageBoxWithLogo()
 {
     QWidget parent;
@@ -226,6 +276,8 @@ void TestDialogHelpers::textFormat()
         box->exec();
         dialogParentRemove(box);
     }
+    // A long run without a blank may carry invisible break chances (zero-width spaces).
+    shown.remove(QChar(0x200B));
     QCOMPARE(shown, plain ? text : KxTest::shownText(text, Qt::RichText));
     QCOMPARE(shown == text, plain);
 }

@@ -26,8 +26,10 @@ public:
             if (!box || !box->isVisible() || box == m_last)
                 return;
             m_last = box;
-            texts << box->text();
-            shown << KxTest::shownText(box);
+            // A long run without a blank carries invisible break chances (zero-width spaces): the
+            // text as read has none.
+            texts << QString(box->text()).remove(QChar(0x200B));
+            shown << KxTest::shownText(box).remove(QChar(0x200B));
             icons << int(box->icon());
             QAbstractButton* button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
             if (!button)

@@ -440,8 +440,8 @@ void TestDialogFiles::uploadReloadsAndSelectsTheNewFile()
     QTRY_VERIFY_WITH_TIMEOUT(RowOf(104) >= 0, kWaitMs);
     QVERIFY(f.btnUpload->isEnabled());
     // The transfer ran through the progress window to its confirmed end.
-    QVERIFY(m_dialog->progressWindow()->IsComplete());
-    QCOMPARE(m_dialog->progressWindow()->Form().barProgress->value(), 100);
+    QVERIFY(m_dialog->uploadProgressWindow()->IsComplete());
+    QCOMPARE(m_dialog->uploadProgressWindow()->Form().barProgress->value(), 100);
     const QModelIndexList selected = f.tableHidden->selectionModel()->selectedRows(DialogFiles::ColId);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.constFirst().data().toString(), QStringLiteral("104"));
@@ -471,7 +471,7 @@ void TestDialogFiles::refusedUploadEndsTheBusyState()
     QCOMPARE(boxes.texts.constFirst(), QStringLiteral("E1010203: Invalid or empty file cannot be uploaded: 'empty.txt'"));
     QVERIFY(f.btnUpload->isEnabled());
     QVERIFY(f.groupHidden->isEnabled());
-    QVERIFY(m_dialog->progressWindow()->isHidden());
+    QVERIFY(m_dialog->uploadProgressWindow()->isHidden());
     QCOMPARE(Commands(QStringLiteral("file.upload")).size(), 0);
 }
 

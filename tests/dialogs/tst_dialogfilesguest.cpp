@@ -2,6 +2,7 @@
 
 #include "core/services/settingsstore.h"
 #include "panels/kxprogressbar.h"
+#include "ui_kxprogressbar.h"
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
 #include "tests/dialogs/boxcollector.h"
@@ -9,6 +10,8 @@
 #include "tests/support/filedialoganswerer.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -46,6 +49,8 @@ private slots:
     void incompleteUploadIsRefused();
     void uploadGoesToTheChosenSessionAndIsSelected();
     void downloadNeedsASelectionAndSavesTheFile();
+    void sizesReadWholeAndGrouped();
+    void anUploadDuringADownloadShowsBothEnds();
 
 private:
     QList<RecordedRequest> Commands(const QString& command) const;
@@ -270,6 +275,84 @@ void TestDialogFilesGuest::downloadNeedsASelectionAndSavesTheFile()
     QCOMPARE(StandInControlApi::Value(Commands(QStringLiteral("file.getDownloadKey")).constFirst(),
                                       QStringLiteral("h")),
              QStringLiteral("o1"));
+}
+
+// A size is the file's bytes, grouped in thousands, never cut by its column: a larger file listed
+// later widens the column the first list sized.
+void TestDialogFilesGuest::sizesReadWholeAndGrouped()
+{
+    CArchive big;
+    big.id = 301;
+    big.gid = 44;
+    big.n = QStringLiteral("Recording");
+    big.fn = QStringLiteral("recording.mp4");
+    big.s = 23068672;
+    m_dialog->SlotXpsListMyFiles(true, {big});
+    QStandardItem* size = m_dialog->mineModel()->item(0, DialogFilesGuest::ColSize);
+    const QLocale locale;
+    const QString group = locale.groupSeparator();
+    QCOMPARE(size->text(),
+             QStringList({QStringLiteral("23"), QStringLiteral("068"), QStringLiteral("672")}).join(group));
+    QCOMPARE(size->toolTip(), locale.formattedDataSize(big.s));
+    QTableView* view = m_dialog->form().tableMine;
+    const QModelIndex index = m_dialog->mineModel()->index(0, DialogFilesGuest::ColSize);
+    QTRY_VERIFY(view->visualRect(index).isValid());
+    const int room = view->columnWidth(DialogFilesGuest::ColSize);
+    QVERIFY2(view->fontMetrics().horizontalAdvance(size->text()) + 6 <= room, qPrintable(QString::number(room)));
+    view->scrollTo(index);
+    Screenshot(QStringLiteral("dialogfilesguest-sizes"));
+}
+
+// The progress windows of an upload started while a download runs: each transfer's end shows in a
+// window of its own, the download's is not taken over by the upload.
+void TestDialogFilesGuest::anUploadDuringADownloadShowsBothEnds()
+{
+    const DialogFilesGuest::Form& f = m_dialog->form();
+    const QList<QStandardItem*> agenda = m_dialog->otherModel()->findItems(QStringLiteral("202"), Qt::MatchExactly, 0);
+    QVERIFY(!agenda.isEmpty());
+    // The agenda on the file server, as an earlier upload left it.
+    m_bed->api.SetVariable(QStringLiteral("HANDLE"), QStringLiteral("/upload/o1"));
+    m_bed->api.SetVariable(QStringLiteral("DL_HANDLE"), QStringLiteral("o1"));
+    m_bed->api.SetVariable(QStringLiteral("DID"), QStringLiteral("202"));
+    f.cmbSession->setCurrentIndex(1);
+    f.editName->setText(QStringLiteral("Agenda"));
+    f.editFilename->setText(WriteFile(QStringLiteral("agenda.txt"), "<kestrix><status>ok</status></kestrix>"));
+    f.btnUpload->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.btnUpload->isEnabled() && m_bed->api.Uploads().size() == 1, kWaitMs);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<KxProgressBar*>(window))
+            window->hide();
+
+    f.tableOther->selectRow(agenda.constFirst()->row());
+    {
+        FileDialogAnswerer answers({m_dir->filePath(QStringLiteral("saved.txt"))});
+        f.btnDownloadOther->click();
+    }
+    f.editName->setText(QStringLiteral("Minutes"));
+    f.editFilename->setText(WriteFile(QStringLiteral("minutes.txt"), "<kestrix><status>ok</status></kestrix>"));
+    f.btnUpload->click();
+    const auto shown = [] {
+        QStringList lines;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* bar = qobject_cast<KxProgressBar*>(window); bar && bar->isVisible())
+                lines << bar->Form().lblInfo->text() + QStringLiteral(" | ") + bar->windowTitle();
+        lines.sort();
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shown(),
+                              QStringList({QStringLiteral("Downloading agenda.txt | 100% Downloaded"),
+                                           QStringLiteral("Uploading %1 | 100% Uploaded")
+                                               .arg(m_dir->filePath(QStringLiteral("minutes.txt")))}),
+                              kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.btnDownloadOther->isEnabled() && f.btnUpload->isEnabled(), kWaitMs);
+    // Both in sight: neither window covers the other.
+    QList<QRect> frames;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<KxProgressBar*>(window) && window->isVisible())
+            frames << window->frameGeometry();
+    QCOMPARE(frames.size(), 2);
+    QVERIFY(!frames.first().intersects(frames.last()));
+    Screenshot(QStringLiteral("dialogfilesguest-two-transfers"));
 }
 
 QTEST_MAIN(TestDialogFilesGuest)

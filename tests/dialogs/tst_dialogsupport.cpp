@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +58,8 @@ private slots:
     void refusedUploadStillSendsTheRequest();
     void failedRequestIsReportedAndSubmitComesBack();
     void previewIsThirtyPercent();
+    void anEmptyRequestIsRefused();
+    void theRequestTypeIsNamed();
 
 private:
     template <typename W>
@@ -293,6 +296,45 @@ void TestDialogSupport::previewIsThirtyPercent()
     const QSize shot = m_dialog->screenshot().size();
     QVERIFY(!shot.isEmpty());
     QCOMPARE(m_dialog->previewWindow()->size(), QSize(int(shot.width() * 0.3), int(shot.height() * 0.3)));
+}
+
+// A request without a subject or details is not sent, nor thanked for: the user is told what is
+// missing and keeps the dialog.
+void TestDialogSupport::anEmptyRequestIsRefused()
+{
+    Fill();
+    Child<QLineEdit>("textSubject")->setText(QStringLiteral("   "));
+    Child<QPlainTextEdit>("textDetails")->setPlainText(QStringLiteral("\n  "));
+    BoxCollector boxes;
+    Child<QPushButton>("buttonSubmit")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
+    QCOMPARE(boxes.texts.first(),
+             QStringLiteral("Please give a subject or details of your request before submitting it."));
+    QCOMPARE(boxes.icons.first(), int(QMessageBox::Warning));
+    QTest::qWait(XpsTestBed::kSilenceMs);
+    QVERIFY(Commands(QStringLiteral("supportRequest")).isEmpty());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(Child<QPushButton>("buttonSubmit")->isEnabled());
+    // Details alone are a request.
+    Child<QPlainTextEdit>("textDetails")->setPlainText(QStringLiteral("The sound drops."));
+    Child<QPushButton>("buttonSubmit")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Commands(QStringLiteral("supportRequest")).size(), 1, kWaitMs);
+}
+
+// The kind of request has its name beside it, as the other fields do.
+void TestDialogSupport::theRequestTypeIsNamed()
+{
+    Fill();
+    auto* options = Child<QComboBox>("actionType");
+    auto* form = qobject_cast<QFormLayout*>(options->parentWidget()->layout()->itemAt(0)->layout());
+    QVERIFY(form);
+    auto* label = qobject_cast<QLabel*>(form->labelForField(options));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Request Type"));
+    QCOMPARE(label->buddy(), options);
+    QVERIFY(label->isVisible());
+    Screenshot(QStringLiteral("dialogsupport-type"));
 }
 
 KX_TEST_MAIN_ISOLATED(TestDialogSupport)

@@ -302,6 +302,8 @@ void TestKxUpdater::forcedUpdateWithNothingToFetchLetsJoin()
     updater.setUpdateAvailable();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
     QVERIFY2(boxes.texts.first().contains(QLatin1String("offered no update")), qPrintable(boxes.texts.first()));
+    // Nothing failed: it is information, not an error.
+    QCOMPARE(boxes.icons.first(), int(QMessageBox::Information));
     QTRY_VERIFY_WITH_TIMEOUT(!updater.window()->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!SessionServices::mustUpdate(), kWaitMs);
     QVERIFY(!updater.isRequired());

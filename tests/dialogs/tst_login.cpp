@@ -57,6 +57,9 @@ private slots:
     void testRecordingCode();
     void enableRules();
     void tabsAndPages();
+    void namesStayAfterALanguageChange_data();
+    void namesStayAfterALanguageChange();
+    void theServerChoiceIsNamed();
     void fourthTab_data();
     void fourthTab();
     void invalidAccountOffTheLoginPage();
@@ -231,11 +234,12 @@ void TestLogin::signInWithTheKeptAccount_data()
     QTest::newRow("kept account, empty fields") << "ann@example.com" << QString() << QString();
     QTest::newRow("kept account, its name typed") << "ann@example.com" << "ann@example.com" << QString();
     QTest::newRow("another name typed") << "ann@example.com" << "bob@example.com" << "Please enter your password.";
-    QTest::newRow("nothing kept") << QString() << QString() << "Please enter your username.";
+    // A guest who never signed in: the Login page opens to type an account, no error in red.
+    QTest::newRow("nothing kept") << QString() << QString() << "no account";
 }
 
 // "Go Online" signs in with what the field does not show: the account kept from an earlier run. A
-// missing name or password is said in the window instead of nothing happening.
+// missing password is said in the window instead of nothing happening.
 void TestLogin::signInWithTheKeptAccount()
 {
     QFETCH(QString, kept);
@@ -248,7 +252,7 @@ void TestLogin::signInWithTheKeptAccount()
     form().txtUsername->setText(typed);
     form().txtPassword->clear();
     QSignalSpy replies(Xps::Instance(), &Xps::SignalXpsValidateAccount);
-    m_login->SlotLogin();
+    m_login->SlotGoOnline();
     if (missing.isEmpty()) {
         QVERIFY(replies.wait(XpsTestBed::kWaitMs));
         QVERIFY(m_account->isValidated());
@@ -260,9 +264,14 @@ void TestLogin::signInWithTheKeptAccount()
     QVERIFY(!m_net->CommandNames().contains(QStringLiteral("validateLogin")));
     QVERIFY(m_login->isVisible());
     QCOMPARE(form().stackedWidget->currentIndex(), int(Login::LoginPage));
+    QVERIFY(form().txtUsername->isEnabled());
+    if (missing == QLatin1String("no account")) {
+        QVERIFY(!form().lblInvalidAccount->isVisible());
+        SaveScreenshot(m_login.get(), QStringLiteral("login-go-online-guest"));
+        return;
+    }
     QVERIFY(form().lblInvalidAccount->isVisible());
     QCOMPARE(form().lblInvalidAccount->text(), missing);
-    QVERIFY(form().txtUsername->isEnabled());
 }
 
 void TestLogin::logoutAndClearAccount()
@@ -474,6 +483,57 @@ void TestLogin::tabsAndPages()
     QCOMPARE(f.stackedWidget->currentIndex(), int(Login::LoginPage));
     m_login->showAutoLoginPage(true);
     QCOMPARE(f.stackedWidget->currentIndex(), int(Login::AutoLoginPage));
+}
+
+void TestLogin::namesStayAfterALanguageChange_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("usual scale") << 1.0
+                                 << QStringList{"Login Information", "Join a Meeting", "Login",
+                                                "Join a Meeting or\n Play a Recording", "Test My Setup"};
+    QTest::newRow("large scale") << 1.5
+                                 << QStringList{"Login Info", "Join a Meeting", "Login", "Join Meeting", "Test Setup"};
+}
+
+// The pages and tabs carry one name each, whether the window has been through a language change
+// (a start in another language) or not (a start in English).
+void TestLogin::namesStayAfterALanguageChange()
+{
+    QFETCH(double, scale);
+    QFETCH(QStringList, names);
+    updateDialogLinks([scale](DialogLinks& links) { links.dpiScale = [scale] { return scale; }; });
+    Login fresh;
+    const auto shown = [&fresh] {
+        const Ui_Login& f = fresh.form();
+        return QStringList{f.label_2->text(), f.label->text(), f.loginTabButton->text(), f.joinTabButton->text(),
+                           f.testTabButton->text()};
+    };
+    QCOMPARE(shown(), names);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&fresh, &change);
+    fresh.retranslateUi();
+    QCOMPARE(shown(), names);
+    updateDialogLinks([](DialogLinks& links) { links.dpiScale = nullptr; });
+}
+
+// The Join page's server choice has its name beside it, which a screen reader reads with it.
+void TestLogin::theServerChoiceIsNamed()
+{
+    m_login->showJoinPage();
+    QVERIFY(QTest::qWaitForWindowExposed(m_login.get()));
+    QComboBox* servers = form().changeServer;
+    QLabel* name = nullptr;
+    for (QLabel* label : m_login->findChildren<QLabel*>())
+        if (label->buddy() == servers)
+            name = label;
+    QVERIFY(name);
+    QVERIFY(name->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Server:"));
+    QVERIFY(name->geometry().right() < servers->geometry().left());
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->contentsRect().width());
+    QCOMPARE(servers->currentText(), QStringLiteral("Parzel"));
+    SaveScreenshot(m_login.get(), QStringLiteral("login-join-server"));
 }
 
 void TestLogin::fourthTab_data()

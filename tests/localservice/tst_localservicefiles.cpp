@@ -134,6 +134,7 @@ private slots:
     void filesPassBetweenHostAndGuest();
     void onlyTheOwnerChangesAFile();
     void archivedFilesAreOfferedNoMore();
+    void aGuestKeepsItsArchivedUpload();
     void refusedSizeIsToldBeforeAByte();
     void cancelledUploadLeavesNothing();
 
@@ -344,6 +345,28 @@ void TestLocalServiceFiles::archivedFilesAreOfferedNoMore()
     QVERIFY(KX::Succeeded(m_host.xps->FileArchive(0, 2, QDate(), QDate(), true, ids, &m_host.replies)));
     QTRY_COMPARE_WITH_TIMEOUT(m_host.replies.changes, before + 2, kWaitMs);
     QVERIFY(Named(List(m_guest, true), QStringLiteral("agenda.bin")));
+}
+
+// The host's download with Auto Archive archives a guest's upload: the guest still sees it among
+// its own files and may fetch it; nobody else is offered it.
+void TestLocalServiceFiles::aGuestKeepsItsArchivedUpload()
+{
+    const QByteArray bytes = "minutes of the guest\n";
+    QVERIFY(Upload(m_guest, QStringLiteral("minutes.txt"), bytes, {MeetingId()})
+                .contains(QLatin1String("<status>ok</status>")));
+    const CArchive* uploaded = Named(List(m_host, false), QStringLiteral("minutes.txt"));
+    QVERIFY(uploaded);
+    const CArchive file = *uploaded;
+    const int before = m_host.replies.changes;
+    QVERIFY(KX::Succeeded(
+        m_host.xps->FileArchive(0, 0, QDate(), QDate(), false, {QString::number(file.id)}, &m_host.replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_host.replies.changes, before + 1, kWaitMs);
+    QVERIFY(Named(List(m_host, false, 2), QStringLiteral("minutes.txt")));
+    const CArchive* mine = Named(List(m_guest, true), QStringLiteral("minutes.txt"));
+    QVERIFY(mine && mine->gid != 0);
+    QByteArray got;
+    QVERIFY(Download(m_guest, *mine, &got));
+    QCOMPARE(got, bytes);
 }
 
 // A file larger than the service takes is refused with its reason when announced: no byte of it

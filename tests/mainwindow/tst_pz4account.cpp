@@ -273,8 +273,11 @@ void TestPz4Account::autoSupportOutsideACall()
     bed.window->SlotActionAuto_Support_Mode();
 
     QCOMPARE(boxes.texts.size(), warnings);
-    if (warnings)
+    if (warnings) {
         QVERIFY(boxes.texts.first().startsWith(QLatin1String("Automatic Remote Support NOT Enabled")));
+        // The user is to type a longer PIN: a warning, no question and no failure.
+        QCOMPARE(boxes.icons.first(), int(QMessageBox::Warning));
+    }
     QCOMPARE(bed.ui().actionAuto_Support_Mode->isChecked(), modeOn);
     QStringList calls;
     for (const QList<QVariant>& args : callNow)

@@ -5,13 +5,19 @@
 #include "panels/kxlineedit.h"
 #include "prefs/options.h"
 #include "sessions/sessiontableview.h"
+#include "dialogs/login.h"
+#include "sessions/dialogbeguest.h"
+#include "ui_dialogbeguest.h"
 
 #include "tests/support/isolatedhome.h"
 
 #include <QAbstractItemModel>
 #include <QCompleter>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace KxTest;
 using Source = pz4::DialSource;
@@ -74,6 +80,7 @@ private slots:
     void secondSessionRefusedAloud();
     void recentNumbers();
     void sessionClientDialsThroughThePhone();
+    void joinOffersTheChosenSession();
     void cleanup()
     {
         if (QTest::currentTestFailed())
@@ -363,6 +370,57 @@ void TestPz4Dial::sessionClientDialsThroughThePhone()
         QVERIFY(SessionServices::isPhoneEnabled());
     }
     QCOMPARE(SessionServices::dial(QString(), QStringLiteral("888123456789"), QString(), 2, false), KX::E_FAIL);
+}
+
+// Join a Meeting with a session chosen in My Sessions: the Join page holds that session's code,
+// ready to join; with none chosen the page keeps what it had.
+void TestPz4Dial::joinOffersTheChosenSession()
+{
+    Pz4Bed bed;
+    bed.window->SlotXpsAccountInfo(validAccount());
+    auto* login = qobject_cast<KX::Login*>(bed.window->GetLoginWindow());
+    QVERIFY(login);
+    CPlannedSession weekly;
+    weekly.name = QStringLiteral("Weekly");
+    weekly.accessCode = QStringLiteral("333333333");
+    CPlannedSession daily;
+    daily.name = QStringLiteral("Daily");
+    daily.accessCode = QStringLiteral("444444444");
+    SessionTableView* sessions = bed.ui().listSessions;
+    sessions->SetSessions({weekly, daily});
+    QTRY_COMPARE(sessions->model()->rowCount(), 2);
+    sessions->clearSelection();
+    bed.window->ShowJoinMeeting();
+    QCOMPARE(login->form().txtAccessCode->text(), QString());
+    int row = -1;
+    for (int r = 0; r < sessions->model()->rowCount(); ++r) {
+        CPlannedSession at;
+        if (KX::Succeeded(sessions->GetSessionAtRow(r, at)) && at.accessCode == daily.accessCode)
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    sessions->selectRow(row);
+    bed.window->ShowJoinMeeting();
+    QCOMPARE(login->form().stackedWidget->currentIndex(), int(KX::Login::JoinPage));
+    QCOMPARE(login->form().txtAccessCode->text(), daily.accessCode);
+
+    // The action bar's Join a Meeting asks for the code with the chosen one filled in.
+    QString offered = QStringLiteral("no dialog");
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&offered, &answer] {
+        DialogBeGuest* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<DialogBeGuest*>(widget); found && found->isVisible())
+                dialog = found;
+        if (!dialog)
+            return;
+        offered = dialog->Form().editAccessCode->text();
+        answer.stop();
+        dialog->reject();
+    });
+    answer.start(20);
+    bed.window->SlotActionJoinSession();
+    QCOMPARE(offered, daily.accessCode);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Dial)

@@ -2,6 +2,7 @@
 // start, the connection table, geometry and window events.
 #include "mainwindow/pz4.h"
 
+#include "app/launchname.h"
 #include "app/pzapp.h"
 #include "platform/audiodevicewatch.h"
 #include "panels/kxtextbrowser.h"
@@ -21,6 +22,7 @@
 #include "whiteboard/panels/workbookbar.h"
 #include "session/kxstateengine.h"
 
+#include "core/services/appversion.h"
 #include "core/services/dialoghelpers.h"
 #include "core/services/settingsstore.h"
 
@@ -106,6 +108,7 @@ private slots:
     void screenChangeKeepsTheWindowReachable();
     void windowEvents();
     void linksFollowTheWindow();
+    void aSettingsProfileNamesTheWindows();
     void cleanupTestCase();
 
 private:
@@ -627,6 +630,33 @@ void TestPz4Init::linksFollowTheWindow()
     cleanup();
     QVERIFY(!xpsLinks().autoRemoteMode && !sessionLinks().dial && !sessionLinks().isCallActive);
     QVERIFY(!sessionLinks().stopPresentationAction);
+}
+
+// A "user-demo" launch name keeps the run's settings in their own profile: the windows are titled
+// with its name, so the user sees which profile runs; without one they carry the version.
+void TestPz4Init::aSettingsProfileNamesTheWindows()
+{
+    const QString usual = settingsApplicationName();
+    TestWindow* plain = MakeWindow();
+    QCOMPARE(plain->window()->windowTitle(), QStringLiteral("PZ %1").arg(GetAppVersion()));
+    QCOMPARE(plain->GetLoginWindow()->windowTitle(), QStringLiteral("PZ %1").arg(GetAppVersion()));
+    cleanup();
+
+    // The profile starts with what this suite needs of the machine's settings.
+    QVector<QPair<QString, QVariant>> kept;
+    for (const char* key : {"custom_testserver_dns", "custom_testserver_port", "custom_netMonitor"})
+        kept.append({QLatin1String(key), settingsGetValue(QLatin1String(key), QVariant(), false)});
+    QCOMPARE(ParseLaunchName(QStringLiteral("panoptix:user-demo"), false, LaunchSource::CommandLine), QString());
+    QCOMPARE(settingsApplicationName(), QStringLiteral("Panoptix-demo"));
+    QVERIFY(KX::Succeeded(settingsSetValues(kept)));
+    TestWindow* window = MakeWindow();
+    QCOMPARE(window->window()->windowTitle(), QStringLiteral("Panoptix-demo"));
+    QCOMPARE(window->GetLoginWindow()->windowTitle(), QStringLiteral("Panoptix-demo"));
+    window->SlotDial(QString());
+    QCOMPARE(window->window()->windowTitle(), QStringLiteral("Panoptix-demo"));
+    cleanup();
+    settingsOpenProfile(usual);
+    QVERIFY(settingsProfileName().isEmpty());
 }
 
 void TestPz4Init::cleanupTestCase()

@@ -191,8 +191,14 @@ private slots:
         presenters.Arm();
         manager->showPresentationSettingsMenu(Item(root, QStringLiteral("presenterMenuButton")));
         QTRY_VERIFY(!presenters.texts.isEmpty());
-        QVERIFY2(presenters.texts.contains(m_eve) && presenters.texts.contains(m_tom),
-                 qPrintable(presenters.texts.join(QLatin1Char('|'))));
+        // As written, or its start as written where a long name is cut with an ellipsis.
+        const auto listed = [&presenters](const QString& name) {
+            for (const QString& text : presenters.texts)
+                if (text == name || (text.endsWith(QChar(0x2026)) && name.startsWith(text.chopped(1))))
+                    return true;
+            return false;
+        };
+        QVERIFY2(listed(m_eve) && listed(m_tom), qPrintable(presenters.texts.join(QLatin1Char('|'))));
 
         // Control: the same text the names were given, in the main view's own engine, is read as
         // markup and fetched; once its request came, the names' would have come as well.

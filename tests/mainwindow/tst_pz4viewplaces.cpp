@@ -5,6 +5,7 @@
 
 #include "dialogs/invite/wizardinvite.h"
 #include "panels/cparticipant.h"
+#include "panels/kxtextedit.h"
 #include "panels/participantlistdockwidget.h"
 #include "prefs/options.h"
 #include "qml/kxaudioslider.h"
@@ -24,6 +25,7 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QQuickItem>
 #include <QHeaderView>
@@ -220,6 +222,71 @@ private slots:
 
         QCOMPARE(bed.window->HandRaisedForCall(m_mod, false), KX::S_OK);
         QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise"));
+    }
+
+    // A guest told of no moderator picks All Moderators in the sidebar's chat: the input, which
+    // takes nothing then, grows to show the whole reason, and the chat's other parts keep their places.
+    void theGuestSeesWhyModeratorsTakeNoLine()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false, false);
+        QVERIFY(KX::Succeeded(
+            bed.ui().dockParticipants->UpdateParticipantState(m_mod, EParticipantState::moderator, false)));
+        QComboBox* targets = bed.ui().cmbChatTo;
+        const int moderators = targets->findText(QStringLiteral("All Moderators"));
+        QVERIFY(moderators >= 0);
+        targets->setCurrentIndex(moderators);
+        const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
+        auto* input = bed.ui().editChatInput;
+        QTRY_VERIFY(!input->isEnabled());
+        QTRY_COMPARE(input->placeholderText(), why);
+        QQuickItem* root = Root(bed);
+        QQuickItem* side = Item(root, QStringLiteral("sessionSidebar"));
+        auto* inputProxy = qobject_cast<KX::KxProxyItem*>(Item(root, QStringLiteral("chatInput")));
+        auto* text = qobject_cast<KX::KxProxyItem*>(Item(root, QStringLiteral("chatText")));
+        QVERIFY(side && inputProxy && text);
+        QTRY_COMPARE(input->geometry(), inputProxy->sceneRect());
+        QVERIFY(SceneRect(side).contains(input->geometry()));
+        QVERIFY(!text->sceneRect().intersects(input->geometry()));
+        shot(bed.window, QStringLiteral("viewplaces-guest-moderators-reason.png"));
+        // Back to Public Chat, whose word fits one line: the input is one line high again.
+        targets->setCurrentIndex(targets->findText(QStringLiteral("Public Chat")));
+        QTRY_COMPARE(input->height(), 25);
+    }
+
+    // The sidebar's Hand Raise list grows with the queue: four hands show as four whole rows, with
+    // no scroll bar, where a fixed 40 px showed one and a half between two scroll bars.
+    void theHandListShowsEveryRaisedHand()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, true);
+        QList<CParticipant*> hands{m_sam, m_mod};
+        for (const char* name : {"Ann", "Bo"}) {
+            CParticipant* p = bed.AddParticipant(callId(name), QLatin1String(name));
+            QVERIFY(p);
+            p->clientClass = 1;
+            hands << p;
+        }
+        for (CParticipant* p : hands)
+            QCOMPARE(bed.window->HandRaisedForCall(p, true), KX::S_OK);
+        QQuickItem* title = Item(Root(bed), QStringLiteral("handRaiseTitle"));
+        QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Hand Raise (4)"));
+        auto* proxy = qobject_cast<KX::KxProxyItem*>(Item(Root(bed), QStringLiteral("handRaiseList")));
+        QVERIFY(proxy);
+        auto* list = qobject_cast<QTableView*>(proxy->widget());
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        QTRY_VERIFY(!list->verticalScrollBar()->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int row = 0; row < 4; ++row) {
+            const QRect shown = list->visualRect(list->model()->index(row, 1));
+            QVERIFY2(shown.top() >= 0 && shown.bottom() < list->viewport()->height(), qPrintable(QString::number(row)));
+        }
+        shot(bed.window, QStringLiteral("viewplaces-four-hands.png"));
     }
 
     // The sidebar's participant list fits its names and rows without a scroll bar; undocked, the wider list
@@ -534,6 +601,37 @@ private slots:
         QTRY_VERIFY(choices().contains(QStringLiteral("Mo")));
         QVERIFY(!choices().contains(QStringLiteral("Sam")));
         QVERIFY(!choices().contains(me) || bed.ui().dockParticipants->LocalParticipant()->moderator);
+    }
+
+    // A moderator with a very long name is a choice cut to a button of its own size, its whole name
+    // as the tip: the choices after it still stand in the bar.
+    void aLongNameLeavesTheOtherChoicesInTheBar()
+    {
+        XpsTestBed stand(m_ca);
+        std::unique_ptr<Pz4Bed> made = start(stand);
+        Pz4Bed& bed = *made;
+        enter(bed, false);
+        bed.window->resize(1400, 760);
+        const QString longName = QStringLiteral("Maximiliana ") + QString(200, QLatin1Char('x'));
+        CParticipant* wordy = bed.AddParticipant(callId("wordy"), longName, true);
+        QVERIFY(wordy);
+        QCOMPARE(bed.window->HandRaisedForCall(m_sam, true), KX::S_OK);
+        QQuickItem* bar = Item(Root(bed), QStringLiteral("actionBar"));
+        QVERIFY(bar);
+        bar->setProperty("pickingController", true);
+        const auto choices = [bar] { return Names(Shown(bar, QStringLiteral("controllerChoice"))); };
+        QTRY_VERIFY(choices().contains(longName) && choices().contains(QStringLiteral("Mo"))
+                    && choices().contains(QStringLiteral("Sam")));
+        for (QQuickItem* choice : Shown(bar, QStringLiteral("controllerChoice"))) {
+            const QRectF at = choice->mapRectToItem(bar, QRectF(0, 0, choice->width(), choice->height()));
+            const QString name = choice->property("name").toString();
+            QVERIFY2(choice->width() <= 160, qPrintable(name.left(20)));
+            QVERIFY2(at.right() <= bar->width(), qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                                                .arg(name.left(20)).arg(at.right()).arg(bar->width())));
+            QCOMPARE(choice->property("tip").toString(), name);
+        }
+        shot(bed.window, QStringLiteral("viewplaces-controller-long-name.png"));
+        bar->setProperty("pickingController", false);
     }
 
     // The Recordings tab: the user's recordings, all, the meeting's or the trash, a search that

@@ -5,9 +5,18 @@
 
 #include "tests/support/isolatedhome.h"
 
+#include <QtMath>
+
 using namespace PanelsTest;
 
 namespace {
+
+void Screenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+}
 
 // Transcripts by owner: "public", "moderators" or a participant's name.
 using Transcripts = QMap<QString, QStringList>;
@@ -166,16 +175,37 @@ void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
     const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
     QVERIFY(!m_bed->input->isEnabled());
     QCOMPARE(m_bed->prompt->text(), why);
-    // The docked chat shows the reason only in the input, with no prompt line: cut to its width,
-    // whole where it fits.
+    // The docked chat shows the reason only in the input, with no prompt line: over as many lines
+    // as the input has at the sidebar's width, cut only past the last one, whole where it fits.
     m_bed->prompt->hide();
     m_bed->main.resize(360, 420);
     m_bed->dock->resize(360, 420);
     m_bed->main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_bed->main));
+    const auto drawn = [this](const QString& text) {
+        const QFontMetrics metrics = m_bed->input->fontMetrics();
+        const int margin = qCeil(m_bed->input->document()->documentMargin());
+        const QRect room = m_bed->input->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+        return metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignTop | Qt::TextWordWrap, text).height()
+               <= room.height();
+    };
+    const QFontMetrics metrics = m_bed->input->fontMetrics();
+    const int lineWidth = m_bed->input->viewport()->width() - 2 * qCeil(m_bed->input->document()->documentMargin());
+    const int lines = (m_bed->input->viewport()->height() - 2 * qCeil(m_bed->input->document()->documentMargin()))
+                      / metrics.lineSpacing();
+    QVERIFY2(metrics.horizontalAdvance(why) > lineWidth, "the reason must be wider than the input for this check");
     const QString hint = m_bed->input->placeholderText();
-    QVERIFY2(hint.endsWith(QChar(0x2026)) && why.startsWith(hint.chopped(1)), qPrintable(hint));
-    QVERIFY(m_bed->input->fontMetrics().horizontalAdvance(hint) <= m_bed->input->viewport()->width());
+    QVERIFY2(hint == why || (hint.endsWith(QChar(0x2026)) && why.startsWith(hint.chopped(1))), qPrintable(hint));
+    QVERIFY(drawn(hint));
+    if (lines >= 2)
+        QVERIFY2(hint.size() > metrics.elidedText(why, Qt::ElideRight, lineWidth).size(), qPrintable(hint));
+    Screenshot(m_bed->main, QStringLiteral("chat-moderators-reason"));
+    // One line of room: the reason is cut there.
+    m_bed->input->setFixedHeight(metrics.lineSpacing() + 2 * qCeil(m_bed->input->document()->documentMargin()) + 4);
+    QTRY_VERIFY(m_bed->input->placeholderText().endsWith(QChar(0x2026)));
+    QVERIFY(drawn(m_bed->input->placeholderText()));
+    m_bed->input->setMinimumHeight(0);
+    m_bed->input->setMaximumHeight(QWIDGETSIZE_MAX);
     m_bed->dock->resize(1000, 420);
     QTRY_COMPARE(m_bed->input->placeholderText(), why);
     m_bed->input->setPlainText(QStringLiteral("anyone there?"));

@@ -5,12 +5,16 @@
 #include "ui_kxprogressbar.h"
 
 #include "core/services/servicelinks.h"
+#include "tests/server/xpsfilesupport.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/support/boxanswerer.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/recordingtransport.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,6 +47,8 @@ private slots:
     void servesTheLogWindow();
     void realUpload_data();
     void realUpload();
+    void aLongNameStaysOnTheScreen();
+    void aFullDiskIsTheReason();
 
 private:
     TestCa m_ca;
@@ -287,6 +293,81 @@ void TestKxProgressBar::realUpload()
         QCOMPARE(window.Form().barProgress->value(), 100);
         QCOMPARE(window.windowTitle(), QStringLiteral("100% Uploaded"));
     }
+}
+
+// A file's name can be longer than the screen is wide: the window still fits on the screen with
+// its buttons, shows the name cut in the middle (the whole name as its tip), and the next transfer
+// of a short name is a small window again.
+void TestKxProgressBar::aLongNameStaysOnTheScreen()
+{
+    KxProgressBar window;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString longName = QStringLiteral("Downloading ") + QString(130, QLatin1Char('a')) + QStringLiteral("-")
+                             + QString(130, QLatin1Char('b')) + QStringLiteral(".pdf");
+    window.StartTransfer(longName, kLocal, false, nullptr);
+    QTRY_VERIFY(window.isVisible());
+    const QLabel* caption = window.Form().lblInfo;
+    QVERIFY2(window.frameGeometry().width() <= screen.width(), qPrintable(QString::number(window.width())));
+    QVERIFY(screen.contains(window.frameGeometry()));
+    for (const QWidget* button : {static_cast<QWidget*>(window.Form().btnCancel),
+                                  static_cast<QWidget*>(window.Form().btnOpen)})
+        QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+    QVERIFY(caption->text().contains(QChar(0x2026)));
+    QVERIFY(caption->text().startsWith(QStringLiteral("Downloading aaa")));
+    QVERIFY(caption->text().endsWith(QStringLiteral("bbb.pdf")));
+    QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
+    QCOMPARE(caption->toolTip(), longName);
+    const QString dir = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(window.grab().save(QDir(dir).filePath(QStringLiteral("progress-long-name.png"))));
+    const int wide = window.width();
+
+    window.StartTransfer(QStringLiteral("Uploading a.bin"), kLocal, true, nullptr);
+    QCOMPARE(caption->text(), QStringLiteral("Uploading a.bin"));
+    QVERIFY(caption->toolTip().isEmpty());
+    QVERIFY2(window.width() < wide && window.width() <= window.sizeHint().width(),
+             qPrintable(QStringLiteral("%1 after %2").arg(window.width()).arg(wide)));
+}
+
+// A download that meets a full disk stops, and its box says why rather than only that it failed.
+void TestKxProgressBar::aFullDiskIsTheReason()
+{
+    QTemporaryDir dir;
+    KxTest::FullDisk disk(dir.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    XpsTestBed bed(m_ca);
+    bed.api.SetVariable(QStringLiteral("HANDLE"), QStringLiteral("/upload/f1"));
+    bed.api.SetVariable(QStringLiteral("DL_HANDLE"), QStringLiteral("f1"));
+    bed.api.SetVariable(QStringLiteral("DID"), QStringLiteral("12"));
+    KxConnection::SetTimeouts(XpsTestBed::kWaitMs, XpsTestBed::kSilenceMs);
+    const QString source = dir.filePath(QStringLiteral("report.bin"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(200 * 1024, 'x'));
+    file.close();
+    RecordingSink up;
+    QVERIFY(KX::Succeeded(bed.xps->FileUpload(QString(), QString(), {}, source, &up)));
+    QTRY_COMPARE_WITH_TIMEOUT(up.messages, 1, XpsTestBed::kWaitMs + 400);
+    QVERIFY(disk.fill(8 * 1024));
+
+    KxProgressBar window;
+    QSignalSpy complete(&window, &KxProgressBar::SignalFileComplete);
+    QStringList shown;
+    KxTest::whenBoxShown([&shown](QMessageBox* message) {
+        shown << message->text();
+        message->button(QMessageBox::Ok)->click();
+    });
+    const QString target = disk.filePath(QStringLiteral("report.bin"));
+    window.StartTransfer(QStringLiteral("Downloading report.bin"), target, false, nullptr);
+    FileReceiver receiver;
+    QVERIFY(KX::Succeeded(bed.xps->FileGetDownloadKey(12, QStringLiteral("f1"), target, &window, &receiver)));
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, XpsTestBed::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, XpsTestBed::kWaitMs);
+    QVERIFY(!complete.first().at(0).toBool());
+    QCOMPARE(shown.first(), QStringLiteral("E3010706: Download Failed: %1 could not be written: the disk is full")
+                                .arg(QDir::toNativeSeparators(target)));
+    QVERIFY(!QFile::exists(target));
 }
 
 KX_TEST_MAIN_ISOLATED(TestKxProgressBar)

@@ -12,6 +12,8 @@
 #include "tests/session/scriptedpanoptixbase.h"
 #include "tests/qml/openboxdisplay.h"
 #include "tests/qml/qmlfixture.h"
+#include "tests/panels/panelsfixture.h"
+#include "server/xps.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/popupmenu.h"
 
@@ -32,6 +34,8 @@ public:
 
     KX::KxSessionList* rooms = nullptr;
     bool signedIn = true;
+    ParticipantListDockWidget* participants = nullptr;
+    ParticipantListDockWidget* ParticipantDock() override { return participants; }
 
     QQuickWidget* MainView() override { return view; }
     bool IsAccountValid() override { return signedIn; }
@@ -220,6 +224,8 @@ private slots:
     void roomsMenuDialsTheCode();
     void menusWithoutAButton();
     void boardMenuOfAParticipantWithoutTheRight();
+    void aLongNameKeepsChangePresenterBesideItsMenu();
+    void undockedChatTargetsOpenUnderTheBox();
     void panelsSnapToEachOther();
     void shareWhiteboardSharesTheTab();
     void stoppedBoardShareStaysStopped();
@@ -794,6 +800,111 @@ void TestKxWindowManager::boardMenuOfAParticipantWithoutTheRight()
     QVERIFY(change->menu()->actions().isEmpty());
     client.reset();
     KxStateEngine::SetInstance(nullptr);
+}
+
+// A name can be hundreds of characters long: its entry in Change Presenter is cut with an ellipsis
+// (the whole name as its tip), so the submenu opens beside the board menu instead of taking the
+// screen's width and covering it.
+void TestKxWindowManager::aLongNameKeepsChangePresenterBesideItsMenu()
+{
+    KxStateEngine store;
+    KxStateEngine::SetInstance(&store);
+    Xps xps;
+    auto client = std::make_unique<PanoptixClient>(nullptr);
+    // The service made this client a moderator, who hands the board on.
+    connect(&xps, &Xps::SignalXpsModeratorStatus, client.get(), &PanoptixClient::SlotXpsModeratorStatus);
+    emit xps.SignalXpsModeratorStatus(true, QString(), true);
+    QVERIFY(client->Moderator());
+    PanelsTest::RegistryBed registry;
+    m_host->participants = registry.dock.get();
+    registry.dock->AddLocalParticipant(PanelsTest::Id("E5"), PanelsTest::Id("C5"), QStringLiteral("Me"));
+    const QString longName = QString(300, QLatin1Char('W'));
+    registry.dock->SlotParticipantEnter(PanelsTest::Id("A1"), PanelsTest::Id("C1"), TerminalType::Client, longName);
+
+    QRect boardMenu;
+    QRect presenters;
+    QStringList texts;
+    QStringList tips;
+    ClickMenuPath({QStringLiteral("Change Presenter")});
+    KxTest::pollWhileTestRuns([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || menu->title() != QLatin1String("Change Presenter"))
+            return false;
+        presenters = menu->frameGeometry();
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            tips << a->toolTip();
+        }
+        if (auto* parent = qobject_cast<QMenu*>(menu->menuAction()->associatedWidgets().value(0)))
+            boardMenu = parent->frameGeometry();
+        ScreenShot(QStringLiteral("change-presenter-long-name.png"));
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        return true;
+    });
+    m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    QTRY_VERIFY(!presenters.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(presenters.width() < screen.width() / 2, qPrintable(QString::number(presenters.width())));
+    QVERIFY(!boardMenu.isEmpty());
+    // A submenu stands against its parent's edge, a pixel or two over its frame.
+    constexpr int kEdge = 4;
+    const bool beside =
+        presenters.left() >= boardMenu.right() - kEdge || presenters.right() <= boardMenu.left() + kEdge;
+    QVERIFY2(beside, qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
+                                                               .arg(presenters.x()).arg(presenters.y())
+                                                               .arg(presenters.width()).arg(presenters.height())
+                                                               .arg(boardMenu.x()).arg(boardMenu.y())
+                                                               .arg(boardMenu.width()).arg(boardMenu.height())));
+    int entry = -1;
+    for (int i = 0; i < texts.size(); ++i)
+        if (texts.at(i).startsWith(QStringLiteral("WWW")) && texts.at(i).endsWith(QChar(0x2026)))
+            entry = i;
+    QVERIFY2(entry >= 0, qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(tips.at(entry), longName);
+    m_host->participants = nullptr;
+    client.reset();
+    KxStateEngine::SetInstance(nullptr);
+}
+
+// The undocked chat's targets open under its box, in the panel's window, and a long name is cut
+// with an ellipsis, its whole text as the tip.
+void TestKxWindowManager::undockedChatTargetsOpenUnderTheBox()
+{
+    auto* box = m_host->Widget<QComboBox>(QmlWidget::ChatComboBox);
+    QVERIFY(box);
+    const QString longName = QStringLiteral("Bartholomew ") + QString(120, QLatin1Char('q'));
+    box->addItem(longName);
+    m_wm->undockTextChatPanel();
+    m_wm->setTextChatPanelPos(600, 100);
+    KxDeclarativeView* panel = m_wm->textChatView();
+    QTRY_VERIFY(panel->isVisible() && box->isVisible() && box->window() == panel->window());
+    const QRect panelFrame = SettledFrame(panel);
+    QRect shown;
+    QStringList texts;
+    QStringList tips;
+    KxTest::whenMenuShown([&](QMenu* menu) {
+        shown = menu->frameGeometry();
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            tips << a->toolTip();
+        }
+        ScreenShot(QStringLiteral("windowmanager-chat-targets.png"));
+        menu->close();
+    });
+    QTest::mousePress(box, Qt::LeftButton, {}, box->rect().center());
+    QTRY_VERIFY(!shown.isEmpty());
+    QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+    QVERIFY2(panelFrame.contains(shown.topLeft() + QPoint(1, 0)),
+             qPrintable(QStringLiteral("menu at %1,%2, panel %3,%4 %5x%6")
+                            .arg(shown.x()).arg(shown.y())
+                            .arg(panelFrame.x()).arg(panelFrame.y()).arg(panelFrame.width()).arg(panelFrame.height())));
+    const int entry = texts.size() - 1;
+    QVERIFY2(texts.value(entry).startsWith(QStringLiteral("Bartholomew")) && texts.value(entry).endsWith(QChar(0x2026)),
+             qPrintable(texts.value(entry)));
+    QCOMPARE(tips.value(entry), longName);
+    QVERIFY(shown.width() < QGuiApplication::primaryScreen()->availableGeometry().width() / 2);
+    m_wm->hideUndockedChatPanel();
 }
 
 void TestKxWindowManager::panelsSnapToEachOther()
