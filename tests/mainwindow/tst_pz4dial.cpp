@@ -5,7 +5,7 @@
 #include "panels/kxlineedit.h"
 #include "prefs/options.h"
 #include "sessions/sessiontableview.h"
-#include "dialogs/login.h"
+#include "dialogs/login/login.h"
 #include "sessions/dialogbeguest.h"
 #include "ui_dialogbeguest.h"
 
