@@ -79,3 +79,6 @@ using SipEngineEntry = const SipEngineApi* (*)(const SipEngineHost* host);
 // loaded. LoadedSipEngine never loads it.
 const SipEngineApi* SipEngineLibrary();
 const SipEngineApi* LoadedSipEngine();
+// Why the module did not load: each file tried and what the loader said of it; empty while it
+// loaded or was not tried yet.
+QString SipEngineLoadError();

@@ -15,6 +15,8 @@
 namespace {
 
 std::atomic<const SipEngineApi*> g_loadedEngine{nullptr};
+// Written once, before g_loadedEngine's first store; read after it.
+QString g_loadError;
 
 void engineHostWrite(int level, const QString& text)
 {
@@ -49,19 +51,32 @@ QStringList moduleCandidates()
 
 const SipEngineApi* loadModule()
 {
+    QStringList missing;
+    QStringList failed;
     for (const QString& path : moduleCandidates()) {
+        if (!QFileInfo::exists(path)) {
+            missing << path;
+            continue;
+        }
         // Never unloaded: the library keeps threads and handlers of its own.
         void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
+        if (!module) {
+            // The loader's text names the file (or the library it needs) and what is wrong.
+            failed << QString::fromLocal8Bit(dlerror());
             continue;
+        }
         auto entry = reinterpret_cast<SipEngineEntry>(dlsym(module, "kx_sip_engine_api"));
         if (const SipEngineApi* api = entry ? entry(&kEngineHost) : nullptr) {
             api->setLibraryLog(SipVoiceLog::IsOn());
             return api;
         }
+        failed << QStringLiteral("%1: not a voice module of this client").arg(path);
         dlclose(module);
     }
-    SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(QString::fromLocal8Bit(dlerror())));
+    if (failed.isEmpty())
+        failed << QStringLiteral("no voice module at %1").arg(missing.join(QStringLiteral(", ")));
+    g_loadError = failed.join(QStringLiteral("; "));
+    SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(g_loadError));
     return nullptr;
 }
 
@@ -80,4 +95,11 @@ const SipEngineApi* SipEngineLibrary()
 const SipEngineApi* LoadedSipEngine()
 {
     return g_loadedEngine.load();
+}
+
+QString SipEngineLoadError()
+{
+    // The first load has finished (and written the text) once this returns.
+    SipEngineLibrary();
+    return g_loadError;
 }
