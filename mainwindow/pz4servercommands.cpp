@@ -104,7 +104,7 @@ void pz4::ShowPresenterSilent(const QString& call)
         return;
     const QString line = tr("%1 is not answering: the shared picture is closed until the presenter is heard again")
                              .arg(p->displayName);
-    LogWindow::Log(QStringLiteral("Data: the presenter %1 is not answering").arg(CallLogName(call)), 3);
+    LogWindow::Log(QStringLiteral("Data: the presenter %1 is not answering").arg(CallLogName(call)), 0);
     if (ui.dockChat)
         ui.dockChat->AddSystemMessage(p->CallText(), line.toHtmlEscaped());
     if (ui.statusBar)

@@ -159,7 +159,7 @@ void KxViewer::setVisible(bool visible)
     // stays shown in it (and so shows in a host's window that takes it later).
     if (visible) {
         QWidget::setVisible(true);
-        if (!m_frame->testAttribute(Qt::WA_Resized))
+        if (!m_frame->testAttribute(Qt::WA_Resized) || (!m_frame->isVisible() && ContentSize() != m_fittedTo))
             FitWindowToPicture();
     }
     m_frame->setVisible(visible);
@@ -167,6 +167,7 @@ void KxViewer::setVisible(bool visible)
 
 void KxViewer::FitWindowToPicture()
 {
+    m_fittedTo = ContentSize();
     LayOutWindow();
     const QSize around = m_frame->size() - size();
     ResizeWindowFor(ContentSize().boundedTo(m_availableRect.size() - around));

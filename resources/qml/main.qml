@@ -444,8 +444,6 @@ Rectangle {
     // "loadpresentation" asks for the presentation again once the page is done loading.
     property bool presentationWanted: false
     readonly property alias recordingsToolbar: recordingsPanel
-    // Whether the recordings panel was up when a playback showed it.
-    property bool recordingsPanelBeforePlayback: false
     // Set once the mini toolbar stands where the user left it.
     property bool miniToolBarPlaced: false
 
@@ -569,14 +567,14 @@ Rectangle {
     Connections {
         target: recordingOptions
         // A playing recording shows the board and the panel that steps through it.
-        // Once it stops, the panel stays only where the user had it: on the Recordings tab.
+        // Once it stops, the panel stays only on the Recordings tab, where it belongs: not under
+        // the board, where the playback put it.
         function onIsPlayingRecordingChanged() {
             actionBar.state = recordingOptions.isPlayingRecording ? "connectedPlayback" : ""
             if (!recordingOptions.isPlayingRecording) {
-                recordingsPanel.visible = root.recordingsPanelBeforePlayback || screenArea.page === "recordings"
+                recordingsPanel.visible = screenArea.page === "recordings"
                 return
             }
-            root.recordingsPanelBeforePlayback = recordingsPanel.visible
             accountInfo.canWb = true
             recordingsPanel.visible = true
             root.showPresentation()

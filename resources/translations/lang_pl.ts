@@ -7428,6 +7428,10 @@ Wysłać teraz?</translation>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>Głos włącza się lub wyłącza między połączeniami: najpierw się rozłącz</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 nie odpowiada: udostępniony obraz jest zamknięty, dopóki prezenter znów się nie odezwie</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7923,6 +7927,10 @@ Wysłać teraz?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Wystąpił błąd połączenia z serwerem głosowym: %1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>Nie można załadować modułu głosowego (%1). Spotkania odbywają się bez głosu.</translation>
     </message>
 </context>
 <context>

@@ -7426,6 +7426,10 @@ Enviar agora?</translation>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>A voz liga-se ou desliga-se entre chamadas: desligue primeiro a chamada</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 não está a responder: a imagem partilhada fica fechada até o apresentador voltar a ser ouvido</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7921,6 +7925,10 @@ Enviar agora?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Ocorreu um erro ao ligar ao servidor de voz: %1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>Não foi possível carregar o módulo de voz (%1). As reuniões são feitas sem voz.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPasswordDigestor>
+#include <QTcpServer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSettings>
@@ -111,6 +112,7 @@ private slots:
     void refusesAddressesBeyondLoopback_data();
     void refusesAddressesBeyondLoopback();
     void keepsWhatItMadeAcrossStarts();
+    void comesBackOnItsAddresses();
     void signsInWithADigestStoredBefore();
     void signInAndLookUp();
     void voiceServer_data();
@@ -273,6 +275,41 @@ void TestLocalService::keepsWhatItMadeAcrossStarts()
     QCOMPARE(ini.value("service/web").toString(), again.WebUrl());
     // Leave the file as the service under test wrote it.
     QVERIFY(m_service->Provision(&welcome, &error));
+}
+
+// A service started again over its folder listens where it did, so that a client that kept the
+// addresses (a guest's profile, a link) reaches it again; a port another program took meanwhile
+// gives way to a free one.
+void TestLocalService::comesBackOnItsAddresses()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    LocalService::Options options;
+    options.folder = folder.path();
+    QString error;
+    quint16 web = 0, data = 0, files = 0, test = 0;
+    {
+        LocalService first;
+        QVERIFY2(first.Start(options, &error), qPrintable(error));
+        web = first.WebPort();
+        data = first.DataPort();
+        files = first.FilePort();
+        test = first.TestPort();
+    }
+    {
+        LocalService again;
+        QVERIFY2(again.Start(options, &error), qPrintable(error));
+        QCOMPARE(again.WebPort(), web);
+        QCOMPARE(again.DataPort(), data);
+        QCOMPARE(again.FilePort(), files);
+        QCOMPARE(again.TestPort(), test);
+    }
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, web));
+    LocalService displaced;
+    QVERIFY2(displaced.Start(options, &error), qPrintable(error));
+    QVERIFY(displaced.WebPort() != 0 && displaced.WebPort() != web);
+    QCOMPARE(displaced.DataPort(), data);
 }
 
 std::unique_ptr<Xps> TestLocalService::NewXps() const
