@@ -216,12 +216,7 @@ HRESULT ParticipantListDockWidget::AddRecorder(const QString& callGuid)
 HRESULT ParticipantListDockWidget::RemovePseudo(CParticipant*& slot, const QString& callGuid, const QString& name)
 {
     Log(QStringLiteral("Data: Participant Leave: %1 %2)").arg(name, callGuid));
-    // A listener that took the record in from one of its updates (its presenting) lets it go.
-    if (CParticipant* gone = std::exchange(slot, nullptr)) {
-        const BusyScope busy(this);
-        emit SignalParticipantLeave(gone);
-        Retire(gone);
-    }
+    Retire(std::exchange(slot, nullptr));
     UpdateSummary();
     return S_OK;
 }

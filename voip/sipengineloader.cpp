@@ -51,9 +51,22 @@ QStringList moduleCandidates()
 
 const SipEngineApi* loadModule()
 {
+    QString why;
+    const SipEngineApi* api = SipEngineLoadFrom(moduleCandidates(), &why);
+    if (!api) {
+        g_loadError = why;
+        SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(why));
+    }
+    return api;
+}
+
+} // namespace
+
+const SipEngineApi* SipEngineLoadFrom(const QStringList& paths, QString* why)
+{
     QStringList missing;
     QStringList failed;
-    for (const QString& path : moduleCandidates()) {
+    for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) {
             missing << path;
             continue;
@@ -75,12 +88,10 @@ const SipEngineApi* loadModule()
     }
     if (failed.isEmpty())
         failed << QStringLiteral("no voice module at %1").arg(missing.join(QStringLiteral(", ")));
-    g_loadError = failed.join(QStringLiteral("; "));
-    SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(g_loadError));
+    if (why)
+        *why = failed.join(QStringLiteral("; "));
     return nullptr;
 }
-
-} // namespace
 
 const SipEngineApi* SipEngineLibrary()
 {

@@ -159,8 +159,14 @@ void KxViewer::setVisible(bool visible)
     // stays shown in it (and so shows in a host's window that takes it later).
     if (visible) {
         QWidget::setVisible(true);
-        if (!m_frame->testAttribute(Qt::WA_Resized) || (!m_frame->isVisible() && ContentSize() != m_fittedTo))
+        // A share of another size than the picture the window last showed opens fitted, as the
+        // first one did; the same picture again (after a pause, or a presenter heard again)
+        // keeps the size the user gave the window.
+        if (!m_frame->testAttribute(Qt::WA_Resized)
+            || (!m_frame->isVisible() && m_regionKnown && ContentSize() != m_fittedTo))
             FitWindowToPicture();
+    } else if (m_frame->isVisible()) {
+        m_fittedTo = ContentSize();
     }
     m_frame->setVisible(visible);
 }

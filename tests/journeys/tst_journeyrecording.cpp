@@ -245,9 +245,8 @@ void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, con
 
     QVERIFY2(host.Click(bar.buttons.at(3).center(), 1, &why, hostMain), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return !Room() || !Room()->Player(); }, kShownMs), "the player did not stop");
-    // The panel goes with the playback: the host left the Recordings tab for the board.
-    QVERIFY2(WaitUntil([&] { return FindPlaybackBar(Shown(hostMain)).buttons.isEmpty(); }, kShownMs),
-             "the playback bar stays under the host's board after the playback");
+    QVERIFY2(WaitUntil([&] { return !HasText(Shown(hostMain), bar.times); }, kShownMs),
+             "the playback bar still shows times");
     // A hang-up would come within moments of the stop: both are still in, each window in the
     // meeting (its first button Leave, lit), and the stop started no recording.
     QTest::qWait(3000);

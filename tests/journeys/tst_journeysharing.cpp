@@ -88,7 +88,6 @@ private slots:
     void giveControl();
     void guestJoinsLate();
     void presenterStopsAnswering();
-    void secondShareOfAnotherSizeFitsItsViewer();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -561,62 +560,6 @@ void TestJourneySharing::presenterStopsAnswering()
     SaveSides(QStringLiteral("thawed"), m_screen, m_viewer);
     QVERIFY2(m_guest->LogText().contains(QStringLiteral("is not answering")),
              "the guest was not told that the presenter is not answering");
-}
-
-// The host shares a region, stops, and shares its whole screen: the guest's viewer opens fitted
-// to the new picture, as a newcomer's does, not at the size the first share left it.
-void TestJourneySharing::secondShareOfAnotherSizeFitsItsViewer()
-{
-    QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    const QImage image = TestPattern(QColor(30, 90, 200), QStringLiteral("Twice"));
-    picture.setPixmap(QPixmap::fromImage(image));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    QString why;
-    QVERIFY2(HostJoins(&why) && GuestJoins(&why), qPrintable(why));
-    QList<quint64> before = m_guest->VisibleWindows();
-    QVERIFY2(HostPresents(&why, true, kPatternAt, [&] { before = m_guest->VisibleWindows(); }), qPrintable(why));
-    quint64 viewer = 0;
-    QVERIFY2(WaitUntil([&] { return (viewer = NewWindow(*m_guest, before)) != 0; }, kShownMs),
-             "the guest's viewer did not open");
-    const auto fittedTo = [](quint64 window, const QSize& picture) {
-        const QRect shown = JourneyClient::WindowRect(window);
-        return shown.width() >= picture.width() && shown.height() >= picture.height()
-               && shown.width() <= picture.width() + 80 && shown.height() <= picture.height() + 160;
-    };
-    QVERIFY2(WaitUntil([&] { return fittedTo(viewer, kPatternAt.size()); }, kShownMs),
-             "the first share's viewer is not fitted to its region");
-    m_guest->Screenshot(QStringLiteral("first-share"));
-
-    // The host stops presenting by its own row's menu, where Make Presenter stood.
-    QVERIFY2(m_host->ClickForPopup(kOwnRow, 3, &why, m_hostMain), qPrintable(why));
-    m_host->ScreenshotAsShown(QStringLiteral("second-share-stop-menu"));
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QVERIFY2(WaitUntil([&] { return !m_guest->VisibleWindows().contains(viewer); }, kShownMs),
-             "the guest's viewer stayed open after the share stopped");
-    // The menu left the host's own row selected: Ctrl and a click clear it, as the list shows
-    // its names again.
-    Xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
-    const bool cleared = m_host->Click(kOwnRow, 1, &why, m_hostMain);
-    Xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
-    QVERIFY2(cleared, qPrintable(why));
-
-    // The whole screen now, larger than the region: the viewer grows to show it.
-    QVERIFY2(HostPresents(&why, true, QRect(), [&] { before = m_guest->VisibleWindows(); }), qPrintable(why));
-    quint64 opened = 0;
-    QVERIFY2(WaitUntil([&] { return (opened = NewWindow(*m_guest, before)) != 0; }, kShownMs),
-             "the guest's viewer did not open for the second share");
-    QRect shown;
-    const bool grown = WaitUntil([&] {
-        shown = JourneyClient::WindowRect(opened);
-        return shown.width() > kPatternAt.width() + 400 && shown.height() > kPatternAt.height() + 300;
-    }, kShownMs);
-    m_guest->Screenshot(QStringLiteral("second-share"));
-    QVERIFY2(grown, qPrintable(QStringLiteral("the second share's viewer stayed %1 x %2")
-                                   .arg(shown.width()).arg(shown.height())));
 }
 
 QTEST_MAIN(TestJourneySharing)

@@ -83,7 +83,7 @@ private slots:
     void listenersMayLetGo();
     void clearedWhileTheLocalRecordIsMade();
     void recorderAndPlayerAreCounted();
-    void playerLeavesItsListeners();
+    void playerStaysOutOfTheLists();
     void rolesAreTheServicesWord();
     void clearingOnCallChange();
     void sendersSkipCallers();
@@ -440,17 +440,17 @@ void TestParticipantRegistry::recorderAndPlayerAreCounted()
     QVERIFY(Dock().windowTitle().endsWith(" 2/2/0"));
 }
 
-// A listener that took the Player in from an update (its presenting) hears it leave: a list that
-// counts its records counts no Player after the playback.
-void TestParticipantRegistry::playerLeavesItsListeners()
+// The Player's presenting changes its record, not the lists that follow participants' updates: a
+// list that took it in would count it after the playback, when no leave tells it to let go.
+void TestParticipantRegistry::playerStaysOutOfTheLists()
 {
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
     QCOMPARE(Dock().AddPlayer(Id("F7")), KX::S_OK);
     SignalLog log(m_bed->dock.get());
     QCOMPARE(Dock().SetParticipantState(Id("F7"), EParticipantState::presenter, true), KX::S_OK);
+    QVERIFY(Dock().PlayerParticipant()->presenter);
     QCOMPARE(Dock().RemovePlayer(Id("F7")), KX::S_OK);
-    QVERIFY2(log.lines.contains(QStringLiteral("update Player")), qPrintable(log.lines.join('|')));
-    QVERIFY2(log.lines.contains(QStringLiteral("leave Player")), qPrintable(log.lines.join('|')));
+    QVERIFY2(log.lines.filter(QStringLiteral("Player")).isEmpty(), qPrintable(log.lines.join('|')));
     QVERIFY(!Dock().PlayerParticipant());
     QVERIFY(Dock().windowTitle().endsWith(" 1/0/0"));
 }
