@@ -321,8 +321,8 @@
         <translation>공개 채팅이 허용되지 않음</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>게스트에게는 진행자가 누구인지 알려지지 않습니다: 발표자에게 쓰거나 공개 채팅에 쓰세요</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>이 회의에서 알려진 진행자가 없습니다: 발표자에게 쓰거나 공개 채팅에 쓰세요</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>

@@ -321,8 +321,8 @@
         <translation>Czat publiczny niedozwolony</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>Goście nie wiedzą, kto moderuje: napisz do prezentera lub na czacie publicznym</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>W tym spotkaniu nie jest znany żaden moderator: napisz do prezentera lub na czacie publicznym</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>

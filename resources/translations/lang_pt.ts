@@ -321,8 +321,8 @@
         <translation>Chat público não permitido</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>Os convidados não sabem quem modera: escreva ao apresentador ou no chat público</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>Não se conhece nenhum moderador nesta reunião: escreva ao apresentador ou no chat público</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>

@@ -321,8 +321,8 @@
         <translation>不允许公开聊天</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>访客不会得知谁是管理员：请写给演示者或在公开聊天中发言</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>此会议中没有已知的管理员：请写给演示者或在公开聊天中发言</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>
