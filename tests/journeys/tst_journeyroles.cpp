@@ -1,6 +1,6 @@
 // Journeys of the roles the service gives: the host makes a guest moderator in its Moderators box
 // and takes it back; the guest's window gains what a moderator has (the Lock on its action bar, the
-// moderators' chat) and loses it again, as the service tells it.
+// Moderators box) and loses it again, as the service tells it. Its moderators' chat reaches the host.
 #include "tests/journeys/journeyfixture.h"
 
 #include <QtTest>
@@ -15,6 +15,10 @@ constexpr int kShownMs = 40000;
 // guest's row in the list it shows while editing, below the host's own.
 const QPoint kModeratorsEdit(112, 276);
 const QPoint kModeratorsSecondRow(40, 339);
+// The chat's target list, its view and its input line in the main window.
+const QPoint kChatTarget(128, 414);
+const QRect kChatView(10, 432, 236, 244);
+const QPoint kChatInput(100, 695);
 
 } // namespace
 
@@ -73,6 +77,19 @@ void TestJourneyRoles::promotedGuestModeratesUntilDemoted()
     QVERIFY(!Member(QStringLiteral("Gina")).moderator);
 
     QString why;
+    // The guest writes to All Moderators: the service told it who moderates, and the host's chat
+    // shows the line.
+    const QImage hostChat = host.Grab().copy(kChatView);
+    QVERIFY2(guest.ClickForPopup(kChatTarget, 1, &why), qPrintable(why));
+    QVERIFY2(guest.Type(QStringLiteral("All"), &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    QVERIFY2(guest.Click(kChatInput, 1, &why) && guest.Type(QStringLiteral("to the moderators"), &why), qPrintable(why));
+    QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
+    const bool heard = WaitUntil([&] { return host.Grab().copy(kChatView) != hostChat; }, kShownMs);
+    guest.Screenshot(QStringLiteral("roles-guest-to-moderators"));
+    host.Screenshot(QStringLiteral("roles-host-heard-moderators-line"));
+    QVERIFY2(heard, "the host's chat never showed the guest's line to the moderators");
+
     QVERIFY2(HostTogglesModerator(host, QStringLiteral("roles-grant-menu"), &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Member(QStringLiteral("Gina")).moderator; }, kJoinMs),
              "the service did not make the guest a moderator");
