@@ -79,7 +79,8 @@ void DataServer::Close()
     m_listener.Reset();
 }
 
-bool DataServer::Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error)
+bool DataServer::Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error,
+                       bool anyIfTaken)
 {
     m_context.SetServerTls(tls);
     m_listener = new KX::Listener(QStringLiteral("Listener"));
@@ -90,6 +91,8 @@ bool DataServer::Start(const QHostAddress& address, quint16 port, const QSslConf
                                               KX::Iid::ListenerEvents, &m_listenerCookie);
     if (KX::Succeeded(hr))
         hr = m_listener->StartListening(port);
+    if (KX::Failed(hr) && anyIfTaken && port)
+        hr = m_listener->StartListening(0);
     if (KX::Failed(hr)) {
         *error = QStringLiteral("the data server cannot listen on %1 port %2").arg(address.toString()).arg(port);
         return false;

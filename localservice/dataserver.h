@@ -52,8 +52,10 @@ public:
     explicit DataServer(MeetingLookup lookup, QObject* parent = nullptr);
     ~DataServer() override;
 
-    // Loopback only; false with `error` when the port cannot be had.
-    bool Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error);
+    // Loopback only; false with `error` when the port cannot be had (with `anyIfTaken`, a taken
+    // port gives way to any free one).
+    bool Start(const QHostAddress& address, quint16 port, const QSslConfiguration& tls, QString* error,
+               bool anyIfTaken = false);
     quint16 Port() const;
     // Closes the data port and drops every call at once, as a data server that goes away does.
     void Close();

@@ -20,6 +20,8 @@ const QString kPasswordFile = QStringLiteral("/host-password");
 const QString kGuestPasswordFile = QStringLiteral("/guest-password");
 constexpr int kHostPasswordLength = 40;
 const QString kServiceIni = QStringLiteral("/service.ini");
+// The ports of the last start, taken again by the next one.
+const QString kPortsIni = QStringLiteral("/ports.ini");
 const QString kVoicePasswordFile = QStringLiteral("/voice-password");
 // The multipart form's boundaries and part headers around a picture.
 constexpr qint64 kFormOverheadBytes = 4096;
@@ -62,34 +64,47 @@ bool LocalService::Start(const Options& options, QString* error)
         *rules = {meeting->guestPublicChat, meeting->guestPrivateChat};
         return true;
     });
+    // A folder's service comes back on the addresses it had, so that clients that kept them (a
+    // guest's link, a profile's server) reach it again after a restart; a port that another
+    // program took meanwhile gives way to any free one.
+    QSettings kept(options.folder + kPortsIni, QSettings::IniFormat);
+    const auto port = [&kept](quint16 asked, const char* key) {
+        return asked ? asked : quint16(kept.value(QLatin1String(key), 0).toUInt());
+    };
     const QSslConfiguration tls = m_tls.ServerConfiguration();
-    if (!m_data->Start(options.address, options.dataPort, tls, error))
+    const quint16 dataPort = port(options.dataPort, "ports/data");
+    if (!m_data->Start(options.address, dataPort, tls, error, !options.dataPort))
         return false;
     m_web = std::make_unique<HttpServer>(&tls, ControlApi::kMaxCommandBody);
     // Uploads stream to disk; any other request to the file server is small.
     m_files = std::make_unique<HttpServer>(nullptr, ControlApi::kMaxCommandBody);
     // Pictures go over TLS only: the client fetches them from https storage alone.
     m_storageServer = std::make_unique<HttpServer>(&tls, ImageStorage::kMaxPictureBytes + kFormOverheadBytes);
-    const auto listen = [&](HttpServer& server, quint16 port, const char* what) {
-        if (server.listen(options.address, port))
+    const auto listen = [&](QTcpServer& server, quint16 asked, const char* key, const char* what) {
+        const quint16 wanted = port(asked, key);
+        if (server.listen(options.address, wanted) || (!asked && wanted && server.listen(options.address, 0)))
             return true;
         *error = QStringLiteral("the %1 cannot listen on %2 port %3: %4")
                      .arg(QLatin1String(what), options.address.toString())
-                     .arg(port)
+                     .arg(wanted)
                      .arg(server.errorString());
         return false;
     };
-    if (!listen(*m_web, options.webPort, "command API") || !listen(*m_files, options.filePort, "file server")
-        || !listen(*m_storageServer, options.storagePort, "image storage"))
+    if (!listen(*m_web, options.webPort, "ports/web", "command API")
+        || !listen(*m_files, options.filePort, "ports/files", "file server")
+        || !listen(*m_storageServer, options.storagePort, "ports/storage", "image storage"))
         return false;
     m_images = std::make_unique<ImageStorage>(UrlOf(m_storageServer->serverPort()));
     m_storageServer->SetHandler([this](const HttpRequest& request, bool) { return m_images->Answer(request); });
     m_echo = std::make_unique<ConnectivityEcho>();
-    if (!m_echo->listen(options.address, 0)) {
-        *error = QStringLiteral("the connectivity test cannot listen on %1: %2")
-                     .arg(options.address.toString(), m_echo->errorString());
+    if (!listen(*m_echo, 0, "ports/test", "connectivity test"))
         return false;
-    }
+    kept.setValue(QStringLiteral("ports/web"), m_web->serverPort());
+    kept.setValue(QStringLiteral("ports/data"), m_data->Port());
+    kept.setValue(QStringLiteral("ports/files"), m_files->serverPort());
+    kept.setValue(QStringLiteral("ports/storage"), m_storageServer->serverPort());
+    kept.setValue(QStringLiteral("ports/test"), m_echo->serverPort());
+    kept.sync();
     m_api = std::make_unique<ControlApi>(m_store, *m_data,
                                          ControlApi::Endpoints{options.address.toString(), m_data->Port(),
                                                                m_files->serverPort(), m_echo->serverPort(), WebUrl()});

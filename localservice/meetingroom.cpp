@@ -69,6 +69,11 @@ void MeetingRoom::Stands(const QUuid& call)
         if (other.standing && other.callId != call)
             SendEnter(*joined, other);
     }
+    // Who holds which role is the room's word: a participant's own cannot make it a moderator.
+    for (const Member& other : qAsConst(m_members)) {
+        if (other.standing)
+            SendRole(*joined, other);
+    }
     // The joiner hears how the meeting stands before the others hear of it: what they send it on
     // its entry (the presenter's whole picture, the board's slide) comes after who presents.
     AnnounceRecording(*joined);
@@ -83,8 +88,10 @@ void MeetingRoom::Stands(const QUuid& call)
     if (m_locked)
         SendText(*joined, QUuid(), QByteArrayLiteral("lock"));
     for (Member& other : m_members) {
-        if (other.standing && other.callId != call)
+        if (other.standing && other.callId != call) {
             SendEnter(other, *joined);
+            SendRole(other, *joined);
+        }
     }
 }
 
@@ -127,6 +134,14 @@ bool MeetingRoom::SetModerator(const QUuid& client, bool moderator)
     for (Member& member : m_members) {
         if (member.clientId == client) {
             member.moderator = moderator;
+            // Everybody hears of the change from the room, the participant itself included.
+            if (member.standing) {
+                const Member changed = member;
+                for (Member& other : m_members) {
+                    if (other.standing)
+                        SendRole(other, changed);
+                }
+            }
             return true;
         }
     }
@@ -165,9 +180,13 @@ bool MeetingRoom::EndSilentShare(qint64 allowanceMs)
     PacketHeader::Write(bytes, KX::PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(end.size()));
     PacketHeader::PutU32(bytes + PacketHeader::kSize, MediaTag::Presentation);
     bytes[PacketHeader::kSize + 4] = kFrameEndRecord;
+    // The server's word tells the viewers why the picture went: the presenter is not answering.
+    const QByteArray silent = QStringLiteral("silent:\ncall:%1").arg(m_presenter.toString()).toUtf8();
     for (Member& member : m_members) {
-        if (member.standing && member.callId != m_presenter)
+        if (member.standing && member.callId != m_presenter) {
             SendBytes(member, m_presenter, end);
+            SendText(member, QUuid(), silent);
+        }
     }
     return true;
 }
@@ -451,6 +470,14 @@ void MeetingRoom::SetLocked(bool locked)
         if (member.standing)
             SendText(member, QUuid(), word);
     }
+}
+
+void MeetingRoom::SendRole(Member& to, const Member& about)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const QString word = QStringLiteral("role:\ncall:%1\nhost:%2\nmod:%3")
+                             .arg(about.callId.toString(), flag(about.host), flag(Privileged(about)));
+    SendText(to, QUuid(), word.toUtf8());
 }
 
 void MeetingRoom::SendText(Member& to, const QUuid& stamp, const QByteArray& utf8)

@@ -131,6 +131,8 @@ private:
     void SendEnter(Member& to, const Member& about);
     void SendLeave(Member& to, const QUuid& about);
     void SendHand(Member& to, const QUuid& raisedBy);
+    // The server's "role:" word: whether `about` is the host and whether it moderates.
+    void SendRole(Member& to, const Member& about);
     // Under `stamp`'s call id; a null stamp makes it the server's word.
     void SendText(Member& to, const QUuid& stamp, const QByteArray& utf8);
     // Stamped with `stamp`, or with the room's own call id when it is null, unless `serverWord`

@@ -13,6 +13,7 @@
 #include "server/cvoiceparticipant.h"
 #include "server/crecordedsession.h"
 #include "server/cvoipqueue.h"
+#include "session/serverword.h"
 #include "session/sessiontypes.h"
 #include "sessions/sessionshost.h"
 #include "whiteboard/stream/whiteboardstreamhost.h"
@@ -695,6 +696,8 @@ private:
     KX::HRESULT HandleRemotePin(const QString& callGuid, const QString& value);
     KX::HRESULT HandleRemoteControlRequest(const QString& callGuid, const QString& value);
     KX::HRESULT HandleVoiceAnnouncement(const QString& text, bool isPrivate);
+    void ApplyToldRole(const ServerWord::Role& role);
+    void ShowPresenterSilent(const QString& call);
     void ApplyVersionAnnouncement(const QString& callGuid, const QString& text);
     void ShowModeratorNotice(const QString& callGuid, const QString& text);
     void RedialOwnVoice();

@@ -86,8 +86,14 @@ bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
     }
     const QString voiceError = QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized.");
     if (voice && !(phone && phone->IsInitialized())) {
-        showErrorDialog(voiceError, GetActiveWindow());
-        return false;
+        // A voice stack that cannot start in this run (the user was told why) leaves the meeting
+        // without voice, as with voice switched off; one still starting refuses the dial.
+        if (!data || !phone || !phone->VoiceFailed()) {
+            showErrorDialog(voiceError, GetActiveWindow());
+            return false;
+        }
+        LogWindow::Log(QStringLiteral("Dial: the voice stack did not start: joining without voice"), 0);
+        voice = false;
     }
     // A redial still waiting would follow this dial into a session the user did not choose.
     CancelRedial();

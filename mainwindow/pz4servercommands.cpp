@@ -4,10 +4,12 @@
 
 #include "mainwindow/participanttostring.h"
 
+#include "panels/chatdockwidget.h"
 #include "panels/cparticipant.h"
 #include "panels/participantlistdockwidget.h"
 #include "server/cvoiceparticipant.h"
 #include "session/panoptixclient.h"
+#include "session/serverword.h"
 #include "voip/pzphone.h"
 
 #include "core/services/dialoghelpers.h"
@@ -23,6 +25,8 @@ const QString kRemoteCommand = QStringLiteral("cmd:");
 // The caller name a bridge caller gets when the bridge named it by its GUID; the participant list
 // shows such a caller by its caller id.
 const QString kNamedByGuid = QStringLiteral("$:");
+// Long enough to be read by someone who looked away from the picture.
+constexpr int kPresenterSilentNoticeMs = 15000;
 
 bool startsWithWord(const QString& text, const char* word)
 {
@@ -38,13 +42,7 @@ QString directionText(bool isPrivate)
 
 QString pz4::GetServerCommandField(const QString& text, const QString& key)
 {
-    const QString marker = QLatin1Char('\n') + key + QLatin1Char(':');
-    const int at = text.indexOf(marker);
-    if (at < 0)
-        return QString();
-    const int start = at + marker.size();
-    const int end = text.indexOf(QLatin1Char('\n'), start);
-    return text.mid(start, end < 0 ? -1 : end - start).trimmed();
+    return ServerWord::Field(text, key);
 }
 
 bool pz4::GetServerCommandFlag(const QString& text, const QString& key)
@@ -76,11 +74,41 @@ void pz4::SlotPXServerCommandReceived(const QString& text, bool isPrivate)
         meetingEndAnnounced = true;
         showInfoDialogDefaultTitle(QStringLiteral("E0010303: ") + tr("The meeting was ended by a moderator"),
                                    GetActiveWindow());
+    } else if (startsWithWord(text, "silent:")) {
+        ShowPresenterSilent(GetServerCommandField(text, QStringLiteral("call")));
+    } else if (ServerWord::IsRole(text)) {
+        ApplyToldRole(ServerWord::ReadRole(text));
     } else if (startsWithWord(text, "cmd:")) {
         QString reply;
         ExecuteRemoteCommand(PanoptixClient::CallIdText(QUuid()), text.mid(kRemoteCommand.size()).trimmed(), reply,
                              CommandOrigin::Server);
     }
+}
+
+// The server tells who is host and who moderates; the session client took the local user's own
+// role from the same word.
+void pz4::ApplyToldRole(const ServerWord::Role& role)
+{
+    CParticipant* p = FindParticipant(role.call);
+    if (!p || p->isLocal || !ui.dockParticipants)
+        return;
+    ui.dockParticipants->SetToldRole(p, role.host, role.moderator);
+}
+
+// The server closed the picture of a presenter it no longer hears: the viewers are told why, in
+// the chat and on the status bar, without a box to answer.
+void pz4::ShowPresenterSilent(const QString& call)
+{
+    const CParticipant* p = FindParticipant(call);
+    if (!p || p->isLocal || !p->presenter)
+        return;
+    const QString line = tr("%1 is not answering: the shared picture is closed until the presenter is heard again")
+                             .arg(p->displayName);
+    LogWindow::Log(QStringLiteral("Data: the presenter %1 is not answering").arg(CallLogName(call)), 0);
+    if (ui.dockChat)
+        ui.dockChat->AddSystemMessage(p->CallText(), line.toHtmlEscaped());
+    if (ui.statusBar)
+        ui.statusBar->showMessage(line, kPresenterSilentNoticeMs);
 }
 
 CVoiceParticipant pz4::ReadVoiceAnnouncement(const QString& text)

@@ -319,7 +319,7 @@ bool ChatDockWidget::UpdateInputState(const QString& text, CParticipant* p)
     else if (allowed)
         prompt = tr("Enter Chat Here:");
     else if (isModerators && !(Local() && (Local()->host || Local()->moderator)))
-        prompt = tr("Guests are not told who moderates: write to the presenter or in Public Chat");
+        prompt = tr("No moderator is known in this meeting: write to the presenter or in Public Chat");
     else if (isModerators)
         prompt = tr("No other moderator is known in this meeting");
     else

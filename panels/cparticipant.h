@@ -83,6 +83,9 @@ public:
     bool moderator = false;
     bool controller = false;
     bool host = false;
+    // The service said which role the participant holds (a guest's too); until then its row
+    // names none.
+    bool roleTold = false;
     bool handRaised = false;
     bool handAccepted = false;
     bool remoteSupport = false;

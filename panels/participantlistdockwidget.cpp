@@ -32,6 +32,8 @@ const ParticipantRoleWords& participantRoleWords()
 void setParticipantRoleWords(const ParticipantRoleWords& words)
 {
     g_roleWords = words;
+    if (ParticipantListDockWidget* registry = ParticipantListDockWidget::Instance())
+        registry->RefreshRoleTexts();
 }
 
 ParticipantListDockWidget::ParticipantListDockWidget(QWidget* parent)

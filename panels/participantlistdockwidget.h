@@ -124,6 +124,10 @@ public:
     // States and rows.
     HRESULT UpdateParticipantState(CParticipant* p, EParticipantState kind, bool value);
     HRESULT SetParticipantState(const QString& callGuid, EParticipantState kind, bool value);
+    // The role the service gave a participant.
+    HRESULT SetToldRole(CParticipant* p, bool host, bool moderator);
+    // The role column again, in the words of the current language.
+    void RefreshRoleTexts();
     HRESULT AddParticipantRow(CParticipant* p);
     void UpdateSummary();
     HRESULT RemoveParticipant(CParticipant* p);

@@ -61,17 +61,42 @@ QString ParticipantListDockWidget::RoleIconPath(const CParticipant* p)
 QString ParticipantListDockWidget::RoleText(const CParticipant* p)
 {
     const ParticipantRoleWords& w = participantRoleWords();
-    QString text = p->host ? w.host : w.guest;
+    // Nobody is called a guest on a guess: the role is the one the service gave, or none.
+    QString text = p->host ? w.host : (p->roleTold || p->isLocal || p->moderator) ? w.guest : QString();
     if (p->moderator)
         text += QLatin1Char(' ') + w.moderator;
     if (p->controller || p->remoteSupport || p->presenter) {
-        text += QStringLiteral(" - ");
+        if (!text.isEmpty())
+            text += QStringLiteral(" - ");
         if (p->presenter)
             text = w.presenting;
         else
             text += p->remoteSupport ? w.supported : w.supporting;
     }
     return text;
+}
+
+HRESULT ParticipantListDockWidget::SetToldRole(CParticipant* p, bool host, bool moderator)
+{
+    if (!p || !Holds(p))
+        return E_FAIL;
+    const bool newlyTold = !p->roleTold;
+    p->roleTold = true;
+    UpdateParticipantState(p, EParticipantState::host, host);
+    if (Holds(p))
+        UpdateParticipantState(p, EParticipantState::moderator, moderator);
+    if (newlyTold && Holds(p))
+        RefreshRow(p, {});
+    return S_OK;
+}
+
+void ParticipantListDockWidget::RefreshRoleTexts()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        CParticipant* p = nullptr;
+        if (Succeeded(GetParticipant(row, &p)) && p)
+            m_model->setData(m_model->index(row, ColumnRole), RoleText(p), Qt::DisplayRole);
+    }
 }
 
 int ParticipantListDockWidget::RoleRank(const CParticipant* p)

@@ -90,7 +90,9 @@ HRESULT ParticipantListDockWidget::UpdateParticipantState(CParticipant* p, EPart
         m_inPresentationCount += p->dataConnected ? 1 : -1;
     if (kind == K::onVoice || kind == K::dataConnected)
         UpdateSummary();
-    emit SignalParticipantUpdate(p);
+    // The Recorder and the Player are no people: the lists that follow updates never take them in.
+    if (p != m_recorderParticipant && p != m_playerParticipant)
+        emit SignalParticipantUpdate(p);
     if (!Holds(p))
         return S_OK;
     RefreshRow(p, changedKinds);

@@ -1,6 +1,7 @@
 // The main-thread halves of the event bridge: each slot runs in the order the engine raised its
 // events, updates the client and passes the fact on as Signal<name>.
 #include "session/panoptixclient.h"
+#include "session/serverword.h"
 
 #include "session/kxstateengine.h"
 #include "session/sessionlinks.h"
@@ -243,6 +244,13 @@ void PanoptixClient::QEventServerCommandReceived(const QString& strCommand, bool
         bLocked = strCommand == QLatin1String("lock");
         emit SignalLockStatus(bLocked);
         return;
+    }
+    // The server's word is the one a participant's own role comes from.
+    if (ServerWord::IsRole(strCommand)) {
+        const ServerWord::Role role = ServerWord::ReadRole(strCommand);
+        if (bConnected && !strMyCallGuid.isEmpty() && QUuid(role.call) == QUuid(strMyCallGuid)
+            && role.moderator != bModerator)
+            ApplyOwnModerator(role.moderator);
     }
     emit SignalServerCommandReceived(strCommand, bPrivate);
 }

@@ -328,6 +328,8 @@ void pzphone::SlotVoipConnected(int call, bool outgoing, bool encrypted)
 
 void pzphone::SlotVoipErrorEvent(QString key, QString)
 {
+    if (key == QLatin1String("failed_to_init"))
+        m_voiceFailed = true;
     // The agent placed nothing: no state of the call will ever end the "connecting" this dial set.
     if (key == QLatin1String("error_making_call") && !m_inCall)
         if (IPhoneHost* host = phoneHost())

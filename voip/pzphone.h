@@ -52,6 +52,9 @@ public:
     QString GetLastDialedUri();
     KX::HRESULT RequestRestart();
     bool IsInitialized();
+    // The voice stack could not start (its module did not load, or its transport failed): it will
+    // not come up in this run.
+    bool VoiceFailed() const { return m_voiceFailed; }
 
     // Audio.
     KX::HRESULT SetMicMute(bool mute);
@@ -177,6 +180,7 @@ private:
     bool m_ringing = false;
     QString m_dialString;
     bool m_inCall = false;
+    bool m_voiceFailed = false;
     bool m_outgoingCall = true;
     bool m_encrypted = false;
     QString m_voiceUser, m_voicePassword, m_voiceCallerId, m_displayName;

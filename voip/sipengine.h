@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The voice library's side of SipStack. It lives in a module of its own, loaded with the library
 // the first time a stack is made: a client that places no call never loads either. Lives on, and
@@ -79,3 +80,9 @@ using SipEngineEntry = const SipEngineApi* (*)(const SipEngineHost* host);
 // loaded. LoadedSipEngine never loads it.
 const SipEngineApi* SipEngineLibrary();
 const SipEngineApi* LoadedSipEngine();
+// Why the module did not load: each file tried and what the loader said of it; empty while it
+// loaded or was not tried yet.
+QString SipEngineLoadError();
+// Loads the first of `paths` that is a voice module; without one, `why` names each file tried
+// and what was wrong with it.
+const SipEngineApi* SipEngineLoadFrom(const QStringList& paths, QString* why);

@@ -15,6 +15,8 @@
 namespace {
 
 std::atomic<const SipEngineApi*> g_loadedEngine{nullptr};
+// Written once, before g_loadedEngine's first store; read after it.
+QString g_loadError;
 
 void engineHostWrite(int level, const QString& text)
 {
@@ -49,23 +51,47 @@ QStringList moduleCandidates()
 
 const SipEngineApi* loadModule()
 {
-    for (const QString& path : moduleCandidates()) {
+    QString why;
+    const SipEngineApi* api = SipEngineLoadFrom(moduleCandidates(), &why);
+    if (!api) {
+        g_loadError = why;
+        SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(why));
+    }
+    return api;
+}
+
+} // namespace
+
+const SipEngineApi* SipEngineLoadFrom(const QStringList& paths, QString* why)
+{
+    QStringList missing;
+    QStringList failed;
+    for (const QString& path : paths) {
+        if (!QFileInfo::exists(path)) {
+            missing << path;
+            continue;
+        }
         // Never unloaded: the library keeps threads and handlers of its own.
         void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
+        if (!module) {
+            // The loader's text names the file (or the library it needs) and what is wrong.
+            failed << QString::fromLocal8Bit(dlerror());
             continue;
+        }
         auto entry = reinterpret_cast<SipEngineEntry>(dlsym(module, "kx_sip_engine_api"));
         if (const SipEngineApi* api = entry ? entry(&kEngineHost) : nullptr) {
             api->setLibraryLog(SipVoiceLog::IsOn());
             return api;
         }
+        failed << QStringLiteral("%1: not a voice module of this client").arg(path);
         dlclose(module);
     }
-    SipVoiceLog::Write(1, QStringLiteral("sipx: the voice module did not load: %1").arg(QString::fromLocal8Bit(dlerror())));
+    if (failed.isEmpty())
+        failed << QStringLiteral("no voice module at %1").arg(missing.join(QStringLiteral(", ")));
+    if (why)
+        *why = failed.join(QStringLiteral("; "));
     return nullptr;
 }
-
-} // namespace
 
 const SipEngineApi* SipEngineLibrary()
 {
@@ -80,4 +106,11 @@ const SipEngineApi* SipEngineLibrary()
 const SipEngineApi* LoadedSipEngine()
 {
     return g_loadedEngine.load();
+}
+
+QString SipEngineLoadError()
+{
+    // The first load has finished (and written the text) once this returns.
+    SipEngineLibrary();
+    return g_loadError;
 }

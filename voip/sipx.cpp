@@ -1,6 +1,8 @@
 // The SIP agent: stack set-up and shutdown, accounts.
 #include "voip/sipx.h"
 
+#include "voip/sipengine.h"
+
 #include "core/desktop/fileutils.h"
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -147,8 +149,16 @@ KX::HRESULT sipx::InitVoiceStack()
     m_stack = std::make_unique<SipStack>();
     m_stackRaw = m_stack.get();
     int s = m_stack->Create();
-    if (s != 0)
-        showInfoDialogDefaultTitle(QStringLiteral("E3010605: ") + tr("Failed to create voice stack %1").arg(s), nullptr);
+    if (s != 0) {
+        // Without its module there is no voice at all: the user learns which file and why, and
+        // that meetings go on without voice.
+        const QString cause = SipEngineLoadError();
+        const QString text = cause.isEmpty()
+            ? tr("Failed to create voice stack %1").arg(s)
+            : tr("The voice module could not be loaded (%1). Meetings are joined without voice.").arg(cause);
+        LogWindow::Log(QStringLiteral("VoIP: %1").arg(text), 0);
+        showInfoDialogDefaultTitle(QStringLiteral("E3010605: ") + text, nullptr);
+    }
     else if ((s = m_stack->Init(cfg)) != 0)
         showInfoDialogDefaultTitle(QStringLiteral("E3010606: ") + tr("Error creating transport %1").arg(s), nullptr);
     else if ((s = m_stack->Start()) != 0)

@@ -159,14 +159,21 @@ void KxViewer::setVisible(bool visible)
     // stays shown in it (and so shows in a host's window that takes it later).
     if (visible) {
         QWidget::setVisible(true);
-        if (!m_frame->testAttribute(Qt::WA_Resized))
+        // A share of another size than the picture the window last showed opens fitted, as the
+        // first one did; the same picture again (after a pause, or a presenter heard again)
+        // keeps the size the user gave the window.
+        if (!m_frame->testAttribute(Qt::WA_Resized)
+            || (!m_frame->isVisible() && m_regionKnown && ContentSize() != m_fittedTo))
             FitWindowToPicture();
+    } else if (m_frame->isVisible()) {
+        m_fittedTo = ContentSize();
     }
     m_frame->setVisible(visible);
 }
 
 void KxViewer::FitWindowToPicture()
 {
+    m_fittedTo = ContentSize();
     LayOutWindow();
     const QSize around = m_frame->size() - size();
     ResizeWindowFor(ContentSize().boundedTo(m_availableRect.size() - around));

@@ -292,6 +292,9 @@ private:
     QSize m_refusedSize;
     QRect m_region;
     QRect m_lastClearedRegion;
+    // The picture the window was last fitted to, or showed when it was hidden: a share of another
+    // size opens fitted again, where the same picture shown again keeps the user's size.
+    QSize m_fittedTo;
     bool m_regionKnown = false;
     bool m_localResizing = false;
     bool m_wasRecorded = false;

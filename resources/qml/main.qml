@@ -452,6 +452,8 @@ Rectangle {
     // "loadpresentation" asks for the presentation again once the page is done loading.
     property bool presentationWanted: false
     readonly property alias recordingsToolbar: recordingsPanel
+    // Whether the recordings panel was up (its tab open) when a playback began.
+    property bool recordingsPanelBeforePlayback: false
     // Set once the mini toolbar stands where the user left it.
     property bool miniToolBarPlaced: false
 
@@ -575,10 +577,18 @@ Rectangle {
     Connections {
         target: recordingOptions
         // A playing recording shows the board and the panel that steps through it.
+        // Once it stops, whoever played it from the Recordings tab is back there with the panel;
+        // the others' boards lose the panel the playback put under them.
         function onIsPlayingRecordingChanged() {
             actionBar.state = recordingOptions.isPlayingRecording ? "connectedPlayback" : ""
-            if (!recordingOptions.isPlayingRecording)
+            if (!recordingOptions.isPlayingRecording) {
+                if (root.recordingsPanelBeforePlayback)
+                    root.showRecordings()
+                else
+                    recordingsPanel.visible = screenArea.page === "recordings"
                 return
+            }
+            root.recordingsPanelBeforePlayback = recordingsPanel.visible
             accountInfo.canWb = true
             recordingsPanel.visible = true
             root.showPresentation()

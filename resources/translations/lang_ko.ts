@@ -321,8 +321,8 @@
         <translation>공개 채팅이 허용되지 않음</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>게스트에게는 진행자가 누구인지 알려지지 않습니다: 발표자에게 쓰거나 공개 채팅에 쓰세요</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>이 회의에서 알려진 진행자가 없습니다: 발표자에게 쓰거나 공개 채팅에 쓰세요</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>
@@ -7468,6 +7468,10 @@ Send it now?</source>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>음성은 통화 사이에만 켜거나 끌 수 있습니다: 먼저 전화를 끊으세요</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 님이 응답하지 않습니다: 발표자의 응답이 다시 올 때까지 공유 화면이 닫힙니다</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7963,6 +7967,10 @@ Send it now?</source>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>음성 서버에 연결하는 중 오류가 발생했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>음성 모듈을 불러올 수 없습니다(%1). 음성 없이 회의에 참가합니다.</translation>
     </message>
 </context>
 <context>

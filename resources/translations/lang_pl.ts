@@ -321,8 +321,8 @@
         <translation>Czat publiczny niedozwolony</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>Goście nie wiedzą, kto moderuje: napisz do prezentera lub na czacie publicznym</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>W tym spotkaniu nie jest znany żaden moderator: napisz do prezentera lub na czacie publicznym</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>
@@ -7472,6 +7472,10 @@ Wysłać teraz?</translation>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>Głos włącza się lub wyłącza między połączeniami: najpierw się rozłącz</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 nie odpowiada: udostępniony obraz jest zamknięty, dopóki prezenter znów się nie odezwie</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7967,6 +7971,10 @@ Wysłać teraz?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Wystąpił błąd połączenia z serwerem głosowym: %1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>Nie można załadować modułu głosowego (%1). Spotkania odbywają się bez głosu.</translation>
     </message>
 </context>
 <context>

@@ -321,8 +321,8 @@
         <translation>Chat público não permitido</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>Os convidados não sabem quem modera: escreva ao apresentador ou no chat público</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>Não se conhece nenhum moderador nesta reunião: escreva ao apresentador ou no chat público</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>
@@ -7470,6 +7470,10 @@ Enviar agora?</translation>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>A voz liga-se ou desliga-se entre chamadas: desligue primeiro a chamada</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 não está a responder: a imagem partilhada fica fechada até o apresentador voltar a ser ouvido</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7965,6 +7969,10 @@ Enviar agora?</translation>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>Ocorreu um erro ao ligar ao servidor de voz: %1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>Não foi possível carregar o módulo de voz (%1). As reuniões são feitas sem voz.</translation>
     </message>
 </context>
 <context>

@@ -321,8 +321,8 @@
         <translation>不允许公开聊天</translation>
     </message>
     <message>
-        <source>Guests are not told who moderates: write to the presenter or in Public Chat</source>
-        <translation>访客不会得知谁是管理员：请写给演示者或在公开聊天中发言</translation>
+        <source>No moderator is known in this meeting: write to the presenter or in Public Chat</source>
+        <translation>此会议中没有已知的管理员：请写给演示者或在公开聊天中发言</translation>
     </message>
     <message>
         <source>No other moderator is known in this meeting</source>
@@ -7468,6 +7468,10 @@ Send it now?</source>
         <source>Voice is switched on or off between calls: hang up first</source>
         <translation>语音只能在通话之间打开或关闭：请先挂断</translation>
     </message>
+    <message>
+        <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
+        <translation>%1 没有响应：在再次收到演示者的消息之前，共享画面已关闭</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7963,6 +7967,10 @@ Send it now?</source>
     <message>
         <source>There was an error connecting to the voice server: %1</source>
         <translation>连接语音服务器时出错：%1</translation>
+    </message>
+    <message>
+        <source>The voice module could not be loaded (%1). Meetings are joined without voice.</source>
+        <translation>无法加载语音模块（%1）。将在没有语音的情况下加入会议。</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ private slots:
     void cursorPaintsOnlyWithAValidIndex();
     void cursorStaysOnThePicture();
     void scaledRefitIsStable();
+    void eachShareOpensFitted();
     void visibilityEvents();
     void settersWithoutSink();
     void menuEntries();
@@ -312,6 +313,43 @@ void TestKxViewer::scaledRefitIsStable()
     }
     QCOMPARE(viewer.Frame()->size(), fitted);
     QCOMPARE(viewer.size(), picture);
+}
+
+// A share that ends and another of another size begins: the window opens fitted to the new
+// picture, with the scale buttons its width calls for, as the first share's did; the same share
+// shown again after a pause keeps the size the user gave the window.
+void TestKxViewer::eachShareOpensFitted()
+{
+    ViewerHost host;
+    KxViewer viewer(&host, &host, 0);
+    const auto share = [&viewer](const QSize& display, const QRect& region) {
+        viewer.EventRemoteEnd();
+        viewer.EventRemoteDisplay(display, 24, 32, 32, 50, 32, display.width() - 31 * 50, display.height() - 31 * 32);
+        viewer.EventRemoteROI(region);
+    };
+    share(QSize(1000, 700), QRect(0, 0, 1000, 700));
+    viewer.setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.Frame()));
+    const QSize around = viewer.Frame()->size() - viewer.size();
+    QCOMPARE(viewer.size(), QSize(1000, 700));
+    // The user makes the window smaller; a pause and the same share again keep that.
+    viewer.Frame()->resize(800, 600);
+    QTRY_COMPARE(viewer.Frame()->size(), QSize(800, 600));
+    viewer.setVisible(false);
+    viewer.setVisible(true);
+    QCOMPARE(viewer.Frame()->size(), QSize(800, 600));
+
+    viewer.setVisible(false);
+    share(QSize(1000, 700), QRect(20, 30, 640, 420));
+    viewer.setVisible(true);
+    QTRY_COMPARE(viewer.Frame()->size(), QSize(640, 420) + around);
+    QCOMPARE(viewer.size(), QSize(640, 420));
+    QVERIFY(viewer.ScaleButton()->isVisible() && viewer.PanButton()->isVisible());
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(200);
+        viewer.Frame()->grab().save(folder + QStringLiteral("/viewer-second-share.png"));
+    }
 }
 
 void TestKxViewer::visibilityEvents()

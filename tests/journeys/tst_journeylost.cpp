@@ -38,7 +38,7 @@ private slots:
     void dataServerGoes();
 
 private:
-    // Stops the service and starts it again on the same folder and ports, as a restart does.
+    // Stops the service and starts it again on the same folder, as a restart does.
     void RestartService();
     // The names in the client's participant list, sorted, each copied from its row.
     static QStringList ListedNames(const JourneyClient& client);
@@ -50,16 +50,16 @@ private:
 
 void TestJourneyLost::RestartService()
 {
+    // Asked for no port: the service comes back on the addresses its folder kept, where the
+    // clients that ran on reach it with what they kept.
     LocalService::Options options;
     options.folder = m_serviceFolder;
-    options.webPort = m_service->WebPort();
-    options.dataPort = m_service->DataPort();
-    options.filePort = m_service->FilePort();
-    options.storagePort = m_service->StoragePort();
+    const quint16 web = m_service->WebPort();
     m_service.reset();
     m_service = std::make_unique<LocalService>();
     QString why;
     QVERIFY2(m_service->Start(options, &why), qPrintable(why));
+    QCOMPARE(m_service->WebPort(), web);
     QVERIFY2(m_service->Provision(&m_welcome, &why), qPrintable(why));
 }
 

@@ -214,6 +214,12 @@ void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, con
     // each side, larger than the window. The guest's stands aside; the host's stays in view.
     const quint64 hostMain = host.LargestWindow();
     const quint64 guestMain = guest.LargestWindow();
+    // The lists' headings and the board's foot as each client shows them before the playback:
+    // after it, the headings count the same two people and no panel stands under the board.
+    const QRect heading(0, 74, 250, 18);
+    const QRect boardFoot(300, 600, 600, 60);
+    const QImage hostBefore = Shown(hostMain);
+    const QImage guestBefore = Shown(guestMain);
     Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
     QList<QRect> tabs;
     QVERIFY2(WaitUntil([&] { return (tabs = FindTabs(Shown(hostMain))).size() >= 3; }, kShownMs),
@@ -260,6 +266,13 @@ void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, con
         return !guestBar.isEmpty() && ButtonLit(guestShown, guestBar.constFirst());
     }, 5000), "the guest's window left the meeting");
     SaveScreen(QStringLiteral("6-stopped-in-meeting-guest"), guestShown);
+    SaveScreen(QStringLiteral("6-stopped-in-meeting-host"), Shown(hostMain));
+    QVERIFY2(WaitUntil([&] { return Shown(guestMain).copy(heading) == guestBefore.copy(heading); }, kShownMs),
+             "the guest's list heading counts others than the people in it after the playback");
+    QVERIFY2(WaitUntil([&] { return Shown(hostMain).copy(heading) == hostBefore.copy(heading); }, kShownMs),
+             "the host's list heading counts others than the people in it after the playback");
+    QVERIFY2(Shown(guestMain).copy(boardFoot) == guestBefore.copy(boardFoot),
+             "the recordings panel stays under the guest's board after the playback");
     Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
 }
 

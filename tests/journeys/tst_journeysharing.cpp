@@ -33,6 +33,10 @@ const QSize kViewerSize(960, 800);
 // The host's participant list, row by row, in its main window.
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
+// The guest's chat view in its main window, and the rows of pixels one line of a notice inks there:
+// "[Presenter]" is one line, the notice that the presenter is not answering three more.
+const QRect kChatView(10, 432, 236, 244);
+constexpr int kNoticeLineRows = 9;
 
 // The screen as the host shares it, and the guest's viewer cut from it, as the row's screenshots.
 void SaveSides(const QString& row, const QImage& screen, const QRect& viewer)
@@ -562,6 +566,23 @@ void TestJourneySharing::presenterStopsAnswering()
     QVERIFY2(ViewerOpened(windows, &why), qPrintable(why));
     QVERIFY2(!WaitShown(second, kShownMs).isNull(), "the guest's view never showed the host's screen again");
     SaveSides(QStringLiteral("thawed"), m_screen, m_viewer);
+    // The guest was told why the picture went: its chat holds, in the notices' red, the lines that
+    // say the presenter was not answering, below the one that named the presenter.
+    const QImage main = Shown(m_guestMain);
+    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        main.save(QStringLiteral("%1/journey-presenter-silent-gina.png").arg(folder));
+    int redRows = 0;
+    for (int y = kChatView.top(); y <= kChatView.bottom(); ++y) {
+        bool red = false;
+        for (int x = kChatView.left(); x <= kChatView.right() && !red; ++x) {
+            const QColor c = main.valid(x, y) ? main.pixelColor(x, y) : QColor();
+            red = c.red() > 180 && c.green() < 100 && c.blue() < 100;
+        }
+        redRows += red ? 1 : 0;
+    }
+    qInfo("the guest's chat shows red text on %d rows", redRows);
+    QVERIFY2(redRows >= 3 * kNoticeLineRows, "the guest was not told that the presenter is not answering");
 }
 
 // The presenter annotates while sharing and opens the overlay's menus and its file dialog: the

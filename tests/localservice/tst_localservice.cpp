@@ -27,6 +27,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPasswordDigestor>
+#include <QTcpServer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSettings>
@@ -112,6 +113,7 @@ private slots:
     void refusesAddressesBeyondLoopback_data();
     void refusesAddressesBeyondLoopback();
     void keepsWhatItMadeAcrossStarts();
+    void comesBackOnItsAddresses();
     void signsInWithADigestStoredBefore();
     void signInAndLookUp();
     void voiceServer_data();
@@ -124,6 +126,7 @@ private slots:
     void lockHoldsUntilTheHostLeaves();
     void joinerHearsWhoPresents();
     void silentPresenterEndsItsShare();
+    void rolesAreTheServersWord();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
     void imageStorage();
@@ -274,6 +277,41 @@ void TestLocalService::keepsWhatItMadeAcrossStarts()
     QCOMPARE(ini.value("service/web").toString(), again.WebUrl());
     // Leave the file as the service under test wrote it.
     QVERIFY(m_service->Provision(&welcome, &error));
+}
+
+// A service started again over its folder listens where it did, so that a client that kept the
+// addresses (a guest's profile, a link) reaches it again; a port another program took meanwhile
+// gives way to a free one.
+void TestLocalService::comesBackOnItsAddresses()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    LocalService::Options options;
+    options.folder = folder.path();
+    QString error;
+    quint16 web = 0, data = 0, files = 0, test = 0;
+    {
+        LocalService first;
+        QVERIFY2(first.Start(options, &error), qPrintable(error));
+        web = first.WebPort();
+        data = first.DataPort();
+        files = first.FilePort();
+        test = first.TestPort();
+    }
+    {
+        LocalService again;
+        QVERIFY2(again.Start(options, &error), qPrintable(error));
+        QCOMPARE(again.WebPort(), web);
+        QCOMPARE(again.DataPort(), data);
+        QCOMPARE(again.FilePort(), files);
+        QCOMPARE(again.TestPort(), test);
+    }
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, web));
+    LocalService displaced;
+    QVERIFY2(displaced.Start(options, &error), qPrintable(error));
+    QVERIFY(displaced.WebPort() != 0 && displaced.WebPort() != web);
+    QCOMPARE(displaced.DataPort(), data);
 }
 
 std::unique_ptr<Xps> TestLocalService::NewXps() const
@@ -664,6 +702,10 @@ void TestLocalService::silentPresenterEndsItsShare()
     QTest::qWait(1000);
     QCOMPARE(guest.recorder->lines.filter(QStringLiteral("PausePresentation")).size(), 1);
     QVERIFY(!host.Heard("PausePresentation"));
+    // The viewers hear why, in the server's word: the presenter is not answering.
+    const QString silent = QStringLiteral("ServerCommand silent:\ncall:%1 0").arg(QUuid(own).toString());
+    QVERIFY2(guest.Heard(silent), qPrintable(guest.recorder->lines.join(QLatin1Char('\n'))));
+    QVERIFY(host.recorder->lines.filter(QStringLiteral("ServerCommand silent:")).isEmpty());
     const MeetingRoom* room = m_service->Data().Room(QUuid::fromString(host.client->SessionGuid()));
     QCOMPARE(room->Presenter(), PanoptixClient::CallIdFromText(own));
     QCOMPARE(guest.client->PresenterCallGuid(), own);
@@ -671,6 +713,37 @@ void TestLocalService::silentPresenterEndsItsShare()
     m_service->Data().SetPresenterSilenceAllowance(DataServer::kPresenterSilenceMs);
     QVERIFY(KX::Succeeded(host.client->Engine()->RestartCapture()));
     QTRY_VERIFY_WITH_TIMEOUT(shown() == 2, kWaitMs);
+}
+
+// Who is host and who moderates is the room's word to every participant: the guest hears the
+// host's role on entry, and both hear the guest's when the host makes it moderator and back; the
+// guest's client takes its own role from that word.
+void TestLocalService::rolesAreTheServersWord()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const auto role = [](const QString& call, bool isHost, bool moderator) {
+        const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+        return QStringLiteral("ServerCommand role:\ncall:%1\nhost:%2\nmod:%3 0")
+            .arg(QUuid(call).toString(), flag(isHost), flag(moderator));
+    };
+    const QString hostCall = host.client->MyCallGuid();
+    const QString guestCall = guest.client->MyCallGuid();
+    QTRY_VERIFY2_WITH_TIMEOUT(guest.Heard(role(hostCall, true, true)),
+                              qPrintable(guest.recorder->lines.join(QLatin1Char('\n'))), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard(role(guestCall, false, false)), kWaitMs);
+    QVERIFY(!guest.client->Moderator());
+    const QUuid session = QUuid::fromString(host.client->SessionGuid());
+    const QUuid guestClient = QUuid::fromString(guest.client->MyClientGuid());
+    QVERIFY(m_service->Data().SetModerator(session, guestClient, true));
+    QTRY_VERIFY_WITH_TIMEOUT(guest.Heard(role(guestCall, false, true)), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Heard(role(guestCall, false, true)), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(guest.client->Moderator(), kWaitMs);
+    QVERIFY(m_service->Data().SetModerator(session, guestClient, false));
+    QTRY_VERIFY_WITH_TIMEOUT(!guest.client->Moderator(), kWaitMs);
 }
 
 // The voice bridge's callers reach every participant as server commands, one field a line, the host

@@ -104,22 +104,29 @@ void TestPz4Dial::gates_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("sessionCalls");
     QTest::addColumn<QStringList>("voiceCalls");
+    // The stack reported that it cannot start in this run (its module did not load).
+    QTest::addColumn<bool>("stackFailed");
 
     const QString code = QStringLiteral("123456789");
     QTest::newRow("update pending") << true << true << true << code << true << true << "E3010701: " << QStringList()
-                                    << QStringList();
+                                    << QStringList() << false;
     QTest::newRow("voice stack down") << false << false << true << code << true << true << "E9010602: "
-                                      << QStringList() << QStringList();
+                                      << QStringList() << QStringList() << false;
     QTest::newRow("voice stack down, data only")
-        << false << false << true << code << false << true << QString() << QStringList{code + " 0"} << QStringList();
+        << false << false << true << code << false << true << QString() << QStringList{code + " 0"} << QStringList() << false;
     QTest::newRow("session with voice") << true << false << true << code << true << true << QString()
-                                        << QStringList{code + " 1"} << QStringList();
+                                        << QStringList{code + " 1"} << QStringList() << false;
     QTest::newRow("session, telephone off") << true << false << false << code << true << true << QString()
-                                            << QStringList{code + " 0"} << QStringList();
+                                            << QStringList{code + " 0"} << QStringList() << false;
     QTest::newRow("voice only") << true << false << true << "8500" << true << false << QString() << QStringList()
-                                << QStringList{"8500"};
+                                << QStringList{"8500"} << false;
     QTest::newRow("voice only, telephone off")
-        << true << false << false << "8500" << true << false << "E9010602: " << QStringList() << QStringList();
+        << true << false << false << "8500" << true << false << "E9010602: " << QStringList() << QStringList() << false;
+    QTest::newRow("voice module failed: joins without voice")
+        << false << false << true << code << true << true << QString() << QStringList{code + " 0"} << QStringList()
+        << true;
+    QTest::newRow("voice module failed, voice only")
+        << false << false << true << "8500" << true << false << "E9010602: " << QStringList() << QStringList() << true;
 }
 
 void TestPz4Dial::gates()
@@ -133,8 +140,13 @@ void TestPz4Dial::gates()
     QFETCH(QString, box);
     QFETCH(QStringList, sessionCalls);
     QFETCH(QStringList, voiceCalls);
+    QFETCH(bool, stackFailed);
 
     Pz4Bed bed(phoneUp);
+    if (stackFailed) {
+        emit bed.agent->SignalVoipErrorEvent(QStringLiteral("failed_to_init"), QString());
+        QTRY_VERIFY(bed.phone->VoiceFailed());
+    }
     Setup::SetEnablePhone(phoneEnabled, true);
     updateSessionLinks([mustUpdate](SessionLinks& links) { links.mustUpdate = [mustUpdate] { return mustUpdate; }; });
     bed.window->SlotXpsAccountInfo(validAccount());

@@ -162,8 +162,8 @@ void TestChatRouting::publicTextKeptWhilePublicChatIsNotAllowed()
     QVERIFY(m_bed->registry.host.Take().isEmpty());
 }
 
-// A guest's client is told of no moderator: a line to the moderators would be shown as sent and
-// reach nobody. The input says why and keeps the text; once a moderator is known, it goes to him,
+// A guest's client that knows of no moderator (the service told it of none): a line to the
+// moderators would be shown as sent and reach nobody. The input says why and keeps the text; once a moderator is known, it goes to him,
 // and when he leaves the input says why again.
 void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
 {
@@ -172,7 +172,7 @@ void TestChatRouting::moderatorsLineNeedsAModeratorToReach()
     m_bed->Choose("All Moderators");
     m_bed->view->clear();
     m_bed->registry.host.Take();
-    const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
+    const QString why = QStringLiteral("No moderator is known in this meeting: write to the presenter or in Public Chat");
     QVERIFY(!m_bed->input->isEnabled());
     QCOMPARE(m_bed->prompt->text(), why);
     // The docked chat shows the reason only in the input, with no prompt line: over as many lines

@@ -83,6 +83,8 @@ private slots:
     void listenersMayLetGo();
     void clearedWhileTheLocalRecordIsMade();
     void recorderAndPlayerAreCounted();
+    void playerStaysOutOfTheLists();
+    void rolesAreTheServicesWord();
     void clearingOnCallChange();
     void sendersSkipCallers();
     void whiteboardPresenter();
@@ -168,8 +170,8 @@ void TestParticipantRegistry::namesAreNotHidden()
 {
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "StreamoraWatcher");
     Dock().SlotParticipantEnter(Id("A2"), Id("C2"), TerminalType::Client, "ruzuvevare");
-    QCOMPARE(Rows(Dock()), (QStringList{"blank | StreamoraWatcher | Guest | 5 | #a0a0a4 | --",
-                                        "blank | ruzuvevare | Guest | 5 | #a0a0a4 | --"}));
+    QCOMPARE(Rows(Dock()), (QStringList{"blank | StreamoraWatcher |  | 5 | #a0a0a4 | --",
+                                        "blank | ruzuvevare |  | 5 | #a0a0a4 | --"}));
     QCOMPARE(Dock().SlotParticipantEnter(Id("A3"), Id("C3"), TerminalType::Client, "  "), KX::S_OK);
     QCOMPARE(Rows(Dock()).size(), 2);
 }
@@ -270,9 +272,9 @@ void TestParticipantRegistry::twoPhoneCallers()
     Dock().AddOrUpdateVoiceParticipant(Caller("", "SIP/100-1"));
     Dock().AddOrUpdateVoiceParticipant(Caller("", "sip/100-2"));
     Dock().AddOrUpdateVoiceParticipant(Caller("", "IAX2/7-3"));
-    QCOMPARE(Rows(Dock()), (QStringList{"microphone2_off | Phone | Guest | 5 | #ff00ff | --",
-                                        "microphone2_off | Phone (1) | Guest | 5 | #ff00ff | --",
-                                        "microphone2_off | PZ5 Voice | Guest | 5 | #ff00ff | --"}));
+    QCOMPARE(Rows(Dock()), (QStringList{"microphone2_off | Phone |  | 5 | #ff00ff | --",
+                                        "microphone2_off | Phone (1) |  | 5 | #ff00ff | --",
+                                        "microphone2_off | PZ5 Voice |  | 5 | #ff00ff | --"}));
     QCOMPARE(log.Take().filter("listed"), (QStringList{"listed SIP/100-1 Phone 0", "listed SIP/100-2 Phone (1) 0",
                                                        "listed IAX2/7-3 PZ5 Voice 0"}));
     // Each answers to its own key.
@@ -288,7 +290,7 @@ void TestParticipantRegistry::twoPhoneCallers()
 void TestParticipantRegistry::callerIdInChannelIsListed()
 {
     Dock().AddOrUpdateVoiceParticipant(Caller(" 5550100 ", "SIP/5550100-00a1"));
-    QCOMPARE(Rows(Dock()), QStringList{"microphone2_off | 5550100 | Guest | 5 | #ff00ff | --"});
+    QCOMPARE(Rows(Dock()), QStringList{"microphone2_off | 5550100 |  | 5 | #ff00ff | --"});
 }
 
 // A desktop client that also dials in: its voice leg carries the client id as its name and gets
@@ -299,7 +301,7 @@ void TestParticipantRegistry::voiceLegOfADesktopClient()
     Dock().AddOrUpdateVoiceParticipant(Caller(Id("C1"), "SIP/" + Id("C1") + "-7", Id("C1")));
     QCOMPARE(Rows(Dock()), QStringList());
     Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
-    QCOMPARE(Rows(Dock()), QStringList{"microphone2_off | Ann | Guest | 5 | #ff00ff | --"});
+    QCOMPARE(Rows(Dock()), QStringList{"microphone2_off | Ann |  | 5 | #ff00ff | --"});
     // The data session gives the client a new call: the record moves, still one row.
     Dock().SlotParticipantEnter(Id("A2"), Id("C1"), TerminalType::Client, "Ann");
     QCOMPARE(Rows(Dock()).size(), 1);
@@ -436,6 +438,60 @@ void TestParticipantRegistry::recorderAndPlayerAreCounted()
     QCOMPARE(Dock().RemoveRecorder(Id("F7")), KX::E_FAIL);
     QCOMPARE(Dock().RemoveRecorder(Id("F6")), KX::S_OK);
     QVERIFY(Dock().windowTitle().endsWith(" 2/2/0"));
+}
+
+// The Player's presenting changes its record, not the lists that follow participants' updates: a
+// list that took it in would count it after the playback, when no leave tells it to let go.
+void TestParticipantRegistry::playerStaysOutOfTheLists()
+{
+    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
+    QCOMPARE(Dock().AddPlayer(Id("F7")), KX::S_OK);
+    SignalLog log(m_bed->dock.get());
+    QCOMPARE(Dock().SetParticipantState(Id("F7"), EParticipantState::presenter, true), KX::S_OK);
+    QVERIFY(Dock().PlayerParticipant()->presenter);
+    QCOMPARE(Dock().RemovePlayer(Id("F7")), KX::S_OK);
+    QVERIFY2(log.lines.filter(QStringLiteral("Player")).isEmpty(), qPrintable(log.lines.join('|')));
+    QVERIFY(!Dock().PlayerParticipant());
+    QVERIFY(Dock().windowTitle().endsWith(" 1/0/0"));
+}
+
+// A row names the role the service gave, or none: nobody is a guest on a guess, the host is the
+// host, and a language switch writes the roles again in its words.
+void TestParticipantRegistry::rolesAreTheServicesWord()
+{
+    const auto role = [this](const QString& name) {
+        for (const QString& row : Rows(Dock())) {
+            const QStringList cells = row.split(QStringLiteral(" | "));
+            if (cells.value(1) == name)
+                return cells.value(2);
+        }
+        return QStringLiteral("(no row)");
+    };
+    Dock().AddLocalParticipant(Id("E5"), Id("C5"), "Me");
+    Dock().SlotParticipantEnter(Id("A1"), Id("C1"), TerminalType::Client, "Ann");
+    Dock().SlotParticipantEnter(Id("B2"), Id("C2"), TerminalType::Client, "Bob");
+    QCOMPARE(role("Me"), QStringLiteral("Guest"));
+    QCOMPARE(role("Ann"), QString());
+    QCOMPARE(role("Bob"), QString());
+    QCOMPARE(Dock().SetToldRole(Named("Ann"), true, true), KX::S_OK);
+    QCOMPARE(Dock().SetToldRole(Named("Bob"), false, false), KX::S_OK);
+    QCOMPARE(role("Ann"), QStringLiteral("Host Moderator"));
+    QCOMPARE(role("Bob"), QStringLiteral("Guest"));
+    QVERIFY(Named("Ann")->host && Named("Ann")->moderator);
+    QCOMPARE(Dock().SetToldRole(Named("Bob"), false, true), KX::S_OK);
+    QCOMPARE(role("Bob"), QStringLiteral("Guest Moderator"));
+
+    const ParticipantRoleWords english = participantRoleWords();
+    ParticipantRoleWords words;
+    words.host = QStringLiteral("Anfitri\u00e3o");
+    words.guest = QStringLiteral("Convidado");
+    words.moderator = QStringLiteral("Moderador");
+    setParticipantRoleWords(words);
+    QCOMPARE(role("Ann"), QStringLiteral("Anfitri\u00e3o Moderador"));
+    QCOMPARE(role("Bob"), QStringLiteral("Convidado Moderador"));
+    QCOMPARE(role("Me"), QStringLiteral("Convidado"));
+    setParticipantRoleWords(english);
+    QCOMPARE(role("Bob"), QStringLiteral("Guest Moderator"));
 }
 
 void TestParticipantRegistry::clearingOnCallChange()

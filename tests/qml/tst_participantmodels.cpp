@@ -192,7 +192,8 @@ void TestParticipantModels::rowsFollowTheRegistry()
     QCOMPARE(counted.count(), 2);
     const QModelIndex first = bed.all.index(1, 0);
     QCOMPARE(QUuid(first.data(KxParticipantRows::GuidRole).toString()), QUuid(Id("A1")));
-    QCOMPARE(first.data(KxParticipantRows::RoleTextRole).toString(), QStringLiteral("Guest"));
+    // Nobody told this client Ann's role: her row names none.
+    QCOMPARE(first.data(KxParticipantRows::RoleTextRole).toString(), QString());
     QCOMPARE(first.data(KxParticipantRows::TimeRole).toString(), ann->joinTime.toString(Qt::TextDate));
     QCOMPARE(first.data(KxParticipantRows::IsSelectedRole), QVariant(false));
     QCOMPARE(bed.all.roleNames().value(KxParticipantRows::IsHostRole), QByteArray("isHost"));
@@ -618,7 +619,7 @@ void TestParticipantModels::quickView()
         QVERIFY2(!name.contains(QLatin1String("Discussion")) && !name.contains(QLatin1String("modérateurs")), qPrintable(name));
     QCOMPARE(Column(vip), (QStringList{"Anna Berg", "Ravi Kumar", "Lena Ortiz", "Jana Novak"}));
     QCOMPARE(Column(vip, KxParticipantRows::RoleTextRole),
-             (QStringList{"Guest Moderator", "Presenting", "Guest", "Host Moderator"}));
+             (QStringList{"Guest Moderator", "Presenting", "", "Host Moderator"}));
     QCOMPARE(shown(suggested), 4);
     shot(QStringLiteral("participantmodels-everybody.png"));
 
