@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace KxTest {
@@ -80,6 +81,46 @@ inline QList<CatalogueEntry> ReadCatalogue(const QString& path, QString* languag
         }
     }
     return entries;
+}
+
+// Texts that stay as they are in every language: key names of shortcuts, the languages' own names
+// in the language menu, the names of the product, the service and the protocols, the link's
+// syntax, an example address and the dial pad's letters.
+inline const QStringList kKeptEverywhere{
+    QStringLiteral("Ctrl+W"), QStringLiteral("Meta+W"), QStringLiteral("Ctrl+Shift+R"), QStringLiteral("Ctrl+Shift+V"),
+    QStringLiteral("Ctrl+D"), QStringLiteral("Ctrl+H"), QStringLiteral("Ctrl+B"), QStringLiteral("Ctrl+P"),
+    QStringLiteral("X"), QStringLiteral("D, Ctrl+Shift+S"),
+    QStringLiteral("English"), QStringLiteral("Português"), QStringLiteral("język polski"), QStringLiteral("中文"),
+    QStringLiteral("한국어"),
+    QStringLiteral("URL"), QStringLiteral("URL: "), QStringLiteral("&SIP"), QStringLiteral("PIN=%1"),
+    QStringLiteral("PZ4"), QStringLiteral("PzPhone"), QStringLiteral("Parzel Teleconferencing Services"),
+    QStringLiteral("panoptix:<number>|<options><br />"), QStringLiteral("guest@example.com"),
+    QStringLiteral("2 abc"), QStringLiteral("3 def"), QStringLiteral("4 ghi"), QStringLiteral("5 jkl"),
+    QStringLiteral("6 mno"), QStringLiteral("7 pqrs"), QStringLiteral("8 tuv"), QStringLiteral("9 wxyz"),
+};
+
+// Words a language writes as English does.
+inline const QHash<QString, QStringList> kKeptIn{
+    {QStringLiteral("pt"),
+     {QStringLiteral("OK"), QStringLiteral("Ok"), QStringLiteral("OK (%1)"), QStringLiteral("Normal"),
+      QStringLiteral("Magenta"), QStringLiteral("Mini"), QStringLiteral("< 1 min"), QStringLiteral(" (Mod)"),
+      QStringLiteral("Chat"), QStringLiteral("Gateway"), QStringLiteral("emoticons %1"), QStringLiteral("Premium")}},
+    {QStringLiteral("pl"),
+     {QStringLiteral("OK"), QStringLiteral("OK (%1)"), QStringLiteral("Moderator"), QStringLiteral("Mini"),
+      QStringLiteral("< 1 min"), QStringLiteral(" (Mod)"), QStringLiteral("Premium")}},
+};
+
+// Whether `source` is a text `language` ("pl_PL", or the menu's "pl") shows as English writes it:
+// one of the lists above, or a text without a letter (times, counts, degrees, placeholders).
+inline bool StaysAsItIs(const QString& language, const QString& source)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QString letters = source;
+    letters.remove(placeholder);
+    if (!letters.contains(letter))
+        return true;
+    return kKeptEverywhere.contains(source) || kKeptIn.value(language.left(2)).contains(source);
 }
 
 // A text as a screen reader names it: the mnemonic's ampersand gone ("&&" stays one "&").
