@@ -220,7 +220,8 @@ inline QStringList ClippedTexts(const QWidget* window)
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             text = button->text();
             const auto* tool = qobject_cast<const QToolButton*>(widget);
-            if (text.isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            // A tool button shows its picture alone only when it has one; without, its text.
+            if (text.isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()))
                 continue;
             if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
                 need = button->sizeHint().width();
