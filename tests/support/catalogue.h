@@ -162,19 +162,32 @@ public:
             }
         }
     }
-    // The English sources, as a screen reader names them, that the catalogue at `path` gives
-    // another text: looked up by Translate with any context, each answers itself.
-    static Catalogue ChangedSources(const QString& path)
+    // The English sources, as a screen reader names them, that `language` (the menu's code) shows
+    // in words of its own: looked up by Translate with any context, each answers itself. A source
+    // the catalogue leaves in English is among them.
+    static Catalogue EnglishSources(const QString& path, const QString& language)
     {
-        Catalogue changed;
+        Catalogue sources;
         for (const CatalogueEntry& entry : ReadCatalogue(path)) {
-            if (entry.translations.isEmpty())
-                continue;
             const QString named = WithoutMnemonic(entry.source).trimmed();
-            if (!named.isEmpty() && WithoutMnemonic(entry.translations.first()).trimmed() != named)
-                changed.m_anyContext.insert(named, named);
+            if (!named.isEmpty() && !StaysAsItIs(language, entry.source) && !StaysAsItIs(language, named))
+                sources.m_anyContext.insert(named, named);
         }
-        return changed;
+        return sources;
+    }
+    // The texts `language` shows in words of its own, as a screen reader names them: looked up
+    // by Translate with any context, each answers its English source.
+    static Catalogue Translations(const QString& path, const QString& language)
+    {
+        Catalogue translations;
+        for (const CatalogueEntry& entry : ReadCatalogue(path)) {
+            if (entry.translations.isEmpty() || StaysAsItIs(language, entry.source))
+                continue;
+            const QString named = WithoutMnemonic(entry.translations.first()).trimmed();
+            if (!named.isEmpty() && named != WithoutMnemonic(entry.source).trimmed())
+                translations.m_anyContext.insert(named, entry.source);
+        }
+        return translations;
     }
     bool IsEmpty() const { return m_anyContext.isEmpty(); }
     // The translation of `source` (also of the source as a screen reader names it, without its

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+
+#include "whiteboard/panels/toolbartitle.h"
 #include <QVBoxLayout>
 
 namespace {
@@ -535,7 +537,7 @@ void Ui_WhiteBoardWindow::retranslateUi(QMainWindow* window)
     btnRemoveBookmark->setToolTip(translate(QT_TRANSLATE_NOOP("WhiteBoardWindow", "Remove bookmark")));
     btnRemoveBookmark->setText(QString());
     for (const ToolBarSpec& spec : kToolBars)
-        (this->*spec.member)->setWindowTitle(translate(spec.title));
+        KX::setToolBarTitle(this->*spec.member, translate(spec.title));
     for (const MenuSpec& spec : kMenus)
         if (QMenu* menu = this->*spec.member)
             menu->setTitle(translate(spec.title));
