@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTranslator>
@@ -365,6 +366,8 @@ void TestKxViewer::barFollowsTheLanguage()
         bool isEmpty() const override { return false; }
         QString translate(const char* context, const char* source, const char*, int) const override
         {
+            if (qstrcmp(context, "KX::titlebar") == 0 && qstrcmp(source, "Minimize") == 0)
+                return QStringLiteral("Minimalizuj");
             if (qstrcmp(context, "KX::KxViewer") != 0)
                 return QString();
             const QHash<QString, QString> words{{"Normal", "Normalny"},
@@ -381,6 +384,11 @@ void TestKxViewer::barFollowsTheLanguage()
     QCoreApplication::installTranslator(&polish);
     QTRY_COMPARE(f.viewer->ScaleButton()->text(), QStringLiteral("Normalny"));
     QCOMPARE(f.viewer->PanButton()->text(), QStringLiteral("Widok odblokowany"));
+    // The title bar's picture buttons are named for a screen reader in it too.
+    QStringList named;
+    for (const QToolButton* button : f.viewer->Frame()->titleBar()->findChildren<QToolButton*>())
+        named << button->accessibleName();
+    QVERIFY2(named.contains(QStringLiteral("Minimalizuj")), qPrintable(named.join(QLatin1Char(','))));
     // The state it names stays what it was, and a change of it is told in the language too.
     QVERIFY(!f.viewer->IsScaled());
     f.viewer->SetScaled(true, false);

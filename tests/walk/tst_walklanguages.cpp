@@ -495,6 +495,7 @@ void TestWalkLanguages::walk()
     QVERIFY2(Choose(walker, *current, kEnglish, &why), qPrintable(why));
     QVERIFY2(QTest::qWaitFor([&] { return MenuTitles(walker).contains(QStringLiteral("File")); }, kShowMs),
              "English did not come back to the menus");
+    walker.CloseExtraWindows();
     const Texts back = Read(walker, kEnglish, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     const QStringList left = LeftBehind(walker, MainTops(walker), kEnglish, *current) + tools(kEnglish, *current);
@@ -503,6 +504,48 @@ void TestWalkLanguages::walk()
     QCOMPARE(back.menus, english.menus);
     QCOMPARE(back.bar, english.bar);
     QCOMPARE(back.start, english.start);
+
+    // The viewer's bar: a guest watches the host's share, and switches its language while its
+    // viewer is open.
+    const QString present = Shown(kEnglish, "ActionBar", "Present");
+    bool pressed = false;
+    for (const Walker::Entry& button : walker.ViewButtons(Shown(kEnglish, "ActionBar", "Leave")))
+        if (button.path == present)
+            pressed = walker.Tree().DoAction(button.node);
+    QVERIFY2(pressed, "the host's action bar has no Present to press");
+    QVERIFY2(StartSharingFromChooser(walker, host, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    Walker watcher(guest, QStringLiteral("guest"));
+    StartWalked(guest, JourneyClient::Role::Guest, {Link()}, watcher);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), guest.Name()}, kJoinMs), qPrintable(InRoom().join(',')));
+    const quint64 viewer = WaitWindowTitled(guest, m_welcome.title, kJoinMs);
+    QVERIFY2(viewer, qPrintable(QStringLiteral("the guest's viewer did not open: ") + guest.WindowTitles().join('|')));
+    QVERIFY2(QTest::qWaitFor([&] { return watcher.StartWindow() == 0; }, kJoinMs), "the guest's start window stayed");
+    watcher.SetCompanions({viewer});
+    watcher.Begin(QStringLiteral("watching"));
+    const Language& polish = kLanguages[1];
+    QVERIFY2(Choose(watcher, kEnglish, polish, &why), qPrintable(why));
+    const QString file = Shown(polish, "pz4Class", "&File");
+    QVERIFY2(QTest::qWaitFor([&] { return MenuTitles(watcher).contains(file); }, kShowMs),
+             "the guest's menus did not follow the language");
+    watcher.CloseExtraWindows({viewer});
+    // The bar names the viewer's state: "Normal" and "View Unlocked" at its first showing.
+    const QString normal = Shown(polish, "KX::KxViewer", "Normal");
+    Atspi::Node frame;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     frame = NodeOfWindow(watcher, viewer);
+                     return !frame.service.isEmpty()
+                            && !watcher.Tree().Find(frame, QStringLiteral("push button"), normal, 8).service.isEmpty();
+                 },
+                 kShowMs),
+             qPrintable(QStringLiteral("the viewer's bar shows no \"%1\"").arg(normal)));
+    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-pl-viewer"));
+    const QStringList viewerLeft = LeftBehind(watcher, {frame}, polish, kEnglish);
+    QVERIFY2(viewerLeft.isEmpty(), qPrintable(QStringLiteral("pl after en: the viewer still shows in English: %1")
+                                                  .arg(viewerLeft.join(QStringLiteral(" | ")))));
 }
 
 WALK_MAIN(TestWalkLanguages)
