@@ -161,7 +161,7 @@ void AnnotationToolbar::SlotSaveFileMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("saveBgButtonMenu"));
-    menu.setTitle(tr("saveBgButtonMenu"));
+    menu.setTitle(tr("Save"));
     QAction* saveAs = menu.addAction(tr("Save As"));
     saveAs->setObjectName(QStringLiteral("actionSaveAs"));
     QFont bold = saveAs->font();

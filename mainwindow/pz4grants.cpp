@@ -154,9 +154,9 @@ void pz4::AddChatGrantLine(const QString& call, bool granted)
 {
     const bool playback = !playbackCallId.isEmpty() && call == playbackCallId;
     const bool recorder = !recorderCallId.isEmpty() && call == recorderCallId;
-    QString line = granted ? QStringLiteral("Presenter") : QStringLiteral("Not Presenter");
+    QString line = granted ? tr("Presenter", "chat notice") : tr("Not Presenter", "chat notice");
     if (playback)
-        line = granted ? QStringLiteral("Playback In Progress") : QStringLiteral("Playback Stopped");
+        line = granted ? tr("Playback In Progress", "chat notice") : tr("Playback Stopped", "chat notice");
     // The same state again (the engine confirming a grant already taken) is no change to tell.
     const auto told = announcedPresenters.constFind(call.toUpper());
     const bool repeated = told != announcedPresenters.constEnd() && *told == granted;

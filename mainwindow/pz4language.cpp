@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,6 +110,11 @@ void pz4::SwitchLanguage(const QString& code)
 
 QString pz4::MissingTranslationText(const QString& code)
 {
+    const QString newFile = pzApp::TranslationsFolder() + QStringLiteral("lang_new.qm");
+    if (code == QLatin1String("new") && QFileInfo::exists(newFile))
+        return tr("The new translation %1 is damaged and could not be loaded, so the texts stay as they are. "
+                  "Put a working lang_new.qm in its place and choose New Translation again.")
+            .arg(QDir::toNativeSeparators(newFile));
     if (code == QLatin1String("new"))
         return tr("No new translation is installed. Put your translation file lang_new.qm into the "
                   "folder\n%1\nand choose New Translation again.")

@@ -52,7 +52,7 @@ void pz4::SlotShowTime()
     // The presenter's panels at the top of each screen show the duration, not the clock they
     // were made with.
     if (client)
-        client->SetPresenterPanelsText(QStringLiteral("Duration: %1 (%2)").arg(duration, client->AccessCode()));
+        client->SetPresenterPanelsText(tr("Duration: %1 (%2)", "call duration ; access code").arg(duration, client->AccessCode()));
     if (callDurationMs % kDurationCycleMs < kDurationShownMs)
         ui.statusBar->showMessage(tr("%1  %2", "call duration ; call info").arg(duration, text), 0);
     else

@@ -124,6 +124,8 @@ void ChatDockWidget::RetranslateChannels()
         m_currentTarget = m_publicLabel;
     else if (m_currentTarget == moderatorsBefore)
         m_currentTarget = m_moderatorsLabel;
+    // The prompt (in a meeting or out of one) says again what the input takes, in the language.
+    UpdateInputState(m_currentTarget, m_currentTarget.isEmpty() ? nullptr : FindByName(m_currentTarget));
 }
 
 bool ChatDockWidget::IsModeratorsCurrent() const

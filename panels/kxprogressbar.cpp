@@ -45,6 +45,17 @@ KxProgressBar::KxProgressBar(QDialog* owner)
 
 KxProgressBar::~KxProgressBar() = default;
 
+// The buttons follow a language switch; the information and the title are the transfer's own.
+void KxProgressBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->btnCancel->setText(QCoreApplication::translate("KxProgressBarClass", "Stop"));
+        m_form->btnOpen->setText(QCoreApplication::translate("KxProgressBarClass", "Open File"));
+        m_form->btnOK->setText(QCoreApplication::translate("KxProgressBarClass", "OK"));
+    }
+    QWidget::changeEvent(event);
+}
+
 void KxProgressBar::InstallAsProgressWindow()
 {
     updateServiceLinks([](ServiceLinks& links) {

@@ -59,6 +59,7 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FinishTransfer(bool ok);

@@ -188,6 +188,26 @@ void ParticipantListDockWidget::ApplyColumnWidths()
     m_view->setColumnHidden(ColumnRole, room < kNameRoomBesideRole);
 }
 
+// The main window sets the role words before the change reaches its docks: the rows already
+// listed take them, and the title its own word.
+void ParticipantListDockWidget::changeEvent(QEvent* event)
+{
+    KxDockWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_title = tr("Participant List");
+    QSet<CParticipant*> records;
+    {
+        QReadLocker lock(&m_registryLock);
+        for (const Map* map : {&m_byName, &m_byChannel, &m_byCall, &m_byClient})
+            for (CParticipant* p : *map)
+                records.insert(p);
+    }
+    for (CParticipant* p : qAsConst(records))
+        RefreshRow(p, {});
+    UpdateSummary();
+}
+
 void ParticipantListDockWidget::resizeEvent(QResizeEvent* event)
 {
     if (!event)

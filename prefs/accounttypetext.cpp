@@ -1,27 +1,32 @@
 #include "prefs/accounttypetext.h"
 
+#include <QCoreApplication>
+
 QString accountTypeText(const CAccountInfo& account)
 {
     if (!account.validated)
-        return QStringLiteral("Not Validated");
+        return QCoreApplication::translate("AccountTypeText", "Not Validated");
     QString text;
     if (!account.editionName.isEmpty())
         text = account.editionName + QLatin1Char(' ');
     else if (!account.skin.isEmpty())
         text = account.skin + QLatin1Char(' ');
     if (account.isHost)
-        text += QStringLiteral("Host [%1]").arg(account.premium ? QStringLiteral("Premium") : QStringLiteral("Basic"));
+        text += QCoreApplication::translate("AccountTypeText", "Host [%1]")
+                    .arg(account.premium ? QCoreApplication::translate("AccountTypeText", "Premium")
+                                         : QCoreApplication::translate("AccountTypeText", "Basic"));
     else
-        text += QStringLiteral("Guest");
+        text += QCoreApplication::translate("AccountTypeText", "Guest");
     if (!account.isActive)
-        text += QStringLiteral(" [InActive]");
+        text += QLatin1Char(' ') + QCoreApplication::translate("AccountTypeText", "[InActive]");
     if (account.isHost && account.seats > 0)
-        text += QStringLiteral(", %1 Seats").arg(account.seats);
+        text += QStringLiteral(", ") + QCoreApplication::translate("AccountTypeText", "%n Seats", nullptr, account.seats);
     if (account.ge)
-        text += QStringLiteral(", Kestrix Employee");
+        text += QStringLiteral(", ") + QCoreApplication::translate("AccountTypeText", "Kestrix Employee");
     if (account.voipEnabled)
         text += QStringLiteral(", VoIP");
     if (account.voiceQueueCount > 0)
-        text += QStringLiteral(", %1 Queues").arg(account.voiceQueueCount);
+        text += QStringLiteral(", ")
+                + QCoreApplication::translate("AccountTypeText", "%n Queues", nullptr, account.voiceQueueCount);
     return text;
 }

@@ -277,6 +277,12 @@ void Setup::InitVoicePreferences()
 void Setup::Retranslate()
 {
     ui->retranslateUi(this);
+    // The nearest location's first entry is the page's own, whatever the service lists after it.
+    m_servers[0].displayName = tr("Automatic");
+    if (m_dataServerBox && m_dataServerBox->count() > 0)
+        m_dataServerBox->setItemText(0, m_servers.value(0).displayName);
+    if (m_heldAccount.validated)
+        ShowAccountDescription(m_heldAccount);
     Pref::RefreshComboIndexes();
     RetranslateButtonBox();
 }

@@ -62,6 +62,13 @@ void KxDeclarativeView::setVisible(bool visible)
             setWindowFlags(flags);
     }
     QQuickWidget::setVisible(visible);
+    // A size taken while hidden (a language switch widened the bar) left the scene at the size it
+    // had before, drawn into the corner of the larger window: the scene takes the size it shows at.
+    if (visible && m_resizedHidden) {
+        m_resizedHidden = false;
+        QResizeEvent resized(size(), size());
+        QCoreApplication::sendEvent(this, &resized);
+    }
     if (framePlaced)
         putFrameAt(place, kFrameWaitTries);
 }
@@ -203,6 +210,8 @@ void KxDeclarativeView::moveEvent(QMoveEvent* event)
 
 void KxDeclarativeView::resizeEvent(QResizeEvent* event)
 {
+    if (!isVisible())
+        m_resizedHidden = true;
     QQuickWidget::resizeEvent(event);
     emit SignalResized();
 }

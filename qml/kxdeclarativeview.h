@@ -73,6 +73,7 @@ private:
     bool m_above = false;
     bool m_below = false;
     bool m_draggable = false;
+    bool m_resizedHidden = false;
     QPoint m_pressPoint;
 };
 

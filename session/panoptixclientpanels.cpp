@@ -141,8 +141,7 @@ void PanoptixClient::SetPresenterPanelsText(const QString& text)
     for (const PresenterPanel& panel : std::as_const(presenterPanels)) {
         if (!panel)
             continue;
-        panel->text = text;
-        panel->update();
+        panel->SetText(text, true);
     }
 }
 

@@ -42,13 +42,14 @@ QString formatDuration(int seconds)
 {
     if (seconds < 1)
         return Kx::tr("< 1 min");
-    QString text = Kx::tr("%1 secs").arg(seconds % kSecondsPerMinute);
+    // Each count in the plural form the language gives it ("1 dzień", "2 dni").
+    QString text = Kx::tr("%n secs", nullptr, seconds % kSecondsPerMinute);
     if (const int minutes = seconds / kSecondsPerMinute; minutes >= 1)
-        text = Kx::tr("%1 mins %2").arg(QString::number(minutes % kMinutesPerHour), text);
+        text = Kx::tr("%n mins %1", nullptr, minutes % kMinutesPerHour).arg(text);
     if (const int hours = seconds / kSecondsPerHour; hours >= 1)
-        text = Kx::tr("%1 hours %2").arg(QString::number(hours % kHoursPerDay), text);
+        text = Kx::tr("%n hours %1", nullptr, hours % kHoursPerDay).arg(text);
     if (const int days = seconds / kSecondsPerDay; days >= 1)
-        text = Kx::tr("%1 days %2").arg(QString::number(days), text);
+        text = Kx::tr("%n days %1", nullptr, days).arg(text);
     return text;
 }
 

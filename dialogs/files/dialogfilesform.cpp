@@ -185,7 +185,8 @@ void DialogFiles::retranslateUi()
     f.chkUseDates->setText(tr("Use Date Range"));
     f.lblSession->setText(tr("View For"));
     f.cmbSession->clear();
-    f.cmbSession->addItem(tr("This does not need to be translated and is a place holder for the session list"));
+    // Never shown (the box stays hidden): the first entry stands before the sessions' indexes.
+    f.cmbSession->addItem(QStringLiteral("-"));
     f.groupHidden->setTitle(tr("File Search Results"));
     f.btnToVisible->setText(QStringLiteral(">>"));
     f.btnToHidden->setText(QStringLiteral("<<"));

@@ -70,6 +70,11 @@ DialogAbout::~DialogAbout()
 void DialogAbout::updateAccountDetails()
 {
     RetranslateForm();
+    // The account line is told in the language in force.
+    if (m_account.validated) {
+        lblAccountType->setText(accountTypeText(m_account));
+        lblAccountType->setToolTip(lblAccountType->text());
+    }
     const QString base = webServerBase();
     lblUrl->setText(supportLinkText());
     QUrlQuery query;

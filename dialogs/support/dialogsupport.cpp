@@ -315,6 +315,11 @@ void DialogSupport::SlotXpsAccountInfo(const CAccountInfo& account)
 void DialogSupport::updateAccountDetails()
 {
     RetranslateForm();
+    // The account line is told in the language in force.
+    if (m_account.validated) {
+        lblAccountType->setText(accountTypeText(m_account));
+        lblAccountType->setToolTip(lblAccountType->text());
+    }
     lblUrl->setText(supportLinkText());
     lblVersion->setText(versionLineText());
 }

@@ -154,6 +154,10 @@ void DialogSupport::RetranslateForm()
     m_typeLabel->setText(tr("Request Type"));
     chkUploadLogs->setText(tr("Upload Logs"));
     chkUploadScreenShot->setText(tr("Upload Screenshot"));
+    // The two boxes stand in one column, as wide as the longer of their words needs.
+    const int checks = qMax(kCheckWidth, qMax(chkUploadLogs->sizeHint().width(), chkUploadScreenShot->sizeHint().width()));
+    chkUploadLogs->setFixedWidth(checks);
+    chkUploadScreenShot->setFixedWidth(checks);
     m_btnPreview->setText(tr("Preview"));
     m_btnRetake->setText(tr("Retake"));
     buttonSubmit->setText(tr("Submit"));

@@ -62,7 +62,6 @@ CAppChooser::CAppChooser(ScreenRegionWidget* overlay, CaptureConfig* live, const
                                 | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     placeHighlight(-1);
     m_applicationSharing = EngineSettings().value(QLatin1String(kApplicationSharingKey), false).toBool();
-    setWindowTitle(tr("Share Screen Settings"));
     setWindowIcon(ResourceIcon(QStringLiteral(":/Images/Resources/scroll_add.png"), QStyle::SP_ComputerIcon));
     m_working.SetScreenID(-1);
     m_working.HideMe();
@@ -78,8 +77,55 @@ CAppChooser::CAppChooser(ScreenRegionWidget* overlay, CaptureConfig* live, const
     if (mask != 0 && mask != 1 && mask != 2 && mask != 4 && mask != 8)
         buildQualityGroup(row);
     buildStartColumn(row);
+    retranslate();
     m_live->ClearRegionsAndMasks();
     SlotRefresh();
+}
+
+// Every text the chooser shows, again in the language now in force: the chooser lives for the
+// whole share, across a language switch.
+void CAppChooser::retranslate()
+{
+    setWindowTitle(tr("Share Screen Settings"));
+    m_chooseRegion->setText(tr("Choose Region"));
+    m_removeAll->setText(tr("Remove All Regions"));
+    m_customRegion->setText(tr("Custom Region"));
+    if (m_qualityGroup)
+        m_qualityGroup->setTitle(tr("    Presentation Quality    "));
+    const std::pair<QRadioButton*, QString> levels[] = {
+        {m_qualityHighest, tr("&Highest Quality, for high color graphics only (slower)")},
+        {m_qualityHigh, tr("High Quality (&recommended)")},
+        {m_qualityMedium, tr("&Medium Quality, limited colors (faster)")},
+        {m_qualityLow, tr("&Low Quality, black and white (fastest)")},
+    };
+    for (const auto& [button, text] : levels)
+        if (button)
+            button->setText(text);
+    m_start->setText(tr("Start Sharing"));
+    m_stop->setText(tr("Stop Sharing"));
+    retranslateApplicationPart();
+    fitButtons();
+}
+
+// The buttons keep their size in English and grow to the words of a longer language, which the
+// overlay's help names as they stand.
+void CAppChooser::fitButtons()
+{
+    const int region = qMax(kRegionButtonWidth, qMax(m_chooseRegion->sizeHint().width(), m_removeAll->sizeHint().width()));
+    m_chooseRegion->setFixedSize(region, kRegionButtonHeight);
+    m_removeAll->setFixedWidth(region);
+    const int start = qMax(kStartSide, qMax(m_start->sizeHint().width(), m_stop->sizeHint().width()));
+    m_start->setFixedSize(start, kStartSide);
+    m_stop->setFixedWidth(start);
+    // Shown, the chooser holds its size: it takes the size of its new words once.
+    if (minimumSize() == maximumSize() && minimumWidth() > 0) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (layout())
+            layout()->activate();
+        resize(sizeHint());
+        setFixedSize(size());
+    }
 }
 
 CAppChooser::~CAppChooser()
@@ -92,7 +138,6 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
 {
     auto* column = new QVBoxLayout;
     m_chooseRegion = new QToolButton(this);
-    m_chooseRegion->setText(tr("Choose Region"));
     m_chooseRegion->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_chooseRegion->setFixedSize(kRegionButtonWidth, kRegionButtonHeight);
     m_chooseRegion->setIconSize(QSize(kIconSide, kIconSide));
@@ -104,7 +149,6 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
     column->addWidget(m_chooseRegion);
 
     m_removeAll = new QToolButton(this);
-    m_removeAll->setText(tr("Remove All Regions"));
     m_removeAll->setFixedWidth(kRegionButtonWidth);
     connect(m_removeAll, &QToolButton::pressed, this, &CAppChooser::SlotClearAllRegions);
     column->addWidget(m_removeAll);
@@ -124,13 +168,14 @@ void CAppChooser::buildRegionColumn(QHBoxLayout* row)
 
     m_customRegion = new QAction(ResourceIcon(QStringLiteral(":/Images/Resources/screen-region-64x64.png"),
                                               QStyle::SP_FileDialogDetailedView),
-                                 tr("Custom Region"), this);
+                                 QString(), this);
     row->addLayout(column);
 }
 
 void CAppChooser::buildQualityGroup(QHBoxLayout* row)
 {
-    auto* group = new QGroupBox(tr("    Presentation Quality    "), this);
+    m_qualityGroup = new QGroupBox(this);
+    auto* group = m_qualityGroup;
     auto* layout = new QVBoxLayout(group);
     layout->setSpacing(1);
     auto* buttons = new QButtonGroup(group);
@@ -139,20 +184,19 @@ void CAppChooser::buildQualityGroup(QHBoxLayout* row)
     struct Level
     {
         int bit;
-        QString text;
         void (CAppChooser::*slot)();
         QRadioButton** field;
     };
     const Level levels[] = {
-        {8, tr("&Highest Quality, for high color graphics only (slower)"), &CAppChooser::SlotQualityHigh, &m_qualityHighest},
-        {4, tr("High Quality (&recommended)"), &CAppChooser::SlotQualityGood, &m_qualityHigh},
-        {2, tr("&Medium Quality, limited colors (faster)"), &CAppChooser::SlotQualityMedium, &m_qualityMedium},
-        {1, tr("&Low Quality, black and white (fastest)"), &CAppChooser::SlotQualityLow, &m_qualityLow},
+        {8, &CAppChooser::SlotQualityHigh, &m_qualityHighest},
+        {4, &CAppChooser::SlotQualityGood, &m_qualityHigh},
+        {2, &CAppChooser::SlotQualityMedium, &m_qualityMedium},
+        {1, &CAppChooser::SlotQualityLow, &m_qualityLow},
     };
     for (const Level& level : levels) {
         if (!(mask & level.bit))
             continue;
-        auto* button = new QRadioButton(level.text, group);
+        auto* button = new QRadioButton(group);
         // The Part's "Plastique" is gone from Qt 5; Fusion is its successor and always built in.
         if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
             style->setParent(button);
@@ -170,7 +214,6 @@ void CAppChooser::buildStartColumn(QHBoxLayout* row)
 {
     auto* column = new QFormLayout;
     m_start = new QToolButton(this);
-    m_start->setText(tr("Start Sharing"));
     m_start->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_start->setIcon(ResourceIcon(QStringLiteral(":/Images/Resources/media_play_64x64.png"), QStyle::SP_MediaPlay));
     m_start->setIconSize(QSize(kIconSide, kIconSide));
@@ -178,7 +221,6 @@ void CAppChooser::buildStartColumn(QHBoxLayout* row)
     connect(m_start, &QToolButton::pressed, this, &CAppChooser::SlotStartOrCreateButtonPressed);
     column->addRow(m_start);
     m_stop = new QToolButton(this);
-    m_stop->setText(tr("Stop Sharing"));
     m_stop->setFixedWidth(m_start->width());
     m_stop->setFixedHeight(kStopHeight);
     connect(m_stop, &QToolButton::clicked, this, &CAppChooser::SlotCancel, Qt::QueuedConnection);
@@ -449,6 +491,8 @@ bool CAppChooser::event(QEvent* event)
 
 void CAppChooser::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_regionMenu->hide();
         m_highlight->hide();

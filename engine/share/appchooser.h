@@ -8,6 +8,7 @@
 #include <QList>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
@@ -108,6 +109,9 @@ private:
     void buildQualityGroup(QHBoxLayout* row);
     void buildStartColumn(QHBoxLayout* row);
     void buildApplicationPart(QHBoxLayout* row);
+    void retranslate();
+    void retranslateApplicationPart();
+    void fitButtons();
     void refreshApplicationTree();
     void updateQualityButtons();
     void updateButtonState();
@@ -130,11 +134,15 @@ private:
     Applications* m_applications = nullptr;
     QTreeWidget* m_appTree = nullptr;
     QLabel* m_appCaption = nullptr;
+    QLabel* m_appHint = nullptr;
+    // The caption's English source, translated again on a language switch.
+    const char* m_appCaptionSource = nullptr;
     QTreeWidgetItem* m_ownItem = nullptr;
     QTreeWidgetItem* m_desktopItem = nullptr;
     QTreeWidgetItem* m_monitorsItem = nullptr;
     bool m_treeClickWired = false;
     bool m_applicationSharing = false;
+    QGroupBox* m_qualityGroup = nullptr;
     QRadioButton* m_qualityHighest = nullptr;
     QRadioButton* m_qualityHigh = nullptr;
     QRadioButton* m_qualityMedium = nullptr;

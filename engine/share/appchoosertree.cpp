@@ -22,6 +22,9 @@ namespace {
 constexpr int kMonitorsType = -2;
 constexpr int kDesktopType = -1;
 constexpr int kTreeHeight = 100;
+const char* const kCaptionWithoutRegions = QT_TRANSLATE_NOOP("KX::CAppChooser", "Select an Application to Share:");
+const char* const kCaptionWithRegions =
+    QT_TRANSLATE_NOOP("KX::CAppChooser", "Select an Application to Share: (Clear regions to share Applications)");
 
 QString SharedTip(const QString& name, bool shared, bool afterClick)
 {
@@ -57,19 +60,22 @@ void CAppChooser::buildApplicationPart(QHBoxLayout* row)
         // point to what can be shared instead.
         m_appCaption->setObjectName(QStringLiteral("applicationsNotListed"));
         m_appCaption->setWordWrap(true);
-        m_appCaption->setText(tr("Applications are not listed on this system (X11).\nShare a monitor or draw a "
-                                 "region instead."));
+        m_appCaptionSource = QT_TR_NOOP("Applications are not listed on this system (X11).\nShare a monitor or draw a "
+                                        "region instead.");
+        retranslateApplicationPart();
         row->addLayout(column);
         return;
     }
-    m_appCaption->setText(tr("Select an Application to Share: (Clear regions to share Applications)"));
+    m_appCaptionSource = kCaptionWithRegions;
     m_appTree = new QTreeWidget(this);
     m_appTree->setColumnCount(1);
     m_appTree->header()->hide();
     m_appTree->resize(m_appTree->width(), kTreeHeight);
     column->addWidget(m_appTree);
-    column->addWidget(new QLabel(tr("Hidden regions of Shared Applications appear solid Green to Guests"), this));
+    m_appHint = new QLabel(this);
+    column->addWidget(m_appHint);
     row->addLayout(column);
+    retranslateApplicationPart();
 }
 
 void CAppChooser::refreshApplicationTree()
@@ -214,8 +220,20 @@ void CAppChooser::SlotEmptyRegions(bool empty)
     if (!m_appTree)
         return;
     m_appTree->setEnabled(enabled);
-    m_appCaption->setText(enabled ? tr("Select an Application to Share:")
-                                  : tr("Select an Application to Share: (Clear regions to share Applications)"));
+    m_appCaptionSource = enabled ? kCaptionWithoutRegions : kCaptionWithRegions;
+    retranslateApplicationPart();
+}
+
+void CAppChooser::retranslateApplicationPart()
+{
+    if (m_appCaption && m_appCaptionSource)
+        m_appCaption->setText(tr(m_appCaptionSource));
+    if (m_appHint)
+        m_appHint->setText(tr("Hidden regions of Shared Applications appear solid Green to Guests"));
+    if (m_monitorsItem)
+        m_monitorsItem->setText(0, tr("Monitors"));
+    if (m_desktopItem)
+        m_desktopItem->setText(0, tr("Desktop"));
 }
 
 } // namespace KX

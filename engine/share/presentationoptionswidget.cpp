@@ -15,13 +15,17 @@ namespace {
 
 constexpr int kWiden = 20;
 constexpr int kSlant = 13;
+// What the form leaves right of the options button.
+constexpr int kRightMargin = 30;
+// The form's own width of the options button, widened.
+constexpr int kOptionsWidth = 159 + kWiden;
 
 } // namespace
 
 PresentationOptionsWidget::PresentationOptionsWidget(QWidget* parent)
     : QWidget(parent), m_form(new Ui::PresentationOptionsWidget)
 {
-    text = QStringLiteral("Current Time: ") + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:AP"));
+    m_madeAt = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:AP"));
     m_form->setupUi(this);
     m_openHeight = height();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -39,6 +43,47 @@ PresentationOptionsWidget::PresentationOptionsWidget(QWidget* parent)
     m_openHeight = height();
     options->move(options->x(), options->y() + kTextStrip);
     m_form->btnPin->move(m_form->btnPin->x(), m_form->btnPin->y() + kTextStrip);
+    retranslate();
+}
+
+void PresentationOptionsWidget::retranslate()
+{
+    m_form->retranslateUi(this);
+    if (!m_duration)
+        m_text = tr("Current Time: %1").arg(m_madeAt);
+    fitWidth(true);
+    update();
+}
+
+void PresentationOptionsWidget::SetText(const QString& text, bool duration)
+{
+    m_text = text;
+    m_duration = duration;
+    fitWidth(false);
+    update();
+}
+
+void PresentationOptionsWidget::fitWidth(bool mayShrink)
+{
+    QPushButton* options = m_form->btnPresentationOptions;
+    const int button = qMax(kOptionsWidth, options->sizeHint().width());
+    if (button != options->width())
+        options->setFixedSize(button, options->height());
+    const int line = textOrigin().x() + fontMetrics().horizontalAdvance(m_text) + kSlant;
+    const int wanted = qMax(options->x() + button + kRightMargin, line);
+    if (wanted == width() || (!mayShrink && wanted < width()))
+        return;
+    const int centre = x() + width() / 2;
+    resize(wanted, height());
+    if (isWindow())
+        move(centre - wanted / 2, y());
+}
+
+void PresentationOptionsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 PresentationOptionsWidget::~PresentationOptionsWidget()
@@ -149,7 +194,7 @@ void PresentationOptionsWidget::leaveEvent(QEvent* event)
 
 QPoint PresentationOptionsWidget::textOrigin() const
 {
-    return text.startsWith(QLatin1String("Dur")) ? QPoint(34, 18) : QPoint(22, 16);
+    return m_duration ? QPoint(34, 18) : QPoint(22, 16);
 }
 
 void PresentationOptionsWidget::paintEvent(QPaintEvent*)
@@ -163,7 +208,7 @@ void PresentationOptionsWidget::paintEvent(QPaintEvent*)
     const QPoint tab[] = {QPoint(0, 0), QPoint(kSlant, h), QPoint(w - kSlant, h), QPoint(w, 0)};
     painter.drawPolygon(tab, 4, Qt::OddEvenFill);
     painter.setPen(Qt::black);
-    painter.drawText(textOrigin(), text);
+    painter.drawText(textOrigin(), m_text);
 }
 
 } // namespace KX

@@ -34,8 +34,11 @@ public:
     QWidget* pinButton() const;
     // Where the text's baseline starts; it moves for a duration text.
     QPoint textOrigin() const;
-
-    QString text;
+    // The line above the buttons: the call's duration once the meeting runs, else the time the
+    // panel was made at. The panel widens to show it whole.
+    void SetText(const QString& text, bool duration);
+    QString text() const { return m_text; }
+    bool showsDuration() const { return m_duration; }
 
 signals:
     void SignalShowSharingOptions();
@@ -51,16 +54,24 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void open(bool forced);
     void shrink(bool forced);
+    void retranslate();
+    // As wide as the button's text and the line above it need, at least the form's width, with
+    // its middle kept where it stood.
+    void fitWidth(bool mayShrink);
 
     Ui::PresentationOptionsWidget* m_form;
     int m_openHeight = kClosedHeight;
     bool m_animationLock = false;
     bool m_quietPin = false;
     QPointer<QPropertyAnimation> m_shrink;
+    QString m_text;
+    bool m_duration = false;
+    QString m_madeAt;
 };
 
 } // namespace KX

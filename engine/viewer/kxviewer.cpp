@@ -682,6 +682,9 @@ bool KxViewer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         emit SignalCanvasResize();
         return false;
+    case QEvent::LanguageChange:
+        RetranslateBar();
+        return false;
     default:
         break;
     }

@@ -149,6 +149,8 @@ public:
     // this size, laid out at once even while the window is hidden.
     void ResizeWindowFor(const QSize& viewerSize);
     QPushButton* ScaleButton() const { return m_scaleButton; }
+    // Names the scale and pan buttons again, in the language in force.
+    void RetranslateBar();
     QPushButton* PanButton() const { return m_panButton; }
     QPushButton* PlaybackButton(int index) const { return m_playButtons.at(std::size_t(index)); }
     QSlider* PlaySlider() const { return m_slider; }

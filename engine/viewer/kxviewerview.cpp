@@ -113,6 +113,13 @@ HRESULT KxViewer::SetPanEnabled(bool enabled, bool force)
     return S_OK;
 }
 
+// The bar's buttons name the state they show: named again in the language now in force.
+void KxViewer::RetranslateBar()
+{
+    m_scaleButton->setText(m_scaled ? tr("Scaled") : tr("Normal"));
+    m_panButton->setText(m_scaled || !m_panEnabled ? tr("View Locked") : tr("View Unlocked"));
+}
+
 QSize KxViewer::ContentSize() const
 {
     return m_regionKnown ? m_region.size() : m_remoteSize;

@@ -46,11 +46,7 @@ titlebar::titlebar(customframe* frame, int firstSize, int buttonHeight)
     m_minimizeButton = makeButton(m_minimizePixmap);
     m_maximizeButton = makeButton(m_maximizePixmap);
     m_closeButton = makeButton(m_closePixmap);
-    // The buttons show only icons: a screen reader reads these names, as the menu names them.
-    m_menuButton->setAccessibleName(tr("Window Menu"));
-    m_minimizeButton->setAccessibleName(tr("Minimize"));
-    m_maximizeButton->setAccessibleName(tr("Maximize"));
-    m_closeButton->setAccessibleName(tr("Close"));
+    nameButtons();
 
     m_buttonLayout = new QHBoxLayout(this);
     m_buttonLayout->setSpacing(1);
@@ -122,6 +118,23 @@ QSize titlebar::MaximumFrameSize() const
     if (m_bounds.isValid())
         size = size.boundedTo(m_bounds.size());
     return size;
+}
+
+// The buttons show only icons: a screen reader reads these names, as the menu names them, in the
+// language in force.
+void titlebar::nameButtons()
+{
+    m_menuButton->setAccessibleName(tr("Window Menu"));
+    m_minimizeButton->setAccessibleName(tr("Minimize"));
+    m_maximizeButton->setAccessibleName(m_maximized ? tr("Restore") : tr("Maximize"));
+    m_closeButton->setAccessibleName(tr("Close"));
+}
+
+void titlebar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameButtons();
+    QWidget::changeEvent(event);
 }
 
 void titlebar::EndMaximized()

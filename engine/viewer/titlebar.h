@@ -67,9 +67,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QSize MaximumFrameSize() const;
+    void nameButtons();
     void EndMaximized();
 
     customframe* m_frame;

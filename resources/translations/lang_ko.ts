@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>AccountTypeText</name>
+    <message>
+        <source>Not Validated</source>
+        <translation>확인되지 않음</translation>
+    </message>
+    <message>
+        <source>Host [%1]</source>
+        <translation>호스트 [%1]</translation>
+    </message>
+    <message>
+        <source>Premium</source>
+        <translation>프리미엄</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>게스트</translation>
+    </message>
+    <message>
+        <source>[InActive]</source>
+        <translation>[비활성]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Seats</source>
+        <translation>
+            <numerusform>좌석 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kestrix Employee</source>
+        <translation>Kestrix 직원</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Queues</source>
+        <translation>
+            <numerusform>대기열 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Not available now: %1</source>
@@ -40,7 +83,7 @@
     </message>
     <message>
         <source>Present</source>
-        <translation>발표</translation>
+        <translation>발표하기</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -222,10 +265,6 @@
         <translation>%1에 저장하지 못했습니다</translation>
     </message>
     <message>
-        <source>saveBgButtonMenu</source>
-        <translation>saveBgButtonMenu</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>다른 이름으로 저장</translation>
     </message>
@@ -264,6 +303,10 @@
     <message>
         <source>Images: *.png *.gif *.jpg *.jpeg *.bmp</source>
         <translation>이미지: *.png *.gif *.jpg *.jpeg *.bmp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -559,10 +602,6 @@ Press &apos;Save&apos; to upload reports to Kestrix, or press &apos;Discard&apos
     <message>
         <source>View For</source>
         <translation>보기 대상</translation>
-    </message>
-    <message>
-        <source>This does not need to be translated and is a place holder for the session list</source>
-        <translation>This does not need to be translated and is a place holder for the session list</translation>
     </message>
     <message>
         <source>File Search Results</source>
@@ -2371,6 +2410,13 @@ Copy the Link to the Clipboard?</source>
     </message>
 </context>
 <context>
+    <name>KX::PresentationOptionsWidget</name>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>현재 시각: %1</translation>
+    </message>
+</context>
+<context>
     <name>KX::ResizeCanvasDialog</name>
     <message>
         <source>Custom</source>
@@ -3348,21 +3394,29 @@ Do you want to save the workbook?</source>
         <source>&lt; 1 min</source>
         <translation>&lt; 1분</translation>
     </message>
-    <message>
-        <source>%1 secs</source>
-        <translation>%1초</translation>
+    <message numerus="yes">
+        <source>%n secs</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mins %2</source>
-        <translation>%1분 %2</translation>
+    <message numerus="yes">
+        <source>%n mins %1</source>
+        <translation>
+            <numerusform>%n분 %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hours %2</source>
-        <translation>%1시간 %2</translation>
+    <message numerus="yes">
+        <source>%n hours %1</source>
+        <translation>
+            <numerusform>%n시간 %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days %2</source>
-        <translation>%1일 %2</translation>
+    <message numerus="yes">
+        <source>%n days %1</source>
+        <translation>
+            <numerusform>%n일 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5314,7 +5368,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>(200ms)</source>
-        <translation>(200ms)</translation>
+        <translation>(200밀리초)</translation>
     </message>
     <message>
         <source>Account Setup</source>
@@ -5963,10 +6017,6 @@ Do you want to continue?</source>
         <translation>Ctrl+B</translation>
     </message>
     <message>
-        <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
-    </message>
-    <message>
         <source>Restore To Original Size</source>
         <translation>원래 크기로 복원</translation>
     </message>
@@ -6071,20 +6121,12 @@ Do you want to continue?</source>
         <translation>빈 슬라이드 삭제(&amp;T)</translation>
     </message>
     <message>
-        <source>swapColors</source>
-        <translation>swapColors</translation>
-    </message>
-    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
         <source>Swap Colors</source>
         <translation>색 바꾸기</translation>
-    </message>
-    <message>
-        <source>defaultColors</source>
-        <translation>defaultColors</translation>
     </message>
     <message>
         <source>D, Ctrl+Shift+S</source>
@@ -6625,11 +6667,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Hand Raise (%1)</source>
-        <translation>손 들기 (%1)</translation>
+        <translation>손 든 사람 (%1)</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>손 들기</translation>
+        <translation>손 든 사람</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -7472,6 +7514,35 @@ Send it now?</source>
         <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
         <translation>%1 님이 응답하지 않습니다: 발표자의 응답이 다시 올 때까지 공유 화면이 닫힙니다</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <comment>chat notice</comment>
+        <translation>발표자</translation>
+    </message>
+    <message>
+        <source>Not Presenter</source>
+        <comment>chat notice</comment>
+        <translation>발표자 아님</translation>
+    </message>
+    <message>
+        <source>Playback In Progress</source>
+        <comment>chat notice</comment>
+        <translation>재생 중</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <comment>chat notice</comment>
+        <translation>재생 중지됨</translation>
+    </message>
+    <message>
+        <source>The new translation %1 is damaged and could not be loaded, so the texts stay as they are. Put a working lang_new.qm in its place and choose New Translation again.</source>
+        <translation>새 번역 %1이(가) 손상되어 불러올 수 없으므로 텍스트가 그대로 유지됩니다. 그 자리에 작동하는 lang_new.qm을 넣고 새 번역을 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <comment>call duration ; access code</comment>
+        <translation>진행 시간: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7861,7 +7932,7 @@ Send it now?</source>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>손 들기</translation>
+        <translation>손 든 사람</translation>
     </message>
     <message>
         <source>Auto Accept</source>

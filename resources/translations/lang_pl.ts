@@ -13,6 +13,53 @@
     </message>
 </context>
 <context>
+    <name>AccountTypeText</name>
+    <message>
+        <source>Not Validated</source>
+        <translation>Niezweryfikowane</translation>
+    </message>
+    <message>
+        <source>Host [%1]</source>
+        <translation>Gospodarz [%1]</translation>
+    </message>
+    <message>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Podstawowe</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gość</translation>
+    </message>
+    <message>
+        <source>[InActive]</source>
+        <translation>[Nieaktywne]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Seats</source>
+        <translation>
+            <numerusform>%n miejsce</numerusform>
+            <numerusform>%n miejsca</numerusform>
+            <numerusform>%n miejsc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kestrix Employee</source>
+        <translation>Pracownik firmy Kestrix</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Queues</source>
+        <translation>
+            <numerusform>%n kolejka</numerusform>
+            <numerusform>%n kolejki</numerusform>
+            <numerusform>%n kolejek</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Not available now: %1</source>
@@ -24,7 +71,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>Opuść</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Joining…</source>
@@ -222,10 +269,6 @@
         <translation>Nie udało się zapisać do %1</translation>
     </message>
     <message>
-        <source>saveBgButtonMenu</source>
-        <translation>saveBgButtonMenu</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Zapisz jako</translation>
     </message>
@@ -264,6 +307,10 @@
     <message>
         <source>Images: *.png *.gif *.jpg *.jpeg *.bmp</source>
         <translation>Obrazy: *.png *.gif *.jpg *.jpeg *.bmp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -559,10 +606,6 @@ Naciśnij „Zapisz”, aby wysłać raporty do Kestrix, lub „Odrzuć”, aby 
     <message>
         <source>View For</source>
         <translation>Pokaż dla</translation>
-    </message>
-    <message>
-        <source>This does not need to be translated and is a place holder for the session list</source>
-        <translation>This does not need to be translated and is a place holder for the session list</translation>
     </message>
     <message>
         <source>File Search Results</source>
@@ -1594,7 +1637,7 @@ wybranych konferencjach</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation>Udostępnij</translation>
+        <translation>Rozpocznij udostępnianie</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
@@ -2018,7 +2061,7 @@ Skopiować link do schowka?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation>Opuść</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Leave and End Meeting</source>
@@ -2368,6 +2411,13 @@ Skopiować link do schowka?</translation>
     <message>
         <source>Lock Pointers</source>
         <translation>Zablokuj wskaźniki</translation>
+    </message>
+</context>
+<context>
+    <name>KX::PresentationOptionsWidget</name>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Bieżąca godzina: %1</translation>
     </message>
 </context>
 <context>
@@ -3352,21 +3402,37 @@ Czy zapisać skoroszyt?</translation>
         <source>&lt; 1 min</source>
         <translation>&lt; 1 min</translation>
     </message>
-    <message>
-        <source>%1 secs</source>
-        <translation>%1 s</translation>
+    <message numerus="yes">
+        <source>%n secs</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mins %2</source>
-        <translation>%1 min %2</translation>
+    <message numerus="yes">
+        <source>%n mins %1</source>
+        <translation>
+            <numerusform>%n minuta %1</numerusform>
+            <numerusform>%n minuty %1</numerusform>
+            <numerusform>%n minut %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hours %2</source>
-        <translation>%1 godz. %2</translation>
+    <message numerus="yes">
+        <source>%n hours %1</source>
+        <translation>
+            <numerusform>%n godzina %1</numerusform>
+            <numerusform>%n godziny %1</numerusform>
+            <numerusform>%n godzin %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days %2</source>
-        <translation>%1 dni %2</translation>
+    <message numerus="yes">
+        <source>%n days %1</source>
+        <translation>
+            <numerusform>%n dzień %1</numerusform>
+            <numerusform>%n dni %1</numerusform>
+            <numerusform>%n dni %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5967,10 +6033,6 @@ Czy kontynuować?</translation>
         <translation>Ctrl+B</translation>
     </message>
     <message>
-        <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
-    </message>
-    <message>
         <source>Restore To Original Size</source>
         <translation>Przywróć oryginalny rozmiar</translation>
     </message>
@@ -6075,20 +6137,12 @@ Czy kontynuować?</translation>
         <translation>Usuń pus&amp;te slajdy</translation>
     </message>
     <message>
-        <source>swapColors</source>
-        <translation>swapColors</translation>
-    </message>
-    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
         <source>Swap Colors</source>
         <translation>Zamień kolory</translation>
-    </message>
-    <message>
-        <source>defaultColors</source>
-        <translation>defaultColors</translation>
     </message>
     <message>
         <source>D, Ctrl+Shift+S</source>
@@ -7475,6 +7529,35 @@ Wysłać teraz?</translation>
     <message>
         <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
         <translation>%1 nie odpowiada: udostępniony obraz jest zamknięty, dopóki prezenter znów się nie odezwie</translation>
+    </message>
+    <message>
+        <source>Presenter</source>
+        <comment>chat notice</comment>
+        <translation>Prezenter</translation>
+    </message>
+    <message>
+        <source>Not Presenter</source>
+        <comment>chat notice</comment>
+        <translation>Nie jest już prezenterem</translation>
+    </message>
+    <message>
+        <source>Playback In Progress</source>
+        <comment>chat notice</comment>
+        <translation>Trwa odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <comment>chat notice</comment>
+        <translation>Odtwarzanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>The new translation %1 is damaged and could not be loaded, so the texts stay as they are. Put a working lang_new.qm in its place and choose New Translation again.</source>
+        <translation>Nowe tłumaczenie %1 jest uszkodzone i nie dało się go wczytać, więc teksty pozostają bez zmian. Umieść w jego miejscu działający plik lang_new.qm i ponownie wybierz Nowe tłumaczenie.</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <comment>call duration ; access code</comment>
+        <translation>Czas trwania: %1 (%2)</translation>
     </message>
 </context>
 <context>

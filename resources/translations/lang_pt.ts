@@ -13,6 +13,51 @@
     </message>
 </context>
 <context>
+    <name>AccountTypeText</name>
+    <message>
+        <source>Not Validated</source>
+        <translation>Não validada</translation>
+    </message>
+    <message>
+        <source>Host [%1]</source>
+        <translation>Anfitrião [%1]</translation>
+    </message>
+    <message>
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básica</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Convidado</translation>
+    </message>
+    <message>
+        <source>[InActive]</source>
+        <translation>[Inativa]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Seats</source>
+        <translation>
+            <numerusform>%n lugar</numerusform>
+            <numerusform>%n lugares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kestrix Employee</source>
+        <translation>Funcionário da Kestrix</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Queues</source>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Not available now: %1</source>
@@ -222,10 +267,6 @@
         <translation>Falha ao guardar em %1</translation>
     </message>
     <message>
-        <source>saveBgButtonMenu</source>
-        <translation>saveBgButtonMenu</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
@@ -264,6 +305,10 @@
     <message>
         <source>Images: *.png *.gif *.jpg *.jpeg *.bmp</source>
         <translation>Imagens: *.png *.gif *.jpg *.jpeg *.bmp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -559,10 +604,6 @@ Prima &apos;Guardar&apos; para enviar os relatórios à Kestrix, ou &apos;Descar
     <message>
         <source>View For</source>
         <translation>Ver para</translation>
-    </message>
-    <message>
-        <source>This does not need to be translated and is a place holder for the session list</source>
-        <translation>This does not need to be translated and is a place holder for the session list</translation>
     </message>
     <message>
         <source>File Search Results</source>
@@ -1594,7 +1635,7 @@ conferências selecionadas</translation>
     </message>
     <message>
         <source>Start Sharing</source>
-        <translation>Partilhar</translation>
+        <translation>Iniciar partilha</translation>
     </message>
     <message>
         <source>Stop Sharing</source>
@@ -2368,6 +2409,13 @@ Copiar a ligação para a área de transferência?</translation>
     <message>
         <source>Lock Pointers</source>
         <translation>Bloquear ponteiros</translation>
+    </message>
+</context>
+<context>
+    <name>KX::PresentationOptionsWidget</name>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>Hora atual: %1</translation>
     </message>
 </context>
 <context>
@@ -3350,21 +3398,33 @@ Pretende guardar o livro?</translation>
         <source>&lt; 1 min</source>
         <translation>&lt; 1 min</translation>
     </message>
-    <message>
-        <source>%1 secs</source>
-        <translation>%1 s</translation>
+    <message numerus="yes">
+        <source>%n secs</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mins %2</source>
-        <translation>%1 min %2</translation>
+    <message numerus="yes">
+        <source>%n mins %1</source>
+        <translation>
+            <numerusform>%n minuto %1</numerusform>
+            <numerusform>%n minutos %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hours %2</source>
-        <translation>%1 h %2</translation>
+    <message numerus="yes">
+        <source>%n hours %1</source>
+        <translation>
+            <numerusform>%n hora %1</numerusform>
+            <numerusform>%n horas %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days %2</source>
-        <translation>%1 dias %2</translation>
+    <message numerus="yes">
+        <source>%n days %1</source>
+        <translation>
+            <numerusform>%n dia %1</numerusform>
+            <numerusform>%n dias %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3953,7 +4013,7 @@ Reproduzir gravação</translation>
     </message>
     <message>
         <source>Login Info</source>
-        <translation>Sessão</translation>
+        <translation>Dados de acesso</translation>
     </message>
     <message>
         <source>Join a Meeting or
@@ -4888,7 +4948,7 @@ Contacte o anfitrião ou o moderador e peça que a reunião seja desbloqueada pa
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Toll Free *</source>
@@ -5965,10 +6025,6 @@ Pretende continuar?</translation>
         <translation>Ctrl+B</translation>
     </message>
     <message>
-        <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
-    </message>
-    <message>
         <source>Restore To Original Size</source>
         <translation>Restaurar o tamanho original</translation>
     </message>
@@ -6073,20 +6129,12 @@ Pretende continuar?</translation>
         <translation>Elimi&amp;nar diapositivos vazios</translation>
     </message>
     <message>
-        <source>swapColors</source>
-        <translation>swapColors</translation>
-    </message>
-    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
         <source>Swap Colors</source>
         <translation>Trocar cores</translation>
-    </message>
-    <message>
-        <source>defaultColors</source>
-        <translation>defaultColors</translation>
     </message>
     <message>
         <source>D, Ctrl+Shift+S</source>
@@ -6627,11 +6675,11 @@ Pretende continuar?</translation>
     </message>
     <message>
         <source>Hand Raise (%1)</source>
-        <translation>Mão levantada (%1)</translation>
+        <translation>Mãos levantadas (%1)</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>Mão levantada</translation>
+        <translation>Mãos levantadas</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -7474,6 +7522,35 @@ Enviar agora?</translation>
         <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
         <translation>%1 não está a responder: a imagem partilhada fica fechada até o apresentador voltar a ser ouvido</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <comment>chat notice</comment>
+        <translation>Apresentador</translation>
+    </message>
+    <message>
+        <source>Not Presenter</source>
+        <comment>chat notice</comment>
+        <translation>Deixou de ser apresentador</translation>
+    </message>
+    <message>
+        <source>Playback In Progress</source>
+        <comment>chat notice</comment>
+        <translation>Reprodução em curso</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <comment>chat notice</comment>
+        <translation>Reprodução parada</translation>
+    </message>
+    <message>
+        <source>The new translation %1 is damaged and could not be loaded, so the texts stay as they are. Put a working lang_new.qm in its place and choose New Translation again.</source>
+        <translation>A nova tradução %1 está danificada e não pôde ser carregada, por isso os textos ficam como estão. Coloque no seu lugar um lang_new.qm que funcione e escolha Nova tradução novamente.</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <comment>call duration ; access code</comment>
+        <translation>Duração: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7863,7 +7940,7 @@ Enviar agora?</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>Mão levantada</translation>
+        <translation>Mãos levantadas</translation>
     </message>
     <message>
         <source>Auto Accept</source>

@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>AccountTypeText</name>
+    <message>
+        <source>Not Validated</source>
+        <translation>未验证</translation>
+    </message>
+    <message>
+        <source>Host [%1]</source>
+        <translation>主持人 [%1]</translation>
+    </message>
+    <message>
+        <source>Premium</source>
+        <translation>高级版</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础版</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>[InActive]</source>
+        <translation>[未激活]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Seats</source>
+        <translation>
+            <numerusform>%n 个席位</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kestrix Employee</source>
+        <translation>Kestrix 员工</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Queues</source>
+        <translation>
+            <numerusform>%n 个队列</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ActionBar</name>
     <message>
         <source>Not available now: %1</source>
@@ -40,7 +83,7 @@
     </message>
     <message>
         <source>Present</source>
-        <translation>演示</translation>
+        <translation>开始演示</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -222,10 +265,6 @@
         <translation>无法保存到 %1</translation>
     </message>
     <message>
-        <source>saveBgButtonMenu</source>
-        <translation>saveBgButtonMenu</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
@@ -264,6 +303,10 @@
     <message>
         <source>Images: *.png *.gif *.jpg *.jpeg *.bmp</source>
         <translation>图像: *.png *.gif *.jpg *.jpeg *.bmp</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -559,10 +602,6 @@ Press &apos;Save&apos; to upload reports to Kestrix, or press &apos;Discard&apos
     <message>
         <source>View For</source>
         <translation>查看范围</translation>
-    </message>
-    <message>
-        <source>This does not need to be translated and is a place holder for the session list</source>
-        <translation>This does not need to be translated and is a place holder for the session list</translation>
     </message>
     <message>
         <source>File Search Results</source>
@@ -2371,6 +2410,13 @@ Copy the Link to the Clipboard?</source>
     </message>
 </context>
 <context>
+    <name>KX::PresentationOptionsWidget</name>
+    <message>
+        <source>Current Time: %1</source>
+        <translation>当前时间：%1</translation>
+    </message>
+</context>
+<context>
     <name>KX::ResizeCanvasDialog</name>
     <message>
         <source>Custom</source>
@@ -3348,21 +3394,29 @@ Do you want to save the workbook?</source>
         <source>&lt; 1 min</source>
         <translation>&lt; 1 分钟</translation>
     </message>
-    <message>
-        <source>%1 secs</source>
-        <translation>%1 秒</translation>
+    <message numerus="yes">
+        <source>%n secs</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mins %2</source>
-        <translation>%1 分 %2</translation>
+    <message numerus="yes">
+        <source>%n mins %1</source>
+        <translation>
+            <numerusform>%n 分钟 %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 hours %2</source>
-        <translation>%1 小时 %2</translation>
+    <message numerus="yes">
+        <source>%n hours %1</source>
+        <translation>
+            <numerusform>%n 小时 %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days %2</source>
-        <translation>%1 天 %2</translation>
+    <message numerus="yes">
+        <source>%n days %1</source>
+        <translation>
+            <numerusform>%n 天 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4040,11 +4094,11 @@ Play Recording</source>
     </message>
     <message>
         <source>Hands (%1)</source>
-        <translation>举手 (%1)</translation>
+        <translation>举手列表 (%1)</translation>
     </message>
     <message>
         <source>Hands</source>
-        <translation>举手</translation>
+        <translation>举手列表</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -5963,10 +6017,6 @@ Do you want to continue?</source>
         <translation>Ctrl+B</translation>
     </message>
     <message>
-        <source>RestoreImageToOriginalSize</source>
-        <translation>RestoreImageToOriginalSize</translation>
-    </message>
-    <message>
         <source>Restore To Original Size</source>
         <translation>恢复原始大小</translation>
     </message>
@@ -6071,20 +6121,12 @@ Do you want to continue?</source>
         <translation>删除空幻灯片(&amp;T)</translation>
     </message>
     <message>
-        <source>swapColors</source>
-        <translation>swapColors</translation>
-    </message>
-    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
         <source>Swap Colors</source>
         <translation>交换颜色</translation>
-    </message>
-    <message>
-        <source>defaultColors</source>
-        <translation>defaultColors</translation>
     </message>
     <message>
         <source>D, Ctrl+Shift+S</source>
@@ -6625,11 +6667,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Hand Raise (%1)</source>
-        <translation>举手 (%1)</translation>
+        <translation>举手列表 (%1)</translation>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>举手</translation>
+        <translation>举手列表</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -7472,6 +7514,35 @@ Send it now?</source>
         <source>%1 is not answering: the shared picture is closed until the presenter is heard again</source>
         <translation>%1 没有响应：在再次收到演示者的消息之前，共享画面已关闭</translation>
     </message>
+    <message>
+        <source>Presenter</source>
+        <comment>chat notice</comment>
+        <translation>演示者</translation>
+    </message>
+    <message>
+        <source>Not Presenter</source>
+        <comment>chat notice</comment>
+        <translation>不再是演示者</translation>
+    </message>
+    <message>
+        <source>Playback In Progress</source>
+        <comment>chat notice</comment>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>Playback Stopped</source>
+        <comment>chat notice</comment>
+        <translation>播放已停止</translation>
+    </message>
+    <message>
+        <source>The new translation %1 is damaged and could not be loaded, so the texts stay as they are. Put a working lang_new.qm in its place and choose New Translation again.</source>
+        <translation>新翻译 %1 已损坏，无法加载，因此文本保持不变。请在原处放置一个可用的 lang_new.qm，然后再次选择“新翻译”。</translation>
+    </message>
+    <message>
+        <source>Duration: %1 (%2)</source>
+        <comment>call duration ; access code</comment>
+        <translation>时长：%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pz4Class</name>
@@ -7861,7 +7932,7 @@ Send it now?</source>
     </message>
     <message>
         <source>Hand Raise</source>
-        <translation>举手</translation>
+        <translation>举手列表</translation>
     </message>
     <message>
         <source>Auto Accept</source>

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KX;
@@ -36,6 +38,7 @@ private slots:
     void visibilityEvents();
     void settersWithoutSink();
     void menuEntries();
+    void barFollowsTheLanguage();
     void timeText_data();
     void timeText();
     void playTimerWithDuration();
@@ -390,6 +393,48 @@ void TestKxViewer::settersWithoutSink()
     f.viewer->SetEventSink(&f.host);
     QCOMPARE(f.viewer->SetRemoteControlEnabled(false), S_OK);
     QCOMPARE(f.host.logs, QStringList{QStringLiteral("In KxViewer SetRemoteControlEnabled=0")});
+}
+
+// The scale and pan buttons, made before a language switch, name their state in the new language.
+void TestKxViewer::barFollowsTheLanguage()
+{
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "KX::titlebar") == 0 && qstrcmp(source, "Minimize") == 0)
+                return QStringLiteral("Minimalizuj");
+            if (qstrcmp(context, "KX::KxViewer") != 0)
+                return QString();
+            const QHash<QString, QString> words{{"Normal", "Normalny"},
+                                                {"Scaled", "Skalowany"},
+                                                {"View Unlocked", "Widok odblokowany"},
+                                                {"View Locked", "Widok zablokowany"}};
+            return words.value(QString::fromUtf8(source));
+        }
+    } polish;
+    ViewerFixture f;
+    f.viewer->Frame()->show();
+    QCOMPARE(f.viewer->ScaleButton()->text(), QStringLiteral("Normal"));
+    QCOMPARE(f.viewer->PanButton()->text(), QStringLiteral("View Unlocked"));
+    QCoreApplication::installTranslator(&polish);
+    QTRY_COMPARE(f.viewer->ScaleButton()->text(), QStringLiteral("Normalny"));
+    QCOMPARE(f.viewer->PanButton()->text(), QStringLiteral("Widok odblokowany"));
+    // The title bar's picture buttons are named for a screen reader in it too.
+    QStringList named;
+    for (const QToolButton* button : f.viewer->Frame()->titleBar()->findChildren<QToolButton*>())
+        named << button->accessibleName();
+    QVERIFY2(named.contains(QStringLiteral("Minimalizuj")), qPrintable(named.join(QLatin1Char(','))));
+    // The state it names stays what it was, and a change of it is told in the language too.
+    QVERIFY(!f.viewer->IsScaled());
+    f.viewer->SetScaled(true, false);
+    QCOMPARE(f.viewer->ScaleButton()->text(), QStringLiteral("Skalowany"));
+    QCOMPARE(f.viewer->PanButton()->text(), QStringLiteral("Widok zablokowany"));
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(f.viewer->ScaleButton()->text(), QStringLiteral("Scaled"));
+    QCOMPARE(f.viewer->PanButton()->text(), QStringLiteral("View Locked"));
 }
 
 void TestKxViewer::menuEntries()

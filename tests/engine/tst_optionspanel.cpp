@@ -13,6 +13,7 @@ private slots:
     void pinsFollowEachOtherQuietly();
     void textOrigin_data();
     void textOrigin();
+    void followsTheLanguage();
 };
 
 void TestOptionsPanel::newPanelIsPinnedAndOpen()
@@ -24,7 +25,7 @@ void TestOptionsPanel::newPanelIsPinnedAndOpen()
     QCOMPARE(panel.pinButton()->pos(), QPoint(30, 24));
     QCOMPARE(panel.optionsButton()->pos(), QPoint(53, 24));
     QCOMPARE(panel.optionsButton()->size(), QSize(179, 22));
-    QVERIFY(panel.text.startsWith(QStringLiteral("Current Time: ")));
+    QVERIFY(panel.text().startsWith(QStringLiteral("Current Time: ")));
     QVERIFY(panel.windowFlags() & Qt::WindowStaysOnTopHint);
     panel.move(300, 0);
     panel.show();
@@ -99,18 +100,65 @@ void TestOptionsPanel::pinsFollowEachOtherQuietly()
 void TestOptionsPanel::textOrigin_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("duration");
     QTest::addColumn<QPoint>("origin");
-    QTest::newRow("duration") << QStringLiteral("Duration: 00:12:09") << QPoint(34, 18);
-    QTest::newRow("lower case") << QStringLiteral("duration: 00:12:09") << QPoint(22, 16);
-    QTest::newRow("time") << QStringLiteral("Current Time: 09:05:PM") << QPoint(22, 16);
+    QTest::newRow("duration") << QStringLiteral("Duration: 00:12:09") << true << QPoint(34, 18);
+    // The line is placed by what it tells, in any language.
+    QTest::newRow("duration in Polish") << QStringLiteral("Czas trwania: 00:12:09") << true << QPoint(34, 18);
+    QTest::newRow("time") << QStringLiteral("Current Time: 09:05:PM") << false << QPoint(22, 16);
 }
 
 void TestOptionsPanel::textOrigin()
 {
     QFETCH(QString, text);
+    QFETCH(bool, duration);
     PresentationOptionsWidget panel(nullptr);
-    panel.text = text;
+    panel.SetText(text, duration);
     QTEST(panel.textOrigin(), "origin");
+}
+
+namespace {
+
+// A language whose words are long: every text of the panel, three times over.
+class LongTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "KX::PresentationOptionsWidget") != 0 && qstrcmp(context, "PresentationOptionsWidget") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        return QStringLiteral("%1 %1 %1").arg(text.contains(QLatin1String("%1")) ? QStringLiteral("Teraz") : text)
+               + (text.contains(QLatin1String("%1")) ? QStringLiteral(" %1") : QString());
+    }
+};
+
+} // namespace
+
+// A panel made before a language switch shows the new language's words, whole, and keeps its
+// middle where it hung; back in English it is the form's size again.
+void TestOptionsPanel::followsTheLanguage()
+{
+    PresentationOptionsWidget panel(nullptr);
+    panel.move(400, 0);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const int centre = panel.x() + panel.width() / 2;
+    const int englishWidth = panel.width();
+    auto* button = static_cast<QPushButton*>(panel.optionsButton());
+    LongTranslator longer;
+    QCoreApplication::installTranslator(&longer);
+    QTRY_COMPARE(button->text(), QStringLiteral("Share Screen Settings Share Screen Settings Share Screen Settings"));
+    QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(QString::number(button->width())));
+    QVERIFY(panel.optionsButton()->geometry().right() < panel.width());
+    QVERIFY(panel.text().startsWith(QStringLiteral("Teraz Teraz Teraz ")));
+    QVERIFY(panel.textOrigin().x() + panel.fontMetrics().horizontalAdvance(panel.text()) < panel.width());
+    QTRY_COMPARE(panel.x() + panel.width() / 2, centre);
+    ShareTest::screenshot(&panel, QStringLiteral("optionspanel-long.png"));
+    QCoreApplication::removeTranslator(&longer);
+    QTRY_COMPARE(button->text(), QStringLiteral("Share Screen Settings"));
+    QCOMPARE(panel.width(), englishWidth);
 }
 
 KX_SHARE_TEST_MAIN(TestOptionsPanel)

@@ -5,6 +5,7 @@
 #include "engine/share/screenregionwidget.h"
 #include "engine/share/sharelister.h"
 #include "tests/engine/sharefixture.h"
+#include "tests/support/textfit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -79,6 +81,7 @@ private slots:
     void menuOpenedShowsTheRegionsLeft();
     void menuStaysOpenAsAMonitorIsHighlighted();
     void pointerBoxesStayOnTheScreen();
+    void followsTheLanguage();
 
 private:
     CAppChooser* Open(ShareLister* lister = nullptr);
@@ -485,6 +488,57 @@ void TestShareChooser::menuStaysOpenAsAMonitorIsHighlighted()
     });
     QTest::mouseClick(chooser->chooseRegionButton(), Qt::LeftButton);
     QVERIFY(stayedOpen);
+}
+
+// A chooser built in one language and switched to another while it shows: its title, buttons and
+// quality choices are in the new one, whole; back in English it is the English chooser again.
+void TestShareChooser::followsTheLanguage()
+{
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "KX::CAppChooser") != 0)
+                return QString();
+            const QHash<QString, QString> words{
+                {"Share Screen Settings", "Ustawienia udostępniania ekranu"},
+                {"Choose Region", "Wybierz obszar"},
+                {"Remove All Regions", "Usuń wszystkie obszary ekranu"},
+                {"Custom Region", "Własny obszar"},
+                {"    Presentation Quality    ", "    Jakość prezentacji    "},
+                {"High Quality (&recommended)", "Wysoka jakość (&zalecana)"},
+                {"&Low Quality, black and white (fastest)", "&Niska jakość, czarno-biała (najszybsza)"},
+                {"Start Sharing", "Rozpocznij udostępnianie"},
+                {"Stop Sharing", "Zatrzymaj udostępnianie"}};
+            return words.value(QString::fromUtf8(source));
+        }
+    } polish;
+    m_live->SetQualityMask(5);
+    CAppChooser* chooser = Open();
+    const QSize english = chooser->size();
+    QCoreApplication::installTranslator(&polish);
+    QTRY_COMPARE(chooser->windowTitle(), QStringLiteral("Ustawienia udostępniania ekranu"));
+    QCOMPARE(chooser->chooseRegionButton()->text(), QStringLiteral("Wybierz obszar"));
+    QCOMPARE(chooser->removeAllButton()->text(), QStringLiteral("Usuń wszystkie obszary ekranu"));
+    QCOMPARE(chooser->customRegionAction()->text(), QStringLiteral("Własny obszar"));
+    QCOMPARE(chooser->startButton()->text(), QStringLiteral("Rozpocznij udostępnianie"));
+    QCOMPARE(chooser->stopButton()->text(), QStringLiteral("Zatrzymaj udostępnianie"));
+    QCOMPARE(chooser->qualityButton(4)->text(), QStringLiteral("Wysoka jakość (&zalecana)"));
+    QCOMPARE(chooser->qualityButton(1)->text(), QStringLiteral("&Niska jakość, czarno-biała (najszybsza)"));
+    QCOMPARE(chooser->findChild<QGroupBox*>()->title(), QStringLiteral("    Jakość prezentacji    "));
+    // Whole: each button as wide as its words need, the chooser as its layout needs.
+    QCoreApplication::processEvents();
+    for (QToolButton* button : {chooser->removeAllButton(), chooser->startButton(), chooser->stopButton()})
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    const QStringList clipped = KxTest::ClippedTexts(chooser);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    ShareTest::screenshot(chooser, QStringLiteral("sharechooser-switched.png"));
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(chooser->windowTitle(), QStringLiteral("Share Screen Settings"));
+    QCOMPARE(chooser->startButton()->text(), QStringLiteral("Start Sharing"));
+    QCOMPARE(chooser->size(), english);
 }
 
 KX_SHARE_TEST_MAIN(TestShareChooser)

@@ -12,6 +12,7 @@
 #include "platform/audiodevicewatch.h"
 #include "core/desktop/pictures.h"
 #include "dialogs/login/login.h"
+#include "dialogs/support/dialogsupport.h"
 #include "engine/capture/captureconfig.h"
 #include "engine/share/appchooser.h"
 #include "engine/share/screenregionwidget.h"
@@ -23,6 +24,7 @@
 #include "qml/kxwindowmanager.h"
 #include "voip/ui/dialogvoiptuner.h"
 #include "whiteboard/items/bpmn/bpmntoolbar.h"
+#include "whiteboard/panels/colorpicker.h"
 #include "whiteboard/panels/documenttoolbar.h"
 #include "whiteboard/window/resetdialog.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
@@ -143,6 +145,19 @@ private slots:
         for (QToolBar* bar : window.findChildren<QToolBar*>())
             missing << withoutPicture(bar->actions());
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        KX_VERIFY_FITS(&window);
+    }
+
+    // The colour bar as the board's tool bar holds it: the opacity's label whole over its slider.
+    void whiteboardColours()
+    {
+        QMainWindow window;
+        auto* bar = new QToolBar(&window);
+        window.addToolBar(bar);
+        bar->addWidget(new KX::ColorPicker(bar, nullptr));
+        showWhole(&window);
+        save(&window, QStringLiteral("whiteboard-colours"));
+        KX_VERIFY_FITS(&window);
     }
 
     void whiteboardPalettes()
@@ -275,6 +290,14 @@ private slots:
                 missing << nameOf(button);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         KX_VERIFY_FITS(chooser);
+    }
+
+    void support()
+    {
+        DialogSupport dialog;
+        showWhole(&dialog);
+        save(&dialog, QStringLiteral("support"));
+        KX_VERIFY_FITS(&dialog);
     }
 
     void tuningWizard()

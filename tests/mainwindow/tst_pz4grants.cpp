@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace KxTest;
 
@@ -218,7 +219,7 @@ void TestPz4Grants::presenterChangesAnnouncedOnce()
     joinWithSupporter(bed);
     KxTextBrowser* chat = bed.ui().browserChat;
     chat->clear();
-    const auto lines = [chat](const char* line) { return chat->toPlainText().count(QLatin1String(line)); };
+    const auto lines = [chat](const char* line) { return chat->toPlainText().count(QString::fromUtf8(line)); };
     const QUuid sam = PanoptixClient::CallIdFromText(provider);
     bed.client()->SlotGrantPresentation(provider, true);
     bed.client()->PresentationGranted(sam, true);
@@ -235,6 +236,27 @@ void TestPz4Grants::presenterChangesAnnouncedOnce()
     QTest::qWait(200);
     QCOMPARE(lines("[Presenter]"), 2);
     QCOMPARE(lines("[Not Presenter]"), 1);
+
+    // In another language the notices are in it.
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "pz4") != 0)
+                return QString();
+            return qstrcmp(source, "Presenter") == 0 ? QStringLiteral("Prezenter")
+                   : qstrcmp(source, "Not Presenter") == 0 ? QStringLiteral("Już nie prezenter") : QString();
+        }
+    } polish;
+    QCoreApplication::installTranslator(&polish);
+    bed.client()->PresentationGranted(sam, false);
+    QTRY_COMPARE(lines("[Już nie prezenter]"), 1);
+    bed.client()->SlotGrantPresentation(provider, true);
+    bed.client()->PresentationGranted(sam, true);
+    QTRY_COMPARE(lines("[Prezenter]"), 1);
+    QCoreApplication::removeTranslator(&polish);
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Grants)

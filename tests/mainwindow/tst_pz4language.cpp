@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtMath>
 
 using namespace KxTest;
 
@@ -111,12 +112,14 @@ private slots:
     void languages();
     void uninstalledLanguageIsTold_data();
     void uninstalledLanguageIsTold();
+    void damagedNewTranslationIsTold();
     void audioMenu_data();
     void audioMenu();
     void editionChange();
     void listsFillTheDialFields();
     void whatsNewRestartAndAnnotationSettings();
     void viewsFollowTheLanguage();
+    void miniToolbarKeepsItsButtons();
 
 private:
     std::unique_ptr<Pz4Bed> m_bed;
@@ -279,6 +282,31 @@ void TestPz4Language::uninstalledLanguageIsTold()
     window->Retranslate();
 }
 
+// A lang_new.qm that is there but does not load is told as damaged, with where it lies; the
+// language in force stays.
+void TestPz4Language::damagedNewTranslationIsTold()
+{
+    QTemporaryDir install;
+    installCatalogues(install.path(), {});
+    const QString file = install.path() + QStringLiteral("/share/panoptix/translations/lang_new.qm");
+    {
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a catalogue at all");
+    }
+    pz4* window = m_bed->window;
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotActionLangEnglish"));
+    BoxCollector boxes;
+    m_bed->ui().actionLangNew->trigger();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QLatin1String("damaged")), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().contains(QDir::toNativeSeparators(file)), qPrintable(boxes.texts.first()));
+    QVERIFY(!boxes.texts.first().contains(QLatin1String("No new translation is installed")));
+    QCOMPARE(pzApp::GetLanguage(), QStringLiteral("en"));
+    QCOMPARE(m_bed->ui().menuAudio->title(), QStringLiteral("&Audio"));
+    installCatalogues(m_install.path(), {});
+}
+
 void TestPz4Language::audioMenu_data()
 {
     QTest::addColumn<QString>("edition");
@@ -411,6 +439,73 @@ void TestPz4Language::viewsFollowTheLanguage()
     window->SlotActionLangEnglish();
     QVERIFY(title->property("text").toString().startsWith(QLatin1String("Participants")));
     QCOMPARE(back->property("label").toString(), QStringLiteral("Back"));
+}
+
+// Switched from language to language, shown or hidden at the time, the mini toolbar is as wide as
+// its buttons and shows every one of them: its scene as wide as its window.
+void TestPz4Language::miniToolbarKeepsItsButtons()
+{
+    pz4* window = m_bed->window;
+    auto* manager = qobject_cast<KX::KxWindowManager*>(window->FindQmlObject(QStringLiteral("windowManager"),
+                                                                             "KX::KxWindowManager"));
+    QVERIFY(manager && manager->miniToolbarView());
+    KX::KxDeclarativeView* mini = manager->miniToolbarView();
+    const auto whole = [mini](const QString& step) -> QString {
+        QQuickItem* root = mini->rootObject();
+        if (!QTest::qWaitFor([&] { return mini->width() == qCeil(root->width()); }, 5000))
+            return QStringLiteral("%1: the window is %2 px, its bar %3 px").arg(step).arg(mini->width()).arg(root->width());
+        QCoreApplication::processEvents();
+        const QImage shown = mini->grabFramebuffer();
+        const qreal scale = mini->devicePixelRatioF();
+        if (shown.width() != qRound(mini->width() * scale))
+            return QStringLiteral("%1: the scene is %2 px in a %3 px window").arg(step).arg(shown.width()).arg(mini->width());
+        auto* row = root->childItems().isEmpty() ? nullptr : root->childItems().first();
+        if (!row || row->childItems().size() < 12)
+            return step + QStringLiteral(": no row of buttons");
+        for (QQuickItem* button : row->childItems()) {
+            const QRectF place = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            if (place.right() > mini->width() + 0.5)
+                return QStringLiteral("%1: \"%2\" ends at %3, the window at %4")
+                    .arg(step, button->property("label").toString())
+                    .arg(place.right())
+                    .arg(mini->width());
+            // Drawn where it stands: a button's face beside its text, not the empty strip.
+            const QColor face = shown.pixelColor(QPointF(place.left() + 5, place.center().y()).toPoint() * scale);
+            if (face == QColor(Qt::transparent) || face.alpha() == 0 || face == QColor(0x2b, 0x3a, 0x4a))
+                return QStringLiteral("%1: \"%2\" is not drawn").arg(step, button->property("label").toString());
+        }
+        return QString();
+    };
+    // As a client started in one language and switched twice before its first share, then
+    // switched again while the bar shows and while it is away.
+    const QStringList steps{"hide",   "SlotActionLangKorean", "SlotActionLangEnglish", "SlotActionLangPolish",
+                            "show",   "check",                "SlotActionLangEnglish", "check",
+                            "SlotActionLangKorean", "check",  "hide",                  "SlotActionLangPolish",
+                            "show",   "check",                "hide",                  "SlotActionLangEnglish",
+                            "SlotActionLangPortuguese", "show", "check"};
+    QString last;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("show")) {
+            manager->switchToMiniToolbarMode();
+            QTRY_VERIFY(mini->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(mini));
+        } else if (step == QLatin1String("hide")) {
+            if (mini->isVisible())
+                manager->switchToNormalWindowMode();
+            QTRY_VERIFY(!mini->isVisible());
+        } else if (step == QLatin1String("check")) {
+            const QString fault = whole(QStringLiteral("after %1").arg(last));
+            if (!fault.isEmpty())
+                saveShot(mini, QStringLiteral("pz4-language-minitoolbar-fault.png"));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(window, step.toLatin1().constData()));
+            last = step + (mini->isVisible() ? QStringLiteral(" (shown)") : QStringLiteral(" (hidden)"));
+        }
+    }
+    saveShot(mini, QStringLiteral("pz4-language-minitoolbar-pt.png"));
+    manager->switchToNormalWindowMode();
+    window->SlotActionLangEnglish();
 }
 
 int main(int argc, char** argv)

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTranslator>
 
 using namespace KxTest;
 
@@ -181,14 +182,31 @@ void TestPz4StatusBar::presenterPanelsShowTheDuration()
     bed.client()->QEventMyStatusPresenter(true, true, false);
     const QList<PanoptixClient::PresenterPanel>& panels = bed.client()->PresenterPanels();
     QVERIFY(!panels.isEmpty());
-    QVERIFY(panels.first()->text.startsWith(QStringLiteral("Current Time: ")));
+    QVERIFY(panels.first()->text().startsWith(QStringLiteral("Current Time: ")));
     for (const int durationMs : {65000, 68500}) {
         bed.window->SetCallDurationMs(durationMs);
         bed.window->SlotShowTime();
         for (const PanoptixClient::PresenterPanel& panel : panels)
-            QCOMPARE(panel->text, QStringLiteral("Duration: 00:01:0%1 (123456789)").arg(durationMs / 1000 % 10));
+            QCOMPARE(panel->text(), QStringLiteral("Duration: 00:01:0%1 (123456789)").arg(durationMs / 1000 % 10));
     }
     QCOMPARE(shown(bed).left(7), QStringLiteral("02:05PM"));
+    // In another language the line is in it.
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "pz4") == 0 && qstrcmp(source, "Duration: %1 (%2)") == 0
+                       ? QStringLiteral("Czas trwania: %1 (%2)")
+                       : QString();
+        }
+    } polish;
+    QCoreApplication::installTranslator(&polish);
+    bed.window->SlotShowTime();
+    for (const PanoptixClient::PresenterPanel& panel : panels)
+        QCOMPARE(panel->text(), QStringLiteral("Czas trwania: 00:01:08 (123456789)"));
+    QCoreApplication::removeTranslator(&polish);
     bed.client()->QEventMyStatusPresenter(false, false, false);
     Pz4TestAccess::SetInCall(bed.window, false);
 }

@@ -25,6 +25,9 @@ public:
             return QStringLiteral("Czat publiczny");
         if (qstrcmp(source, "All Moderators") == 0)
             return QStringLiteral("Wszyscy moderatorzy");
+        // The prompts, marked as the language's.
+        if (!strchr(source, '%'))
+            return QStringLiteral("pl: ") + QString::fromUtf8(source);
         return {};
     }
 };
@@ -55,6 +58,7 @@ private slots:
     void joiningOpensOnThePublicChat();
     void scrollSwitchIsRemembered();
     void channelsFollowTheLanguage();
+    void promptOutOfAMeetingFollowsTheLanguage();
 
 private:
     std::unique_ptr<ChatBed> m_bed;
@@ -334,6 +338,21 @@ void TestChatDock::channelsFollowTheLanguage()
     QCoreApplication::removeTranslator(&polish);
     QTRY_COMPARE(m_bed->Entries(), (QStringList{"Public Chat", "All Moderators", "Ann"}));
     QCOMPARE(m_bed->dock->CurrentTarget(), QStringLiteral("All Moderators"));
+}
+
+// Out of a meeting the input says why it takes nothing: said again in a language chosen there.
+void TestChatDock::promptOutOfAMeetingFollowsTheLanguage()
+{
+    m_bed->dock->SlotConnectedCall(true);
+    m_bed->dock->SlotConnectedCall(false);
+    const QString english = m_bed->prompt->text();
+    QVERIFY(!english.isEmpty());
+    ChannelTranslator polish;
+    QCoreApplication::installTranslator(&polish);
+    QTRY_COMPARE(m_bed->prompt->text(), QStringLiteral("pl: ") + english);
+    QCOMPARE(m_bed->input->toolTip(), QStringLiteral("pl: ") + english);
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(m_bed->prompt->text(), english);
 }
 
 KX_TEST_MAIN_ISOLATED(TestChatDock)

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -42,6 +44,7 @@ private slots:
     void callbacks_data();
     void callbacks();
     void ownerHidesInfoAndOk();
+    void buttonsFollowTheLanguage();
     void failureTellsTheReason_data();
     void failureTellsTheReason();
     void servesTheLogWindow();
@@ -187,6 +190,34 @@ void TestKxProgressBar::ownerHidesInfoAndOk()
     QVERIFY(inline_.IsRunning());
     inline_.SetValue(100);
     QVERIFY(!inline_.IsRunning());
+}
+
+// Support's bars are made with the dialog: a language switch afterwards reaches their buttons.
+void TestKxProgressBar::buttonsFollowTheLanguage()
+{
+    class Portuguese : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "KxProgressBarClass") != 0)
+                return QString();
+            return qstrcmp(source, "Stop") == 0 ? QStringLiteral("Parar")
+                   : qstrcmp(source, "Open File") == 0 ? QStringLiteral("Abrir ficheiro") : QString();
+        }
+    } portuguese;
+    QDialog owner;
+    auto* layout = new QVBoxLayout(&owner);
+    auto* inline_ = new KxProgressBar(&owner);
+    layout->addWidget(inline_);
+    owner.show();
+    QCOMPARE(inline_->Form().btnCancel->text(), QStringLiteral("Stop"));
+    QCoreApplication::installTranslator(&portuguese);
+    QTRY_COMPARE(inline_->Form().btnCancel->text(), QStringLiteral("Parar"));
+    QCOMPARE(inline_->Form().btnOpen->text(), QStringLiteral("Abrir ficheiro"));
+    QCoreApplication::removeTranslator(&portuguese);
+    QTRY_COMPARE(inline_->Form().btnCancel->text(), QStringLiteral("Stop"));
 }
 
 void TestKxProgressBar::servesTheLogWindow()

@@ -4,6 +4,8 @@
 
 #include "tests/support/isolatedhome.h"
 
+#include <QTranslator>
+
 using namespace PanelsTest;
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void rules();
     void localChangesAreSentOnce();
     void stateByCall();
+    void rowsFollowTheLanguage();
 
 private:
     std::unique_ptr<RegistryBed> m_bed;
@@ -214,6 +217,48 @@ void TestParticipantStates::stateByCall()
     CParticipant* ann = nullptr;
     m_bed->dock->FindParticipantByCall(Id("A1"), &ann);
     QVERIFY(!ann->muted);
+}
+
+// Rows listed before a language switch show the new language's role words, as new rows do, and
+// the list's title is in it too.
+void TestParticipantStates::rowsFollowTheLanguage()
+{
+    using D = ParticipantListDockWidget;
+    CParticipant* ann = m_bed->Named(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    m_bed->dock->UpdateParticipantState(ann, EParticipantState::moderator, true);
+    QModelIndex name;
+    QVERIFY(m_bed->dock->FindParticipantRow(ann, D::ColumnName, &name));
+    const auto role = [&] { return m_bed->dock->Model()->index(name.row(), D::ColumnRole).data().toString(); };
+    const QString english = role();
+    QVERIFY2(english.contains(QLatin1String("Moderator")), qPrintable(english));
+    QVERIFY(m_bed->dock->windowTitle().startsWith(QLatin1String("Participant List")));
+
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "ParticipantListDockWidget") == 0 && qstrcmp(source, "Participant List") == 0
+                       ? QStringLiteral("Lista uczestników")
+                       : QString();
+        }
+    } polish;
+    // As the main window does: the words first, then the change reaches the docks.
+    ParticipantRoleWords words;
+    words.host = QStringLiteral("Gospodarz");
+    words.guest = QStringLiteral("Gość");
+    words.moderator = QStringLiteral("Moderator (pl)");
+    setParticipantRoleWords(words);
+    QCoreApplication::installTranslator(&polish);
+    QTRY_VERIFY(m_bed->dock->windowTitle().startsWith(QStringLiteral("Lista uczestników")));
+    QCOMPARE(role(), D::RoleText(ann));
+    QVERIFY2(role().contains(QLatin1String("Moderator (pl)")), qPrintable(role()));
+    QCoreApplication::removeTranslator(&polish);
+    setParticipantRoleWords(ParticipantRoleWords());
+    QTRY_VERIFY(m_bed->dock->windowTitle().startsWith(QLatin1String("Participant List")));
+    QCOMPARE(role(), english);
 }
 
 KX_TEST_MAIN_ISOLATED(TestParticipantStates)

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KX;
@@ -37,6 +38,7 @@ private slots:
     void clearAccount();
     void accountDescription_data();
     void accountDescription();
+    void accountDescriptionInTheLanguage();
     void screenshots();
 
 private:
@@ -349,6 +351,39 @@ void TestSetupAccount::accountDescription()
     account.voipEnabled = voice;
     account.voiceQueueCount = queues;
     QTEST(accountTypeText(account), "text");
+}
+
+// The line is the language's, its counts in the plural form of the count; the edition is the service's name.
+void TestSetupAccount::accountDescriptionInTheLanguage()
+{
+    class Polish : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int n) const override
+        {
+            if (qstrcmp(context, "AccountTypeText") != 0)
+                return QString();
+            const QString text = QString::fromUtf8(source);
+            if (text == QLatin1String("%n Seats"))
+                return n == 1 ? QStringLiteral("%n miejsce") : n % 10 >= 2 && n % 10 <= 4 ? QStringLiteral("%n miejsca")
+                                                                                         : QStringLiteral("%n miejsc");
+            const QHash<QString, QString> words{{"Host [%1]", "Gospodarz [%1]"}, {"Premium", "Premium"},
+                                                {"%n Queues", "Kolejki: %n"}};
+            return words.value(text);
+        }
+    } polish;
+    CAccountInfo account;
+    account.validated = account.isHost = account.premium = account.isActive = true;
+    account.editionName = QStringLiteral("Parzel");
+    account.voiceQueueCount = 2;
+    QCoreApplication::installTranslator(&polish);
+    for (const auto& [seats, text] : {std::pair{25, "25 miejsc"}, std::pair{1, "1 miejsce"}, std::pair{3, "3 miejsca"}}) {
+        account.seats = seats;
+        QCOMPARE(accountTypeText(account), QStringLiteral("Parzel Gospodarz [Premium], %1, Kolejki: 2").arg(QLatin1String(text)));
+    }
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(accountTypeText(account), QStringLiteral("Parzel Host [Premium], 3 Seats, 2 Queues"));
 }
 
 // The four pages once the network test passed, the account was validated and profiles are on.

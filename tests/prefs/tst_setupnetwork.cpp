@@ -112,6 +112,25 @@ void TestSetupNetwork::testFillsTheDataServersAndPasses()
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(hv.count(), 1);
     QCOMPARE(hv.first(), (QVariantList{QStringLiteral("https://hv.example/page"), 640, 480}));
+
+    // A language switch with the page built: its own first entry follows, the service's names stay.
+    class Korean : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return qstrcmp(source, "Automatic") == 0 ? QStringLiteral("자동") : QString();
+        }
+    } korean;
+    QCoreApplication::installTranslator(&korean);
+    setup->Retranslate();
+    QCOMPARE(box->itemText(0), QStringLiteral("자동"));
+    QCOMPARE(box->itemText(1), QStringLiteral("Europe (West)"));
+    QCoreApplication::removeTranslator(&korean);
+    setup->Retranslate();
+    QCOMPARE(box->itemText(0), QStringLiteral("Automatic"));
+    QCOMPARE(box->count(), 4);
 }
 
 void TestSetupNetwork::hvUrl_data()

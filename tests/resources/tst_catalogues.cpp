@@ -82,6 +82,13 @@ QStringList problemsOf(const QString& source, const QString& translation)
     return problems;
 }
 
+// A translation that is its source word for word, where the language has words of its own: a
+// text nobody translated.
+bool copied(const QString& language, const QString& source, const QString& translation)
+{
+    return translation == source && !KxTest::StaysAsItIs(language, source);
+}
+
 QString shown(const Message& m)
 {
     QString source = m.source;
@@ -100,6 +107,9 @@ private slots:
     void complete();
     void faithful_data();
     void faithful();
+    void translated_data();
+    void translated();
+    void copiesAreFound();
     void resources_data();
     void resources();
 
@@ -215,17 +225,69 @@ void TestCatalogues::faithful()
                                               .arg(faults.size())));
 }
 
+void TestCatalogues::translated_data()
+{
+    catalogueRows();
+}
+
+// No entry is its English source marked finished, but for the few texts that stay as they are.
+void TestCatalogues::translated()
+{
+    QFETCH(QString, catalogue);
+    QString language;
+    QStringList faults;
+    for (const Message& m : readCatalogue(catalogue, &language)) {
+        if (!m.type.isEmpty())
+            continue; // reported by complete()
+        for (const QString& translation : m.translations)
+            if (copied(language, m.source, translation))
+                faults << QStringLiteral("the source, not a translation: ") + shown(m);
+    }
+    for (const QString& fault : qAsConst(faults))
+        qWarning().noquote() << QFileInfo(catalogue).fileName() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 entries of %2 are still in English")
+                                              .arg(faults.size())
+                                              .arg(catalogue)));
+}
+
+// A catalogue whose entries are their sources, marked finished, is told; the texts that stay are not.
+void TestCatalogues::copiesAreFound()
+{
+    QVERIFY(copied(QStringLiteral("pl_PL"), QStringLiteral("Share Screen Settings"), QStringLiteral("Share Screen Settings")));
+    QVERIFY(copied(QStringLiteral("zh_CN"), QStringLiteral("Duration: %1 (%2)"), QStringLiteral("Duration: %1 (%2)")));
+    QVERIFY(copied(QStringLiteral("zh_CN"), QStringLiteral("OK"), QStringLiteral("OK")));
+    QVERIFY(!copied(QStringLiteral("pl_PL"), QStringLiteral("OK"), QStringLiteral("OK")));
+    QVERIFY(!copied(QStringLiteral("pl_PL"), QStringLiteral("Share"), QStringLiteral("Udostępnij")));
+    QVERIFY(!copied(QStringLiteral("ko_KR"), QStringLiteral("Ctrl+Shift+R"), QStringLiteral("Ctrl+Shift+R")));
+    QVERIFY(!copied(QStringLiteral("ko_KR"), QStringLiteral("%1 / %2"), QStringLiteral("%1 / %2")));
+    QVERIFY(!copied(QStringLiteral("pt_PT"), QStringLiteral("中文"), QStringLiteral("中文")));
+
+    // Every entry of a real catalogue copied from its source fails the check.
+    QString language;
+    const QList<Message> entries = readCatalogue(m_catalogues.value(0), &language);
+    QVERIFY(!entries.isEmpty());
+    int caught = 0;
+    for (const Message& m : entries)
+        caught += copied(QStringLiteral("pt_PT"), m.source, m.source);
+    QVERIFY2(caught > entries.size() * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(caught).arg(entries.size())));
+}
+
 void TestCatalogues::resources_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("many");
+    QTest::addColumn<QString>("oneDay");
+    QTest::addColumn<QString>("twoDays");
     // The codes File > Select Language gives, and "zh" for the Chinese catalogue too.
-    QTest::newRow("pt") << ":/lang_pt.qm" << "&Ficheiro" << "Faltam-lhe 5 imagens.";
-    QTest::newRow("pl") << ":/lang_pl.qm" << "&Plik" << "Brakuje w nim 5 obrazów.";
-    QTest::newRow("cn") << ":/lang_cn.qm" << QStringLiteral("文件(&F)") << QStringLiteral("其中缺少 5 张图片。");
-    QTest::newRow("zh") << ":/lang_zh.qm" << QStringLiteral("文件(&F)") << QStringLiteral("其中缺少 5 张图片。");
-    QTest::newRow("ko") << ":/lang_ko.qm" << QStringLiteral("파일(&F)") << QStringLiteral("그림 5개가 없습니다.");
+    QTest::newRow("pt") << ":/lang_pt.qm" << "&Ficheiro" << "Faltam-lhe 5 imagens." << "1 dia" << "2 dias";
+    QTest::newRow("pl") << ":/lang_pl.qm" << "&Plik" << "Brakuje w nim 5 obrazów." << QStringLiteral("1 dzień") << "2 dni";
+    QTest::newRow("cn") << ":/lang_cn.qm" << QStringLiteral("文件(&F)") << QStringLiteral("其中缺少 5 张图片。")
+                        << QStringLiteral("1 天") << QStringLiteral("2 天");
+    QTest::newRow("zh") << ":/lang_zh.qm" << QStringLiteral("文件(&F)") << QStringLiteral("其中缺少 5 张图片。")
+                        << QStringLiteral("1 天") << QStringLiteral("2 天");
+    QTest::newRow("ko") << ":/lang_ko.qm" << QStringLiteral("파일(&F)") << QStringLiteral("그림 5개가 없습니다.")
+                        << QStringLiteral("1일") << QStringLiteral("2일");
 }
 
 // The compiled catalogue answers in the contexts the code looks texts up in, with the plural
@@ -241,6 +303,14 @@ void TestCatalogues::resources()
     QCOMPARE(translator.translate("pz4Class", "&File"), file);
     QString plural = translator.translate("KX::SharedWhiteBoard", "%n picture(s) are missing from it.", nullptr, 5);
     QCOMPARE(plural.replace(QLatin1String("%n"), QLatin1String("5")), many);
+    // A count of one in its own form: "1 dia", never "1 dias".
+    QFETCH(QString, oneDay);
+    QFETCH(QString, twoDays);
+    for (const auto& [count, wanted] : {std::pair{1, oneDay}, std::pair{2, twoDays}}) {
+        QString days = translator.translate("Kx", "%n days %1", nullptr, count);
+        days.replace(QLatin1String("%n"), QString::number(count));
+        QCOMPARE(days, wanted + QStringLiteral(" %1"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -323,7 +323,8 @@ void TestPresentRequests::panelsFollowPresenting()
     static_cast<QAbstractButton*>(panels.at(1)->pinButton())->click();
     QCOMPARE(panels.at(0)->isPinned(), pinned);
     m_client->SetPresenterPanelsText(QStringLiteral("Duration: 00:01:05 (123456789)"));
-    QCOMPARE(panels.at(1)->text, QStringLiteral("Duration: 00:01:05 (123456789)"));
+    QCOMPARE(panels.at(1)->text(), QStringLiteral("Duration: 00:01:05 (123456789)"));
+    QVERIFY(panels.at(1)->showsDuration());
     if (const QByteArray dir = qgetenv("KX_SCREENSHOT_DIR"); !dir.isEmpty())
         QVERIFY(panels.at(0)->grab().save(QString::fromLocal8Bit(dir) + "/presenterpanel.png"));
 

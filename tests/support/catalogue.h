@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace KxTest {
@@ -82,6 +83,46 @@ inline QList<CatalogueEntry> ReadCatalogue(const QString& path, QString* languag
     return entries;
 }
 
+// Texts that stay as they are in every language: key names of shortcuts, the languages' own names
+// in the language menu, the names of the product, the service and the protocols, the link's
+// syntax, an example address and the dial pad's letters.
+inline const QStringList kKeptEverywhere{
+    QStringLiteral("Ctrl+W"), QStringLiteral("Meta+W"), QStringLiteral("Ctrl+Shift+R"), QStringLiteral("Ctrl+Shift+V"),
+    QStringLiteral("Ctrl+D"), QStringLiteral("Ctrl+H"), QStringLiteral("Ctrl+B"), QStringLiteral("Ctrl+P"),
+    QStringLiteral("X"), QStringLiteral("D, Ctrl+Shift+S"),
+    QStringLiteral("English"), QStringLiteral("Português"), QStringLiteral("język polski"), QStringLiteral("中文"),
+    QStringLiteral("한국어"),
+    QStringLiteral("URL"), QStringLiteral("URL: "), QStringLiteral("&SIP"), QStringLiteral("PIN=%1"),
+    QStringLiteral("PZ4"), QStringLiteral("PzPhone"), QStringLiteral("Parzel Teleconferencing Services"),
+    QStringLiteral("panoptix:<number>|<options><br />"), QStringLiteral("guest@example.com"),
+    QStringLiteral("2 abc"), QStringLiteral("3 def"), QStringLiteral("4 ghi"), QStringLiteral("5 jkl"),
+    QStringLiteral("6 mno"), QStringLiteral("7 pqrs"), QStringLiteral("8 tuv"), QStringLiteral("9 wxyz"),
+};
+
+// Words a language writes as English does.
+inline const QHash<QString, QStringList> kKeptIn{
+    {QStringLiteral("pt"),
+     {QStringLiteral("OK"), QStringLiteral("Ok"), QStringLiteral("OK (%1)"), QStringLiteral("Normal"),
+      QStringLiteral("Magenta"), QStringLiteral("Mini"), QStringLiteral("< 1 min"), QStringLiteral(" (Mod)"),
+      QStringLiteral("Chat"), QStringLiteral("Gateway"), QStringLiteral("emoticons %1"), QStringLiteral("Premium")}},
+    {QStringLiteral("pl"),
+     {QStringLiteral("OK"), QStringLiteral("OK (%1)"), QStringLiteral("Moderator"), QStringLiteral("Mini"),
+      QStringLiteral("< 1 min"), QStringLiteral(" (Mod)"), QStringLiteral("Premium")}},
+};
+
+// Whether `source` is a text `language` ("pl_PL", or the menu's "pl") shows as English writes it:
+// one of the lists above, or a text without a letter (times, counts, degrees, placeholders).
+inline bool StaysAsItIs(const QString& language, const QString& source)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QString letters = source;
+    letters.remove(placeholder);
+    if (!letters.contains(letter))
+        return true;
+    return kKeptEverywhere.contains(source) || kKeptIn.value(language.left(2)).contains(source);
+}
+
 // A text as a screen reader names it: the mnemonic's ampersand gone ("&&" stays one "&").
 inline QString WithoutMnemonic(const QString& text)
 {
@@ -121,19 +162,32 @@ public:
             }
         }
     }
-    // The English sources, as a screen reader names them, that the catalogue at `path` gives
-    // another text: looked up by Translate with any context, each answers itself.
-    static Catalogue ChangedSources(const QString& path)
+    // The English sources, as a screen reader names them, that `language` (the menu's code) shows
+    // in words of its own: looked up by Translate with any context, each answers itself. A source
+    // the catalogue leaves in English is among them.
+    static Catalogue EnglishSources(const QString& path, const QString& language)
     {
-        Catalogue changed;
+        Catalogue sources;
         for (const CatalogueEntry& entry : ReadCatalogue(path)) {
-            if (entry.translations.isEmpty())
-                continue;
             const QString named = WithoutMnemonic(entry.source).trimmed();
-            if (!named.isEmpty() && WithoutMnemonic(entry.translations.first()).trimmed() != named)
-                changed.m_anyContext.insert(named, named);
+            if (!named.isEmpty() && !StaysAsItIs(language, entry.source) && !StaysAsItIs(language, named))
+                sources.m_anyContext.insert(named, named);
         }
-        return changed;
+        return sources;
+    }
+    // The texts `language` shows in words of its own, as a screen reader names them: looked up
+    // by Translate with any context, each answers its English source.
+    static Catalogue Translations(const QString& path, const QString& language)
+    {
+        Catalogue translations;
+        for (const CatalogueEntry& entry : ReadCatalogue(path)) {
+            if (entry.translations.isEmpty() || StaysAsItIs(language, entry.source))
+                continue;
+            const QString named = WithoutMnemonic(entry.translations.first()).trimmed();
+            if (!named.isEmpty() && named != WithoutMnemonic(entry.source).trimmed())
+                translations.m_anyContext.insert(named, entry.source);
+        }
+        return translations;
     }
     bool IsEmpty() const { return m_anyContext.isEmpty(); }
     // The translation of `source` (also of the source as a screen reader names it, without its

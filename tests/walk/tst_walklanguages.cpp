@@ -1,7 +1,10 @@
 // The host's client switched to each language of File > Select Language and back to English, in a
 // meeting: its menus, action bar and start window read back through the accessibility tree as
-// the catalogue of the language has them. With KX_SCREENSHOT_DIR set, the screen is written in
-// each language: the meeting, the start window, Preferences and the whiteboard.
+// the catalogue of the language has them, and nothing of the main window (its whiteboard with its
+// tool bars, the chat), of Preferences or of Support, each built before the switch, still in the
+// earlier language. With KX_SCREENSHOT_DIR set, the screen is written in each language: the
+// meeting, the start window, Preferences, Support and the whiteboard.
+#include "tests/walk/sharewalk.h"
 #include "tests/walk/walkfixture.h"
 
 #include "tests/journeys/windowclose.h"
@@ -10,6 +13,7 @@
 #include <QtTest>
 
 using KxTest::Catalogue;
+using KxTest::StaysAsItIs;
 using KxTest::WithoutMnemonic;
 
 namespace {
@@ -77,15 +81,30 @@ private:
     // Each text of `english` as `language` shows it must be what `read` holds at its place.
     void Compare(const Language& language, const char* what, const char* context, const QStringList& english,
                  const QStringList& read) const;
-    // The texts the main window shows (every named item a screen reader finds in it) that are
-    // still an English source text the catalogue of `language` has a text of its own for.
-    QStringList LeftInEnglish(Walker& walker, const Language& language) const;
+    // The texts `tops` show (every named item a screen reader finds below them) that are still
+    // in the `earlier` language where `language` has words of its own: an English source, or a
+    // text of the earlier language's catalogue.
+    QStringList LeftBehind(Walker& walker, const QList<Atspi::Node>& tops, const Language& language,
+                           const Language& earlier) const;
+    // The main window's top-level nodes (the one holding the menu bar).
+    static QList<Atspi::Node> MainTops(Walker& walker);
+    // Opens the window the main menu's entry `entry` (in `language`) opens, reads what it shows
+    // still in `earlier`, and closes it again; the window's picture is written as
+    // "language-<code>-<name>".
+    QStringList WindowLeftBehind(Walker& walker, const Language& language, const Language& earlier,
+                                 const char* entry, const QString& name);
     // Preferences and the whiteboard in `language`, on the screen.
     void ShootTools(Walker& walker, const Language& language);
+    // Present from the action bar: the share chooser (built at the first share and kept), then
+    // Start Sharing: the mini toolbar and the presenter panel; what they show still in `earlier`,
+    // and the share stopped and the main window back again.
+    QStringList ShareLeftBehind(Walker& walker, const Language& language, const Language& earlier);
 
     QHash<QString, Catalogue> m_catalogues;
-    // Per language, the English sources its catalogue gives another text.
+    // Per language, the English sources it shows in words of its own.
     QHash<QString, Catalogue> m_sources;
+    // Per language, its own texts, each answering its English source.
+    QHash<QString, Catalogue> m_translations;
     JourneyClient* m_host = nullptr;
 };
 
@@ -212,6 +231,19 @@ void TestWalkLanguages::Compare(const Language& language, const char* what, cons
         expected << (roled ? text.left(colon + 1) + shown : shown);
     }
     QCOMPARE(read, expected);
+    // The catalogue itself is no witness of an entry nobody translated: an English text shown in
+    // a language that has words of its own is a fault, whatever the catalogue says.
+    if (language.catalogue) {
+        QStringList english_;
+        for (int i = 0; i < english.size() && i < read.size(); ++i) {
+            const QString source = english.at(i).section(QLatin1Char(':'), QLatin1String(what) == QLatin1String("start window") ? 1 : 0);
+            if (read.at(i) == english.at(i) && !StaysAsItIs(QLatin1String(language.code), source))
+                english_ << english.at(i);
+        }
+        QVERIFY2(english_.isEmpty(), qPrintable(QStringLiteral("%1 in %2 still in English: %3")
+                                                    .arg(QLatin1String(what), QLatin1String(language.code),
+                                                         english_.join(QStringLiteral(" | ")))));
+    }
     // Nothing stays in English where the language has a text of its own.
     if (language.catalogue) {
         int translated = 0;
@@ -225,37 +257,152 @@ void TestWalkLanguages::Compare(const Language& language, const char* what, cons
     }
 }
 
-QStringList TestWalkLanguages::LeftInEnglish(Walker& walker, const Language& language) const
+QList<Atspi::Node> TestWalkLanguages::MainTops(Walker& walker)
+{
+    Atspi& tree = walker.Tree();
+    QList<Atspi::Node> tops;
+    for (const Atspi::Node& top : tree.Children(tree.Root()))
+        if (tree.Find(top, QStringLiteral("menu bar"), QString(), 2).service.size() > 0)
+            tops << top;
+    return tops;
+}
+
+QStringList TestWalkLanguages::LeftBehind(Walker& walker, const QList<Atspi::Node>& tops, const Language& language,
+                                          const Language& earlier) const
 {
     // What the service and the people in the meeting are called is theirs, in any language.
     static const QStringList kTheirs{QStringLiteral("Host"), QStringLiteral("Local meeting")};
-    // Known, not mended yet: the chat's two channel entries keep the names they were announced
-    // under (the participant registry knows them by those names), and the whiteboard's tool bars
-    // keep the names a screen reader first read (their titles, seen in the tool bars' own menu,
-    // follow the language).
-    static const QStringList kKnown{QStringLiteral("Public Chat"), QStringLiteral("All Moderators")};
-    const Catalogue& catalogue = m_sources.value(QLatin1String(language.code));
+    const Catalogue& english = m_sources.value(QLatin1String(language.code));
+    const Catalogue& before = m_translations.value(QLatin1String(earlier.code));
+    const Catalogue& now = m_translations.value(QLatin1String(language.code));
+    // Any catalogue answers whether a text is one of the English sources.
+    const Catalogue& sources = m_catalogues.value(QStringLiteral("pt"));
     Atspi& tree = walker.Tree();
     QStringList left;
+    QSet<QString> seen;
     QList<QPair<Atspi::Node, int>> pending;
-    for (const Atspi::Node& top : tree.Children(tree.Root()))
-        if (tree.Find(top, QStringLiteral("menu bar"), QString(), 2).service.size() > 0)
-            pending << qMakePair(top, 0);
+    for (const Atspi::Node& top : tops)
+        pending << qMakePair(top, 0);
     int visited = 0;
-    while (!pending.isEmpty() && visited < 4000) {
+    while (!pending.isEmpty() && visited < 6000) {
         const auto [node, depth] = pending.takeFirst();
         ++visited;
         if (!tree.Showing(node))
             continue;
-        const QString name = tree.Name(node);
-        if (!name.isEmpty() && !kTheirs.contains(name) && !kKnown.contains(name)
-            && tree.Role(node) != QLatin1String("tool bar") && !catalogue.Translate(QString(), name).isNull()
-            && !left.join(QLatin1Char(0)).contains(name + QStringLiteral(" ("))) 
-            left << name + QStringLiteral(" (") + tree.Role(node) + QLatin1Char(')');
+        const QString name = tree.Name(node).trimmed();
+        if (!name.isEmpty() && !kTheirs.contains(name) && !seen.contains(name)) {
+            const bool stillEnglish = language.catalogue && !english.Translate(QString(), name).isNull();
+            const bool stillEarlier = earlier.catalogue && !before.Translate(QString(), name).isNull()
+                                      && now.Translate(QString(), name).isNull()
+                                      && (language.catalogue || sources.Translate(QString(), name).isNull());
+            if (stillEnglish || stillEarlier) {
+                seen.insert(name);
+                left << name + QStringLiteral(" (") + tree.Role(node) + QLatin1Char(')');
+            }
+        }
         if (depth < 16)
             for (const Atspi::Node& child : tree.Children(node))
                 pending << qMakePair(child, depth + 1);
     }
+    return left;
+}
+
+QStringList TestWalkLanguages::WindowLeftBehind(Walker& walker, const Language& language, const Language& earlier,
+                                                const char* entry, const QString& name)
+{
+    QString why;
+    const QList<quint64> before = walker.Windows();
+    if (!PressEntry(walker, Shown(language, "pz4Class", entry), &why))
+        return {why};
+    quint64 window = 0;
+    if (!QTest::qWaitFor([&] { return (window = walker.NewWindow(before)) != 0; }, kShowMs))
+        return {QStringLiteral("%1 did not open").arg(name)};
+    Atspi::Node top;
+    // The window maps before a screen reader finds what is in it.
+    (void)QTest::qWaitFor(
+        [&] {
+            top = NodeOfWindow(walker, window);
+            return !top.service.isEmpty() && walker.Tree().Children(top).size() > 0;
+        },
+        kShowMs);
+    QTest::qWait(300);
+    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-%1-%2").arg(QLatin1String(language.code), name));
+    QStringList left = top.service.isEmpty() ? QStringList{name + QStringLiteral(" has no node a screen reader finds")}
+                                             : LeftBehind(walker, {top}, language, earlier);
+    walker.CloseExtraWindows();
+    for (QString& text : left)
+        text.prepend(name + QStringLiteral(": "));
+    return left;
+}
+
+QStringList TestWalkLanguages::ShareLeftBehind(Walker& walker, const Language& language, const Language& earlier)
+{
+    Atspi& tree = walker.Tree();
+    const auto press = [&](const QList<Walker::Entry>& buttons, const QString& name) {
+        for (const Walker::Entry& button : buttons)
+            if (button.path == name)
+                return tree.DoAction(button.node);
+        return false;
+    };
+    const QString present = Shown(language, "ActionBar", "Present");
+    if (!press(walker.ViewButtons(Shown(language, "ActionBar", "Leave")), present))
+        return {QStringLiteral("no \"%1\" on the action bar").arg(present)};
+    const QString title = Shown(language, "KX::CAppChooser", "Share Screen Settings");
+    const quint64 chooser = WaitWindowTitled(*m_host, title, kShowMs);
+    if (!chooser)
+        return {QStringLiteral("the share chooser did not show titled \"%1\"").arg(title)};
+    Atspi::Node top;
+    const QString start = Shown(language, "KX::CAppChooser", "Start Sharing");
+    (void)QTest::qWaitFor(
+        [&] {
+            top = NodeOfWindow(walker, chooser);
+            return !top.service.isEmpty() && !tree.Find(top, QStringLiteral("push button"), start, 8).service.isEmpty();
+        },
+        kShowMs);
+    QTest::qWait(300);
+    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-%1-share-chooser").arg(QLatin1String(language.code)));
+    QStringList left;
+    for (const QString& text : LeftBehind(walker, {top}, language, earlier))
+        left << QStringLiteral("share chooser: ") + text;
+    if (!QTest::qWaitFor([&] { return walker.PressButton(start); }, kShowMs))
+        return left << QStringLiteral("the share chooser shows no \"%1\" to press").arg(start);
+
+    // Sharing: the mini toolbar stands in for the main window, the panel hangs from the screen's top.
+    const QString back = Shown(language, "MiniToolBar", "Back");
+    Atspi::Node mini;
+    if (!QTest::qWaitFor([&] { return !(mini = walker.ViewHolding(back)).service.isEmpty(); }, kShowMs))
+        left << QStringLiteral("the mini toolbar shows no \"%1\"").arg(back);
+    const QString settings = Shown(language, "PresentationOptionsWidget", "Share Screen Settings");
+    Atspi::Node panel;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const Atspi::Node& each : tree.Children(tree.Root()))
+                if (!tree.Find(each, QStringLiteral("push button"), settings, 4).service.isEmpty())
+                    panel = each;
+            return !panel.service.isEmpty();
+        },
+        kShowMs);
+    QTest::qWait(500);
+    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-%1-sharing").arg(QLatin1String(language.code)));
+    if (panel.service.isEmpty())
+        left << QStringLiteral("the presenter panel shows no \"%1\"").arg(settings);
+    else
+        for (const QString& text : LeftBehind(walker, {panel}, language, earlier))
+            left << QStringLiteral("presenter panel: ") + text;
+    if (!mini.service.isEmpty()) {
+        for (const QString& text : LeftBehind(walker, {mini}, language, earlier))
+            left << QStringLiteral("mini toolbar: ") + text;
+        const QList<Walker::Entry> buttons = walker.ViewButtons(back);
+        if (buttons.size() < 12)
+            left << QStringLiteral("the mini toolbar shows %1 buttons of 12").arg(buttons.size());
+        if (!press(buttons, Shown(language, "MiniToolBar", "Stop")))
+            left << QStringLiteral("the mini toolbar has no Stop to press");
+        QTest::qWait(500);
+        (void)press(walker.ViewButtons(back), back);
+    }
+    if (!walker.WaitMainWindow(kJoinMs))
+        left << QStringLiteral("the main window did not come back after the share");
+    walker.CloseExtraWindows();
     return left;
 }
 
@@ -264,15 +411,6 @@ void TestWalkLanguages::ShootTools(Walker& walker, const Language& language)
     if (qEnvironmentVariableIsEmpty("KX_SCREENSHOT_DIR"))
         return;
     const QString code = QLatin1String(language.code);
-    QString why;
-    const QList<quint64> before = walker.Windows();
-    QVERIFY2(PressEntry(walker, Shown(language, "pz4Class", "&Preferences"), &why), qPrintable(why));
-    quint64 preferences = 0;
-    QVERIFY2(QTest::qWaitFor([&] { return (preferences = walker.NewWindow(before)) != 0; }, kShowMs),
-             "Preferences did not open");
-    QTest::qWait(500);
-    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-%1-preferences").arg(code));
-    walker.CloseExtraWindows();
     // The board stands in the meeting's main view: its second menu opened shows its entries.
     Atspi& tree = walker.Tree();
     const QList<Atspi::Node> bars = tree.FindAll(tree.Root(), QStringLiteral("menu bar"), 8);
@@ -295,8 +433,9 @@ void TestWalkLanguages::walk()
         Catalogue catalogue(folder + QLatin1Char('/') + QLatin1String(language.catalogue));
         QVERIFY2(!catalogue.IsEmpty(), language.catalogue);
         m_catalogues.insert(QLatin1String(language.code), catalogue);
-        m_sources.insert(QLatin1String(language.code),
-                         Catalogue::ChangedSources(folder + QLatin1Char('/') + QLatin1String(language.catalogue)));
+        const QString path = folder + QLatin1Char('/') + QLatin1String(language.catalogue);
+        m_sources.insert(QLatin1String(language.code), Catalogue::EnglishSources(path, QLatin1String(language.code)));
+        m_translations.insert(QLatin1String(language.code), Catalogue::Translations(path, QLatin1String(language.code)));
     }
     JourneyClient& host = AddClient(QStringLiteral("Host"));
     m_host = &host;
@@ -316,10 +455,22 @@ void TestWalkLanguages::walk()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(english.menus.contains(QStringLiteral("File")), qPrintable(english.menus.join(QStringLiteral(", "))));
     ShootTools(walker, kEnglish);
+    // Preferences, Support, the share chooser and the mini toolbar are built at their first
+    // opening, here in English, and kept: each switch below reaches them already built.
+    const auto tools = [&](const Language& language, const Language& earlier) {
+        return WindowLeftBehind(walker, language, earlier, "&Preferences", QStringLiteral("preferences"))
+               + WindowLeftBehind(walker, language, earlier, "&Support", QStringLiteral("support"))
+               + ShareLeftBehind(walker, language, earlier);
+    };
+    {
+        const QStringList opened = tools(kEnglish, kEnglish);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QStringLiteral(" | "))));
+    }
 
     const Language* current = &kEnglish;
     for (const Language& language : kLanguages) {
         QVERIFY2(Choose(walker, *current, language, &why), qPrintable(why));
+        const Language* earlier = current;
         current = &language;
         // The menus follow at once: the main window's retranslation runs in the choice.
         const QString file = Shown(language, "pz4Class", "&File");
@@ -333,9 +484,10 @@ void TestWalkLanguages::walk()
         Compare(language, "start window", "Login", english.start, shown.start);
         if (QTest::currentTestFailed())
             return;
-        const QStringList left = LeftInEnglish(walker, language);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1: the main window still shows in English: %2")
-                                                .arg(QLatin1String(language.code), left.join(QStringLiteral(" | ")))));
+        const QStringList left = LeftBehind(walker, MainTops(walker), language, *earlier) + tools(language, *earlier);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 after %2: still in the earlier language: %3")
+                                                .arg(QLatin1String(language.code), QLatin1String(earlier->code),
+                                                     left.join(QStringLiteral(" | ")))));
         ShootTools(walker, language);
     }
 
@@ -343,11 +495,57 @@ void TestWalkLanguages::walk()
     QVERIFY2(Choose(walker, *current, kEnglish, &why), qPrintable(why));
     QVERIFY2(QTest::qWaitFor([&] { return MenuTitles(walker).contains(QStringLiteral("File")); }, kShowMs),
              "English did not come back to the menus");
+    walker.CloseExtraWindows();
     const Texts back = Read(walker, kEnglish, &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
+    const QStringList left = LeftBehind(walker, MainTops(walker), kEnglish, *current) + tools(kEnglish, *current);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("en after %1: still in the earlier language: %2")
+                                            .arg(QLatin1String(current->code), left.join(QStringLiteral(" | ")))));
     QCOMPARE(back.menus, english.menus);
     QCOMPARE(back.bar, english.bar);
     QCOMPARE(back.start, english.start);
+
+    // The viewer's bar: a guest watches the host's share, and switches its language while its
+    // viewer is open.
+    const QString present = Shown(kEnglish, "ActionBar", "Present");
+    bool pressed = false;
+    for (const Walker::Entry& button : walker.ViewButtons(Shown(kEnglish, "ActionBar", "Leave")))
+        if (button.path == present)
+            pressed = walker.Tree().DoAction(button.node);
+    QVERIFY2(pressed, "the host's action bar has no Present to press");
+    QVERIFY2(StartSharingFromChooser(walker, host, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    Walker watcher(guest, QStringLiteral("guest"));
+    StartWalked(guest, JourneyClient::Role::Guest, {Link()}, watcher);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), guest.Name()}, kJoinMs), qPrintable(InRoom().join(',')));
+    const quint64 viewer = WaitWindowTitled(guest, m_welcome.title, kJoinMs);
+    QVERIFY2(viewer, qPrintable(QStringLiteral("the guest's viewer did not open: ") + guest.WindowTitles().join('|')));
+    QVERIFY2(QTest::qWaitFor([&] { return watcher.StartWindow() == 0; }, kJoinMs), "the guest's start window stayed");
+    watcher.SetCompanions({viewer});
+    watcher.Begin(QStringLiteral("watching"));
+    const Language& polish = kLanguages[1];
+    QVERIFY2(Choose(watcher, kEnglish, polish, &why), qPrintable(why));
+    const QString file = Shown(polish, "pz4Class", "&File");
+    QVERIFY2(QTest::qWaitFor([&] { return MenuTitles(watcher).contains(file); }, kShowMs),
+             "the guest's menus did not follow the language");
+    watcher.CloseExtraWindows({viewer});
+    // The bar names the viewer's state: "Normal" and "View Unlocked" at its first showing.
+    const QString normal = Shown(polish, "KX::KxViewer", "Normal");
+    Atspi::Node frame;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     frame = NodeOfWindow(watcher, viewer);
+                     return !frame.service.isEmpty()
+                            && !watcher.Tree().Find(frame, QStringLiteral("push button"), normal, 8).service.isEmpty();
+                 },
+                 kShowMs),
+             qPrintable(QStringLiteral("the viewer's bar shows no \"%1\"").arg(normal)));
+    Walker::Save(Walker::ScreenShot(), QStringLiteral("language-pl-viewer"));
+    const QStringList viewerLeft = LeftBehind(watcher, {frame}, polish, kEnglish);
+    QVERIFY2(viewerLeft.isEmpty(), qPrintable(QStringLiteral("pl after en: the viewer still shows in English: %1")
+                                                  .arg(viewerLeft.join(QStringLiteral(" | ")))));
 }
 
 WALK_MAIN(TestWalkLanguages)

@@ -115,6 +115,7 @@ void ColorPicker::buildForm()
     m_labelOpacity->setObjectName(QStringLiteral("labelOpacity"));
     m_labelOpacity->setGeometry(kOpacityLabelGeometry);
     m_labelOpacity->setAlignment(Qt::AlignCenter);
+    fitOpacityLabel();
 
     m_colorGridFrame = new QFrame(this);
     m_colorGridFrame->setObjectName(QStringLiteral("colorGridFrame"));
@@ -128,14 +129,26 @@ void ColorPicker::buildForm()
     m_gridLayout->setContentsMargins(0, 0, 0, 0);
 }
 
+// The label over the slider is as wide as its word, at least the slider's width: a longer
+// language's word widens the swatch frame instead of losing its end.
+void ColorPicker::fitOpacityLabel()
+{
+    const int width = qMax(kOpacityLabelGeometry.width(), m_labelOpacity->sizeHint().width());
+    m_labelOpacity->setGeometry(QRect(kOpacityLabelGeometry.topLeft(), QSize(width, kOpacityLabelGeometry.height())));
+    m_colorShowerFrame->setFixedSize(qMax(kColorShowerSize.width(), kOpacityLabelGeometry.left() + width + 4),
+                                     kColorShowerSize.height());
+}
+
 // The label and the tips follow a language change; the grid's swatches are named as it is built.
 void ColorPicker::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    if (m_labelOpacity)
+    if (m_labelOpacity) {
         m_labelOpacity->setText(tr("Opacity:"));
+        fitOpacityLabel();
+    }
     if (m_primaryColorLabel)
         m_primaryColorLabel->setToolTip(tr("Primary Color"));
     if (m_secondaryColorLabel)

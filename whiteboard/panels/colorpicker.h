@@ -87,6 +87,7 @@ private slots:
     void moreColorsPressed(Qt::MouseButton button);
 
 private:
+    void fitOpacityLabel();
     struct Swatch {
         const char* toolTip;
         const char* background;

@@ -1,4 +1,5 @@
 #include "whiteboard/panels/documenttoolbar.h"
+#include "whiteboard/panels/toolbartitle.h"
 
 #include "whiteboard/items/bpmn/bpmntoolbar.h"
 #include "whiteboard/items/bpmn/toolbarbutton.h"
@@ -72,7 +73,7 @@ void DocumentToolBar::changeEvent(QEvent* event)
 // Every text the palette shows or names a screen reader, in the language now in force.
 void DocumentToolBar::retranslate()
 {
-    setWindowTitle(tr("Paint"));
+    setToolBarTitle(this, tr("Paint"));
     for (ToolBarButton* button : qAsConst(m_buttons)) {
         const QString name = tr(button->property(kSourceText).toByteArray().constData());
         // A screen reader names the tool, whatever more its tip says.

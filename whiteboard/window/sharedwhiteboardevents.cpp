@@ -2,6 +2,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include "whiteboard/document/document.h"
+#include "whiteboard/panels/toolbartitle.h"
 #include "whiteboard/panels/undoview.h"
 #include "whiteboard/window/ui_whiteboardwindow.h"
 
@@ -53,10 +54,8 @@ void SharedWhiteBoard::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && m_uiBuilt) {
         m_ui->retranslateUi(this);
         // What the window built beside its form follows too.
-        if (m_colorsToolBar)
-            m_colorsToolBar->setWindowTitle(tr("Colors"));
-        if (m_propertiesToolBar)
-            m_propertiesToolBar->setWindowTitle(tr("Properties"));
+        setToolBarTitle(m_colorsToolBar, tr("Colors"));
+        setToolBarTitle(m_propertiesToolBar, tr("Properties"));
         if (m_undoView)
             m_undoView->setEmptyLabel(tr("New Slide"));
     }

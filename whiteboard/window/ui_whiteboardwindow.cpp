@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+
+#include "whiteboard/panels/toolbartitle.h"
 #include <QVBoxLayout>
 
 namespace {
@@ -114,7 +116,7 @@ const ActionSpec kActions[] = {
      nullptr, Checkable},
     {KX_ACTION(actionShow_Bookmarks), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Show &Bookmarks"), nullptr, nullptr,
      QT_TRANSLATE_NOOP("WhiteBoardWindow", "Ctrl+B"), nullptr, Checkable | Checked},
-    {KX_ACTION(actionRestoreImageToOriginalSize), QT_TRANSLATE_NOOP("WhiteBoardWindow", "RestoreImageToOriginalSize"),
+    {KX_ACTION(actionRestoreImageToOriginalSize), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Restore To Original Size"),
      "actual-size.png", nullptr, nullptr, QT_TRANSLATE_NOOP("WhiteBoardWindow", "Restore To Original Size")},
     {KX_ACTION(actionBackgroundFromFile), QT_TRANSLATE_NOOP("WhiteBoardWindow", "From &File...")},
     {KX_ACTION(actionBackgroundFromURL), QT_TRANSLATE_NOOP("WhiteBoardWindow", "From URL...")},
@@ -147,9 +149,9 @@ const ActionSpec kActions[] = {
      "hand_point4_disabled.png", nullptr, nullptr, Checkable | Disabled},
     {KX_ACTION(actionDuplicateSlide), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Du&plicate Slide")},
     {KX_ACTION(actionDelete_Empty_Slides), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Dele&te Empty Slides")},
-    {KX_ACTION(actionSwapColors), QT_TRANSLATE_NOOP("WhiteBoardWindow", "swapColors"), "switchArrow.png", nullptr,
+    {KX_ACTION(actionSwapColors), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Swap Colors"), "switchArrow.png", nullptr,
      QT_TRANSLATE_NOOP("WhiteBoardWindow", "X"), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Swap Colors"), ApplicationShortcut},
-    {KX_ACTION(actionDefaultColors), QT_TRANSLATE_NOOP("WhiteBoardWindow", "defaultColors"), "balckandwhite.png", nullptr,
+    {KX_ACTION(actionDefaultColors), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Reset to Default Colors"), "balckandwhite.png", nullptr,
      QT_TRANSLATE_NOOP("WhiteBoardWindow", "D, Ctrl+Shift+S"), QT_TRANSLATE_NOOP("WhiteBoardWindow", "Reset to Default Colors"),
      ApplicationShortcut},
     {KX_ACTION(actionReset), QT_TRANSLATE_NOOP("WhiteBoardWindow", "&Reset...")},
@@ -535,7 +537,7 @@ void Ui_WhiteBoardWindow::retranslateUi(QMainWindow* window)
     btnRemoveBookmark->setToolTip(translate(QT_TRANSLATE_NOOP("WhiteBoardWindow", "Remove bookmark")));
     btnRemoveBookmark->setText(QString());
     for (const ToolBarSpec& spec : kToolBars)
-        (this->*spec.member)->setWindowTitle(translate(spec.title));
+        KX::setToolBarTitle(this->*spec.member, translate(spec.title));
     for (const MenuSpec& spec : kMenus)
         if (QMenu* menu = this->*spec.member)
             menu->setTitle(translate(spec.title));
