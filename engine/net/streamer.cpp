@@ -358,6 +358,7 @@ HRESULT Streamer::Receive()
     std::optional<FiringScope> scope(std::in_place);
     QElapsedTimer passClock;
     passClock.start();
+    qint64 delivered = 0;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)
@@ -369,7 +370,8 @@ HRESULT Streamer::Receive()
                 received += n;
             return n;
         },
-        [this](IPacket* packet) {
+        [this, &delivered](IPacket* packet) {
+            ++delivered;
             // A listener that refuses the packet ends the stream: after a bad opening nothing
             // good can follow on it.
             const HRESULT hr = FireHeld<SinkResults::StopAtFailure>(
@@ -388,7 +390,8 @@ HRESULT Streamer::Receive()
     scope.reset();
     // Listeners that take long over what came keep the bound, so the peer waits instead of the
     // socket taking in all it sends; listeners that keep up read without it again.
-    m_slowListeners = passClock.elapsed() >= kSlowPassMs;
+    const qint64 passMs = passClock.elapsed();
+    m_slowListeners = passMs >= kSlowPassMs && delivered > 0 && passMs * 1000 / delivered >= kSlowPacketUs;
     BoundReading(!m_open || m_readSuspended || m_slowListeners);
     // One clock reading per pass, not per packet.
     if (received > 0) {
