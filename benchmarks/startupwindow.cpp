@@ -250,8 +250,10 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
             SleepMs(kPollMs);
         }
     }
+    // A window that stays one colour (an empty scene) is never painted: looked at until the
+    // memory is read.
     if (mapped >= 0 && painted < 0) {
-        const double until = Now() + kWindowTimeoutSeconds;
+        const double until = started + kSettleSeconds;
         while (Now() < until && !Painted(display, shown))
             SleepMs(kPollMs);
         if (Now() < until)
