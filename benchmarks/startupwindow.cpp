@@ -160,6 +160,13 @@ std::string DescribeWindow(Display* display, Window window)
     return text;
 }
 
+// A window may go away between a look at its attributes and the grab of its content: that grab's
+// error is no reason to stop.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // Whether `window` shows more than one colour: its content was drawn. Looked at on a grid, which
 // a painted window's text and frames do not escape.
 bool Painted(Display* display, Window window)
@@ -322,6 +329,7 @@ int main(int argc, char** argv)
         }
         programs.push_back({argument.substr(0, equals), SplitAtSpaces(argument.substr(equals + 1))});
     }
+    XSetErrorHandler(IgnoreXError);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_window: no X server on DISPLAY\n");
