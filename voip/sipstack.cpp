@@ -53,7 +53,7 @@ int SipStack::Start()
         }, kBusyIterateMs);
         int port = -1;
         m_thread->Call([&] { port = d ? d->LocalPort() : -1; });
-        m_thread->WatchReadable(SocketsOnPort(port));
+        m_thread->WatchPort(port);
     }
     return r;
 }

@@ -115,10 +115,13 @@ void StackThread::SetTicker(std::function<int()> tick, int busyMs)
     });
 }
 
-void StackThread::WatchReadable(const QList<int>& sockets)
+void StackThread::WatchPort(int port)
 {
-    Call([this, sockets] {
+    QMetaObject::invokeMethod(m_worker, [this, port] {
         m_worker->sockets.clear();
+        if (!m_worker->tick)
+            return;
+        const QList<int> sockets = SocketsOnPort(port);
         for (int socket : sockets) {
             auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
             QSocketNotifier* raw = notifier.get();
@@ -130,7 +133,7 @@ void StackThread::WatchReadable(const QList<int>& sockets)
             });
             m_worker->sockets.push_back(std::move(notifier));
         }
-    });
+    }, Qt::QueuedConnection);
 }
 
 int StackThread::Ticks() const

@@ -29,8 +29,9 @@ public:
     // again after as many milliseconds as it answers; a negative answer lets the thread sleep
     // until work or a socket wakes it. An empty function stops it.
     void SetTicker(std::function<int()> tick, int busyMs);
-    // The library's sockets (file descriptors): data on one runs the tick at once.
-    void WatchReadable(const QList<int>& sockets);
+    // The library's sockets, found by their port on the stack thread without holding the
+    // caller: data on one runs the tick at once.
+    void WatchPort(int port);
     // Runs of the tick so far: how often the thread woke for the library.
     int Ticks() const;
     // For this long after work the tick runs at least every kSettleMs.
