@@ -38,12 +38,13 @@ constexpr int kQuitMs = 30000;
 // The host's participant list, row by row, in its main window (as the sharing journeys click it).
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
-// Where the guests' viewers are moved, and their size: on the second monitor, beside the shared
-// first one, so a viewer shows the presenter's desktop rather than a view of itself.
-const QPoint kViewerAt(1620, 100);
-const QSize kViewerSize(960, 800);
-// Where the clients' main windows go while the host shares: the second monitor's top left.
-const QPoint kMainAt(1600, 0);
+// While the host shares, the clients' main windows go to the screen's bottom right and the
+// guests' viewers below the top left corner of the screen, which a viewer shows at first: what a
+// viewer shows is the presenter's desktop, with neither a client's window nor the viewer itself in
+// it.
+const QPoint kMainAt(590, 290);
+const QPoint kViewerAt(0, 500);
+const QSize kViewerSize(590, 500);
 // The burst of entries: so many lightweight participants come in, this far apart, while the host
 // shares and the guest views.
 constexpr int kBurstEntries = 20;
@@ -245,7 +246,7 @@ private:
 public:
     // Within what a viewer of kViewerSize shows at first, so the guest's viewer has the change in
     // view; below the presenter's bar at the top left.
-    static constexpr QPoint kChangingAt{360, 320};
+    static constexpr QPoint kChangingAt{300, 150};
 
 private:
     QImage m_image;
@@ -397,8 +398,7 @@ bool Meeting::HostPresents(QString* why)
         *why = QStringLiteral("the guest's viewer did not open");
         return false;
     }
-    // The clients' windows go to the second monitor: the shared first one shows the desktop with
-    // nothing of the clients but the presenter's bar.
+    // The clients' windows out of the part of the screen the viewers show.
     for (JourneyClient* client : {m_guest.get(), m_host.get()}) {
         for (quint64 window : client->VisibleWindows()) {
             if (window != viewer)
@@ -441,8 +441,10 @@ bool Meeting::LateGuestSees(double* seconds, QString* why)
     *seconds = WallNow() - exec;
     if (!qEnvironmentVariableIsEmpty("KX_SCREENSHOT_DIR"))
         m_late->Screenshot(QStringLiteral("meeting-late-viewer"));
-    // Its windows join the others on the second monitor, off the shared screen.
-    MoveWindow(viewer, kViewerAt + QPoint(300, 80));
+    // Its windows join the others, out of what the viewers show.
+    MoveWindow(viewer, kViewerAt);
+    Xdotool({QStringLiteral("windowsize"), QString::number(viewer), QString::number(kViewerSize.width()),
+             QString::number(kViewerSize.height())});
     for (quint64 window : m_late->VisibleWindows()) {
         if (window != viewer)
             MoveWindow(window, kMainAt);
@@ -535,14 +537,9 @@ bool RunClient(const QString& name, const QString& program, bool newcomerPicture
     const Row presenting = Used(host, hostBefore, shareSeconds), viewing = Used(guest, guestBefore, shareSeconds);
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
-        // The screens as the host shares the first, with the guest's viewer on the second.
+        // The screen as the host shares it, with the guest's viewer on it.
         QDir().mkpath(folder);
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        for (int i = 0; i < screens.size(); ++i) {
-            const QRect area = screens.at(i)->geometry();
-            screens.at(i)->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                .save(QStringLiteral("%1/meeting-%2-sharing-%3.png").arg(folder, name).arg(i + 1));
-        }
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("%1/meeting-%2-sharing.png").arg(folder, name));
     }
     Print(name, "host", "presenting", presenting);
     Print(name, "guest", "viewing", viewing);
