@@ -117,23 +117,29 @@ void StackThread::SetTicker(std::function<int()> tick, int busyMs)
 
 void StackThread::WatchPort(int port)
 {
+    // Looked for once the start is over (the first window paints meanwhile): until then the
+    // thread comes by at the settling pace anyway.
     QMetaObject::invokeMethod(m_worker, [this, port] {
-        m_worker->sockets.clear();
-        if (!m_worker->tick)
-            return;
-        const QList<int> sockets = SocketsOnPort(port);
-        for (int socket : sockets) {
-            auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-            QSocketNotifier* raw = notifier.get();
-            QObject::connect(raw, &QSocketNotifier::activated, m_worker, [this, raw] {
-                // The library reads it in its iterate; until then the notifier would fire again.
-                raw->setEnabled(false);
-                m_worker->Run();
-                raw->setEnabled(true);
-            });
-            m_worker->sockets.push_back(std::move(notifier));
-        }
+        QTimer::singleShot(kWatchAfterMs, m_worker, [this, port] { Watch(port); });
     }, Qt::QueuedConnection);
+}
+
+void StackThread::Watch(int port)
+{
+    m_worker->sockets.clear();
+    if (!m_worker->tick)
+        return;
+    for (int socket : SocketsOnPort(port)) {
+        auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        QSocketNotifier* raw = notifier.get();
+        QObject::connect(raw, &QSocketNotifier::activated, m_worker, [this, raw] {
+            // The library reads it in its iterate; until then the notifier would fire again.
+            raw->setEnabled(false);
+            m_worker->Run();
+            raw->setEnabled(true);
+        });
+        m_worker->sockets.push_back(std::move(notifier));
+    }
 }
 
 int StackThread::Ticks() const

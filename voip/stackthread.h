@@ -37,8 +37,11 @@ public:
     // For this long after work the tick runs at least every kSettleMs.
     static constexpr int kLingerMs = 3000;
     static constexpr int kSettleMs = 100;
+    // The sockets are looked for this long after WatchPort, within the while after work.
+    static constexpr int kWatchAfterMs = 1500;
 
 private:
+    void Watch(int port);
     class Worker;
     QThread m_thread;
     Worker* m_worker = nullptr;
