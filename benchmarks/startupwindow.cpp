@@ -1,7 +1,8 @@
 // Start-up of desktop programs side by side on one X server without a window manager: each
 // program starts in a fresh profile of its own (scripts/in-profile), the programs take turns, and
 // each start is timed from the program's exec to the map of the first top-level window that stays
-// mapped.
+// mapped, and to the first paint of that window's content (the window no longer one colour, as
+// it is between its map and the program's first drawing).
 // Eight seconds after the exec the resident memory of the program's processes is summed.
 // Prints each program's medians and the first program's ratios to the others.
 // Run: `startup_window <in-profile> <profiles folder> <rounds> [--goal <name> <time> <rss>]
@@ -59,6 +60,7 @@ struct Program
 struct Sample
 {
     double windowSeconds = -1;  // negative: no window came
+    double paintSeconds = -1;   // negative: the window was never drawn
     double rssMb = 0;
     int threads = 0;
     std::string windowName;
@@ -158,6 +160,34 @@ std::string DescribeWindow(Display* display, Window window)
     return text;
 }
 
+// A window may go away between a look at its attributes and the grab of its content: that grab's
+// error is no reason to stop.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Whether `window` shows more than one colour: its content was drawn. Looked at on a grid, which
+// a painted window's text and frames do not escape.
+bool Painted(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool painted = false;
+    for (int y = 0; y < attributes.height && !painted; y += 3) {
+        for (int x = 0; x < attributes.width && !painted; x += 3)
+            painted = XGetPixel(image, x, y) != first;
+    }
+    XDestroyImage(image);
+    return painted;
+}
+
 bool Ended(pid_t child, double until)
 {
     while (Now() < until) {
@@ -199,6 +229,8 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
     // once is drawn by nobody.
     const double started = Now();
     double mapped = -1;
+    double painted = -1;
+    Window shown = 0;
     std::map<Window, double> mappedAt;
     while (mapped < 0 && Now() - started < kWindowTimeoutSeconds) {
         while (XPending(display)) {
@@ -216,10 +248,23 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
                                             [](const auto& a, const auto& b) { return a.second < b.second; });
         if (first != mappedAt.end() && Now() - first->second >= kSteadySeconds) {
             mapped = first->second;
+            shown = first->first;
             sample.windowName = DescribeWindow(display, first->first);
         } else {
+            // The first paint may come before the window has stayed mapped long enough to count.
+            if (first != mappedAt.end() && painted < 0 && Painted(display, first->first))
+                painted = Now();
             SleepMs(kPollMs);
         }
+    }
+    // A window that stays one colour (an empty scene) is never painted: looked at until the
+    // memory is read.
+    if (mapped >= 0 && painted < 0) {
+        const double until = started + kSettleSeconds;
+        while (Now() < until && !Painted(display, shown))
+            SleepMs(kPollMs);
+        if (Now() < until)
+            painted = Now();
     }
 
     double execTime = 0;
@@ -229,6 +274,8 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
     if (pid > 0) {
         if (mapped >= 0)
             sample.windowSeconds = mapped - execTime;
+        if (painted >= 0)
+            sample.paintSeconds = painted - execTime;
         while (Now() < execTime + kSettleSeconds)
             SleepMs(20);
         SumTree(pid, &sample);
@@ -282,6 +329,7 @@ int main(int argc, char** argv)
         }
         programs.push_back({argument.substr(0, equals), SplitAtSpaces(argument.substr(equals + 1))});
     }
+    XSetErrorHandler(IgnoreXError);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_window: no X server on DISPLAY\n");
@@ -294,42 +342,49 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < programs.size(); ++i) {
             const std::string profile = folder + "/" + programs[i].name + "-" + std::to_string(round);
             const Sample sample = RunOnce(display, inProfile, profile, programs[i]);
-            std::printf("round %d  %-10s  window %6.3f s  %7.1f MB  %3d threads  \"%s\"\n", round + 1,
-                        programs[i].name.c_str(), sample.windowSeconds, sample.rssMb, sample.threads,
-                        sample.windowName.c_str());
+            std::printf("round %d  %-10s  window %6.3f s  painted %6.3f s  %7.1f MB  %3d threads  \"%s\"\n",
+                        round + 1, programs[i].name.c_str(), sample.windowSeconds, sample.paintSeconds, sample.rssMb,
+                        sample.threads, sample.windowName.c_str());
             std::fflush(stdout);
             samples[i].push_back(sample);
         }
     }
     XCloseDisplay(display);
 
-    std::vector<double> windowMedians, rssMedians;
-    std::printf("\n%-10s  %-14s  %-12s  %s\n", "program", "first window", "RSS 8 s later", "threads");
+    std::vector<double> windowMedians, paintMedians, rssMedians;
+    std::printf("\n%-10s  %-14s  %-14s  %-12s  %s\n", "program", "first window", "first paint", "RSS 8 s later",
+                "threads");
     bool allShown = true;
     for (size_t i = 0; i < programs.size(); ++i) {
-        std::vector<double> windows, rss, threads;
+        std::vector<double> windows, paints, rss, threads;
         for (const Sample& sample : samples[i]) {
             if (sample.windowSeconds < 0)
                 allShown = false;
             else
                 windows.push_back(sample.windowSeconds);
+            if (sample.paintSeconds >= 0)
+                paints.push_back(sample.paintSeconds);
             rss.push_back(sample.rssMb);
             threads.push_back(sample.threads);
         }
         windowMedians.push_back(Median(windows));
+        paintMedians.push_back(Median(paints));
         rssMedians.push_back(Median(rss));
-        std::printf("%-10s  %9.3f s     %8.1f MB   %4.0f\n", programs[i].name.c_str(), windowMedians.back(),
-                    rssMedians.back(), Median(threads));
+        std::printf("%-10s  %9.3f s     %9.3f s     %8.1f MB   %4.0f\n", programs[i].name.c_str(),
+                    windowMedians.back(), paintMedians.back(), rssMedians.back(), Median(threads));
     }
     std::printf("\n");
     for (size_t i = 1; i < programs.size(); ++i) {
         const double timeRatio = windowMedians[i] > 0 ? windowMedians[0] / windowMedians[i] : 0;
         const double rssRatio = rssMedians[i] > 0 ? rssMedians[0] / rssMedians[i] : 0;
-        std::printf("%s / %s: first window %.2f, RSS %.2f\n", programs[0].name.c_str(), programs[i].name.c_str(),
-                    timeRatio, rssRatio);
+        const double paintRatio = paintMedians[i] > 0 ? paintMedians[0] / paintMedians[i] : 0;
+        std::printf("%s / %s: first window %.2f, first paint %.2f, RSS %.2f\n", programs[0].name.c_str(),
+                    programs[i].name.c_str(), timeRatio, paintRatio, rssRatio);
         if (programs[i].name == goalName) {
             std::printf("goal first window <= %.2f x %s: %s\n", goalTime, goalName.c_str(),
                         timeRatio > 0 && timeRatio <= goalTime ? "met" : "missed");
+            std::printf("goal first paint <= %.2f x %s: %s\n", goalTime, goalName.c_str(),
+                        paintRatio > 0 && paintRatio <= goalTime ? "met" : "missed");
             std::printf("goal RSS <= %.2f x %s: %s\n", goalRss, goalName.c_str(),
                         rssRatio > 0 && rssRatio <= goalRss ? "met" : "missed");
         }

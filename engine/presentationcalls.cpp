@@ -310,8 +310,6 @@ HRESULT CPresentation::OnParticipantEnter(const QUuid& call, const QUuid& client
     LearnOwnCall();
     if (terminalType == kRecorderTerminalType)
         m_recorderCall = call;
-    // The frames so far changed only what the others had: the newcomer gets a whole picture.
-    m_capture->SendWholePictureNext();
     Raise(&IPanoptixEvents::ParticipantEnter, call, client, std::int32_t(terminalType), name);
     return S_OK;
 }

@@ -181,6 +181,13 @@ bool DataServer::Remove(const QUuid& session, const QUuid& participant)
     return false;
 }
 
+void DataServer::SetNewcomerPicture(bool on)
+{
+    m_newcomerPicture = on;
+    for (const auto& room : qAsConst(m_rooms))
+        room->SetNewcomerPicture(on);
+}
+
 const MeetingRoom* DataServer::Room(const QUuid& session) const
 {
     return m_rooms.value(session).get();
@@ -212,6 +219,7 @@ MeetingRoom& DataServer::OpenRoom(const QUuid& session)
         MeetingRoom::Rules rules;
         m_lookup(session, &title, &rules);
         room = std::make_shared<MeetingRoom>(session.toString(), rules);
+        room->SetNewcomerPicture(m_newcomerPicture);
         if (m_locked.value(session))
             room->SetLocked(true);
         const auto playback = m_playbacks.constFind(session);

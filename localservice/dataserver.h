@@ -61,6 +61,9 @@ public:
     void Close();
 
     // The client id a participant presents to join `session`.
+    // Whether a room gives a newcomer the running share's picture (the default); off, a newcomer
+    // waits for what the presenter sends, as a data server that keeps no picture has it.
+    void SetNewcomerPicture(bool on);
     QUuid IssueTicket(const QUuid& session, bool moderator, bool host);
     bool HasTicket(const QUuid& client) const { return m_tickets.contains(client); }
     // False when the client holds no ticket for that meeting.
@@ -112,6 +115,7 @@ private:
     KX::ComPtr<ListenerSink> m_listenerSink;
     unsigned m_listenerCookie = 0;
     QHash<QUuid, Ticket> m_tickets;
+    bool m_newcomerPicture = true;
     QList<QUuid> m_ticketOrder;
     QHash<QUuid, bool> m_locked;
     QHash<QUuid, std::shared_ptr<MeetingRoom>> m_rooms;

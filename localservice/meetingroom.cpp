@@ -1,5 +1,7 @@
 #include "localservice/meetingroom.h"
 
+#include "engine/capture/framestreamwriter.h"
+#include "engine/capture/iframesender.h"
 #include "engine/net/callmessages.h"
 #include "engine/net/packetheader.h"
 #include "engine/net/pooledpacket.h"
@@ -23,6 +25,7 @@ constexpr std::uint32_t kMediumHand = 0x444E4148;
 // The whiteboard's presenter role: the whiteboard's own tag.
 constexpr std::uint32_t kMediumBoard = 0x4B585742;
 constexpr std::uint16_t kControlChannel = 0;
+constexpr std::uint16_t kDataChannel = CallMessages::kDataChannel;
 constexpr bool kRevoke = true;
 constexpr bool kGrant = false;
 constexpr bool kDirected = true;
@@ -34,7 +37,28 @@ constexpr std::uint32_t kTextTagAndLength = 6;
 // The screen frame stream's end record, one byte behind the tag, as a presenter's pause sends it.
 constexpr std::uint8_t kFrameEndRecord = 12;
 
+// Keeps what a frame writer sends, instead of sending it.
+class KeepPackets : public KX::IFrameSender
+{
+public:
+    explicit KeepPackets(std::vector<KX::ComPtr<IPacket>>* kept) : m_kept(kept) {}
+    KX::HRESULT SendFramePacket(IPacket* packet) override
+    {
+        m_kept->emplace_back(packet);
+        return KX::S_OK;
+    }
+
+private:
+    std::vector<KX::ComPtr<IPacket>>* m_kept;
+};
+
 } // namespace
+
+MeetingRoom::MeetingRoom(const QString& sessionGuid, const Rules& rules) : m_session(sessionGuid), m_rules(rules)
+{
+    m_packedExpiry.setSingleShot(true);
+    m_packedExpiry.callOnTimeout([this] { m_packed.clear(); });
+}
 
 const MeetingRoom::Member* MeetingRoom::FindByClient(const QUuid& client) const
 {
@@ -83,6 +107,7 @@ void MeetingRoom::Stands(const QUuid& call)
         SendGrant(*joined, m_controller, MediaTag::RemoteInput, kGrant, kDirected);
     if (!m_boardPresenter.isNull())
         SendGrant(*joined, m_boardPresenter, kMediumBoard, kGrant, kBroadcast);
+    GivePicture(*joined);
     for (const QUuid& hand : qAsConst(m_hands))
         SendHand(*joined, hand);
     if (m_locked)
@@ -195,6 +220,8 @@ void MeetingRoom::SetPresenter(const QUuid& call)
 {
     m_silentShareEnded = false;
     if (call != m_presenter) {
+        m_picture.Clear();
+        m_packed.clear();
         m_shareSoFar.clear();
         m_shareBytes = 0;
         m_shareOverflow = false;
@@ -240,7 +267,13 @@ void MeetingRoom::OnPacket(const QUuid& fromCall, std::uint16_t channel, IPacket
     case RelayPacket::Frame:
         if (from->callId == m_presenter) {
             m_silentShareEnded = false;
+            m_picture.Take(data, length);
+            m_presenterFrameBytes += length;
             KeepFrame(data, length);
+            for (Member& member : m_members) {
+                if (member.standing && member.callId != from->callId)
+                    member.frameBytes += length;
+            }
             Forward(*from, channel, packet);
         }
         return;
@@ -498,4 +531,51 @@ void MeetingRoom::SendBytes(Member& to, const QUuid& stamp, const QByteArray& pa
     SendBuilt(to, stamp, [&](std::uint8_t* buffer, std::uint32_t room) {
         std::memcpy(buffer, packet.constData(), std::min<std::size_t>(room, std::size_t(packet.size())));
     });
+}
+
+void MeetingRoom::GivePicture(Member& to)
+{
+    if (!m_newcomerPicture || m_presenter.isNull() || m_presenter == to.callId || m_silentShareEnded
+        || !m_picture.Ready())
+        return;
+    if (m_packed.empty() || m_packedVersion != m_picture.Version()) {
+        m_packed.clear();
+        KeepPackets keep(&m_packed);
+        KX::FrameStreamWriter writer(to.call->PacketPool(), &keep);
+        const QByteArray& format = m_picture.Format();
+        KX::HRESULT hr = writer.WriteControlRecord(reinterpret_cast<const std::uint8_t*>(format.constData()),
+                                                   std::uint32_t(format.size()));
+        const QByteArray& region = m_picture.Region();
+        if (KX::Succeeded(hr) && !region.isEmpty())
+            hr = writer.WriteControlRecord(reinterpret_cast<const std::uint8_t*>(region.constData()),
+                                           std::uint32_t(region.size()));
+        const auto& tiles = m_picture.Tiles();
+        std::size_t left = tiles.size();
+        for (auto it = tiles.begin(); KX::Succeeded(hr) && it != tiles.end(); ++it) {
+            const QByteArray& data = it->second.data;
+            hr = writer.WriteTile(it->first, it->second.coder, reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                  std::uint32_t(data.size()), --left == 0);
+        }
+        if (KX::Failed(hr)) {
+            // A picture cut short would leave the newcomer's viewer waiting for its last tile.
+            qCInfo(lcRoom) << "the share's picture could not be packed for" << to.name << hr;
+            m_packed.clear();
+            return;
+        }
+        m_packedVersion = m_picture.Version();
+        for (const KX::ComPtr<IPacket>& packet : m_packed) {
+            std::uint8_t* data = nullptr;
+            std::uint32_t length = 0;
+            if (KX::Succeeded(packet->GetData(&data, &length)))
+                PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, m_presenter);
+        }
+    }
+    m_packedExpiry.start(kPackedKeptMs);
+    for (const KX::ComPtr<IPacket>& packet : m_packed) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (KX::Succeeded(packet->GetData(&data, &length)))
+            to.frameBytes += length;
+        to.call->Forward(kDataChannel, packet.Get());
+    }
 }

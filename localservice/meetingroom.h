@@ -3,15 +3,18 @@
 #include "engine/net/call.h"
 #include "engine/net/comptr.h"
 #include "localservice/relaypacket.h"
+#include "localservice/sharepicture.h"
 
 #include <QList>
 #include <QSet>
+#include <QTimer>
 #include <QString>
 #include <QUuid>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class RecordingPlayer;
 namespace RecordingFile {
@@ -41,9 +44,12 @@ public:
         bool moderator = false;
         bool host = false;
         bool standing = false;
+        // Screen frame bytes the room passed to this member: the presenter's frames and the
+        // picture it was given on entry.
+        qint64 frameBytes = 0;
     };
 
-    MeetingRoom(const QString& sessionGuid, const Rules& rules) : m_session(sessionGuid), m_rules(rules) {}
+    MeetingRoom(const QString& sessionGuid, const Rules& rules);
 
     QString Session() const { return m_session; }
     void SetRules(const Rules& rules) { m_rules = rules; }
@@ -76,6 +82,11 @@ public:
     // one is heard at every keep-alive) leaves its viewers on a picture that no longer changes;
     // they are told its share has ended, as a pause tells them. True when they were told now.
     bool EndSilentShare(qint64 allowanceMs);
+    // The presenter's picture as the room keeps it for newcomers.
+    const SharePicture& Picture() const { return m_picture; }
+    void SetNewcomerPicture(bool on) { m_newcomerPicture = on; }
+    // Screen frame bytes that came from presenters.
+    qint64 PresenterFrameBytes() const { return m_presenterFrameBytes; }
 
     // Recording: a recorder member (terminal type 4) keeps the presenter's frames, the share so
     // far ahead of them (`atStart`), until it leaves; false when one records already.
@@ -169,6 +180,18 @@ private:
     bool m_shareOverflow = false;
     QUuid m_playerCall;
     std::shared_ptr<RecordingPlayer> m_player;
+
+    // A newcomer gets the running share's picture from the room, alone, as one frame; the
+    // packets are packed once and serve every newcomer until the picture changes.
+    void GivePicture(Member& to);
+    SharePicture m_picture;
+    qint64 m_presenterFrameBytes = 0;
+    bool m_newcomerPicture = true;
+    std::vector<KX::ComPtr<KX::IPacket>> m_packed;
+    std::uint64_t m_packedVersion = 0;
+    // Packed pictures hold pool packets the relay needs: they go soon after the last newcomer.
+    QTimer m_packedExpiry;
+    static constexpr int kPackedKeptMs = 2000;
 
     void AnnounceVoice(const char* word, const VoiceCaller& caller);
     QList<VoiceCaller> m_voice;

@@ -43,15 +43,31 @@ int SipStack::Start()
         if (d)
             r = d->Start();
     });
-    if (r == 0)
-        m_thread->SetTicker([this] { return d && d->Iterate(); }, kBusyIterateMs, kIdleIterateMs);
+    if (r == 0) {
+        m_thread->SetTicker([this] {
+            if (!d)
+                return -1;
+            if (d->Iterate())
+                return kBusyIterateMs;
+            return m_accounts > 0 ? kAccountIterateMs : -1;
+        }, kBusyIterateMs);
+        int port = -1;
+        m_thread->Call([&] { port = d ? d->LocalPort() : -1; });
+        m_thread->WatchPort(port);
+    }
     return r;
+}
+
+int SipStack::Wakes() const
+{
+    return m_thread->Ticks();
 }
 
 void SipStack::Destroy()
 {
-    m_thread->SetTicker(nullptr, 0, 0);
+    m_thread->SetTicker(nullptr, 0);
     m_thread->Call([&] {
+        m_accounts = 0;
         if (d)
             d->Destroy();
     });
@@ -88,6 +104,8 @@ int SipStack::AccAdd(const SipAccountConfig& config, int* accId)
     m_thread->Call([&] {
         if (d)
             r = d->AccAdd(config, accId);
+        if (r == 0)
+            ++m_accounts;
     });
     return r;
 }
@@ -98,6 +116,8 @@ int SipStack::AccDel(int accId)
     m_thread->Call([&] {
         if (d)
             r = d->AccDel(accId);
+        if (r == 0 && m_accounts > 0)
+            --m_accounts;
     });
     return r;
 }

@@ -99,11 +99,15 @@ public:
     void Destroy();
     bool IsRunning() const;
     int LocalSipPort() const;
-    // The jitter buffer of calls, as the running stack holds it; -1 without a stack.
-    // The library is driven this often while a call or a registration is under way; idle, it
-    // only answers what comes in (an incoming call, a refresh), which can wait a little longer.
+    // The library is driven this often while a call or a registration is under way. Idle, it
+    // runs when something comes in on its sockets; with an account it also keeps that account's
+    // timers (its registration's refresh, keep-alives), which come seconds apart, at this pace;
+    // without one, nothing else.
     static constexpr int kBusyIterateMs = 20;
-    static constexpr int kIdleIterateMs = 100;
+    static constexpr int kAccountIterateMs = 1000;
+    // How often the stack thread woke to drive the library so far.
+    int Wakes() const;
+    // The jitter buffer of calls, as the running stack holds it; -1 without a stack.
     static constexpr int kJitterMinMs = 200;
     static constexpr int kJitterNominalMs = 200;
     static constexpr int kJitterMaxMs = 3000;
@@ -147,4 +151,5 @@ public:
 private:
     std::unique_ptr<StackThread> m_thread;
     std::unique_ptr<SipEngine> d; // made by Create, with the voice module loaded
+    int m_accounts = 0;           // accounts added and not deleted; on the stack thread
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QThread>
 
@@ -7,10 +8,11 @@
 
 class QTimer;
 
-// The thread the SIP library lives on. Its objects are created, driven (the periodic iterate
+// The thread the SIP library lives on. Its objects are created, driven (the library's iterate
 // call) and destroyed only here; other threads hand work over with Call, which runs it on this
 // thread and waits for it. Nothing run here ever waits for another thread, so Call cannot
-// deadlock.
+// deadlock. The thread sleeps while the library has nothing to do: it wakes for work handed over,
+// for what arrives on the library's sockets and for the timers the ticker asks for.
 class StackThread : public QObject
 {
     Q_OBJECT
@@ -23,13 +25,28 @@ public:
     void Call(const std::function<void()>& fn);
     bool IsCurrent() const;
 
-    // The periodic work (the library's iterate) while set: every busyMs while it returns true or
-    // work was handed over since its last run, every idleMs while it returns false; an empty
-    // function stops it.
-    void SetTicker(std::function<bool()> tick, int busyMs, int idleMs);
+    // The library's work while set: tick runs every busyMs after work was handed over, and then
+    // again after as many milliseconds as it answers; a negative answer lets the thread sleep
+    // until work or a socket wakes it. An empty function stops it.
+    void SetTicker(std::function<int()> tick, int busyMs);
+    // The library's sockets, found by their port on the stack thread without holding the
+    // caller: data on one runs the tick at once.
+    void WatchPort(int port);
+    // Runs of the tick so far: how often the thread woke for the library.
+    int Ticks() const;
+    // For this long after work the tick runs at least every kSettleMs.
+    static constexpr int kLingerMs = 3000;
+    static constexpr int kSettleMs = 100;
+    // The sockets are looked for this long after WatchPort, within the while after work.
+    static constexpr int kWatchAfterMs = 1500;
 
 private:
+    void Watch(int port);
     class Worker;
     QThread m_thread;
     Worker* m_worker = nullptr;
 };
+
+// The sockets of this process bound to `port` (UDP, or TCP listening), IPv4 and IPv6: the SIP
+// library opens them and names only the port.
+QList<int> SocketsOnPort(int port);

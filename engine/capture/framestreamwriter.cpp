@@ -179,4 +179,22 @@ HRESULT FrameStreamWriter::WriteEndMarker()
     return WriteControl(record, sizeof record, false);
 }
 
+HRESULT FrameStreamWriter::WriteControlRecord(const std::uint8_t* record, std::uint32_t length)
+{
+    if (!record || length == 0)
+        return E_INVALIDARG;
+    switch (record[0]) {
+    case DisplayFormat:
+        if (length != kDisplayFormatLong && length != kDisplayFormatShort)
+            return E_INVALIDARG;
+        return WriteControl(record, length, true);
+    case RegionOfInterest:
+        return length == kRegionOfInterestSize ? WriteControl(record, length, true) : E_INVALIDARG;
+    case EndMarker:
+        return length == kEndMarkerSize ? WriteControl(record, length, false) : E_INVALIDARG;
+    default:
+        return E_INVALIDARG;
+    }
+}
+
 } // namespace KX

@@ -29,6 +29,9 @@ public:
     // The shared area within the frame, inclusive edges.
     HRESULT WriteRegionOfInterest(const QRect& rect);
     HRESULT WriteEndMarker();
+    // A control record as another writer wrote it (format, area or end), in a packet of its own
+    // and flushed as this writer's own are: a relay passing on the records it kept.
+    HRESULT WriteControlRecord(const std::uint8_t* record, std::uint32_t length);
 
     // True once the last tile of a frame has been packed and sent.
     bool FramePacked() const { return m_framePacked; }

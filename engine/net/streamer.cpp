@@ -347,7 +347,7 @@ void Streamer::BoundReading(bool bounded)
 HRESULT Streamer::Receive()
 {
     // Suspending may come from another thread; the bound follows on this one.
-    BoundReading(!m_open || m_readSuspended);
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     // A suspended stream delivers nothing, not even what was read before it was suspended.
     if (!m_open || m_readSuspended)
         return S_FALSE;
@@ -356,6 +356,9 @@ HRESULT Streamer::Receive()
     qint64 received = 0;
     // The packets of one pass go up through the layers with each layer's sink list taken once.
     std::optional<FiringScope> scope(std::in_place);
+    QElapsedTimer passClock;
+    passClock.start();
+    qint64 delivered = 0;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)
@@ -367,7 +370,8 @@ HRESULT Streamer::Receive()
                 received += n;
             return n;
         },
-        [this](IPacket* packet) {
+        [this, &delivered](IPacket* packet) {
+            ++delivered;
             // A listener that refuses the packet ends the stream: after a bad opening nothing
             // good can follow on it.
             const HRESULT hr = FireHeld<SinkResults::StopAtFailure>(
@@ -384,6 +388,11 @@ HRESULT Streamer::Receive()
         });
     // The lists' references go back as the pass ends.
     scope.reset();
+    // Listeners that take long over what came keep the bound, so the peer waits instead of the
+    // socket taking in all it sends; listeners that keep up read without it again.
+    const qint64 passMs = passClock.elapsed();
+    m_slowListeners = passMs >= kSlowPassMs && delivered > 0 && passMs * 1000 / delivered >= kSlowPacketUs;
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     // One clock reading per pass, not per packet.
     if (received > 0) {
         CAutoLock stateLock(&m_stateLock);

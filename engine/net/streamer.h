@@ -23,12 +23,16 @@ class Streamer : public QObject, public EventContainer, public INetworkStream, p
 {
     Q_OBJECT
 public:
-    // What the socket takes in ahead of the framer until the stream opens and while it is
-    // suspended, keeping back-pressure on the peer; never smaller than a TLS record, which would
-    // stall decryption. An open stream that reads lifts the bound: the framer drains the socket on
+    // What the socket takes in ahead of the framer until the stream opens, while it is suspended
+    // and while its listeners are slow (a read pass took kSlowPassMs or more, kSlowPacketUs or
+    // more a packet: a loaded machine's pause in a fast pass does not count), keeping
+    // back-pressure on the peer; never smaller than a TLS record, which would stall decryption.
+    // An open stream whose listeners keep up lifts the bound: the framer drains the socket on
     // every read signal anyway, and a TLS socket held to a bound moved a call's data about 4 %
     // slower.
     static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+    static constexpr qint64 kSlowPassMs = 50;
+    static constexpr qint64 kSlowPacketUs = 500;
     static constexpr qint64 kRateWindowMs = 1000;
     static constexpr qint64 kRateMinimumBytes = 1000;
     static constexpr int kLingerMs = 5000;
@@ -102,6 +106,7 @@ private:
     bool m_refused = false; // a listener refused a packet; read and written on the socket's thread
     bool m_readBounded = false; // the socket's read buffer holds kReadBufferBytes at most; likewise
     bool m_readPosted = false;  // a read pass waits in the event queue; likewise
+    bool m_slowListeners = false; // the last read pass took kSlowPassMs or more; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
     SimpleLock m_writeLock;

@@ -270,15 +270,15 @@ private slots:
         QCOMPARE(rig.remote.errors, 0);
     }
 
-    // A viewer that comes in while the screen stands still has seen nothing of it, nor has one whose
-    // picture was ended while the presenter's process stood still: once the presenter is told of
-    // the newcomer, or finds its own pacing tick far behind, its next frame carries the format,
-    // the shared area and every tile, so a decoder that starts then rebuilds the whole screen.
-    // Until then it gets nothing.
+    // A viewer whose picture was ended while the presenter's process stood still has nothing of the
+    // screen: once the presenter finds its own pacing tick far behind (or is asked for the whole
+    // picture), its next frame carries the format, the shared area and every tile, so a decoder
+    // that starts then rebuilds the whole screen. Until then it gets nothing. (A newcomer gets the
+    // picture from the data server alone.)
     void newcomerGetsTheWholePicture_data()
     {
         QTest::addColumn<bool>("heldUp");
-        QTest::newRow("a newcomer is announced") << false;
+        QTest::newRow("the whole picture is asked for") << false;
         QTest::newRow("the presenter was held up") << true;
     }
     void newcomerGetsTheWholePicture()

@@ -10,6 +10,12 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -87,6 +93,7 @@ private slots:
     void sendFromAnotherThread();
     void listenerActsMidBurst_data();
     void listenerActsMidBurst();
+    void slowListenerKeepsTheSenderWaiting();
     void sendOnClosedStreamFails();
     void setSocketKeepsTheSocketItHolds();
     void untrustedServerEndsWithoutEncryption();
@@ -492,6 +499,56 @@ void TestStreamer::listenerActsMidBurst()
     receiver.streamer->SetReadSuspended(false);
     QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), sent.size(), kTimeoutMs);
     QCOMPARE(receiver.recorder->packets, sent);
+}
+
+// A listener that takes its time (2 ms a packet, as a loaded receiver may) leaves what it has not
+// taken yet in the sender's hands: the open stream holds little more than its read bound of what
+// came in, however fast the peer writes.
+void TestStreamer::slowListenerKeepsTheSenderWaiting()
+{
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> raw(pair.client);
+    End receiver(pair.server);
+    QCOMPARE(receiver.streamer->Open(), S_OK);
+    constexpr int kPacket = 4096;
+    constexpr int kPackets = 1500;
+    QByteArray packet(kPacket, 'p');
+    PacketHeader::Write(reinterpret_cast<std::uint8_t*>(packet.data()), PacketType::MediaData, PacketHeader::kFlagSingle,
+                        std::uint16_t(kPacket));
+    // The peer writes as fast as its socket takes it, from a thread of its own, as another
+    // process would.
+    const int fd = int(raw->socketDescriptor());
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; i < kPackets && !stop; ++i) {
+            const char* at = packet.constData();
+            size_t left = kPacket;
+            while (left > 0 && !stop) {
+                const ssize_t n = ::send(fd, at, left, MSG_NOSIGNAL);
+                if (n > 0) {
+                    at += n;
+                    left -= size_t(n);
+                } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                    return;
+                } else {
+                    pollfd wait{fd, POLLOUT, 0};
+                    ::poll(&wait, 1, 50);
+                }
+            }
+        }
+    });
+    qint64 held = 0;
+    receiver.recorder->onPacket = [&] {
+        held = std::max(held, pair.server->bytesAvailable());
+        QThread::usleep(2000);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets, 60000);
+    stop = true;
+    writer.join();
+    qInfo("the stream held at most %lld bytes read and not handed on", held);
+    QVERIFY2(held <= Streamer::kReadBufferBytes + PacketFramer::kReadChunk,
+             qPrintable(QStringLiteral("%1 bytes held").arg(held)));
 }
 
 void TestStreamer::sendOnClosedStreamFails()

@@ -176,7 +176,9 @@ QProcess* JourneyClient::Launch(const QStringList& toolArguments, const QStringL
         arguments << ClientProgram() << clientArguments;
     } else {
         arguments << QStringLiteral("bash") << QStringLiteral("-c")
-                  << QStringLiteral("\"$1\" \"${@:2:%1}\" >/dev/null && shift $((%1 + 1)) && exec \"$@\"")
+                  // KX_EXEC_STAMP: where a benchmark takes the client's exec time from.
+                  << QStringLiteral("\"$1\" \"${@:2:%1}\" >/dev/null && shift $((%1 + 1)) && "
+                                    "{ [[ -z $KX_EXEC_STAMP ]] || date +%s%N >\"$KX_EXEC_STAMP\"; } && exec \"$@\"")
                          .arg(toolArguments.size())
                   << QStringLiteral("_") << kProfileTool << toolArguments << ClientProgram()
                   << clientArguments;

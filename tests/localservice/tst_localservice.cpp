@@ -126,6 +126,7 @@ private slots:
     void lockHoldsUntilTheHostLeaves();
     void joinerHearsWhoPresents();
     void silentPresenterEndsItsShare();
+    void newcomerGetsThePictureAlone();
     void rolesAreTheServersWord();
     void voiceCallersFromTheRoom();
     void clientProfileFromTheService();
@@ -713,6 +714,52 @@ void TestLocalService::silentPresenterEndsItsShare()
     m_service->Data().SetPresenterSilenceAllowance(DataServer::kPresenterSilenceMs);
     QVERIFY(KX::Succeeded(host.client->Engine()->RestartCapture()));
     QTRY_VERIFY_WITH_TIMEOUT(shown() == 2, kWaitMs);
+}
+
+// A participant who comes in while the screen is shared gets the picture from the room, alone: the
+// display format, the shared area and every tile as the room last passed them on. The presenter
+// sends no whole picture for it, so the viewers who were there already get nothing more of it.
+void TestLocalService::newcomerGetsThePictureAlone()
+{
+    Party host;
+    Party guest;
+    JoinHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QString own = host.client->MyCallGuid();
+    QVERIFY(KX::Succeeded(host.client->SlotGrantPresentation(own, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(host.client->IAmPresenter(), kWaitMs);
+    QVERIFY(KX::Succeeded(host.client->SlotStartPresentation(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(!guest.recorder->lines.filter(QStringLiteral("DisplayChanged ")).isEmpty(), kWaitMs);
+    const MeetingRoom* room = m_service->Data().Room(QUuid::fromString(host.client->SessionGuid()));
+    QVERIFY(room);
+    // The share's first frame is a whole picture; the room keeps it.
+    QTRY_VERIFY_WITH_TIMEOUT(room->Picture().WholeFrames() >= 1 && room->Picture().Ready(), kWaitMs);
+    const auto bytesTo = [room](const Party& party) {
+        const QUuid call = PanoptixClient::CallIdFromText(party.client->MyCallGuid());
+        for (const MeetingRoom::Member& member : room->Members()) {
+            if (member.callId == call)
+                return member.frameBytes;
+        }
+        return qint64(-1);
+    };
+    const int wholeBefore = room->Picture().WholeFrames();
+    const qint64 guestBefore = bytesTo(guest);
+    const qint64 pictureBytes = room->Picture().Bytes();
+    QVERIFY(pictureBytes > 0);
+
+    Party late;
+    Join(late, false, QStringLiteral("Lena Late"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!late.recorder->lines.filter(QStringLiteral("DisplayChanged ")).isEmpty(),
+                              qPrintable(late.recorder->lines.join('\n')), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(late.Heard(QStringLiteral("PresentationGranted %1 1").arg(own)), kWaitMs);
+    // Past two of the presenter's frame ticks: a whole picture for the newcomer would have gone out.
+    QTest::qWait(2500);
+    QVERIFY(bytesTo(late) >= pictureBytes);
+    // What changed on the test's screen meanwhile still goes to both; a whole picture does not.
+    QCOMPARE(room->Picture().WholeFrames(), wholeBefore);
+    QVERIFY2(bytesTo(guest) - guestBefore < bytesTo(late),
+             qPrintable(QStringLiteral("%1 bytes more to the guest").arg(bytesTo(guest) - guestBefore)));
 }
 
 // Who is host and who moderates is the room's word to every participant: the guest hears the

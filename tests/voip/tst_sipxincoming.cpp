@@ -1,7 +1,9 @@
 // The SIP agent takes calls from sipp, refuses a second one and strangers; set-up and codecs.
 #include "sipxtest.h"
 #include "voip/sipstack.h"
+#include "voip/stackthread.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -206,6 +208,42 @@ private slots:
         QCOMPARE(minMs, 200);
         QCOMPARE(nominalMs, 200);
         QCOMPARE(maxMs, 3000);
+    }
+
+    // A stack with no account and no call has nothing to do: its thread sleeps until something
+    // comes in on its socket, which it then answers at once.
+    void idleStackSleepsUntilARequestComes()
+    {
+        SipStack stack;
+        SipStackConfig config;
+        config.useFiles = true;
+        QCOMPARE(stack.Create(), 0);
+        QCOMPARE(stack.Init(config), 0);
+        QCOMPARE(stack.Start(), 0);
+        // Past the while after the start, in which the library still finishes what it began.
+        QTest::qWait(StackThread::kLingerMs + 500);
+        const int woke = stack.Wakes();
+        QTest::qWait(2000);
+        QVERIFY2(stack.Wakes() - woke <= 1, qPrintable(QStringLiteral("%1 wakes in 2 s").arg(stack.Wakes() - woke)));
+
+        QUdpSocket peer;
+        QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+        const QByteArray options = QStringLiteral(
+            "OPTIONS sip:probe@127.0.0.1:%1 SIP/2.0\r\n"
+            "Via: SIP/2.0/UDP 127.0.0.1:%2;branch=z9hG4bK-idle-1;rport\r\n"
+            "Max-Forwards: 70\r\nTo: <sip:probe@127.0.0.1:%1>\r\n"
+            "From: <sip:tester@127.0.0.1:%2>;tag=idle1\r\nCall-ID: idle-1@127.0.0.1\r\nCSeq: 1 OPTIONS\r\n"
+            "Contact: <sip:tester@127.0.0.1:%2>\r\nContent-Length: 0\r\n\r\n")
+                                       .arg(stack.LocalSipPort())
+                                       .arg(peer.localPort())
+                                       .toLatin1();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(peer.writeDatagram(options, QHostAddress::LocalHost, quint16(stack.LocalSipPort())), qint64(options.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(peer.hasPendingDatagrams(), 10000);
+        QVERIFY2(peer.receiveDatagram().data().startsWith("SIP/2.0 "), "no SIP answer");
+        qInfo("answered %lld ms after the request", clock.elapsed());
+        QVERIFY(stack.Wakes() > woke);
     }
 
     void codecsPerSpeed_data()

@@ -33,8 +33,11 @@ constexpr int kLateMs = 15000;
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
 constexpr int kCloseMs = 3000;
-// A window that Escape closes is gone at once; one it does not close gets its close request.
+// A window that Escape closes is gone at once; one it does not close gets its close request once
+// the client has taken the key and gone quiet (a box the key opens is up by then), or after
+// kEscapeMs at the most.
 constexpr int kEscapeMs = 1000;
+constexpr int kEscapeQuietMs = 250;
 constexpr int kMenuMs = 5000;
 constexpr int kStartMs = 120000;
 constexpr int kSubmenuMs = 1000;
@@ -694,7 +697,19 @@ QStringList Walker::CloseExtraWindows(const QList<quint64>& keep)
         }
         Xdotool({QStringLiteral("windowactivate"), QString::number(target)});
         XdotoolKeys({QStringLiteral("Escape")});
-        (void)QTest::qWaitFor([&] { return extra().isEmpty(); }, kEscapeMs);
+        const qint64 pid = m_client.ClientPid();
+        qint64 ticks = MainThreadTicks(pid);
+        QElapsedTimer quiet;
+        quiet.start();
+        (void)QTest::qWaitFor([&] {
+            if (extra().isEmpty())
+                return true;
+            const qint64 now = MainThreadTicks(pid);
+            if (now != ticks || now < 0 || MainThreadRuns(pid))
+                quiet.restart();
+            ticks = now;
+            return quiet.elapsed() >= kEscapeQuietMs;
+        }, kEscapeMs);
     }
     // What Escape leaves, its window's close button closes.
     for (quint64 window : extra())
