@@ -1,4 +1,6 @@
 #include "engine/share/presentationoptionswidget.h"
+
+#include <QPushButton>
 #include "tests/engine/sharefixture.h"
 
 using namespace KX;
