@@ -1,7 +1,7 @@
 #include "engine/share/presentationoptionswidget.h"
+#include "tests/engine/sharefixture.h"
 
 #include <QPushButton>
-#include "tests/engine/sharefixture.h"
 
 using namespace KX;
 
