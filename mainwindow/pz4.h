@@ -337,7 +337,7 @@ private:
     void ShowAutoRemoteDialog();
     void ScheduleRedial(int delayMs);
     bool DialConfigText(const QString& text, DialSource source);
-    bool RunSupportConsent();
+    void RunSupportConsent(const QString& provider, std::function<void(bool)> decided);
     bool AskForAutoRemotePin(bool inCall);
     void RefuseSupport(const QString& provider);
     void AddChatGrantLine(const QString& call, bool granted);
