@@ -941,7 +941,7 @@ private:
     friend class pz4SessionsHost;
 
     // Shows a notice of the service modally; returns once it is closed (pz4links.cpp).
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text, std::function<void()> closed = nullptr);
     void CreatePanelHosts();
     void InstallPanelHosts();
     void RemovePanelHosts();
