@@ -1119,6 +1119,9 @@ private:
     bool accountPromptPending = false;
     QRect dockRect = QRect(0, 0, -1, -1);
     bool hiddenByRequest = false;
+    // The window went for the start window at a sign-out, until it shows again: the call's end
+    // that follows brings back no window.
+    bool hiddenBySignOut = false;
     bool restoreBlocked = false;
     bool hiddenFlag = false;
     bool showingAll = false;

@@ -135,6 +135,8 @@ void pz4::SlotActionLogout()
     if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
         manager->hideAll();
     hide();
+    // The call's end comes later (nothing here waits for it), and must not bring the windows back.
+    hiddenBySignOut = true;
     RefreshLoginEdition(true);
     if (auto* window = qobject_cast<KX::Login*>(login.data())) {
         // At its login page, to sign in again: the account's fields, Clear Account and Change
