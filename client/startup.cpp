@@ -61,7 +61,7 @@ QString settingsFailureText()
 // never made, so every way out of start-up ends here.
 void teardown(std::unique_ptr<pzApp> application, std::unique_ptr<QuitSignals> quitSignals)
 {
-    SecretStore::HoldAnswers(false);
+    SecretStore::ForgetHeld();
     if (pz4* window = pz4::Instance()) {
         delete window;
         traceTeardown(QStringLiteral("main window deleted"));
@@ -130,8 +130,6 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
         return kExitEnded;
     }
     trace(QStringLiteral("settings store opened"));
-    // Until the event loop runs, nothing outside this process changes the account's values.
-    SecretStore::HoldAnswers(true);
 
     if (!Skin::Instance()) {
         new Skin;
@@ -219,7 +217,6 @@ int RunPanoptix(int& argc, char** argv, const StartupHooks& hooks)
     application->setQuitOnLastWindowClosed(false);
     if (hooks.running)
         hooks.running(*window);
-    SecretStore::HoldAnswers(false);
     trace(QStringLiteral("event loop runs"));
     const int status = application->exec();
     traceTeardown(QStringLiteral("event loop ended with status %1").arg(status));

@@ -338,7 +338,7 @@ private:
     void ShowAutoRemoteDialog();
     void ScheduleRedial(int delayMs);
     bool DialConfigText(const QString& text, DialSource source);
-    bool RunSupportConsent();
+    void RunSupportConsent(const QString& provider, std::function<void(bool)> decided);
     bool AskForAutoRemotePin(bool inCall);
     void RefuseSupport(const QString& provider);
     void AddChatGrantLine(const QString& call, bool granted);
@@ -944,7 +944,7 @@ private:
     friend class pz4SessionsHost;
 
     // Shows a notice of the service modally; returns once it is closed (pz4links.cpp).
-    void ShowNotice(const QString& text);
+    void ShowNotice(const QString& text, std::function<void()> closed = nullptr);
     void CreatePanelHosts();
     void InstallPanelHosts();
     void RemovePanelHosts();
@@ -1122,6 +1122,9 @@ private:
     bool accountPromptPending = false;
     QRect dockRect = QRect(0, 0, -1, -1);
     bool hiddenByRequest = false;
+    // The window went for the start window at a sign-out, until it shows again: the call's end
+    // that follows brings back no window.
+    bool hiddenBySignOut = false;
     bool restoreBlocked = false;
     bool hiddenFlag = false;
     bool showingAll = false;

@@ -130,7 +130,7 @@ void pz4::ShowModeratorNotice(const QString& callGuid, const QString& text)
                        0);
         return;
     }
-    showInfoDialogDefaultTitle(text, GetActiveWindow());
+    openInfoDialog(QStringLiteral("PZ5"), text, GetActiveWindow());
 }
 
 HRESULT pz4::HandleClientStatus(const QString& callGuid, const QString& key, const QString& value, bool isPrivate)
@@ -201,8 +201,8 @@ HRESULT pz4::HandleRemoteSupportAnswer(const QString& callGuid, const QString& v
         result = client->GrantMedia(callGuid, PanoptixClient::kMediaSupport, false);
     }
     LogWindow::Log(QStringLiteral("Remote support request declined by the remote user."), 3);
-    showInfoDialogDefaultTitle(QStringLiteral("E0010304: ") + tr("Your remote support request was declined."),
-                               GetActiveWindow());
+    openInfoDialog(QStringLiteral("PZ5"), QStringLiteral("E0010304: ") + tr("Your remote support request was declined."),
+                   GetActiveWindow());
     return result;
 }
 
@@ -232,13 +232,16 @@ HRESULT pz4::HandleRemotePin(const QString& callGuid, const QString& value)
     layout->addLayout(form);
     layout->addWidget(buttons);
     pinEntryDialog = dialog;
-    const int result = dialog->exec();
-    const QString typed = result == QDialog::Accepted ? pin->text() : QString();
-    delete dialog;
-    if (result == kPinDialogWithdrawn)
-        return E_FAIL;
-    const QString answer = tr("PIN=%1").arg(settingsEncodeText(typed));
-    return client ? client->SendClientStatus(pinReplyTarget, QStringLiteral("remotepin"), answer) : E_FAIL;
+    // Not waited for: the supporter's next command must not run inside this one.
+    openRegistered(dialog, QStringLiteral("Enter PIN for Remote Support:"), [this, pin](int result) {
+        if (result == kPinDialogWithdrawn)
+            return;
+        const QString typed = result == QDialog::Accepted ? pin->text() : QString();
+        const QString answer = tr("PIN=%1").arg(settingsEncodeText(typed));
+        if (client)
+            client->SendClientStatus(pinReplyTarget, QStringLiteral("remotepin"), answer);
+    });
+    return S_OK;
 }
 
 HRESULT pz4::HandleRemoteControlRequest(const QString& callGuid, const QString& value)
@@ -258,17 +261,28 @@ HRESULT pz4::HandleRemoteControlRequest(const QString& callGuid, const QString& 
         return E_FAIL;
     // The letter 's' counts only once the person at this machine agreed to it for this dial; in
     // automatic mode only the supporter who passed the PIN check is let in, unasked.
-    const bool accepted = autoRemoteMode ? IsPinCheckedSupporter(value)
-        : (supportLetterAgreed && Options::AutoAcceptSupport())
-            || askYesNo(tr("Allow %1 to take remote control of your system?").arg(participant->name), this, true, true);
-    if (!client)
-        return E_FAIL;
-    if (accepted) {
-        LogWindow::Log(QStringLiteral("Remote support ACCEPTED by local user."), 3);
-        return client->GrantControl(value, true);
-    }
-    LogWindow::Log(QStringLiteral("Remote support REJECTED by local user."), 3);
-    return client->SendClientStatus(value, QStringLiteral("remotecontrol"), kReject);
+    const auto answer = [this, value](bool accepted) -> HRESULT {
+        if (!client)
+            return E_FAIL;
+        if (accepted) {
+            LogWindow::Log(QStringLiteral("Remote support ACCEPTED by local user."), 3);
+            return client->GrantControl(value, true);
+        }
+        LogWindow::Log(QStringLiteral("Remote support REJECTED by local user."), 3);
+        return client->SendClientStatus(value, QStringLiteral("remotecontrol"), kReject);
+    };
+    if (autoRemoteMode)
+        return answer(IsPinCheckedSupporter(value));
+    if (supportLetterAgreed && Options::AutoAcceptSupport())
+        return answer(true);
+    // Asked without waiting: the supporter's next command must not run inside this one. Control
+    // goes only to a participant still there at the answer.
+    askYesNoThen(tr("Allow %1 to take remote control of your system?").arg(participant->name), this, true,
+                 [this, value, answer, watch = QPointer<pz4>(this)](bool yes) {
+                     if (watch)
+                         answer(yes && FindParticipant(value));
+                 });
+    return client ? S_OK : E_FAIL;
 }
 
 bool pz4::IsPinCheckedSupporter(const QString& callGuid) const

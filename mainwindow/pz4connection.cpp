@@ -89,25 +89,32 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
         UpdateUiState(false);
         return;
     }
+    const auto raiseLoginWindow = [this] {
+        auto* loginWindow = qobject_cast<QWidget*>(login.data());
+        if (loginWindow && loginWindow->isVisible()) {
+            loginWindow->raise();
+            loginWindow->activateWindow();
+        }
+    };
     // After a lost meeting the engine's failure repeats what the user was told.
     if (!offlineMode && !std::exchange(meetingLostTold, false)) {
         QString message = code == Pz4ResultExplained ? text : QString();
         if (message.isEmpty() && client)
             message = client->ConnectionFailureText(code);
         emit SignalConnectFail(code, message);
+        // The start window comes up first, so the notice stands over it; the notice is not waited
+        // for (the engine's next event must not run inside this one).
+        raiseLoginWindow();
         constexpr EPz4Result kMeetingFull = EPz4Result(804);
         constexpr EPz4Result kMeetingLocked = EPz4Result(805);
         if (code == kMeetingFull || code == kMeetingLocked)
-            showInfoDialogDefaultTitle(message, GetActiveWindow());
+            openInfoDialog(QStringLiteral("PZ5"), message, GetActiveWindow());
         else if (code == Pz4ResultServerUnreachable)
             AskOfflineMode(message, true);
         else
-            showErrorDialog(message, GetActiveWindow());
-    }
-    auto* loginWindow = qobject_cast<QWidget*>(login.data());
-    if (loginWindow && loginWindow->isVisible()) {
-        loginWindow->raise();
-        loginWindow->activateWindow();
+            openErrorDialog(message, GetActiveWindow());
+    } else {
+        raiseLoginWindow();
     }
     if (phone && !farEndVoice)
         phone->SlotVoipDisconnected(-1, false);
@@ -129,6 +136,8 @@ void pz4::SlotActionLogout()
     if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
         manager->hideAll();
     hide();
+    // The call's end comes later (nothing here waits for it), and must not bring the windows back.
+    hiddenBySignOut = true;
     RefreshLoginEdition(true);
     if (auto* window = qobject_cast<KX::Login*>(login.data())) {
         // At its login page, to sign in again: the account's fields, Clear Account and Change

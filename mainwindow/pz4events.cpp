@@ -67,6 +67,9 @@ bool pz4::eventFilter(QObject* watched, QEvent* event)
             emit SignalCaptureRequestInternal();
         minimized = true;
         break;
+    case QEvent::Show:
+        hiddenBySignOut = false;
+        break;
     case QEvent::Move:
         // Moving (or resizing) does not stop presenting: this client shows no sharing toolbar
         // over the shared screen whose presence would make a move of the window end the share.

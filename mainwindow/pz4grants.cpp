@@ -93,12 +93,15 @@ void pz4::SlotPXPresentationGranted(const QString& call, bool granted)
                 ui.dockChat->SetPresentationGranted(call, true);
         } else if (!controllerCallId.isEmpty()) {
             const QString provider = controllerCallId;
-            const bool consent = RunSupportConsent();
-            if (consent)
-                GrantSupport(provider);
-            else
-                RefuseSupport(provider);
             controllerCallId.clear();
+            RunSupportConsent(provider, [this, provider, watch = QPointer<pz4>(this)](bool consent) {
+                if (!watch)
+                    return;
+                if (consent && FindParticipant(provider))
+                    GrantSupport(provider);
+                else
+                    RefuseSupport(provider);
+            });
         } else {
             OfferShareDialog();
         }
@@ -174,26 +177,36 @@ void pz4::AddChatGrantLine(const QString& call, bool granted)
     }
 }
 
-bool pz4::RunSupportConsent()
+// Decides without waiting, so the supporter's next event never runs inside this one: `decided`
+// runs at once when nobody need be asked, or when the question or the wait for the PIN ends.
+void pz4::RunSupportConsent(const QString& provider, std::function<void(bool)> decided)
 {
-    const QString provider = controllerCallId;
     // The letter 's' counts only once the person at this machine agreed to it for this dial.
-    if (supportLetterAgreed && Options::AutoAcceptSupport())
-        return true;
+    if (supportLetterAgreed && Options::AutoAcceptSupport()) {
+        decided(true);
+        return;
+    }
     CParticipant* participant = FindParticipant(provider);
-    if (!participant)
-        return false;
-    if (!autoRemoteMode)
-        return askYesNo(tr("Allow %1 to provide you with remote support?").arg(participant->name), this, true, false);
+    if (!participant) {
+        decided(false);
+        return;
+    }
+    if (!autoRemoteMode) {
+        askYesNoThen(tr("Allow %1 to provide you with remote support?").arg(participant->name), this, false,
+                     std::move(decided));
+        return;
+    }
     if (autoRemotePin.size() < kShortestPin) {
         LogWindow::Log(QStringLiteral("Remote support refused: automatic mode has no PIN"), 0);
-        return false;
+        decided(false);
+        return;
     }
+    // An earlier wait ends first, refused: its end must not stop this one's timer.
+    if (pinWaitBox)
+        pinWaitBox->done(QMessageBox::No);
     if (client)
         client->SendClientStatus(provider, kRemotePinKey, client->MyCallGuid());
     pinTimer.start(pinWaitMs);
-    if (pinWaitBox)
-        pinWaitBox->done(QMessageBox::No);
     pinAskedOf = provider;
     QMessageBox* box = showMessageBoxWithLogo(
         QStringLiteral("PZ5"),
@@ -201,12 +214,13 @@ bool pz4::RunSupportConsent()
             .arg(participant->name),
         GetActiveWindow(), false, QMessageBox::Question, QMessageBox::Ok | QMessageBox::No, false);
     pinWaitBox = box;
-    const int result = box->exec();
-    dialogParentRemove(box);
-    pinTimer.stop();
-    pinAskedOf.clear();
-    delete box;
-    return result == QMessageBox::Ok;
+    connect(box, &QMessageBox::finished, this, [this, box, decided](int result) {
+        dialogParentRemove(box);
+        pinTimer.stop();
+        pinAskedOf.clear();
+        box->deleteLater();
+        decided(result == QMessageBox::Ok);
+    });
 }
 
 void pz4::RemotePinReceived(const QString& callGuid, const QString& pin)
@@ -280,14 +294,14 @@ void pz4::SlotPXControlGranted(const QString& call, bool granted)
             pinEntryDialog->done(kPinDialogControlGranted);
         if (client)
             client->StartControl();
-        showInfoDialogDefaultTitle(tr("You are now doing remote control"), GetActiveWindow());
+        openInfoDialog(QStringLiteral("PZ5"), tr("You are now doing remote control"), GetActiveWindow());
         emit SignalControlAccepted();
         remoteControlActive = true;
         return;
     }
     if (remoteControlActive)
-        showInfoDialogDefaultTitle(QStringLiteral("E0010305: ") + tr("Remote control was terminated"),
-                                   GetActiveWindow());
+        openInfoDialog(QStringLiteral("PZ5"), QStringLiteral("E0010305: ") + tr("Remote control was terminated"),
+                       GetActiveWindow());
     remoteControlActive = false;
 }
 

@@ -87,7 +87,7 @@ void pz4::SlotXpsLock(bool ok, const QString&)
         return;
     }
     SetLockState(client && client->Locked());
-    showErrorDialog(tr("The meeting could not be locked."), GetActiveWindow());
+    openErrorDialog(tr("The meeting could not be locked."), GetActiveWindow());
 }
 
 void pz4::SlotXpsUnLock(bool ok, const QString&)
@@ -97,7 +97,7 @@ void pz4::SlotXpsUnLock(bool ok, const QString&)
         return;
     }
     SetLockState(!client || client->Locked());
-    showErrorDialog(tr("The meeting could not be unlocked."), GetActiveWindow());
+    openErrorDialog(tr("The meeting could not be unlocked."), GetActiveWindow());
 }
 
 void pz4::SlotActionLock()

@@ -69,7 +69,9 @@ void pz4::InstallLinks()
             links.micDeviceName = [controller] { return controller->GetMicDeviceName(); };
             links.speakerDeviceName = [controller] { return controller->GetSpeakerDeviceName(); };
         }
-        links.showSessionNotice = [this](const QString& text) { ShowNotice(text); };
+        links.showSessionNotice = [this](const QString& text, std::function<void()> closed) {
+            ShowNotice(text, std::move(closed));
+        };
     });    InstallDialogLinks();
 }
 
@@ -141,14 +143,16 @@ void pz4::RemoveLinks()
 }
 
 // A notice of the service, for the account and for a session: its text shown as it stands, never
-// as markup, over the window, with OK held back so it is read.
-void pz4::ShowNotice(const QString& text)
+// as markup, over the window, with OK held back so it is read. It comes with the service's reply,
+// whose handling does not wait for it; `closed` runs once it is closed.
+void pz4::ShowNotice(const QString& text, std::function<void()> closed)
 {
-    KxMessageBoxDelayedAccept notice(this, text);
-    notice.messageLabel()->setTextFormat(Qt::PlainText);
-    notice.setWindowTitle(tr("Important Notice"));
-    notice.setAcceptDelay(kNoticeDelayMs);
-    dialogParentPush(&notice, text, false);
-    notice.exec();
-    dialogParentRemove(&notice);
+    auto* notice = new KxMessageBoxDelayedAccept(this, text);
+    notice->messageLabel()->setTextFormat(Qt::PlainText);
+    notice->setWindowTitle(tr("Important Notice"));
+    notice->setAcceptDelay(kNoticeDelayMs);
+    openRegistered(notice, text, [closed](int) {
+        if (closed)
+            closed();
+    });
 }

@@ -15,7 +15,8 @@
 
 void pz4::ShowNotice(const char* code, const QString& text)
 {
-    showErrorDialog(QLatin1String(code) + QStringLiteral(": ") + text, GetActiveWindow());
+    // The engine's and the voice stack's notices: shown, not waited for.
+    openErrorDialog(QLatin1String(code) + QStringLiteral(": ") + text, GetActiveWindow());
 }
 
 QMessageBox* pz4::ShowPassingNotice(const QString& title, const QString& text)
@@ -80,7 +81,7 @@ void pz4::SlotVoipErrorConnecting(int call, const QString& text)
     if (auto* window = qobject_cast<KX::Login*>(login.data()))
         window->enableControls();
     // The voice stack's words, shown as they are: never read as markup.
-    showErrorDialog(text, GetActiveWindow());
+    openErrorDialog(text, GetActiveWindow());
     LogWindow::Log(QStringLiteral("VoIP: There was an error connecting to the meeting: %1").arg(text), 3);
 }
 

@@ -50,20 +50,22 @@ void pz4::SlotXpsPresenceEventLogin(const QString& loginId, const QString& locat
     QMessageBox* box = showMessageBoxWithLogo(QStringLiteral("PZ5"), question, GetActiveWindow(), true,
                                               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, false);
     presenceQuestion = box;
-    const int answer = box->exec();
-    dialogParentRemove(box);
-    presenceQuestion = nullptr;
-    box->deleteLater();
-    if (answer == QMessageBox::Yes) {
-        LogWindow::Log(QStringLiteral("VoIP: Logging Me Out From %1 %2").arg(location, loginId), 0);
-        const QString here = LocationText(xps ? xps->GetPublicIp() : QString(),
-                                          Pref::GetString(QStringLiteral("pref_locationDescription"), true));
-        emit SignalPresenceLogin(here);
-        SetVoipRegistration(true, true);
-        return;
-    }
-    emit SignalPresenceClearLogin();
-    SetVoipRegistration(false, false);
+    // Answered later, not waited for: the service's next presence news only changes the question.
+    connect(box, &QMessageBox::finished, this, [this, box, location, loginId](int answer) {
+        dialogParentRemove(box);
+        presenceQuestion = nullptr;
+        box->deleteLater();
+        if (answer == QMessageBox::Yes) {
+            LogWindow::Log(QStringLiteral("VoIP: Logging Me Out From %1 %2").arg(location, loginId), 0);
+            const QString here = LocationText(xps ? xps->GetPublicIp() : QString(),
+                                              Pref::GetString(QStringLiteral("pref_locationDescription"), true));
+            emit SignalPresenceLogin(here);
+            SetVoipRegistration(true, true);
+            return;
+        }
+        emit SignalPresenceClearLogin();
+        SetVoipRegistration(false, false);
+    });
 }
 
 void pz4::SlotUserIdleSeconds(bool idle, quint32 seconds)

@@ -94,6 +94,7 @@ public:
     void EnableLoginControls() override;
     void ShowLogin() override;
     void HideLogin() override;
+    bool HiddenBySignOut() override;
     void CloseLogin() override;
     void CloseSplash() override;
     QString LoginUserName() override;

@@ -55,6 +55,11 @@ void pz4QmlHost::ShowLogin()
         window->show();
 }
 
+bool pz4QmlHost::HiddenBySignOut()
+{
+    return m_window->hiddenBySignOut;
+}
+
 void pz4QmlHost::HideLogin()
 {
     if (auto* window = qobject_cast<KX::Login*>(m_window->login.data()))

@@ -72,8 +72,8 @@ void pz4::SlotPXServerCommandReceived(const QString& text, bool isPrivate)
         // The server ends the meeting for everybody: its own word, which no participant can give.
         // The call's end that follows is then no lost meeting.
         meetingEndAnnounced = true;
-        showInfoDialogDefaultTitle(QStringLiteral("E0010303: ") + tr("The meeting was ended by a moderator"),
-                                   GetActiveWindow());
+        openInfoDialog(QStringLiteral("PZ5"), QStringLiteral("E0010303: ") + tr("The meeting was ended by a moderator"),
+                       GetActiveWindow());
     } else if (startsWithWord(text, "silent:")) {
         ShowPresenterSilent(GetServerCommandField(text, QStringLiteral("call")));
     } else if (ServerWord::IsRole(text)) {

@@ -130,13 +130,16 @@ void pz4::SlotPXPresentationRequested(const QString& call, bool requested)
     const bool mayGrant = client->Moderator() || client->Host() || moderator || HasSessionModLim();
     if (!mayGrant)
         return;
-    if (askYesNo(tr("Make %1 the presenter").arg(participant->displayName), GetActiveWindow(), true, false)) {
-        if (IsMyselfPresenter())
-            emit SignalPXStopPresentation();
-        client->SlotGrantPresentation(call, true);
-    } else {
-        client->SlotGrantPresentation(call, false);
-    }
+    // Asked without waiting: the peer's next event must not run inside this one. By the answer the
+    // participant may have gone.
+    askYesNoThen(tr("Make %1 the presenter").arg(participant->displayName), GetActiveWindow(), false,
+                 [this, call, watch = QPointer<pz4>(this)](bool yes) {
+                     if (!watch || !client || !FindParticipant(call))
+                         return;
+                     if (yes && IsMyselfPresenter())
+                         emit SignalPXStopPresentation();
+                     client->SlotGrantPresentation(call, yes);
+                 });
 }
 
 // Control of this machine goes only to a participant the session knows, and only with the local
@@ -149,15 +152,17 @@ void pz4::SlotPXControlRequested(const QString& call, bool requested)
         return;
     CParticipant* participant = FindParticipant(call);
     bool grant = false;
-    if (participant) {
-        if (autoRemoteMode)
-            grant = IsPinCheckedSupporter(call);
-        else if (supportLetterAgreed && Options::AutoAcceptSupport())
-            grant = true;
-        else
-            grant = askYesNo(tr("Grant remote control to '%1'?").arg(participant->displayName), GetActiveWindow(),
-                             true, false);
+    if (participant && !autoRemoteMode && !(supportLetterAgreed && Options::AutoAcceptSupport())) {
+        // The user's answer comes later; control goes only to a participant still there then.
+        askYesNoThen(tr("Grant remote control to '%1'?").arg(participant->displayName), GetActiveWindow(), false,
+                     [this, call, watch = QPointer<pz4>(this)](bool yes) {
+                         if (watch && client)
+                             client->GrantControl(call, yes && FindParticipant(call));
+                     });
+        return;
     }
+    if (participant)
+        grant = autoRemoteMode ? IsPinCheckedSupporter(call) : true;
     client->GrantControl(call, grant);
 }
 
@@ -188,18 +193,30 @@ void pz4::SlotPXMediaRequested(const QString& call, quint32 medium, bool request
 
 void pz4::MediaRequestSupport(const QString& call, const QString& name)
 {
-    const bool yes = askYesNo(tr("Provide remote support to %1").arg(name), GetActiveWindow(), true, false);
-    supportedCallId = yes ? call : QString();
-    client->SetShareClipboard(yes);
-    client->SlotGrantPresentation(call, yes);
-    client->GrantMedia(call, PanoptixClient::kMediaSupport, yes);
+    askYesNoThen(tr("Provide remote support to %1").arg(name), GetActiveWindow(), false,
+                 [this, call, watch = QPointer<pz4>(this)](bool asked) {
+                     if (!watch || !client)
+                         return;
+                     const bool yes = asked && FindParticipant(call);
+                     supportedCallId = yes ? call : QString();
+                     client->SetShareClipboard(yes);
+                     client->SlotGrantPresentation(call, yes);
+                     client->GrantMedia(call, PanoptixClient::kMediaSupport, yes);
+                 });
 }
 
 void pz4::MediaRequestWhiteboard(const QString& call, const QString& name)
 {
     const bool own = !localCallId.isEmpty() && call.compare(localCallId, Qt::CaseInsensitive) == 0;
-    const bool yes = own || askYesNo(tr("Allow %1 Whiteboard Sharing").arg(name), GetActiveWindow(), true, false);
-    client->GrantMedia(call, PanoptixClient::kMediaWhiteboard, yes);
+    if (own) {
+        client->GrantMedia(call, PanoptixClient::kMediaWhiteboard, true);
+        return;
+    }
+    askYesNoThen(tr("Allow %1 Whiteboard Sharing").arg(name), GetActiveWindow(), false,
+                 [this, call, watch = QPointer<pz4>(this)](bool yes) {
+                     if (watch && client)
+                         client->GrantMedia(call, PanoptixClient::kMediaWhiteboard, yes && FindParticipant(call));
+                 });
 }
 
 void pz4::SlotWhiteboardRequestPresenter(bool request)

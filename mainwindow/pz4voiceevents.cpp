@@ -70,9 +70,11 @@ void pz4::SlotReDial()
            "how to resolve your issue:\n<a href='%1'>Click here.</a>")
             .arg(link.toHtmlEscaped()),
         this, false, QMessageBox::Warning, QMessageBox::Ok, false, Qt::RichText);
-    box->exec();
-    dialogParentRemove(box);
-    delete box;
+    // Shown, not waited for: the voice stack's next event must not run inside this one.
+    connect(box, &QMessageBox::finished, box, [box] {
+        dialogParentRemove(box);
+        box->deleteLater();
+    });
 }
 
 QString pz4::IncomingCallTitle(const QString& remoteName, const QString& remoteNumber, const QString& localName,

@@ -86,7 +86,7 @@ void KxConnection::FailLocalFile(const QString& message)
     delete m_file;
     m_file = nullptr;
     m_localPath.clear();
-    showErrorDialog(QStringLiteral("E3010012: ") + message, nullptr);
+    openErrorDialog(QStringLiteral("E3010012: ") + message, nullptr);
     Fail(false);
 }
 

@@ -66,9 +66,10 @@ void KxParticipantList::SlotParticipantAdded(CParticipant* p)
         Add(p);
         return;
     }
-    Log(Named(m_items.at(at), QStringLiteral("Participant with display name: %1 found and not added."),
-              QStringLiteral("Participant with guid: %1 found and not added.")));
+    const KxParticipantItem known = m_items.at(at);
     Replace(at, KxParticipantItem::From(p));
+    Log(Named(known, QStringLiteral("Participant with display name: %1 found and not added."),
+              QStringLiteral("Participant with guid: %1 found and not added.")));
 }
 
 void KxParticipantList::SlotParticipantUpdated(CParticipant* p)
@@ -97,9 +98,11 @@ void KxParticipantList::SlotParticipantRemoved(CParticipant* p)
     const int at = ItemOf(p);
     if (at < 0)
         return;
-    Log(Named(m_items.at(at), QStringLiteral("Participant with display name: %1 removed."),
-              QStringLiteral("Participant with guid: %1 removed.")));
+    // The row goes before anything else runs: nothing between finding it and taking it out.
+    const KxParticipantItem item = m_items.at(at);
     Take(at);
+    Log(Named(item, QStringLiteral("Participant with display name: %1 removed."),
+              QStringLiteral("Participant with guid: %1 removed.")));
     emit participantCountChanged();
     if (m_host)
         m_host->Notify("participantDisconnected");

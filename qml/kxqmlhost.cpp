@@ -106,6 +106,7 @@ void KxQmlHost::HideLogin() {}
 void KxQmlHost::CloseLogin() {}
 void KxQmlHost::CloseSplash() {}
 QString KxQmlHost::LoginUserName() { return QString(); }
+bool KxQmlHost::HiddenBySignOut() { return false; }
 QQuickWidget* KxQmlHost::MainView() { return nullptr; }
 int KxQmlHost::StatusBarHeight() { return 0; }
 QObject* KxQmlHost::Translator() { return nullptr; }

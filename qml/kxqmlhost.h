@@ -163,6 +163,9 @@ public:
     virtual void CloseLogin();
     virtual void CloseSplash();
     virtual QString LoginUserName();
+    // The windows went for the start window at a sign-out (until they show again): the end of the
+    // call that follows brings none of them back.
+    virtual bool HiddenBySignOut();
 
     // Window set, for the window manager.
     virtual QQuickWidget* MainView();

@@ -526,7 +526,7 @@ void KxSessionOptions::SlotConnectedCall(bool)
         }
     }
     IQmlWindowManager* manager = m_host ? m_host->WindowManager() : nullptr;
-    if (manager)
+    if (manager && (inProgress || !m_host->HiddenBySignOut()))
         manager->showAll();
     DialogVoipTuner* tuner = m_host ? m_host->AudioTuner() : nullptr;
     if (m_host && !tuner) {

@@ -443,7 +443,8 @@ private:
     void HandleModerationReply(int requestId, const Reply& reply);
     KX::HRESULT SendSessionCommand(const QString& command, int requestId, QObject* requester);
     void HandleSessionGuidReply(const Reply& reply);
-    void ShowSessionNotice(const QString& text);
+    // Shows the notice without waiting for it; `closed` runs once it is closed.
+    void ShowSessionNotice(const QString& text, std::function<void()> closed);
     void HandleVoiceParticipantsReply(const Reply& reply);
     void HandleCallerIdReply(int requestId, const Reply& reply);
     KX::HRESULT SendMeetingCommand(const QString& command, const CPlannedSession& session, bool withId,

@@ -47,9 +47,10 @@ struct XpsLinks
     std::function<void(const QString& feedback, const QString& survey)> setSessionUrls;
     // While set, the main window shows no message for a failed connection.
     std::function<void(bool)> suppressConnectionFailures;
-    // Shows a session's notice (plain text, never markup) modally and returns once it is closed;
-    // fallback: a box of the client's own whose OK is disabled for the first five seconds.
-    std::function<void(const QString&)> showSessionNotice;
+    // Shows a session's notice (plain text, never markup) and returns at once, without waiting for
+    // it (it comes with a reply of the service); `closed` (may be empty) runs once the notice is
+    // closed. Fallback: a box of the client's own whose OK is disabled for the first five seconds.
+    std::function<void(const QString&, std::function<void()> closed)> showSessionNotice;
 
     // The edition key of the signed-in account; fallback: "pref_acctSkin", else "pz".
     std::function<QString()> accountSkinKey;

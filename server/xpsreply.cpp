@@ -46,10 +46,11 @@ void Xps::ShowServerNotice(const QString& text, bool once)
 {
     // Server texts are shown as they stand: markup in them is text, never formatting.
     const QString shown = kNoticePrefix + text;
+    // A reply's notice is shown, not waited for: the next reply must not be handled inside this one.
     if (once)
-        showErrorOnce(shown, nullptr, false);
+        openErrorOnce(shown, nullptr);
     else
-        showErrorDialog(shown, nullptr);
+        openErrorDialog(shown, nullptr);
 }
 
 void Xps::SlotConnectionResponse(const KxConnection* connection, const QString& urlText, int status,
@@ -249,11 +250,12 @@ bool Xps::ShowAccountNotActive(bool force)
                                 .arg(tr("Your account is not active."), tr("Please click OK to open a browser to:"),
                                      link.toHtmlEscaped());
     m_accountNoticeShown = true;
-    showErrorDialog(QStringLiteral("E0010104: ") + message, nullptr, Qt::RichText);
     const XpsLinks links = xpsLinks();
     const QString language = links.language ? links.language() : QStringLiteral("en");
-    shellOpen(QStringLiteral("%1?pz4=true&locale=%2&eMail=%3")
-                  .arg(link, PercentEncode(language), PercentEncode(m_account.username)));
+    const QString page = QStringLiteral("%1?pz4=true&locale=%2&eMail=%3")
+                             .arg(link, PercentEncode(language), PercentEncode(m_account.username));
+    // The browser opens once the user pressed OK; the reply's handling does not wait for it.
+    openErrorDialog(QStringLiteral("E0010104: ") + message, nullptr, Qt::RichText, [page] { shellOpen(page); });
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUuid>
@@ -22,18 +23,18 @@ constexpr int kNoticeQuietMs = 750;
 const QString kLookupCode = QStringLiteral("ac");
 const QString kLookupNumber = QStringLiteral("lookup");
 
-// A notice the user must look at for a moment before it can be dismissed.
-void RunDelayedAcceptBox(const QString& text)
+// A notice the user must look at for a moment before it can be dismissed; not waited for.
+void OpenDelayedAcceptBox(const QString& text, std::function<void()> closed)
 {
-    QMessageBox box(QMessageBox::NoIcon, Xps::tr("Important Notice"), Qt::convertFromPlainText(text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, Xps::tr("Important Notice"), Qt::convertFromPlainText(text),
+                                QMessageBox::Ok);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
     ok->setEnabled(false);
     QTimer::singleShot(kNoticeAcceptDelayMs, ok, [ok] { ok->setEnabled(true); });
-    dialogParentPush(&box, text, false);
-    box.exec();
-    dialogParentTake(&box);
+    openRegistered(box, text, [closed](int) {
+        if (closed)
+            closed();
+    });
 }
 
 } // namespace
@@ -162,31 +163,46 @@ void Xps::HandleSessionGuidReply(const Reply& reply)
     if (MapServerStatus(reply.code) == 900 && reason.isEmpty())
         reason = tr("Unknown Server Response (%1).  Please try again.").arg(reply.code);
 
-    if (!m_activeSession.message.isEmpty()) {
-        ShowSessionNotice(m_activeSession.message);
+    const EXpsRsp response = EXpsRsp(reply.code);
+    const QPointer<QObject> requester = reply.requester;
+    const auto deliver = [this, lookup, requester, response, reason] {
         if (lookup != m_sessionLookup) {
             // Dialled again while the notice was up: the newer lookup answers for itself.
             Log(QStringLiteral("Xps: session lookup superseded while its notice was shown"));
             return;
         }
+        const CActiveSession& session = m_activeSession;
+        Deliver(requester.data(), SIGNAL(SignalXpsSessionGuid(Xps::EXpsRsp, QString, CActiveSession)),
+                [&] { emit SignalXpsSessionGuid(response, reason, session); });
+    };
+    // The notice is read before the meeting opens: the answer goes on once it is closed, and the
+    // reply's handling does not wait for it.
+    if (!m_activeSession.message.isEmpty()) {
+        ShowSessionNotice(m_activeSession.message, [deliver, watch = QPointer<Xps>(this)] {
+            if (watch)
+                deliver();
+        });
+        return;
     }
-
-    const EXpsRsp response = EXpsRsp(reply.code);
-    const CActiveSession& session = m_activeSession;
-    Deliver(reply.requester, SIGNAL(SignalXpsSessionGuid(Xps::EXpsRsp, QString, CActiveSession)),
-            [&] { emit SignalXpsSessionGuid(response, reason, session); });
+    deliver();
 }
 
-void Xps::ShowSessionNotice(const QString& text)
+void Xps::ShowSessionNotice(const QString& text, std::function<void()> closed)
 {
     const XpsLinks links = xpsLinks();
     if (links.suppressConnectionFailures)
         links.suppressConnectionFailures(true);
+    const auto done = [this, closed, watch = QPointer<Xps>(this)] {
+        if (!watch)
+            return;
+        QTimer::singleShot(kNoticeQuietMs, this, &Xps::SlotDisableSuppressingErrorMessaged);
+        if (closed)
+            closed();
+    };
     if (links.showSessionNotice)
-        links.showSessionNotice(text);
+        links.showSessionNotice(text, done);
     else
-        RunDelayedAcceptBox(text);
-    QTimer::singleShot(kNoticeQuietMs, this, &Xps::SlotDisableSuppressingErrorMessaged);
+        OpenDelayedAcceptBox(text, done);
 }
 
 void Xps::SlotDisableSuppressingErrorMessaged()

@@ -85,8 +85,7 @@ void KxStateEngine::HubCheck()
     QMetaObject::invokeMethod(
         app,
         [text] {
-            showErrorDialog(text, nullptr);
-            g_hubBoxPending.store(false);
+            openErrorDialog(text, nullptr, Qt::PlainText, [] { g_hubBoxPending.store(false); });
         },
         Qt::QueuedConnection);
 }

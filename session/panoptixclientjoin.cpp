@@ -102,11 +102,17 @@ int PanoptixClient::SlotCheckForSessionInformation(const QString& strText)
         LogWindow::Log(QStringLiteral("Data: Ignoring Link from Voice Session"), 0);
         return 1;
     }
-    if (!askYesNo(tr("A join link for session %1 arrived on this call. Join the session?").arg(link.code),
-                  pParentWidget, true, true))
-        return 1;
-    LogWindow::Log(QStringLiteral("Data: Adding Data to Point-To-Point Voice Session: %1").arg(link.code), 0);
-    return KX::Succeeded(SlotCallNow(link.code, false)) ? 0 : 1;
+    // Asked without waiting: the far end's next text must not be handled inside this one. By the
+    // answer the user may have joined another way.
+    const QString code = link.code;
+    askYesNoThen(tr("A join link for session %1 arrived on this call. Join the session?").arg(code), pParentWidget,
+                 true, [this, code, watch = QPointer<PanoptixClient>(this)](bool yes) {
+                     if (!yes || !watch || bConnected || bConnecting || bSessionLookupPending)
+                         return;
+                     LogWindow::Log(QStringLiteral("Data: Adding Data to Point-To-Point Voice Session: %1").arg(code), 0);
+                     SlotCallNow(code, false);
+                 });
+    return 0;
 }
 
 HRESULT PanoptixClient::SlotXpsSessionGuid(Xps::EXpsRsp eResponse, const QString& strReason,

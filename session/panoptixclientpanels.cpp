@@ -182,7 +182,7 @@ void PanoptixClient::SlotScreensChanged(int screen)
     bScreensChangedNotified = true;
     SlotStopPresentation();
     SlotGrantPresentation(strMyCallGuid.toUpper(), false);
-    showInfoDialog(tr("Screen Sharing Stopped"),
+    openInfoDialog(tr("Screen Sharing Stopped"),
                    tr("Screen Sharing has been stopped because your display configuration has changed. Changes to "
                       "display configuration must be made prior to screen share. Please try again."),
                    pParentWidget);

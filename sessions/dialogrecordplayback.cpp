@@ -396,7 +396,7 @@ void DialogRecord::PlayIntoSessionEnded(bool ok, const QString& meeting, const Q
     const QString text = tr("Could not start Playing %1 into Session %2")
                              .arg(number.isEmpty() ? m_requestedNumber : number, meeting);
     SetPlayStatus(text);
-    showErrorDialog(QStringLiteral("E2010300: ") + text, BoxParent());
+    openErrorDialog(QStringLiteral("E2010300: ") + text, BoxParent());
 }
 
 void DialogRecord::SlotXpsPlayStarted(bool ok, const QString& number)
@@ -409,7 +409,7 @@ void DialogRecord::SlotXpsPlayStarted(bool ok, const QString& number)
     ApplyPlayConfirmed(false);
     const QString text = tr("Could not start Playing %1").arg(number);
     SetPlayStatus(text);
-    showErrorDialog(QStringLiteral("E2010300: ") + text, BoxParent());
+    openErrorDialog(QStringLiteral("E2010300: ") + text, BoxParent());
 }
 
 void DialogRecord::SlotXpsPlayStopped(bool, const QString& number)

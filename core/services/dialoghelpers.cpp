@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -247,6 +248,75 @@ QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, Q
     box->setFocus(Qt::OtherFocusReason);
     dialogParentPush(box, text, owned);
     return box;
+}
+
+void openRegistered(QDialog* dialog, const QString& name, std::function<void(int)> finished)
+{
+    dialogParentPush(dialog, name, false);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, finished](int result) {
+        dialogParentTake(dialog);
+        dialog->deleteLater();
+        if (finished)
+            finished(result);
+    });
+    dialog->open();
+}
+
+namespace {
+
+QMessageBox* simpleBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent,
+                       Qt::TextFormat format)
+{
+    auto* box = new QMessageBox(icon, title, QString(), QMessageBox::Ok, parent);
+    box->setTextFormat(format);
+    box->setText(text);
+    return box;
+}
+
+} // namespace
+
+void openErrorDialog(const QString& text, QWidget* parent, Qt::TextFormat format, std::function<void()> closed)
+{
+    LogWindow::Log(QStringLiteral("Gui: Error Dialog: %1").arg(text), 0);
+    openRegistered(simpleBox(QMessageBox::Critical, QString(), text, parent, format), text, [closed](int) {
+        if (closed)
+            closed();
+    });
+}
+
+void openErrorOnce(const QString& text, QWidget* parent)
+{
+    if (g_shownErrors.contains(text))
+        return;
+    g_shownErrors.append(text);
+    openErrorDialog(text, parent, Qt::PlainText, [text] { g_shownErrors.removeOne(text); });
+}
+
+void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format)
+{
+    LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
+    openRegistered(simpleBox(QMessageBox::Information, title, text, parent, format), text, nullptr);
+}
+
+void askYesNoThen(const QString& text, QWidget* parent, bool stayOnTop, std::function<void(bool)> answered,
+                  Qt::TextFormat format)
+{
+    LogWindow::Log(QStringLiteral("Gui: Confirm Dialog: %1").arg(text), 3);
+    auto* box = new QMessageBox(parent);
+    box->setWindowIcon(QIcon(kLogoIcon));
+    box->setTextFormat(format);
+    box->setText(text);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QString());
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::BypassGraphicsProxyWidget;
+    if (stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    box->setWindowFlags(flags);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    openRegistered(box, text, [answered](int result) {
+        if (answered)
+            answered(result == QMessageBox::Yes);
+    });
 }
 
 void dialogParentPush(QObject* object, const QString& name, bool owned)

@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
+class QDialog;
 
 // Every message box of the application goes through these, so all of them log alike, carry the
 // same icon and flags and use the same button texts. Main thread only, except the registry.
@@ -39,6 +41,22 @@ QMessageBox::StandardButton showInfoDialogWholeLines(const QString& title, const
 QMessageBox* showMessageBoxWithLogo(const QString& title, const QString& text, QWidget* parent, bool applicationModal,
                                     QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, bool owned,
                                     Qt::TextFormat format = Qt::PlainText);
+
+// The same boxes for the paths of a peer's or the service's events, shown and not waited for: a
+// wait there would run the next event inside the handling of the one before. The handler returns
+// at once; `answered` (may be empty) runs from the event loop once the user chose, when later
+// events may have changed what the answer is about, so it looks again. Each box is window-modal
+// over `parent` and in the registry below while it is open.
+void openErrorDialog(const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText,
+                     std::function<void()> closed = nullptr);
+// Unless a box with the same text is open already.
+void openErrorOnce(const QString& text, QWidget* parent);
+void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText);
+void askYesNoThen(const QString& text, QWidget* parent, bool stayOnTop, std::function<void(bool)> answered,
+                  Qt::TextFormat format = Qt::PlainText);
+// Opens a dialog the caller made, registered under `name` while it is open and deleted after;
+// `finished` gets its result.
+void openRegistered(QDialog* dialog, const QString& name, std::function<void(int)> finished);
 
 // The registry of open dialogs. The boxes above are in it while they run, so a test (or the
 // application) can find the newest one and answer it.

@@ -1,12 +1,18 @@
 #include "core/services/secretstore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QHash>
-#include <QRecursiveMutex>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
+#include <deque>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <qt5keychain/keychain.h>
 
@@ -15,26 +21,81 @@ namespace {
 // The Secret Service may pop up an unlock prompt; nobody should wait on it forever.
 constexpr int kSecretServiceTimeoutMs = 15000;
 
-// Serialises the callers of other threads. The wait below runs this thread's events, so a reply
-// handled there may ask for another secret on the same thread: that call must not wait on itself.
-// QtKeychain queues its jobs on one executor, so the inner job runs after the one in flight.
-QRecursiveMutex g_secretMutex;
-
-// The answers held while start-up runs (SecretStore::HoldAnswers), by service and key; under the
-// mutex above.
-bool g_holding = false;
-QHash<QPair<QString, QString>, SecretStore::Answer> g_held;
-
-void hold(const QString& service, const QString& key, const SecretStore::Answer& answer)
+// Every job runs on a thread of its own, which alone talks to the Secret Service. A caller waits
+// for the answer without running its own thread's events: a wait inside the handling of a peer's
+// or the service's event would otherwise deliver the next one first, and that handler would run
+// inside itself. QtKeychain queues its jobs on one executor, which lives on this thread too.
+//
+// The thread takes its work from a queue of its own and runs its event dispatcher itself (the
+// Secret Service's answers come through it), so it needs no event of Qt's to be told; it deletes
+// finished jobs itself, once their last signal has returned.
+class SecretThread : public QThread
 {
-    if (g_holding && answer.status != SecretStore::Status::Failed)
-        g_held.insert(qMakePair(service, key), answer);
+public:
+    SecretThread()
+    {
+        setObjectName(QStringLiteral("secret store"));
+        start();
+        m_ready.acquire();
+    }
+    ~SecretThread() override
+    {
+        Post(nullptr);
+        wait();
+    }
+    // Runs `work` on the thread; an empty one ends it.
+    void Post(std::function<void()> work)
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            m_work.push_back(std::move(work));
+        }
+        m_events.loadAcquire()->wakeUp();
+    }
+    // Called on the thread by a job that finished: it goes at the next turn.
+    void Finished(QKeychain::Job* job) { m_finished.push_back(job); }
+
+protected:
+    void run() override
+    {
+        m_events.storeRelease(QAbstractEventDispatcher::instance());
+        m_ready.release();
+        for (;;) {
+            qDeleteAll(m_finished);
+            m_finished.clear();
+            std::deque<std::function<void()>> work;
+            {
+                QMutexLocker locker(&m_mutex);
+                work.swap(m_work);
+            }
+            for (std::function<void()>& step : work) {
+                if (!step)
+                    return;
+                step();
+            }
+            m_events.loadRelaxed()->processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+
+private:
+    QSemaphore m_ready;
+    QAtomicPointer<QAbstractEventDispatcher> m_events;
+    QMutex m_mutex;
+    std::deque<std::function<void()>> m_work;
+    std::vector<QKeychain::Job*> m_finished; // the thread's own
+};
+
+SecretThread& secretThread()
+{
+    static SecretThread thread;
+    return thread;
 }
 
-// Start-up reads protected values before the application object exists. Without one, Qt delivers
-// no event on this thread, so neither the job's answer nor the guard timer would ever arrive: a
-// short-lived application object carries the wait, and goes before the real one is made.
-std::unique_ptr<QCoreApplication> applicationForTheWait()
+// QtKeychain starts a job through an event, and without an application object Qt delivers none.
+// Start-up reads the stored account before the application object is made: a short-lived one
+// serves the call (made on the calling thread, which is then the main one) and goes before the
+// real one is made.
+std::unique_ptr<QCoreApplication> applicationForTheCall()
 {
     if (QCoreApplication::instance())
         return nullptr;
@@ -44,32 +105,19 @@ std::unique_ptr<QCoreApplication> applicationForTheWait()
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-// Runs the job to its end. A job that outlives the time-out is left to delete itself: its
-// back-end may still call into it.
-SecretStore::Answer run(QKeychain::Job* job, QString* value = nullptr)
+// One job's answer, shared by the waiting caller and the job's thread: a job that outlives the
+// time-out still finishes into it.
+struct Pending
 {
-    const std::unique_ptr<QCoreApplication> early = applicationForTheWait();
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    QEventLoop loop;
+    QMutex mutex;
+    QWaitCondition done;
     bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kSecretServiceTimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
     SecretStore::Answer answer;
-    if (!finished) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-        answer.error = QCoreApplication::translate("Kx", "The Secret Service did not answer.");
-        return answer;
-    }
-    std::unique_ptr<QKeychain::Job> owned(job);
+};
+
+SecretStore::Answer answerOf(QKeychain::Job* job)
+{
+    SecretStore::Answer answer;
     switch (job->error()) {
     case QKeychain::NoError:
         answer.status = SecretStore::Status::Ok;
@@ -81,61 +129,120 @@ SecretStore::Answer run(QKeychain::Job* job, QString* value = nullptr)
         answer.error = job->errorString();
         break;
     }
-    if (value && answer.status == SecretStore::Status::Ok)
-        *value = static_cast<QKeychain::ReadPasswordJob*>(job)->textData();
+    if (answer.status == SecretStore::Status::Ok)
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+            answer.value = read->textData();
     return answer;
+}
+
+// Makes the job on the Secret Service's thread (`make` runs there), runs it to its end and waits
+// for its answer or the time-out, whichever comes first.
+SecretStore::Answer run(std::function<QKeychain::Job*()> make)
+{
+    const std::unique_ptr<QCoreApplication> early = applicationForTheCall();
+    auto pending = std::make_shared<Pending>();
+    secretThread().Post([pending, make] {
+        QKeychain::Job* job = make();
+        job->setAutoDelete(false);
+        job->setInsecureFallback(false);
+        QObject::connect(job, &QKeychain::Job::finished, job, [pending, job] {
+            const SecretStore::Answer answer = answerOf(job);
+            secretThread().Finished(job);
+            QMutexLocker locker(&pending->mutex);
+            pending->answer = answer;
+            pending->finished = true;
+            pending->done.wakeAll();
+        });
+        job->start();
+    });
+
+    QMutexLocker locker(&pending->mutex);
+    QDeadlineTimer deadline(kSecretServiceTimeoutMs);
+    while (!pending->finished) {
+        if (!pending->done.wait(&pending->mutex, deadline)) {
+            SecretStore::Answer late;
+            late.error = QCoreApplication::translate("Kx", "The Secret Service did not answer.");
+            return late;
+        }
+    }
+    return pending->answer;
+}
+
+// What this run read or wrote, by service and key. A value is asked of the Secret Service once;
+// after that the run answers from here, and its own writes and removals change what is held.
+// Failed answers are not held: the next read asks again.
+QMutex g_heldMutex;
+QHash<QPair<QString, QString>, SecretStore::Answer> g_held;
+
+// Serialises whole calls, so two threads asking for the same key ask the Secret Service once.
+QMutex g_callMutex;
+
+void hold(const QString& service, const QString& key, const SecretStore::Answer& answer)
+{
+    QMutexLocker locker(&g_heldMutex);
+    if (answer.status == SecretStore::Status::Failed)
+        g_held.remove(qMakePair(service, key));
+    else
+        g_held.insert(qMakePair(service, key), answer);
+}
+
+bool held(const QString& service, const QString& key, SecretStore::Answer* answer)
+{
+    QMutexLocker locker(&g_heldMutex);
+    const auto found = g_held.constFind(qMakePair(service, key));
+    if (found == g_held.constEnd())
+        return false;
+    *answer = *found;
+    return true;
 }
 
 } // namespace
 
 SecretStore::Answer SecretStore::Read(const QString& service, const QString& key)
 {
-    QMutexLocker locker(&g_secretMutex);
-    if (g_holding) {
-        const auto held = g_held.constFind(qMakePair(service, key));
-        if (held != g_held.constEnd())
-            return *held;
-    }
-    auto* job = new QKeychain::ReadPasswordJob(service);
-    job->setKey(key);
-    QString value;
-    Answer answer = run(job, &value);
-    answer.value = value;
+    Answer answer;
+    if (held(service, key, &answer))
+        return answer;
+    QMutexLocker locker(&g_callMutex);
+    if (held(service, key, &answer))
+        return answer;
+    answer = run([service, key]() -> QKeychain::Job* {
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(key);
+        return job;
+    });
     hold(service, key, answer);
     return answer;
 }
 
 SecretStore::Answer SecretStore::Write(const QString& service, const QString& key, const QString& value)
 {
-    QMutexLocker locker(&g_secretMutex);
-    auto* job = new QKeychain::WritePasswordJob(service);
-    job->setKey(key);
-    job->setTextData(value);
-    Answer answer = run(job);
-    if (answer.status == Status::Ok)
-        hold(service, key, Answer{Status::Ok, value, QString()});
-    else
-        g_held.remove(qMakePair(service, key));
+    QMutexLocker locker(&g_callMutex);
+    const Answer answer = run([service, key, value]() -> QKeychain::Job* {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setKey(key);
+        job->setTextData(value);
+        return job;
+    });
+    // A write the service refused leaves what it holds unknown: the next read asks.
+    hold(service, key, answer.status == Status::Ok ? Answer{Status::Ok, value, QString()} : answer);
     return answer;
 }
 
 SecretStore::Answer SecretStore::Remove(const QString& service, const QString& key)
 {
-    QMutexLocker locker(&g_secretMutex);
-    auto* job = new QKeychain::DeletePasswordJob(service);
-    job->setKey(key);
-    Answer answer = run(job);
-    if (answer.status == Status::Failed)
-        g_held.remove(qMakePair(service, key));
-    else
-        hold(service, key, Answer{Status::NotFound, QString(), QString()});
+    QMutexLocker locker(&g_callMutex);
+    const Answer answer = run([service, key]() -> QKeychain::Job* {
+        auto* job = new QKeychain::DeletePasswordJob(service);
+        job->setKey(key);
+        return job;
+    });
+    hold(service, key, answer.status == Status::Failed ? answer : Answer{Status::NotFound, QString(), QString()});
     return answer;
 }
 
-void SecretStore::HoldAnswers(bool holding)
+void SecretStore::ForgetHeld()
 {
-    QMutexLocker locker(&g_secretMutex);
-    g_holding = holding;
-    if (!holding)
-        g_held.clear();
+    QMutexLocker locker(&g_heldMutex);
+    g_held.clear();
 }

@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// Protected settings values in the desktop's Secret Service (through QtKeychain). Every call
-// blocks until the service answers or a time-out passes, also before the application object
-// exists (start-up reads the stored account then); nothing ever falls back to a file.
+// Protected settings values in the desktop's Secret Service (through QtKeychain); nothing ever falls
+// back to a file. A value is read from the service once and held for the run; a write or removal
+// here updates what is held. A call that must ask the service blocks until it answers or a
+// time-out passes, on a thread of the store's own: the caller's thread runs none of its events
+// meanwhile (no handler is entered again inside the wait), and no application object is needed.
 class SecretStore
 {
 public:
@@ -21,8 +23,6 @@ public:
     static Answer Write(const QString& service, const QString& key, const QString& value);
     static Answer Remove(const QString& service, const QString& key);
 
-    // Start-up reads the same account values several times before anything could change them
-    // outside this process: while held, a value read or written here once is answered from
-    // memory. Letting go forgets every held answer.
-    static void HoldAnswers(bool hold);
+    // Forgets every held answer (the run's end): the next read asks the service again.
+    static void ForgetHeld();
 };

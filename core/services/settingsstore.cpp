@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLockFile>
 #include <QMutex>
 
 #include <memory>
@@ -104,6 +105,56 @@ bool writeGuarded(const QString& path, Write write)
     return good;
 }
 
+// Another process that writes the same file holds its lock for a moment; one that is stopped or
+// hangs holds it for good, and the settings library would wait on it until the lock's age makes it
+// stale (half a minute, and longer on a busy machine): a start would stand still before it could
+// say anything. A write waits this long for the lock; once it was seen held that long, the next
+// writes do not wait again until the lock is free. Guarded by g_mutex.
+constexpr int kLockWaitMs = 1000;
+bool g_lockHeldElsewhere = false;
+
+// True when the settings library can take the file's lock at once (or cannot take it for another
+// reason, which it reports itself); otherwise `holder` says who holds it. Callers hold g_mutex.
+bool lockFreeLocked(const QString& path, QString* holder)
+{
+    QLockFile probe(path + QStringLiteral(".lock"));
+    if (probe.tryLock(g_lockHeldElsewhere ? 0 : kLockWaitMs)) {
+        probe.unlock();
+        g_lockHeldElsewhere = false;
+        return true;
+    }
+    if (probe.error() != QLockFile::LockFailedError)
+        return true;
+    g_lockHeldElsewhere = true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    probe.getLockInfo(&pid, &host, &application);
+    *holder = pid > 0 ? QStringLiteral("%1 (process %2)").arg(application.isEmpty() ? QStringLiteral("another program") : application).arg(pid)
+                      : QStringLiteral("another program");
+    return false;
+}
+
+// Whether a write may change the store now: not while another process holds the file's lock, so
+// the store never holds a change its file could not take (and its last write, as it goes, has
+// nothing to wait for). Callers hold g_mutex.
+bool writableLocked()
+{
+    QString holder;
+    if (lockFreeLocked(g_store->fileName(), &holder))
+        return true;
+    g_writeError = QStringLiteral("The settings file %1 is in use by %2, which does not let it go; it keeps its "
+                                  "earlier values.")
+                       .arg(g_store->fileName(), holder);
+    return false;
+}
+
+bool lockHeldElsewhere()
+{
+    QMutexLocker locker(&g_mutex);
+    return g_lockHeldElsewhere;
+}
+
 // Writes the store's changes to its file. Callers hold g_mutex.
 bool syncLocked()
 {
@@ -184,7 +235,7 @@ HRESULT openLocked(const QString& application)
 
 HRESULT setLocked(const QString& key, const QVariant& value)
 {
-    if (!g_store)
+    if (!g_store || !writableLocked())
         return E_FAIL;
     Undo undo;
     undo.remember(key);
@@ -194,7 +245,7 @@ HRESULT setLocked(const QString& key, const QVariant& value)
 
 HRESULT removeLocked(const QString& key)
 {
-    if (!g_store)
+    if (!g_store || !writableLocked())
         return E_FAIL;
     Undo undo;
     undo.remember(key);
@@ -233,6 +284,10 @@ HRESULT settingsOpen()
     if (Failed(opened))
         return opened;
     if (probe())
+        return S_OK;
+    // Another process holds the file: the store answers what the file holds, and writes are
+    // refused (and reported) until it lets go. A second start goes on to find out who that is.
+    if (lockHeldElsewhere())
         return S_OK;
     // The native store did not keep the probe: the rest of the run uses an INI file.
     {
@@ -300,7 +355,7 @@ HRESULT settingsSetValue(const QString& key, const QVariant& value)
 HRESULT settingsSetValues(const QVector<QPair<QString, QVariant>>& values)
 {
     QMutexLocker locker(&g_mutex);
-    if (!g_store)
+    if (!g_store || !writableLocked())
         return E_FAIL;
     Undo undo;
     for (const auto& value : values) {

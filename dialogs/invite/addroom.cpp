@@ -92,7 +92,7 @@ void addRoom::on_buttonBox_accepted()
 void addRoom::SlotXpsAddSession(bool success, const CPlannedSession& /*session*/)
 {
     if (!success) {
-        showErrorDialog(tr("The room could not be created. Please try again later."), mainWindow());
+        openErrorDialog(tr("The room could not be created. Please try again later."), mainWindow());
         finish(false);
         return;
     }

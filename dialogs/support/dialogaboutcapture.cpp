@@ -144,7 +144,7 @@ void DialogAbout::SlotPacketCaptureFailed(const QString& error)
     btnCaptureStart->setEnabled(true);
     btnCaptureStop->setEnabled(false);
     lblCaptureDetails->setText(error);
-    showErrorDialog(error, this);
+    openErrorDialog(error, this);
 }
 
 void DialogAbout::SlotCaptureStop()

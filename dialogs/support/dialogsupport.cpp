@@ -294,9 +294,10 @@ void DialogSupport::SlotXpsSupportRequest(bool success, const QString& text)
     m_awaitingReply = false;
     buttonSubmit->setEnabled(true);
     if (success) {
-        showInfoDialogDefaultTitle(AsksForEmail() ? tr("Thank you for your support request.")
-                                                  : tr("Thank you. We appreciate your feedback!"),
-                                   nullptr);
+        openInfoDialog(QStringLiteral("PZ5"),
+                       AsksForEmail() ? tr("Thank you for your support request.")
+                                      : tr("Thank you. We appreciate your feedback!"),
+                       nullptr);
     } else {
         showErrorDialog(QStringLiteral("E2010500: ") + tr("Error submitting request. Please try again"), nullptr);
     }

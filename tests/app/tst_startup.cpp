@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -30,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <utime.h>
 
 // The start-up routine runs in a child process of this test (KX_STARTUP_CHILD set), one run per
 // process as in the client. The child prints every log line as "<level> <text>" on its standard
@@ -402,7 +404,10 @@ void TestStartup::secondStart()
     QCOMPARE(first.Finish(), 0);
 }
 
-// A running client that hangs takes nothing: the new start says so and ends as a failure.
+// A running client that hangs takes nothing: the new start says so and ends as a failure. The hung
+// client may have stopped in the middle of a settings write, holding the file's lock (here the
+// test holds it for the stopped client, fresh all along, where a stopped one's lock grows stale
+// only after half a minute): the new start still tells it.
 void TestStartup::silentFirstInstanceEndsTheSecondStart()
 {
     QTemporaryDir dir;
@@ -410,9 +415,23 @@ void TestStartup::silentFirstInstanceEndsTheSecondStart()
     Child first(home, "wait", {});
     QVERIFY2(first.WaitRunning(), qPrintable(first.Tail()));
     first.Signal(SIGSTOP);
+    const QByteArray lockFile = QFile::encodeName(home + QStringLiteral("/config/Kestrix/Panoptix.conf.lock"));
+    QLockFile held(QFile::decodeName(lockFile));
+    // The stopped client may hold it already.
+    held.tryLock(0);
+    std::atomic<bool> finished{false};
+    std::thread fresh([&] {
+        while (!finished.load()) {
+            ::utime(lockFile.constData(), nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
 
     Child second(home, "answer", {QStringLiteral("panoptix:123")});
     const int status = second.Finish();
+    finished.store(true);
+    fresh.join();
+    held.unlock();
     first.Signal(SIGCONT);
     QCOMPARE(status, kExitEnded);
     QCOMPARE(second.Lines(0).filter(QStringLiteral("Gui: Error Dialog: The client is already running but does not "

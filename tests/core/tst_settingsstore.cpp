@@ -5,17 +5,17 @@
 #include "tests/support/isolatedhome.h"
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QProcess>
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QThread>
 #include <QTimer>
 
 #include <memory>
 #include <vector>
-
-#include <qt5keychain/keychain.h>
 
 using namespace KX;
 
@@ -30,18 +30,26 @@ QVariant onDisk(const QString& key)
     return disk.value(key);
 }
 
-// Another program's write to the Secret Service, past this process's store.
+constexpr char kElsewhereVariable[] = "KX_SECRET_ELSEWHERE";
+
+// Another program's write to the Secret Service, past this process's store: this test program run
+// again, which writes "key=value" (from the variable) and ends.
 bool writeElsewhere(const QString& key, const QString& value)
 {
-    QKeychain::WritePasswordJob job(kService);
-    job.setAutoDelete(false);
-    job.setKey(key);
-    job.setTextData(value);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kElsewhereVariable), key + QLatin1Char('=') + value);
+    other.setProcessEnvironment(env);
+    other.start(QCoreApplication::applicationFilePath(), {});
+    return other.waitForFinished(60000) && other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0;
+}
+
+int writeAsAnotherProgram(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString pair = qEnvironmentVariable(kElsewhereVariable);
+    const int split = pair.indexOf(QLatin1Char('='));
+    return SecretStore::Write(kService, pair.left(split), pair.mid(split + 1)).status == SecretStore::Status::Ok ? 0 : 1;
 }
 
 QByteArray fileBytes()
@@ -69,9 +77,10 @@ private slots:
     void legacyValueIsMigrated();
     void protectedDefault();
     void reopenUnderAnotherName();
-    void secretAskedWhileWaitingForAnother();
+    void secretWaitRunsNoEventOfItsThread();
     void heldAnswers();
     void severalThreads();
+    void lockHeldByAHungWriter();
     void unwritableStoreDoesNotOpen();
     void fullDiskKeepsTheFile_data();
     void fullDiskKeepsTheFile();
@@ -221,35 +230,40 @@ void TestSettingsStore::reopenUnderAnotherName()
     QCOMPARE(settingsGetString(QStringLiteral("s2"), QString(), false), QStringLiteral("x"));
 }
 
-void TestSettingsStore::secretAskedWhileWaitingForAnother()
+// A reply handled while one secret is asked for could be a peer's next event: nothing of the
+// asking thread runs until the answer is in, whether the Secret Service is asked or a held
+// answer given.
+void TestSettingsStore::secretWaitRunsNoEventOfItsThread()
 {
-    // A network reply handled during the wait for one secret stores another, on the same thread.
-    bool waiting = true;
-    bool askedWhileWaiting = false;
-    SecretStore::Answer inner;
-    QTimer::singleShot(0, [&] {
-        askedWhileWaiting = waiting;
-        inner = SecretStore::Write(kService, QStringLiteral("pref_voipPin"), QStringLiteral("4711"));
-    });
-    const SecretStore::Answer outer = SecretStore::Read(kService, QStringLiteral("pref_acctPassword"));
-    waiting = false;
-    QVERIFY(askedWhileWaiting);
-    QVERIFY2(outer.status != SecretStore::Status::Failed, qPrintable(outer.error));
-    QVERIFY2(inner.status == SecretStore::Status::Ok, qPrintable(inner.error));
-    QCOMPARE(SecretStore::Read(kService, QStringLiteral("pref_voipPin")).value, QStringLiteral("4711"));
+    const QString key = QStringLiteral("pref_acctPassword");
+    for (bool fromService : {true, false}) {
+        if (fromService)
+            SecretStore::ForgetHeld();
+        bool waiting = true;
+        bool ranInside = false;
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            ranInside = waiting;
+        });
+        const SecretStore::Answer answer = SecretStore::Read(kService, key);
+        waiting = false;
+        QVERIFY2(answer.status != SecretStore::Status::Failed, qPrintable(answer.error));
+        QVERIFY(!ranInside);
+        QTRY_VERIFY(ran);
+    }
 }
 
-// While start-up holds the answers, a value read once is not asked for again (another program's
-// change shows only later), and what this process writes or removes is what it reads back; let
-// go, every read asks the service again.
+// A value read once is held for the run: another program's change does not show, and what this
+// process writes or removes is what it reads back. Forgotten, a read asks the service again.
 void TestSettingsStore::heldAnswers()
 {
     const QString key = QStringLiteral("pref_acctTitle");
     QCOMPARE(SecretStore::Write(kService, key, QStringLiteral("held")).status, SecretStore::Status::Ok);
-    SecretStore::HoldAnswers(true);
     QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("held"));
     QVERIFY(writeElsewhere(key, QStringLiteral("changed")));
     QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("held"));
+    QCOMPARE(settingsGetEncoded(key, QString()), QStringLiteral("held"));
 
     QCOMPARE(SecretStore::Write(kService, key, QStringLiteral("mine")).status, SecretStore::Status::Ok);
     QCOMPARE(SecretStore::Read(kService, key).value, QStringLiteral("mine"));
@@ -257,7 +271,7 @@ void TestSettingsStore::heldAnswers()
     QVERIFY(writeElsewhere(key, QStringLiteral("later")));
     QCOMPARE(SecretStore::Read(kService, key).status, SecretStore::Status::NotFound);
 
-    SecretStore::HoldAnswers(false);
+    SecretStore::ForgetHeld();
     const SecretStore::Answer fresh = SecretStore::Read(kService, key);
     QCOMPARE(fresh.status, SecretStore::Status::Ok);
     QCOMPARE(fresh.value, QStringLiteral("later"));
@@ -284,6 +298,36 @@ void TestSettingsStore::severalThreads()
     for (int t = 0; t < kThreads; ++t)
         QCOMPARE(onDisk(QStringLiteral("thread_%1").arg(t)).toInt(), kRounds - 1);
     QVERIFY(onDisk(QStringLiteral("shared")).isValid());
+}
+
+// Another client that hangs in the middle of a write keeps the file's lock: writes here are refused
+// within a moment and say why, the store opens and answers what the file holds, and once the lock
+// is let go the next write lands.
+void TestSettingsStore::lockHeldByAHungWriter()
+{
+    const QString key = QStringLiteral("pref_locked");
+    QCOMPARE(settingsSetValue(key, 1), S_OK);
+    QLockFile hung(settingsFileName() + QStringLiteral(".lock"));
+    QVERIFY(hung.tryLock(0));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(settingsSetValue(key, 2), E_FAIL);
+    QVERIFY2(settingsWriteError().contains(QStringLiteral("is in use by")), qPrintable(settingsWriteError()));
+    QCOMPARE(settingsSetValues({{key, 3}}), E_FAIL);
+    QCOMPARE(settingsRemove(key), E_FAIL);
+    QCOMPARE(settingsGetInt(key, 0, false), 1);
+    QCOMPARE(settingsOpen(), S_OK);
+    QCOMPARE(settingsGetInt(key, 0, false), 1);
+    QCOMPARE(settingsClose(), S_OK);
+    QCOMPARE(settingsOpen(), S_OK);
+    // A second or so for the first write, none for the later ones: a start says what it must in time.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(onDisk(key).toInt(), 1);
+
+    hung.unlock();
+    QCOMPARE(settingsSetValue(key, 4), S_OK);
+    QCOMPARE(onDisk(key).toInt(), 4);
+    QCOMPARE(settingsRemove(key), S_OK);
 }
 
 void TestSettingsStore::unwritableStoreDoesNotOpen()
@@ -370,5 +414,14 @@ void TestSettingsStore::cleanupTestCase()
     QCOMPARE(settingsSetValue(QStringLiteral("k"), 1), E_FAIL);
 }
 
-KX_TEST_MAIN_ISOLATED(TestSettingsStore)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kElsewhereVariable))
+        return writeAsAnotherProgram(argc, argv);
+    KxTest::isolateHome();
+    QApplication app(argc, argv);
+    TestSettingsStore tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_settingsstore.moc"

@@ -227,7 +227,7 @@ void TestInvitations::addRoomRefusedIsReported()
     QVERIFY(finished.wait(XpsTestBed::kWaitMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY(answerer.texts.isEmpty());
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(QLatin1String("could not be created")));
     QTRY_VERIFY(dialog.isNull());
 }

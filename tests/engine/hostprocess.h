@@ -89,6 +89,7 @@ public:
         return taken;
     }
     const QStringList& Events() const { return m_events; }
+    qint64 ProcessId() const { return m_process.processId(); }
 
 private:
     void ReadLines()

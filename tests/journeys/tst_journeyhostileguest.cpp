@@ -5,8 +5,8 @@
 // holds its own roles: a participant that comes later hears them from it. A guest named with an
 // image tag is shown as written in the host's Control picker, hand list, participant menu, its
 // information box and the chat's targets, and the host fetches nothing the name points at.
-#include "tests/engine/hostprocess.h"
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/journeypeer.h"
 #include "tests/support/requestlog.h"
 
 #include <QFileInfo>
@@ -69,28 +69,7 @@ private:
 
 bool TestJourneyHostileGuest::JoinPeer(HostProcess& peer, const QString& name, QString* why)
 {
-    const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
-    if (!meeting || !peer.Start(QStringLiteral(PANOPTIX_HOST_PATH), {QFileInfo(m_service->CaFile()).absolutePath()})) {
-        *why = QStringLiteral("the engine's test host did not start");
-        return false;
-    }
-    const QUuid session = QUuid::fromString(meeting->sessionGuid);
-    for (const QString& command :
-         {QStringLiteral("name ") + name, QStringLiteral("host 127.0.0.1"),
-          QStringLiteral("port %1").arg(m_service->DataPort()), QStringLiteral("ssl 1"),
-          QStringLiteral("session ") + session.toString(),
-          QStringLiteral("client ") + m_service->Data().IssueTicket(session, false, false).toString(),
-          QStringLiteral("connect")}) {
-        if (peer.Run(command) < 0) {
-            *why = name + QStringLiteral(" could not run ") + command;
-            return false;
-        }
-    }
-    if (!WaitUntil([&] { return InRoom().contains(name); }, kJoinMs)) {
-        *why = name + QStringLiteral(" did not enter: ") + InRoom().join(QLatin1Char(','));
-        return false;
-    }
-    return true;
+    return ::JoinPeer(peer, *m_service, m_welcome.accessCode, name, [this] { return InRoom(); }, kJoinMs, why);
 }
 
 bool TestJourneyHostileGuest::HostPresents(const JourneyClient& host, QString* why)

@@ -171,7 +171,7 @@ void TestPz4Account::noticeIsPlainText()
     KxTest::DelayedNotice seen;
     KxTest::whenNoticeShown(seen);
     bed.window->SlotXpsAccountInfo(account);
-    QCOMPARE(seen.text, account.msg);
+    QTRY_COMPARE(seen.text, account.msg);
     QVERIFY(seen.plainText);
     QCOMPARE(seen.title, QStringLiteral("Important Notice"));
     QCOMPARE(seen.button, QStringLiteral("OK (5)"));

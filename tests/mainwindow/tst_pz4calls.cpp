@@ -95,7 +95,7 @@ void TestPz4Calls::failureInOfflineMode()
     QTRY_VERIFY(bed.window->IsOfflineMode());
     QSignalSpy failed(bed.window, &pz4::SignalConnectFail);
     bed.window->SlotPXConnectionFailed(EPz4Result(811), QString());
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(bed.ui().btnDial->isEnabled());
 }
@@ -207,7 +207,7 @@ void TestPz4Calls::dataLostUnderFarEndVoiceCall()
     bed.window->SlotPXDisconnected();
     QCOMPARE(callState.count(), 1);
     bed.window->SlotPXConnectionFailed(EPz4Result(811), QString());
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QTest::qWait(20);
     QCOMPARE(bed.agent->hangUps, 0);
 }

@@ -295,7 +295,8 @@ void TestPz4Commands::clientCommands()
     const int seen = boxes->texts.size();
     const QString call = senderCall(sender);
     bed->window->SlotPXClientCommandReceived(call, text.arg(call), false);
-    QCOMPARE(boxesSince(seen), shown);
+    // Boxes are shown, not waited for.
+    QTRY_COMPARE(boxesSince(seen), shown);
     QStringList expected;
     for (const QString& line : wire)
         expected << line.arg(call);
@@ -321,6 +322,9 @@ void TestPz4Commands::remoteSupportHandshake()
 {
     // This client offers support to Sam, who asked for it.
     bed->window->SlotPXMediaRequested(sam, PanoptixClient::kMediaSupport, true);
+    // The question is shown, not waited for; the collector answers it.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    bed->engine->wire.clear();
     bed->window->SlotPXPresentationInformation(true, true, false, false);
     QCOMPARE(bed->engine->wire, QStringList{QStringLiteral("SendCommand %1 c:remotesupport:%2").arg(sam, own)});
     bed->engine->wire.clear();
@@ -341,7 +345,7 @@ void TestPz4Commands::remoteSupportHandshake()
     });
     LogCapture captured;
     bed->window->SlotPXClientCommandReceived(sam, "c:remotepin:" + sam, false);
-    QCOMPARE(bed->engine->wire.size(), 1);
+    QTRY_COMPARE(bed->engine->wire.size(), 1);
     const QString sent = bed->engine->wire.first();
     QVERIFY(sent.startsWith(QStringLiteral("SendCommand %1 c:remotepin:PIN=").arg(sam)));
     QCOMPARE(settingsDecodeText(sent.section(QStringLiteral("PIN="), 1)), QStringLiteral("73x91"));
@@ -352,7 +356,7 @@ void TestPz4Commands::remoteSupportHandshake()
     int seen = boxes->texts.size();
     bed->window->SlotPXClientCommandReceived(eve, QStringLiteral("c:remotesupport:reject"), false);
     bed->window->SlotPXClientCommandReceived(sam, QStringLiteral("c:remotesupport:REJECT"), false);
-    QCOMPARE(boxesSince(seen), QStringList{"E0010304: Your remote support request was declined."});
+    QTRY_COMPARE(boxesSince(seen), QStringList{"E0010304: Your remote support request was declined."});
 
     // Eve offers support naming Sam as the supporter: not taken. Sam offers himself: the
     // presentation grant asks the local user before anything is shared.
@@ -363,8 +367,8 @@ void TestPz4Commands::remoteSupportHandshake()
     QCOMPARE(boxesSince(seen), QStringList());
     bed->window->SlotPXClientCommandReceived(sam, "c:remotesupport:" + sam, false);
     bed->window->SlotPXPresentationGranted(own, true);
-    QCOMPARE(boxesSince(seen), QStringList{"Allow Sam to provide you with remote support?"});
-    QVERIFY(bed->engine->wire.contains("GrantControl " + sam + " 1"));
+    QTRY_COMPARE(boxesSince(seen), QStringList{"Allow Sam to provide you with remote support?"});
+    QTRY_VERIFY(bed->engine->wire.contains("GrantControl " + sam + " 1"));
 }
 
 void TestPz4Commands::chat_data()
@@ -461,7 +465,7 @@ void TestPz4Commands::endFromTheServer()
     bed->window->SlotPXServerCommandReceived(QStringLiteral("end now"), false);
     QCOMPARE(boxesSince(seen), QStringList());
     bed->window->SlotPXServerCommandReceived(QStringLiteral("End"), false);
-    QCOMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
+    QTRY_COMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
 }
 
 // The chat tells of a hand raised and of a hand lowered, but not of a lowering while no hand was up
@@ -560,7 +564,7 @@ void TestPz4Commands::endFromAModeratorWhoLeft()
     bed->window->SlotPXClientCommandReceived(lea, QStringLiteral("c:mute:1"), false);
     QVERIFY(!bed->phone->IsMicMuted());
     bed->window->SlotPXClientCommandReceived(lea, QStringLiteral("end"), false);
-    QCOMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
+    QTRY_COMPARE(boxesSince(seen), QStringList{"E0010303: The meeting was ended by a moderator"});
 }
 
 KX_TEST_MAIN_ISOLATED(TestPz4Commands)

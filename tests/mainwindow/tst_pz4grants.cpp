@@ -139,14 +139,16 @@ void TestPz4Grants::consent()
     QSignalSpy presentationGranted(bed.window, &pz4::SignalPresentationGranted);
     bed.window->SlotPXPresentationGranted(own, true);
 
+    // The question is shown, not waited for: the grant returns, and the answer decides later.
     if (boxes) {
-        QCOMPARE(boxes->texts.size(), 1);
+        QTRY_COMPARE(boxes->texts.size(), 1);
         QCOMPARE(boxes->texts.first(), QStringLiteral("Allow Sam to provide you with remote support?"));
     }
     if (autoMode) {
-        QCOMPARE(asked.size(), 1);
+        QTRY_COMPARE(asked.size(), 1);
         QVERIFY(asked.first().startsWith(QLatin1String("Waiting for Remote PIN to be entered by Sam.")));
     }
+    QTRY_COMPARE(controlGranted.count(), 1);
     QStringList wire;
     if (autoMode)
         wire << QStringLiteral("SendCommand %1 c:remotepin:%2").arg(provider, own);
@@ -157,7 +159,6 @@ void TestPz4Grants::consent()
     for (const QString& line : wire)
         QVERIFY2(bed.engine->wire.contains(line), qPrintable(bed.engine->wire.join(QLatin1Char('\n'))));
     QCOMPARE(bed.engine->wire.filter(QStringLiteral("GrantControl")).size(), granted ? 1 : 0);
-    QCOMPARE(controlGranted.count(), 1);
     QCOMPARE(controlGranted.first().at(0).toBool(), granted);
     QCOMPARE(presentationGranted.count(), 1);
 
@@ -195,15 +196,17 @@ void TestPz4Grants::controlGrantsAndRevokes()
     QSignalSpy accepted(bed.window, &pz4::SignalControlAccepted);
     bed.window->SlotPXControlGranted(own, true);
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(boxes.texts, QStringList{"You are now doing remote control"});
+    QTRY_COMPARE(boxes.texts, QStringList{"You are now doing remote control"});
     bed.window->SlotPXControlGranted(own, false);
-    QCOMPARE(boxes.texts.size(), 2);
+    QTRY_COMPARE(boxes.texts.size(), 2);
     QCOMPARE(boxes.texts.last(), QStringLiteral("E0010305: Remote control was terminated"));
 
     // A revoke after a presentation grant has ended the control says nothing.
     bed.window->SlotPXControlGranted(own, true);
+    QTRY_COMPARE(boxes.texts.size(), 3);
     bed.window->SlotPXPresentationGranted(provider, true);
     bed.window->SlotPXControlGranted(own, false);
+    QTest::qWait(200);
     QCOMPARE(boxes.texts.size(), 3);
     // A grant for a call nobody holds changes nothing.
     bed.window->SlotPXControlGranted(callId("nobody"), true);

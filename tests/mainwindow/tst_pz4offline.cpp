@@ -268,7 +268,9 @@ void TestPz4Offline::loginElsewhere()
         box->button(QMessageBox::StandardButton(answer))->click();
     });
     bed.window->SlotXpsPresenceEventLogin(QStringLiteral("guid-1"), QStringLiteral("Office PC"));
-    QCOMPARE(asked, QStringList{"You are already logged in at:\n'Laptop'\nLog in from this location instead?"});
+    // The question is shown, not waited for: the service's reply is handled and the answer comes later.
+    QTRY_COMPARE(asked, QStringList{"You are already logged in at:\n'Laptop'\nLog in from this location instead?"});
+    QTRY_COMPARE(logins.count() + cleared.count(), 1);
     QCOMPARE(logins.count(), here ? 1 : 0);
     QCOMPARE(cleared.count(), here ? 0 : 1);
     if (here) {

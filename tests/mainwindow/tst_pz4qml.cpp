@@ -277,7 +277,10 @@ void TestPz4Qml::serverClientLinks()
     const QString text = QStringLiteral("<b>Maintenance</b> tonight");
     KxTest::DelayedNotice seen;
     KxTest::whenNoticeShown(seen);
-    links.showSessionNotice(text);
+    bool closed = false;
+    links.showSessionNotice(text, [&closed] { closed = true; });
+    // Shown, not waited for: it tells when it was closed.
+    QTRY_VERIFY(closed);
     QCOMPARE(seen.text, text);
     QVERIFY(seen.plainText);
     QCOMPARE(seen.title, QStringLiteral("Important Notice"));

@@ -179,7 +179,9 @@ void TestPz4SessionEvents::requests_data()
 
     QTest::newRow("support: moderator, yes") << "support" << true << false << "sam" << true << false << yes
         << "Provide remote support to Sam"
-        << QStringList{line("GrantPresentation %1 1", samCall), line("GrantMedia %1 54505553 1", samCall)};
+        // Once Sam presents, the offer of support goes to him.
+        << QStringList{line("GrantPresentation %1 1", samCall), line("GrantMedia %1 54505553 1", samCall),
+                       line("SendCommand %1 c:remotesupport:", samCall) + ownCall};
     QTest::newRow("support: moderator, unknown call, no") << "support" << true << false << "unknown" << true << false
         << no << "Provide remote support to Unknown"
         << QStringList{line("GrantPresentation %1 0", unknownCall), line("GrantMedia %1 54505553 0", unknownCall)};
@@ -237,8 +239,9 @@ void TestPz4SessionEvents::requests()
             bed.window->SlotWbSharingJustStarted();
         bed.window->SlotPXMediaRequested(call, medium, requested);
     }
-    QCOMPARE(boxes.texts, question.isEmpty() ? QStringList() : QStringList{question});
-    QVERIFY2(bed.engine->wire == wire, qPrintable(bed.engine->wire.join(QLatin1Char('\n'))));
+    // A question is shown, not waited for: the request's handling returns, the answer comes later.
+    QTRY_COMPARE(boxes.texts, question.isEmpty() ? QStringList() : QStringList{question});
+    QTRY_VERIFY2(bed.engine->wire == wire, qPrintable(bed.engine->wire.join(QLatin1Char('\n'))));
     if (kind == QLatin1String("hand")) {
         CParticipant* who = nullptr;
         bed.ui().dockParticipants->FindParticipantByCall(call, &who);
@@ -255,7 +258,7 @@ void TestPz4SessionEvents::questionShowsTheNameAsWritten()
     QVERIFY(bed.AddParticipant(eve, kMarkupName));
     BoxCollector boxes{QMessageBox::No};
     bed.window->SlotPXPresentationRequested(eve, true);
-    QCOMPARE(boxes.shown, QStringList{QStringLiteral("Make %1 the presenter").arg(kMarkupName)});
+    QTRY_COMPARE(boxes.shown, QStringList{QStringLiteral("Make %1 the presenter").arg(kMarkupName)});
 }
 
 void TestPz4SessionEvents::connectionChanges_data()

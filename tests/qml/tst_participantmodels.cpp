@@ -9,6 +9,7 @@
 #include "qml/kxsessionoptions.h"
 #include "qml/kxvipparticipantlist.h"
 
+#include "core/services/secretstore.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QAbstractItemModelTester>
@@ -108,6 +109,7 @@ private slots:
     void replayScripts_data();
     void replayScripts();
     void rowsFollowTheRegistry();
+    void departuresTogether();
     void search();
     void phoneCallersAndChannels();
     void presenterAndLocalRole();
@@ -225,6 +227,46 @@ void TestParticipantModels::rowsFollowTheRegistry()
     QCOMPARE(bed.all.rowCount(), 0);
     QCOMPARE(bed.all.count(), 0);
     QCOMPARE(reset.count(), 1);
+}
+
+// Many leave in the same moment, their departures queued one after the other, and each removal asks
+// the Secret Service for the account (the row's log line names it by the edition): every removal
+// takes its own row alone, none runs inside another, and the list ends with those who stayed.
+void TestParticipantModels::departuresTogether()
+{
+    // One hexadecimal digit each; the local user's call is C5.
+    const QStringList tags = {"0", "1", "2", "3", "4", "6", "7", "8", "9", "A", "B", "C"};
+    const int kLeaving = tags.size();
+    Bed bed;
+    QSignalSpy left(&bed.notifications, &Notifications::participantDisconnected);
+    bed.Enter("F", "Stays");
+    for (int i = 0; i < kLeaving; ++i)
+        bed.Enter(tags.at(i), QStringLiteral("Guest %1").arg(i));
+    QCOMPARE(bed.all.count(), kLeaving + 2);
+
+    int handled = 0;
+    int inside = 0;
+    bool nested = false;
+    for (int i = 0; i < kLeaving; ++i) {
+        QMetaObject::invokeMethod(
+            &bed.all,
+            [&, i] {
+                nested = nested || inside > 0;
+                ++inside;
+                const int before = bed.all.count();
+                // Nothing held: the log line's account read goes to the Secret Service.
+                SecretStore::ForgetHeld();
+                bed.Dock().SlotParticipantLeave(Id("A" + tags.at(i)));
+                nested = nested || bed.all.count() != before - 1;
+                --inside;
+                ++handled;
+            },
+            Qt::QueuedConnection);
+    }
+    QTRY_COMPARE(handled, kLeaving);
+    QVERIFY(!nested);
+    QCOMPARE(Column(bed.all), (QStringList{"Me", "Stays"}));
+    QCOMPARE(left.count(), kLeaving);
 }
 
 void TestParticipantModels::search()

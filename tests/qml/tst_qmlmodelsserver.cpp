@@ -410,10 +410,14 @@ void TestQmlModelsServer::shareAndLink()
     Skin skin;
     skin.SelectSkin(QString());
     Load();
+    // Each request goes on a connection of its own, which reach the service in no set order: the
+    // next share waits until the service has the one before, as a user's next click would.
     m_model->shareRecordingTo(QStringLiteral("K-01"), QStringLiteral("555 1"), true);
+    QTRY_COMPARE_WITH_TIMEOUT(Sent({"ac", "key", "b"}).size(), 1, XpsTestBed::kWaitMs);
     m_model->shareRecordingTo(QStringLiteral("K-01"), QStringLiteral("555 1"), true);
     QCOMPARE(m_model->index(2, 0).data(KxRecordedVideoList::IsSharedToCurrentSessionRole), QVariant(true));
     QVERIFY(m_model->isRecordingSharedTo(QStringLiteral("555 1")));
+    QTRY_COMPARE_WITH_TIMEOUT(Sent({"ac", "key", "b"}).size(), 2, XpsTestBed::kWaitMs);
     m_model->shareRecordingTo(QStringLiteral("K-01"), QStringLiteral("555 1"), false);
     QVERIFY(!m_model->isRecordingSharedTo(QStringLiteral("555 1")));
     QTRY_COMPARE_WITH_TIMEOUT(Sent({"ac", "key", "b"}).size(), 3, XpsTestBed::kWaitMs);
@@ -458,9 +462,13 @@ void TestQmlModelsServer::stopAsksOnceAndStopsOnce()
     m_model->stopRecording();
     QCOMPARE(yes.questions, QStringList{"Do you want to share the recording in this meeting?"});
     QTRY_VERIFY_WITH_TIMEOUT(m_model->isRecordingStopped(), XpsTestBed::kWaitMs);
-    QCOMPARE(Sent({"recordingkey", "key", "b"}),
-             (QStringList{"recorder.record", "recorder.shareRecording key=12345678 b=true",
-                          "recorder.record recordingkey=12345678"}));
+    // The share and the stop leave together, each on a connection of its own: the service may
+    // hear them in either order.
+    QStringList sent = Sent({"recordingkey", "key", "b"});
+    QCOMPARE(sent.value(0), QStringLiteral("recorder.record"));
+    sent.removeFirst();
+    sent.sort();
+    QCOMPARE(sent, (QStringList{"recorder.record recordingkey=12345678", "recorder.shareRecording key=12345678 b=true"}));
 }
 
 // Recording asks the recorder and unmutes a lone participant; playing into the meeting sets the

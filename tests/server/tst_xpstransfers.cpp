@@ -337,7 +337,8 @@ void TestXpsTransfers::expiredAccountEndsSupportUpload()
     const CProgressInfo info = uploads.first().at(1).value<CProgressInfo>();
     QVERIFY(!info.localFile.isEmpty());
     QVERIFY(!QFile::exists(info.localFile));
-    QCOMPARE(browser.opened, 1);
+    // The notice is not waited for: the browser opens once it is answered.
+    QTRY_COMPARE(browser.opened, 1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 

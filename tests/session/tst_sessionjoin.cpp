@@ -250,7 +250,7 @@ void TestSessionJoin::voiceCallLinks_data()
     const QString own = QStringLiteral("https://127.0.0.1:%1/join?p=987654321&guest");
     QTest::newRow("not a link") << "see you at 10" << 0 << 1 << QStringList{};
     QTest::newRow("other host") << "https://evil.example.net/join?p=987654321" << 0 << 1 << QStringList{};
-    QTest::newRow("own service, declined") << own << int(QMessageBox::No) << 1 << QStringList{};
+    QTest::newRow("own service, declined") << own << int(QMessageBox::No) << 0 << QStringList{};
     QTest::newRow("own service, accepted") << own << int(QMessageBox::Yes) << 0 << QStringList{"987654321"};
 }
 
@@ -270,8 +270,12 @@ void TestSessionJoin::voiceCallLinks()
             asked = true;
             box->button(QMessageBox::StandardButton(answer))->click();
         });
+    // A link of the service is taken to a question, which is shown and answered later.
     QCOMPARE(m_client->SlotCheckForSessionInformation(link), result);
-    QCOMPARE(asked, answer != 0);
+    if (answer)
+        QTRY_VERIFY(asked);
+    else
+        QVERIFY(!asked);
     if (!lookups.isEmpty())
         QVERIFY(m_bed->WaitForCommands(1));
     QTest::qWait(100);
