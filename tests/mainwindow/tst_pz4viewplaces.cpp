@@ -238,7 +238,7 @@ private slots:
         const int moderators = targets->findText(QStringLiteral("All Moderators"));
         QVERIFY(moderators >= 0);
         targets->setCurrentIndex(moderators);
-        const QString why = QStringLiteral("Guests are not told who moderates: write to the presenter or in Public Chat");
+        const QString why = QStringLiteral("No moderator is known in this meeting: write to the presenter or in Public Chat");
         auto* input = bed.ui().editChatInput;
         QTRY_VERIFY(!input->isEnabled());
         QTRY_COMPARE(input->placeholderText(), why);
