@@ -477,9 +477,10 @@ bool TestJourneySharing::LateGuestSees(const QImage& image, const QString& row, 
     qInfo("%s: the viewer opened %lld ms and showed the picture %lld ms after the guest came in", qPrintable(row),
           viewerAfter, *took);
     SaveSides(row, m_screen, m_viewer);
-    // The presenter's row is in bold, as those who saw the share begin have it.
+    // The presenter's row is in bold, as those who saw the share begin have it. The guest's own
+    // row may come first or second: the list is not in the order people came in.
     const QImage main = Shown(m_guestMain);
-    if (!RowInBold(main, kOwnRow, QStringLiteral("Host"))) {
+    if (!RowInBold(main, kOwnRow, QStringLiteral("Host")) && !RowInBold(main, kSecondRow, QStringLiteral("Host"))) {
         if (qEnvironmentVariableIsSet("KX_SCREENSHOT_DIR"))
             main.save(QStringLiteral("%1/journey-%2-list-gina.png").arg(qEnvironmentVariable("KX_SCREENSHOT_DIR"), row));
         *why = QStringLiteral("the guest's list does not show the presenter in bold");
