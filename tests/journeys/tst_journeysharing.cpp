@@ -118,6 +118,9 @@ private:
     // The guest asks the presenter for control by its action bar: Control, then its own name among
     // the participants the bar offers.
     bool AskForControl(QString* why);
+    // Puts `image` on the screen at kPatternAt in `picture`, above every window, as what the host
+    // shares; false when it never showed.
+    bool ShowPicture(QLabel& picture, const QImage& image);
 
     QLabel* m_picture = nullptr;
     JourneyClient* m_host = nullptr;
@@ -254,6 +257,16 @@ bool TestJourneySharing::ViewerOpened(const QList<quint64>& guestWindows, QStrin
     return true;
 }
 
+bool TestJourneySharing::ShowPicture(QLabel& picture, const QImage& image)
+{
+    m_picture = &picture;
+    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    picture.setPixmap(QPixmap::fromImage(image));
+    picture.setGeometry(kPatternAt);
+    picture.show();
+    return QTest::qWaitForWindowExposed(&picture);
+}
+
 bool TestJourneySharing::AskForControl(QString* why)
 {
     const QList<QRect> bar = ActionBarButtons(Shown(m_guestMain));
@@ -310,13 +323,8 @@ QPoint TestJourneySharing::WaitShown(const QImage& image, int timeoutMs, qint64*
 void TestJourneySharing::shareScreen()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage first = TestPattern(QColor(200, 30, 40), QStringLiteral("Lossless"));
-    picture.setPixmap(QPixmap::fromImage(first));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, first));
 
     QString why;
     QVERIFY2(StartSharing(&why), qPrintable(why));
@@ -335,13 +343,8 @@ void TestJourneySharing::shareScreen()
 void TestJourneySharing::shareRegion()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage image = TestPattern(QColor(40, 160, 60), QStringLiteral("Region"));
-    picture.setPixmap(QPixmap::fromImage(image));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, image));
 
     QString why;
     QVERIFY2(StartSharing(&why, false, kPatternAt), qPrintable(why));
@@ -355,16 +358,11 @@ void TestJourneySharing::shareRegion()
 void TestJourneySharing::giveControl()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage image = TestPattern(QColor(200, 30, 40), QStringLiteral("Control"));
-    picture.setPixmap(QPixmap::fromImage(image));
-    picture.setGeometry(kPatternAt);
-    picture.show();
+    QVERIFY(ShowPicture(picture, image));
     QLineEdit line;
     line.setGeometry(kLineAt);
     line.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
     QVERIFY(QTest::qWaitForWindowExposed(&line));
 
     QString why;
@@ -495,13 +493,8 @@ bool TestJourneySharing::LateGuestSees(const QImage& image, const QString& row, 
 void TestJourneySharing::guestJoinsLate()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage first = TestPattern(QColor(60, 90, 200), QStringLiteral("Late"));
-    picture.setPixmap(QPixmap::fromImage(first));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, first));
 
     QString why;
     QVERIFY2(HostJoins(&why), qPrintable(why));
@@ -532,13 +525,8 @@ void TestJourneySharing::guestJoinsLate()
 void TestJourneySharing::presenterStopsAnswering()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage first = TestPattern(QColor(40, 160, 90), QStringLiteral("Frozen"));
-    picture.setPixmap(QPixmap::fromImage(first));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, first));
     QString why;
     QVERIFY2(StartSharing(&why), qPrintable(why));
     QVERIFY2(!WaitShown(first, kShownMs).isNull(), "the guest's view never showed the host's screen");
@@ -593,12 +581,7 @@ void TestJourneySharing::presenterStopsAnswering()
 void TestJourneySharing::shareOutlivesOverlayMenus()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    picture.setPixmap(QPixmap::fromImage(TestPattern(QColor(200, 30, 40), QStringLiteral("Before"))));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, TestPattern(QColor(200, 30, 40), QStringLiteral("Before"))));
     QString why;
     QVERIFY2(StartSharing(&why, true), qPrintable(why));
     QVERIFY2(!WaitShown(TestPattern(QColor(200, 30, 40), QStringLiteral("Before")), kShownMs).isNull(),
@@ -722,13 +705,8 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
 void TestJourneySharing::guestRejoinsFromStartWindow()
 {
     QLabel picture;
-    m_picture = &picture;
-    picture.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     const QImage image = TestPattern(QColor(90, 40, 160), QStringLiteral("Again"));
-    picture.setPixmap(QPixmap::fromImage(image));
-    picture.setGeometry(kPatternAt);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QVERIFY(ShowPicture(picture, image));
     QString why;
     QVERIFY2(HostJoins(&why), qPrintable(why));
     QVERIFY2(GuestJoins(&why), qPrintable(why));
