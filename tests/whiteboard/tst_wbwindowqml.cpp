@@ -230,8 +230,11 @@ void TestWbWindowQml::paletteAfterTheSharedBoard()
     const auto itemRect = [&] {
         return paletteItem->mapRectToScene(QRectF(0, 0, paletteItem->width(), paletteItem->height())).toRect();
     };
-    // What the screen shows of the palette, as the user sees it.
+    // What the screen shows of the palette, as the user sees it. Other suites' windows share the X
+    // server and may stand over the view: it is raised before each look.
     const auto onScreen = [&] {
+        view->raise();
+        QTest::qWait(50);
         const QRect r = palette->geometry();
         return QGuiApplication::primaryScreen()->grabWindow(view->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
     };
@@ -255,7 +258,7 @@ void TestWbWindowQml::paletteAfterTheSharedBoard()
     QTest::qWait(300);
     Screenshot(view.get(), QStringLiteral("wbwindow-qml-palette-after-shared.png"));
     QCOMPARE(palette->geometry(), itemRect());
-    QTRY_COMPARE(onScreen(), shownBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(), shownBefore, 20000);
     window.reset();
 }
 
