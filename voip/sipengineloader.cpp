@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <dlfcn.h>
@@ -17,6 +20,9 @@ namespace {
 std::atomic<const SipEngineApi*> g_loadedEngine{nullptr};
 // Written once, before g_loadedEngine's first store; read after it.
 QString g_loadError;
+std::atomic<bool> g_loadTried{false};
+// The background load's thread while it runs (GUI thread only).
+QPointer<QThread> g_backgroundLoad;
 
 void engineHostWrite(int level, const QString& text)
 {
@@ -98,9 +104,32 @@ const SipEngineApi* SipEngineLibrary()
     static const SipEngineApi* const api = [] {
         const SipEngineApi* loaded = loadModule();
         g_loadedEngine.store(loaded);
+        g_loadTried.store(true);
         return loaded;
     }();
     return api;
+}
+
+void SipEngineLoadInBackground(QObject* context, std::function<void()> done)
+{
+    if (g_loadTried.load() || g_backgroundLoad) {
+        QTimer::singleShot(0, context, std::move(done));
+        return;
+    }
+    QThread* thread = QThread::create([] { SipEngineLibrary(); });
+    thread->setObjectName(QStringLiteral("voice module"));
+    g_backgroundLoad = thread;
+    QObject::connect(thread, &QThread::finished, context, std::move(done));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void SipEngineWaitForBackgroundLoad()
+{
+    if (QThread* thread = g_backgroundLoad.data()) {
+        thread->wait();
+        delete thread;
+    }
 }
 
 const SipEngineApi* LoadedSipEngine()
