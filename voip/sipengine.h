@@ -11,8 +11,8 @@
 class QObject;
 
 // The voice library's side of SipStack. It lives in a module of its own, loaded with the library
-// the first time a stack is made: a client that places no call never loads either. Lives on, and
-// is only touched from, the stack thread.
+// the first time a stack is made (or beforehand, in the background): the program itself never
+// links the library. Lives on, and is only touched from, the stack thread.
 class SipEngine
 {
 public:

@@ -1,5 +1,6 @@
 // Loads the voice module (and with it the voice library and the many libraries it needs) when the
-// first stack or STUN probe is made, so that starting the client does not bind them all.
+// first stack or STUN probe is made, or before on a thread of its own, so that the client's start
+// does not wait while the loader binds them all.
 #include "voip/sipengine.h"
 
 #include "voip/sipvoicelog.h"
