@@ -277,7 +277,8 @@ void KxWebView::placeProgressBar()
     if (!m_progressBar)
         return;
     m_progressBar->move(0, 0);
-    m_progressBar->setFixedSize(qRound(width()), kProgressBarHeight);
+    // A view made before its scene was laid out may be narrower than nothing.
+    m_progressBar->setFixedSize(qMax(0, qRound(width())), kProgressBarHeight);
 }
 
 void KxWebView::SlotPageLoadProgress(int progress)
