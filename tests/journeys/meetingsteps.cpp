@@ -29,6 +29,13 @@ const QPoint kLoadMenuAt(49, 44);
 
 } // namespace
 
+bool RegionOverlayShown()
+{
+    // The overlay greys the whole screen, its dark corner too.
+    const QImage screen = Screen();
+    return screen.pixelColor(screen.width() - 3, screen.height() - 3).lightness() > 100;
+}
+
 QPoint ParticipantRow(int index)
 {
     return kFirstRow + QPoint(0, index * kRowHeight);
@@ -87,6 +94,11 @@ bool HostPresents(JourneyClient& host, int rows, bool keepWindows, const QRect& 
         // Remove All Regions (below Choose Region), then a drag over the overlay draws the region.
         if (!host.Click({86, 128}, 1, why, chooser))
             return false;
+        // On a busy machine it maps seconds after the click, and a drag before then is lost.
+        if (!WaitUntil(RegionOverlayShown, kShownMs)) {
+            *why = QStringLiteral("the share settings' overlay did not show; the host shows ") + host.WindowTitles().join('|');
+            return false;
+        }
         QTest::qWait(1000);
         Xdotool({QStringLiteral("mousemove"), QString::number(region.left()), QString::number(region.top())});
         Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});

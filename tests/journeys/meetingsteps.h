@@ -19,6 +19,9 @@ QPoint ParticipantRow(int index);
 // has room for one more.
 bool ListShows(const QImage& shown, int count);
 
+// Whether the share settings' region overlay covers the screen.
+bool RegionOverlayShown();
+
 // The host makes itself presenter by its own row's menu, once the first `rows` rows of its list
 // show their names, and starts sharing with the lossless setting from the share settings. With
 // `keepWindows` Shift is held as sharing starts, which keeps its main window shown; with a

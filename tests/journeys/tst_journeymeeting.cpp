@@ -188,6 +188,10 @@ void TestJourneyMeeting::Share(int number, const QRect& region, const std::funct
     QString why;
     QVERIFY2(HostPresents(*m_host, m_present.size() + 1, true, region, [] {}, &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Room() && !Room()->Presenter().isNull(); }, kShownMs), "the host never presented");
+    const bool overlayGone = WaitUntil([] { return !RegionOverlayShown(); }, kShownMs);
+    Save(Screen(), step + QStringLiteral("-started"));
+    QVERIFY2(overlayGone, qPrintable(step + QStringLiteral(": the host's region overlay took no drag; it still shows, its "
+                                                           "crosshair where Remove All Regions was clicked")));
     GuestsSee(image, region, step);
     if (QTest::currentTestFailed())
         return;
