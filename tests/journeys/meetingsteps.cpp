@@ -100,6 +100,14 @@ bool HostPresents(JourneyClient& host, int rows, bool keepWindows, const QRect& 
             return false;
         }
         QTest::qWait(1000);
+        // With no window manager to keep it on top, a main window raised since (by a click of the
+        // journey's, or the client's own) stands over it: the overlay is raised for the drag.
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        for (quint64 window : host.VisibleWindows()) {
+            if (JourneyClient::WindowRect(window).size() == screen)
+                Xdotool({QStringLiteral("windowraise"), QString::number(window)});
+        }
+        QTest::qWait(500);
         Xdotool({QStringLiteral("mousemove"), QString::number(region.left()), QString::number(region.top())});
         Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
         for (int step = 1; step <= 4; ++step) {
