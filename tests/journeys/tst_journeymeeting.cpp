@@ -399,6 +399,9 @@ void TestJourneyMeeting::wholeMeeting()
     PlayIntoMeetingAndStop(*m_host, Client(QStringLiteral("Ann")), QStringList(m_present) << QStringLiteral("Host"));
     if (QTest::currentTestFailed())
         return;
+    // The playback step leaves the guest's window aside, off the screen: back where it was read.
+    Xdotool({QStringLiteral("windowmove"), QString::number(m_main[QStringLiteral("Ann")]), QStringLiteral("0"),
+             QStringLiteral("0")});
     ListsCount(QStringLiteral("played"));
     if (QTest::currentTestFailed())
         return;
