@@ -96,6 +96,7 @@ private slots:
     void presenterStopsAnswering();
     void shareOutlivesOverlayMenus();
     void guestRejoinsFromStartWindow();
+    void secondShareOpensFitted();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -709,6 +710,67 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
              }, kShownMs),
              "the guest's meeting window never showed the host's screen");
     SaveSides(QStringLiteral("rejoined-from-start"), m_screen, m_viewer);
+}
+
+// The host shares its whole screen, stops, and shares a region of another size: the guest's
+// viewer opens fitted to the region, as it does for a first share, and shows it.
+void TestJourneySharing::secondShareOpensFitted()
+{
+    QLabel picture;
+    const QImage first = TestPattern(QColor(200, 30, 40), QStringLiteral("Whole"));
+    QVERIFY(ShowPicture(picture, first));
+    QString why;
+    QVERIFY2(HostJoins(&why), qPrintable(why));
+    QVERIFY2(GuestJoins(&why), qPrintable(why));
+    const auto viewerOf = [&] { return m_guest->WindowTitled(m_welcome.title); };
+    // Each viewer as it opens: moved clear of the picture, never sized.
+    quint64 viewer = 0;
+    const auto opened = [&](const QString& row, const QImage& image) {
+        if (!WaitUntil([&] { return (viewer = viewerOf()) != 0; }, kShownMs))
+            return false;
+        Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(kViewerAt.x()),
+                 QString::number(kViewerAt.y())});
+        WaitUntil([&] { return JourneyClient::WindowRect(viewer).topLeft() == kViewerAt; }, kFrameMs);
+        m_viewer = JourneyClient::WindowRect(viewer);
+        // With no window manager a viewer mapped again keeps its place in the stack, under the
+        // host's main window: raised before each look.
+        const bool shown = WaitUntil([&] {
+            Xdotool({QStringLiteral("windowraise"), QString::number(viewer)});
+            return !WaitShown(image, kFrameMs).isNull();
+        }, kShownMs);
+        SaveSides(row, m_screen, m_viewer);
+        return shown;
+    };
+    QVERIFY2(HostPresents(&why, true, QRect(), [] {}), qPrintable(why));
+    QVERIFY2(opened(QStringLiteral("second-share-whole"), first),
+             qPrintable(QStringLiteral("the guest's viewer did not show the whole screen; it shows ")
+                        + m_guest->WindowTitles().join('|')));
+    const QSize whole = JourneyClient::WindowRect(viewer).size();
+
+    // The presenter's bar: Leave, Pause, Stop, ...
+    const QList<QRect> bar = ActionBarButtons(Shown(m_hostMain));
+    QVERIFY2(bar.size() > 2, "the host's action bar did not show");
+    QVERIFY2(m_host->Click(bar.at(2).center(), 1, &why, m_hostMain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return viewerOf() == 0; }, kShownMs), "the guest's viewer stayed open after the share");
+
+    // A region smaller than the screen on both sides, around the picture.
+    const QRect region(10, 10, 640, 420);
+    const QImage second = TestPattern(QColor(40, 160, 60), QStringLiteral("Region"));
+    picture.setPixmap(QPixmap::fromImage(second));
+    QVERIFY2(HostPresents(&why, true, region, [] {}), qPrintable(why));
+    QVERIFY2(opened(QStringLiteral("second-share-region"), second), "the guest's viewer did not show the region");
+    // No smaller than the region, and no more around it than the viewer's frame (title bar,
+    // buttons and borders); the whole screen's viewer was far larger.
+    QSize fitted;
+    const bool fits = WaitUntil([&] {
+        fitted = JourneyClient::WindowRect(viewer).size();
+        return fitted.width() >= region.width() && fitted.height() >= region.height()
+               && fitted.width() <= region.width() + 40 && fitted.height() <= region.height() + 90;
+    }, kShownMs);
+    qInfo("the viewer was %dx%d for the whole screen, %dx%d for the %dx%d region", whole.width(), whole.height(),
+          fitted.width(), fitted.height(), region.width(), region.height());
+    QVERIFY2(fits, qPrintable(QStringLiteral("the viewer is %1x%2 for a region of %3x%4")
+                                  .arg(fitted.width()).arg(fitted.height()).arg(region.width()).arg(region.height())));
 }
 
 QTEST_MAIN(TestJourneySharing)
