@@ -176,6 +176,9 @@ bool ThroughOverlayMenu(const JourneyClient& host, quint64 hostMain, const Overl
             SaveScreen(QStringLiteral("overlay-%1-failed").arg(menu.name), Screen());
             return false;
         }
+        // Each opening under a name of its own: a run may take the same menu more than once.
+        static int opened = 0;
+        SaveScreen(QStringLiteral("overlay-%1-open-%2").arg(menu.name).arg(++opened), Screen());
         XdotoolKeys(menu.keys);
     }
     if (menu.saveAsDialog) {

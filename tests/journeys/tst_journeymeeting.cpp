@@ -218,6 +218,14 @@ void TestJourneyMeeting::Board(const QString& step, const QPoint& origin)
     QVERIFY2(Sized(*m_host, &why), qPrintable(why));
     for (const QString& name : m_present)
         QVERIFY2(Sized(Client(name), &why), qPrintable(name + QStringLiteral(": ") + why));
+    // The board is on the Presentation tab, the first; a playback stopped from the Recordings tab
+    // leaves the host there, as a user who played it finds the list again.
+    QList<QRect> tabs;
+    QVERIFY2(WaitUntil([&] { return !(tabs = playback::FindTabs(Shown(m_hostMain))).isEmpty(); }, kShownMs),
+             "the host shows no tabs");
+    QVERIFY2(m_host->Click(tabs.constFirst().center(), 1, &why, m_hostMain), qPrintable(why));
+    QTest::qWait(1000);
+    Save(Shown(m_hostMain), step + QStringLiteral("-tab-Host"));
     QVERIFY2(m_host->Click(kStartButton, 1, &why, m_hostMain), qPrintable(why));
     const QUuid host = Member(QStringLiteral("Host")).callId;
     QVERIFY2(WaitUntil([&] { return Room() && Room()->BoardPresenter() == host; }, kShownMs),
@@ -327,7 +335,8 @@ void TestJourneyMeeting::wholeMeeting()
         }
     };
     const QRect first(10, 10, 300, 200);
-    Share(1, first, [&] { throughMenus({OverlaySaveAs(), OverlayLoadMenu()}, first); });
+    // Nothing is saved yet: the Load menu opens all the same.
+    Share(1, first, [&] { throughMenus({OverlaySaveMenu(), OverlayLoadMenu()}, first); });
     if (QTest::currentTestFailed())
         return;
     Board(QStringLiteral("board1"), QPoint(340, 290));
@@ -406,7 +415,8 @@ void TestJourneyMeeting::wholeMeeting()
     if (QTest::currentTestFailed())
         return;
 
-    // They come back together; the fourth share, with the overlay's Save menu.
+    // They come back together; the fourth share, with the overlay's Save As and then its Load
+    // menu, which lists what was saved.
     JoinBurst({QStringLiteral("Cal"), QStringLiteral("Dan")});
     if (QTest::currentTestFailed())
         return;
@@ -414,7 +424,7 @@ void TestJourneyMeeting::wholeMeeting()
     if (QTest::currentTestFailed())
         return;
     const QRect fourth(8, 16, 520, 240);
-    Share(4, fourth, [&] { throughMenus({OverlaySaveMenu()}, fourth); });
+    Share(4, fourth, [&] { throughMenus({OverlaySaveAs(), OverlayLoadMenu()}, fourth); });
     if (QTest::currentTestFailed())
         return;
     Board(QStringLiteral("board2"), QPoint(360, 300));
