@@ -288,6 +288,22 @@ bool DrawShapes(const JourneyClient& client, const QPoint& origin, const QString
 
 } // namespace board
 
+BlinkingField::BlinkingField(const QRect& at)
+{
+    setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    setGeometry(at);
+    setAutoFillBackground(true);
+    QObject::connect(&m_blink, &QTimer::timeout, this, [this] {
+        QPalette shown = palette();
+        shown.setColor(QPalette::Window, shown.color(QPalette::Window) == Qt::red ? Qt::green : Qt::red);
+        setPalette(shown);
+        if (isVisible())
+            raise();
+    });
+    m_blink.start(400);
+    show();
+}
+
 void SaveScreen(const QString& name, const QImage& image)
 {
     const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");

@@ -2,10 +2,12 @@
 
 #include "tests/journeys/journeyfixture.h"
 
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -84,6 +86,18 @@ QRect Ink(const QImage& image, int lift);
 bool DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text, int lift, QString* why);
 
 } // namespace board
+
+// A small field at `at` that changes colour every 400 ms, above every window, while it lives: a still
+// screen is recorded as its first frames alone, and the field keeps frames coming, so a recording
+// lasts as long as it ran.
+class BlinkingField : public QLabel
+{
+public:
+    explicit BlinkingField(const QRect& at);
+
+private:
+    QTimer m_blink;
+};
 
 // Writes `image` as "<dir>/journey-<name>.png" when KX_SCREENSHOT_DIR is set.
 void SaveScreen(const QString& name, const QImage& image);

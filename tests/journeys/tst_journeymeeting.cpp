@@ -9,7 +9,6 @@
 #include "tests/journeys/meetingsteps.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -270,21 +269,7 @@ void TestJourneyMeeting::Record()
         return WaitUntil([&] { return (bar = ActionBarButtons(Shown(m_hostMain))).size() > record; }, kShownMs)
                && m_host->Click(bar.at(record).center(), 1, &why, m_hostMain);
     };
-    // A still screen is recorded as its first frames alone: a small blinking field keeps frames
-    // coming, so the recording lasts as long as it ran.
-    QLabel ticker;
-    ticker.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    ticker.setGeometry(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20);
-    ticker.setAutoFillBackground(true);
-    QTimer blink;
-    QObject::connect(&blink, &QTimer::timeout, &ticker, [&ticker] {
-        QPalette palette = ticker.palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Window) == Qt::red ? Qt::green : Qt::red);
-        ticker.setPalette(palette);
-        ticker.raise();
-    });
-    blink.start(400);
-    ticker.show();
+    BlinkingField ticker(QRect(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20));
     QString why;
     QVERIFY2(pressRecord(), "the host's Record button is not there");
     QVERIFY(WaitUntil([&] { return m_host->WindowTitled(QStringLiteral("Recording Info")) != 0; }, kShownMs));

@@ -147,21 +147,8 @@ void TestJourneyRecording::recordAndPlayBack()
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();
-    // A still screen is recorded as its first frames alone, a recording of a second: a small
-    // blinking field beside the picture keeps frames coming, so the recording lasts as long as
-    // it ran and its playback position has room to advance.
-    QLabel ticker;
-    ticker.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    ticker.setGeometry(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20);
-    ticker.setAutoFillBackground(true);
-    QTimer blink;
-    QObject::connect(&blink, &QTimer::timeout, &ticker, [&ticker] {
-        QPalette palette = ticker.palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Window) == Qt::red ? Qt::green : Qt::red);
-        ticker.setPalette(palette);
-    });
-    blink.start(400);
-    ticker.show();
+    // Beside the picture, so the recording's playback position has room to advance.
+    BlinkingField ticker(QRect(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20));
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
 
     QString why;
@@ -219,7 +206,6 @@ void TestJourneyRecording::recordAndPlayBack()
     QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
     picture.hide();
     ticker.hide();
-    blink.stop();
     // The action bar's Stop ends the share, and with it the outline that is the largest window.
     QVERIFY(ClickAt(m_bar.value(kStopShareButton).center()));
     QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
