@@ -252,6 +252,10 @@ void AnnotationToolbar::SlotLoadFileListMenu(const QPoint& globalPos)
         // The text may gain mnemonics; the file name is kept as it is.
         action->setData(name);
     }
+    // A menu without entries opens as no window at all, yet holds the pointer until the next
+    // click: the user is told instead that there is nothing to load.
+    if (menu.isEmpty())
+        menu.addAction(tr("No Saved Annotations"))->setEnabled(false);
     connect(&menu, &QMenu::triggered, this, &AnnotationToolbar::SlotLoadFileSelected);
     includeWhileRunning(&menu, [&] { menu.exec(globalPos); });
     disconnect(&menu, &QMenu::triggered, this, &AnnotationToolbar::SlotLoadFileSelected);

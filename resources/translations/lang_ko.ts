@@ -308,6 +308,10 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>저장된 주석 없음</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

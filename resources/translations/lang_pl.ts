@@ -312,6 +312,10 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>Brak zapisanych adnotacji</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

@@ -310,6 +310,10 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>Nenhuma anotação guardada</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

@@ -308,6 +308,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>没有已保存的注释</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

@@ -185,6 +185,23 @@ private slots:
         QTest::mousePress(menuButton("LoadBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QCOMPARE(listed, (QStringList{QStringLiteral("b.png"), QStringLiteral("d.jpeg")}));
 
+        // With no picture there the menu still opens, and says so with an entry that loads nothing.
+        for (const char* name : {"d.jpeg", "b.png"})
+            QVERIFY(QFile::remove(m_work + QLatin1Char('/') + QLatin1String(name)));
+        listed.clear();
+        QSize shown;
+        whenPopup([&](QMenu* menu) {
+            QTRY_VERIFY(menu->isVisible());
+            shown = menu->size();
+            for (QAction* action : menu->actions())
+                listed << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            menu->close();
+        });
+        QTest::mousePress(menuButton("LoadBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(listed, QStringList{QStringLiteral("No Saved Annotations (off)")});
+        QVERIFY2(shown.width() > 40 && shown.height() > 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+
         // An unreadable picture changes nothing.
         m_toolbar->primaryCanvas()->SlotBackgroundPlain();
         QVERIFY(!m_toolbar->primaryCanvas()->loadBackgroundFile(QStringLiteral("b.png"), QPoint(0, 0)));
