@@ -312,6 +312,10 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>Na ekranie nic nie narysowano, więc nie ma adnotacji do zapisania.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

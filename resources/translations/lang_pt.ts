@@ -310,6 +310,10 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>Nada está desenhado no ecrã, por isso não há anotação para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>
