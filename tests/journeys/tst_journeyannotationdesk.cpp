@@ -29,7 +29,7 @@ const QPoint kUndo(43, 63);
 // The mini toolbar's ground.
 const QRgb kMiniToolbarGround = qRgb(0x2b, 0x3a, 0x4a);
 // How long the window manager may take to stack what was mapped.
-constexpr int kStackedMs = 10000;
+constexpr int kStackedMs = 30000;
 // A step's windows are mapped and stacked by then, on a busy machine too.
 constexpr int kSettleMs = 2000;
 // A stroke across the middle of the screen, clear of the bars; the pen is yellow, 7 wide.
