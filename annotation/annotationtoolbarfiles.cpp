@@ -141,9 +141,29 @@ bool AnnotationToolbar::saveAnnotation(const QString& path)
     return false;
 }
 
+bool AnnotationToolbar::hasDrawing() const
+{
+    for (WhiteBoard* canvas : m_canvases) {
+        if (canvas->hasDrawing())
+            return true;
+    }
+    return false;
+}
+
+bool AnnotationToolbar::drawingToSave()
+{
+    if (hasDrawing())
+        return true;
+    // A picture of the desktop alone is no annotation: the user is told instead of finding one.
+    openInfoDialog(tr("Save Annotation"), tr("Nothing is drawn on the screen, so there is no annotation to save."),
+                   this);
+    return false;
+}
+
 void AnnotationToolbar::SlotSaveFile()
 {
-    saveAnnotation(autoSaveFileName());
+    if (drawingToSave())
+        saveAnnotation(autoSaveFileName());
 }
 
 void AnnotationToolbar::includeWhileRunning(QWidget* window, const std::function<void()>& run)
@@ -180,6 +200,8 @@ void AnnotationToolbar::SlotSaveFileMenu(const QPoint& globalPos)
 
 void AnnotationToolbar::SlotSaveFileDialog()
 {
+    if (!drawingToSave())
+        return;
     QFileDialog dialog(this, tr("Save Annotation To File"), autoSaveFileName(), QStringLiteral("*.png"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -316,6 +316,10 @@
         <source>No Saved Annotations</source>
         <translation>Brak zapisanych adnotacji</translation>
     </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>Na ekranie nic nie narysowano, więc nie ma adnotacji do zapisania.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

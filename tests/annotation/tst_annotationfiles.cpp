@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 
 #include <unistd.h>
 
@@ -102,6 +103,35 @@ private slots:
         // Nothing of the toolbar is in the picture.
         const QRect toolbar = m_toolbar->frameGeometry();
         QCOMPARE(saved.pixelColor(toolbar.center()), QColor(Qt::white));
+    }
+
+    void nothingDrawnIsNotSaved()
+    {
+        showOverlay();
+        const auto toldOnce = [] {
+            QMessageBox* told = nullptr;
+            QTRY_VERIFY((told = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+            QCOMPARE(told->text(), QStringLiteral("Nothing is drawn on the screen, so there is no annotation to save."));
+            told->accept();
+            QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        };
+        // The camera and Save As say so instead of writing a picture of the bare desktop; Save As
+        // asks for no name first.
+        QTest::mouseClick(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        toldOnce();
+        whenPopup([](QMenu* menu) {
+            menu->findChild<QAction*>(QStringLiteral("actionSaveAs"))->trigger();
+            menu->close();
+        });
+        QTest::mousePress(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        toldOnce();
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList());
+        // A white page is no drawing either.
+        m_toolbar->findChild<QToolButton*>(QStringLiteral("ToggleWhiteBoardButton"))->click();
+        QTRY_COMPARE(m_toolbar->primaryCanvas()->backgroundKind(), BackgroundKind::Plain);
+        QTest::mouseClick(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        toldOnce();
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList());
     }
 
     void composition_data()
