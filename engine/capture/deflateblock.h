@@ -31,8 +31,17 @@ public:
     // Bytes of the final block that `raw` (the bytes the tokens stand for, for the stored form)
     // would take, and that block written as the last of its stream at out[0..size).
     std::uint32_t FinalSize(const std::uint8_t* raw, std::uint32_t rawLength);
-    // `room` bytes from `out` on may be written; a few past the block are used when there.
-    void WriteFinal(std::uint8_t* out, std::uint32_t room);
+    // Bits the block takes in its shortest form when it starts `startBit` (0-7) bits into a byte,
+    // where a stored block pads to the next byte; the form is kept for the write.
+    std::uint64_t PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit);
+    // Whether the block planned last goes as stored bytes.
+    bool Stored() const { return m_form == Form::kStored; }
+    // The first `tokens` tokens move to `head`, a block of their own, and come back with Rejoin.
+    void SplitOff(DeflateBlock& head, std::uint32_t tokens);
+    void Rejoin(const DeflateBlock& head);
+    // `room` bytes from `out` on may be written; a few past the block are used when there. With
+    // `next`, this block goes first and `next`, planned to start where this one ends, is the final one.
+    void WriteFinal(std::uint8_t* out, std::uint32_t room, const DeflateBlock* next = nullptr);
 
 private:
     enum class Form { kDynamic, kFixed, kStored };
@@ -49,16 +58,19 @@ private:
     // the extra bits, the same under both, are counted in each.
     void DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
                   std::uint64_t& fixed) const;
-    void WriteCoded(std::uint8_t* out) const;
+    class Writer;
+    void Write(Writer& writer, bool last) const;
+    void Count(std::uint32_t token, int sign);
 
     std::vector<std::uint32_t> m_tokens;
     std::uint32_t m_tokenCount = 0;
+    std::uint32_t m_firstToken = 0; // tokens before it went to a head block
     std::uint32_t m_literalLength[kLiteralLengthSymbols] = {};
     std::uint32_t m_distance[kDistanceSymbols] = {};
 
-    // Filled by FinalSize for WriteFinal.
+    // Filled by PlanBits for WriteFinal.
     Form m_form = Form::kStored;
-    std::uint32_t m_size = 0;
+    std::uint64_t m_bits = 0;
     const std::uint8_t* m_raw = nullptr;
     std::uint32_t m_rawLength = 0;
     std::uint8_t m_literalLengthBits[kLiteralLengthSymbols] = {};
