@@ -39,6 +39,7 @@ constexpr int kRuns = 5;
 constexpr int kJpegQuality = 75;
 // Tight's quality levels 0-9; 5 is a VNC viewer's usual JPEG setting.
 constexpr int kTightJpegLevel = 5;
+constexpr int kTightTopLevel = 9;
 
 struct Result
 {
@@ -511,6 +512,8 @@ struct LikeForLike
     double ours = 1e9;      // least processor time of kTurns
     double reference = 1e9; // the reference server's, taken in turns with ours
     std::uint64_t referenceBytes = 0;
+    double top = 1e9;           // photo and gradient: the reference's JPEG at its highest quality
+    std::uint64_t topBytes = 0;
     std::uint64_t losslessReferenceBytes = 0; // Tight lossless at the same depth
     Breakdown choice;
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
@@ -543,6 +546,13 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
         if (update.ok) {
             r.reference = std::min(r.reference, update.cpuSeconds);
             r.referenceBytes = update.bytes;
+        }
+        if (r.text)
+            continue;
+        const Bench::VncUpdate top = Bench::FirstFullUpdate(image, Bench::TightJpeg(kTightTopLevel), clientBpp);
+        if (top.ok) {
+            r.top = std::min(r.top, top.cpuSeconds);
+            r.topBytes = top.bytes;
         }
     }
     r.oneStream = r.choice.AsOneStream();
@@ -586,6 +596,10 @@ void PrintLikeForLike(const LikeForLike& r)
                     double(above) / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
                     static_cast<unsigned long long>(r.losslessReferenceBytes),
                     double(b.bytes) / double(std::max<std::uint64_t>(r.losslessReferenceBytes, 1)));
+        // The reference at the top of its JPEG scale, nearer the quality the highest setting asks.
+        std::printf("          beside Tight JPEG q%d: cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n", kTightTopLevel,
+                    r.top * 1e3, r.ours / r.top, static_cast<unsigned long long>(r.topBytes),
+                    double(b.bytes) / double(std::max<std::uint64_t>(r.topBytes, 1)));
     }
     const ZlibParts& z = b.zlib;
     const double k = 1.0 / 1024;
