@@ -411,13 +411,14 @@ bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std:
         bits = whole();
     } else if (header < kAlwaysSplit) {
         bits = whole();
+        m_wholePlan = m_block.PlanMade();
         const std::uint64_t twoBits = split();
         two = twoBits < bits;
         if (two) {
             bits = twoBits;
         } else {
             m_block.Rejoin(m_headBlock);
-            whole();
+            m_block.TakePlan(m_wholePlan);
         }
     } else {
         bits = split();

@@ -72,6 +72,7 @@ private:
     DeflateBlock m_headBlock; // a header's literals, when they go in a block of their own
     DeflateBlock m_block;
     std::uint32_t m_blockBytes = 0; // of the blocks planned
+    DeflateBlock::Plan m_wholePlan; // the tokens as one block, while two are weighed
     std::vector<std::uint32_t> m_head;
     std::vector<std::uint32_t> m_chain; // by byte of the current input
     std::uint32_t m_base = 1;           // position of the current input's first byte; 0 is no entry
