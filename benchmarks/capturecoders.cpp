@@ -39,6 +39,7 @@ constexpr int kRuns = 5;
 constexpr int kJpegQuality = 75;
 // Tight's quality levels 0-9; 5 is a VNC viewer's usual JPEG setting.
 constexpr int kTightJpegLevel = 5;
+constexpr int kTightTopLevel = 9;
 
 struct Result
 {
@@ -125,15 +126,66 @@ void PrintVnc(const char* frame, const char* coder, int bpp, std::uint64_t rawBy
 }
 
 // Where the bytes of zlib tiles go: each tile is a whole zlib stream, so every tile carries its
-// own wrapper and, in a block with codes of its own, the code lengths.
+// own wrapper and, in each block with codes of its own, the code lengths. A palette tile's colour
+// list may travel in a block of its own ahead of the codes.
 struct ZlibParts
 {
     std::uint64_t tiles = 0;
     std::uint64_t wrapper = 0;   // zlib header and Adler-32
-    std::uint64_t tableBits = 0; // a dynamic block's header: its code lengths
+    std::uint64_t tableBits = 0; // dynamic blocks' headers: their code lengths
+    std::uint64_t listBits = 0;  // blocks that hold nothing but a palette's colour list
+    std::uint64_t listsInData = 0; // bytes of the colour lists that share a block with the codes
     std::uint64_t dataBits = 0;  // everything else
 
-    void Add(const std::vector<std::uint8_t>& t)
+    // Bits from `at` on, least significant first, as deflate packs them.
+    struct Bits
+    {
+        const std::vector<std::uint8_t>& t;
+        std::uint64_t at;
+        std::uint64_t end;
+        std::uint32_t Take(int n)
+        {
+            std::uint32_t v = 0;
+            for (int i = 0; i < n && at < end; ++i, ++at)
+                v |= std::uint32_t((t[at >> 3] >> (at & 7)) & 1) << i;
+            return v;
+        }
+    };
+    // A canonical code from its code lengths, read a bit at a time.
+    struct Code
+    {
+        int perLength[16] = {};
+        std::vector<int> symbols; // in code order
+        explicit Code(const std::vector<int>& lengths)
+        {
+            for (int l : lengths)
+                ++perLength[l];
+            perLength[0] = 0;
+            for (int l = 1; l < 16; ++l) {
+                for (std::size_t s = 0; s < lengths.size(); ++s) {
+                    if (lengths[s] == l)
+                        symbols.push_back(int(s));
+                }
+            }
+        }
+        int Read(Bits& bits) const
+        {
+            int code = 0, first = 0, index = 0;
+            for (int l = 1; l < 16 && bits.at < bits.end; ++l) {
+                code |= int(bits.Take(1));
+                const int count = perLength[l];
+                if (code - first < count)
+                    return symbols[std::size_t(index + code - first)];
+                index += count;
+                first = (first + count) << 1;
+                code <<= 1;
+            }
+            return -1;
+        }
+    };
+
+    // `listEnd`: where a palette tile's colour list ends in the inflated bytes (0: none).
+    void Add(const std::vector<std::uint8_t>& t, std::uint64_t listEnd)
     {
         constexpr std::size_t kWrapperBytes = 6;
         constexpr std::uint64_t kZlibHeaderBits = 16;
@@ -141,50 +193,96 @@ struct ZlibParts
             return;
         ++tiles;
         wrapper += kWrapperBytes;
-        const std::uint64_t bits = 8 * (t.size() - kWrapperBytes);
-        const std::uint64_t end = 8 * t.size();
-        std::uint64_t at = kZlibHeaderBits;
-        const auto take = [&](int n) {
-            std::uint32_t v = 0;
-            for (int i = 0; i < n && at < end; ++i, ++at)
-                v |= std::uint32_t((t[at >> 3] >> (at & 7)) & 1) << i;
-            return v;
-        };
-        take(1); // last block
-        if (take(2) != 2) {
-            dataBits += bits;
-            return;
-        }
-        const int lengths = int(take(5)) + 257 + int(take(5)) + 1;
-        const int codeLengths = int(take(4)) + 4;
-        static const int kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
-        int lengthOf[19] = {};
-        for (int i = 0; i < codeLengths; ++i)
-            lengthOf[kOrder[i]] = int(take(3));
-        // The code length code's canonical codes, symbol by symbol.
-        int perLength[8] = {};
-        for (int l : lengthOf)
-            ++perLength[l];
-        perLength[0] = 0;
-        int next[8] = {};
-        for (int l = 1, code = 0; l < 8; ++l)
-            next[l] = code = (code + perLength[l - 1]) << 1;
-        int codeOf[19] = {};
-        for (int s = 0; s < 19; ++s)
-            codeOf[s] = lengthOf[s] ? next[lengthOf[s]]++ : -1;
-        for (int read = 0; read < lengths && at < end;) {
-            int code = 0, symbol = -1;
-            for (int l = 1; l < 8 && symbol < 0; ++l) {
-                code = code << 1 | int(take(1));
-                for (int s = 0; s < 19 && symbol < 0; ++s)
-                    symbol = lengthOf[s] == l && codeOf[s] == code ? s : -1;
+        Bits bits{t, kZlibHeaderBits, 8 * (t.size() - 4)};
+        static const int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                            31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static const int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        std::uint64_t out = 0; // inflated bytes so far
+        bool alone = false;    // the colour list came in a block of its own
+        for (bool last = false; !last && bits.at < bits.end;) {
+            const std::uint64_t start = bits.at;
+            last = bits.Take(1) != 0;
+            const std::uint32_t type = bits.Take(2);
+            std::uint64_t table = 0;
+            if (type == 0) {
+                bits.at = (bits.at + 7) / 8 * 8;
+                const std::uint32_t length = bits.Take(16);
+                bits.Take(16);
+                bits.at += 8 * std::uint64_t(length);
+                out += length;
+            } else if (type == 1 || type == 2) {
+                std::vector<int> literalLengths(288, 8), distances(32, 5);
+                if (type == 1) {
+                    for (int s = 144; s < 256; ++s)
+                        literalLengths[std::size_t(s)] = 9;
+                    for (int s = 256; s < 280; ++s)
+                        literalLengths[std::size_t(s)] = 7;
+                } else {
+                    const int lengths = int(bits.Take(5)) + 257;
+                    const int distanceCount = int(bits.Take(5)) + 1;
+                    const int codeLengths = int(bits.Take(4)) + 4;
+                    static const int kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+                    std::vector<int> lengthOf(19, 0);
+                    for (int i = 0; i < codeLengths; ++i)
+                        lengthOf[std::size_t(kOrder[i])] = int(bits.Take(3));
+                    const Code header(lengthOf);
+                    std::vector<int> all;
+                    while (int(all.size()) < lengths + distanceCount && bits.at < bits.end) {
+                        const int symbol = header.Read(bits);
+                        if (symbol < 0)
+                            return;
+                        if (symbol < 16) {
+                            all.push_back(symbol);
+                            continue;
+                        }
+                        const int previous = symbol == 16 && !all.empty() ? all.back() : 0;
+                        const int repeat = symbol == 16 ? 3 + int(bits.Take(2))
+                            : symbol == 17              ? 3 + int(bits.Take(3))
+                                                        : 11 + int(bits.Take(7));
+                        all.insert(all.end(), std::size_t(repeat), previous);
+                    }
+                    all.resize(std::size_t(lengths + distanceCount));
+                    literalLengths.assign(all.begin(), all.begin() + lengths);
+                    distances.assign(all.begin() + lengths, all.end());
+                    table = bits.at - start;
+                }
+                const Code literalCode(literalLengths), distanceCode(distances);
+                for (;;) {
+                    const int symbol = literalCode.Read(bits);
+                    if (symbol < 0)
+                        return;
+                    if (symbol < 256) {
+                        ++out;
+                        continue;
+                    }
+                    if (symbol == 256)
+                        break;
+                    const int code = symbol - 257;
+                    if (code >= 29)
+                        return;
+                    out += std::uint64_t(kLengthBase[code]) + bits.Take(kLengthExtra[code]);
+                    const int distance = distanceCode.Read(bits);
+                    if (distance < 0)
+                        return;
+                    bits.Take(distance < 4 ? 0 : distance / 2 - 1);
+                }
+            } else {
+                return;
             }
-            if (symbol < 0)
-                break;
-            read += symbol < 16 ? 1 : symbol == 16 ? 3 + int(take(2)) : symbol == 17 ? 3 + int(take(3)) : 11 + int(take(7));
+            tableBits += table;
+            if (listEnd && out <= listEnd) {
+                listBits += bits.at - start - table;
+                alone = true;
+            } else {
+                dataBits += bits.at - start - table;
+            }
         }
-        tableBits += at - kZlibHeaderBits;
-        dataBits += bits - (at - kZlibHeaderBits);
+        dataBits += bits.end > bits.at ? (bits.end - bits.at) : 0; // padding of the last byte
+        // Flags and count lead the list.
+        constexpr std::uint64_t kListHeader = 3;
+        if (listEnd > kListHeader && !alone)
+            listsInData += listEnd - kListHeader;
     }
 };
 
@@ -339,7 +437,6 @@ struct Breakdown
     std::uint64_t tiles[5] = {};     // by coder id
     std::uint64_t coderBytes[5] = {};
     ZlibParts zlib;                  // zlib and palette tiles: both are one zlib stream each
-    std::uint64_t paletteLists = 0;  // palette tiles: the colour lists inside their streams
     JpegParts jpeg;
     std::uint64_t unsent = 0;
     std::vector<std::uint8_t> inflated; // every zlib and palette tile's content, one after another
@@ -366,17 +463,18 @@ struct Breakdown
             jpeg.Add(t);
             return;
         }
-        zlib.Add(t);
         std::vector<std::uint8_t> content(1 << 16);
         uLongf size = uLongf(content.size());
         if (uncompress(content.data(), &size, data, length) != Z_OK)
             return;
         inflated.insert(inflated.end(), content.begin(), content.begin() + std::ptrdiff_t(size));
+        std::uint64_t listEnd = 0;
         if (coder == TileEncoder::kPev && size >= 3) {
             // The list sits after the flags and count.
             const unsigned count = unsigned(content[1]) << 8 | content[2];
-            paletteLists += (content[0] & 0x02) ? 2 * count : (content[0] & 0x04) ? 3 * count : 0;
+            listEnd = 3 + ((content[0] & 0x01) ? 0 : (content[0] & 0x04) ? 3 * count : (content[0] & 0x02) ? 2 * count : 0);
         }
+        zlib.Add(t, listEnd);
     }
 };
 
@@ -414,6 +512,8 @@ struct LikeForLike
     double ours = 1e9;      // least processor time of kTurns
     double reference = 1e9; // the reference server's, taken in turns with ours
     std::uint64_t referenceBytes = 0;
+    double top = 1e9;           // photo and gradient: the reference's JPEG at its highest quality
+    std::uint64_t topBytes = 0;
     std::uint64_t losslessReferenceBytes = 0; // Tight lossless at the same depth
     Breakdown choice;
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
@@ -446,6 +546,13 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
         if (update.ok) {
             r.reference = std::min(r.reference, update.cpuSeconds);
             r.referenceBytes = update.bytes;
+        }
+        if (r.text)
+            continue;
+        const Bench::VncUpdate top = Bench::FirstFullUpdate(image, Bench::TightJpeg(kTightTopLevel), clientBpp);
+        if (top.ok) {
+            r.top = std::min(r.top, top.cpuSeconds);
+            r.topBytes = top.bytes;
         }
     }
     r.oneStream = r.choice.AsOneStream();
@@ -489,13 +596,19 @@ void PrintLikeForLike(const LikeForLike& r)
                     double(above) / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
                     static_cast<unsigned long long>(r.losslessReferenceBytes),
                     double(b.bytes) / double(std::max<std::uint64_t>(r.losslessReferenceBytes, 1)));
+        // The reference at the top of its JPEG scale, nearer the quality the highest setting asks.
+        std::printf("          beside Tight JPEG q%d: cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n", kTightTopLevel,
+                    r.top * 1e3, r.ours / r.top, static_cast<unsigned long long>(r.topBytes),
+                    double(b.bytes) / double(std::max<std::uint64_t>(r.topBytes, 1)));
     }
     const ZlibParts& z = b.zlib;
     const double k = 1.0 / 1024;
+    const double lists = double(z.listBits) / 8 + double(z.listsInData);
+    const double floor = double(z.wrapper) + double(z.tableBits) / 8 + lists + double(b.jpeg.Headers());
     std::printf("          where the bytes go (KiB): palette %4llu tiles %6.1f, zlib %4llu tiles %6.1f, JPEG %4llu tiles"
                 " %6.1f%s\n"
-                "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists (as listed) %5.1f, coded data %6.1f;"
-                " JPEG: tables and markers %6.1f, data %6.1f\n"
+                "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists %5.1f (in blocks of their own"
+                " %5.1f, as listed among the codes %5.1f), coded data %6.1f; JPEG: tables and markers %6.1f, data %6.1f\n"
                 "            floor of the format (wrappers, code lengths, colour lists, JPEG headers) %6.1f = %4.2f x the"
                 " reference;\n"
                 "            the same tiles in one zlib stream (level 9) over the frame, as the reference's streams go on,"
@@ -503,12 +616,10 @@ void PrintLikeForLike(const LikeForLike& r)
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kPev]), double(b.coderBytes[TileEncoder::kPev]) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kZlib]), double(b.coderBytes[TileEncoder::kZlib]) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kJpeg]), double(b.coderBytes[TileEncoder::kJpeg]) * k,
-                b.unsent ? " (some unsent)" : "", double(z.wrapper) * k, double(z.tableBits) / 8 * k,
-                double(b.paletteLists) * k, (double(z.dataBits) / 8 - double(b.paletteLists)) * k,
-                double(b.jpeg.Headers()) * k, double(b.jpeg.data) * k,
-                (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers())) * k,
-                (double(z.wrapper) + double(z.tableBits) / 8 + double(b.paletteLists) + double(b.jpeg.Headers()))
-                    / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
+                b.unsent ? " (some unsent)" : "", double(z.wrapper) * k, double(z.tableBits) / 8 * k, lists * k,
+                double(z.listBits) / 8 * k, double(z.listsInData) * k,
+                (double(z.dataBits) / 8 - double(z.listsInData)) * k, double(b.jpeg.Headers()) * k,
+                double(b.jpeg.data) * k, floor * k, floor / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
                 double(r.oneStream) * k, double(r.oneStream) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
 }
 

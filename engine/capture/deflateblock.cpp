@@ -113,14 +113,16 @@ const Tables& Lookup()
     return tables;
 }
 
+} // namespace
+
 // Least significant bit first. Every Put stores eight bytes and keeps what is not whole yet, so
 // the buffer needs kSlack bytes past the last one written.
-class BitWriter
+class DeflateBlock::Writer
 {
 public:
     static constexpr std::uint32_t kSlack = 8;
 
-    explicit BitWriter(std::uint8_t* out) : m_out(out) {}
+    explicit Writer(std::uint8_t* out) : m_out(out) {}
 
     // At most 32 bits.
     void Put(std::uint32_t value, int count)
@@ -142,14 +144,19 @@ public:
         m_bits = 0;
         m_count = 0;
     }
+    // Whole bytes, after Flush.
+    void Bytes(const std::uint8_t* bytes, std::uint32_t count)
+    {
+        if (count)
+            std::memcpy(m_out, bytes, count);
+        m_out += count;
+    }
 
 private:
     std::uint8_t* m_out;
     std::uint64_t m_bits = 0;
     int m_count = 0;
 };
-
-} // namespace
 
 void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths)
 {
@@ -261,6 +268,7 @@ void DeflateBlock::Clear(std::uint32_t maxTokens)
     if (m_tokens.size() < maxTokens)
         m_tokens.resize(maxTokens);
     m_tokenCount = 0;
+    m_firstToken = 0;
     std::fill(std::begin(m_literalLength), std::end(m_literalLength), 0u);
     std::fill(std::begin(m_distance), std::end(m_distance), 0u);
 }
@@ -289,20 +297,20 @@ void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::ui
 
 void DeflateBlock::PlanHeader()
 {
-    m_literalLengthCount = kLiteralLengthSymbols;
-    while (m_literalLengthCount > kFirstLengthSymbol && m_literalLengthBits[m_literalLengthCount - 1] == 0)
-        --m_literalLengthCount;
-    m_distanceCount = kDistanceSymbols;
-    while (m_distanceCount > 1 && m_distanceBits[m_distanceCount - 1] == 0)
-        --m_distanceCount;
+    m_plan.literalLengthCount = kLiteralLengthSymbols;
+    while (m_plan.literalLengthCount > kFirstLengthSymbol && m_plan.literalLengthBits[m_plan.literalLengthCount - 1] == 0)
+        --m_plan.literalLengthCount;
+    m_plan.distanceCount = kDistanceSymbols;
+    while (m_plan.distanceCount > 1 && m_plan.distanceBits[m_plan.distanceCount - 1] == 0)
+        --m_plan.distanceCount;
 
     std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols];
-    std::memcpy(all, m_literalLengthBits, std::size_t(m_literalLengthCount));
-    std::memcpy(all + m_literalLengthCount, m_distanceBits, std::size_t(m_distanceCount));
-    const int total = m_literalLengthCount + m_distanceCount;
-    m_headerSymbolCount = 0;
+    std::memcpy(all, m_plan.literalLengthBits, std::size_t(m_plan.literalLengthCount));
+    std::memcpy(all + m_plan.literalLengthCount, m_plan.distanceBits, std::size_t(m_plan.distanceCount));
+    const int total = m_plan.literalLengthCount + m_plan.distanceCount;
+    m_plan.headerSymbolCount = 0;
     const auto put = [this](int symbol, int extra) {
-        m_headerSymbols[m_headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
+        m_plan.headerSymbols[m_plan.headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
     };
     for (int i = 0; i < total;) {
         const std::uint8_t value = all[i];
@@ -326,123 +334,161 @@ void DeflateBlock::PlanHeader()
             put(value, 0);
     }
     std::uint32_t frequency[kCodeLengthSymbols] = {};
-    for (int k = 0; k < m_headerSymbolCount; ++k)
-        ++frequency[m_headerSymbols[k] >> 8];
+    for (int k = 0; k < m_plan.headerSymbolCount; ++k)
+        ++frequency[m_plan.headerSymbols[k] >> 8];
     // inflate refuses a code length code of one symbol (it is not complete); a second, unused,
     // makes it so.
     if (std::count(std::begin(frequency), std::end(frequency), 0u) == kCodeLengthSymbols - 1)
         ++frequency[frequency[0] ? 1 : 0];
-    LimitedCodeLengths(frequency, kCodeLengthSymbols, kMaxCodeLengthBits, m_codeLengthBits);
-    m_codeLengthCount = kCodeLengthSymbols;
-    while (m_codeLengthCount > 4 && m_codeLengthBits[kCodeLengthOrder[m_codeLengthCount - 1]] == 0)
-        --m_codeLengthCount;
+    LimitedCodeLengths(frequency, kCodeLengthSymbols, kMaxCodeLengthBits, m_plan.codeLengthBits);
+    m_plan.codeLengthCount = kCodeLengthSymbols;
+    while (m_plan.codeLengthCount > 4 && m_plan.codeLengthBits[kCodeLengthOrder[m_plan.codeLengthCount - 1]] == 0)
+        --m_plan.codeLengthCount;
 }
 
 std::uint32_t DeflateBlock::FinalSize(const std::uint8_t* raw, std::uint32_t rawLength)
 {
-    m_raw = raw;
-    m_rawLength = rawLength;
+    return std::uint32_t(std::min<std::uint64_t>((PlanBits(raw, rawLength, 0) + 7) / 8, 0xFFFFFFFFu));
+}
+
+std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit)
+{
+    m_plan.raw = raw;
+    m_plan.rawLength = rawLength;
     ++m_literalLength[kEndOfBlock];
     // A block without matches still describes one distance code, as every decoder expects one.
     std::uint32_t distances[kDistanceSymbols];
     std::copy(std::begin(m_distance), std::end(m_distance), distances);
     if (std::all_of(std::begin(distances), std::end(distances), [](std::uint32_t f) { return f == 0; }))
         distances[0] = 1;
-    LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits, m_literalLengthBits);
-    LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_distanceBits);
+    LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits, m_plan.literalLengthBits);
+    LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits);
     PlanHeader();
-    std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_codeLengthCount);
-    for (int k = 0; k < m_headerSymbolCount; ++k)
-        dynamicBits += m_codeLengthBits[m_headerSymbols[k] >> 8] + kCodeLengthExtra[m_headerSymbols[k] >> 8];
+    std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_plan.codeLengthCount);
+    for (int k = 0; k < m_plan.headerSymbolCount; ++k)
+        dynamicBits += m_plan.codeLengthBits[m_plan.headerSymbols[k] >> 8] + kCodeLengthExtra[m_plan.headerSymbols[k] >> 8];
     std::uint64_t ownData = 0;
     std::uint64_t fixedData = 0;
-    DataBits(m_literalLengthBits, m_distanceBits, ownData, fixedData);
+    DataBits(m_plan.literalLengthBits, m_plan.distanceBits, ownData, fixedData);
     dynamicBits += ownData;
     const std::uint64_t fixedBits = kBlockHeaderBits + fixedData;
-    const std::uint64_t storedBytes = std::uint64_t(std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock))
-            * kStoredBlockOverhead + rawLength;
+    // The first chunk's header pads from where the block starts, every further one a whole byte.
+    const std::uint64_t chunks = std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock);
+    const std::uint64_t storedBits = (std::uint64_t(startBit) + kBlockHeaderBits + 7) / 8 * 8 - std::uint64_t(startBit)
+        + (chunks - 1) * 8 + chunks * 8 * (kStoredBlockOverhead - 1) + 8 * std::uint64_t(rawLength);
 
-    const std::uint64_t dynamicBytes = (dynamicBits + 7) / 8;
-    const std::uint64_t fixedBytes = (fixedBits + 7) / 8;
-    std::uint64_t bytes = storedBytes;
-    m_form = Form::kStored;
-    if (fixedBytes <= bytes) {
-        m_form = Form::kFixed;
-        bytes = fixedBytes;
+    m_plan.bits = storedBits;
+    m_plan.form = Form::kStored;
+    if (fixedBits <= m_plan.bits) {
+        m_plan.form = Form::kFixed;
+        m_plan.bits = fixedBits;
     }
-    if (dynamicBytes < bytes) {
-        m_form = Form::kDynamic;
-        bytes = dynamicBytes;
+    if (dynamicBits < m_plan.bits) {
+        m_plan.form = Form::kDynamic;
+        m_plan.bits = dynamicBits;
     }
     --m_literalLength[kEndOfBlock];
-    m_size = std::uint32_t(std::min<std::uint64_t>(bytes, 0xFFFFFFFFu));
-    return m_size;
+    return m_plan.bits;
 }
 
-void DeflateBlock::WriteFinal(std::uint8_t* out, std::uint32_t room)
+void DeflateBlock::Count(std::uint32_t token, int sign)
 {
-    if (m_form == Form::kStored) {
+    const auto add = [sign](std::uint32_t& n) { n = std::uint32_t(std::int64_t(n) + sign); };
+    if (!(token & kMatchFlag)) {
+        add(m_literalLength[token]);
+        return;
+    }
+    add(m_literalLength[kFirstLengthSymbol + ((token >> 23) & 0x1F)]);
+    add(m_distance[(token >> 13) & 0x1F]);
+}
+
+void DeflateBlock::SplitOff(DeflateBlock& head, std::uint32_t tokens)
+{
+    tokens = std::min(tokens, m_tokenCount - m_firstToken);
+    head.Clear(tokens);
+    for (std::uint32_t i = m_firstToken; i < m_firstToken + tokens; ++i) {
+        head.m_tokens[head.m_tokenCount++] = m_tokens[i];
+        head.Count(m_tokens[i], 1);
+        Count(m_tokens[i], -1);
+    }
+    m_firstToken += tokens;
+}
+
+void DeflateBlock::Rejoin(const DeflateBlock& head)
+{
+    for (std::uint32_t i = 0; i < head.m_tokenCount; ++i)
+        Count(head.m_tokens[i], 1);
+    m_firstToken -= head.m_tokenCount;
+}
+
+void DeflateBlock::WriteFinal(std::uint8_t* out, std::uint32_t room, const DeflateBlock* next)
+{
+    const std::uint32_t bytes = std::uint32_t((m_plan.bits + (next ? next->m_plan.bits : 0) + 7) / 8);
+    std::uint8_t* target = out;
+    if (room < bytes + Writer::kSlack) {
+        m_spill.resize(bytes + Writer::kSlack);
+        target = m_spill.data();
+    }
+    Writer writer(target);
+    Write(writer, !next);
+    if (next)
+        next->Write(writer, true);
+    writer.Flush();
+    if (target != out)
+        std::memcpy(out, target, bytes);
+}
+
+void DeflateBlock::Write(Writer& writer, bool last) const
+{
+    if (m_plan.form == Form::kStored) {
         std::uint32_t at = 0;
         do {
-            const std::uint32_t chunk = std::min(m_rawLength - at, kMaxStoredBlock);
-            *out++ = at + chunk == m_rawLength ? 1 : 0; // last block or not, stored, padded to the byte
-            *out++ = std::uint8_t(chunk);
-            *out++ = std::uint8_t(chunk >> 8);
-            *out++ = std::uint8_t(~chunk);
-            *out++ = std::uint8_t(~chunk >> 8);
-            if (chunk)
-                std::memcpy(out, m_raw + at, chunk);
-            out += chunk;
+            const std::uint32_t chunk = std::min(m_plan.rawLength - at, kMaxStoredBlock);
+            writer.Put(last && at + chunk == m_plan.rawLength ? 1 : 0, kBlockHeaderBits); // stored, padded to the byte
+            writer.Flush();
+            const std::uint8_t lengths[4] = {std::uint8_t(chunk), std::uint8_t(chunk >> 8), std::uint8_t(~chunk),
+                                             std::uint8_t(~chunk >> 8)};
+            writer.Bytes(lengths, sizeof lengths);
+            writer.Bytes(m_plan.raw + at, chunk);
             at += chunk;
-        } while (at < m_rawLength);
+        } while (at < m_plan.rawLength);
         return;
     }
-    if (room >= m_size + BitWriter::kSlack) {
-        WriteCoded(out);
-        return;
-    }
-    m_spill.resize(m_size + BitWriter::kSlack);
-    WriteCoded(m_spill.data());
-    std::memcpy(out, m_spill.data(), m_size);
-}
-
-void DeflateBlock::WriteCoded(std::uint8_t* out) const
-{
-    BitWriter writer(out);
     const Tables& t = Lookup();
-    const std::uint8_t* literalLengthBits = m_form == Form::kFixed ? t.fixedLiteralLength : m_literalLengthBits;
-    const std::uint8_t* distanceBits = m_form == Form::kFixed ? t.fixedDistance : m_distanceBits;
+    const std::uint8_t* literalLengthBits = m_plan.form == Form::kFixed ? t.fixedLiteralLength : m_plan.literalLengthBits;
+    const std::uint8_t* distanceBits = m_plan.form == Form::kFixed ? t.fixedDistance : m_plan.distanceBits;
     std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols];
     std::uint16_t madeDistanceCodes[kDistanceSymbols];
     const std::uint16_t* literalLengthCodes = t.fixedLiteralLengthCodes;
     const std::uint16_t* distanceCodes = t.fixedDistanceCodes;
-    if (m_form == Form::kDynamic) {
+    if (m_plan.form == Form::kDynamic) {
         CanonicalCodes(literalLengthBits, kLiteralLengthSymbols, madeLiteralLengthCodes);
         CanonicalCodes(distanceBits, kDistanceSymbols, madeDistanceCodes);
         literalLengthCodes = madeLiteralLengthCodes;
         distanceCodes = madeDistanceCodes;
     }
+    const std::uint32_t final = last ? 1 : 0;
 
-    if (m_form == Form::kFixed) {
-        writer.Put(1 | 1 << 1, kBlockHeaderBits); // last, fixed codes
+    if (m_plan.form == Form::kFixed) {
+        writer.Put(final | 1 << 1, kBlockHeaderBits); // fixed codes
     } else {
-        writer.Put(1 | 2 << 1, kBlockHeaderBits); // last, dynamic codes
-        writer.Put(std::uint32_t(m_literalLengthCount - 257), 5);
-        writer.Put(std::uint32_t(m_distanceCount - 1), 5);
-        writer.Put(std::uint32_t(m_codeLengthCount - 4), 4);
-        for (int i = 0; i < m_codeLengthCount; ++i)
-            writer.Put(m_codeLengthBits[kCodeLengthOrder[i]], 3);
+        writer.Put(final | 2 << 1, kBlockHeaderBits); // dynamic codes
+        writer.Put(std::uint32_t(m_plan.literalLengthCount - 257), 5);
+        writer.Put(std::uint32_t(m_plan.distanceCount - 1), 5);
+        writer.Put(std::uint32_t(m_plan.codeLengthCount - 4), 4);
+        for (int i = 0; i < m_plan.codeLengthCount; ++i)
+            writer.Put(m_plan.codeLengthBits[kCodeLengthOrder[i]], 3);
         std::uint16_t codeLengthCodes[kCodeLengthSymbols];
-        CanonicalCodes(m_codeLengthBits, kCodeLengthSymbols, codeLengthCodes);
-        for (int k = 0; k < m_headerSymbolCount; ++k) {
-            const std::uint16_t s = m_headerSymbols[k];
+        CanonicalCodes(m_plan.codeLengthBits, kCodeLengthSymbols, codeLengthCodes);
+        for (int k = 0; k < m_plan.headerSymbolCount; ++k) {
+            const std::uint16_t s = m_plan.headerSymbols[k];
             const int symbol = s >> 8;
-            writer.Put(codeLengthCodes[symbol], m_codeLengthBits[symbol]);
+            writer.Put(codeLengthCodes[symbol], m_plan.codeLengthBits[symbol]);
             if (kCodeLengthExtra[symbol])
                 writer.Put(s & 0xFF, kCodeLengthExtra[symbol]);
         }
     }
-    for (std::uint32_t i = 0; i < m_tokenCount; ++i) {
+    for (std::uint32_t i = m_firstToken; i < m_tokenCount; ++i) {
         const std::uint32_t token = m_tokens[i];
         if (!(token & kMatchFlag)) {
             writer.Put(literalLengthCodes[token], literalLengthBits[token]);
@@ -459,7 +505,6 @@ void DeflateBlock::WriteCoded(std::uint8_t* out) const
                    distanceBitsHere + kDistanceExtra[distanceCode]);
     }
     writer.Put(literalLengthCodes[kEndOfBlock], literalLengthBits[kEndOfBlock]);
-    writer.Flush();
 }
 
 } // namespace KX

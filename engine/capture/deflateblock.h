@@ -14,6 +14,7 @@ class DeflateBlock
 public:
     static constexpr int kLiteralLengthSymbols = 286;
     static constexpr int kDistanceSymbols = 30;
+    static constexpr int kCodeLengthSymbols = 19;
     static constexpr std::uint32_t kMinMatch = 3;
     static constexpr std::uint32_t kMaxMatch = 258;
     static constexpr std::uint32_t kMaxDistance = 32768;
@@ -31,17 +32,48 @@ public:
     // Bytes of the final block that `raw` (the bytes the tokens stand for, for the stored form)
     // would take, and that block written as the last of its stream at out[0..size).
     std::uint32_t FinalSize(const std::uint8_t* raw, std::uint32_t rawLength);
-    // `room` bytes from `out` on may be written; a few past the block are used when there.
-    void WriteFinal(std::uint8_t* out, std::uint32_t room);
+    // Bits the block takes in its shortest form when it starts `startBit` (0-7) bits into a byte,
+    // where a stored block pads to the next byte; the form is kept for the write.
+    std::uint64_t PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit);
+    // Whether the block planned last goes as stored bytes.
+    bool Stored() const { return m_plan.form == Form::kStored; }
+    // The first `tokens` tokens move to `head`, a block of their own, and come back with Rejoin.
+    void SplitOff(DeflateBlock& head, std::uint32_t tokens);
+    void Rejoin(const DeflateBlock& head);
+    // `room` bytes from `out` on may be written; a few past the block are used when there. With
+    // `next`, this block goes first and `next`, planned to start where this one ends, is the final one.
+    void WriteFinal(std::uint8_t* out, std::uint32_t room, const DeflateBlock* next = nullptr);
 
 private:
     enum class Form { kDynamic, kFixed, kStored };
+
+public:
+    // What PlanBits worked out for WriteFinal; a copy keeps a plan aside while another is tried.
+    struct Plan
+    {
+        Form form = Form::kStored;
+        std::uint64_t bits = 0;
+        const std::uint8_t* raw = nullptr;
+        std::uint32_t rawLength = 0;
+        std::uint8_t literalLengthBits[kLiteralLengthSymbols] = {};
+        std::uint8_t distanceBits[kDistanceSymbols] = {};
+        std::uint8_t codeLengthBits[kCodeLengthSymbols] = {};
+        // Code length symbol << 8 | its extra bits' value; at most one per code length.
+        std::uint16_t headerSymbols[kLiteralLengthSymbols + kDistanceSymbols] = {};
+        int headerSymbolCount = 0;
+        int literalLengthCount = 0; // HLIT + 257
+        int distanceCount = 0;      // HDIST + 1
+        int codeLengthCount = 0;    // HCLEN + 4
+    };
+    const Plan& PlanMade() const { return m_plan; }
+    void TakePlan(const Plan& plan) { m_plan = plan; }
+
+private:
     // A match token holds its codes and extra bits: flag, length code << 23, length extra << 18,
     // distance code << 13, distance extra.
     static constexpr std::uint32_t kMatchFlag = 0x80000000u;
     static constexpr int kFirstLengthSymbol = 257;
     static constexpr int kEndOfBlock = 256;
-    static constexpr int kCodeLengthSymbols = 19;
 
     // The code lengths run-length coded with symbols 16-18 as a dynamic block's header carries them.
     void PlanHeader();
@@ -49,27 +81,17 @@ private:
     // the extra bits, the same under both, are counted in each.
     void DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
                   std::uint64_t& fixed) const;
-    void WriteCoded(std::uint8_t* out) const;
+    class Writer;
+    void Write(Writer& writer, bool last) const;
+    void Count(std::uint32_t token, int sign);
 
     std::vector<std::uint32_t> m_tokens;
     std::uint32_t m_tokenCount = 0;
+    std::uint32_t m_firstToken = 0; // tokens before it went to a head block
     std::uint32_t m_literalLength[kLiteralLengthSymbols] = {};
     std::uint32_t m_distance[kDistanceSymbols] = {};
 
-    // Filled by FinalSize for WriteFinal.
-    Form m_form = Form::kStored;
-    std::uint32_t m_size = 0;
-    const std::uint8_t* m_raw = nullptr;
-    std::uint32_t m_rawLength = 0;
-    std::uint8_t m_literalLengthBits[kLiteralLengthSymbols] = {};
-    std::uint8_t m_distanceBits[kDistanceSymbols] = {};
-    std::uint8_t m_codeLengthBits[kCodeLengthSymbols] = {};
-    // Code length symbol << 8 | its extra bits' value; at most one per code length.
-    std::uint16_t m_headerSymbols[kLiteralLengthSymbols + kDistanceSymbols] = {};
-    int m_headerSymbolCount = 0;
-    int m_literalLengthCount = 0;              // HLIT + 257
-    int m_distanceCount = 0;                   // HDIST + 1
-    int m_codeLengthCount = 0;                 // HCLEN + 4
+    Plan m_plan;
     std::vector<std::uint8_t> m_spill;         // the block when the caller's room has no slack
 };
 

@@ -15,6 +15,8 @@ constexpr int kMaxNibbleColours = 4;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
+// A flag outside the colour and code forms: with no code form named, there are no codes.
+constexpr std::uint8_t kNoCodes = 0x40;
 } // namespace
 
 ExactPalette::ExactPalette()
@@ -99,14 +101,18 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
                      : Index<3>(buffer->GetBuffer(), width, height, stride)))
         return 0;
 
+    // One colour: flags that name no form of codes give every pixel the first colour, and a
+    // single byte after the list stands for them all, as the reader wants one there.
+    const bool oneColour = m_count == 1;
     const bool nibbles = m_count <= kMaxNibbleColours;
     const std::uint32_t colourBytes = bits == 16 ? 2 : 3;
     headerBytes = 3 + colourBytes * std::uint32_t(m_count);
-    const std::uint32_t codeBytes = std::uint32_t(nibbles ? (pixels + 1) / 2 : pixels);
+    const std::uint32_t codeBytes = std::uint32_t(oneColour ? 1 : nibbles ? (pixels + 1) / 2 : pixels);
     if (std::uint64_t(headerBytes) + codeBytes > capacity)
         return 0;
     std::uint8_t* at = out;
-    *at++ = std::uint8_t((bits == 16 ? Palette::kList15 : Palette::kList24) | (nibbles ? Palette::kNibbles : Palette::kBytes));
+    *at++ = std::uint8_t((bits == 16 ? Palette::kList15 : Palette::kList24)
+                         | (oneColour ? kNoCodes : nibbles ? Palette::kNibbles : Palette::kBytes));
     *at++ = std::uint8_t(m_count >> 8);
     *at++ = std::uint8_t(m_count);
     for (int i = 0; i < m_count; ++i) {
@@ -121,7 +127,10 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
             *at++ = std::uint8_t(c >> 16);
         }
     }
-    if (nibbles) {
+    if (oneColour) {
+        *at++ = 0;
+        headerBytes = 0; // nothing to find in rows
+    } else if (nibbles) {
         std::size_t i = 0;
         for (; i + 1 < pixels; i += 2)
             *at++ = std::uint8_t(m_codes[i] << 4 | m_codes[i + 1]);

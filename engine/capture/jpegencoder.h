@@ -15,6 +15,8 @@ public:
 
     HRESULT Reset() override;
     virtual HRESULT CompressTile(const ICoderTile* tile, int quality);
+    // The same, giving up with E_ABORT as soon as the tile cannot come out within `limit` bytes.
+    HRESULT CompressTile(const ICoderTile* tile, int quality, std::uint32_t limit);
     virtual HRESULT CompressPixels(const std::uint8_t* pixels, int bitsPerPixel, int width, int height, int stride,
                                    std::uint8_t* destination, std::uint32_t& destinationLength, int quality);
 
@@ -42,6 +44,7 @@ private:
     Destination m_destination{};
     std::uint8_t* m_target = nullptr;
     std::uint32_t m_targetCapacity = 0;
+    std::uint32_t m_libraryLimit = 0; // 0: the library's stream may take all of the scratch
 };
 
 } // namespace KX

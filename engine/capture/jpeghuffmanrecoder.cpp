@@ -446,6 +446,22 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
             return E_FAIL;
     }
 
+    // The stream's bytes before the stuffing of its coded data: one that cannot fit is refused
+    // before a bit of it is written, as the coder choice asks for streams smaller than a bound.
+    constexpr std::uint32_t kMarkerBytes = 4; // marker and segment length
+    std::uint64_t least = 2 * 2 + kMarkerBytes + m_quantisation.size() + layout.scan.length;
+    for (int k = 0; k < layout.keptCount; ++k)
+        least += layout.kept[k].length;
+    std::uint64_t bits = 0;
+    for (int kind : {kDc, kAc}) {
+        least += kMarkerBytes / 2 + 17 + std::uint64_t(made[kind].count);
+        for (int symbol = 0; symbol < 256; ++symbol)
+            bits += std::uint64_t(m_frequency[kind][symbol])
+                * (encoder[kind].size[symbol] + (kind == kDc ? symbol : symbol & 15));
+    }
+    if (least + (bits + 7) / 8 > capacity)
+        return E_ABORT;
+
     // Out: the quantisation tables in one segment, the kept segments, the new pair, the scan.
     ByteWriter writer(out, capacity);
     writer.Put(0xFF);

@@ -150,6 +150,7 @@ struct TileDeflater::Search
     std::uint32_t maxLength; // longest match deflate codes, in whole steps
     std::uint32_t pixelBytes;
     bool farCopies;          // the hash chain is searched besides the neighbours
+    std::uint32_t start;     // bytes before it are a header, already given as literals
     Tuning tuning;
 };
 
@@ -320,8 +321,8 @@ TileDeflater::Match TileDeflater::Inside(const Search& s, std::uint32_t at, std:
 template <std::uint32_t kStep>
 void TileDeflater::Parse(const Search& s)
 {
-    std::uint32_t at = 0;
-    std::uint32_t hashed = 0; // positions below this one are in the tables
+    std::uint32_t at = s.start;
+    std::uint32_t hashed = s.start; // positions from the start to this one are in the tables
     const auto literals = [&](std::uint32_t from, std::uint32_t count) {
         for (std::uint32_t i = 0; i < count; ++i)
             m_block.Literal(s.in[from + i]);
@@ -390,6 +391,52 @@ void TileDeflater::Parse(const Search& s)
     }
 }
 
+bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header)
+{
+    // On the screen corpus one block won every tile with a header below the first bound (two
+    // 15-bit colours), and none above the second (six 24-bit colours or fifteen 15-bit ones), by
+    // a few bits each: between them both are weighed, and above, one block only when the codes
+    // would go stored anyway.
+    constexpr std::uint32_t kAlwaysWhole = 8;
+    constexpr std::uint32_t kAlwaysSplit = 48;
+    const auto split = [&] {
+        m_block.SplitOff(m_headBlock, header);
+        const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0);
+        return headBits + m_block.PlanBits(in + header, length - header, int(headBits % 8));
+    };
+    const auto whole = [&] { return m_block.PlanBits(in, length, 0); };
+    bool two = false;
+    std::uint64_t bits = 0;
+    if (header < kAlwaysWhole) {
+        bits = whole();
+    } else if (header < kAlwaysSplit) {
+        bits = whole();
+        m_wholePlan = m_block.PlanMade();
+        const std::uint64_t twoBits = split();
+        two = twoBits < bits;
+        if (two) {
+            bits = twoBits;
+        } else {
+            m_block.Rejoin(m_headBlock);
+            m_block.TakePlan(m_wholePlan);
+        }
+    } else {
+        bits = split();
+        two = true;
+        if (m_block.Stored()) {
+            m_block.Rejoin(m_headBlock);
+            const std::uint64_t oneBits = whole();
+            two = oneBits >= bits;
+            if (two)
+                split();
+            else
+                bits = oneBits;
+        }
+    }
+    m_blockBytes = std::uint32_t(std::min<std::uint64_t>((bits + 7) / 8, 0xFFFFFFFFu));
+    return two;
+}
+
 std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t length, const Layout& layout, Effort effort,
                                      std::uint8_t* out, std::uint32_t capacity)
 {
@@ -416,6 +463,7 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
                   DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
                   pixelBytes,
                   ManyNewPixels(in + header, length - header, pixelBytes, rowBytes),
+                  header,
                   effort == Effort::kFast ? kFast : kThorough};
     // A thorough search also codes the tile the other way, with or without far copies, and
     // keeps the shorter stream.
@@ -426,16 +474,22 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
             m_base = 1;
         }
         m_block.Clear(length);
+        for (std::uint32_t i = 0; i < header; ++i)
+            m_block.Literal(in[i]);
         if (step == 2)
             Parse<2>(search);
         else
             Parse<1>(search);
         m_base += length;
-        const std::uint32_t block = m_block.FinalSize(in, length);
+        const bool split = PlanBlocks(in, length, header);
+        const std::uint32_t block = m_blockBytes;
         if (std::uint64_t(block) + kZlibOverhead > capacity || (written && block + kZlibOverhead >= written))
             continue;
         std::memcpy(out, kZlibHeader, sizeof kZlibHeader);
-        m_block.WriteFinal(out + sizeof kZlibHeader, capacity - sizeof kZlibHeader);
+        if (split)
+            m_headBlock.WriteFinal(out + sizeof kZlibHeader, capacity - sizeof kZlibHeader, &m_block);
+        else
+            m_block.WriteFinal(out + sizeof kZlibHeader, capacity - sizeof kZlibHeader);
         written = block + kZlibOverhead;
     }
     if (!written)

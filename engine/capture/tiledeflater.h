@@ -64,8 +64,15 @@ private:
     template <std::uint32_t kStep>
     Match Inside(const Search& search, std::uint32_t at, std::uint32_t& skip) const;
     void Insert(const Search& search, std::uint32_t at);
+    // Plans the tokens as one block, or the header's literals as a block of their own before the
+    // rest, whichever is shorter: a palette's colours are each used once, and among the codes they
+    // would lengthen the codes and the table that describes them. True for the two blocks.
+    bool PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header);
 
+    DeflateBlock m_headBlock; // a header's literals, when they go in a block of their own
     DeflateBlock m_block;
+    std::uint32_t m_blockBytes = 0; // of the blocks planned
+    DeflateBlock::Plan m_wholePlan; // the tokens as one block, while two are weighed
     std::vector<std::uint32_t> m_head;
     std::vector<std::uint32_t> m_chain; // by byte of the current input
     std::uint32_t m_base = 1;           // position of the current input's first byte; 0 is no entry

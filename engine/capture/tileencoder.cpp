@@ -215,8 +215,8 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         return take(kPev, m_pev);
     // Otherwise the smaller of the lossless tile and the JPEG at the quality asked.
     const auto jpegSmaller = [&](std::uint32_t than) {
-        return Succeeded(m_jpeg.CompressTile(&tile, startQuality)) && m_jpeg.GetLength() < than
-            && m_jpeg.GetLength() < budget;
+        const std::uint32_t limit = std::min(than, budget);
+        return limit > 0 && Succeeded(m_jpeg.CompressTile(&tile, startQuality, limit - 1)) && m_jpeg.GetLength() < limit;
     };
     if (TryExactPalette(tile) && m_pev.GetLength() <= budget) {
         // Text and flat areas: a JPEG tile never comes below its headers, and a tile of so few

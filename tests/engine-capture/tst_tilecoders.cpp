@@ -78,6 +78,9 @@ private slots:
     void jpegPixelOrder();
     void jpegFailureThenRecovery();
     void jpegRefusesOtherSize();
+    void jpegGivesUpPastALimit();
+    void oneColourTileHasNoCodes_data();
+    void oneColourTileHasNoCodes();
     void budgetsAndQualities();
     void corpusRoundTrip_data();
     void corpusRoundTrip();
@@ -331,6 +334,59 @@ void TestTileCoders::jpegRefusesOtherSize()
     QCOMPARE(decoder.DecompressTile(m_encoder->Jpeg().GetBuffer(), m_encoder->Jpeg().GetLength(), 8, 8, 8, 8,
                                     m_output),
              E_NOTIMPL);
+}
+
+// The coder choice asks for a JPEG only if it comes out below the lossless tile: one that
+// cannot is given up, and the encoder codes the next tile as before.
+void TestTileCoders::jpegGivesUpPastALimit()
+{
+    const QImage image = Test::LoadScreenCorpus(QStringLiteral("photo"));
+    QVERIFY(!image.isNull());
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    QVERIFY(Test::LoadTile(frame, 10, 10, m_tile));
+    JpegEncoder& jpeg = m_encoder->Jpeg();
+    QCOMPARE(jpeg.CompressTile(&m_tile, 75), S_OK);
+    const QByteArray whole = Bytes(jpeg);
+    QCOMPARE(jpeg.CompressTile(&m_tile, 75, std::uint32_t(whole.size())), S_OK);
+    QCOMPARE(Bytes(jpeg), whole);
+    for (const std::uint32_t limit : {std::uint32_t(whole.size() - 1), std::uint32_t(whole.size() / 4), 0u})
+        QCOMPARE(jpeg.CompressTile(&m_tile, 75, limit), E_ABORT);
+    QCOMPARE(jpeg.CompressTile(&m_tile, 75), S_OK);
+    QCOMPARE(Bytes(jpeg), whole);
+}
+
+void TestTileCoders::oneColourTileHasNoCodes_data()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<QByteArray>("pixel");
+    QTest::addColumn<QByteArray>("inflated");
+    // The list's colour, then the one byte that stands for every code.
+    QTest::newRow("15 bits") << 16 << QByteArray::fromHex("de7b") << QByteArray::fromHex("4200017bde00");
+    QTest::newRow("24 bits") << 24 << QByteArray::fromHex("102030") << QByteArray::fromHex("44000110203000");
+}
+
+// A tile of one colour, as most of a screen's background is, goes as its colour alone, and the
+// viewer's decoder fills the whole tile with it.
+void TestTileCoders::oneColourTileHasNoCodes()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(QByteArray, pixel);
+    QFETCH(QByteArray, inflated);
+    constexpr int kWidth = 60, kHeight = 34;
+    FillTile(m_tile, bitsPerPixel, kWidth, kHeight, pixel.repeated(kWidth * kHeight));
+    m_encoder->PrepareFrame(m_tile.GetLength());
+    CaptureConfig config;
+    std::int32_t coder = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    QCOMPARE(m_encoder->EncodeTile(m_tile, TileEncoder::SizeBudget(m_tile.GetLength()), config, coder, bytes, length),
+             S_OK);
+    QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
+    QCOMPARE(Inflate(m_encoder->Pev()), inflated);
+    QCOMPARE(m_pevDecoder->UnpackTile(bytes, length, bitsPerPixel, kWidth, kHeight, m_tile.GetStride(), m_output), S_OK);
+    QCOMPARE(Bytes(m_output), pixel.repeated(kWidth * kHeight));
 }
 
 void TestTileCoders::budgetsAndQualities()

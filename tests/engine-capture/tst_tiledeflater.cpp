@@ -94,10 +94,35 @@ QByteArray DiagonalTile(int width, int height)
     return pixels;
 }
 
-// The block type of a stream that holds one block: 0 stored, 1 fixed codes, 2 own codes.
+// The type of a stream's first block: 0 stored, 1 fixed codes, 2 own codes.
 int BlockType(const QByteArray& stream)
 {
     return stream.size() > 2 ? (std::uint8_t(stream[2]) >> 1) & 3 : -1;
+}
+
+// A palette tile's inflated form: flags, count and `colours` distinct colours of `colourBytes`
+// each, then one code a pixel for a tile of text 60 pixels wide.
+QByteArray PaletteTile(int colours, int colourBytes, const QByteArray& codes)
+{
+    QByteArray out;
+    out += char(colourBytes == 2 ? 0x12 : 0x14);
+    out += char(colours >> 8);
+    out += char(colours);
+    QRandomGenerator random(11);
+    for (int i = 0; i < colours; ++i) {
+        for (int b = 0; b < colourBytes; ++b)
+            out += char(b == 0 ? i : random.bounded(256));
+    }
+    return out + codes;
+}
+
+QByteArray TextCodes(int colours)
+{
+    const QByteArray text = TextTile(60, 34);
+    QByteArray codes;
+    for (int i = 0; i + 1 < text.size(); i += 2)
+        codes += char((std::uint8_t(text[i]) + 3 * std::uint8_t(text[i + 1]) + i / 240) % colours);
+    return codes;
 }
 
 } // namespace
@@ -110,6 +135,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void refusesWhatDoesNotFit();
+    void headerInABlockOfItsOwn_data();
+    void headerInABlockOfItsOwn();
     void codeLengthsKeepTheRules_data();
     void codeLengthsKeepTheRules();
     void corpusAgainstZlib_data();
@@ -186,6 +213,56 @@ void TestTileDeflater::refusesWhatDoesNotFit()
     // The tables carry nothing from a refused tile into the next one.
     QCOMPARE(Deflate(deflater, text, {2, 120}, Effort::kFast), coded);
     QCOMPARE(deflater.Compress(nullptr, 10, {}, Effort::kFast, out.data(), std::uint32_t(out.size())), 0u);
+}
+
+void TestTileDeflater::headerInABlockOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("rowBytes");
+    QTest::addColumn<bool>("ownBlock");
+    QTest::addColumn<int>("firstType"); // of the first block: 0 stored, 1 fixed codes, 2 own codes
+
+    // Colours whose bytes are codes too: a block of their own would only add its frame.
+    QTest::newRow("two colours stay with their codes")
+        << QByteArray::fromHex("12000200010100") + TextCodes(2) << 7 << 60 << false << 2;
+    QTest::newRow("40 15-bit colours, fixed codes") << PaletteTile(40, 2, TextCodes(40)) << 83 << 60 << true << 1;
+    QTest::newRow("255 24-bit colours, stored") << PaletteTile(255, 3, TextCodes(255)) << 768 << 60 << true << 0;
+    // Codes that do not compress: all of it is stored in one block, a few bytes shorter.
+    QTest::newRow("noise after the colours") << PaletteTile(40, 2, Noise(2040, 9)) << 83 << 60 << false << 0;
+    // A header with codes of its own ahead of stored bytes, which then start inside a byte and
+    // pad to the next one.
+    QTest::newRow("few values before noise") << QByteArray("\x12\0\x64") + FewValues(200) + Noise(2040, 9) << 203
+                                             << 60 << true << 2;
+}
+
+// The colours, each used once, go in a block ahead of the codes where that is shorter: the
+// stream is then smaller than the same bytes in one block, and comes back whole.
+void TestTileDeflater::headerInABlockOfItsOwn()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, header);
+    QFETCH(int, rowBytes);
+    QFETCH(bool, ownBlock);
+    QFETCH(int, firstType);
+    TileDeflater deflater;
+    for (Effort effort : {Effort::kFast, Effort::kThorough}) {
+        const QByteArray coded =
+            Deflate(deflater, input, {1, std::uint32_t(rowBytes), std::uint32_t(header)}, effort);
+        QVERIFY(!coded.isEmpty());
+        QCOMPARE(Inflate(reinterpret_cast<const std::uint8_t*>(coded.constData()), std::uint32_t(coded.size()),
+                         input.size()),
+                 input);
+        const bool final = std::uint8_t(coded[2]) & 1;
+        QCOMPARE(!final, ownBlock);
+        QCOMPARE(BlockType(coded), firstType);
+        if (ownBlock) {
+            const QByteArray asOne = Deflate(deflater, input, {1, std::uint32_t(rowBytes)}, effort);
+            QVERIFY2(coded.size() < asOne.size(), qPrintable(QStringLiteral("%1 bytes, in one block %2")
+                                                                 .arg(coded.size())
+                                                                 .arg(asOne.size())));
+        }
+    }
 }
 
 void TestTileDeflater::codeLengthsKeepTheRules_data()
