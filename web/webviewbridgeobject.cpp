@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
@@ -194,15 +195,18 @@ void WebViewBridgeObject::confirmDeleteRoom(const QString& text)
         return;
     QMessageBox* box = showMessageBoxWithLogo(text, tr("Do you want to delete this room?"),
                                               host->ActiveWindow(), true, QMessageBox::Question,
-                                              QMessageBox::Yes | QMessageBox::No, true);
-    const int answer = box->exec();
-    dialogParentRemove(box);
-    // The question may have outlived the page that asked.
-    if (answer != QMessageBox::Yes || !IsCallerTrusted())
-        return;
-    CPlannedSession session;
-    if (host->PlannedSession(text, session))
-        host->RemovePlannedSession(session);
+                                              QMessageBox::Yes | QMessageBox::No, false);
+    // Answered later, not waited for: the page's call returns, and the page and the service go on.
+    QPointer<WebViewBridgeObject> self(this);
+    whenBoxAnswered(box, [self, text](int answer) {
+        // The question may have outlived the page that asked, or the bridge.
+        if (answer != QMessageBox::Yes || !self || !self->IsCallerTrusted())
+            return;
+        KxWebHost* host = KxWebHost::Instance();
+        CPlannedSession session;
+        if (host && host->PlannedSession(text, session))
+            host->RemovePlannedSession(session);
+    });
 }
 
 void WebViewBridgeObject::showCallInfo()

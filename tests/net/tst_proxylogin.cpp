@@ -352,9 +352,18 @@ void TestProxyLogin::dialogForm()
     password->setText(QStringLiteral(" pw "));
     QCOMPARE(dialog.UserName(), QStringLiteral("bob"));
     QCOMPARE(dialog.Password(), QStringLiteral(" pw "));
-    // Return presses Save.
-    QTimer::singleShot(50, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    QCOMPARE(dialog.Prompt(QString(), QString()), 1);
+    // Shown, not waited for; Return presses Save.
+    int answers = 0;
+    bool saved = false;
+    dialog.Open(QString(), QString(), [&](bool given) {
+        ++answers;
+        saved = given;
+    });
+    QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+    QCOMPARE(answers, 0);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTRY_COMPARE(answers, 1);
+    QVERIFY(saved);
 }
 
 KX_TEST_MAIN_ISOLATED(TestProxyLogin)
