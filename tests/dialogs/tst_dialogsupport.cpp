@@ -280,6 +280,17 @@ void TestDialogSupport::failedRequestIsReportedAndSubmitComesBack()
 {
     m_bed->api.SetVariant(QStringLiteral("supportRequest"), QStringLiteral("refused"));
     Fill();
+    // Whoever hears the service's answer after the dialog hears it while the box is still open:
+    // the dialog did not wait for the user inside its handling.
+    int heard = 0;
+    bool boxOpenWhenHeard = false;
+    connect(m_bed->xps.get(), &Xps::SignalXpsSupportRequest, this, [&heard, &boxOpenWhenHeard] {
+        ++heard;
+        for (const DialogParentEntry& entry : dialogParentEntries()) {
+            auto* box = qobject_cast<QMessageBox*>(entry.object.data());
+            boxOpenWhenHeard = boxOpenWhenHeard || (box && box->isVisible());
+        }
+    }, Qt::QueuedConnection); // queued as the dialog's own, so heard after it
     BoxCollector boxes;
     Child<QPushButton>("buttonSubmit")->click();
     // Nothing to upload: the request goes at once.
@@ -287,7 +298,10 @@ void TestDialogSupport::failedRequestIsReportedAndSubmitComesBack()
     QVERIFY(!m_dialog->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
     QCOMPARE(boxes.texts.first(), QStringLiteral("E2010500: Error submitting request. Please try again"));
+    QCOMPARE(heard, 1);
+    QVERIFY2(boxOpenWhenHeard, "the service's answer waited for its box");
     QVERIFY(Child<QPushButton>("buttonSubmit")->isEnabled());
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
 }
 
 void TestDialogSupport::previewIsThirtyPercent()
