@@ -141,9 +141,22 @@ void WebViewBridgeObject::dialAccessCode(const QString& accessCode)
     KxQmlHost* qmlHost = KxQmlHost::Instance();
     if (qmlHost && qmlHost->IsConnectedCall()) {
         Xps::Log(QStringLiteral("In dialAccessCode, already in a call: %1").arg(accessCode));
-        if (!host->ConfirmLeaveMeeting())
-            return;
+        QPointer<WebViewBridgeObject> self(this);
+        host->ConfirmLeaveMeeting([self, accessCode](bool leave) {
+            // The question may have outlived the page that asked, or the bridge.
+            if (leave && self && self->IsCallerTrusted())
+                self->DialNow(accessCode);
+        });
+        return;
     }
+    DialNow(accessCode);
+}
+
+void WebViewBridgeObject::DialNow(const QString& accessCode)
+{
+    KxWebHost* host = KxWebHost::Instance();
+    if (!host)
+        return;
     Xps::Log(QStringLiteral("In dialAccessCode, dailing: %1").arg(accessCode));
     // The window showing the page may step aside before the dial starts.
     emit SignalDialCode(accessCode);

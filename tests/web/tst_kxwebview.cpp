@@ -96,10 +96,10 @@ public:
     QString SessionUrl() override { return sessionUrl; }
     CAccountInfo PreferencesAccount() override { return preferencesAccount; }
     void Dial(const QString& code) override { calls << QStringLiteral("Dial ") + code; }
-    bool ConfirmLeaveMeeting() override
+    void ConfirmLeaveMeeting(std::function<void(bool)> decided) override
     {
         calls << QStringLiteral("ConfirmLeaveMeeting");
-        return confirmLeave;
+        decided(confirmLeave);
     }
     void EnterRoom(const QString& code) override
     {
