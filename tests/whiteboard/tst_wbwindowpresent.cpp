@@ -485,8 +485,11 @@ void TestWbWindowPresent::clientCompatibility()
             titles << box->windowTitle() + QLatin1Char('|') + box->text();
             box->button(QMessageBox::Ok)->click();
         });
-    w.window.checkClientCompatibility(map);
-    QCOMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title + "|E3010701: Please upgrade your client and reconnect"});
+    // The session's message is handled at once; its notice stays for the user.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([&w, &map] { w.window.checkClientCompatibility(map); });
+    QVERIFY2(!opened.waitedInside, "the session's message waited for its notice");
+    QCOMPARE(bool(opened.dialog), !title.isEmpty());
+    QTRY_COMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title + "|E3010701: Please upgrade your client and reconnect"});
 }
 
 // The first identity draws a pointer number (never 0 or -1); later ones take the user id.
