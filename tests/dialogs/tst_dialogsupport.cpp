@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -280,16 +281,19 @@ void TestDialogSupport::failedRequestIsReportedAndSubmitComesBack()
 {
     m_bed->api.SetVariant(QStringLiteral("supportRequest"), QStringLiteral("refused"));
     Fill();
-    // Whoever hears the service's answer after the dialog hears it while the box is still open:
-    // the dialog did not wait for the user inside its handling.
+    // Whoever hears the service's answer after the dialog hears it while the box is still open,
+    // and from the event loop itself: the dialog did not wait for the user inside its handling,
+    // where the next event would run in a nested loop.
+    const int level = QThread::currentThread()->loopLevel();
     int heard = 0;
     bool boxOpenWhenHeard = false;
-    connect(m_bed->xps.get(), &Xps::SignalXpsSupportRequest, this, [&heard, &boxOpenWhenHeard] {
+    connect(m_bed->xps.get(), &Xps::SignalXpsSupportRequest, this, [&heard, &boxOpenWhenHeard, level] {
         ++heard;
         for (const DialogParentEntry& entry : dialogParentEntries()) {
             auto* box = qobject_cast<QMessageBox*>(entry.object.data());
             boxOpenWhenHeard = boxOpenWhenHeard || (box && box->isVisible());
         }
+        boxOpenWhenHeard = boxOpenWhenHeard && QThread::currentThread()->loopLevel() == level;
     }, Qt::QueuedConnection); // queued as the dialog's own, so heard after it
     BoxCollector boxes;
     Child<QPushButton>("buttonSubmit")->click();

@@ -395,9 +395,11 @@ void TestKxUpdater::latestVersionIsToldWhenAsked()
     KxUpdater updater;
     updater.createCheckTimer();
     QPointer<QMessageBox> first;
+    bool shown = false;
     bool handledBeforeTheAnswer = false;
     KxTest::whenBoxShown([&](QMessageBox* box) {
         first = box;
+        shown = true;
         // The reply's handler has returned, so the hourly check is running again; inside a wait
         // it would not be yet (then the box is answered, so that the test goes on to fail).
         handledBeforeTheAnswer = updater.checkTimer()->isActive();
@@ -405,8 +407,9 @@ void TestKxUpdater::latestVersionIsToldWhenAsked()
             box->button(QMessageBox::Ok)->click();
     });
     QCOMPARE(updater.checkForUpdate(true), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(first, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shown, kWaitMs);
     QVERIFY2(handledBeforeTheAnswer, "the service's answer waited for its box");
+    QVERIFY(first);
     QVERIFY(first->text().startsWith(QStringLiteral("You have the latest version of PZ5.")));
 
     // Asked again while the box is open: the service's next answer is handled and told as well.

@@ -479,17 +479,16 @@ void TestWbWindowPresent::clientCompatibility()
     QFETCH(QVariantMap, map);
     QFETCH(QString, title);
     HostedWindow w;
-    QStringList titles;
-    if (!title.isEmpty())
-        KxTest::whenBoxShown([&titles](QMessageBox* box) {
-            titles << box->windowTitle() + QLatin1Char('|') + box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
     // The session's message is handled at once; its notice stays for the user.
     const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([&w, &map] { w.window.checkClientCompatibility(map); });
     QVERIFY2(!opened.waitedInside, "the session's message waited for its notice");
-    QCOMPARE(bool(opened.dialog), !title.isEmpty());
-    QTRY_COMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title + "|E3010701: Please upgrade your client and reconnect"});
+    QStringList titles;
+    if (auto* box = qobject_cast<QMessageBox*>(opened.dialog.data())) {
+        titles << box->windowTitle() + QLatin1Char('|') + box->text();
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!opened.dialog);
+    }
+    QCOMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title + "|E3010701: Please upgrade your client and reconnect"});
 }
 
 // The first identity draws a pointer number (never 0 or -1); later ones take the user id.
