@@ -4,6 +4,7 @@
 
 #include "annotation/cannotationengine.h"
 #include "annotation/menutoolbutton.h"
+#include "annotation/shapelist.h"
 #include "annotation/whiteboard.h"
 
 #include "core/desktop/fileutils.h"
@@ -109,14 +110,7 @@ AnnotationToolbar::AnnotationToolbar(CAnnotationEngine* host, QWidget* parent)
     connect(m_loadButton, &MenuToolButton::signalMenuButtonPressed, this, &AnnotationToolbar::SlotLoadFileDialog);
     connect(m_loadButton, &MenuToolButton::signalMenuDropdownPressed, this,
             &AnnotationToolbar::SlotLoadFileListMenu);
-    // Delete acts on the canvas in use, not on every screen at once.
-    connect(m_delete, &QToolButton::clicked, this, [this] {
-        auto* canvas = qobject_cast<WhiteBoard*>(m_activeCanvas.data());
-        if (!canvas)
-            canvas = primaryCanvas();
-        if (canvas)
-            canvas->SlotDeleteShape();
-    });
+    connect(m_delete, &QToolButton::clicked, this, &AnnotationToolbar::SlotUndo);
     connect(m_newPenColor, &QToolButton::clicked, this, &AnnotationToolbar::SlotShowPenColorDialog);
     connect(m_newPenColor, &QToolButton::clicked, this, &AnnotationToolbar::SlotDrawComboBox);
     connectCanvas(canvas);
@@ -395,6 +389,27 @@ void AnnotationToolbar::SlotBackgroundImage()
         emit SignalHidePz4Now();
     for (int screen : screenNumbers())
         m_canvases.value(screen)->SlotBackgroundImage();
+}
+
+void AnnotationToolbar::SlotUndo()
+{
+    // Delete acts on the canvas in use, not on every screen at once.
+    auto* canvas = qobject_cast<WhiteBoard*>(m_activeCanvas.data());
+    if (!canvas)
+        canvas = primaryCanvas();
+    if (!canvas)
+        return;
+    if (!canvas->shapes().isEmpty()) {
+        canvas->SlotDeleteShape();
+        return;
+    }
+    // Nothing left to take away there: the drawing Clear All took from every screen comes back,
+    // where nothing was drawn since.
+    for (int screen : screenNumbers()) {
+        WhiteBoard* each = m_canvases.value(screen);
+        if (each->shapes().isEmpty())
+            each->bringBackCleared();
+    }
 }
 
 void AnnotationToolbar::SlotIndexToPenWidth(int index)

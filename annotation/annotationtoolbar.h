@@ -66,6 +66,8 @@ public:
     QString autoSaveFileName() const;
     // Writes the annotated screens side by side as one PNG; a failure is shown and answered false.
     bool saveAnnotation(const QString& path);
+    // Shapes or texts on any screen.
+    bool hasDrawing() const;
     // The pictures of the screens joined left to right in the order given, top-aligned; what no
     // picture covers is white.
     static QImage composeScreens(const QList<QImage>& pictures);
@@ -98,6 +100,9 @@ private slots:
     void SlotSaveFileMenu(const QPoint& globalPos);
     void SlotSaveFileDialog();
     void SlotShowPenColorDialog();
+    // The Delete button: the last shape of the canvas in use goes; on a canvas left empty, what
+    // Clear All took away comes back.
+    void SlotUndo();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -120,6 +125,8 @@ private:
     void readRemembered();
     void writeRemembered();
     // Includes a window of ours in the shared picture while a modal menu or dialog runs.
+    // True when there is a drawing to save; otherwise the user is told there is none.
+    bool drawingToSave();
     void includeWhileRunning(QWidget* window, const std::function<void()>& run);
     // The first file or folder chosen in the dialog, empty when it was cancelled.
     QString chooseIn(QFileDialog& dialog);

@@ -141,9 +141,29 @@ bool AnnotationToolbar::saveAnnotation(const QString& path)
     return false;
 }
 
+bool AnnotationToolbar::hasDrawing() const
+{
+    for (WhiteBoard* canvas : m_canvases) {
+        if (canvas->hasDrawing())
+            return true;
+    }
+    return false;
+}
+
+bool AnnotationToolbar::drawingToSave()
+{
+    if (hasDrawing())
+        return true;
+    // A picture of the desktop alone is no annotation: the user is told instead of finding one.
+    openInfoDialog(tr("Save Annotation"), tr("Nothing is drawn on the screen, so there is no annotation to save."),
+                   this);
+    return false;
+}
+
 void AnnotationToolbar::SlotSaveFile()
 {
-    saveAnnotation(autoSaveFileName());
+    if (drawingToSave())
+        saveAnnotation(autoSaveFileName());
 }
 
 void AnnotationToolbar::includeWhileRunning(QWidget* window, const std::function<void()>& run)
@@ -180,6 +200,8 @@ void AnnotationToolbar::SlotSaveFileMenu(const QPoint& globalPos)
 
 void AnnotationToolbar::SlotSaveFileDialog()
 {
+    if (!drawingToSave())
+        return;
     QFileDialog dialog(this, tr("Save Annotation To File"), autoSaveFileName(), QStringLiteral("*.png"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -252,6 +274,10 @@ void AnnotationToolbar::SlotLoadFileListMenu(const QPoint& globalPos)
         // The text may gain mnemonics; the file name is kept as it is.
         action->setData(name);
     }
+    // A menu without entries opens as no window at all, yet holds the pointer until the next
+    // click: the user is told instead that there is nothing to load.
+    if (menu.isEmpty())
+        menu.addAction(tr("No Saved Annotations"))->setEnabled(false);
     connect(&menu, &QMenu::triggered, this, &AnnotationToolbar::SlotLoadFileSelected);
     includeWhileRunning(&menu, [&] { menu.exec(globalPos); });
     disconnect(&menu, &QMenu::triggered, this, &AnnotationToolbar::SlotLoadFileSelected);

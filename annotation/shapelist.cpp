@@ -1,6 +1,7 @@
 #include "annotation/shapelist.h"
 
 #include <algorithm>
+#include <utility>
 
 ShapeItem* ShapeList::append(std::unique_ptr<ShapeItem> shape)
 {
@@ -21,6 +22,11 @@ bool ShapeList::remove(const ShapeItem* shape)
 void ShapeList::clear()
 {
     m_shapes.clear();
+}
+
+std::vector<std::unique_ptr<ShapeItem>> ShapeList::takeAll()
+{
+    return std::exchange(m_shapes, {});
 }
 
 bool ShapeList::contains(const ShapeItem* shape) const

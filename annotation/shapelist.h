@@ -14,6 +14,8 @@ public:
     // False when the shape is not in the list (then nothing happens).
     bool remove(const ShapeItem* shape);
     void clear();
+    // Every shape, in order, taken out of the list (which is empty after) and handed over.
+    std::vector<std::unique_ptr<ShapeItem>> takeAll();
 
     bool contains(const ShapeItem* shape) const;
     ShapeItem* last() const;

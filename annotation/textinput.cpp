@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int kInputSpacingPx = 5;
 constexpr int kButtonRowStretch = 500;
@@ -77,6 +79,8 @@ TextInput::~TextInput()
     if (m_currentFrame && m_currentFrame->frameNumber() < 0)
         delete m_currentFrame;
     qDeleteAll(m_frames);
+    for (const QList<TextDisplayFrame*>& set : qAsConst(m_putAway))
+        qDeleteAll(set);
 }
 
 QColor TextInput::annotationColor() const
@@ -283,6 +287,35 @@ void TextInput::deleteAllFrames()
         endEdit();
     qDeleteAll(m_frames);
     m_frames.clear();
+}
+
+void TextInput::dropPutAwayFrames()
+{
+    for (const QList<TextDisplayFrame*>& set : qAsConst(m_putAway))
+        qDeleteAll(set);
+    m_putAway.clear();
+}
+
+void TextInput::putAwayFrames()
+{
+    if (m_currentFrame && m_frames.contains(m_currentFrame)) {
+        hide();
+        endEdit();
+    }
+    for (TextDisplayFrame* frame : qAsConst(m_frames))
+        frame->hide();
+    m_putAway.append(std::exchange(m_frames, {}));
+}
+
+bool TextInput::bringBackFrames()
+{
+    if (m_putAway.isEmpty())
+        return false;
+    const QList<TextDisplayFrame*> set = m_putAway.takeLast();
+    for (TextDisplayFrame* frame : set)
+        frame->show();
+    m_frames += set;
+    return true;
 }
 
 void TextInput::lockFrames()

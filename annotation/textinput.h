@@ -30,6 +30,12 @@ public:
     void deleteFrame(int number);
     // Destroys every placed frame without announcing any.
     void deleteAllFrames();
+    // Hides every placed frame and keeps it aside, without announcing any: a set of its own, newest
+    // last.
+    void putAwayFrames();
+    // Places the set put away last again; false when none is kept.
+    bool bringBackFrames();
+    void dropPutAwayFrames();
     void lockFrames();
     // False when there was no frame to unlock.
     bool unlockFrames();
@@ -80,6 +86,7 @@ private:
     QPoint m_dragOffset;
     TextDisplayFrame* m_currentFrame = nullptr;
     QList<TextDisplayFrame*> m_frames;
+    QList<QList<TextDisplayFrame*>> m_putAway;
     std::unique_ptr<QTextDocument> m_backup;
     bool m_moved = false;
     QPoint m_screenOffset;

@@ -10,10 +10,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class AnnotationToolbar;
 class CAnnotationEngine;
 class ShapeEditor;
+struct ShapeItem;
 class ShapeList;
 class ShapeMaker;
 class TextInput;
@@ -33,6 +36,11 @@ public:
     void setWaitForCapture(bool wait);
     void hideCanvas(bool reset);
     void clearCanvas();
+    // Brings back the drawing the last Clear All took away; false when none is kept.
+    bool bringBackCleared();
+    bool keepsCleared() const { return !m_cleared.empty(); }
+    // Shapes or texts are on the canvas.
+    bool hasDrawing() const;
     void resetCanvas();
     // The piece of the picture in the file whose top-left corner is `filePixel` (in the file's own
     // pixels) and that has this canvas's size becomes the background. A relative path is taken in
@@ -93,6 +101,8 @@ private:
     void updateModeCursor();
     void renderShapes();
     void endCaptureWait();
+    // Clears as clearCanvas() does, with or without keeping what was drawn for Undo.
+    void clearDrawing(bool keep);
 
     CAnnotationEngine* m_host;
     AnnotationToolbar* m_toolbar;
@@ -115,4 +125,6 @@ private:
     QPoint m_screenOffset;
     // One push of the wait cursor per capture wait, and one pop when the wait ends.
     bool m_waitCursorPushed = false;
+    // What each Clear All took away, newest last; Undo brings it back.
+    std::vector<std::vector<std::unique_ptr<ShapeItem>>> m_cleared;
 };

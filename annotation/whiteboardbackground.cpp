@@ -172,7 +172,7 @@ void WhiteBoard::SlotClearAll()
 {
     const qint64 now = m_clock();
     if (now - m_clearStartedMs > kDoubleClearMs)
-        clearCanvas();
+        clearDrawing(true);
     else
         setWaitForCapture(false);
     m_clearStartedMs = now;
@@ -180,8 +180,22 @@ void WhiteBoard::SlotClearAll()
 
 void WhiteBoard::clearCanvas()
 {
+    clearDrawing(false);
+}
+
+void WhiteBoard::clearDrawing(bool keep)
+{
     if (m_textInput->isVisible())
         m_textInput->SlotDoneTextEdit();
+    // A trash pressed by mistake loses nothing: Undo brings the drawing back. A new background
+    // or the overlay's end drops what was kept.
+    if (keep && hasDrawing()) {
+        m_cleared.push_back(m_shapeMaker->shapes().takeAll());
+        m_textInput->putAwayFrames();
+    } else if (!keep) {
+        m_cleared.clear();
+        m_textInput->dropPutAwayFrames();
+    }
     m_textInput->deleteAllFrames();
     m_image.fill(Qt::white);
     m_dirty = true;
@@ -215,6 +229,28 @@ void WhiteBoard::hideCanvas(bool reset)
     }
     if (m_primary)
         emit SignalWhiteBoardVisible(false);
+}
+
+bool WhiteBoard::hasDrawing() const
+{
+    return !m_shapeMaker->shapes().isEmpty() || !m_textInput->frames().isEmpty();
+}
+
+bool WhiteBoard::bringBackCleared()
+{
+    if (m_cleared.empty())
+        return false;
+    std::vector<std::unique_ptr<ShapeItem>> shapes = std::move(m_cleared.back());
+    m_cleared.pop_back();
+    ShapeList& list = m_shapeMaker->shapes();
+    for (std::unique_ptr<ShapeItem>& shape : shapes)
+        list.append(std::move(shape));
+    m_textInput->bringBackFrames();
+    // The texts move or stay as the tool in use has them.
+    setDrawMode(m_drawMode);
+    m_dirty = true;
+    update();
+    return true;
 }
 
 void WhiteBoard::SlotDeleteShape()

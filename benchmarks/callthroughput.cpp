@@ -1,8 +1,11 @@
 // Data-channel throughput of one call over loopback, beside a bare QSslSocket pair moving the
-// same bytes in the same packet sizes. Prints the median of the runs in MB per second of wall time
-// and per second of processor time: both ends run on this one thread, so on a loaded machine the
-// wall time also counts the waits for a core, which the processor time leaves out.
+// same bytes in the same packet sizes: filled in as many buffers in turn as the call's pool hands
+// its sender, handed to the socket and read from it in the same pieces, the window looked at as
+// often, both ends on this one thread, the two kinds taking turns. Prints the median of the runs in
+// MB per second of wall time and per second of processor time: on a loaded machine the wall time
+// also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
+#include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
 #include "tests/support/testca.h"
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <vector>
 
 using namespace KX;
@@ -24,8 +28,20 @@ namespace {
 qint64 kTotalBytes = 128ll * 1024 * 1024;
 constexpr int kPacketBytes = PacketHeader::kMaxBuilt;
 constexpr int kWindowBytes = 1024 * 1024;  // what the sender lets queue before it waits
+// Packets sent between two looks at the window. The screen-sharing engine looks at its call's
+// queue once a frame (a pacing tick), not once a packet; both sides look as often.
+constexpr qint64 kWindowLookBytes = 16 * kPacketBytes;
+// What the call's stream hands its socket at a time, and takes from it: the reference does the
+// same, so both copy with memcpy's vector loop and neither meets the distances at which its
+// `rep movsb` crawls.
+constexpr qint64 kSocketPiece = 2048;
 int kRuns = 5;
 constexpr int kTimeoutMs = 120000;
+// How many buffers the call's sender fills in turn: its pool hands out its idle packets first in,
+// first out, so each packet lands in another of them. Counted in the untimed warm-up of the call;
+// the reference fills as many in the same turn. What the pool keeps idle beside the two receiving
+// streams' packets when nothing else is counted.
+int g_senderBuffers = PacketAllocator::kBatch - 2;
 
 double ProcessCpuSeconds()
 {
@@ -71,7 +87,7 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
-Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes)
+Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes, bool countBuffers = false)
 {
     CallPeer callee(QStringLiteral("Callee"));
     callee.manager->GetNetworkContext()->SetServerTls(ca.ServerConfiguration());
@@ -101,11 +117,12 @@ Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes)
         return {};
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
     callee.facade->packets.clear();
+    std::set<std::uint8_t*> buffers;
     const RunClock clock;
     for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
         int count = 0;
         int pending = 0;
-        while (statistics->GetDataQueue(&count, &pending), pending > kWindowBytes)
+        while (sent % kWindowLookBytes == 0 && (statistics->GetDataQueue(&count, &pending), pending > kWindowBytes))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ComPtr<IPacket> packet;
         if (Failed(pool->GetPacket(packet.Out())))
@@ -113,6 +130,8 @@ Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes)
         std::uint8_t* buffer = nullptr;
         std::uint32_t size = 0;
         packet->GetSendBuffer(&buffer, &size);
+        if (countBuffers)
+            buffers.insert(buffer);
         PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
         CopyBlock(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
         if (Failed(delivery->Send(1, packet.Get())))
@@ -120,14 +139,21 @@ Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes)
     }
     if (!WaitFor([&] { return received >= totalBytes; }))
         return {};
+    if (countBuffers)
+        g_senderBuffers = std::max<int>(1, int(buffers.size()));
     return clock.Done(totalBytes);
 }
 
 // How the reference hands its bytes to the socket.
 enum class Writes {
-    // Each packet filled in the sender's buffer, as the call's sender fills its pooled packet, and
-    // written from there: the socket copies it in, as it must for any new data.
+    // Each packet filled in a buffer of the sender's, as the call's sender fills its pooled
+    // packet, and written from there: the socket copies it in, as it must for any new data. The
+    // buffers are as many as the call's sender is handed in turn (g_senderBuffers), of a pooled
+    // packet's size, so the filling finds them in the caches as the call's does.
     Filled,
+    // The same in one buffer, which stays in the processor's nearest cache: a sender whose pool
+    // handed out the packet it took back last.
+    OneBuffer,
     // One QByteArray written again and again: Qt queues the array itself and copies nothing, which
     // no sender of new data gets.
     Shared,
@@ -155,25 +181,32 @@ Rate SocketRun(bool tls, const TestCa& ca, Writes writes, qint64 totalBytes)
     QByteArray sink(kPacketBytes, Qt::Uninitialized);
     QObject::connect(receiver.get(), &QIODevice::readyRead, [&] {
         qint64 n = 0;
-        while ((n = receiver->read(sink.data(), sink.size())) > 0)
+        while ((n = receiver->read(sink.data(), kSocketPiece)) > 0)
             received += n;
     });
     const QByteArray packet(kPacketBytes, 'x');
     const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
-    std::vector<std::uint8_t> buffer(kPacketBytes);
+    // Each on its own, as the pool allocates its packets' buffers.
+    std::vector<std::unique_ptr<std::uint8_t[]>> buffers;
+    for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
+        buffers.emplace_back(new std::uint8_t[PacketHeader::kMaxReceived]());
+    std::size_t turn = 0;
     const RunClock clock;
     for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
         // The same window as the call's: its pending bytes count what TLS has encrypted and
         // not yet written as well.
-        while (sender->bytesToWrite() + sender->encryptedBytesToWrite() > kWindowBytes)
+        while (sent % kWindowLookBytes == 0 && sender->bytesToWrite() + sender->encryptedBytesToWrite() > kWindowBytes)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (writes == Writes::Shared) {
             sender->write(packet);
             continue;
         }
-        PacketHeader::Write(buffer.data(), PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
-        CopyBlock(buffer.data() + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
-        sender->write(reinterpret_cast<const char*>(buffer.data()), kPacketBytes);
+        std::uint8_t* buffer = buffers[turn].get();
+        turn = turn + 1 < buffers.size() ? turn + 1 : 0;
+        PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
+        CopyBlock(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
+        for (qint64 piece = 0; piece < kPacketBytes; piece += kSocketPiece)
+            sender->write(reinterpret_cast<const char*>(buffer) + piece, std::min(kSocketPiece, kPacketBytes - piece));
     }
     if (!WaitFor([&] { return received >= totalBytes; }))
         return {};
@@ -248,8 +281,8 @@ Spread PairRatios(const std::vector<Rate>& a, const std::vector<Rate>& b, double
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, and "call", "filled" or
-    // "shared" alone (for a profiler; the ratios then read 0).
+    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, and "call", "filled",
+    // "onebuffer" or "shared" alone (for a profiler; the ratios then read 0).
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
@@ -286,11 +319,12 @@ int main(int argc, char** argv)
         // sees.
         const qint64 warmUp = std::min<qint64>(kTotalBytes, 16ll * 1024 * 1024);
         if (runs("call"))
-            CallRun(tls, ca, warmUp);
-        if (runs("filled") || runs("shared"))
+            CallRun(tls, ca, warmUp, true);
+        if (runs("filled") || runs("onebuffer") || runs("shared"))
             SocketRun(tls, ca, Writes::Filled, warmUp);
         std::vector<Rate> call;
         std::vector<Rate> filled;
+        std::vector<Rate> oneBuffer;
         std::vector<Rate> shared;
         for (int i = 0; i < kRuns; ++i) {
             // Every other round the reference goes first, so neither kind always runs right after
@@ -301,16 +335,20 @@ int main(int argc, char** argv)
             call.push_back(runs("call") ? CallRun(tls, ca, kTotalBytes) : Rate());
             if (callFirst)
                 filled.push_back(runs("filled") ? SocketRun(tls, ca, Writes::Filled, kTotalBytes) : Rate());
+            oneBuffer.push_back(runs("onebuffer") ? SocketRun(tls, ca, Writes::OneBuffer, kTotalBytes) : Rate());
             shared.push_back(runs("shared") ? SocketRun(tls, ca, Writes::Shared, kTotalBytes) : Rate());
         }
         const Rate c = Median(call);
         const Rate s = Median(filled);
+        const Rate o = Median(oneBuffer);
         const Rate a = Median(shared);
         std::printf("%-5s call                                 %8.1f  %8.1f\n"
-                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f\n"
+                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f   (%d buffers in turn)\n"
+                    "      QSslSocket pair, one buffer filled   %8.1f  %8.1f   ratio %.2f  %.2f\n"
                     "      QSslSocket pair, one shared array    %8.1f  %8.1f   ratio %.2f  %.2f\n",
-                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), a.wall, a.cpu,
-                    Ratio(c.wall, a.wall), Ratio(c.cpu, a.cpu));
+                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), g_senderBuffers,
+                    o.wall, o.cpu, Ratio(c.wall, o.wall), Ratio(c.cpu, o.cpu), a.wall, a.cpu, Ratio(c.wall, a.wall),
+                    Ratio(c.cpu, a.cpu));
         const Spread wall = PairRatios(call, filled, &Rate::wall);
         const Spread cpu = PairRatios(call, filled, &Rate::cpu);
         std::printf("      call / packets filled, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",

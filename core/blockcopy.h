@@ -31,4 +31,23 @@ inline void CopyBlock(void* to, const void* from, std::size_t n)
     std::memcpy(out, in, n);
 }
 
+// Sets `n` bytes to zero; made for packet-sized blocks. glibc's memset clears a block of 2 KiB or
+// more with `rep stosb`, which on AMD Zen takes about twice as long for 4 KB as its vector loop
+// (here 70-120 ns against 55-60 ns), and a pooled packet is cleared on every return. Blocks are
+// therefore handed to memset in pieces too small for `rep stosb`.
+inline void ClearBlock(void* to, std::size_t n)
+{
+    // Below the lowest threshold glibc sets for `rep stosb` (2048).
+    constexpr std::size_t kPiece = 2047;
+    auto* out = static_cast<unsigned char*>(to);
+    while (n > kPiece) {
+        std::memset(out, 0, kPiece);
+        out += kPiece;
+        n -= kPiece;
+        // Keeps the compiler from folding the loop back into one call of memset.
+        asm("" : "+r"(out));
+    }
+    std::memset(out, 0, n);
+}
+
 } // namespace KX

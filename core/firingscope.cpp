@@ -9,6 +9,49 @@ namespace {
 thread_local FiringScope* t_scope = nullptr;
 // Interface ids are compared as their bytes.
 static_assert(sizeof(IID) == 16, "an interface id is 16 bytes without padding");
+
+// Emptied lists and list storage of the scopes that ended on this thread, for the next ones: a
+// read pass opens a scope and takes a list of each of four layers, and allocating them anew cost
+// five allocations and frees a pass.
+constexpr std::size_t kSpareLists = 16;
+struct Spares {
+    std::vector<std::unique_ptr<FiringScope::Taken>> lists;
+    std::vector<std::unique_ptr<FiringScope::Taken>> storage;
+};
+thread_local Spares t_spares;
+
+void GiveBackTargets(FiringScope::Taken* list)
+{
+    // Taken out first: giving a reference back may run a sink's destructor, and that may fire
+    // into this thread's scopes.
+    Dispatcher::Targets targets = list->targets;
+    list->targets.clear();
+    for (const Dispatcher::Target& entry : targets) {
+        if (entry.target)
+            list->release(entry.target);
+    }
+}
+
+// Gives back the references of a list no firing uses any more and keeps the list for a next one.
+void Recycle(std::unique_ptr<FiringScope::Taken> list)
+{
+    if (!list)
+        return;
+    GiveBackTargets(list.get());
+    list->dispatcher = nullptr;
+    list->firings = 0;
+    if (t_spares.lists.size() < kSpareLists)
+        t_spares.lists.push_back(std::move(list));
+}
+
+std::unique_ptr<FiringScope::Taken> SpareList()
+{
+    if (t_spares.lists.empty())
+        return std::make_unique<FiringScope::Taken>();
+    std::unique_ptr<FiringScope::Taken> list = std::move(t_spares.lists.back());
+    t_spares.lists.pop_back();
+    return list;
+}
 } // namespace
 
 FiringScope::Taken::~Taken()
@@ -30,6 +73,13 @@ FiringScope::~FiringScope()
     t_scope = m_outer;
     auto lists = std::move(m_lists);
     auto replaced = std::move(m_replaced);
+    for (auto& list : lists)
+        Recycle(std::move(list));
+    for (auto& list : replaced)
+        Recycle(std::move(list));
+    lists.clear();
+    if (t_spares.storage.capacity() < lists.capacity())
+        t_spares.storage.swap(lists);
 }
 
 FiringScope* FiringScope::Current()
@@ -56,7 +106,7 @@ FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, Re
         ++(*slot)->firings;
         return slot->get();
     }
-    auto fresh = std::make_unique<Taken>();
+    auto fresh = SpareList();
     fresh->dispatcher = dispatcher;
     fresh->iid = iid;
     fresh->release = release;
@@ -67,14 +117,17 @@ FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, Re
     // again: giving one back may run a sink's destructor, and that may fire.
     std::unique_ptr<Taken> old;
     if (slot == m_lists.end()) {
-        if (m_lists.empty())
+        if (m_lists.capacity() == 0) {
+            m_lists.swap(t_spares.storage);
             m_lists.reserve(kUsualLists);
+        }
         m_lists.push_back(std::move(fresh));
     } else {
         old = std::exchange(*slot, std::move(fresh));
         if (old->firings > 0)
             m_replaced.push_back(std::move(old));
     }
+    Recycle(std::move(old));
     return taken;
 }
 
@@ -88,6 +141,7 @@ void FiringScope::Done(Taken* taken)
         return;
     std::unique_ptr<Taken> old = std::move(*replaced);
     m_replaced.erase(replaced);
+    Recycle(std::move(old));
 }
 
 } // namespace KX

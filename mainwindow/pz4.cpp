@@ -107,10 +107,13 @@ pz4::pz4(pzApp* app)
 
 pz4::~pz4()
 {
-    // Written straight into the store: a desktop logout ends the process right after this.
-    const bool written = KX::Succeeded(settingsSetValue(QStringLiteral("pref_mic_gain"), micGain));
-    settingsSetValue(QStringLiteral("pref_speaker_gain"), speakerGain);
-    settingsSetValue(QStringLiteral("pz5_has_run_only_once"), false);
+    // Written straight into the store: a desktop logout ends the process right after this. A run
+    // that ended before its voice stack came up never read the levels: the stored ones stay.
+    if (micGain >= 0)
+        settingsSetValue(QStringLiteral("pref_mic_gain"), micGain);
+    if (speakerGain >= 0)
+        settingsSetValue(QStringLiteral("pref_speaker_gain"), speakerGain);
+    const bool written = KX::Succeeded(settingsSetValue(QStringLiteral("pz5_has_run_only_once"), false));
     settingsSetValue(QStringLiteral("pref_startMaximized"), isMaximized());
     if (written)
         pz4::TraceDetail(QStringLiteral("window settings written"));

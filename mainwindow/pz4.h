@@ -129,6 +129,7 @@ public:
     static constexpr int kClockMs = 300;
     static constexpr int kDeferredStartMs = 10;
     static constexpr int kAutoRemoteDialMs = 10000;
+    static constexpr int kFirstPaintWaitMs = 3000;
     static constexpr int kDefaultIdleSeconds = 900;
     static constexpr int kWindowPointSize = 11;
     // What the main view allows at most (the toolkit's own maximum is larger).
@@ -227,6 +228,17 @@ public slots:
 
 private slots:
     void InitializeLater();
+
+private:
+    // Runs `then` once the first window of the start (the login window, else this one) has drawn
+    // its content, so that loading the voice stack does not hold that drawing back; at once when
+    // no window is shown, at the latest after kFirstPaintWaitMs (a window left unmapped, on
+    // another desktop or iconified, is never drawn).
+    void AfterFirstPaint(std::function<void()> then);
+    // The voice stack and its preferences, once: after the first paint, or at once when a
+    // meeting or the audio wizard needs them before.
+    void StartVoice();
+    bool voiceStarted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -87,6 +87,9 @@ bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
         return false;
     }
     const QString voiceError = QStringLiteral("E9010602: ") + tr("VoIP stack not properly initialized.");
+    // A meeting asked for before the start brought the voice stack up brings it up now.
+    if (voice)
+        StartVoice();
     if (voice && !(phone && phone->IsInitialized())) {
         // A voice stack that cannot start in this run (the user was told why) leaves the meeting
         // without voice, as with voice switched off; one still starting refuses the dial.

@@ -424,6 +424,7 @@ void pz4::SlotActionClearWebCache()
 
 void pz4::SlotActionAudioWizard()
 {
+    StartVoice();
     if (auto* manager = qobject_cast<KX::KxWindowManager*>(windowManager.data()))
         manager->showAudioTuningWizardDialog();
 }

@@ -316,7 +316,6 @@ void pz4::FinishInitialize()
     MakeConnections('R');
     emit SignalAccountInfoBeforeValidation();
 
-    QTimer::singleShot(kDeferredStartMs, this, &pz4::InitializeLater);
     MakeConnections('S');
     // Until the service has answered, nobody is signed in and nothing has failed yet: the File
     // menu offers neither; every account record shows one of the two.
@@ -353,4 +352,11 @@ void pz4::FinishInitialize()
     // give a window manager could never bring this window up: it shows at once instead.
     if (!whiteboardOnlyStart && !ShowLoginAtStart())
         show();
+    // The voice module binds a hundred libraries: off this thread, once the window is drawn.
+    AfterFirstPaint([this] {
+        if (phone)
+            phone->PrepareAgent([this] { InitializeLater(); });
+        else
+            InitializeLater();
+    });
 }

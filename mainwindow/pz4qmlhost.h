@@ -105,6 +105,7 @@ public:
     bool JoinWithoutVoipOption() override;
     bool IsAnnotationToolBarVisible() override;
     QRect AnnotationToolBarFrame() override;
+    QWidget* AnnotationCanvasAt(const QPoint& point) override;
     void ShowAnnotationToolBar(bool show, bool force) override;
     void HideMiniToolbar(bool hide) override;
     void DockParticipantPanel() override;

@@ -5,6 +5,7 @@
 #include "mainwindow/pz4.h"
 
 #include "annotation/annotationtoolbar.h"
+#include "annotation/whiteboard.h"
 #include "core/desktop/windowframe.h"
 #include "dialogs/invite/addroom.h"
 #include "dialogs/kxtranslator.h"
@@ -17,6 +18,7 @@
 #include "whiteboard/window/sharedwhiteboard.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QStatusBar>
 
 void pz4QmlHost::LoadWebViewServerUrl()
@@ -123,6 +125,16 @@ QRect pz4QmlHost::AnnotationToolBarFrame()
 {
     QWidget* toolbar = qobject_cast<QWidget*>(m_window->annotationToolbar.data());
     return toolbar && toolbar->isVisible() ? windowFrame(toolbar) : QRect();
+}
+
+QWidget* pz4QmlHost::AnnotationCanvasAt(const QPoint& point)
+{
+    auto* toolbar = qobject_cast<AnnotationToolbar*>(m_window->annotationToolbar.data());
+    if (!toolbar)
+        return nullptr;
+    const int screen = QGuiApplication::screens().indexOf(QGuiApplication::screenAt(point));
+    QWidget* canvas = screen >= 0 ? toolbar->canvas(screen) : nullptr;
+    return canvas ? canvas : toolbar->primaryCanvas();
 }
 
 void pz4QmlHost::ShowAnnotationToolBar(bool show, bool force)

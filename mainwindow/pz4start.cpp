@@ -15,6 +15,9 @@
 #include "core/services/settingsstore.h"
 
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 pz4::StartAction pz4::ClassifyStartString(const QString& startString, bool whiteboardOnly)
 {
@@ -29,11 +32,80 @@ pz4::StartAction pz4::ClassifyStartString(const QString& startString, bool white
     return StartAction::WhiteboardOnly;
 }
 
-void pz4::InitializeLater()
+namespace {
+
+// Waits for the first exposure of a window: Qt answers it by drawing the widgets and flushing
+// them to the screen before it takes the next event, so what is queued then runs after the
+// first paint.
+class FirstPaintWatch : public QObject
 {
+public:
+    FirstPaintWatch(QWindow* window, std::function<void()> then, int waitMs, QObject* owner)
+        : QObject(owner)
+        , m_window(window)
+        , m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, &FirstPaintWatch::Fire);
+        QTimer::singleShot(waitMs, this, &FirstPaintWatch::Fire);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed())
+            QTimer::singleShot(0, this, &FirstPaintWatch::Fire);
+        return false;
+    }
+
+private:
+    void Fire()
+    {
+        if (!m_then)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        QTimer::singleShot(0, parent(), std::move(m_then));
+        m_then = nullptr;
+        deleteLater();
+    }
+
+    QPointer<QWindow> m_window;
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+void pz4::AfterFirstPaint(std::function<void()> then)
+{
+    QWidget* shown = nullptr;
+    for (QWidget* candidate : {qobject_cast<QWidget*>(login.data()), static_cast<QWidget*>(this)}) {
+        if (candidate && candidate->isVisible()) {
+            shown = candidate;
+            break;
+        }
+    }
+    QWindow* window = shown ? shown->windowHandle() : nullptr;
+    if (!window || window->isExposed()) {
+        QTimer::singleShot(kDeferredStartMs, this, std::move(then));
+        return;
+    }
+    new FirstPaintWatch(window, std::move(then), kFirstPaintWaitMs, this);
+}
+
+void pz4::StartVoice()
+{
+    if (voiceStarted)
+        return;
+    voiceStarted = true;
     if (setup)
         setup->InitVoicePreferences();
     LoadAudioLevels();
+}
+
+void pz4::InitializeLater()
+{
+    StartVoice();
     initialized = true;
 
     switch (ClassifyStartString(startupString, Pref::GetBool(WhiteboardOnlyKey(), false))) {

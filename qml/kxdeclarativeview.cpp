@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace KX {
 
@@ -61,6 +62,8 @@ void KxDeclarativeView::setVisible(bool visible)
         if (flags != windowFlags())
             setWindowFlags(flags);
     }
+    if (visible && isWindow() && !isVisible())
+        takeOwner();
     QQuickWidget::setVisible(visible);
     // A size taken while hidden (a language switch widened the bar) left the scene at the size it
     // had before, drawn into the corner of the larger window: the scene takes the size it shows at.
@@ -71,6 +74,61 @@ void KxDeclarativeView::setVisible(bool visible)
     }
     if (framePlaced)
         putFrameAt(place, kFrameWaitTries);
+}
+
+void KxDeclarativeView::stayAbove(QWidget* owner)
+{
+    if (owner == m_owner)
+        return;
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = owner;
+    m_ownerSet = m_ownerSet || owner;
+    m_mappedOverOwner = false;
+    if (owner) {
+        owner->installEventFilter(this);
+        mapAgainOverOwner();
+    }
+}
+
+void KxDeclarativeView::takeOwner()
+{
+    if (!m_ownerSet)
+        return;
+    winId();
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    QWidget* owner = m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
+    if (owner)
+        owner->winId();
+    window->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    m_mappedOverOwner = owner != nullptr;
+    // Without an owner the window is its own again.
+    m_ownerSet = m_owner != nullptr;
+}
+
+void KxDeclarativeView::mapAgainOverOwner()
+{
+    if (!isVisible() || !m_owner || !m_owner->isVisible() || m_mappedOverOwner)
+        return;
+    // Unmapped and mapped again, so the window manager reads whom it belongs to.
+    const bool draggable = m_draggable;
+    hide();
+    showDraggable(draggable);
+}
+
+bool KxDeclarativeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_owner) {
+        if (event->type() == QEvent::Hide) {
+            m_mappedOverOwner = false;
+        } else if (event->type() == QEvent::Show) {
+            // After the owner's own map request, which its show event comes before.
+            QTimer::singleShot(0, this, &KxDeclarativeView::mapAgainOverOwner);
+        }
+    }
+    return QQuickWidget::eventFilter(watched, event);
 }
 
 void KxDeclarativeView::putFrameAt(const QPoint& place, int triesLeft)

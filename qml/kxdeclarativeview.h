@@ -40,6 +40,12 @@ public:
     static QRect snapFrame(const QRect& frame, const QList<QRect>& targets, int distance);
     bool isAbove() const { return m_above; }
     bool isBelow() const { return m_below; }
+    // Keeps this window above `owner` (null: above none of ours), as window managers keep a window
+    // above the one it belongs to: a full-screen window with the focus covers those that only ask
+    // to stay on top. Window managers read whom a window belongs to when it maps, and only when
+    // that one is on screen: this window maps again when its owner comes back under it.
+    void stayAbove(QWidget* owner);
+    QWidget* owner() const { return m_owner; }
 
     // When false, the window has no maximise button; the window manager clears it for the mini
     // toolbar.
@@ -61,11 +67,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveSelf(const QPoint& to);
     void placeAtAnchor();
     void putFrameAt(const QPoint& place, int triesLeft);
+    // Names the owner, when it shows, as the window this one belongs to; before it maps.
+    void takeOwner();
+    void mapAgainOverOwner();
 
     bool m_selfMove = false;
     QPointer<KxDeclarativeView> m_anchor;
@@ -75,6 +85,11 @@ private:
     bool m_draggable = false;
     bool m_resizedHidden = false;
     QPoint m_pressPoint;
+    QPointer<QWidget> m_owner;
+    // Whom the window belongs to is ours to set: stayAbove() was asked.
+    bool m_ownerSet = false;
+    // The window mapped while its owner was on screen.
+    bool m_mappedOverOwner = false;
 };
 
 } // namespace KX

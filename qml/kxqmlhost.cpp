@@ -115,6 +115,7 @@ bool KxQmlHost::JoinWithoutVoipOption() { return false; }
 bool KxQmlHost::IsWebViewOffline() { return false; }
 bool KxQmlHost::IsAnnotationToolBarVisible() { return false; }
 QRect KxQmlHost::AnnotationToolBarFrame() { return QRect(); }
+QWidget* KxQmlHost::AnnotationCanvasAt(const QPoint&) { return nullptr; }
 void KxQmlHost::ShowAnnotationToolBar(bool, bool) {}
 void KxQmlHost::HideMiniToolbar(bool) {}
 void KxQmlHost::DockParticipantPanel() {}

@@ -178,6 +178,8 @@ public:
     virtual bool IsAnnotationToolBarVisible();
     // The annotation toolbar's frame on the screen while it shows, else empty.
     virtual QRect AnnotationToolBarFrame();
+    // The annotation's canvas for the screen at `point` (shown or not), null when there is none.
+    virtual QWidget* AnnotationCanvasAt(const QPoint& point);
     virtual void ShowAnnotationToolBar(bool show, bool force);
     virtual void HideMiniToolbar(bool hide);
     // Puts the undocked panel's widgets back into the sidebar; the window closes the panel first.

@@ -413,6 +413,7 @@ void KxWindowManager::showAll()
             main->hide();
         m_host->HideLogin();
         if (m_miniToolbarView) {
+            keepMiniToolbarOverAnnotation();
             m_miniToolbarView->showNormal();
             keepMiniToolbarOffAnnotation();
             m_miniToolbarView->activateWindow();
@@ -538,6 +539,17 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
         keepMiniToolbarOffAnnotation();
     } else
         restorePanelWindowFlags();
+    keepMiniToolbarOverAnnotation();
+}
+
+void KxWindowManager::keepMiniToolbarOverAnnotation()
+{
+    if (!m_miniToolbarView)
+        return;
+    QWidget* canvas = nullptr;
+    if (m_host && m_host->IsAnnotationToolBarVisible())
+        canvas = m_host->AnnotationCanvasAt(m_miniToolbarView->geometry().center());
+    m_miniToolbarView->stayAbove(canvas);
 }
 
 namespace {

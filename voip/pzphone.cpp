@@ -6,6 +6,7 @@
 #include "prefs/setup.h"
 #include "server/xps.h"
 #include "voip/iphonehost.h"
+#include "voip/sipengine.h"
 #include "voip/sipx.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ pzphone::pzphone(QObject* parent)
 
 pzphone::~pzphone()
 {
+    SipEngineWaitForBackgroundLoad();
     ReleaseAgent();
     if (g_phone == this)
         g_phone = nullptr;
@@ -71,9 +73,21 @@ KX::HRESULT pzphone::ReInitialize(bool resetServer)
     ConnectAgent(true);
     const KX::HRESULT result = m_agent->Initialize();
     SetDebug(Pref::GetBool(QStringLiteral("custom_debug")));
-    if (resetServer)
+    if (resetServer || m_accountWaiting)
         ApplyAccount(QStringLiteral("VoIP: Re-Setting server to %1"));
+    m_accountWaiting = false;
+    if (m_registrationWaiting && m_registration)
+        m_agent->SetRegister(true);
+    m_registrationWaiting = false;
     return result;
+}
+
+void pzphone::PrepareAgent(std::function<void()> ready)
+{
+    if (m_agentFactory)
+        QTimer::singleShot(0, this, std::move(ready));
+    else
+        SipEngineLoadInBackground(this, std::move(ready));
 }
 
 KX::HRESULT pzphone::ReleaseAgent()
@@ -97,8 +111,10 @@ void pzphone::ApplyAccount(const QString& logFormat)
 {
     const QString local = LocalAddress();
     m_serverAddress = Pref::GetString(kServerKey);
-    if (!m_agent)
+    if (!m_agent) {
+        m_accountWaiting = true;
         return;
+    }
     log(logFormat.arg(m_serverAddress));
     m_agent->SetAccount(m_outgoingOnly, m_voiceUser, m_voicePassword, m_displayName, m_voiceCallerId, local,
                         m_serverAddress);
@@ -412,7 +428,11 @@ KX::HRESULT pzphone::SetRegistration(bool on, bool force)
     if (!force && effective == m_registration)
         return KX::S_FALSE;
     m_registration = effective;
-    return m_agent ? m_agent->SetRegister(effective) : KX::E_FAIL;
+    if (!m_agent) {
+        m_registrationWaiting = true;
+        return KX::E_FAIL;
+    }
+    return m_agent->SetRegister(effective);
 }
 
 KX::HRESULT pzphone::GetRegistration(bool* out) const

@@ -24,8 +24,13 @@ public:
     void SetAgentFactory(std::function<voip*()> factory) { m_agentFactory = std::move(factory); }
     voip* Agent() const { return m_agent; }
 
+    // Makes the agent anew; what the account and the registration asked for while there was none
+    // is applied to it.
     KX::HRESULT ReInitialize(bool resetServer);
     KX::HRESULT ReleaseAgent();
+    // Loads what the SIP agent needs off this thread, then runs `ready` here; a stand-in agent
+    // needs nothing and `ready` runs at once (queued).
+    void PrepareAgent(std::function<void()> ready);
 
     // Calls.
     // E_FAIL when no call can be placed (no voice server address); nothing is dialled then.
@@ -186,5 +191,8 @@ private:
     QString m_voiceUser, m_voicePassword, m_voiceCallerId, m_displayName;
     QString m_serverAddress;
     bool m_registration = false;
+    // Asked for while no agent existed: applied to the next one.
+    bool m_accountWaiting = false;
+    bool m_registrationWaiting = false;
     std::function<voip*()> m_agentFactory;
 };

@@ -6,9 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 // The voice library's side of SipStack. It lives in a module of its own, loaded with the library
-// the first time a stack is made: a client that places no call never loads either. Lives on, and
-// is only touched from, the stack thread.
+// the first time a stack is made (or beforehand, in the background): the program itself never
+// links the library. Lives on, and is only touched from, the stack thread.
 class SipEngine
 {
 public:
@@ -80,6 +84,13 @@ using SipEngineEntry = const SipEngineApi* (*)(const SipEngineHost* host);
 // loaded. LoadedSipEngine never loads it.
 const SipEngineApi* SipEngineLibrary();
 const SipEngineApi* LoadedSipEngine();
+// Loads the module on a thread of its own, so that the caller's thread goes on (drawing, answering)
+// while the loader binds the voice library's many libraries; then runs `done` on `context`'s
+// thread (not at all once `context` is gone). A module loaded or tried before: `done` runs at once,
+// queued. A later SipEngineLibrary waits for a load under way.
+void SipEngineLoadInBackground(QObject* context, std::function<void()> done);
+// Waits for a background load to end: its thread must not outlive the program's objects.
+void SipEngineWaitForBackgroundLoad();
 // Why the module did not load: each file tried and what the loader said of it; empty while it
 // loaded or was not tried yet.
 QString SipEngineLoadError();

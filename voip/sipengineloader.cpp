@@ -1,5 +1,6 @@
 // Loads the voice module (and with it the voice library and the many libraries it needs) when the
-// first stack or STUN probe is made, so that starting the client does not bind them all.
+// first stack or STUN probe is made, or before on a thread of its own, so that the client's start
+// does not wait while the loader binds them all.
 #include "voip/sipengine.h"
 
 #include "voip/sipvoicelog.h"
@@ -7,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <dlfcn.h>
@@ -17,6 +21,9 @@ namespace {
 std::atomic<const SipEngineApi*> g_loadedEngine{nullptr};
 // Written once, before g_loadedEngine's first store; read after it.
 QString g_loadError;
+std::atomic<bool> g_loadTried{false};
+// The background load's thread while it runs (GUI thread only).
+QPointer<QThread> g_backgroundLoad;
 
 void engineHostWrite(int level, const QString& text)
 {
@@ -98,9 +105,32 @@ const SipEngineApi* SipEngineLibrary()
     static const SipEngineApi* const api = [] {
         const SipEngineApi* loaded = loadModule();
         g_loadedEngine.store(loaded);
+        g_loadTried.store(true);
         return loaded;
     }();
     return api;
+}
+
+void SipEngineLoadInBackground(QObject* context, std::function<void()> done)
+{
+    if (g_loadTried.load() || g_backgroundLoad) {
+        QTimer::singleShot(0, context, std::move(done));
+        return;
+    }
+    QThread* thread = QThread::create([] { SipEngineLibrary(); });
+    thread->setObjectName(QStringLiteral("voice module"));
+    g_backgroundLoad = thread;
+    QObject::connect(thread, &QThread::finished, context, std::move(done));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void SipEngineWaitForBackgroundLoad()
+{
+    if (QThread* thread = g_backgroundLoad.data()) {
+        thread->wait();
+        delete thread;
+    }
 }
 
 const SipEngineApi* LoadedSipEngine()

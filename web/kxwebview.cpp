@@ -44,13 +44,6 @@ QString ScriptString(const QString& text)
 KxWebView::KxWebView(QQuickItem* parent)
     : KxProxyItem(parent)
 {
-    m_webView = new QWebView;
-    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
-
-    const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + kStorageSubfolder;
-    QDir().mkpath(storage);
-    QWebSettings::enablePersistentStorage(storage);
-
     m_bridge = new WebViewBridgeObject(&m_loadTimer, this);
     m_loadTimer.setSingleShot(true);
     // Queued, as the engine delivers it; the sequence drops one that a finished load overtook.
@@ -64,19 +57,10 @@ KxWebView::KxWebView(QQuickItem* parent)
             },
             Qt::QueuedConnection);
     });
-
-    setWidget(m_webView);
-    // The view was never shown on its own: the item shows it.
     setVisible(true);
-    resetPage(false);
     connectSession();
     if (KxWebHost* host = KxWebHost::Instance())
         connect(host, &KxWebHost::SignalQmlClearWebCache, this, &KxWebView::SlotClearWebCache);
-
-    m_progressBar = new QProgressBar(m_webView);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->setFixedWidth(kProgressBarWidth);
-    m_progressBar->hide();
 }
 
 KxWebView::~KxWebView()
@@ -85,9 +69,55 @@ KxWebView::~KxWebView()
     delete m_webView.data();
 }
 
+void KxWebView::ensureView()
+{
+    if (m_webView)
+        return;
+    m_webView = new QWebView;
+    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+
+    const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + kStorageSubfolder;
+    QDir().mkpath(storage);
+    QWebSettings::enablePersistentStorage(storage);
+
+    setWidget(m_webView);
+    // The view was never shown on its own: the item shows it.
+    setVisible(true);
+    resetPage(false);
+    if (!m_detached) {
+        m_sessionConnections << connect(m_webView, &QWebView::loadFinished, this, &KxWebView::SlotLoadFinished);
+        m_sessionConnections << connect(m_webView, &QWebView::urlChanged, this, &KxWebView::SlotUrlChanged);
+        m_sessionConnections << connect(m_webView, &QWebView::loadProgress, this, &KxWebView::SlotPageLoadProgress);
+    }
+
+    m_progressBar = new QProgressBar(m_webView);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setFixedWidth(kProgressBarWidth);
+    m_progressBar->hide();
+    placeProgressBar();
+}
+
+void KxWebView::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    KxProxyItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && !m_webView)
+        ensureView();
+}
+
+QWebView* KxWebView::webView() const
+{
+    const_cast<KxWebView*>(this)->ensureView();
+    return m_webView;
+}
+
+KxNetworkManager* KxWebView::networkManager() const
+{
+    const_cast<KxWebView*>(this)->ensureView();
+    return m_networkManager;
+}
+
 void KxWebView::connectSession()
 {
-    m_sessionConnections << connect(m_webView, &QWebView::loadFinished, this, &KxWebView::SlotLoadFinished);
     if (KxQmlHost* qmlHost = KxQmlHost::Instance()) {
         m_sessionConnections << connect(qmlHost, &KxQmlHost::SignalValidateSuccess, this, [this] {
             SlotClearUrl();
@@ -99,8 +129,6 @@ void KxWebView::connectSession()
         m_sessionConnections << connect(host, &KxWebHost::SignalCallJS, this, &KxWebView::callJS);
         m_sessionConnections << connect(host, &KxWebHost::SignalEnterRoom, this, &KxWebView::SlotEnterRoom);
     }
-    m_sessionConnections << connect(m_webView, &QWebView::urlChanged, this, &KxWebView::SlotUrlChanged);
-    m_sessionConnections << connect(m_webView, &QWebView::loadProgress, this, &KxWebView::SlotPageLoadProgress);
 }
 
 void KxWebView::detachFromSession()
@@ -115,7 +143,7 @@ void KxWebView::detachFromSession()
 
 KxWebPage* KxWebView::page() const
 {
-    return qobject_cast<KxWebPage*>(m_webView->page());
+    return qobject_cast<KxWebPage*>(webView()->page());
 }
 
 bool KxWebView::isOffline() const
@@ -146,6 +174,9 @@ void KxWebView::setLoadTimeouts(int firstMs, int retryMs)
 void KxWebView::resetPage(bool newNetwork)
 {
     m_pageBlank = true;
+    // Without a view there is no page to blank: the first one comes blank.
+    if (!m_webView)
+        return;
     auto* page = new KxWebPage(m_webView);
     m_webView->setPage(page);
     if (!m_networkManager || newNetwork) {
@@ -198,7 +229,7 @@ void KxWebView::SlotJavaScriptWindowObjectCleared()
 void KxWebView::callJS(const QString& js)
 {
     // What the client sends a page may carry the account's data: only the service's pages get it.
-    if (!m_bridge->IsCallerTrusted())
+    if (!m_webView || !m_bridge->IsCallerTrusted())
         return;
     m_webView->page()->mainFrame()->documentElement().evaluateJavaScript(js);
 }
@@ -215,7 +246,7 @@ void KxWebView::SlotEnterRoom(const QString& ac)
 
 void KxWebView::submitLoginForm(const QString& userName, const QString& password)
 {
-    if (!m_bridge->IsCallerTrusted())
+    if (!m_webView || !m_bridge->IsCallerTrusted())
         return;
     const QWebElement document = m_webView->page()->mainFrame()->documentElement();
     QWebElement submit = document.findFirst(QStringLiteral("input[type=submit]"));
@@ -246,17 +277,20 @@ void KxWebView::placeProgressBar()
     if (!m_progressBar)
         return;
     m_progressBar->move(0, 0);
-    m_progressBar->setFixedSize(qRound(width()), kProgressBarHeight);
+    // A view made before its scene was laid out may be narrower than nothing.
+    m_progressBar->setFixedSize(qMax(0, qRound(width())), kProgressBarHeight);
 }
 
 void KxWebView::SlotPageLoadProgress(int progress)
 {
-    m_progressBar->setValue(progress);
+    if (m_progressBar)
+        m_progressBar->setValue(progress);
 }
 
 void KxWebView::SlotHideProgressBar()
 {
-    m_progressBar->hide();
+    if (m_progressBar)
+        m_progressBar->hide();
     if (KxQmlHost* host = KxQmlHost::Instance())
         host->UpdateQmlView();
 }

@@ -28,7 +28,9 @@ class WebViewBridgeObject;
 // follows the selected room and the account; the feedback view ("feedbackWebView") shows a plain
 // page. The view owns the page's network access, with a disk cache that keeps pages for offline
 // mode, exposes the page bridge to every document, watches each load with a time-out and loads
-// again when it runs out, and answers the service's authentication challenges.
+// again when it runs out, and answers the service's authentication challenges. The web engine
+// starts with the view's first page or the first time the view is shown, not with the scene that
+// holds it.
 class KxWebView : public KxProxyItem
 {
     Q_OBJECT
@@ -73,10 +75,11 @@ public:
     bool isUrlLoadPending() const { return m_urlLoadPending; }
     bool isReloadPending() const { return m_reloadPending; }
     bool isOffline() const;
-    QWebView* webView() const { return m_webView; }
+    // The engine's view, page and network access, made on the first call.
+    QWebView* webView() const;
     KxWebPage* page() const;
     WebViewBridgeObject* bridge() const { return m_bridge; }
-    KxNetworkManager* networkManager() const { return m_networkManager; }
+    KxNetworkManager* networkManager() const;
     QTimer* loadTimer() { return &m_loadTimer; }
     // The folder of the page cache.
     static QString CacheFolder();
@@ -124,8 +127,11 @@ private slots:
 protected:
     std::optional<QPointF> pin(const QPointF& pos) const override;
     void itemResized(const QSizeF& size) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    // Makes the engine's view with its page, once.
+    void ensureView();
     void resetPage(bool newNetwork);
     void applyPageSettings();
     void exposeBridge();
@@ -152,7 +158,7 @@ private:
     QString m_authUser;
     QString m_authPassword;
     int m_authChallenges = 0;
-    bool m_pageBlank = false;
+    bool m_pageBlank = true;
     QNetworkDiskCache* m_diskCache = nullptr;
     QPointer<KxNetworkManager> m_networkManager;
     QProgressBar* m_progressBar = nullptr;

@@ -69,6 +69,7 @@ void KxWebView::setUrl(const QString& url)
     if (address.contains(QLatin1String("undefined")))
         return;
     Xps::Log(QStringLiteral("WebView setURL"));
+    ensureView();
     m_progressBar->show();
     m_webView->load(QUrl(address));
     startLoadTimer();
@@ -80,6 +81,7 @@ void KxWebView::setUrl(const QString& url)
 void KxWebView::setBasicUrl(const QString& url)
 {
     Xps::Log(QStringLiteral("WebView setting basic URL: %1").arg(loggedUrl(QUrl(url))));
+    ensureView();
     m_webView->load(QUrl(url));
     exposeBridge();
     detachFromSession();
@@ -119,7 +121,7 @@ void KxWebView::SlotLoadFinished(bool ok)
 bool KxWebView::hasPage() const
 {
     const QUrl shown = m_webView ? m_webView->url() : QUrl();
-    const KxWebPage* current = page();
+    const KxWebPage* current = m_webView ? qobject_cast<KxWebPage*>(m_webView->page()) : nullptr;
     return shown.isValid() && !shown.isEmpty() && shown.scheme() != QLatin1String("about")
            && !(current && shown == current->failedUrl());
 }
@@ -163,7 +165,7 @@ void KxWebView::SlotClearUrl()
     Xps::Log(QStringLiteral("WebView ClearURL."));
     m_savedUrl.clear();
     setCurrentAccessCode(QString());
-    if (!isOffline())
+    if (m_webView && !isOffline())
         m_webView->setHtml(QString());
 }
 
@@ -176,6 +178,7 @@ void KxWebView::setWbUrl()
     url.setHost(settingsGetString(QLatin1String(kWhiteboardHostKey), fallbackHost, false));
     url.setPath(QStringLiteral("/wb/"));
     url.setFragment(QStringLiteral("/"));
+    ensureView();
     m_webView->load(url);
     exposeBridge();
 }
@@ -192,6 +195,7 @@ void KxWebView::initializeUrl(const QString& accessCode, bool bAfterNewValidate)
         if (tuner->isVisible())
             return;
     }
+    ensureView();
     if (bAfterNewValidate && !m_pageBlank)
         resetPage(false);
 

@@ -34,6 +34,7 @@ void KxWebView::SlotOfflineMode()
 {
     if (isOffline())
         return;
+    ensureView();
     m_networkManager->cachePolicy = KxNetworkManager::kOffline;
     setUrl(settingsGetString(QLatin1String(kOfflineUrlKey), QString(), false));
     CheckIfOnline();
@@ -41,7 +42,9 @@ void KxWebView::SlotOfflineMode()
 
 void KxWebView::SlotOnlineMode()
 {
-    m_networkManager->cachePolicy = KxNetworkManager::kOnline;
+    // A network manager made later starts online.
+    if (m_networkManager)
+        m_networkManager->cachePolicy = KxNetworkManager::kOnline;
     CheckIfOnline();
 }
 
@@ -52,11 +55,23 @@ void KxWebView::SlotPageNetworkError203()
 
 qint64 KxWebView::CachedBytes() const
 {
-    return m_diskCache ? m_diskCache->cacheSize() : 0;
+    if (m_diskCache)
+        return m_diskCache->cacheSize();
+    QNetworkDiskCache kept;
+    kept.setCacheDirectory(CacheFolder());
+    return kept.cacheSize();
 }
 
 void KxWebView::SlotClearWebCache()
 {
+    // Without a view yet, the pages earlier runs kept are cleared from the folder alone.
+    if (!m_diskCache) {
+        QNetworkDiskCache kept;
+        kept.setCacheDirectory(CacheFolder());
+        kept.clear();
+        LogWindow::Log(QStringLiteral("Cleared network disk cache."), kCacheLogLevel);
+        return;
+    }
     m_diskCache->clear();
     LogWindow::Log(QStringLiteral("Cleared network disk cache."), kCacheLogLevel);
     LogWindow::Log(QStringLiteral("Reloading web page..."), kCacheLogLevel);

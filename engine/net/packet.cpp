@@ -1,10 +1,10 @@
 #include "engine/net/packet.h"
 
+#include "core/blockcopy.h"
 #include "engine/net/packetallocator.h"
 #include "engine/net/packetheader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace KX {
 
@@ -53,7 +53,7 @@ std::int32_t Packet::Release()
     if (before == 1) {
         const std::uint32_t dirty = std::min(std::max(m_used, m_stale), m_capacity);
         if (m_buffer && dirty)
-            std::memset(m_buffer, 0, dirty);
+            ClearBlock(m_buffer, dirty);
         m_used = m_declared = m_stale = 0;
         m_flush = 0;
         PacketAllocator* pool = m_pool;
@@ -150,7 +150,7 @@ HRESULT Packet::Refilled(std::uint32_t length)
     if (!m_buffer)
         return E_UNEXPECTED;
     if (length < m_stale)
-        std::memset(m_buffer + length, 0, m_stale - length);
+        ClearBlock(m_buffer + length, m_stale - length);
     m_stale = 0;
     return S_OK;
 }

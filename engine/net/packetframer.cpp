@@ -106,7 +106,7 @@ HRESULT PacketFramer::Place(int n)
     if (n > total) {
         // The next packets' first bytes: on through the chunk, and nothing of them left behind.
         std::memcpy(m_chunk.get(), m_buffer + total, size_t(n - total));
-        std::memset(m_buffer + total, 0, size_t(n - total));
+        ClearBlock(m_buffer + total, size_t(n - total));
         m_chunkBegin = 0;
         m_chunkEnd = n - total;
         n = total;

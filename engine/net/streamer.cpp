@@ -1,11 +1,13 @@
 #include "engine/net/streamer.h"
 
+#include "core/coarseclock.h"
 #include "engine/net/networkcontext.h"
 
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace KX {
@@ -21,6 +23,42 @@ struct SocketSignalScope {
     SocketSignalScope(const SocketSignalScope&) = delete;
     SocketSignalScope& operator=(const SocketSignalScope&) = delete;
 };
+
+// The socket copies what it is given into its buffer, and out of it, with glibc's memcpy, which
+// moves 2112 bytes and more with `rep movsb` (on processors with fast short `rep movsb`; from 4096
+// with AVX2 alone). On AMD Zen that copy of a 4 KB packet takes 1.4-1.5 us instead of 57-73 ns when
+// the target lies 1 to 31 bytes past the source modulo 4 KiB, and the pooled packets and the
+// socket's buffers meet at such distances in some runs and not in others; in pieces of 2048 bytes
+// memcpy's vector loop takes 45-51 ns at every distance. So packets go to the socket and come from
+// it in such pieces.
+constexpr qint64 kSocketPiece = 2048;
+
+qint64 WriteInPieces(QIODevice* socket, const char* data, qint64 length)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 n = socket->write(data + done, std::min(kSocketPiece, length - done));
+        if (n <= 0)
+            return done > 0 ? done : n;
+        done += n;
+    }
+    return done;
+}
+
+qint64 ReadInPieces(QIODevice* socket, char* into, qint64 max)
+{
+    qint64 done = 0;
+    while (done < max) {
+        const qint64 want = std::min(kSocketPiece, max - done);
+        const qint64 n = socket->read(into + done, want);
+        if (n < 0)
+            return done > 0 ? done : n;
+        done += n;
+        if (n < want)
+            break;
+    }
+    return done;
+}
 } // namespace
 
 Streamer::Streamer(const QString& name) : EventContainer(name)
@@ -313,14 +351,15 @@ HRESULT Streamer::Pump()
 
 void Streamer::CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes)
 {
-    if (!window->timer.isValid())
-        window->timer.start();
+    const qint64 now = CoarseMonotonicMs();
+    if (window->startMs < 0)
+        window->startMs = now;
     window->bytes += bytes;
-    const qint64 elapsed = window->timer.elapsed();
+    const qint64 elapsed = now - window->startMs;
     if (elapsed >= kRateWindowMs && window->bytes > minimumBytes) {
         window->rate = int(window->bytes * 8 / elapsed);
         window->bytes = 0;
-        window->timer.restart();
+        window->startMs = now;
     }
 }
 
@@ -328,7 +367,7 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
 {
     if (!m_socket || !data || length < 1)
         return -1;
-    const qint64 n = m_socket->write(reinterpret_cast<const char*>(data), length);
+    const qint64 n = WriteInPieces(m_socket, reinterpret_cast<const char*>(data), length);
     // Only the socket's thread writes the count, so no locked add: one right behind the socket's
     // copy of the packet waits for all of that copy's stores.
     if (n > 0)
@@ -356,8 +395,8 @@ HRESULT Streamer::Receive()
     qint64 received = 0;
     // The packets of one pass go up through the layers with each layer's sink list taken once.
     std::optional<FiringScope> scope(std::in_place);
-    QElapsedTimer passClock;
-    passClock.start();
+    // The coarse clock: the pass that counts as slow is tens of milliseconds long.
+    const qint64 passStartMs = CoarseMonotonicMs();
     qint64 delivered = 0;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
@@ -365,7 +404,7 @@ HRESULT Streamer::Receive()
                 return 0;
             if (!m_socket || !into || max < 1)
                 return -1;
-            const qint64 n = m_socket->read(into, max);
+            const qint64 n = ReadInPieces(m_socket, into, max);
             if (n > 0)
                 received += n;
             return n;
@@ -390,7 +429,7 @@ HRESULT Streamer::Receive()
     scope.reset();
     // Listeners that take long over what came keep the bound, so the peer waits instead of the
     // socket taking in all it sends; listeners that keep up read without it again.
-    const qint64 passMs = passClock.elapsed();
+    const qint64 passMs = CoarseMonotonicMs() - passStartMs;
     m_slowListeners = passMs >= kSlowPassMs && delivered > 0 && passMs * 1000 / delivered >= kSlowPacketUs;
     BoundReading(!m_open || m_readSuspended || m_slowListeners);
     // One clock reading per pass, not per packet.

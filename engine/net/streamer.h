@@ -5,7 +5,6 @@
 #include "engine/net/inetworkstream.h"
 #include "engine/net/packetframer.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSslError>
 #include <QSslSocket>
@@ -72,8 +71,10 @@ private slots:
     void SlotSocketError(QAbstractSocket::SocketError error);
 
 private:
+    // Timed by the coarse clock: a window of a second needs no finer one, and it is read on every
+    // read pass and confirmed write.
     struct RateWindow {
-        QElapsedTimer timer;
+        qint64 startMs = -1;
         qint64 bytes = 0;
         int rate = 0;  // kbit/s
     };

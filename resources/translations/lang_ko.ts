@@ -308,6 +308,14 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>저장된 주석 없음</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>화면에 그린 것이 없으므로 저장할 주석이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

@@ -312,6 +312,14 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>Brak zapisanych adnotacji</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>Na ekranie nic nie narysowano, więc nie ma adnotacji do zapisania.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

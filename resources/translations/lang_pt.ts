@@ -310,6 +310,14 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>Nenhuma anotação guardada</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>Nada está desenhado no ecrã, por isso não há anotação para guardar.</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

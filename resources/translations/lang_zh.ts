@@ -308,6 +308,14 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>No Saved Annotations</source>
+        <translation>没有已保存的注释</translation>
+    </message>
+    <message>
+        <source>Nothing is drawn on the screen, so there is no annotation to save.</source>
+        <translation>屏幕上没有绘制任何内容，因此没有可保存的批注。</translation>
+    </message>
 </context>
 <context>
     <name>ChatDockWidget</name>

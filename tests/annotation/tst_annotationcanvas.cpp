@@ -1,4 +1,6 @@
 #include "annotation/shapelist.h"
+#include "annotation/textdisplayframe.h"
+#include "annotation/textinput.h"
 
 #include "core/desktop/pictures.h"
 
@@ -7,6 +9,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QTextEdit>
 #include <QToolButton>
 
 using namespace AnnotationTest;
@@ -197,6 +200,65 @@ private slots:
         button("DeleteButton")->click();
         QCOMPARE(canvas()->shapes().size(), 1);
         QCOMPARE(second->shapes().size(), 1);
+    }
+
+    void undoBringsBackWhatClearAllTook()
+    {
+        showOverlay();
+        WhiteBoard* second = m_toolbar->canvas(1);
+        QTRY_VERIFY(second->isVisible());
+        // Far apart in time: no press counts as the second of a double Clear All.
+        qint64 now = 10000;
+        for (WhiteBoard* each : {canvas(), second})
+            each->setClock([&now] { return now; });
+        const QImage untouched = canvas()->picture();
+        drag(canvas(), QPoint(100, 100), QPoint(300, 100));
+        drag(second, QPoint(100, 200), QPoint(300, 200));
+        button("TextButton")->click();
+        QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+        QTRY_VERIFY(canvas()->textInput()->isVisible());
+        QTest::keyClicks(canvas()->textInput()->editor(), QStringLiteral("kept"));
+        canvas()->textInput()->SlotDoneTextEdit();
+        QCoreApplication::processEvents();
+        TextDisplayFrame* frame = canvas()->textInput()->frames().value(0);
+        QVERIFY(frame && frame->isVisible());
+        button("ScribbleButton")->click();
+
+        now += 5000;
+        button("ClearAllButton")->click();
+        QCOMPARE(canvas()->shapes().size(), 0);
+        QCOMPARE(second->shapes().size(), 0);
+        QVERIFY(!frame->isVisible());
+        QTRY_COMPARE(canvas()->picture().pixelColor(200, 100), untouched.pixelColor(200, 100));
+
+        // Undo: both screens have their drawing back, the text too.
+        button("DeleteButton")->click();
+        QCOMPARE(canvas()->shapes().size(), 2);
+        QCOMPARE(second->shapes().size(), 1);
+        QCOMPARE(canvas()->textInput()->frames(), QList<TextDisplayFrame*>{frame});
+        QVERIFY(frame->isVisible());
+        QTRY_COMPARE(canvas()->picture().pixelColor(200, 100), QColor(Qt::yellow));
+        QTRY_COMPARE(second->picture().pixelColor(200, 200), QColor(Qt::yellow));
+
+        // Cleared again and drawn on since: Undo takes the new stroke, then brings the old drawing.
+        now += 5000;
+        button("ClearAllButton")->click();
+        drag(canvas(), QPoint(100, 600), QPoint(300, 600));
+        button("DeleteButton")->click();
+        QTRY_COMPARE(canvas()->editState(), EditState::Drawing);
+        QCOMPARE(canvas()->shapes().size(), 0);
+        button("DeleteButton")->click();
+        QCOMPARE(canvas()->shapes().size(), 2);
+        QCOMPARE(second->shapes().size(), 1);
+        QVERIFY(!canvas()->keepsCleared());
+
+        // The end of the overlay drops what a Clear All kept.
+        now += 5000;
+        button("ClearAllButton")->click();
+        QVERIFY(canvas()->keepsCleared());
+        m_toolbar->showAnnotation(false, false);
+        QVERIFY(!canvas()->keepsCleared());
+        QVERIFY(canvas()->textInput()->frames().isEmpty());
     }
 
     void imageGrowsAheadOfTheCanvas()

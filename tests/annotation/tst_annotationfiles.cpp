@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 
 #include <unistd.h>
 
@@ -104,6 +105,35 @@ private slots:
         QCOMPARE(saved.pixelColor(toolbar.center()), QColor(Qt::white));
     }
 
+    void nothingDrawnIsNotSaved()
+    {
+        showOverlay();
+        const auto toldOnce = [] {
+            QMessageBox* told = nullptr;
+            QTRY_VERIFY((told = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+            QCOMPARE(told->text(), QStringLiteral("Nothing is drawn on the screen, so there is no annotation to save."));
+            told->accept();
+            QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        };
+        // The camera and Save As say so instead of writing a picture of the bare desktop; Save As
+        // asks for no name first.
+        QTest::mouseClick(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        toldOnce();
+        whenPopup([](QMenu* menu) {
+            menu->findChild<QAction*>(QStringLiteral("actionSaveAs"))->trigger();
+            menu->close();
+        });
+        QTest::mousePress(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        toldOnce();
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList());
+        // A white page is no drawing either.
+        m_toolbar->findChild<QToolButton*>(QStringLiteral("ToggleWhiteBoardButton"))->click();
+        QTRY_COMPARE(m_toolbar->primaryCanvas()->backgroundKind(), BackgroundKind::Plain);
+        QTest::mouseClick(menuButton("SaveBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+        toldOnce();
+        QCOMPARE(QDir(m_work).entryList(QDir::Files), QStringList());
+    }
+
     void composition_data()
     {
         QTest::addColumn<QList<QSize>>("screens");
@@ -184,6 +214,23 @@ private slots:
         });
         QTest::mousePress(menuButton("LoadBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QCOMPARE(listed, (QStringList{QStringLiteral("b.png"), QStringLiteral("d.jpeg")}));
+
+        // With no picture there the menu still opens, and says so with an entry that loads nothing.
+        for (const char* name : {"d.jpeg", "b.png"})
+            QVERIFY(QFile::remove(m_work + QLatin1Char('/') + QLatin1String(name)));
+        listed.clear();
+        QSize shown;
+        whenPopup([&](QMenu* menu) {
+            QTRY_VERIFY(menu->isVisible());
+            shown = menu->size();
+            for (QAction* action : menu->actions())
+                listed << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            menu->close();
+        });
+        QTest::mousePress(menuButton("LoadBGButton"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(listed, QStringList{QStringLiteral("No Saved Annotations (off)")});
+        QVERIFY2(shown.width() > 40 && shown.height() > 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
 
         // An unreadable picture changes nothing.
         m_toolbar->primaryCanvas()->SlotBackgroundPlain();

@@ -14,6 +14,8 @@ class TestBlockCopy : public QObject
 private slots:
     void copiesExactlyTheBlock_data();
     void copiesExactlyTheBlock();
+    void clearsExactlyTheBlock_data();
+    void clearsExactlyTheBlock();
 };
 
 void TestBlockCopy::copiesExactlyTheBlock_data()
@@ -67,6 +69,38 @@ void TestBlockCopy::copiesExactlyTheBlock()
     for (std::size_t i = 0; i < target.size(); ++i) {
         if (i < begin || i >= begin + std::size_t(length))
             QCOMPARE(int(target[i]), 0xEE);
+    }
+}
+
+void TestBlockCopy::clearsExactlyTheBlock_data()
+{
+    // Blocks longer than a piece (2047 bytes) go in pieces: lengths around one and two pieces find
+    // a piece or tail that reaches too far or not far enough.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("whole packet") << 4096 << 0;
+    QTest::newRow("packet body") << 4074 << 22;
+    QTest::newRow("one piece") << 2047 << 5;
+    QTest::newRow("one past a piece") << 2048 << 17;
+    QTest::newRow("two pieces") << 4094 << 1;
+    QTest::newRow("two pieces and one") << 4095 << 3;
+    QTest::newRow("largest received") << 5120 << 0;
+    QTest::newRow("below a piece") << 1023 << 22;
+    QTest::newRow("nothing") << 0 << 14;
+}
+
+void TestBlockCopy::clearsExactlyTheBlock()
+{
+    QFETCH(int, length);
+    QFETCH(int, offset);
+    // Guard bytes on both sides of the block.
+    std::vector<std::uint8_t> buffer(std::size_t(length + offset + 64), std::uint8_t(0xEE));
+
+    ClearBlock(buffer.data() + offset, std::size_t(length));
+
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+        const bool inside = i >= std::size_t(offset) && i < std::size_t(offset + length);
+        QCOMPARE(int(buffer[i]), inside ? 0 : 0xEE);
     }
 }
 

@@ -631,9 +631,16 @@ bool ShowsMenuBar(const QImage& shown, const QImage& bar)
 
 bool ShowsRowName(const QImage& shown, const QPoint& row)
 {
+    // A selected row (the host's own, after its menu) writes its name light on the selection's blue.
+    const QPoint groundAt = row + QPoint(150, 0);
+    const QColor ground = shown.valid(groundAt) ? shown.pixelColor(groundAt) : QColor();
+    const bool selected = ground.blue() > 150 && ground.red() < 120;
     for (int y = row.y() - 4; y <= row.y() + 4; ++y) {
         for (int x = row.x() - 12; x <= row.x() + 12; ++x) {
-            if (shown.valid(x, y) && shown.pixelColor(x, y).value() < 80)
+            if (!shown.valid(x, y))
+                continue;
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel.value() < 80 || (selected && pixel.lightness() > 220))
                 return true;
         }
     }

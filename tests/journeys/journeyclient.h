@@ -133,5 +133,6 @@ quint64 NewWindow(const JourneyClient& client, const QList<quint64>& before);
 // label and the rounded corners do not.
 bool ButtonLit(const QImage& shown, const QRect& button);
 // Whether the participant row at `row` of the main window `shown` shows its name, which the rows
-// do once the window knows it is in the meeting (a participant not on voice has no status mark).
+// do once the window knows it is in the meeting (a participant not on voice has no status mark),
+// dark on the list's ground or light on the selection's.
 bool ShowsRowName(const QImage& shown, const QPoint& row);

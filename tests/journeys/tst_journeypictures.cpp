@@ -6,6 +6,7 @@
 // picture. The host saves the workbook, the file loses its picture's bytes, and opened again it is
 // told as damaged while the slide shows the picture fetched from its storage link, as the guest's.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -18,19 +19,13 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace board;
+
 namespace {
 
 constexpr int kShownMs = 40000;
-// Both main windows get this size, so the board's tools stand where the row clicks (as in the
-// whiteboard journey).
-const QSize kWindowSize(1000, 720);
-constexpr int kToolRowsHeight = 95;
-const QPoint kStartButton(275, 233);
-const QPoint kPointerTool(275, 344);
-const QPoint kTextTool(275, 649);
-// The board's Undo button in its edit tool bar.
+// The board's Undo button in its edit tool bar, in a main window of the board's size.
 const QPoint kUndoButton(517, 137);
-const QRect kSlide(300, 256, 620, 390);
 const QSize kPicture(200, 150);
 // The whiteboard's own File menu in the main view.
 const QPoint kBoardFileMenu(276, 108);
@@ -139,25 +134,6 @@ void Save(const QImage& image, const QString& name)
     image.save(QStringLiteral("%1/journey-pictures-%2.png").arg(folder, name));
 }
 
-bool Drag(const JourneyClient& client, const QPoint& from, const QPoint& to, QString* why)
-{
-    const QString id = QString::number(client.LargestWindow());
-    const auto move = [&](const QPoint& at) {
-        return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
-                        QString::number(at.y())});
-    };
-    bool ok = move(from) && Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int step = 1; ok && step <= 8; ++step) {
-        QTest::qWait(30);
-        ok = move(from + (to - from) * step / 8);
-    }
-    ok = ok && Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    if (!ok)
-        *why = QStringLiteral("could not drag");
-    QTest::qWait(300);
-    return ok;
-}
-
 } // namespace
 
 class TestJourneyPictures : public JourneyFixture
@@ -170,7 +146,6 @@ private slots:
     void oversizedPictureIsToldWhy();
 
 private:
-    bool Sized(const JourneyClient& client, QString* why);
     // Writes a saved workbook file to `cutPath` cut just before its first picture's packet.
     static bool CutBeforePictures(const QString& path, const QString& cutPath, QString* why);
     // The window of the client that was not there in `before`; 0 when none came within the time.
@@ -190,19 +165,6 @@ void TestJourneyPictures::initTestCase()
     opener.close();
     opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", m_tools.path().toUtf8() + ':' + qgetenv("PATH"));
-}
-
-bool TestJourneyPictures::Sized(const JourneyClient& client, QString* why)
-{
-    const QString id = QString::number(client.LargestWindow());
-    Xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("0")});
-    if (!Xdotool({QStringLiteral("windowsize"), id, QString::number(kWindowSize.width()),
-                  QString::number(kWindowSize.height())})) {
-        *why = QStringLiteral("could not size the window");
-        return false;
-    }
-    return WaitUntil([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
-                           kShownMs);
 }
 
 quint64 TestJourneyPictures::NewWindow(const JourneyClient& client, const QList<quint64>& before, const QSize& size)

@@ -3,6 +3,7 @@
 // plays it back by its number; its viewer shows the recorded picture pixel for pixel, steered by
 // the playback controls.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include "localservice/recordingplayer.h"
 
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 
+using namespace playback;
+
 namespace {
 
 constexpr int kShownMs = 40000;
@@ -24,122 +27,6 @@ const QPoint kOwnRow(50, 103);
 // While the host shares, the action bar reads Leave, Resume, Stop, Presenter, Whiteboard, Annotate, Record.
 constexpr int kStopShareButton = 2;
 constexpr int kRecordButton = 6;
-// The main window's presentation area, where a played recording shows at one to one.
-const QRect kPresentationArea(250, 90, 770, 620);
-
-void SaveScreen(const QString& name, const QImage& image)
-{
-    const QString folder = qEnvironmentVariable("KX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    image.save(QStringLiteral("%1/journey-%2.png").arg(folder, name));
-}
-
-QImage Screen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-// The recordings panel below the presentation, the main window's playback bar: its buttons left
-// to right (beginning, previous section, play or pause, stop, next section) and the place of its
-// times at its right end, found on the panel's dark ground in a grab of the main window. No
-// buttons while the panel is not shown.
-struct PlaybackBar
-{
-    QList<QRect> buttons;
-    QRect times;
-};
-
-PlaybackBar FindPlaybackBar(const QImage& shown)
-{
-    const QRgb ground = qRgb(0x2b, 0x3a, 0x4a) & 0xffffff;
-    const auto isGround = [&](int x, int y) { return shown.valid(x, y) && (shown.pixel(x, y) & 0xffffff) == ground; };
-    constexpr int kHeight = 36;
-    const int probe = kPresentationArea.left() + 20;
-    // The panel's bottom edge: the lowest row of ground across the presentation's width (the
-    // action bar's ground is far above).
-    int bottom = -1;
-    for (int y = shown.height() - 1; y > kPresentationArea.top() + kHeight && bottom < 0; --y) {
-        bool across = true;
-        for (int x = probe; x < probe + 400 && across; ++x)
-            across = isGround(x, y);
-        if (across)
-            bottom = y;
-    }
-    PlaybackBar bar;
-    if (bottom < 0)
-        return bar;
-    int left = probe;
-    while (isGround(left - 1, bottom))
-        --left;
-    int right = probe;
-    while (isGround(right + 1, bottom))
-        ++right;
-    const int middle = bottom - kHeight / 2;
-    int start = -1;
-    for (int x = left; x <= right && bar.buttons.size() < 5; ++x) {
-        const bool onButton = !isGround(x, middle);
-        if (onButton && start < 0)
-            start = x;
-        if (!onButton && start >= 0) {
-            bar.buttons << QRect(start, middle - 8, x - start, 16);
-            start = -1;
-        }
-    }
-    bar.times = QRect(right - 140, bottom - kHeight + 5, 140, kHeight - 10);
-    return bar;
-}
-
-// Whether the panel shows any text where its times go.
-bool HasText(const QImage& shown, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (shown.valid(x, y) && qGray(shown.pixel(x, y)) > 160)
-                return true;
-        }
-    }
-    return false;
-}
-
-// The tabs above the presentation area, left to right (Presentation, Meeting Page, Recordings,
-// Capture), found in a grab of the main window by their faces, on a line above their labels.
-QList<QRect> FindTabs(const QImage& shown)
-{
-    constexpr int kRow = 77;
-    const auto isTab = [&](int x) {
-        const QRgb pixel = shown.pixel(x, kRow) & 0xffffff;
-        return pixel == (qRgb(0x30, 0x34, 0x3a) & 0xffffff) || pixel == (qRgb(0xc8, 0xcc, 0xd2) & 0xffffff)
-               || pixel == (qRgb(0xb4, 0xb9, 0xc0) & 0xffffff);
-    };
-    QList<QRect> tabs;
-    int start = -1;
-    for (int x = kPresentationArea.left(); x < shown.width() && kRow < shown.height(); ++x) {
-        const bool on = isTab(x);
-        if (on && start < 0)
-            start = x;
-        if (!on && start >= 0) {
-            if (x - start > 20)
-                tabs << QRect(start, kRow - 8, x - start, 16);
-            start = -1;
-        }
-    }
-    return tabs;
-}
-
-// The first row of the recordings list (its ground differs from the panel's), in a grab of the
-// main window; null when the list shows none.
-QPoint FindFirstRecordingRow(const QImage& shown)
-{
-    const QRgb row = qRgb(0x2f, 0x42, 0x54) & 0xffffff;
-    const int x = kPresentationArea.left() + 40;
-    for (int y = kPresentationArea.top(); y < shown.height(); ++y) {
-        if (shown.valid(x, y) && (shown.pixel(x, y) & 0xffffff) == row)
-            return QPoint(x, y + 8);
-    }
-    return QPoint();
-}
 
 // The guest's chat, where the recording's start and stop are told in red lines.
 const QRect kChatBox(10, 432, 236, 240);
@@ -183,7 +70,7 @@ bool LitButUnavailable(const QImage& shown, const QRect& button)
 
 } // namespace
 
-class TestJourneyRecording : public JourneyFixture
+class TestJourneyRecording : public MeetingSteps
 {
     Q_OBJECT
 
@@ -202,79 +89,9 @@ private:
     static bool ClickAt(const QPoint& at);
     // The action bar's buttons of `window` on the screen, read with `aside` hidden a moment.
     static QList<QRect> BarOnScreen(quint64 window, const QList<QWidget*>& aside);
-    void PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest);
 
     QList<QRect> m_bar;
 };
-
-void TestJourneyRecording::PlayIntoMeetingAndStop(const JourneyClient& host, const JourneyClient& guest)
-{
-    QString why;
-    // Each main window by its own id: the recording played to everybody brings up a viewer on
-    // each side, larger than the window. The guest's stands aside; the host's stays in view.
-    const quint64 hostMain = host.LargestWindow();
-    const quint64 guestMain = guest.LargestWindow();
-    // The lists' headings and the board's foot as each client shows them before the playback:
-    // after it, the headings count the same two people and no panel stands under the board.
-    const QRect heading(0, 74, 250, 18);
-    const QRect boardFoot(300, 600, 600, 60);
-    const QImage hostBefore = Shown(hostMain);
-    const QImage guestBefore = Shown(guestMain);
-    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
-    QList<QRect> tabs;
-    QVERIFY2(WaitUntil([&] { return (tabs = FindTabs(Shown(hostMain))).size() >= 3; }, kShownMs),
-             "the host shows no tabs");
-    QVERIFY2(host.Click(tabs.at(2).center(), 1, &why, hostMain), qPrintable(why));
-    QPoint row;
-    QVERIFY2(WaitUntil([&] { return !(row = FindFirstRecordingRow(Shown(hostMain))).isNull(); }, kShownMs),
-             "the Recordings tab lists no recording");
-    QVERIFY2(host.Click(row, 1, &why, hostMain), qPrintable(why));
-    PlaybackBar bar;
-    QVERIFY2(WaitUntil([&] { return (bar = FindPlaybackBar(Shown(hostMain))).buttons.size() == 5; }, kShownMs),
-             "the recordings panel shows no buttons");
-    QVERIFY2(host.Click(bar.buttons.at(2).center(), 1, &why, hostMain), qPrintable(why));
-    QVERIFY2(WaitUntil([&] { return Room() && Room()->Player() && Room()->Player()->Running(); }, kJoinMs),
-             "the recording never played into the meeting");
-    // The panel turns into the player, its times running.
-    QVERIFY2(WaitUntil([&] {
-        const QImage main = Shown(hostMain);
-        bar = FindPlaybackBar(main);
-        return bar.buttons.size() == 5 && HasText(main, bar.times);
-    }, kShownMs), "the playback bar never showed its times");
-    SaveScreen(QStringLiteral("6-played-into-meeting-host"), Screen());
-
-    QVERIFY2(host.Click(bar.buttons.at(3).center(), 1, &why, hostMain), qPrintable(why));
-    QVERIFY2(WaitUntil([&] { return !Room() || !Room()->Player(); }, kShownMs), "the player did not stop");
-    QVERIFY2(WaitUntil([&] { return !HasText(Shown(hostMain), bar.times); }, kShownMs),
-             "the playback bar still shows times");
-    // A hang-up would come within moments of the stop: both are still in, each window in the
-    // meeting (its first button Leave, lit), and the stop started no recording.
-    QTest::qWait(3000);
-    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
-    QCOMPARE(InRoom(), both);
-    QVERIFY(!Room()->Recording());
-    QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
-    const QImage hostShown = Shown(hostMain);
-    const QList<QRect> hostBar = ActionBarButtons(hostShown);
-    QVERIFY2(!hostBar.isEmpty() && ButtonLit(hostShown, hostBar.constFirst()), "the host's window left the meeting");
-    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("200"), QStringLiteral("150")});
-    QImage guestShown;
-    QList<QRect> guestBar;
-    QVERIFY2(WaitUntil([&] {
-        guestShown = Shown(guestMain);
-        guestBar = ActionBarButtons(guestShown);
-        return !guestBar.isEmpty() && ButtonLit(guestShown, guestBar.constFirst());
-    }, 5000), "the guest's window left the meeting");
-    SaveScreen(QStringLiteral("6-stopped-in-meeting-guest"), guestShown);
-    SaveScreen(QStringLiteral("6-stopped-in-meeting-host"), Shown(hostMain));
-    QVERIFY2(WaitUntil([&] { return Shown(guestMain).copy(heading) == guestBefore.copy(heading); }, kShownMs),
-             "the guest's list heading counts others than the people in it after the playback");
-    QVERIFY2(WaitUntil([&] { return Shown(hostMain).copy(heading) == hostBefore.copy(heading); }, kShownMs),
-             "the host's list heading counts others than the people in it after the playback");
-    QVERIFY2(Shown(guestMain).copy(boardFoot) == guestBefore.copy(boardFoot),
-             "the recordings panel stays under the guest's board after the playback");
-    Xdotool({QStringLiteral("windowmove"), QString::number(guestMain), QStringLiteral("1270"), QStringLiteral("1014")});
-}
 
 const MeetingRoom* TestJourneyRecording::Room() const
 {
@@ -330,21 +147,8 @@ void TestJourneyRecording::recordAndPlayBack()
     picture.setPixmap(QPixmap::fromImage(image));
     picture.setGeometry(kPatternAt);
     picture.show();
-    // A still screen is recorded as its first frames alone, a recording of a second: a small
-    // blinking field beside the picture keeps frames coming, so the recording lasts as long as
-    // it ran and its playback position has room to advance.
-    QLabel ticker;
-    ticker.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
-    ticker.setGeometry(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20);
-    ticker.setAutoFillBackground(true);
-    QTimer blink;
-    QObject::connect(&blink, &QTimer::timeout, &ticker, [&ticker] {
-        QPalette palette = ticker.palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Window) == Qt::red ? Qt::green : Qt::red);
-        ticker.setPalette(palette);
-    });
-    blink.start(400);
-    ticker.show();
+    // Beside the picture, so the recording's playback position has room to advance.
+    BlinkingField ticker(QRect(kPatternAt.left(), kPatternAt.bottom() + 10, 40, 20));
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
 
     QString why;
@@ -402,7 +206,6 @@ void TestJourneyRecording::recordAndPlayBack()
     QCOMPARE(m_service->Store().RecordingsOf(m_welcome.user, QString()).size(), 1);
     picture.hide();
     ticker.hide();
-    blink.stop();
     // The action bar's Stop ends the share, and with it the outline that is the largest window.
     QVERIFY(ClickAt(m_bar.value(kStopShareButton).center()));
     QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("PZ5")) == 0; }, kShownMs),
@@ -414,7 +217,7 @@ void TestJourneyRecording::recordAndPlayBack()
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
     QVERIFY2(WaitInRoom(both, kJoinMs), qPrintable(InRoom().join(',')));
-    PlayIntoMeetingAndStop(host, guest);
+    PlayIntoMeetingAndStop(host, guest, both);
     if (QTest::currentTestFailed())
         return;
 

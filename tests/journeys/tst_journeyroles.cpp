@@ -2,6 +2,7 @@
 // and takes it back; the guest's window gains what a moderator has (the Lock on its action bar, the
 // Moderators box) and loses it again, as the service tells it. Its moderators' chat reaches the host.
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include <QtTest>
 
@@ -11,10 +12,6 @@ namespace {
 const QPoint kOwnRow(50, 103);
 const QPoint kSecondRow(50, 117);
 constexpr int kShownMs = 40000;
-// The host's Moderators box below the lists: its Edit (Done while editing) button, and the
-// guest's row in the list it shows while editing, below the host's own.
-const QPoint kModeratorsEdit(112, 276);
-const QPoint kModeratorsSecondRow(40, 339);
 // The chat's target list, its view and its input line in the main window.
 const QPoint kChatTarget(128, 414);
 const QRect kChatView(10, 432, 236, 244);
@@ -31,8 +28,6 @@ private slots:
 
 private:
     void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
-    // The host stars or unstars the guest in its Moderators box: Edit, the guest's row, Done.
-    bool HostTogglesModerator(JourneyClient& host, const QString& row, QString* why);
     static int BarButtons(const JourneyClient& client) { return ActionBarButtons(client.Grab()).size(); }
 };
 
@@ -48,20 +43,6 @@ void TestJourneyRoles::StartHostAndGuest(JourneyClient& host, JourneyClient& gue
                  return ShowsRowName(shown, kOwnRow) && ShowsRowName(shown, kSecondRow);
              }, kShownMs),
              "the host's participant rows did not show");
-}
-
-bool TestJourneyRoles::HostTogglesModerator(JourneyClient& host, const QString& row, QString* why)
-{
-    // Edit lists everybody with a star, the host's own fixed; a click on the guest's row turns its
-    // star, and Done sends the change.
-    if (!host.Click(kModeratorsEdit, 1, why))
-        return false;
-    QTest::qWait(1000);
-    if (!host.Click(kModeratorsSecondRow, 1, why))
-        return false;
-    QTest::qWait(1000);
-    host.Screenshot(row);
-    return host.Click(kModeratorsEdit, 1, why);
 }
 
 void TestJourneyRoles::promotedGuestModeratesUntilDemoted()

@@ -2,7 +2,7 @@
 // What the host shares is a picture this test puts on the screen, so the guest's view of it can be
 // compared pixel for pixel.
 #include "tests/journeys/journeyfixture.h"
-#include "tests/journeys/windowclose.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -96,6 +96,7 @@ private slots:
     void presenterStopsAnswering();
     void shareOutlivesOverlayMenus();
     void guestRejoinsFromStartWindow();
+    void secondShareOpensFitted();
 
 private:
     // Host and guest in the meeting, the host presenting with the lossless setting and the guest's
@@ -176,69 +177,9 @@ bool TestJourneySharing::GuestJoins(QString* why)
 bool TestJourneySharing::HostPresents(QString* why, bool keepWindows, const QRect& region,
                                       const std::function<void()>& atStart)
 {
-    // The side bar settles as the host's window learns it is in the meeting (its planned sessions
-    // give way to the participants): the rows are clicked once they show their names (a
-    // participant not on voice has no status mark).
-    const bool withGuest = m_guest != nullptr;
-    const auto rowShown = [](const QImage& shown, const QPoint& row) { return ShowsRowName(shown, row); };
-    if (!WaitUntil([&] {
-            const QImage shown = m_host->Grab();
-            return rowShown(shown, kOwnRow) && (!withGuest || rowShown(shown, kSecondRow));
-        }, kShownMs)) {
-        *why = QStringLiteral("the host's participant rows did not show");
-        return false;
-    }
+    // While it shares, the sharing frame is the host's largest window.
     m_hostMain = m_host->LargestWindow();
-    // The host makes itself presenter by its own row's menu (the second entry that can be chosen,
-    // below the name that heads the menu); the share settings open.
-    if (!m_host->ClickForPopup(kOwnRow, 3, why))
-        return false;
-    XdotoolKeys({QStringLiteral("Down"), QStringLiteral("Down")});
-    // The client turns to its mini toolbar as the share settings open, unless Shift is held then.
-    if (keepWindows)
-        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
-    XdotoolKeys({QStringLiteral("Return")});
-    const QString settings = QStringLiteral("Share Screen Settings");
-    const bool settingsShown = WaitUntil([&] { return m_host->WindowTitled(settings) != 0; }, kShownMs);
-    if (keepWindows) {
-        QTest::qWait(1000);
-        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
-    }
-    if (!settingsShown) {
-        *why = QStringLiteral("the host's share settings did not open");
-        return false;
-    }
-    const quint64 chooser = m_host->WindowTitled(settings);
-    // The highest quality is the lossless one; Start Sharing is the big button at the right.
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
-    XdotoolKeys({QStringLiteral("alt+h")});
-    if (region.isValid()) {
-        // Remove All Regions (below Choose Region), then a drag over the overlay draws the region.
-        if (!m_host->Click({86, 128}, 1, why, chooser))
-            return false;
-        QTest::qWait(1000);
-        Xdotool({QStringLiteral("mousemove"), QString::number(region.left()), QString::number(region.top())});
-        Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint at = region.topLeft() + (region.bottomRight() + QPoint(1, 1) - region.topLeft()) * step / 4;
-            Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(100);
-        }
-        Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        QTest::qWait(1000);
-        // A new region starts at the recommended quality.
-        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(chooser)});
-        XdotoolKeys({QStringLiteral("alt+h")});
-    }
-    atStart();
-    if (keepWindows)
-        Xdotool({QStringLiteral("keydown"), QStringLiteral("shift")});
-    const bool clicked = m_host->Click({JourneyClient::WindowRect(chooser).width() - 78, 63}, 1, why, chooser);
-    if (keepWindows) {
-        QTest::qWait(1000);
-        Xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
-    }
-    return clicked;
+    return ::HostPresents(*m_host, m_guest ? 2 : 1, keepWindows, region, atStart, why);
 }
 
 bool TestJourneySharing::ViewerOpened(const QList<quint64>& guestWindows, QString* why)
@@ -587,64 +528,19 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
     QVERIFY2(!WaitShown(TestPattern(QColor(200, 30, 40), QStringLiteral("Before")), kShownMs).isNull(),
              "the guest's view never showed the host's screen");
 
-    // The presenter's bar: Leave, Pause, Stop, Presenter, Whiteboard, Annotate, ...
-    constexpr int annotate = 5;
-    // The annotation toolbar is a fixed-size tool window; its Save and Load buttons open their
-    // menus from the triangle at their lower right.
-    const QSize toolbarSize(58, 198);
-    const QPoint saveMenuAt(22, 44), loadMenuAt(49, 44);
-    const auto toolbarOf = [&] {
-        for (quint64 window : m_host->VisibleWindows()) {
-            if (JourneyClient::WindowRect(window).size() == toolbarSize)
-                return window;
-        }
-        return quint64(0);
-    };
-    struct Way
+    const struct
     {
-        const char* name;
-        QPoint at;
-        QStringList keys;
+        OverlayMenu menu;
         QColor field;
+    } ways[] = {
+        {{QStringLiteral("plain"), QPoint(), {}, false}, QColor(120, 40, 170)},
+        {OverlaySaveMenu(), QColor(40, 160, 60)},
+        {OverlaySaveAs(), QColor(60, 90, 200)},
+        {OverlayLoadMenu(), QColor(230, 160, 20)},
     };
-    const Way ways[] = {
-        {"plain", QPoint(), {}, QColor(120, 40, 170)},
-        {"save-menu", saveMenuAt, {QStringLiteral("Escape")}, QColor(40, 160, 60)},
-        // Save As, the menu's first entry; the dialog saves under the name it offers.
-        {"save-as", saveMenuAt, {QStringLiteral("Down"), QStringLiteral("Return")}, QColor(60, 90, 200)},
-        {"load-menu", loadMenuAt, {QStringLiteral("Escape")}, QColor(230, 160, 20)},
-    };
-    for (const Way& way : ways) {
-        const QString name = QString::fromLatin1(way.name);
-        QList<QRect> bar;
-        QVERIFY2(WaitUntil([&] { return (bar = ActionBarButtons(Shown(m_hostMain))).size() > annotate; }, kShownMs),
-                 qPrintable(name + QStringLiteral(": the host's action bar did not show")));
-        QVERIFY2(m_host->Click(bar.at(annotate).center(), 1, &why, m_hostMain), qPrintable(why));
-        quint64 toolbar = 0;
-        QVERIFY2(WaitUntil([&] { return (toolbar = toolbarOf()) != 0; }, kShownMs),
-                 qPrintable(name + QStringLiteral(": no annotation toolbar; the host shows ")
-                            + m_host->WindowTitles().join('|')));
-        QTest::qWait(1500);
-        if (!way.at.isNull()) {
-            QVERIFY2(m_host->ClickForPopup(way.at, 1, &why, toolbar), qPrintable(name + QStringLiteral(": ") + why));
-            XdotoolKeys(way.keys);
-        }
-        if (name == QLatin1String("save-as")) {
-            quint64 dialog = 0;
-            const QString title = QStringLiteral("Save Annotation To File");
-            QVERIFY2(WaitUntil([&] { return (dialog = m_host->WindowTitled(title)) != 0; }, kShownMs),
-                     qPrintable(QStringLiteral("no Save As dialog; the host shows ") + m_host->WindowTitles().join('|')));
-            QTest::qWait(1000);
-            Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog)});
-            XdotoolKeys({QStringLiteral("Return")});
-            QVERIFY2(WaitUntil([&] { return m_host->WindowTitled(title) == 0; }, kShownMs),
-                     "the Save As dialog stayed open");
-        }
-        QTest::qWait(1000);
-        QVERIFY(AskWindowToClose(toolbar));
-        QVERIFY2(WaitUntil([&] { return toolbarOf() == 0 && m_host->VisibleWindows().contains(m_hostMain); }, kShownMs),
-                 qPrintable(name + QStringLiteral(": the host's main window did not come back; it shows ")
-                            + m_host->WindowTitles().join('|')));
+    for (const auto& way : ways) {
+        const QString& name = way.menu.name;
+        QVERIFY2(ThroughOverlayMenu(*m_host, m_hostMain, way.menu, &why), qPrintable(why));
         // What the presenter's screen shows next reaches the guest, whose viewer the host's main
         // window (raised as it comes back) must not cover.
         const QImage changed = TestPattern(way.field, name);
@@ -662,8 +558,9 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
 
     // The bar's Mini (before Control, its last button): the mini toolbar stands in for the main
     // window. Its Back, the bar's right-most button, brings the main window again, and the bar goes.
+    // The presenter's bar: Leave, Pause, Stop, Presenter, Whiteboard, Annotate, ..., Mini, Control.
     const QList<QRect> bar = ActionBarButtons(Shown(m_hostMain));
-    QVERIFY2(bar.size() > annotate, "the host's action bar did not show");
+    QVERIFY2(bar.size() > 7, "the host's action bar did not show");
     QVERIFY2(m_host->Click(bar.at(bar.size() - 2).center(), 1, &why, m_hostMain), qPrintable(why));
     const auto miniOf = [&] {
         for (quint64 window : m_host->VisibleWindows()) {
@@ -813,6 +710,67 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
              }, kShownMs),
              "the guest's meeting window never showed the host's screen");
     SaveSides(QStringLiteral("rejoined-from-start"), m_screen, m_viewer);
+}
+
+// The host shares its whole screen, stops, and shares a region of another size: the guest's
+// viewer opens fitted to the region, as it does for a first share, and shows it.
+void TestJourneySharing::secondShareOpensFitted()
+{
+    QLabel picture;
+    const QImage first = TestPattern(QColor(200, 30, 40), QStringLiteral("Whole"));
+    QVERIFY(ShowPicture(picture, first));
+    QString why;
+    QVERIFY2(HostJoins(&why), qPrintable(why));
+    QVERIFY2(GuestJoins(&why), qPrintable(why));
+    const auto viewerOf = [&] { return m_guest->WindowTitled(m_welcome.title); };
+    // Each viewer as it opens: moved clear of the picture, never sized.
+    quint64 viewer = 0;
+    const auto opened = [&](const QString& row, const QImage& image) {
+        if (!WaitUntil([&] { return (viewer = viewerOf()) != 0; }, kShownMs))
+            return false;
+        Xdotool({QStringLiteral("windowmove"), QString::number(viewer), QString::number(kViewerAt.x()),
+                 QString::number(kViewerAt.y())});
+        WaitUntil([&] { return JourneyClient::WindowRect(viewer).topLeft() == kViewerAt; }, kFrameMs);
+        m_viewer = JourneyClient::WindowRect(viewer);
+        // With no window manager a viewer mapped again keeps its place in the stack, under the
+        // host's main window: raised before each look.
+        const bool shown = WaitUntil([&] {
+            Xdotool({QStringLiteral("windowraise"), QString::number(viewer)});
+            return !WaitShown(image, kFrameMs).isNull();
+        }, kShownMs);
+        SaveSides(row, m_screen, m_viewer);
+        return shown;
+    };
+    QVERIFY2(HostPresents(&why, true, QRect(), [] {}), qPrintable(why));
+    QVERIFY2(opened(QStringLiteral("second-share-whole"), first),
+             qPrintable(QStringLiteral("the guest's viewer did not show the whole screen; it shows ")
+                        + m_guest->WindowTitles().join('|')));
+    const QSize whole = JourneyClient::WindowRect(viewer).size();
+
+    // The presenter's bar: Leave, Pause, Stop, ...
+    const QList<QRect> bar = ActionBarButtons(Shown(m_hostMain));
+    QVERIFY2(bar.size() > 2, "the host's action bar did not show");
+    QVERIFY2(m_host->Click(bar.at(2).center(), 1, &why, m_hostMain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return viewerOf() == 0; }, kShownMs), "the guest's viewer stayed open after the share");
+
+    // A region smaller than the screen on both sides, around the picture.
+    const QRect region(10, 10, 640, 420);
+    const QImage second = TestPattern(QColor(40, 160, 60), QStringLiteral("Region"));
+    picture.setPixmap(QPixmap::fromImage(second));
+    QVERIFY2(HostPresents(&why, true, region, [] {}), qPrintable(why));
+    QVERIFY2(opened(QStringLiteral("second-share-region"), second), "the guest's viewer did not show the region");
+    // No smaller than the region, and no more around it than the viewer's frame (title bar,
+    // buttons and borders); the whole screen's viewer was far larger.
+    QSize fitted;
+    const bool fits = WaitUntil([&] {
+        fitted = JourneyClient::WindowRect(viewer).size();
+        return fitted.width() >= region.width() && fitted.height() >= region.height()
+               && fitted.width() <= region.width() + 40 && fitted.height() <= region.height() + 90;
+    }, kShownMs);
+    qInfo("the viewer was %dx%d for the whole screen, %dx%d for the %dx%d region", whole.width(), whole.height(),
+          fitted.width(), fitted.height(), region.width(), region.height());
+    QVERIFY2(fits, qPrintable(QStringLiteral("the viewer is %1x%2 for a region of %3x%4")
+                                  .arg(fitted.width()).arg(fitted.height()).arg(region.width()).arg(region.height())));
 }
 
 QTEST_MAIN(TestJourneySharing)

@@ -3,6 +3,7 @@
 // and their participant lists show who is still there.
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/journeypeer.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include <QtTest>
 
@@ -10,18 +11,10 @@
 
 namespace {
 
-// The participant list's rows in the main window, one below the other.
-constexpr QPoint kFirstRow(50, 103);
-constexpr int kRowHeight = 14;
 // The side bar's heading and rows: what the user reads of the list.
 const QRect kList(0, 60, 230, 110);
 constexpr int kLeavingPeers = 11;
 constexpr int kShownMs = 60000;
-
-QPoint Row(int index)
-{
-    return kFirstRow + QPoint(0, index * kRowHeight);
-}
 
 } // namespace
 
@@ -49,14 +42,7 @@ void TestJourneyTogether::manyLeaveInTheSameSecond()
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
 
     // Two rows each, and no third: the lists of the two who will stay, as the user reads them.
-    const auto rows = [](const JourneyClient& client, int count) {
-        const QImage shown = client.Grab();
-        for (int i = 0; i < count; ++i) {
-            if (!ShowsRowName(shown, Row(i)))
-                return false;
-        }
-        return !ShowsRowName(shown, Row(count));
-    };
+    const auto rows = [](const JourneyClient& client, int count) { return ListShows(client.Grab(), count); };
     const auto list = [](const JourneyClient& client) {
         return client.Grab().convertToFormat(QImage::Format_RGB32).copy(kList);
     };
@@ -88,7 +74,7 @@ void TestJourneyTogether::manyLeaveInTheSameSecond()
         QVERIFY2(WaitUntil(
                      [&] {
                          const QImage shown = client->Grab();
-                         return ShowsRowName(shown, Row(3)) && ShowsRowName(shown, Row(4));
+                         return ShowsRowName(shown, ParticipantRow(3)) && ShowsRowName(shown, ParticipantRow(4));
                      },
                      kShownMs),
                  qPrintable(client->Name()));

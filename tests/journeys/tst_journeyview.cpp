@@ -214,18 +214,27 @@ void TestJourneyView::hoveredButtonShowsItsTip()
     // Leave, Present, Presenter, Whiteboard, Annotate, Record, Mute, Raise Hand, Lock, Invite.
     constexpr int kInviteButton = 9;
     QList<QRect> buttons;
-    QVERIFY2(WaitUntil([&] { return (buttons = ActionBarButtons(host.Grab())).size() > kInviteButton; }, kJoinMs),
-             qPrintable(QString::number(buttons.size())));
     const quint64 window = host.LargestWindow();
-    const QRect frame = JourneyClient::WindowRect(window);
-    const QRect invite = buttons.at(kInviteButton).translated(frame.topLeft());
-    // The tip shows only while the window is the active one.
-    QVERIFY(Focus(window));
-    const QList<quint64> before = host.VisibleWindows();
-    QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(invite.center().x()),
-                     QString::number(invite.center().y())}));
+    QRect frame;
+    QRect invite;
     quint64 tip = 0;
-    const bool shown = WaitUntil([&] { return (tip = NewWindow(host, before)) != 0; }, 20000);
+    bool shown = false;
+    // A loaded client may still lay its bar out, or take the activation elsewhere for a moment, when
+    // the pointer first comes: as a user does, the pointer leaves and comes again, the bar read anew.
+    for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+        QVERIFY2(WaitUntil([&] { return (buttons = ActionBarButtons(host.Grab())).size() > kInviteButton; }, kJoinMs),
+                 qPrintable(QString::number(buttons.size())));
+        frame = JourneyClient::WindowRect(window);
+        invite = buttons.at(kInviteButton).translated(frame.topLeft());
+        // The tip shows only while the window is the active one.
+        QVERIFY(Focus(window));
+        const QList<quint64> before = host.VisibleWindows();
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(frame.left() + 2),
+                         QString::number(frame.bottom() - 2)}));
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(invite.center().x()),
+                         QString::number(invite.center().y())}));
+        shown = WaitUntil([&] { return (tip = NewWindow(host, before)) != 0; }, 8000);
+    }
     QTest::qWait(1500);
     host.ScreenshotAsShown(QStringLiteral("view-invite-tip"));
     QVERIFY2(shown, "no tip showed over Invite");

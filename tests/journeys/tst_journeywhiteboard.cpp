@@ -4,6 +4,7 @@
 // content, which nobody applies.
 #include "tests/engine/hostprocess.h"
 #include "tests/journeys/journeyfixture.h"
+#include "tests/journeys/meetingsteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,68 +13,14 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace board;
+
 namespace {
 
 constexpr int kShownMs = 40000;
-// Both main windows get this size, so the board's tools stand where the row clicks.
-const QSize kWindowSize(1000, 720);
-// The board's places in the main window while its tool rows are shown; the shared board's tab
-// hides those rows and lifts the rest by their height.
-constexpr int kToolRowsHeight = 95;
-const QPoint kStartButton(275, 233);
-const QPoint kPointerTool(275, 344);
-const QPoint kEllipseTool(275, 382);
-const QPoint kRectangleTool(275, 420);
-const QPoint kTextTool(275, 649);
 // The palette's More Tools button at its foot; the board's New button (a slide more).
 const QPoint kMoreTools(275, 706);
 const QPoint kNewSlideButton(271, 137);
-// The action bar's whiteboard menu; the first workbook's tab.
-const QPoint kWhiteboardButton(246, 43);
-const QPoint kFirstWorkbookTab(340, 231);
-// The slide, inside the workbook tabs.
-const QRect kSlide(300, 256, 620, 390);
-
-QString Where(const QPoint& p)
-{
-    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-}
-
-bool Drag(const JourneyClient& client, const QPoint& from, const QPoint& to, QString* why)
-{
-    const QString id = QString::number(client.LargestWindow());
-    const auto move = [&](const QPoint& at) {
-        return Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
-                        QString::number(at.y())});
-    };
-    bool ok = move(from) && Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    // Steps, so the drawing tool sees a drag and not a jump.
-    for (int step = 1; ok && step <= 8; ++step) {
-        QTest::qWait(30);
-        ok = move(from + (to - from) * step / 8);
-    }
-    ok = ok && Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    if (!ok)
-        *why = QStringLiteral("could not drag from %1 to %2").arg(Where(from), Where(to));
-    QTest::qWait(300);
-    return ok;
-}
-
-// The bounding box of the ink (dark pixels) on the slide shown in `image`, the slide `lift`
-// pixels higher than with the tool rows shown; null when the slide is blank.
-QRect Ink(const QImage& image, int lift)
-{
-    const QRect area = kSlide.translated(0, -lift) & image.rect();
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
 
 void Save(const QImage& image, const QString& name)
 {
@@ -97,27 +44,11 @@ private slots:
     void onePickOpensOneDialog();
 
 private:
-    bool Sized(const JourneyClient& client, QString* why);
     // Pat, the engine's test host, enters the meeting with a participant's ticket.
     bool JoinPat(HostProcess& pat, QString* why);
     // Presses `keys` in the client's main window and answers the file dialog they open with `path`.
     bool InFileDialog(const JourneyClient& client, const QString& keys, const QString& path, QString* why);
-    // Draws a rectangle and an ellipse at `origin` and a line of text under them.
-    bool DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text, int lift, QString* why);
 };
-
-bool TestJourneyWhiteboard::Sized(const JourneyClient& client, QString* why)
-{
-    const QString id = QString::number(client.LargestWindow());
-    Xdotool({QStringLiteral("windowmove"), id, QStringLiteral("0"), QStringLiteral("0")});
-    if (!Xdotool({QStringLiteral("windowsize"), id, QString::number(kWindowSize.width()),
-                  QString::number(kWindowSize.height())})) {
-        *why = QStringLiteral("could not size the window");
-        return false;
-    }
-    return WaitUntil([&] { return JourneyClient::WindowRect(client.LargestWindow()).size() == kWindowSize; },
-                           kShownMs);
-}
 
 bool TestJourneyWhiteboard::JoinPat(HostProcess& pat, QString* why)
 {
@@ -164,24 +95,6 @@ bool TestJourneyWhiteboard::InFileDialog(const JourneyClient& client, const QStr
     }
     QTest::qWait(1000);
     return client.Type(path, why) && XdotoolKeys({QStringLiteral("Return")});
-}
-
-bool TestJourneyWhiteboard::DrawShapes(const JourneyClient& client, const QPoint& origin, const QString& text,
-                                       int lift, QString* why)
-{
-    const QPoint up(0, -lift);
-    if (!client.Click(kRectangleTool + up, 1, why) || !Drag(client, origin, origin + QPoint(150, 90), why))
-        return false;
-    if (!client.Click(kEllipseTool + up, 1, why)
-        || !Drag(client, origin + QPoint(200, 0), origin + QPoint(300, 90), why))
-        return false;
-    if (!client.Click(kTextTool + up, 1, why) || !client.Click(origin + QPoint(0, 140), 1, why))
-        return false;
-    QTest::qWait(500);
-    if (!client.Type(text, why))
-        return false;
-    // Back to the pointer, clear of every item: the text is done and nothing is selected.
-    return client.Click(kPointerTool + up, 1, why) && client.Click(origin + QPoint(450, 250), 1, why);
 }
 
 void TestJourneyWhiteboard::drawAndHandOver()

@@ -8,6 +8,7 @@
 #include "prefs/options.h"
 #include "qml/kxdeclarativeview.h"
 #include "qml/kxproxyitem.h"
+#include "qml/kxsessionoptions.h"
 #include "qml/kxwindowmanager.h"
 
 #include "tests/mainwindow/pz4suite.h"
@@ -65,23 +66,28 @@ QQuickItem* Item(QQuickItem* root, const QString& name)
     return root->objectName() == name ? root : root->findChild<QQuickItem*>(name);
 }
 
-// The texts of the pop-up menu the next step opens and of its submenus, which is closed again.
+// The texts of the pop-up menu the next step opens and of its submenus, read as it is about to
+// show (a menu that stood open until a poll found it could be closed first by any pointer event
+// on the shared display), and closed again.
 struct MenuReader
 {
     QStringList texts;
+    bool shown = false;
+    QList<QMetaObject::Connection> watches;
     void Arm()
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [this, timer] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(window);
             if (!menu)
-                return;
-            Read(menu);
-            menu->close();
-            timer->deleteLater();
-        });
-        timer->start();
+                continue;
+            watches << QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+                for (const QMetaObject::Connection& watch : qAsConst(watches))
+                    QObject::disconnect(watch);
+                shown = true;
+                Read(menu);
+                QTimer::singleShot(0, menu, &QMenu::close);
+            });
+        }
     }
     void Read(QMenu* menu)
     {
@@ -125,6 +131,7 @@ private slots:
     // the names as written, and nothing is fetched.
     void namesShowAsWrittenEverywhere()
     {
+        LogCapture log;
         XpsTestBed stand(m_ca);
         settingsSetValue(QStringLiteral("custom_webserver_url"), XpsTestBed::Url(true, stand.web.Port()).toString());
         stand.api.SetVariable(QStringLiteral("TEST_HOST"), QStringLiteral("127.0.0.1"));
@@ -190,7 +197,19 @@ private slots:
         MenuReader presenters;
         presenters.Arm();
         manager->showPresentationSettingsMenu(Item(root, QStringLiteral("presenterMenuButton")));
-        QTRY_VERIFY(!presenters.texts.isEmpty());
+        // A menu with nothing in it never opens: what the client knew of the session then.
+        const auto state = [&] {
+            auto* options = qobject_cast<KX::KxSessionOptions*>(
+                bed.window->FindQmlObject(QStringLiteral("sessionOptions"), "KX::KxSessionOptions"));
+            QStringList lines{QStringLiteral("host %1 moderator %2 connected %3")
+                                  .arg(options && options->isLocalParticipantHost())
+                                  .arg(options && options->isModeratorFull())
+                                  .arg(bed.client()->IsConnected())};
+            const QStringList logged = log.Lines();
+            lines << logged.mid(qMax(0, logged.size() - 40));
+            return lines.join(QLatin1Char('\n'));
+        };
+        QTRY_VERIFY2(presenters.shown && !presenters.texts.isEmpty(), qPrintable(state()));
         // As written, or its start as written where a long name is cut with an ellipsis.
         const auto listed = [&presenters](const QString& name) {
             for (const QString& text : presenters.texts)

@@ -352,6 +352,34 @@ private slots:
             QVERIFY2(!line.at(0).toString().contains(QLatin1String("Zq9")), qPrintable(line.at(0).toString()));
     }
 
+    // The sign-in can answer before the start made the agent (it loads the voice module once the
+    // start window is drawn): the agent made then still gets the account and the registration.
+    void accountAndRegistrationBeforeTheAgent()
+    {
+        settingsSetValue(QStringLiteral("pref_voipServerAddress_Pz5"), QStringLiteral("voice.example.com"));
+        m_phone = std::make_unique<pzphone>();
+        m_phone->SetAgentFactory([this] { return m_agent = new RecordingAgent; });
+        m_agent = nullptr;
+        Setup::SetEnablePhone(true, true);
+        CAccountInfo account;
+        account.voipUser = QStringLiteral("ann");
+        account.voipPassword = QStringLiteral("pw");
+        account.voipEnabled = true;
+        m_phone->SlotXpsAccountInfo(account);
+        m_phone->SetOutgoingAccount(false);
+        m_phone->SetRegistration(true, false);
+        bool ready = false;
+        m_phone->PrepareAgent([&ready] { ready = true; });
+        QTRY_VERIFY(ready);
+        QCOMPARE(m_phone->ReInitialize(false), KX::S_OK);
+        QVERIFY(m_agent);
+        QCOMPARE(m_agent->accounts, QStringList{QStringLiteral("ann/pw@voice.example.com")});
+        QCOMPARE(m_agent->registrations, QList<bool>{true});
+        // Made again later, the agent is set up as the caller asks, as before.
+        m_phone->ReInitialize(false);
+        QVERIFY(m_agent->accounts.isEmpty() && m_agent->registrations.isEmpty());
+    }
+
     // The preferences read the stored server once, at start; the account's server that the
     // sign-in stores later is the one the phone must use.
     void accountServerOverTheRegisteredDefault()

@@ -646,17 +646,26 @@ bool Walker::UsePopupEntry(const std::function<bool()>& open, const QString& pat
     // Down the entry's path, each submenu opened by its entry as a screen reader opens it.
     QList<Entry> level = PopupEntries(QString(), 0);
     const QStringList names = path.split(QStringLiteral(" > "));
+    const auto find = [&](int step) {
+        return std::find_if(level.cbegin(), level.cend(), [&](const Entry& e) { return e.path == names.at(step); });
+    };
     for (int step = 0; step < names.size(); ++step) {
-        const auto it = std::find_if(level.cbegin(), level.cend(), [&](const Entry& e) { return e.path == names.at(step); });
+        auto it = find(step);
         if (it == level.cend())
             break;
         if (step + 1 < names.size()) {
-            // A click on a submenu's entry opens it, as the user opens it.
+            // A click on a submenu's entry opens it, as the user opens it. A loaded client lays the
+            // submenu's entries out a while after the submenu maps: read it until the next one shows.
             Click(it->node);
             const QList<Atspi::Node> below = m_atspi.Children(it->node);
             level.clear();
-            if (!below.isEmpty() && QTest::qWaitFor([&] { return !m_atspi.Extents(below.first()).isNull(); }, kMenuMs))
+            if (below.isEmpty())
+                break;
+            (void)QTest::qWaitFor([&] {
+                level.clear();
                 CollectMenu(below.first(), QString(), &level, 0);
+                return find(step + 1) != level.cend();
+            }, kMenuMs * 2);
             continue;
         }
         // Clicked where it shows, as the user picks it: the menu closes before the entry acts.

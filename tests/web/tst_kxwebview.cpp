@@ -150,6 +150,7 @@ private slots:
     void cleanupTestCase();
 
     void roomPageInWebView();
+    void engineStartsWhenTheTabShows();
     void doneLoadingWithWhiteboardOnly();
     void callJsReachesPage();
     void bridgeOrigin_data();
@@ -335,6 +336,28 @@ bool TestKxWebView::LoadRoom(KxWebView* view, const QString& code)
 QStringList TestKxWebView::Received(KxWebView* view)
 {
     return Evaluate(view->webView(), QStringLiteral("received.join('\\n')")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The main view holds the room page on a tab that the start does not show: the web engine starts
+// when the tab comes up (or a page is asked for), not with the view.
+void TestKxWebView::engineStartsWhenTheTabShows()
+{
+    m_quick = std::make_unique<QQuickWidget>();
+    m_quick->resize(900, 600);
+    m_quick->setSource(QUrl::fromLocalFile(QStringLiteral(KX_WEB_TEST_VIEWS "/HiddenPortalView.qml")));
+    QCOMPARE(m_quick->status(), QQuickWidget::Ready);
+    m_quick->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_quick.get()));
+    auto* view = m_quick->rootObject()->findChild<KxWebView*>(QStringLiteral("webView"));
+    auto* tab = m_quick->rootObject()->findChild<QQuickItem*>(QStringLiteral("overviewTab"));
+    QVERIFY(view && tab);
+    QVERIFY(!view->widget());
+    QVERIFY(!m_quick->findChild<QWebView*>());
+    tab->setVisible(true);
+    QVERIFY(view->widget());
+    QCOMPARE(view->widget()->parentWidget(), m_quick.get());
+    QTRY_VERIFY(view->widget()->isVisible());
+    QCOMPARE(view->widget()->geometry(), QRect(0, 0, 900, 600));
 }
 
 void TestKxWebView::roomPageInWebView()
