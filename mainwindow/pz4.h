@@ -1096,6 +1096,7 @@ public slots:
     void SlotXpsPresenceEventLogin(const QString& loginId, const QString& location);
     void SlotUserIdleSeconds(bool idle, quint32 seconds);
     void SendLogs(const QString& name, const QString& description);
+    void SendLogsAgreed(const QString& name, const QString& description);
     void SlotSendLogs();
     void SlotDriverDisabled(const QString& text);
     void SlotDriverNotFound(const QString& text);

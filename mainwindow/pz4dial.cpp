@@ -64,7 +64,7 @@ bool pz4::DialConfigText(const QString& text, DialSource source)
         return true;
     }
     if ((client && client->HasData() && client->IsConnected()) || (phone && phone->IsCallActive(-1))) {
-        showInfoDialogDefaultTitle(tr("You need to disconnect from the current meeting before you can use an "
+        openInfoDialogDefaultTitle(tr("You need to disconnect from the current meeting before you can use an "
                                       "autoconfig link. Please disconnect from the meeting and try again."),
                                    GetActiveWindow());
         return true;
@@ -76,10 +76,12 @@ bool pz4::DialConfigText(const QString& text, DialSource source)
     return true;
 }
 
+// A link from another start, the portal page or a redial dials as well: its refusals are shown and
+// not waited for, so the next event is not handled inside this one.
 bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, DialSource source)
 {
     if (SessionServices::mustUpdate()) {
-        showErrorDialog(QStringLiteral("E3010701: ")
+        openErrorDialog(QStringLiteral("E3010701: ")
                             + tr("A required update must be installed before you can continue."),
                         GetActiveWindow());
         return false;
@@ -92,7 +94,7 @@ bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
         // A voice stack that cannot start in this run (the user was told why) leaves the meeting
         // without voice, as with voice switched off; one still starting refuses the dial.
         if (!data || !phone || !phone->VoiceFailed()) {
-            showErrorDialog(voiceError, GetActiveWindow());
+            openErrorDialog(voiceError, GetActiveWindow());
             return false;
         }
         LogWindow::Log(QStringLiteral("Dial: the voice stack did not start: joining without voice"), 0);
@@ -107,7 +109,7 @@ bool pz4::Dial(const QString& number, bool voice, bool data, bool remember, Dial
     ResetSessionRoles();
     // A voice-only call without the telephone would turn into a session lookup of a voice number.
     if (voice && !data && !Setup::IsPhoneEnabled()) {
-        showErrorDialog(voiceError, GetActiveWindow());
+        openErrorDialog(voiceError, GetActiveWindow());
         return false;
     }
     voice = voice && Setup::IsPhoneEnabled();
@@ -184,7 +186,7 @@ bool pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
         const KX::HRESULT dialled =
             phone ? phone->Dial(QString(), n, QString(), SessionServices::networkSpeedClass(), false) : KX::E_FAIL;
         if (KX::Failed(dialled)) {
-            showErrorDialog(voiceError, GetActiveWindow());
+            openErrorDialog(voiceError, GetActiveWindow());
             UpdateDialControls(false);
             nextDialVoice = true;
             return false;
@@ -212,7 +214,7 @@ bool pz4::ContinueDial(const QString& n, const QString& display, bool voice, boo
         }
         if (client && (client->SessionLookupPending() || client->IsConnecting() || client->IsConnected())) {
             // The session client refuses a second session without a word: say why here.
-            showErrorDialog(tr("You need to disconnect your current meeting before dialing."), GetActiveWindow());
+            openErrorDialog(tr("You need to disconnect your current meeting before dialing."), GetActiveWindow());
             UpdateDialControls(false);
             nextDialVoice = true;
             return false;

@@ -88,12 +88,23 @@ void pz4::SlotUserIdleSeconds(bool idle, quint32 seconds)
 
 void pz4::SendLogs(const QString& name, const QString& description)
 {
-    // The log holds names, addresses and access codes: it leaves only when the user agrees.
-    if (!askYesNo(tr("The whiteboard asks to send your log file to support (%1).\n\nSend it now?").arg(description),
-                  GetActiveWindow(), true, false)) {
-        LogWindow::Log(QStringLiteral("Log upload declined (%2 --FROM -- %1)").arg(name, description), kDetailLevel);
-        return;
-    }
+    // The log holds names, addresses and access codes: it leaves only when the user agrees. Asked,
+    // not waited for: the whiteboard asks from a download's answer.
+    askYesNoThen(tr("The whiteboard asks to send your log file to support (%1).\n\nSend it now?").arg(description),
+                 GetActiveWindow(), false, [self = QPointer<pz4>(this), name, description](bool yes) {
+                     if (!self)
+                         return;
+                     if (!yes) {
+                         LogWindow::Log(QStringLiteral("Log upload declined (%2 --FROM -- %1)").arg(name, description),
+                                        kDetailLevel);
+                         return;
+                     }
+                     self->SendLogsAgreed(name, description);
+                 });
+}
+
+void pz4::SendLogsAgreed(const QString& name, const QString& description)
+{
     if (logWindow) {
         logWindow->raise();
         logWindow->showNormal();

@@ -14,6 +14,8 @@
 
 #include "core/services/dialoghelpers.h"
 
+#include <QPointer>
+
 namespace {
 
 // The window's signals and the host's of the same signature.
@@ -58,15 +60,20 @@ void pz4WebHost::Dial(const QString& accessCode)
     m_window->Dial(accessCode, true, true, true, pz4::DialSource::Outside);
 }
 
-bool pz4WebHost::ConfirmLeaveMeeting()
+// Asked, not waited for: the page's call returns, and the page and the meeting go on meanwhile.
+void pz4WebHost::ConfirmLeaveMeeting(std::function<void(bool)> decided)
 {
-    if (!askYesNo(tr("Exit current meeting?"), m_window->GetActiveWindow(), true, false))
-        return false;
-    // The room page then starts its next room afresh.
-    if (QObject* options = m_window->sessionOptions.data())
-        options->setProperty("newRoom", true);
-    m_window->SlotActionDisconnect();
-    return true;
+    QPointer<pz4WebHost> self(this);
+    askYesNoThen(tr("Exit current meeting?"), m_window->GetActiveWindow(), false, [self, decided](bool yes) {
+        if (yes && self) {
+            // The room page then starts its next room afresh.
+            if (QObject* options = self->m_window->sessionOptions.data())
+                options->setProperty("newRoom", true);
+            self->m_window->SlotActionDisconnect();
+        }
+        if (decided)
+            decided(yes && self);
+    });
 }
 
 void pz4WebHost::EnterRoom(const QString& accessCode)

@@ -16,7 +16,7 @@ public:
     explicit pz4WebHost(pz4* window);
 
     void Dial(const QString& accessCode) override;
-    bool ConfirmLeaveMeeting() override;
+    void ConfirmLeaveMeeting(std::function<void(bool)> decided) override;
     void EnterRoom(const QString& accessCode) override;
     QWidget* ActiveWindow() override;
     bool PlannedSession(const QString& id, CPlannedSession& session) override;

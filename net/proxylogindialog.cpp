@@ -8,17 +8,24 @@ ProxyLoginDialog::ProxyLoginDialog(QWidget* parent)
     m_ui->setupUi(this);
     setModal(true);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    connect(this, &QDialog::finished, this, [this](int result) {
+        // Taken first: the answer may open the prompt again.
+        const std::function<void(bool)> answered = std::move(m_answered);
+        m_answered = nullptr;
+        if (answered)
+            answered(result == QDialog::Accepted);
+    });
 }
 
 ProxyLoginDialog::~ProxyLoginDialog() = default;
 
-int ProxyLoginDialog::Prompt(const QString& userName, const QString& password)
+void ProxyLoginDialog::Open(const QString& userName, const QString& password, std::function<void(bool)> answered)
 {
+    m_answered = std::move(answered);
     m_ui->editUserName->setText(userName);
     m_ui->editPassword->setText(password);
     m_ui->editUserName->setFocus();
     ShowOver(nullptr);
-    return exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void ProxyLoginDialog::ShowOver(QWidget* parent)

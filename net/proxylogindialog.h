@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -18,8 +19,9 @@ public:
     explicit ProxyLoginDialog(QWidget* parent);
     ~ProxyLoginDialog() override;
 
-    // 1 when Save was pressed, 0 when cancelled or closed.
-    int Prompt(const QString& userName, const QString& password);
+    // Shows the prompt and returns; `answered` gets true when Save was pressed, false when it
+    // was cancelled or closed.
+    void Open(const QString& userName, const QString& password, std::function<void(bool)> answered);
     void ShowOver(QWidget* parent);
     QString UserName() const;
     QString Password() const;
@@ -30,4 +32,5 @@ private slots:
 
 private:
     std::unique_ptr<Ui::ProxyLoginDialogClass> m_ui;
+    std::function<void(bool)> m_answered;
 };

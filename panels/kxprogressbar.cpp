@@ -260,7 +260,8 @@ void KxProgressBar::ProgressFinished(int result)
     // file server's reply is markup and says nothing more.
     const QString reason = m_replyText.trimmed();
     const bool told = !reason.isEmpty() && !reason.startsWith(QLatin1Char('<'));
-    showErrorDialog(QStringLiteral("E3010706: ") + title + (told ? QStringLiteral(": ") + reason : QString()), this);
+    // Shown, not waited for: the transfer ended on a network event, and the next one goes on.
+    openErrorDialog(QStringLiteral("E3010706: ") + title + (told ? QStringLiteral(": ") + reason : QString()), this);
 }
 
 void KxProgressBar::on_btnCancel_clicked()

@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
@@ -275,7 +274,8 @@ private:
     // Puts a handler of this dialog on a registered key; null (and no handler) for another key.
     Pref* AttachHandler(const QString& key, TCallback<Setup>::Member member);
     QWidget* BoxParent();
-    bool AskToGoOn(const QString& question);
+    void AskToGoOn(const QString& question, void (Setup::*then)());
+    void CredentialsAnswered(const QString& proxyAddress, quint16 proxyPort, const QString& proxy, bool given);
     void SetValidationControlsEnabled(bool enabled);
     // The page and the window without a signed-in account; what is stored stays.
     void ShowNoAccount();
@@ -318,25 +318,16 @@ private:
     bool m_devicesApplied = false;
     bool m_validating = false; // a validation request is out
 
-    // Network test: one at a time; a result that arrives while the previous one is still being
-    // told waits for it.
+    // Network test: one at a time.
     bool m_testInProgress = false;
     bool m_interactiveInit = false;
     bool m_lastTestResult = false;
     bool m_serverListLoaded = false;
     bool m_retryingWithProxyList = false;
     bool m_waitCursor = false;
-    QMutex m_testLock;
-    struct PendingResult
-    {
-        bool ok;
-        QString errorText;
-        QString context;
-    };
-    QList<PendingResult> m_pendingResults;
 
     QPointer<ProxyLoginDialog> m_loginDialog;
-    QMutex m_promptLock;
+    bool m_promptOpen = false; // the credentials prompt is showing
     bool m_prompting = false;
     QString m_declinedProxy; // "host:port" whose prompt was cancelled during the running test
     bool m_passwordNoticeShown = false;

@@ -54,9 +54,14 @@ QWidget* Setup::BoxParent()
     return isVisible() ? this : parentWidget();
 }
 
-bool Setup::AskToGoOn(const QString& question)
+// Asked, not waited for: a validation reply or the network start-up applies settings too.
+void Setup::AskToGoOn(const QString& question, void (Setup::*then)())
 {
-    return askYesNo(question, this, true, true);
+    QPointer<Setup> self(this);
+    askYesNoThen(question, this, true, [self, then](bool yes) {
+        if (yes && self)
+            (self.data()->*then)();
+    });
 }
 
 void Setup::showEvent(QShowEvent*)
@@ -131,15 +136,13 @@ void Setup::ApplySettings()
                                         || Pref::IsKeyModified(QStringLiteral("custom_webserver_url"));
         if (anyCredential && credentialsChanged) {
             m_mayClose = false;
-            if (AskToGoOn(tr("You must validate your account first. Validate now?")))
-                SlotValidateAccount();
+            AskToGoOn(tr("You must validate your account first. Validate now?"), &Setup::SlotValidateAccount);
             return;
         }
     }
     if (proxyChanged) {
         m_mayClose = false;
-        if (AskToGoOn(tr("You must test your network settings first. Test now?")))
-            SlotTestNetwork();
+        AskToGoOn(tr("You must test your network settings first. Test now?"), &Setup::SlotTestNetwork);
         return;
     }
 
@@ -151,7 +154,7 @@ void Setup::ApplySettings()
 
     QString error;
     if (KX::Failed(Pref::SaveAll(&error)))
-        showErrorDialog(tr("Some settings could not be saved: %1").arg(error), BoxParent());
+        openErrorDialog(tr("Some settings could not be saved: %1").arg(error), BoxParent());
     Pref::SetValue(QStringLiteral("pref_voipPortDest"), ui->cmbSIPDestPort->currentText(), false);
     if (m_links.setEngineOptions)
         m_links.setEngineOptions(UsePev2(), UseJp2k(), UseCaptureDriver(), GetScale());

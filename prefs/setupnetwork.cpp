@@ -59,7 +59,7 @@ int Setup::StartNetworkTest(const QString& context, bool interactive)
     if (!ApplyProxyFields(&error)) {
         LogWindow::Log(QStringLiteral("Setup: network test not started: %1").arg(error), 0);
         if (interactive)
-            showErrorDialog(error, BoxParent());
+            openErrorDialog(error, BoxParent());
         return KX::E_INVALIDARG;
     }
     m_testInProgress = true;
@@ -163,19 +163,7 @@ void Setup::SlotXpsTestNetwork(bool ok, const QString& errorText, const QString&
         m_waitCursor = false;
         setWaitCursor(false);
     }
-    if (!m_testLock.tryLock()) {
-        // Still telling an earlier result (its box is open): this one is told after it.
-        m_pendingResults.append(PendingResult{ok, errorText, context});
-        ui->btnTestNetwork->setEnabled(true);
-        return;
-    }
     HandleTestResult(ok, errorText, context, &retry);
-    while (!m_pendingResults.isEmpty()) {
-        const PendingResult next = m_pendingResults.takeFirst();
-        bool later = false;
-        HandleTestResult(next.ok, next.errorText, next.context, &later);
-    }
-    m_testLock.unlock();
     ui->btnTestNetwork->setEnabled(true);
 }
 
@@ -194,7 +182,7 @@ void Setup::HandleTestResult(bool ok, const QString& errorText, const QString& c
         if (!m_heldAccount.validated && !m_validating)
             ValidateAccount(context);
         if (context == kTestContext)
-            showInfoDialogDefaultTitle(tr("Your connection was successful"), BoxParent());
+            openInfoDialogDefaultTitle(tr("Your connection was successful"), BoxParent());
         return;
     }
     if (m_prompting)
@@ -219,7 +207,7 @@ void Setup::ReportFailedTest(const QString& errorText)
 {
     const QString text = errorText.isEmpty() ? tr("Failed Initial Connectivity Test") : errorText;
     LogWindow::Log(errorText.isEmpty() ? QStringLiteral("Failed Initial Connectivity Test") : errorText, 0);
-    showErrorDialog(QStringLiteral("E2010503: ") + text, BoxParent());
+    openErrorDialog(QStringLiteral("E2010503: ") + text, BoxParent());
 }
 
 QVariant Setup::OnDataServerPref(const QString&, const QVariant&, const QVariant& value, const QVariant& value2,

@@ -133,19 +133,31 @@ void Setup::SlotPromptForCredentials(const QString& proxyAddress, quint16 proxyP
         return;
     }
     m_prompting = true;
-    if (!m_promptLock.tryLock())
+    // One prompt at a time; another proxy's refusal is asked about once this one is answered.
+    if (m_promptOpen)
         return;
+    m_promptOpen = true;
     if (QApplication::overrideCursor())
         setWaitCursor(false);
     if (!m_loginDialog)
         m_loginDialog = new ProxyLoginDialog(parentWidget());
-    const bool given = m_loginDialog->Prompt(QString(), QString()) == 1;
+    // Shown, not waited for: the other connections' answers and the service's events go on
+    // while the user types.
+    QPointer<Setup> self(this);
+    m_loginDialog->Open(QString(), QString(), [self, proxyAddress, proxyPort, proxy](bool given) {
+        if (self)
+            self->CredentialsAnswered(proxyAddress, proxyPort, proxy, given);
+    });
+}
+
+void Setup::CredentialsAnswered(const QString& proxyAddress, quint16 proxyPort, const QString& proxy, bool given)
+{
     if (given) {
         const QString userName = m_loginDialog->UserName();
         const QString password = m_loginDialog->Password();
         QString error;
         if (KX::Failed(KxProxyList::SetCredentials(proxyAddress, proxyPort, userName, password, &error)))
-            showErrorDialog(tr("The proxy credentials could not be saved: %1").arg(error), BoxParent());
+            openErrorDialog(tr("The proxy credentials could not be saved: %1").arg(error), BoxParent());
         emit SignalPromptHasNewCredentials(proxyAddress, proxyPort, userName, password);
         QTimer::singleShot(kRetestDelayMs, this, &Setup::SlotHasNewCredentials);
     } else {
@@ -153,8 +165,8 @@ void Setup::SlotPromptForCredentials(const QString& proxyAddress, quint16 proxyP
         m_prompting = false;
         m_declinedProxy = proxy;
     }
+    m_promptOpen = false;
     KxConnection::AnswerCredentials(proxyAddress, proxyPort, given);
-    m_promptLock.unlock();
     // Another proxy's refusal that came while this prompt was open is asked about now.
     KxConnection::RemindWaiting();
 }

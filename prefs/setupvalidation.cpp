@@ -92,12 +92,12 @@ void Setup::SlotXpsValidateAccount(int answerCode, int serverCode, const CAccoun
 
             const bool noticeShown = !account.isActive && Client() && Client()->ShowAccountNotActive(false);
             if (context == QLatin1String("gui") && !noticeShown && account.isActive && isVisible())
-                showInfoDialogDefaultTitle(tr("Your login information was validated"), this);
+                openInfoDialogDefaultTitle(tr("Your login information was validated"), this);
         } else if (isVisible() && (serverCode == 403 || serverCode == Xps::kCodeNotLoggedIn)) {
             const QString text = serverCode == 403
                                      ? tr("Invalid User Name or Password")
                                      : tr("Invalid Credentials. Please enter your User Name and Password again.");
-            showInfoDialog(QString(), QStringLiteral("E1010100: ") + text, this);
+            openInfoDialog(QString(), QStringLiteral("E1010100: ") + text, this);
         }
     }
 

@@ -284,7 +284,8 @@ private:
     bool isSharing() const;
     // A page command reaches its forwarder only inside the delivery of its own word.
     bool pageCommand(const char* action) const;
-    bool confirmPageRequest(const QString& question) const;
+    void confirmPageRequest(const QString& question, const QString& promiseId, const char* command,
+                            void (KxTroubleshootingApi::*act)(const QString&));
     void switchToNormalWindowMode();
     // One pending join-then-act at a time, dropped once the call is up or replaced.
     void joinThen(void (KxSessionOptions::*then)());

@@ -9,6 +9,7 @@
 #include "qml/kxtroubleshootingapi.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 
 namespace KX {
@@ -41,9 +42,22 @@ bool KxSessionOptions::pageCommand(const char* action) const
     return false;
 }
 
-bool KxSessionOptions::confirmPageRequest(const QString& question) const
+// Asked, not waited for: the page's command returns, and the answer acts or declines later, with
+// the troubleshooting API the options hold then.
+void KxSessionOptions::confirmPageRequest(const QString& question, const QString& promiseId, const char* command,
+                                          void (KxTroubleshootingApi::*act)(const QString&))
 {
-    return askYesNo(question, m_host ? m_host->ActiveWindow() : nullptr, true, true);
+    QPointer<KxSessionOptions> self(this);
+    const QString name = QLatin1String(command);
+    askYesNoThen(question, m_host ? m_host->ActiveWindow() : nullptr, true, [self, promiseId, name, act](bool yes) {
+        KxTroubleshootingApi* api = self ? self->m_troubleshootingApi : nullptr;
+        if (!api)
+            return;
+        if (yes)
+            (api->*act)(promiseId);
+        else
+            api->declined(promiseId, name);
+    });
 }
 
 void KxSessionOptions::downloadFiles(const QString& urls)
@@ -157,10 +171,8 @@ void KxSessionOptions::startPacketCapture(const QString& promiseId)
 {
     if (!m_troubleshootingApi || !pageCommand("startPacketCapture"))
         return;
-    if (confirmPageRequest(tr("The support page asks to record this computer's network traffic. Start recording?")))
-        m_troubleshootingApi->startPacketCapture(promiseId);
-    else
-        m_troubleshootingApi->declined(promiseId, QStringLiteral("startPacketCapture"));
+    confirmPageRequest(tr("The support page asks to record this computer's network traffic. Start recording?"),
+                       promiseId, "startPacketCapture", &KxTroubleshootingApi::startPacketCapture);
 }
 
 void KxSessionOptions::stopPacketCapture(const QString& promiseId)
@@ -173,10 +185,8 @@ void KxSessionOptions::uploadLastCapture(const QString& promiseId)
 {
     if (!m_troubleshootingApi || !pageCommand("uploadLastCapture"))
         return;
-    if (confirmPageRequest(tr("The support page asks to upload the recorded network traffic. Upload it?")))
-        m_troubleshootingApi->uploadLastCapture(promiseId);
-    else
-        m_troubleshootingApi->declined(promiseId, QStringLiteral("uploadLastCapture"));
+    confirmPageRequest(tr("The support page asks to upload the recorded network traffic. Upload it?"), promiseId,
+                       "uploadLastCapture", &KxTroubleshootingApi::uploadLastCapture);
 }
 
 void KxSessionOptions::getInfo(const QString& promiseId)
@@ -189,10 +199,8 @@ void KxSessionOptions::downloadUpdate(const QString& promiseId)
 {
     if (!m_troubleshootingApi || !pageCommand("downloadUpdate"))
         return;
-    if (confirmPageRequest(tr("The support page asks to download an update of this program. Download it?")))
-        m_troubleshootingApi->downloadUpdate(promiseId);
-    else
-        m_troubleshootingApi->declined(promiseId, QStringLiteral("downloadUpdate"));
+    confirmPageRequest(tr("The support page asks to download an update of this program. Download it?"), promiseId,
+                       "downloadUpdate", &KxTroubleshootingApi::downloadUpdate);
 }
 
 } // namespace KX

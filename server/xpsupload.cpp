@@ -50,7 +50,8 @@ HRESULT Xps::StartUpload(const QString& command, CProgressInfo info, const QStri
             QFile::remove(info.localFile);
         if (info.progressSink)
             info.progressSink->ProgressFinished(-1);
-        showErrorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName),
+        // Shown, not waited for: a page's or a dialog's upload goes on to its next step.
+        openErrorDialog(QStringLiteral("E1010203: ") + tr("Invalid or empty file cannot be uploaded: '%1'").arg(shownName),
                         nullptr);
         return refused;
     }

@@ -8,6 +8,7 @@
 #include "server/xps.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 
 using KX::E_FAIL;
@@ -196,13 +197,16 @@ HRESULT PanoptixClient::SlotExecAutoShare()
     const HRESULT status = known.isEmpty() ? E_FAIL : S_OK;
     const QString name = known.isEmpty() ? tr("Someone else") : known;
     if (strMyCallGuid.toUpper() != presenter) {
-        const bool yes = askYesNo(tr("%1 is already presenting.  Do you want to present instead?").arg(name),
-                                  pParentWidget, true, true);
-        // The session may have ended or changed hands while the question was open.
-        if (yes && bConnected && strPresenterCallGuid == presenter) {
-            SlotGrantPresentation(presenter, false);
-            SlotGrantPresentation(strMyCallGuid, true);
-        }
+        // Asked, not waited for: the meeting's events go on while the question is open.
+        QPointer<PanoptixClient> self(this);
+        askYesNoThen(tr("%1 is already presenting.  Do you want to present instead?").arg(name), pParentWidget, true,
+                     [self, presenter](bool yes) {
+                         // The session may have ended or changed hands while the question was open.
+                         if (yes && self && self->bConnected && self->strPresenterCallGuid == presenter) {
+                             self->SlotGrantPresentation(presenter, false);
+                             self->SlotGrantPresentation(self->strMyCallGuid, true);
+                         }
+                     });
     }
     return status;
 }

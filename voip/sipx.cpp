@@ -157,12 +157,14 @@ KX::HRESULT sipx::InitVoiceStack()
             ? tr("Failed to create voice stack %1").arg(s)
             : tr("The voice module could not be loaded (%1). Meetings are joined without voice.").arg(cause);
         LogWindow::Log(QStringLiteral("VoIP: %1").arg(text), 0);
-        showInfoDialogDefaultTitle(QStringLiteral("E3010605: ") + text, nullptr);
+        // These boxes are shown, not waited for: the stack is set up from a call's or a device's
+        // event, and the next one must not run inside this set-up.
+        openInfoDialogDefaultTitle(QStringLiteral("E3010605: ") + text, nullptr);
     }
     else if ((s = m_stack->Init(cfg)) != 0)
-        showInfoDialogDefaultTitle(QStringLiteral("E3010606: ") + tr("Error creating transport %1").arg(s), nullptr);
+        openInfoDialogDefaultTitle(QStringLiteral("E3010606: ") + tr("Error creating transport %1").arg(s), nullptr);
     else if ((s = m_stack->Start()) != 0)
-        showInfoDialogDefaultTitle(QStringLiteral("E3010607: ") + tr("Error starting voice stack %1").arg(s), nullptr);
+        openInfoDialogDefaultTitle(QStringLiteral("E3010607: ") + tr("Error starting voice stack %1").arg(s), nullptr);
 
     // A stack that did not come up is not used: every later operation answers an error instead
     // of running on nothing.

@@ -156,7 +156,8 @@ KX::HRESULT sipx::ApplyDevices(bool force)
     if (captureId != -1 && playbackId != -1 && m_stack)
         m_stack->SetSndDev(captureId, playbackId);
     if (playbackId == -1) {
-        showInfoDialogDefaultTitle(
+        // Shown, not waited for: a device change or the voice stack's next event goes on meanwhile.
+        openInfoDialogDefaultTitle(
             QStringLiteral("E3010600: ")
                 + QCoreApplication::translate("sipx", "Could not detect a sound output device.  Please connect a speaker or headset and try again."),
             nullptr);

@@ -87,7 +87,11 @@ void KxWebHost::RevalidateAccount()
 }
 
 void KxWebHost::Dial(const QString&) {}
-bool KxWebHost::ConfirmLeaveMeeting() { return false; }
+void KxWebHost::ConfirmLeaveMeeting(std::function<void(bool)> decided)
+{
+    if (decided)
+        decided(false);
+}
 void KxWebHost::EnterRoom(const QString& accessCode) { emit SignalEnterRoom(accessCode); }
 
 QWidget* KxWebHost::ActiveWindow()

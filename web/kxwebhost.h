@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace KX {
@@ -42,8 +44,9 @@ public:
 
     // Joins the meeting of `accessCode` (voice, data, remembered).
     virtual void Dial(const QString& accessCode);
-    // Asks "Exit current meeting?" and leaves on Yes; true when the user confirmed.
-    virtual bool ConfirmLeaveMeeting();
+    // Asks "Exit current meeting?" without waiting and leaves on Yes; `decided` then hears
+    // whether the user confirmed.
+    virtual void ConfirmLeaveMeeting(std::function<void(bool)> decided);
     // Makes `accessCode` the current room; the window raises SignalEnterRoom with it.
     virtual void EnterRoom(const QString& accessCode);
     // The login window when it is visible, else the main window: parent of the bridge's questions.

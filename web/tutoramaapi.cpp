@@ -82,11 +82,10 @@ void TutoramaApi::gradingFolder(const QString& user, const QString& password, co
         base = documentsFolder();
     } else if (!QFileInfo(base).isDir()) {
         mayCreate = false;
-        QMessageBox box(QMessageBox::Warning, tr("Cannot Access Folder"),
-                        tr("Cannot access the Grading Folder : %1").arg(base), QMessageBox::Ok);
-        dialogParentPush(&box, box.text(), false);
-        box.exec();
-        dialogParentRemove(&box);
+        // Shown, not waited for: the page's call returns, and the page goes on.
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Cannot Access Folder"),
+                                    tr("Cannot access the Grading Folder : %1").arg(base), QMessageBox::Ok);
+        openRegistered(box, box->text(), nullptr);
     }
     // The account and user segments come from the server and the login box: each is reduced to
     // a plain name, so neither can climb out of the grading tree.
@@ -158,17 +157,21 @@ void TutoramaApi::openFile(const QString& fileName)
         return;
     }
     // A page's file may have come from anywhere: the desktop runs what it opens, so the user decides.
+    // Asked, not waited for: the page's call returns, and the answer opens the file later.
     KxQmlHost* host = KxQmlHost::Instance();
-    if (!askYesNo(tr("The portal page asks to open \"%1\" from your grading folder. Open it?")
-                      .arg(QFileInfo(path).fileName()),
-                  host ? host->ActiveWindow() : nullptr, true, true)) {
-        log(QStringLiteral("Tutorama: Opening declined by the user: %1").arg(path));
-        return;
-    }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        log(QStringLiteral("Tutorama: Opened file: %1").arg(path));
-    else
-        log(QStringLiteral("Tutorama: Failed to opened file: %1").arg(path));
+    QPointer<TutoramaApi> self(this);
+    askYesNoThen(tr("The portal page asks to open \"%1\" from your grading folder. Open it?")
+                     .arg(QFileInfo(path).fileName()),
+                 host ? host->ActiveWindow() : nullptr, true, [self, path](bool yes) {
+                     if (!self)
+                         return;
+                     if (!yes)
+                         self->log(QStringLiteral("Tutorama: Opening declined by the user: %1").arg(path));
+                     else if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+                         self->log(QStringLiteral("Tutorama: Opened file: %1").arg(path));
+                     else
+                         self->log(QStringLiteral("Tutorama: Failed to opened file: %1").arg(path));
+                 });
 }
 
 void TutoramaApi::openFileDialog(const QString& fileName)

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
@@ -140,9 +141,22 @@ void WebViewBridgeObject::dialAccessCode(const QString& accessCode)
     KxQmlHost* qmlHost = KxQmlHost::Instance();
     if (qmlHost && qmlHost->IsConnectedCall()) {
         Xps::Log(QStringLiteral("In dialAccessCode, already in a call: %1").arg(accessCode));
-        if (!host->ConfirmLeaveMeeting())
-            return;
+        QPointer<WebViewBridgeObject> self(this);
+        host->ConfirmLeaveMeeting([self, accessCode](bool leave) {
+            // The question may have outlived the page that asked, or the bridge.
+            if (leave && self && self->IsCallerTrusted())
+                self->DialNow(accessCode);
+        });
+        return;
     }
+    DialNow(accessCode);
+}
+
+void WebViewBridgeObject::DialNow(const QString& accessCode)
+{
+    KxWebHost* host = KxWebHost::Instance();
+    if (!host)
+        return;
     Xps::Log(QStringLiteral("In dialAccessCode, dailing: %1").arg(accessCode));
     // The window showing the page may step aside before the dial starts.
     emit SignalDialCode(accessCode);
@@ -194,15 +208,18 @@ void WebViewBridgeObject::confirmDeleteRoom(const QString& text)
         return;
     QMessageBox* box = showMessageBoxWithLogo(text, tr("Do you want to delete this room?"),
                                               host->ActiveWindow(), true, QMessageBox::Question,
-                                              QMessageBox::Yes | QMessageBox::No, true);
-    const int answer = box->exec();
-    dialogParentRemove(box);
-    // The question may have outlived the page that asked.
-    if (answer != QMessageBox::Yes || !IsCallerTrusted())
-        return;
-    CPlannedSession session;
-    if (host->PlannedSession(text, session))
-        host->RemovePlannedSession(session);
+                                              QMessageBox::Yes | QMessageBox::No, false);
+    // Answered later, not waited for: the page's call returns, and the page and the service go on.
+    QPointer<WebViewBridgeObject> self(this);
+    whenBoxAnswered(box, [self, text](int answer) {
+        // The question may have outlived the page that asked, or the bridge.
+        if (answer != QMessageBox::Yes || !self || !self->IsCallerTrusted())
+            return;
+        KxWebHost* host = KxWebHost::Instance();
+        CPlannedSession session;
+        if (host && host->PlannedSession(text, session))
+            host->RemovePlannedSession(session);
+    });
 }
 
 void WebViewBridgeObject::showCallInfo()

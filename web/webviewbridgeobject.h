@@ -59,6 +59,7 @@ private:
     // Passes a command text to the QML layer.
     static void passOn(const QString& cmd);
     void handleCommand(const QString& cmd);
+    void DialNow(const QString& accessCode);
 
     QTimer* m_viewLoadTimer = nullptr;
     QPointer<QWebPage> m_page;

@@ -77,12 +77,18 @@ int messageRoom(const QWidget* box)
     return qMax(kIconAndMargins, limit - kIconAndMargins);
 }
 
-QMessageBox::StandardButton runSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format, int room = 0)
+// What a simple box shows, whether it is waited for or not.
+void fillSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format, int room = 0)
 {
     box.setTextFormat(format);
     const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
     box.setText(plain ? breakableText(text, box.fontMetrics(), room > 0 ? room : messageRoom(&box)) : text);
     box.setDefaultButton(QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton runSimpleBox(QMessageBox& box, const QString& text, Qt::TextFormat format, int room = 0)
+{
+    fillSimpleBox(box, text, format, room);
     return runRegistered(box);
 }
 
@@ -268,8 +274,7 @@ QMessageBox* simpleBox(QMessageBox::Icon icon, const QString& title, const QStri
                        Qt::TextFormat format)
 {
     auto* box = new QMessageBox(icon, title, QString(), QMessageBox::Ok, parent);
-    box->setTextFormat(format);
-    box->setText(text);
+    fillSimpleBox(*box, text, format);
     return box;
 }
 
@@ -292,10 +297,30 @@ void openErrorOnce(const QString& text, QWidget* parent)
     openErrorDialog(text, parent, Qt::PlainText, [text] { g_shownErrors.removeOne(text); });
 }
 
-void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format)
+void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format,
+                    std::function<void()> closed)
 {
     LogWindow::Log(QStringLiteral("Gui: Info Dialog: %1").arg(text), 3);
-    openRegistered(simpleBox(QMessageBox::Information, title, text, parent, format), text, nullptr);
+    openRegistered(simpleBox(QMessageBox::Information, title, text, parent, format), text, [closed](int) {
+        if (closed)
+            closed();
+    });
+}
+
+void openInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format,
+                                std::function<void()> closed)
+{
+    openInfoDialog(kDefaultInfoTitle, text, parent, format, std::move(closed));
+}
+
+void whenBoxAnswered(QMessageBox* box, std::function<void(int)> answered)
+{
+    QObject::connect(box, &QDialog::finished, box, [box, answered](int result) {
+        dialogParentTake(box);
+        box->deleteLater();
+        if (answered)
+            answered(result);
+    });
 }
 
 void askYesNoThen(const QString& text, QWidget* parent, bool stayOnTop, std::function<void(bool)> answered,

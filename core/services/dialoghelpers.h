@@ -51,7 +51,13 @@ void openErrorDialog(const QString& text, QWidget* parent, Qt::TextFormat format
                      std::function<void()> closed = nullptr);
 // Unless a box with the same text is open already.
 void openErrorOnce(const QString& text, QWidget* parent);
-void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText);
+void openInfoDialog(const QString& title, const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText,
+                    std::function<void()> closed = nullptr);
+void openInfoDialogDefaultTitle(const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText,
+                                std::function<void()> closed = nullptr);
+// For a box showMessageBoxWithLogo showed: it leaves the registry and goes once answered, and
+// `answered` (may be empty) gets the button or the result it ended with.
+void whenBoxAnswered(QMessageBox* box, std::function<void(int)> answered);
 void askYesNoThen(const QString& text, QWidget* parent, bool stayOnTop, std::function<void(bool)> answered,
                   Qt::TextFormat format = Qt::PlainText);
 // Opens a dialog the caller made, registered under `name` while it is open and deleted after;

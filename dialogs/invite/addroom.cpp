@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -97,16 +98,21 @@ void addRoom::SlotXpsAddSession(bool success, const CPlannedSession& /*session*/
         return;
     }
     const QVariant show = settingsGetValue(QLatin1String(kShowNoticeKey), QVariant(), false);
-    if (!show.isValid() || show.toBool()) {
-        KxMessageBox notice(QString(),
-                            tr("You are now being directed to the Room Info page where you can adjust the settings "
-                               "for your room."),
-                            true, 0, 0, mainWindow());
-        notice.exec();
-        if (notice.dontShowAgain())
-            settingsSetValue(QLatin1String(kShowNoticeKey), false);
+    if (show.isValid() && !show.toBool()) {
+        finish(true);
+        return;
     }
-    finish(true);
+    // Shown, not waited for: the service's next answer is not handled inside this one.
+    const QString text =
+        tr("You are now being directed to the Room Info page where you can adjust the settings for your room.");
+    auto* notice = new KxMessageBox(QString(), text, true, 0, 0, mainWindow());
+    QPointer<addRoom> self(this);
+    openRegistered(notice, text, [notice, self](int) {
+        if (notice->dontShowAgain())
+            settingsSetValue(QLatin1String(kShowNoticeKey), false);
+        if (self)
+            self->finish(true);
+    });
 }
 
 void addRoom::finish(bool created)

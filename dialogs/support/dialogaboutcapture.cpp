@@ -77,7 +77,8 @@ void DialogAbout::SlotCaptureDetect()
     if (!PacketCapture::Probe(&error)) {
         btnCaptureDetect->setEnabled(true);
         btnCaptureStart->setEnabled(false);
-        showErrorDialog(tr("Please click on \"Get more details\" for instruction on how to install the required "
+        // Shown, not waited for: the support page starts a capture too, and its call returns.
+        openErrorDialog(tr("Please click on \"Get more details\" for instruction on how to install the required "
                            "Packet Capture Driver")
                             + QStringLiteral("\n\n") + error
                             + QStringLiteral("\n\n")
@@ -104,7 +105,7 @@ void DialogAbout::SlotCaptureStart()
     if (filter.isEmpty()) {
         // An empty filter would record every conversation of the adapter, not the client's.
         lblCaptureDetails->setText(tr("Nothing is captured:\nthe service has not named its hosts yet."));
-        showErrorDialog(tr("The service has not named its hosts yet, and a capture of all traffic is not made. "
+        openErrorDialog(tr("The service has not named its hosts yet, and a capture of all traffic is not made. "
                            "Connect to the service and try again."),
                         this);
         return;

@@ -299,7 +299,7 @@ void DialogSupport::SlotXpsSupportRequest(bool success, const QString& text)
                                       : tr("Thank you. We appreciate your feedback!"),
                        nullptr);
     } else {
-        showErrorDialog(QStringLiteral("E2010500: ") + tr("Error submitting request. Please try again"), nullptr);
+        openErrorDialog(QStringLiteral("E2010500: ") + tr("Error submitting request. Please try again"), nullptr);
     }
 }
 

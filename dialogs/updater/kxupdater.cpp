@@ -188,7 +188,8 @@ void KxUpdater::SlotXpsModuleInfo(bool ok, const CFileInfo& info)
             KeepDescription(info);
         }
         if (m_prompt) {
-            showInfoDialogDefaultTitle(QStringLiteral("%1 %2.\n\n%3:\t%4\n%5:\t%6")
+            // Shown, not waited for: the service's next answer is not handled inside this one.
+            openInfoDialogDefaultTitle(QStringLiteral("%1 %2.\n\n%3:\t%4\n%5:\t%6")
                                            .arg(tr("You have the latest version of"), QLatin1String(kProduct),
                                                 tr("Latest version"), info.version, tr("Your version"),
                                                 m_applicationVersion),
@@ -241,7 +242,7 @@ int KxUpdater::showWhatsNew()
             const int zero = text.indexOf('\0');
             if (zero >= 0)
                 text.truncate(zero);
-            showInfoDialog(QStringLiteral("PZ5 ") + m_applicationVersion, QString::fromLatin1(text), nullptr);
+            openInfoDialog(QStringLiteral("PZ5 ") + m_applicationVersion, QString::fromLatin1(text), nullptr);
         }
     }
     settingsSetValue(QStringLiteral("mem_whatsNewShown"), m_applicationVersion);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -122,16 +123,22 @@ void updater::SlotReadyToInstall()
     }
 }
 
+// A download's end tells these: shown, not waited for, so the transfer's and the service's next
+// events are not handled inside them. The window closes once the box is answered, as it did.
 void updater::SlotError(const QString& text)
 {
-    showErrorDialog(text, this);
-    Cancel();
+    openErrorDialog(text, this, Qt::PlainText, [self = QPointer<updater>(this)] {
+        if (self)
+            self->Cancel();
+    });
 }
 
 void updater::SlotNotice(const QString& text)
 {
-    showInfoDialogDefaultTitle(text, this);
-    Cancel();
+    openInfoDialogDefaultTitle(text, this, Qt::PlainText, [self = QPointer<updater>(this)] {
+        if (self)
+            self->Cancel();
+    });
 }
 
 void updater::on_btnDownloadStart_clicked()

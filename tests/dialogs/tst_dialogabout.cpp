@@ -216,7 +216,7 @@ void TestDialogAbout::emptyFilterIsRefused()
     QVERIFY(Child<QPushButton>("btnCaptureStart")->isEnabled());
     BoxCollector boxes;
     m_dialog->SlotCaptureStart();
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(QStringLiteral("capture of all traffic is not made")));
     QVERIFY(!Child<QPushButton>("btnCaptureStop")->isEnabled());
     QVERIFY(!m_dialog->capture()->isRunning());
@@ -228,7 +228,7 @@ void TestDialogAbout::detectWithoutTheRight()
         QSKIP("the capture right is there; tst_dialogabout_noright runs this without it");
     BoxCollector boxes;
     m_dialog->SlotCaptureDetect();
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(QStringLiteral("CAP_NET_RAW")));
     QVERIFY(boxes.texts.first().contains(QStringLiteral("Get more details")));
     QVERIFY(Child<QPushButton>("btnCaptureDetect")->isEnabled());

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -280,6 +281,20 @@ void TestDialogSupport::failedRequestIsReportedAndSubmitComesBack()
 {
     m_bed->api.SetVariant(QStringLiteral("supportRequest"), QStringLiteral("refused"));
     Fill();
+    // Whoever hears the service's answer after the dialog hears it while the box is still open,
+    // and from the event loop itself: the dialog did not wait for the user inside its handling,
+    // where the next event would run in a nested loop.
+    const int level = QThread::currentThread()->loopLevel();
+    int heard = 0;
+    bool boxOpenWhenHeard = false;
+    connect(m_bed->xps.get(), &Xps::SignalXpsSupportRequest, this, [&heard, &boxOpenWhenHeard, level] {
+        ++heard;
+        for (const DialogParentEntry& entry : dialogParentEntries()) {
+            auto* box = qobject_cast<QMessageBox*>(entry.object.data());
+            boxOpenWhenHeard = boxOpenWhenHeard || (box && box->isVisible());
+        }
+        boxOpenWhenHeard = boxOpenWhenHeard && QThread::currentThread()->loopLevel() == level;
+    }, Qt::QueuedConnection); // queued as the dialog's own, so heard after it
     BoxCollector boxes;
     Child<QPushButton>("buttonSubmit")->click();
     // Nothing to upload: the request goes at once.
@@ -287,7 +302,10 @@ void TestDialogSupport::failedRequestIsReportedAndSubmitComesBack()
     QVERIFY(!m_dialog->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
     QCOMPARE(boxes.texts.first(), QStringLiteral("E2010500: Error submitting request. Please try again"));
+    QCOMPARE(heard, 1);
+    QVERIFY2(boxOpenWhenHeard, "the service's answer waited for its box");
     QVERIFY(Child<QPushButton>("buttonSubmit")->isEnabled());
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
 }
 
 void TestDialogSupport::previewIsThirtyPercent()

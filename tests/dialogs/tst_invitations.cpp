@@ -12,6 +12,7 @@
 #include "sessions/sessionlistdockwidget.h"
 #include "sessions/sessiontableview.h"
 #include "tests/dialogs/boxcollector.h"
+#include "tests/support/boxanswerer.h"
 #include "tests/dialogs/startwindowhost.h"
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
@@ -86,6 +87,7 @@ private slots:
 
     void addRoomAsksAndTellsAfterTheAnswer();
     void addRoomNoticeOnlyUntilTicked();
+    void addRoomNoticeIsNotWaitedFor();
     void addRoomRefusedIsReported();
     void addRoomCancelSendsNothing();
 
@@ -211,6 +213,30 @@ void TestInvitations::addRoomNoticeOnlyUntilTicked()
         QTRY_VERIFY(dialog.isNull());
     }
     QCOMPARE(Commands(QStringLiteral("createMeeting")).size(), 2);
+}
+
+// The service's answer is handled at once: the notice stays for the user, and only its answer
+// ends the dialog and keeps "don't show again".
+void TestInvitations::addRoomNoticeIsNotWaitedFor()
+{
+    QPointer<addRoom> dialog = new addRoom;
+    QSignalSpy finished(dialog.data(), &addRoom::SignalFinished);
+    dialog->show();
+    const KxTest::OpenedDialog opened =
+        KxTest::dialogOpenedBy([&dialog] { dialog->SlotXpsAddSession(true, CPlannedSession()); });
+    QVERIFY2(!opened.waitedInside, "the service's answer waited for the notice");
+    auto* notice = qobject_cast<KxMessageBox*>(opened.dialog.data());
+    QVERIFY(notice);
+    QVERIFY(notice->form().lblContent->text().startsWith(QLatin1String("You are now being directed")));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(dialog);
+    notice->form().chkDontShowThisAgain->setChecked(true);
+    notice->form().buttonBox->button(QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(settingsGetValue(QLatin1String(addRoom::kShowNoticeKey), QVariant(), false), QVariant(false));
+    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY(!opened.dialog);
 }
 
 void TestInvitations::addRoomRefusedIsReported()

@@ -10,6 +10,7 @@
 #include "tests/server/xpstestbed.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/dialogs/boxcollector.h"
+#include "tests/support/boxanswerer.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -392,10 +393,35 @@ void TestKxUpdater::latestVersionIsToldWhenAsked()
 {
     Serve(QByteArray(), PackageUrl().toString(), 1, QString(), QString(), QStringLiteral("5.0.63.26"));
     KxUpdater updater;
-    BoxCollector boxes;
+    updater.createCheckTimer();
+    QPointer<QMessageBox> first;
+    bool shown = false;
+    bool handledBeforeTheAnswer = false;
+    KxTest::whenBoxShown([&](QMessageBox* box) {
+        first = box;
+        shown = true;
+        // The reply's handler has returned, so the hourly check is running again; inside a wait
+        // it would not be yet (then the box is answered, so that the test goes on to fail).
+        handledBeforeTheAnswer = updater.checkTimer()->isActive();
+        if (!handledBeforeTheAnswer)
+            box->button(QMessageBox::Ok)->click();
+    });
     QCOMPARE(updater.checkForUpdate(true), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kWaitMs);
-    QVERIFY(boxes.texts.first().startsWith(QStringLiteral("You have the latest version of PZ5.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown, kWaitMs);
+    QVERIFY2(handledBeforeTheAnswer, "the service's answer waited for its box");
+    QVERIFY(first);
+    QVERIFY(first->text().startsWith(QStringLiteral("You have the latest version of PZ5.")));
+
+    // Asked again while the box is open: the service's next answer is handled and told as well.
+    QCOMPARE(updater.checkForUpdate(true), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogParentEntries().size(), 2, kWaitMs);
+    for (const DialogParentEntry& entry : dialogParentEntries()) {
+        auto* box = qobject_cast<QMessageBox*>(entry.object.data());
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->text().startsWith(QStringLiteral("You have the latest version of PZ5.")));
+        box->button(QMessageBox::Ok)->click();
+    }
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
     QVERIFY(!updater.window()->isVisible());
 }
 
@@ -613,7 +639,7 @@ void TestKxUpdater::releaseNotesShownOncePerVersion()
     settingsSetValue(QStringLiteral("mem_whatsNewShown"), QStringLiteral("5.0.60"));
     QCOMPARE(updater.showWhatsNew(), 1);
     QCOMPARE(updater.showWhatsNew(), 1);
-    QCOMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
     // Shown as text, never as markup.
     QVERIFY(boxes.shown.first().contains(QStringLiteral("<b>updates</b>")));
     QVERIFY(!boxes.texts.first().contains(QStringLiteral("hidden")));
@@ -657,19 +683,26 @@ void TestKxUpdater::windowFollowsProgress()
             window->grab().save(dir + QStringLiteral("/updater.png"));
         return;
     }
-    BoxCollector boxes;
-    window->SlotReadyToInstall();
+    // The download's end: its box is shown, not waited for.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([window] { window->SlotReadyToInstall(); });
+    QVERIFY2(!opened.waitedInside, "the download's end waited for its box");
     if (ready == QLatin1String("ready")) {
         QVERIFY(window->isReady());
         QCOMPARE(window->startButton()->text(), QStringLiteral("&Start Install"));
         QVERIFY(window->startButton()->isEnabled());
         QVERIFY(!window->cancelButton()->isEnabled());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!opened.dialog);
     } else {
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().startsWith(ready));
-        QVERIFY(!window->isVisible());
+        auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith(ready));
+        // The window stands under its box until the user answered; then it closes, cancelled.
+        QVERIFY(window->isVisible());
+        QVERIFY(!updater.isCancelled());
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!window->isVisible());
         QVERIFY(updater.isCancelled());
+        QVERIFY(window->startButton()->isEnabled());
     }
 }
 

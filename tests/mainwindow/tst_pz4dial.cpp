@@ -155,11 +155,13 @@ void TestPz4Dial::gates()
     // Its caller learns whether the dial went on or was refused.
     QCOMPARE(bed.window->Dial(number, voice, data, true, Source::Local), box.isEmpty());
 
-    QCOMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
+    // A refusal is shown, not waited for.
+    QTRY_COMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QVERIFY2(boxes.texts.first().startsWith(box), qPrintable(boxes.texts.first()));
     QCOMPARE(calls(callNow), sessionCalls);
     QTRY_COMPARE(bed.agent ? bed.agent->dialled : QStringList(), voiceCalls);
+    QCOMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
     // A refused dial leaves the number where the user typed it and the dial button usable.
     if (!box.isEmpty())
         QVERIFY(bed.ui().btnDial->isEnabled());
@@ -322,11 +324,18 @@ void TestPz4Dial::secondSessionRefusedAloud()
     bed.window->SlotXpsAccountInfo(validAccount());
     bed.client()->QEventConnected(callId("own"), true);
     QSignalSpy callNow(bed.window, &pz4::SignalPXCallNow);
-    BoxCollector boxes;
-    bed.window->Dial(QStringLiteral("123456789"), true, true, true, Source::Local);
+    // A link or the portal page dials too: the refusal is shown and the dial returns.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy(
+        [&bed] { bed.window->Dial(QStringLiteral("123456789"), true, true, true, Source::Outside); });
+    QVERIFY2(!opened.waitedInside, "the dial waited for its refusal");
     QCOMPARE(callNow.count(), 0);
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(boxes.texts.first().contains(QLatin1String("disconnect")));
+    auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QVERIFY(box);
+    QVERIFY(box->text().contains(QLatin1String("disconnect")));
+    QVERIFY(bed.ui().btnDial->isEnabled());
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!opened.dialog);
+    QCOMPARE(callNow.count(), 0);
 }
 
 void TestPz4Dial::recentNumbers()

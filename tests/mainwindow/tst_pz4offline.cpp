@@ -322,7 +322,8 @@ void TestPz4Offline::logUploadOnlyAfterYes()
     LogWindow::Log(QStringLiteral("password=s3cret"), 0);
     BoxCollector boxes{QMessageBox::StandardButton(answer)};
     bed.window->SendLogs(QStringLiteral("FileDownloadError"), QStringLiteral("File failed for download"));
-    QCOMPARE(boxes.texts.size(), 1);
+    // Asked, not waited for: the whiteboard asks from a download's answer.
+    QTRY_COMPARE(boxes.texts.size(), 1);
     QTest::qWait(pz4::kSendLogsMs + 200);
     QCOMPARE(uploads, answer == QMessageBox::Yes
                           ? QStringList{"logs.txt|FileDownloadError|File failed for download"}

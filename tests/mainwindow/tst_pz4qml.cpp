@@ -338,7 +338,7 @@ void TestPz4Qml::dialsReachTheDialRoutine()
             box->button(QMessageBox::Ok)->click();
         });
         dial();
-        QCOMPARE(shown, QStringList{QStringLiteral("E3010701: A required update must be installed before you can continue.")});
+        QTRY_COMPARE(shown, QStringList{QStringLiteral("E3010701: A required update must be installed before you can continue.")});
     }
     // A view that asked hears of the refusal at once, not by its own time-out.
     QVERIFY(KX::Failed(viewAnswer));

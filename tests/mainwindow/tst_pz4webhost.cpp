@@ -10,6 +10,7 @@
 #include "web/troubleshootingapi.h"
 #include "web/tutoramaapi.h"
 
+#include "tests/support/boxanswerer.h"
 #include "tests/support/isolatedhome.h"
 
 #include <QJsonDocument>
@@ -147,9 +148,17 @@ void TestPz4WebHost::leaveQuestion()
     QFETCH(bool, leaves);
     WebBed bed;
     bed.Options()->setProperty("newRoom", false);
-    BoxCollector boxes{QMessageBox::StandardButton(answer)};
-    QCOMPARE(KX::KxWebHost::Instance()->ConfirmLeaveMeeting(), leaves);
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Exit current meeting?")});
+    // The page's question returns at once; the answer decides later.
+    QList<bool> decided;
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy(
+        [&decided] { KX::KxWebHost::Instance()->ConfirmLeaveMeeting([&decided](bool yes) { decided << yes; }); });
+    QVERIFY2(!opened.waitedInside, "the page's question was waited for");
+    auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Exit current meeting?"));
+    QVERIFY(decided.isEmpty());
+    box->button(QMessageBox::StandardButton(answer))->click();
+    QTRY_COMPARE(decided, QList<bool>{leaves});
     QCOMPARE(bed.Options()->property("newRoom").toBool(), leaves);
 }
 

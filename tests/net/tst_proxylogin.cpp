@@ -9,6 +9,7 @@
 #include "core/services/settingsstore.h"
 #include "tests/support/isolatedhome.h"
 #include "tests/support/proxyloginanswerer.h"
+#include "tests/support/testpoll.h"
 #include "tests/support/standinwebserver.h"
 #include "tests/support/tinyproxy.h"
 #include "tests/support/testca.h"
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 
 using namespace KX;
@@ -57,6 +61,7 @@ private slots:
     void init();
     void cleanup();
     void promptAfter407ThenSuccess();
+    void promptIsNotWaitedFor();
     void cancelStoresNothing();
     void nobodyLeftToAnswer();
     void refusedTransferAsksButIsNotRepeated();
@@ -165,6 +170,41 @@ void TestProxyLogin::promptAfter407ThenSuccess()
     QCOMPARE(m_plain.Last().target, QByteArray("/Control/ok.xml?cmd=ping"));
     QCOMPARE(m_plain.Requests().size(), before + 2);
     QCOMPARE(answerer.shown, 1);
+}
+
+// The refusal's handling shows the prompt and returns: the event loop runs on at its own level
+// while the user types, and a second request that meets the same refusal meanwhile waits for the
+// same answer, with no second prompt.
+void TestProxyLogin::promptIsNotWaitedFor()
+{
+    UseProxy();
+    const int level = QThread::currentThread()->loopLevel();
+    int levelWhenShown = -1;
+    QPointer<ProxyLoginDialog> prompt;
+    KxTest::pollWhileTestRuns([&] {
+        auto* dialog = qobject_cast<ProxyLoginDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return false;
+        prompt = dialog;
+        levelWhenShown = QThread::currentThread()->loopLevel();
+        // Shown inside a wait: let it go unanswered, so that the test can tell.
+        if (levelWhenShown > level)
+            dialog->reject();
+        return true;
+    });
+    Get();
+    QTRY_VERIFY(prompt);
+    QVERIFY2(levelWhenShown == level, "the proxy's refusal waited for the prompt");
+    QSignalSpy refused(Get(), SIGNAL(SignalPromptForCredentials(QString, quint16)));
+    QTRY_COMPARE(refused.count(), 1);
+    QVERIFY(prompt->isVisible());
+    QVERIFY(m_catcher->replies.isEmpty());
+
+    LoginAnswerer answerer(kProxyUser, kProxyPassword, true);
+    QCOMPARE(WaitReply(2).status, 200);
+    QCOMPARE(WaitReply(1).status, 200);
+    QCOMPARE(answerer.shown, 1);
+    QTRY_VERIFY(!m_setup->IsPromptingForCredentials());
 }
 
 void TestProxyLogin::cancelStoresNothing()
@@ -352,9 +392,18 @@ void TestProxyLogin::dialogForm()
     password->setText(QStringLiteral(" pw "));
     QCOMPARE(dialog.UserName(), QStringLiteral("bob"));
     QCOMPARE(dialog.Password(), QStringLiteral(" pw "));
-    // Return presses Save.
-    QTimer::singleShot(50, [&] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    QCOMPARE(dialog.Prompt(QString(), QString()), 1);
+    // Shown, not waited for; Return presses Save.
+    int answers = 0;
+    bool saved = false;
+    dialog.Open(QString(), QString(), [&](bool given) {
+        ++answers;
+        saved = given;
+    });
+    QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+    QCOMPARE(answers, 0);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QTRY_COMPARE(answers, 1);
+    QVERIFY(saved);
 }
 
 KX_TEST_MAIN_ISOLATED(TestProxyLogin)

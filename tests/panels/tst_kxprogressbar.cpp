@@ -251,16 +251,21 @@ void TestKxProgressBar::failureTellsTheReason()
     Xps xps(&transport);
     KxProgressBar window;
     window.StartTransfer(QStringLiteral("Uploading a.bin"), kLocal, true, nullptr);
-    QString shown;
-    KxTest::whenBoxShown([&shown](QMessageBox* message) {
-        shown = message->text();
-        message->button(QMessageBox::Ok)->click();
-    });
+    QSignalSpy complete(&window, &KxProgressBar::SignalFileComplete);
     if (!reply.isEmpty())
         window.ProgressMessage(reply);
-    window.ProgressFinished(1);
-    QCOMPARE(shown, box);
+    // The transfer's end tells it without waiting: the owner hears of the failure at once, and
+    // the box stays for the user.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([&window] { window.ProgressFinished(1); });
+    QVERIFY2(!opened.waitedInside, "the transfer's end waited for its box");
+    auto* message = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QVERIFY(message);
+    QCOMPARE(message->text().remove(QChar(0x200B)), box);
     QCOMPARE(window.windowTitle(), QStringLiteral("Upload Failed"));
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(complete.first().at(0).toBool(), false);
+    message->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!opened.dialog);
 }
 
 void TestKxProgressBar::realUpload_data()

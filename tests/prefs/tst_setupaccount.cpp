@@ -137,16 +137,21 @@ void TestSetupAccount::validationReply()
         setup->ShowDialog(nullptr);
     TypeCredentials();
     QString shown;
+    int signedInToldWhenShown = -1;
     if (!box.isEmpty()) {
-        KxTest::whenBoxShown([&shown](QMessageBox* message) {
+        KxTest::whenBoxShown([this, &shown, &signedInToldWhenShown](QMessageBox* message) {
             shown = message->text();
+            // The reply's handling ended before the user answers: the window knows already.
+            signedInToldWhenShown = m_fixture.Calls(QStringLiteral("setSignedIn")).size();
             message->button(QMessageBox::Ok)->click();
         });
     }
     QVERIFY(Succeeded(setup->ValidateAccount(context)));
     QVERIFY(!child<QPushButton>("btnValidateAccount")->isEnabled());
     QVERIFY(WaitForReply());
-    QCOMPARE(shown, box);
+    QTRY_COMPARE(shown, box);
+    if (!box.isEmpty())
+        QVERIFY2(signedInToldWhenShown == 1, "the validation's reply waited for its box");
     QCOMPARE(m_fixture.Calls(QStringLiteral("setSignedIn")), QStringList{QString::number(valid)});
     QVERIFY(child<QPushButton>("btnValidateAccount")->isEnabled());
     QVERIFY(child<QPushButton>("btnClearAccount")->isEnabled());

@@ -135,7 +135,8 @@ void TestSetupApply::guardedApply()
         });
     }
     ClickOk();
-    QCOMPARE(asked, question);
+    // Asked, not waited for: the answer acts once given.
+    QTRY_COMPARE(asked, question);
     QCOMPARE(setup->isVisible(), !closed);
     QCOMPARE(setup->IsOnDialogStack(), !closed);
 

@@ -29,7 +29,7 @@ private slots:
     void closedUnansweredIsOneError();
     void failedStartupPersistsNothingUntilItsRetryPasses_data();
     void failedStartupPersistsNothingUntilItsRetryPasses();
-    void resultDuringAnOpenBoxIsToldAfterIt();
+    void resultDuringAnOpenBoxIsToldAtOnce();
     void oneTestAtATime();
     void detailsAndUploadSpeed();
     void dataServerChoice();
@@ -236,25 +236,38 @@ void TestSetupNetwork::failedStartupPersistsNothingUntilItsRetryPasses()
     QCOMPARE(m_net->testServer.connections, 2);
 }
 
-void TestSetupNetwork::resultDuringAnOpenBoxIsToldAfterIt()
+// A result is told without waiting for the user: the next result is handled, and told, while the
+// first one's box is still open, and each box is answered on its own.
+void TestSetupNetwork::resultDuringAnOpenBoxIsToldAtOnce()
 {
     Setup* setup = m_fixture.Create();
-    QStringList texts;
-    KxTest::whenBoxShown([&texts, setup](QMessageBox* box) {
-        texts << box->text();
-        // A second result while the first one's box is open: told once this box is closed.
-        bool retry = true;
-        setup->SlotXpsTestNetwork(false, QStringLiteral("second"), QStringLiteral("gui"), retry);
-        QVERIFY(!retry);
-        KxTest::whenBoxShown([&texts](QMessageBox* next) {
-            texts << next->text();
-            next->button(QMessageBox::Ok)->click();
-        });
-        box->button(QMessageBox::Ok)->click();
-    });
+    setup->ShowDialog(nullptr);
     bool retry = true;
-    setup->SlotXpsTestNetwork(false, QStringLiteral("first"), QStringLiteral("gui"), retry);
-    QCOMPARE(texts, (QStringList{QStringLiteral("E2010503: first"), QStringLiteral("E2010503: second")}));
+    const KxTest::OpenedDialog first = KxTest::dialogOpenedBy(
+        [&] { setup->SlotXpsTestNetwork(false, QStringLiteral("first"), QStringLiteral("gui"), retry); });
+    QVERIFY2(!first.waitedInside, "the result's handler waited for its box");
+    QVERIFY(!retry);
+    QVERIFY(child<QPushButton>("btnTestNetwork")->isEnabled());
+    auto* firstBox = qobject_cast<QMessageBox*>(first.dialog.data());
+    QVERIFY(firstBox);
+    QCOMPARE(firstBox->text(), QStringLiteral("E2010503: first"));
+
+    // The next result meanwhile is told at once, over the first box.
+    const KxTest::OpenedDialog second = KxTest::dialogOpenedBy(
+        [&] { setup->SlotXpsTestNetwork(false, QStringLiteral("second"), QStringLiteral("gui"), retry); });
+    QVERIFY(!second.waitedInside);
+    auto* secondBox = qobject_cast<QMessageBox*>(second.dialog.data());
+    QVERIFY(secondBox);
+    QCOMPARE(secondBox->text(), QStringLiteral("E2010503: second"));
+    QVERIFY(firstBox->isVisible());
+
+    secondBox->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!second.dialog);
+    QVERIFY(firstBox->isVisible());
+    firstBox->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!first.dialog);
+    QVERIFY(!setup->LastTestResult());
+    QVERIFY(setup->isVisible());
 }
 
 void TestSetupNetwork::oneTestAtATime()

@@ -139,7 +139,7 @@ void TestSetupProxy::badPortRefusesTheTest()
         box->button(QMessageBox::Ok)->click();
     });
     setup->SlotTestNetwork();
-    QCOMPARE(shown, QStringLiteral("The proxy port '70000' is not a number from 1 to 65535."));
+    QTRY_COMPARE(shown, QStringLiteral("The proxy port '70000' is not a number from 1 to 65535."));
     QVERIFY(!setup->IsNetworkTestRunning());
     QVERIFY(child<QPushButton>("btnTestNetwork")->isEnabled());
     int mode = -1;

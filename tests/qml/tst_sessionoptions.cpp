@@ -442,7 +442,8 @@ void TestSessionOptions::pageRequestsWaitForYes()
     QFETCH(bool, yes);
     KxTest::answerWith(yes ? QMessageBox::Yes : QMessageBox::No);
     Page(QStringLiteral("{\"action\":\"%1\",\"id\":\"p7\"}").arg(action));
-    QCOMPARE(m_host->apiCalls, QStringList{yes ? action + " p7" : "declined p7 " + action});
+    // Asked, not waited for: the page's command returns, and the answer acts.
+    QTRY_COMPARE(m_host->apiCalls, QStringList{yes ? action + " p7" : "declined p7 " + action});
 }
 
 // What a page API answers reaches the page as one value of the page function, never as code.

@@ -90,7 +90,7 @@ void TestXps::emptyTextIsRefused()
     RecordingSink sink;
     Xps xps(&transport);
     QString shown;
-    // The box runs in a nested loop; it is answered through the registry of open dialogs.
+    // The box is shown, not waited for; it is answered through the registry of open dialogs.
     KxTest::whenBoxShown([&shown](QMessageBox* box) {
         shown = box->text();
         box->button(QMessageBox::Ok)->click();
@@ -99,8 +99,9 @@ void TestXps::emptyTextIsRefused()
              S_OK);
     QCOMPARE(transport.calls, 0);
     QCOMPARE(sink.finished, -1);
-    QVERIFY(shown.startsWith(QStringLiteral("E1010203: Invalid or empty file cannot be uploaded: '")));
-    const QString path = shown.section(QLatin1Char('\''), 1, 1);
+    QTRY_VERIFY(shown.startsWith(QStringLiteral("E1010203: Invalid or empty file cannot be uploaded: '")));
+    // A long path may carry invisible break chances.
+    const QString path = QString(shown).remove(QChar(0x200B)).section(QLatin1Char('\''), 1, 1);
     QVERIFY(!path.isEmpty());
     QVERIFY(!QFile::exists(path));
 }

@@ -141,7 +141,7 @@ void TestXpsTransfers::emptyFileIsRefused()
     QCOMPARE(sink.finished, -1);
     QCOMPARE(sink.finishes, 1);
     // The archive upload names the bare file, the support upload the path it was given.
-    QCOMPARE(shown, QStringLiteral("E1010203: Invalid or empty file cannot be uploaded: '%1'")
+    QTRY_COMPARE(shown, QStringLiteral("E1010203: Invalid or empty file cannot be uploaded: '%1'")
                         .arg(support ? path : QStringLiteral("empty.log")));
 }
 

@@ -503,14 +503,16 @@ void TestPresentRequests::autoShare()
         updateSessionLinks([name](SessionLinks& links) {
             links.participantNameByCall = [name](const QString& call) { return call == idText("peer") ? name : QString(); };
         });
-    QString shown;
-    if (answer)
-        KxTest::whenBoxShown([&shown, answer](QMessageBox* box) {
-            shown = box->text();
-            box->button(QMessageBox::StandardButton(answer))->click();
-        });
-    m_client->SlotExecAutoShare();
-    QCOMPARE(shown, question);
+    // The timer's handler returns with its question open; the answer grants later.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([this] { m_client->SlotExecAutoShare(); });
+    QVERIFY2(!opened.waitedInside, "the automatic share waited for its question");
+    auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QCOMPARE(box ? box->text() : QString(), question);
+    if (box) {
+        QCOMPARE(m_engine->Take(), QStringList());
+        box->button(QMessageBox::StandardButton(answer))->click();
+        QTRY_VERIFY(!opened.dialog);
+    }
     QCOMPARE(m_engine->Take(), asked);
 }
 

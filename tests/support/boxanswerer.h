@@ -4,8 +4,12 @@
 #include "tests/support/testpoll.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +51,55 @@ inline void closeStartupConnectivityBoxes()
         }
     });
     timer->start(kPollMs);
+}
+
+// What a handler of a peer's or the service's event left on screen.
+struct OpenedDialog
+{
+    // The dialog it opened and left open for the user, answerable; empty when it opened none.
+    QPointer<QDialog> dialog;
+    // It opened one and waited for it inside the handler (a nested event loop): that one was
+    // closed unanswered so the handler could return, and the next event would have run inside it.
+    bool waitedInside = false;
+};
+
+// Runs `handler` as the event loop would run an event's handler, and tells which dialog it left
+// open once it returned. A dialog that shows while the handler is still running is a wait inside
+// it; it is closed unanswered, so a handler that waits returns too and the test can say so.
+inline OpenedDialog dialogOpenedBy(const std::function<void()>& handler)
+{
+    auto shownBefore = [] {
+        QSet<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(widget) && widget->isVisible())
+                shown.insert(widget);
+        }
+        return shown;
+    };
+    const QSet<QWidget*> before = shownBefore();
+    auto newest = [&before]() -> QDialog* {
+        QDialog* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog && dialog->isVisible() && !before.contains(dialog))
+                found = dialog;
+        }
+        return found;
+    };
+    OpenedDialog opened;
+    constexpr int kLookMs = 20;
+    QTimer inside;
+    QObject::connect(&inside, &QTimer::timeout, [&opened, &newest] {
+        if (QDialog* dialog = newest()) {
+            opened.waitedInside = true;
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    inside.start(kLookMs);
+    handler();
+    inside.stop();
+    opened.dialog = newest();
+    return opened;
 }
 
 } // namespace KxTest

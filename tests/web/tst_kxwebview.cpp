@@ -96,10 +96,10 @@ public:
     QString SessionUrl() override { return sessionUrl; }
     CAccountInfo PreferencesAccount() override { return preferencesAccount; }
     void Dial(const QString& code) override { calls << QStringLiteral("Dial ") + code; }
-    bool ConfirmLeaveMeeting() override
+    void ConfirmLeaveMeeting(std::function<void(bool)> decided) override
     {
         calls << QStringLiteral("ConfirmLeaveMeeting");
-        return confirmLeave;
+        decided(confirmLeave);
     }
     void EnterRoom(const QString& code) override
     {
@@ -744,13 +744,20 @@ void TestKxWebView::confirmDeleteRoom()
     m_webHost->sessions << session;
     KxWebView* view = NewView();
     QVERIFY(LoadRoom(view));
-    QString title;
-    KxTest::whenBoxShown([&title, answer](QMessageBox* box) {
-        title = box->windowTitle();
-        box->button(QMessageBox::StandardButton(answer))->click();
-    });
-    view->bridge()->confirmDeleteRoom(id);
-    QCOMPARE(title, id);
+    // The page's call returns with its question open: the page goes on meanwhile, and the answer
+    // decides later.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy(
+        [&] { Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.confirmDeleteRoom('%1')").arg(id)); });
+    QVERIFY2(!opened.waitedInside, "the page's call waited for its question");
+    auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), id);
+    QCOMPARE(box->text(), QStringLiteral("Do you want to delete this room?"));
+    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.copyToClipboard('while asked')"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("while asked"));
+    QVERIFY(m_webHost->calls.isEmpty());
+    box->button(QMessageBox::StandardButton(answer))->click();
+    QTRY_VERIFY(!opened.dialog);
     QCOMPARE(m_webHost->calls, calls);
 }
 

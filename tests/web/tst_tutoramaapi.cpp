@@ -364,7 +364,7 @@ void TestTutoramaApi::missingBaseWarns()
         box->button(QMessageBox::Ok)->click();
     });
     m_api->gradingFolder(QStringLiteral("bob"), QString(), kUserAgent, QStringLiteral("a1"));
-    QCOMPARE(shown, QStringLiteral("Cannot Access Folder|Cannot access the Grading Folder : ") + gone);
+    QTRY_COMPARE(shown, QStringLiteral("Cannot Access Folder|Cannot access the Grading Folder : ") + gone);
     QCOMPARE(m_api->folder(), gone + QStringLiteral("/pz5/tutorama/a1/bob"));
     QVERIFY(!QFileInfo::exists(gone));
 }
@@ -597,12 +597,19 @@ void TestTutoramaApi::openAsksFirst()
         box->button(QMessageBox::No)->click();
     });
     m_api->openFile(QStringLiteral("<img src=x>report.sh"));
-    QVERIFY(asked.contains(QStringLiteral("\"<img src=x>report.sh\"")));
+    QTRY_VERIFY(asked.contains(QStringLiteral("\"<img src=x>report.sh\"")));
+    QTRY_VERIFY(dialogParentEntries().isEmpty());
     QVERIFY(m_desktop.opened.isEmpty());
 
-    KxTest::answerWith(QMessageBox::Yes);
-    m_api->openFile(QStringLiteral("../<img src=x>report.sh"));
-    QCOMPARE(m_desktop.opened, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
+    // The page's call returns with the question open; the answer opens the file.
+    const KxTest::OpenedDialog opened =
+        KxTest::dialogOpenedBy([this] { m_api->openFile(QStringLiteral("../<img src=x>report.sh")); });
+    QVERIFY2(!opened.waitedInside, "the page's call waited for its question");
+    auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
+    QVERIFY(box);
+    QVERIFY(m_desktop.opened.isEmpty());
+    box->button(QMessageBox::Yes)->click();
+    QTRY_COMPARE(m_desktop.opened, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
 }
 
 void TestTutoramaApi::revealInFileManager()

@@ -123,6 +123,7 @@ private slots:
     void pastedImageFit_data();
     void pastedImageFit();
     void liveMessagesWaitForTheQuestion();
+    void presentersMessageAsksNothing();
     void receivedImages();
     void diagramItemsReplay();
     void pastedConnectorsJoinPastedShapes();
@@ -541,6 +542,22 @@ void TestWbReceiver::liveMessagesWaitForTheQuestion()
     QVERIFY(!ReplayHold::isHeld());
     QTRY_COMPARE(countItems(s.slide), 1);
     QCOMPARE(countItems(local), 1);
+}
+
+// The slide question belongs to one's own paste: a presenter's message that carries a paste's
+// picture with it is applied as sent, and nothing waits for this user inside its handling.
+void TestWbReceiver::presentersMessageAsksNothing()
+{
+    Session s;
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([&s] {
+        s.from(s.presenter, [](WbNetworkImpl& out) {
+            out.sendCommand(3, 2, 7, 1, image(QSizeF(2000, 100), KxTest::FakeWorkbook::png(QSize(8, 8), Qt::red)));
+        });
+    });
+    QVERIFY2(!opened.waitedInside, "the presenter's message waited for a question");
+    QVERIFY(!opened.dialog);
+    QCOMPARE(countItems(s.slide), 1);
+    QCOMPARE(s.slide->sceneRect(), QRectF(0, 0, 1024, 768));
 }
 
 void TestWbReceiver::receivedImages()

@@ -479,13 +479,15 @@ void TestWbWindowPresent::clientCompatibility()
     QFETCH(QVariantMap, map);
     QFETCH(QString, title);
     HostedWindow w;
+    // The session's message is handled at once; its notice stays for the user.
+    const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy([&w, &map] { w.window.checkClientCompatibility(map); });
+    QVERIFY2(!opened.waitedInside, "the session's message waited for its notice");
     QStringList titles;
-    if (!title.isEmpty())
-        KxTest::whenBoxShown([&titles](QMessageBox* box) {
-            titles << box->windowTitle() + QLatin1Char('|') + box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-    w.window.checkClientCompatibility(map);
+    if (auto* box = qobject_cast<QMessageBox*>(opened.dialog.data())) {
+        titles << box->windowTitle() + QLatin1Char('|') + box->text();
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(!opened.dialog);
+    }
     QCOMPARE(titles, title.isEmpty() ? QStringList() : QStringList{title + "|E3010701: Please upgrade your client and reconnect"});
 }
 

@@ -18,6 +18,11 @@ QMessageBox::StandardButton PanelQuestions::ask(QMessageBox::Icon icon, const QS
     return pressed;
 }
 
+void PanelQuestions::tell(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+{
+    openRegistered(new QMessageBox(icon, title, text, QMessageBox::Ok, parent), text, nullptr);
+}
+
 QString PanelQuestions::askText(const QString& title, const QString& label, const QString& text, QWidget* parent)
 {
     QInputDialog dialog(parent);

@@ -13,6 +13,9 @@ public:
     static QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
                                            QMessageBox::StandardButtons buttons, QWidget* parent,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A notice with OK, shown and not waited for: for what a session message or a download's
+    // answer tells, whose handler must return before the next one comes.
+    static void tell(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent);
     // The entered text; empty when cancelled.
     static QString askText(const QString& title, const QString& label, const QString& text, QWidget* parent);
 };

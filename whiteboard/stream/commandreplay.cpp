@@ -206,7 +206,8 @@ void WhiteboardNetworkCallback::createItem(GraphicsScene* doc, int itemId, int s
             const QRectF s = doc->sceneRect();
             const QRectF r = rounded(image->rect());
             QRectF rect = r;
-            if (qRound(s.width()) < r.width() || qRound(s.height()) < r.height()) {
+            // Only one's own paste asks: a session message never waits for this user.
+            if (!m_live && (qRound(s.width()) < r.width() || qRound(s.height()) < r.height())) {
                 SlideFitQuestion::Answer answer;
                 {
                     // The question runs its own event loop; the session's messages wait for it.

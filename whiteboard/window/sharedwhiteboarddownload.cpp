@@ -97,9 +97,8 @@ void SharedWhiteBoard::fileDownloaded(QNetworkReply* reply)
         if (test && m_urlTestRunning)
             emit SignalSendLogs(QStringLiteral("FileDownloadError"), QStringLiteral("File failed for download"));
         m_urlTestRunning = false;
-        PanelQuestions::ask(QMessageBox::Warning, tr("Download Image Error"),
-                            QStringLiteral("Downloading image for background, error: %1").arg(reason),
-                            QMessageBox::Ok, m_hostWidget);
+        PanelQuestions::tell(QMessageBox::Warning, tr("Download Image Error"),
+                             QStringLiteral("Downloading image for background, error: %1").arg(reason), m_hostWidget);
     };
     if (reply->error() != QNetworkReply::NoError)
         return fail(reply->errorString());
@@ -132,16 +131,16 @@ void SharedWhiteBoard::fileDownloaded(QNetworkReply* reply)
             emit SignalSendLogs(QStringLiteral("DownloadImageTest"),
                                 QStringLiteral("File Download Failure: Invalid Image File"));
         }
-        PanelQuestions::ask(QMessageBox::Warning, tr("Download Image Error"),
-                            QStringLiteral("Downloading image by URL, error: %1").arg(QStringLiteral("Invalid image file")),
-                            QMessageBox::Ok, m_hostWidget);
+        PanelQuestions::tell(QMessageBox::Warning, tr("Download Image Error"),
+                             QStringLiteral("Downloading image by URL, error: %1").arg(QStringLiteral("Invalid image file")),
+                             m_hostWidget);
         return;
     }
     emit SignalDebugLogMessage(QStringLiteral("Downloaded image from URL: successful"));
     if (test) {
         m_urlTestRunning = false;
-        PanelQuestions::ask(QMessageBox::Information, tr("Download Image Test"),
-                            QStringLiteral("Downloading image by URL: SUCCESS"), QMessageBox::Ok, m_hostWidget);
+        PanelQuestions::tell(QMessageBox::Information, tr("Download Image Test"),
+                             QStringLiteral("Downloading image by URL: SUCCESS"), m_hostWidget);
         return;
     }
     if (purpose.contains(kAsBackground)) {

@@ -37,10 +37,11 @@ bool refused(const QVariantMap& map, const char* key)
 void SharedWhiteBoard::checkClientCompatibility(const QVariantMap& map)
 {
     const QString upgrade = QStringLiteral("E3010701: ") + tr("Please upgrade your client and reconnect");
+    // The session's capability message tells it: shown, not waited for.
     if (refused(map, "rcv"))
-        PanelQuestions::ask(QMessageBox::Critical, tr("Client Not Compatible"), upgrade, QMessageBox::Ok, m_hostWidget);
+        PanelQuestions::tell(QMessageBox::Critical, tr("Client Not Compatible"), upgrade, m_hostWidget);
     else if (refused(map, "rcp"))
-        PanelQuestions::ask(QMessageBox::Critical, tr("Cannot be presenter"), upgrade, QMessageBox::Ok, m_hostWidget);
+        PanelQuestions::tell(QMessageBox::Critical, tr("Cannot be presenter"), upgrade, m_hostWidget);
 }
 
 void SharedWhiteBoard::setPointersLocked(bool locked)
