@@ -4,6 +4,7 @@
 #include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
 #include "localservice/imagestorage.h"
+#include "localservice/instructionsrecording.h"
 #include "localservice/localservice.h"
 #include "localservice/recordingfile.h"
 #include "localservice/recordingplayer.h"
@@ -339,6 +340,8 @@ void TestLocalService::signInAndLookUp()
     QVERIFY(replies.account.isHost);
     // Later commands go with the same credentials, so the password must come back.
     QCOMPARE(xps->GetAccount().password, m_password);
+    // The test recording every account may play.
+    QCOMPARE(replies.account.test, InstructionsRecording::kAccessCode);
 
     QVERIFY(KX::Succeeded(xps->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
     QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
@@ -362,6 +365,14 @@ void TestLocalService::signInAndLookUp()
     QCOMPARE(replies.response, Xps::kRspOk);
     QVERIFY(!replies.session.isHost);
     QVERIFY(!replies.session.isModerator);
+
+    // The instructions recording is everybody's, a guest's too: a playback session of its own.
+    QVERIFY(KX::Succeeded(guest->GetSessionGuid(InstructionsRecording::kAccessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 4, kWaitMs);
+    QCOMPARE(replies.response, Xps::kRspOk);
+    QVERIFY(replies.session.wasRecorded);
+    QCOMPARE(replies.session.title, InstructionsRecording::kTitle);
+    QVERIFY(m_service->Data().IsPlayback(QUuid::fromString(replies.session.sessionGuid)));
 }
 
 void TestLocalService::voiceServer_data()
