@@ -325,6 +325,9 @@ private:
     void HangUp(int call, bool askRecording);
     // True when a call had to be hung up first: `dial` then runs once it has ended.
     bool HangUpBeforeRedial(std::function<void()> dial);
+    // True when a call is still up: `dial` then runs once it has ended, or after `timeoutMs`.
+    bool DialWhenCallEnded(std::function<void()> dial, int timeoutMs);
+    bool CallUp() const;
     void UpdateDialControls(bool force);
     void SetConnecting(bool connecting);
     void ScheduleConnectedChanged();

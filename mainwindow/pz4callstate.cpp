@@ -43,16 +43,26 @@ bool pz4::HangUpBeforeRedial(std::function<void()> dial)
         dialAfterHangUp = std::move(dial);
         return true;
     }
-    const auto callUp = [this] {
-        return stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
-                               || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
-    };
-    if (!callUp())
+    if (!CallUp())
         return false;
     bool tunerShown = false;
     for (QWidget* widget : QApplication::topLevelWidgets())
         tunerShown = tunerShown || (widget->inherits(kTunerClass) && widget->isVisible());
     if (!tunerShown)
+        return false;
+    SlotActionDisconnect();
+    return DialWhenCallEnded(std::move(dial), kHangUpWaitMs);
+}
+
+bool pz4::CallUp() const
+{
+    return stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
+                           || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
+}
+
+bool pz4::DialWhenCallEnded(std::function<void()> dial, int timeoutMs)
+{
+    if (!CallUp())
         return false;
     if (!hangUpWaitWired) {
         hangUpWaitWired = true;
@@ -63,11 +73,8 @@ bool pz4::HangUpBeforeRedial(std::function<void()> dial)
                 DialAfterHangUp();
         });
     }
-    SlotActionDisconnect();
-    if (!callUp())
-        return false;
     dialAfterHangUp = std::move(dial);
-    hangUpWait.start(kHangUpWaitMs);
+    hangUpWait.start(timeoutMs);
     return true;
 }
 
