@@ -229,7 +229,8 @@ void TestJourneyLeaving::signOutAndInAgain()
 }
 
 // The host locks the meeting from its action bar: the button shows the lock, a guest who comes
-// then is turned away; unlocked with the same button, that guest comes in.
+// then is turned away; unlocked with the same button, that guest comes in from its start window
+// with the code it kept.
 void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
 {
     QString why;
@@ -252,20 +253,24 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
              "the meeting does not show as locked");
     host.Screenshot(QStringLiteral("locked"));
 
-    // A guest who comes now is told the meeting is locked.
+    // A guest who comes now by a link is told the meeting is locked; its start window keeps the
+    // code it tried, to join with later.
     JourneyClient& late = AddClient(QStringLiteral("Gus"));
     QVERIFY2(late.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitForBox(late, kBox), qPrintable(late.WindowTitles().join('|')));
     late.ScreenshotAsShown(QStringLiteral("locked-out"));
     QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
-    QVERIFY2(late.PressKeysIn(kBox, {QStringLiteral("Escape")}, &why), qPrintable(why));
+    QVERIFY2(AnswerBox(late, kBox, QStringLiteral("Escape"), &why), qPrintable(why));
+    QCOMPARE(StartWindowCode(late), m_welcome.accessCode);
+    late.ScreenshotAsShown(QStringLiteral("locked-out-start-window"));
 
     // Pressed again, the button unlocks without a question.
     QVERIFY2(host.Click(lock, 1, &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Room() && !Room()->Locked() && !Lit(host, kLock); }, kJoinMs),
              "the meeting does not show as unlocked");
     QVERIFY(!host.WindowTitles().contains(kBox));
-    QVERIFY2(late.HandOver({Link()}, &why), qPrintable(why));
+    // Return in the start window's field joins with the code it kept.
+    QVERIFY2(late.PressKeys({QStringLiteral("Return")}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
              qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
     host.Screenshot(QStringLiteral("unlocked"));
