@@ -270,6 +270,13 @@ void pz4::SlotDialNow()
     }
     if (isWord(text, "upgrade"))
         return;
+    // A link to the meeting the user is in already: its window comes forward, and nothing is
+    // dialled (a second join would only be refused).
+    if (IsCurrentMeeting(text)) {
+        LogWindow::Log(QStringLiteral("Dial: already in the meeting of the link"), 0);
+        emit SignalRestoreWindow();
+        return;
+    }
     if (isMinimized())
         emit SignalRestoreWindow();
     const auto dial = [this, text, source] {
@@ -282,6 +289,16 @@ void pz4::SlotDialNow()
     };
     if (!HangUpBeforeRedial(dial))
         dial();
+}
+
+bool pz4::IsCurrentMeeting(const QString& text) const
+{
+    if (!client || !(client->IsConnected() || client->IsConnecting() || client->SessionLookupPending()))
+        return false;
+    QString number;
+    QString display;
+    client->ParseSessionAddress(text, number, display, false);
+    return !number.isEmpty() && number.compare(client->AccessCode(), Qt::CaseInsensitive) == 0;
 }
 
 void pz4::SlotDial(const QString& text)

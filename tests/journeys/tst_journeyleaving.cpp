@@ -16,6 +16,9 @@ const QString kBox = QStringLiteral("PZ5");
 constexpr int kStartWindowWidth = 463;
 constexpr int kBoxPresses = 3;
 constexpr int kBoxAnswerMs = 15000;
+// A link that arrives while a call is up is dialled a few seconds later: what it brings comes
+// within this.
+constexpr int kLinkSettleMs = 8000;
 
 } // namespace
 
@@ -29,6 +32,7 @@ private slots:
     void signOutAndInAgain();
     void lockKeepsAGuestOutUntilUnlocked();
     void guestKeepsItsMeetingThroughPreferences();
+    void linkToTheMeetingOneIsIn();
 
 private:
     void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
@@ -303,6 +307,43 @@ void TestJourneyLeaving::guestKeepsItsMeetingThroughPreferences()
     // Painted as the meeting it is: the Leave button is lit.
     QVERIFY(WaitUntil([&] { return Lit(guest, 0); }, kJoinMs));
     QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
+}
+
+// A link to the meeting a client is in already, handed over as a desktop's link handler does, for
+// the host and for a guest: the meeting's window stays, and nothing new opens (no empty start
+// window, no box). The guest's start window, opened in the meeting by File > Go Online, closes
+// without offering to end the client, and the meeting goes on.
+void TestJourneyLeaving::linkToTheMeetingOneIsIn()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
+    for (JourneyClient* client : {&host, &guest}) {
+        const quint64 meeting = client->LargestWindow();
+        const QList<quint64> before = client->VisibleWindows();
+        QVERIFY2(client->HandOver({Link()}, &why), qPrintable(why));
+        (void)WaitUntil([&] { return NewWindow(*client, before) != 0; }, kLinkSettleMs);
+        client->ScreenshotAsShown(QStringLiteral("link-to-own-meeting-") + client->Name().toLower());
+        QVERIFY2(NewWindow(*client, before) == 0 && ShowsMeetingNotStart(*client, meeting),
+                 qPrintable(client->Name() + QStringLiteral(" shows ") + client->WindowTitles().join('|')));
+        QVERIFY2(Lit(*client, 0), qPrintable(client->Name() + QStringLiteral("'s meeting window left the meeting")));
+    }
+    QCOMPARE(InRoom(), both);
+
+    const quint64 start = GoOnline(guest, &why);
+    QVERIFY2(start != 0, qPrintable(why));
+    QVERIFY(AskWindowToClose(start));
+    (void)WaitUntil([&] { return guest.WindowTitles().contains(kClosePrompt); }, kLinkSettleMs);
+    guest.ScreenshotAsShown(QStringLiteral("start-window-closed-in-meeting"));
+    QVERIFY2(!guest.WindowTitles().contains(kClosePrompt) && !guest.VisibleWindows().contains(start),
+             qPrintable(guest.WindowTitles().join('|')));
+    QVERIFY(!Ended(guest));
+    QVERIFY2(Lit(guest, 0), "the guest's meeting window left the meeting");
+    QCOMPARE(InRoom(), both);
 }
 
 QTEST_MAIN(TestJourneyLeaving)
