@@ -69,8 +69,11 @@ bool pz4::DialWhenCallEnded(std::function<void()> dial, int timeoutMs)
         hangUpWait.setSingleShot(true);
         connect(&hangUpWait, &QTimer::timeout, this, &pz4::DialAfterHangUp);
         connect(this, &pz4::SignalConnectedCall, this, [this](bool connected) {
-            if (!connected && hangUpWait.isActive())
-                DialAfterHangUp();
+            // After the call's end has been handled, not inside it: the dial may ask or tell.
+            if (!connected && hangUpWait.isActive()) {
+                hangUpWait.stop();
+                QTimer::singleShot(0, this, &pz4::DialAfterHangUp);
+            }
         });
     }
     dialAfterHangUp = std::move(dial);

@@ -8,6 +8,7 @@
 #include "prefs/options.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
+#include "session/joinlink.h"
 #include "session/panoptixclient.h"
 #include "session/sessionlinks.h"
 #include "sessions/dialogbeguest.h"
@@ -295,10 +296,10 @@ bool pz4::IsCurrentMeeting(const QString& text) const
 {
     if (!client || !(client->IsConnected() || client->IsConnecting() || client->SessionLookupPending()))
         return false;
-    QString number;
-    QString display;
-    client->ParseSessionAddress(text, number, display, false);
-    return !number.isEmpty() && number.compare(client->AccessCode(), Qt::CaseInsensitive) == 0;
+    // Read apart from the session client, whose one-time code stays that of its own call.
+    JoinLink::Address address{text, text, QString()};
+    JoinLink::ParseAddress(text, false, &address);
+    return !address.dialText.isEmpty() && address.dialText.compare(client->AccessCode(), Qt::CaseInsensitive) == 0;
 }
 
 void pz4::SlotDial(const QString& text)
