@@ -3,7 +3,6 @@
 #include "localservice/imagestorage.h"
 
 #include "localservice/dataserver.h"
-#include "localservice/instructionsrecording.h"
 #include "localservice/logstamp.h"
 #include "localservice/portalpages.h"
 
@@ -101,8 +100,6 @@ XmlReply ControlApi::ValidateLogin(const HttpRequest& request, const Caller& cal
     reply.Flag("isActive", true).Flag("createAdhoc", true).Flag("premium", true).Flag("wb", true);
     reply.Add("skin", QStringLiteral("pz")).Add("s", 2).Add("seats", 25);
     reply.Flag("pu", a.guestPublicChat).Flag("pr", a.guestPrivateChat).Flag("l", a.guestSeeParticipantList);
-    // The test recording every account may play.
-    reply.Add("test", InstructionsRecording::kAccessCode);
     if (!m_voiceServer.isEmpty())
         reply.Add("voipdns", m_voiceServer).Flag("voipEnabled", true);
     // A client places no call without a SIP account; this answer comes over TLS.

@@ -340,8 +340,6 @@ void TestLocalService::signInAndLookUp()
     QVERIFY(replies.account.isHost);
     // Later commands go with the same credentials, so the password must come back.
     QCOMPARE(xps->GetAccount().password, m_password);
-    // The test recording every account may play.
-    QCOMPARE(replies.account.test, InstructionsRecording::kAccessCode);
 
     QVERIFY(KX::Succeeded(xps->GetSessionGuid(m_welcome.accessCode, QString(), &replies)));
     QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 1, kWaitMs);
