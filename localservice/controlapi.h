@@ -92,6 +92,11 @@ private:
     bool ReadRecording(const ServiceStore::Recording& recording, QVector<RecordingFile::Record>* records) const;
     // A lookup of a recording's number: a playback session for its owner.
     XmlReply PlaybackLookup(const QString& number, const Caller& caller);
+    // A lookup of the instructions recording's number: a playback session for anybody.
+    XmlReply InstructionsLookup(const Caller& caller);
+    // The lookup's answer for a playback session that `session` holds.
+    XmlReply PlaybackReply(const QUuid& session, const QString& number, const QString& title, qint64 durationSecs,
+                           const Caller& caller);
 
     ServiceStore& m_store;
     DataServer& m_data;
@@ -101,4 +106,6 @@ private:
     QString m_voiceServer;
     QString m_voiceUser;
     QString m_voicePassword;
+    // The instructions recording's frames, made at its first lookup.
+    QVector<RecordingFile::Record> m_instructions;
 };

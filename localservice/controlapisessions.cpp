@@ -2,6 +2,7 @@
 #include "localservice/controlapi.h"
 
 #include "localservice/dataserver.h"
+#include "localservice/instructionsrecording.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ XmlReply ControlApi::SessionLookup(const HttpRequest& request, const Caller& cal
 {
     QString pin = request.Value(QStringLiteral("pin")).trimmed();
     const ServiceStore::Meeting* meeting = m_store.MeetingByCode(pin);
+    if (!meeting && pin == InstructionsRecording::kAccessCode)
+        return InstructionsLookup(caller);
     if (!meeting && pin.size() == ServiceStore::kRecordingNumberDigits)
         return PlaybackLookup(pin, caller);
     if (!meeting)
@@ -190,6 +193,36 @@ void ControlApi::AddMeetingCommands()
     });
 }
 
+XmlReply ControlApi::PlaybackReply(const QUuid& session, const QString& number, const QString& title,
+                                   qint64 durationSecs, const Caller& caller)
+{
+    const QUuid client = m_data.IssueTicket(session, false, false);
+    XmlReply reply;
+    reply.Add("pin", number).Add("title", title);
+    reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.dataPort);
+    reply.Add("guid", session.toString().toUpper()).Add("clientGuid", client.toString().toUpper());
+    reply.Flag("host", false).Flag("mod", false).Flag("rec", true).Add("recduration", qMax<qint64>(0, durationSecs));
+    // A guest's name is the one its own profile keeps; an account's is the account's.
+    if (caller.account)
+        reply.Add("alias", caller.account->alias.isEmpty() ? caller.account->firstName : caller.account->alias);
+    reply.Flag("l", true).Flag("pr", false).Flag("pu", false).Flag("unmuteSelf", false);
+    reply.Add("s", 2).Flag("v", false).Add("userType", 0);
+    return reply;
+}
+
+// The instructions are everybody's, with an account or without: made once, played to each caller
+// in a playback session of its own.
+XmlReply ControlApi::InstructionsLookup(const Caller& caller)
+{
+    if (m_instructions.isEmpty())
+        m_instructions = InstructionsRecording::Records();
+    if (m_instructions.isEmpty())
+        return XmlReply::Error(0, QStringLiteral("The instructions recording is not available."));
+    const qint64 secs = (qint64(m_instructions.constLast().atMs) + 999) / 1000;
+    return PlaybackReply(m_data.OpenPlayback(m_instructions), InstructionsRecording::kAccessCode,
+                         InstructionsRecording::kTitle, secs, caller);
+}
+
 XmlReply ControlApi::PlaybackLookup(const QString& number, const Caller& caller)
 {
     const ServiceStore::Recording* recording = m_store.EditRecording(number);
@@ -198,15 +231,5 @@ XmlReply ControlApi::PlaybackLookup(const QString& number, const Caller& caller)
     if (!recording || !caller.account || recording->owner.compare(caller.account->user, Qt::CaseInsensitive) != 0
         || !ReadRecording(*recording, &records))
         return XmlReply::Error(0, QStringLiteral("Invalid Access Code."));
-    const QUuid session = m_data.OpenPlayback(records);
-    const QUuid client = m_data.IssueTicket(session, false, false);
-    XmlReply reply;
-    reply.Add("pin", recording->key).Add("title", recording->name);
-    reply.Add("ipdns", m_endpoints.host).Add("ip", m_endpoints.host).Add("port", m_endpoints.dataPort);
-    reply.Add("guid", session.toString().toUpper()).Add("clientGuid", client.toString().toUpper());
-    reply.Flag("host", false).Flag("mod", false).Flag("rec", true).Add("recduration", qMax<qint64>(0, recording->durationSecs));
-    reply.Add("alias", caller.account->alias.isEmpty() ? caller.account->firstName : caller.account->alias);
-    reply.Flag("l", true).Flag("pr", false).Flag("pu", false).Flag("unmuteSelf", false);
-    reply.Add("s", 2).Flag("v", false).Add("userType", 0);
-    return reply;
+    return PlaybackReply(m_data.OpenPlayback(records), recording->key, recording->name, recording->durationSecs, caller);
 }

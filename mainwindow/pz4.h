@@ -271,6 +271,10 @@ public:
     bool Dial(const QString& number, bool voice, bool data, bool remember, DialSource source = DialSource::Outside);
     KX::HRESULT AddRecentDialNumber(const QString& number);
     void ResetSessionRoles();
+    // Puts the access code of the call that just failed into the start window.
+    void OfferFailedCode();
+    // Whether a dial text names the meeting this client is in or joining.
+    bool IsCurrentMeeting(const QString& text) const;
     bool IsConnectedCall() const { return inCall; }
     QWidget* GetActiveWindow() const;
     // The remote-support PIN, a protected value; empty when none or too short to count.
@@ -337,6 +341,9 @@ private:
     void HangUp(int call, bool askRecording);
     // True when a call had to be hung up first: `dial` then runs once it has ended.
     bool HangUpBeforeRedial(std::function<void()> dial);
+    // True when a call is still up: `dial` then runs once it has ended, or after `timeoutMs`.
+    bool DialWhenCallEnded(std::function<void()> dial, int timeoutMs);
+    bool CallUp() const;
     void UpdateDialControls(bool force);
     void SetConnecting(bool connecting);
     void ScheduleConnectedChanged();
@@ -403,8 +410,6 @@ private:
     QString desktopControllerCall;
     // A moderator's word ended the meeting: its end is no lost meeting.
     bool meetingEndAnnounced = false;
-    // The lost meeting was told: the failure the engine reports after it says nothing new.
-    bool meetingLostTold = false;
     bool remoteControlActive = false;
     QString pendingSupportRequest;
     bool autoShareOffered = false;

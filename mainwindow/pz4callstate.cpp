@@ -43,31 +43,41 @@ bool pz4::HangUpBeforeRedial(std::function<void()> dial)
         dialAfterHangUp = std::move(dial);
         return true;
     }
-    const auto callUp = [this] {
-        return stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
-                               || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
-    };
-    if (!callUp())
+    if (!CallUp())
         return false;
     bool tunerShown = false;
     for (QWidget* widget : QApplication::topLevelWidgets())
         tunerShown = tunerShown || (widget->inherits(kTunerClass) && widget->isVisible());
     if (!tunerShown)
         return false;
+    SlotActionDisconnect();
+    return DialWhenCallEnded(std::move(dial), kHangUpWaitMs);
+}
+
+bool pz4::CallUp() const
+{
+    return stateEngine && (stateEngine->IsConnected(PanoptixClient::kDataChannel)
+                           || stateEngine->IsConnected(PanoptixClient::kVoiceChannel));
+}
+
+bool pz4::DialWhenCallEnded(std::function<void()> dial, int timeoutMs)
+{
+    if (!CallUp())
+        return false;
     if (!hangUpWaitWired) {
         hangUpWaitWired = true;
         hangUpWait.setSingleShot(true);
         connect(&hangUpWait, &QTimer::timeout, this, &pz4::DialAfterHangUp);
         connect(this, &pz4::SignalConnectedCall, this, [this](bool connected) {
-            if (!connected && hangUpWait.isActive())
-                DialAfterHangUp();
+            // After the call's end has been handled, not inside it: the dial may ask or tell.
+            if (!connected && hangUpWait.isActive()) {
+                hangUpWait.stop();
+                QTimer::singleShot(0, this, &pz4::DialAfterHangUp);
+            }
         });
     }
-    SlotActionDisconnect();
-    if (!callUp())
-        return false;
     dialAfterHangUp = std::move(dial);
-    hangUpWait.start(kHangUpWaitMs);
+    hangUpWait.start(timeoutMs);
     return true;
 }
 

@@ -30,9 +30,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrlQuery>
-
-#include <utility>
 
 namespace {
 
@@ -96,12 +95,16 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
             loginWindow->activateWindow();
         }
     };
-    // After a lost meeting the engine's failure repeats what the user was told.
-    if (!offlineMode && !std::exchange(meetingLostTold, false)) {
+    // After a lost meeting the engine's failure repeats what the user was told; a later one, say
+    // of a rejoin, is shown again.
+    if (!offlineMode && !(client && client->LastCallLost())) {
         QString message = code == Pz4ResultExplained ? text : QString();
         if (message.isEmpty() && client)
             message = client->ConnectionFailureText(code);
         emit SignalConnectFail(code, message);
+        // The start window keeps the code that was tried, to join with once the cause is gone (a
+        // locked meeting unlocked, for one), as after a lost meeting.
+        OfferFailedCode();
         // The start window comes up first, so the notice stands over it; the notice is not waited
         // for (the engine's next event must not run inside this one).
         raiseLoginWindow();
@@ -121,6 +124,16 @@ void pz4::SlotPXConnectionFailed(EPz4Result code, const QString& text)
     UpdateUiState(false);
     ScheduleConnectedChanged();
     SetConnecting(false);
+}
+
+void pz4::OfferFailedCode()
+{
+    auto* window = qobject_cast<KX::Login*>(login.data());
+    const QString code = client ? client->LastCallCode() : QString();
+    // A meeting's code or a recording's number; the tuning wizard's test calls name no meeting.
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]+$"));
+    if (window && kDigits.match(code).hasMatch())
+        window->offerAccessCode(code);
 }
 
 void pz4::SlotActionLogout()

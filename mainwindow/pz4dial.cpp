@@ -8,6 +8,7 @@
 #include "prefs/options.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
+#include "session/joinlink.h"
 #include "session/panoptixclient.h"
 #include "session/sessionlinks.h"
 #include "sessions/dialogbeguest.h"
@@ -275,6 +276,13 @@ void pz4::SlotDialNow()
     }
     if (isWord(text, "upgrade"))
         return;
+    // A link to the meeting the user is in already: its window comes forward, and nothing is
+    // dialled (a second join would only be refused).
+    if (IsCurrentMeeting(text)) {
+        LogWindow::Log(QStringLiteral("Dial: already in the meeting of the link"), 0);
+        emit SignalRestoreWindow();
+        return;
+    }
     if (isMinimized())
         emit SignalRestoreWindow();
     const auto dial = [this, text, source] {
@@ -287,6 +295,16 @@ void pz4::SlotDialNow()
     };
     if (!HangUpBeforeRedial(dial))
         dial();
+}
+
+bool pz4::IsCurrentMeeting(const QString& text) const
+{
+    if (!client || !(client->IsConnected() || client->IsConnecting() || client->SessionLookupPending()))
+        return false;
+    // Read apart from the session client, whose one-time code stays that of its own call.
+    JoinLink::Address address{text, text, QString()};
+    JoinLink::ParseAddress(text, false, &address);
+    return !address.dialText.isEmpty() && address.dialText.compare(client->AccessCode(), Qt::CaseInsensitive) == 0;
 }
 
 void pz4::SlotDial(const QString& text)

@@ -128,6 +128,14 @@ KX::HRESULT pz4::SlotRestoreWindow()
     if (hiddenState)
         return KX::S_OK;
     const bool signedIn = accountInfo.validated;
+    if (!signedIn && inCall) {
+        // A guest in a meeting has its meeting's windows, not the start window it joined from.
+        if (KX::KxWindowManager* manager = WindowManagerEnd())
+            manager->showAll();
+        raise();
+        activateWindow();
+        return KX::S_OK;
+    }
     if (signedIn) {
         if (KX::KxWindowManager* manager = WindowManagerEnd())
             manager->showAll();

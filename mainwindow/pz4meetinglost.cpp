@@ -6,7 +6,6 @@
 #include "session/panoptixclient.h"
 
 #include <QMessageBox>
-#include <QTimer>
 
 #include <utility>
 
@@ -15,10 +14,6 @@ void pz4::SlotPXMeetingLost(const QString& accessCode, qint64 heardAt)
     // A moderator ended the meeting and said so already.
     if (std::exchange(meetingEndAnnounced, false))
         return;
-    // The failure the engine reports with the same end comes next in the queue; a later one, say
-    // of a rejoin, is shown again.
-    meetingLostTold = true;
-    QTimer::singleShot(0, this, [this] { meetingLostTold = false; });
     if (notAnsweringNotice)
         notAnsweringNotice->close();
     QString text = QStringLiteral("E2010906: ") + tr("The meeting was lost: the connection to its data server ended.");

@@ -171,7 +171,8 @@ void pz4::SlotLoginWindowClosed()
     if (loginWindow && !settingsFileName().isEmpty())
         settingsSetValue(QStringLiteral("mem_geometry_login"), loginWindow->saveGeometry());
     emit SignalOnlineMode();
-    if (!accountInfo.validated) {
+    // In a meeting the start window is one window beside the meeting's: closing it ends nothing.
+    if (!accountInfo.validated && !inCall) {
         // After the events of the close: the login window's own Exit asks to quit right after it
         // closed, and then closing the main window asks nothing more.
         QTimer::singleShot(0, this, [this] {

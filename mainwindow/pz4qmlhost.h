@@ -72,6 +72,7 @@ public:
     int Dial(const QString& number, bool voice, bool data, bool remember) override;
     void DialNow(const QString& number) override;
     void HangUp(int call, bool ask) override;
+    void AfterCallEnded(std::function<void()> then) override;
     void DisconnectAction() override;
     void DisconnectAllAction(bool kill) override;
     QWidget* ActiveWindow() override;

@@ -128,6 +128,14 @@ void pz4QmlHost::HangUp(int call, bool ask)
     m_window->HangUp(call, ask);
 }
 
+void pz4QmlHost::AfterCallEnded(std::function<void()> then)
+{
+    // Under load the engine has taken seconds to end a call.
+    constexpr int kCallEndWaitMs = 20000;
+    if (!m_window->DialWhenCallEnded(then, kCallEndWaitMs) && then)
+        then();
+}
+
 void pz4QmlHost::DisconnectAction()
 {
     m_window->SlotActionDisconnect();

@@ -351,6 +351,9 @@ void pz4::AnnounceConnectionChange(bool data, bool connected, bool outgoing)
             ui.actionTextChat->setEnabled(chat);
         }
     }
+    // A lost meeting was told with its own notice: the end of its channels is that same news.
+    if (!connected && client && client->LastCallLost())
+        return;
     const bool other = data ? voiceConnected : dataConnected;
     QString title;
     QString text;

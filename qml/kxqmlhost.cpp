@@ -80,6 +80,11 @@ Qt::KeyboardModifiers KxQmlHost::HeldKeys() { return Qt::NoModifier; }
 int KxQmlHost::Dial(const QString&, bool, bool, bool) { return E_FAIL; }
 void KxQmlHost::DialNow(const QString&) {}
 void KxQmlHost::HangUp(int, bool) {}
+void KxQmlHost::AfterCallEnded(std::function<void()> then)
+{
+    if (then)
+        then();
+}
 void KxQmlHost::DisconnectAction() {}
 void KxQmlHost::DisconnectAllAction(bool) {}
 QWidget* KxQmlHost::ActiveWindow() { return MainWidget(); }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class CParticipant;
 class DialogRecord;
 class DialogVoipTuner;
@@ -132,6 +134,8 @@ public:
     virtual int Dial(const QString& number, bool voice, bool data, bool remember);
     virtual void DialNow(const QString& number);
     virtual void HangUp(int call, bool ask);
+    // Runs `then` once the call that was hung up has ended (at once when none is up).
+    virtual void AfterCallEnded(std::function<void()> then);
     virtual void DisconnectAction();
     virtual void DisconnectAllAction(bool kill);
     // The window questions go over: the login window while it shows, else the main window.

@@ -20,6 +20,7 @@
 #include "voip/ui/dialogvoiptuner.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace KX {
@@ -217,8 +218,13 @@ void KxSessionOptions::startSession(const QString& accessCode)
     if (!askJoinOverCall())
         return;
     m_host->HangUp(-1, false);
-    m_host->Dial(accessCode, true, true, true);
-    m_host->LoadWebViewServerUrl();
+    // The engine ends the call a moment later; the session client takes no second one before.
+    m_host->AfterCallEnded([host = QPointer<KxQmlHost>(m_host), accessCode] {
+        if (!host)
+            return;
+        host->Dial(accessCode, true, true, true);
+        host->LoadWebViewServerUrl();
+    });
 }
 
 void KxSessionOptions::startGuestSession(const QString& accessCode, const QString& name, const QString& email)
@@ -233,14 +239,23 @@ void KxSessionOptions::startGuestSession(const QString& accessCode, const QStrin
 {
     if (!m_host)
         return;
-    if (m_host->IsConnectedCall()) {
+    const bool hangUp = m_host->IsConnectedCall();
+    if (hangUp) {
         if (!askJoinOverCall())
             return;
         m_host->HangUp(-1, false);
     }
     SetAccountAlias(name);
     SetAccountEmail(email);
-    m_host->DialNow(accessCode);
+    if (!hangUp) {
+        m_host->DialNow(accessCode);
+        return;
+    }
+    // The engine ends the call a moment later; the session client takes no second one before.
+    m_host->AfterCallEnded([host = QPointer<KxQmlHost>(m_host), accessCode] {
+        if (host)
+            host->DialNow(accessCode);
+    });
 }
 
 void KxSessionOptions::leaveSession()

@@ -70,6 +70,11 @@ public:
     bool OutGoing() const { return bOutGoing; }
     bool Encrypted() const { return bEncrypted; }
     bool IsConnecting() const { return bConnecting; }
+    // The last call ended without the user leaving it (its meeting was lost); until the next call
+    // is asked for, whatever else that end brings is the same news.
+    bool LastCallLost() const { return bLastCallLost; }
+    // The access code the last call was asked for, kept past that call's end or failure.
+    const QString& LastCallCode() const { return strLastCallCode; }
     bool Locked() const { return bLocked; }
     bool PointToPoint() const { return bPointToPoint; }
     bool UseAudioIfPossible() const { return bUseAudioIfPossible; }
@@ -287,6 +292,8 @@ private:
     void NoteHangUp() { bHangUpRequested = true; }
     QTimer linkTimer;
     qint64 lastHeardAt = 0;
+    bool bLastCallLost = false;
+    QString strLastCallCode;
     bool bNotAnswering = false;
     bool bHangUpRequested = false;
 

@@ -119,6 +119,8 @@ void PanoptixClient::QEventDisconnected()
     callTimer.stop();
     const bool lost = bConnected && StopLinkWatch();
     bConnected = false;
+    // Known before the state store tells the window the call went down.
+    bLastCallLost = lost;
     if (pXps)
         pXps->SetInSession(false);
     // The roles go with the call before its end is told: the views ask whether this client still

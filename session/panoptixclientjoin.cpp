@@ -76,7 +76,8 @@ HRESULT PanoptixClient::SlotCallNow(const QString& strCode, bool useAudioIfPossi
         return E_FAIL;
     const QString oneTimeCode = strOneTimeCode;
     ResetSession();
-    strAccessCode = strCode;
+    bLastCallLost = false;
+    strAccessCode = strLastCallCode = strCode;
     if (pStateEngine)
         pStateEngine->SetSessionAccessCode(strCode);
     bSessionLookupPending = true;

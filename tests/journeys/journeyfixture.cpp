@@ -1,8 +1,16 @@
 #include "tests/journeys/journeyfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 namespace {
+
+// The access code field on the start window's Join page.
+const QPoint kStartAccessCode(315, 48);
+constexpr int kCopyMs = 2000;
+constexpr int kStartWindowWidth = 463;
+constexpr int kStartWindowMs = 30000;
 
 // The main window is never narrower; the login window is.
 constexpr int kMeetingWindowWidth = 800;
@@ -165,4 +173,38 @@ const MeetingRoom* JourneyFixture::Room() const
 {
     const ServiceStore::Meeting* meeting = m_service->Store().MeetingByCode(m_welcome.accessCode);
     return meeting ? m_service->Data().Room(QUuid::fromString(meeting->sessionGuid)) : nullptr;
+}
+
+QString JourneyFixture::StartWindowCode(const JourneyClient& client)
+{
+    QString why;
+    QGuiApplication::clipboard()->clear();
+    if (!client.Click(kStartAccessCode, 1, &why) || !XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
+        return why;
+    // An empty field copies nothing.
+    (void)WaitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
+    return QGuiApplication::clipboard()->text();
+}
+
+quint64 JourneyFixture::StartWindow(const JourneyClient& client)
+{
+    for (quint64 window : client.VisibleWindows()) {
+        if (JourneyClient::WindowRect(window).width() == kStartWindowWidth)
+            return window;
+    }
+    return 0;
+}
+
+quint64 JourneyFixture::GoOnline(const JourneyClient& client, QString* why)
+{
+    // The third entry from the File menu's end (above Login... and Exit).
+    if (!client.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
+                           QStringLiteral("Return")},
+                          why))
+        return 0;
+    quint64 start = 0;
+    if (!WaitUntil([&] { return (start = StartWindow(client)) != 0; }, kStartWindowMs))
+        *why = QStringLiteral("no start window; ") + client.Name() + QStringLiteral(" shows ")
+               + client.WindowTitles().join('|');
+    return start;
 }

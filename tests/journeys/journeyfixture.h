@@ -35,6 +35,14 @@ protected:
     bool WaitInRoom(const QStringList& names, int timeoutMs) const;
     MeetingRoom::Member Member(const QString& name) const;
     QString Link() const { return QStringLiteral("panoptix:") + m_welcome.accessCode; }
+    // What the access code field of the client's start window holds, copied as a user would
+    // (the start window at its Join page, the client's largest window).
+    static QString StartWindowCode(const JourneyClient& client);
+    // The client's start window (the only one of its windows this wide); 0 while it shows none.
+    static quint64 StartWindow(const JourneyClient& client);
+    // File > Go Online in the client's main window, which brings its start window: that window, or
+    // 0 when none came (`why` says what the client showed).
+    static quint64 GoOnline(const JourneyClient& client, QString* why);
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<LocalService> m_service;

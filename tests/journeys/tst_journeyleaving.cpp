@@ -16,6 +16,9 @@ const QString kBox = QStringLiteral("PZ5");
 constexpr int kStartWindowWidth = 463;
 constexpr int kBoxPresses = 3;
 constexpr int kBoxAnswerMs = 15000;
+// A link that arrives while a call is up is dialled a few seconds later: what it brings comes
+// within this.
+constexpr int kLinkSettleMs = 8000;
 
 } // namespace
 
@@ -29,6 +32,7 @@ private slots:
     void signOutAndInAgain();
     void lockKeepsAGuestOutUntilUnlocked();
     void guestKeepsItsMeetingThroughPreferences();
+    void linkToTheMeetingOneIsIn();
 
 private:
     void StartHostAndGuest(JourneyClient& host, JourneyClient& guest);
@@ -229,7 +233,8 @@ void TestJourneyLeaving::signOutAndInAgain()
 }
 
 // The host locks the meeting from its action bar: the button shows the lock, a guest who comes
-// then is turned away; unlocked with the same button, that guest comes in.
+// then is turned away; unlocked with the same button, that guest comes in from its start window
+// with the code it kept.
 void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
 {
     QString why;
@@ -252,20 +257,24 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
              "the meeting does not show as locked");
     host.Screenshot(QStringLiteral("locked"));
 
-    // A guest who comes now is told the meeting is locked.
+    // A guest who comes now by a link is told the meeting is locked; its start window keeps the
+    // code it tried, to join with later.
     JourneyClient& late = AddClient(QStringLiteral("Gus"));
     QVERIFY2(late.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     QVERIFY2(WaitForBox(late, kBox), qPrintable(late.WindowTitles().join('|')));
     late.ScreenshotAsShown(QStringLiteral("locked-out"));
     QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
-    QVERIFY2(late.PressKeysIn(kBox, {QStringLiteral("Escape")}, &why), qPrintable(why));
+    QVERIFY2(AnswerBox(late, kBox, QStringLiteral("Escape"), &why), qPrintable(why));
+    QCOMPARE(StartWindowCode(late), m_welcome.accessCode);
+    late.ScreenshotAsShown(QStringLiteral("locked-out-start-window"));
 
     // Pressed again, the button unlocks without a question.
     QVERIFY2(host.Click(lock, 1, &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return Room() && !Room()->Locked() && !Lit(host, kLock); }, kJoinMs),
              "the meeting does not show as unlocked");
     QVERIFY(!host.WindowTitles().contains(kBox));
-    QVERIFY2(late.HandOver({Link()}, &why), qPrintable(why));
+    // Return in the start window's field joins with the code it kept.
+    QVERIFY2(late.PressKeys({QStringLiteral("Return")}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
              qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
     host.Screenshot(QStringLiteral("unlocked"));
@@ -298,6 +307,43 @@ void TestJourneyLeaving::guestKeepsItsMeetingThroughPreferences()
     // Painted as the meeting it is: the Leave button is lit.
     QVERIFY(WaitUntil([&] { return Lit(guest, 0); }, kJoinMs));
     QCOMPARE(InRoom(), (QStringList{QStringLiteral("Gina"), QStringLiteral("Host")}));
+}
+
+// A link to the meeting a client is in already, handed over as a desktop's link handler does, for
+// the host and for a guest: the meeting's window stays, and nothing new opens (no empty start
+// window, no box). The guest's start window, opened in the meeting by File > Go Online, closes
+// without offering to end the client, and the meeting goes on.
+void TestJourneyLeaving::linkToTheMeetingOneIsIn()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    StartHostAndGuest(host, guest);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList both{QStringLiteral("Gina"), QStringLiteral("Host")};
+    for (JourneyClient* client : {&host, &guest}) {
+        const quint64 meeting = client->LargestWindow();
+        const QList<quint64> before = client->VisibleWindows();
+        QVERIFY2(client->HandOver({Link()}, &why), qPrintable(why));
+        (void)WaitUntil([&] { return NewWindow(*client, before) != 0; }, kLinkSettleMs);
+        client->ScreenshotAsShown(QStringLiteral("link-to-own-meeting-") + client->Name().toLower());
+        QVERIFY2(NewWindow(*client, before) == 0 && ShowsMeetingNotStart(*client, meeting),
+                 qPrintable(client->Name() + QStringLiteral(" shows ") + client->WindowTitles().join('|')));
+        QVERIFY2(Lit(*client, 0), qPrintable(client->Name() + QStringLiteral("'s meeting window left the meeting")));
+    }
+    QCOMPARE(InRoom(), both);
+
+    const quint64 start = GoOnline(guest, &why);
+    QVERIFY2(start != 0, qPrintable(why));
+    QVERIFY(AskWindowToClose(start));
+    (void)WaitUntil([&] { return guest.WindowTitles().contains(kClosePrompt); }, kLinkSettleMs);
+    guest.ScreenshotAsShown(QStringLiteral("start-window-closed-in-meeting"));
+    QVERIFY2(!guest.WindowTitles().contains(kClosePrompt) && !guest.VisibleWindows().contains(start),
+             qPrintable(guest.WindowTitles().join('|')));
+    QVERIFY(!Ended(guest));
+    QVERIFY2(Lit(guest, 0), "the guest's meeting window left the meeting");
+    QCOMPARE(InRoom(), both);
 }
 
 QTEST_MAIN(TestJourneyLeaving)

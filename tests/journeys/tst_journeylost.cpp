@@ -16,16 +16,16 @@ constexpr int kShownMs = 30000;
 const QPoint kChatTarget(128, 414);
 const QPoint kChatInput(100, 695);
 const QString kLostTitle = QStringLiteral("Meeting Lost");
-// The host's own meeting in its list, the access code field of the start window, the main
-// window's first button (Leave in a meeting, Join out of one) and the first two rows of its
-// participant list.
+// The host's own meeting in its list, the main window's first button (Leave in a meeting, Join
+// out of one) and the first two rows of its participant list.
 const QPoint kOwnMeeting(100, 105);
-const QPoint kStartAccessCode(315, 48);
 const QPoint kFirstButton(31, 43);
 const QPoint kParticipantRows[] = {{50, 103}, {50, 117}};
 constexpr int kCopyMs = 2000;
-// The product's own boxes carry its name alone.
+// The product's own boxes carry its name alone; where the desktop has no status area, the
+// connection news a balloon would bring come as notices with their own title.
 const QString kBox = QStringLiteral("PZ5");
+const QString kDisconnectedNotice = QStringLiteral("Disconnected");
 constexpr int kSecondBoxMs = 3000;
 
 } // namespace
@@ -42,8 +42,6 @@ private:
     void RestartService();
     // The names in the client's participant list, sorted, each copied from its row.
     static QStringList ListedNames(const JourneyClient& client);
-    // What the access code field of the client's start window holds, copied as a user would.
-    static QString StartWindowCode(const JourneyClient& client);
     // Waits until the client lists `names`; `shown` gets what it listed last.
     static bool WaitListed(const JourneyClient& client, const QStringList& names, QString* shown);
 };
@@ -140,7 +138,7 @@ void TestJourneyLost::dataServerGoes()
     for (JourneyClient* client : {&host, &guest}) {
         const auto boxes = [client] {
             const QStringList titles = client->WindowTitles();
-            return titles.count(kLostTitle) + titles.count(kBox);
+            return titles.count(kLostTitle) + titles.count(kBox) + titles.count(kDisconnectedNotice);
         };
         (void)WaitUntil([&boxes] { return boxes() > 1; }, kSecondBoxMs);
         QVERIFY2(boxes() == 1, qPrintable(client->Name() + QStringLiteral(" shows: ") + client->WindowTitles().join('|')));
@@ -197,21 +195,11 @@ void TestJourneyLost::dataServerGoes()
     QVERIFY2(guest.PressKeysIn(kLostTitle, {QStringLiteral("Return")}, &why), qPrintable(why));
     // Whatever the rest of the loss brings still leaves the start window up a while later.
     QTest::qWait(kSecondBoxMs);
-    QVERIFY2(guest.LargestWindow() != 0 && guest.WindowTitled(kLostTitle) == 0,
+    QVERIFY2(guest.LargestWindow() != 0 && guest.WindowTitled(kLostTitle) == 0
+                 && !guest.WindowTitles().contains(kDisconnectedNotice) && !guest.WindowTitles().contains(kBox),
              qPrintable(guest.WindowTitles().join('|')));
     guest.ScreenshotAsShown(QStringLiteral("lost-start-window"));
     QCOMPARE(StartWindowCode(guest), m_welcome.accessCode);
-}
-
-QString TestJourneyLost::StartWindowCode(const JourneyClient& client)
-{
-    QString why;
-    QGuiApplication::clipboard()->clear();
-    if (!client.Click(kStartAccessCode, 1, &why) || !XdotoolKeys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
-        return why;
-    // An empty field copies nothing.
-    (void)WaitUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, kCopyMs);
-    return QGuiApplication::clipboard()->text();
 }
 
 QTEST_MAIN(TestJourneyLost)

@@ -5,6 +5,7 @@
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/meetingsteps.h"
 
+#include "localservice/instructionsrecording.h"
 #include "localservice/recordingplayer.h"
 
 #include <QDir>
@@ -77,6 +78,8 @@ class TestJourneyRecording : public MeetingSteps
 private slots:
     void recordAndPlayBack();
     void guestJoinsWhileRecording();
+    void instructionsRecordingPlays_data();
+    void instructionsRecordingPlays();
 
 private:
     const ServiceStore::Recording* Recording() const;
@@ -326,6 +329,82 @@ void TestJourneyRecording::guestJoinsWhileRecording()
     QVERIFY2(WaitUntil([&] { return RedLines(guest.Grab(), kChatBox) == 2; }, kShownMs),
              "the guest's chat does not tell that the recording stopped");
     guest.Screenshot(QStringLiteral("6-late-recording-stopped"));
+}
+
+void TestJourneyRecording::instructionsRecordingPlays_data()
+{
+    QTest::addColumn<bool>("fromStartWindow");
+    QTest::newRow("test-my-setup") << true;
+    QTest::newRow("file-play-recording") << false;
+}
+
+// A guest in the meeting plays the instructions recording, from its start window (File > Go
+// Online, Test My Setup, Play Instructions Recording) or by its number (File > Play Recording...):
+// asked whether to leave the meeting for it, Yes leaves the meeting and plays it, page after
+// page, in the guest's window.
+void TestJourneyRecording::instructionsRecordingPlays()
+{
+    QFETCH(bool, fromStartWindow);
+    const QVector<QImage> pages = InstructionsRecording::Pages();
+    QCOMPARE(pages.size(), 2);
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QVERIFY2(host.Start(m_serviceFolder, JourneyClient::Role::Host, {Link()}, &why), qPrintable(why));
+    JourneyClient& guest = AddClient(QStringLiteral("Gina"));
+    QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
+    QVERIFY2(WaitInRoom({QStringLiteral("Host"), QStringLiteral("Gina")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitUntil([&] { return ActionBarButtons(guest.Grab()).size() > 2; }, kShownMs),
+             "the guest's meeting window did not show its bar");
+
+    QList<quint64> before = guest.VisibleWindows();
+    if (fromStartWindow) {
+        // On the start window the Test My Setup tab and its first button.
+        const quint64 start = GoOnline(guest, &why);
+        QVERIFY2(start != 0, qPrintable(why));
+        QVERIFY2(guest.Click(QPoint(60, 185), 1, &why, start), qPrintable(why));
+        QTest::qWait(500);
+        before = guest.VisibleWindows();
+        QVERIFY2(guest.Click(QPoint(315, 70), 1, &why, start), qPrintable(why));
+    } else {
+        // File > Play Recording..., the menu's first entry, asks for the number.
+        QVERIFY2(guest.PressKeys({QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Return")}, &why),
+                 qPrintable(why));
+        const QString ask = QStringLiteral("Playback Recording");
+        QVERIFY2(WaitUntil([&] { return guest.WindowTitled(ask) != 0; }, kShownMs),
+                 qPrintable(guest.WindowTitles().join('|')));
+        QStringList digits;
+        for (const QChar digit : InstructionsRecording::kAccessCode)
+            digits << QString(digit);
+        digits << QStringLiteral("Return");
+        // The question follows the number at once: the windows before it are those of the meeting.
+        QVERIFY2(guest.PressKeysIn(ask, digits, &why), qPrintable(why));
+        QVERIFY(WaitUntil([&] { return guest.WindowTitled(ask) == 0; }, kShownMs));
+    }
+    // "Disconnect and dial the selected room?": No is the default, Yes stands before it.
+    quint64 question = 0;
+    QVERIFY2(WaitUntil([&] { return (question = NewWindow(guest, before)) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("nothing asked; the guest shows ") + guest.WindowTitles().join('|')));
+    guest.ScreenshotAsShown(QStringLiteral("instructions-asked"));
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(question)});
+    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+
+    QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
+    QVERIFY2(WaitUntil([this] { return Player() && Player()->Running(); }, kJoinMs),
+             qPrintable(QStringLiteral("the recording never played; the guest shows ")
+                        + guest.WindowTitles().join('|') + QLatin1Char('\n') + guest.LogText().right(3000)));
+    // Each page in turn, pixel for pixel, in the guest's window.
+    for (int page = 0; page < pages.size(); ++page) {
+        QImage shown;
+        const bool found = WaitUntil([&] {
+            shown = guest.Grab();
+            return !FindPicture(shown, pages.at(page), shown.rect()).isNull();
+        }, kShownMs);
+        SaveScreen(QStringLiteral("instructions-page-%1-%2").arg(page + 1).arg(QLatin1String(QTest::currentDataTag())),
+                   shown);
+        QVERIFY2(found, qPrintable(QStringLiteral("the guest never showed page %1; it shows ").arg(page + 1)
+                                   + guest.WindowTitles().join('|')));
+    }
+    QVERIFY2(!guest.WindowTitles().contains(QStringLiteral("PZ5")), qPrintable(guest.WindowTitles().join('|')));
 }
 
 QTEST_MAIN(TestJourneyRecording)

@@ -1,6 +1,7 @@
 // Journeys of a shared screen: the host presents, the guest watches, is given control and loses it.
 // What the host shares is a picture this test puts on the screen, so the guest's view of it can be
 // compared pixel for pixel.
+#include "localservice/recordingplayer.h"
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/meetingsteps.h"
 
@@ -595,10 +596,11 @@ void TestJourneySharing::shareOutlivesOverlayMenus()
         Shown(m_hostMain).save(QStringLiteral("%1/journey-overlay-back-host.png").arg(folder));
 }
 
-// A guest in the meeting ends its call from its start window (File > Go Online, Test My Setup,
-// Play Instructions Recording, Yes), opens the audio tuning wizard there and leaves it open; the
-// host starts sharing, and the guest joins again by the access code on its start window: it has
-// its meeting window again, which shows the host's screen.
+// A guest in the meeting leaves it for the instructions recording from its start window (File >
+// Go Online, Test My Setup, Play Instructions Recording, Yes), ends the playback by Leave, opens
+// the audio tuning wizard at its start window and leaves it open; the host starts sharing, and the
+// guest joins again by the access code on its start window: it has its meeting window again, which
+// shows the host's screen.
 void TestJourneySharing::guestRejoinsFromStartWindow()
 {
     QLabel picture;
@@ -644,7 +646,30 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(question)});
     XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
-    // Whatever the recording's number brings is answered.
+    // The recording plays; Leave, the bar's first button, asks whether to end the playback: No is
+    // the default, Yes stands before it.
+    const auto playing = [this] {
+        for (const QUuid& session : m_service->Data().PlaybackSessions()) {
+            const MeetingRoom* room = m_service->Data().Room(session);
+            if (room && room->Player() && room->Player()->Running())
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(WaitUntil(playing, kJoinMs), "the instructions recording never played");
+    QList<QRect> playbackBar;
+    QVERIFY2(WaitUntil([&] { return !(playbackBar = ActionBarButtons(m_guest->Grab())).isEmpty(); }, kShownMs),
+             "the guest's playback window shows no bar");
+    before = m_guest->VisibleWindows();
+    QVERIFY2(m_guest->Click(playbackBar.constFirst().center(), 1, &why), qPrintable(why));
+    quint64 endPlayback = 0;
+    QVERIFY2(WaitUntil([&] { return (endPlayback = NewWindow(*m_guest, before)) != 0; }, kShownMs),
+             qPrintable(QStringLiteral("Leave asked nothing; the guest shows ") + m_guest->WindowTitles().join('|')));
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(endPlayback)});
+    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    QVERIFY2(WaitUntil([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kJoinMs),
+             "the guest stayed in the playback");
+    // Whatever the end brings is answered.
     QTest::qWait(3000);
     while (quint64 notice = m_guest->WindowTitled(box)) {
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(notice)});

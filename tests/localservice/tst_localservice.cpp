@@ -4,6 +4,7 @@
 #include "localservice/clientprofile.h"
 #include "localservice/dataserver.h"
 #include "localservice/imagestorage.h"
+#include "localservice/instructionsrecording.h"
 #include "localservice/localservice.h"
 #include "localservice/recordingfile.h"
 #include "localservice/recordingplayer.h"
@@ -362,6 +363,14 @@ void TestLocalService::signInAndLookUp()
     QCOMPARE(replies.response, Xps::kRspOk);
     QVERIFY(!replies.session.isHost);
     QVERIFY(!replies.session.isModerator);
+
+    // The instructions recording is everybody's, a guest's too: a playback session of its own.
+    QVERIFY(KX::Succeeded(guest->GetSessionGuid(InstructionsRecording::kAccessCode, QString(), &replies)));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.lookups, 4, kWaitMs);
+    QCOMPARE(replies.response, Xps::kRspOk);
+    QVERIFY(replies.session.wasRecorded);
+    QCOMPARE(replies.session.title, InstructionsRecording::kTitle);
+    QVERIFY(m_service->Data().IsPlayback(QUuid::fromString(replies.session.sessionGuid)));
 }
 
 void TestLocalService::voiceServer_data()

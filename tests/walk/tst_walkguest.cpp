@@ -275,8 +275,8 @@ void TestWalkGuest::walk()
 
     // What takes the guest's main window away, then out of the meeting, then ends it: menu entries
     // are pressed as a screen reader presses them, which needs no window shown. The start window
-    // that Go Online, Login... and Leave Meeting show is the one the guest needs then: closed, with its
-    // question declined, while the meeting goes on; kept once out of the meeting, for Exit.
+    // that Go Online, Login... and Leave Meeting show is the one the guest needs then: closed, which
+    // asks nothing, while the meeting goes on; kept once out of the meeting, for Exit.
     WalkLast(walker, {kPresent}, {kPreferences, kGoOnline, kLogin, kLeaveMeeting, kExit},
              {{kGoOnline, StayInMeeting()}, {kLogin, StayInMeeting()}, {kLeaveMeeting, AtStart()}});
     // Exit asks whether to exit or hide the application (and, in a call, whether to disconnect

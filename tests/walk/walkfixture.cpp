@@ -485,16 +485,12 @@ void WalkFixture::WalkLast(Walker& walker, const QStringList& buttons, const QSt
 WalkFixture::BackFromStart WalkFixture::StayInMeeting()
 {
     return [](Walker& walker, quint64 start, QString* why) {
-        // The user who wants no account closes the window; asked whether to exit or hide the
-        // application, he closes the question too, and stays in his meeting.
-        const QList<quint64> before = walker.Windows();
-        quint64 question = 0;
-        if (!AskWindowToClose(start)
-            || !QTest::qWaitFor([&] { return (question = walker.NewWindow(before)) != 0; }, kShowMs)) {
-            *why = QStringLiteral("closing it asked nothing");
+        // The user who wants no account closes the window: beside a meeting it is a window of its
+        // own, whose close asks nothing, and he stays in his meeting.
+        if (!AskWindowToClose(start)) {
+            *why = QStringLiteral("the start window could not be asked to close");
             return false;
         }
-        AskWindowToClose(question);
         if (QTest::qWaitFor([&] { return walker.Windows() == QList<quint64>{walker.MainWindow()}; }, kShowMs))
             return true;
         *why = QStringLiteral("the meeting window did not stay alone");
