@@ -113,17 +113,27 @@ void ChatDockWidget::RetranslateChannels()
     m_publicLabel = tr("Public Chat");
     m_moderatorsLabel = tr("All Moderators");
     setWindowTitle(tr("Text Chat"));
+    QString chosen;
     for (const auto& [channel, label] : {std::pair{kPublicChatChannel, m_publicLabel},
                                          std::pair{kModeratorsChatChannel, m_moderatorsLabel}}) {
+        // The channel's record is renamed too: the name its notices and "Privately to" lines
+        // carry, and the name its entry's transcript is found by.
+        QString name = label;
+        if (CParticipant* record = Find(channel); record && m_participants) {
+            m_participants->RenameParticipant(record, label);
+            name = record->displayName;
+        }
         const int index = FindTargetByCall(channel);
+        const QString before = index >= 0 ? m_targetBox->itemText(index)
+                                          : (channel == kPublicChatChannel ? publicBefore : moderatorsBefore);
         if (index >= 0)
-            m_targetBox->setItemText(index, label);
+            m_targetBox->setItemText(index, name);
+        // The chosen target is kept by its text: a channel chosen stays chosen under its new name.
+        if (m_currentTarget == before)
+            chosen = name;
     }
-    // The chosen target is kept by its text: a channel chosen stays chosen under its new name.
-    if (m_currentTarget == publicBefore)
-        m_currentTarget = m_publicLabel;
-    else if (m_currentTarget == moderatorsBefore)
-        m_currentTarget = m_moderatorsLabel;
+    if (!chosen.isEmpty())
+        m_currentTarget = chosen;
     // The prompt (in a meeting or out of one) says again what the input takes, in the language.
     UpdateInputState(m_currentTarget, m_currentTarget.isEmpty() ? nullptr : FindByName(m_currentTarget));
 }

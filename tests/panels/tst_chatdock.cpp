@@ -59,6 +59,7 @@ private slots:
     void scrollSwitchIsRemembered();
     void channelsFollowTheLanguage();
     void promptOutOfAMeetingFollowsTheLanguage();
+    void channelLinesAfterTheLanguageChangeCarryItsNames();
 
 private:
     std::unique_ptr<ChatBed> m_bed;
@@ -353,6 +354,33 @@ void TestChatDock::promptOutOfAMeetingFollowsTheLanguage()
     QCOMPARE(m_bed->input->toolTip(), QStringLiteral("pl: ") + english);
     QCoreApplication::removeTranslator(&polish);
     QTRY_COMPARE(m_bed->prompt->text(), english);
+}
+
+// After a language change the client's own names in new lines (the public channel's notices,
+// a line to the moderators) are the language's, and the public chat still shows its transcript
+// under its new name. What was shown before stays as it was written.
+void TestChatDock::channelLinesAfterTheLanguageChangeCarryItsNames()
+{
+    m_bed->SetState(m_bed->Enter("B2", "Mo"), EParticipantState::moderator);
+    m_bed->dock->SetChatPermissions(true, true);
+    m_bed->Type(QStringLiteral("before"));
+    m_bed->dock->AddSystemMessage(kPublicChatChannel, QStringLiteral("Playback Started"));
+    ChannelTranslator polish;
+    QCoreApplication::installTranslator(&polish);
+    QTRY_COMPARE(m_bed->Entries(), (QStringList{"Czat publiczny", "Wszyscy moderatorzy", "Mo"}));
+    m_bed->dock->AddSystemMessage(kPublicChatChannel, QStringLiteral("Playback Stopped"));
+    QCOMPARE(m_bed->Shown().last(), QStringLiteral("Czat publiczny: [Playback Stopped]"));
+    m_bed->Choose("Wszyscy moderatorzy");
+    m_bed->Type(QStringLiteral("q"));
+    QCOMPARE(m_bed->Shown(), QStringList{"Me: q"});
+    m_bed->Choose("Czat publiczny");
+    const QStringList polishLines{"Me: before", "Public Chat: [Playback Started]", "Czat publiczny: [Playback Stopped]",
+                                  "Privately to Wszyscy moderatorzy: q"};
+    QCOMPARE(m_bed->Shown(), polishLines);
+    QCoreApplication::removeTranslator(&polish);
+    QTRY_COMPARE(m_bed->Entries(), (QStringList{"Public Chat", "All Moderators", "Mo"}));
+    m_bed->dock->AddSystemMessage(kPublicChatChannel, QStringLiteral("Playback Started"));
+    QCOMPARE(m_bed->Shown(), polishLines + QStringList{"Public Chat: [Playback Started]"});
 }
 
 KX_TEST_MAIN_ISOLATED(TestChatDock)
