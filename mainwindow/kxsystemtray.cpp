@@ -218,6 +218,12 @@ int KxSystemTray::ShowMessage(QSystemTrayIcon::MessageIcon icon, int seconds, co
     return 0;
 }
 
+void KxSystemTray::WithdrawNotice()
+{
+    if (m_notice)
+        m_notice->close();
+}
+
 void KxSystemTray::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason != QSystemTrayIcon::Trigger || !m_mainWindow || !m_mainWindow->isVisible())

@@ -52,6 +52,8 @@ public:
     QString IconImage() const { return m_iconImage; }
     // The notice shown in place of a balloon without a status area; null when none is open.
     QMessageBox* Notice() const { return m_notice; }
+    // Takes the notice down before its time, as when the screen is captured without our windows.
+    void WithdrawNotice();
 
 public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);

@@ -5,6 +5,7 @@
 
 #include "annotation/annotationtoolbar.h"
 #include "annotation/whiteboard.h"
+#include "mainwindow/kxsystemtray.h"
 #include "prefs/pref.h"
 #include "prefs/setup.h"
 #include "qml/kxnotifications.h"
@@ -278,6 +279,10 @@ void pz4::SlotCaptureRequest()
         manager->hideAll();
     else
         hide();
+    // The notice standing in for a balloon is one of our windows too: the picture of the desktop
+    // would keep it under every drawing.
+    if (systemTray)
+        systemTray->WithdrawNotice();
     QTimer::singleShot(Pref::GetInt(QStringLiteral("pref_captureDelay")), this, &pz4::SlotCaptureRequestInternal);
 }
 

@@ -102,7 +102,9 @@ void KxDeclarativeView::takeOwner()
     QWidget* owner = m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
     if (owner)
         owner->winId();
-    window->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    // Without an owner of its own, a panel belongs to the window it was given to again.
+    QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+    window->setTransientParent(owner ? owner->windowHandle() : parent ? parent->windowHandle() : nullptr);
     m_mappedOverOwner = owner != nullptr;
     // Without an owner the window is its own again.
     m_ownerSet = m_owner != nullptr;

@@ -372,11 +372,15 @@ void KxWindowManager::reshareWhiteboardLater(int delayMs)
 void KxWindowManager::attachPanel(KxDeclarativeView* view)
 {
     QWidget* main = mainWindow();
-    if (!view->isVisible() || view->parentWidget() == main)
+    // An undocked panel that hideAll() took away (for a capture of the screen) comes back with the
+    // other windows.
+    if (view->parentWidget() != main) {
+        const QPoint at = view->pos();
+        view->setParent(main, view->windowFlags());
+        view->move(at);
+    } else if (view->isVisible()) {
         return;
-    const QPoint at = view->pos();
-    view->setParent(main, view->windowFlags());
-    view->move(at);
+    }
     view->showDraggable(true);
 }
 
@@ -413,7 +417,7 @@ void KxWindowManager::showAll()
             main->hide();
         m_host->HideLogin();
         if (m_miniToolbarView) {
-            keepMiniToolbarOverAnnotation();
+            keepOverAnnotation(m_miniToolbarView);
             m_miniToolbarView->showNormal();
             keepMiniToolbarOffAnnotation();
             m_miniToolbarView->activateWindow();
@@ -539,17 +543,23 @@ void KxWindowManager::SlotAnnotationToolBarVisibilityChanged()
         keepMiniToolbarOffAnnotation();
     } else
         restorePanelWindowFlags();
-    keepMiniToolbarOverAnnotation();
+    keepOverAnnotation();
 }
 
-void KxWindowManager::keepMiniToolbarOverAnnotation()
+void KxWindowManager::keepOverAnnotation()
 {
-    if (!m_miniToolbarView)
+    for (KxDeclarativeView* view : {m_miniToolbarView, m_participantView, m_textChatView, m_handRaiseView})
+        keepOverAnnotation(view);
+}
+
+void KxWindowManager::keepOverAnnotation(KxDeclarativeView* view)
+{
+    if (!view)
         return;
     QWidget* canvas = nullptr;
     if (m_host && m_host->IsAnnotationToolBarVisible())
-        canvas = m_host->AnnotationCanvasAt(m_miniToolbarView->geometry().center());
-    m_miniToolbarView->stayAbove(canvas);
+        canvas = m_host->AnnotationCanvasAt(view->geometry().center());
+    view->stayAbove(canvas);
 }
 
 namespace {

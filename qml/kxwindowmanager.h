@@ -294,9 +294,10 @@ private:
     void keepPanelOffMiniToolbar(KxDeclarativeView* view);
     // The bar, placed or shown while the annotation's tools show, goes beside their column.
     void keepMiniToolbarOffAnnotation();
-    // The bar stays above the canvas the user draws on, whose window manager would put a canvas
-    // with the focus over it.
-    void keepMiniToolbarOverAnnotation();
+    // The bar and the undocked panels stay above the canvas the user draws on, whose window
+    // manager would put a canvas with the focus over them.
+    void keepOverAnnotation();
+    void keepOverAnnotation(KxDeclarativeView* view);
     void setPanelPos(Panel which, int x, int y);
     static void setViewSize(QWidget* view, int w, int h);
     static void restoreView(QWidget* view, int x, int y, int w, int h);

@@ -54,6 +54,7 @@ void KxWindowManager::undockPanel(Panel which)
     if (p.view->y() < 0)
         p.view->move(p.view->x(), 0);
     keepPanelOffMiniToolbar(p.view);
+    keepOverAnnotation(p.view);
     p.view->showDraggable(true);
     *p.undocked = true;
     if (which == Panel::TextChat)

@@ -1,7 +1,8 @@
 // Journeys of the desktop annotation under a window manager, as on a desktop: the host in a meeting
 // draws on its screen, its mini toolbar beside the annotation's tool column and above the canvas
 // whatever the tools do; the camera saves a drawing, not a bare desktop; the trash clears and Undo
-// brings the drawing back.
+// brings the drawing back; the undocked panels stay over the canvas as the bar does, and the host's
+// Connected notice is not painted into the canvas's picture of the desktop.
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/windowclose.h"
 #include "tests/qml/openboxdisplay.h"
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,8 @@ const QPoint kStrokeFrom(400, 400);
 const QPoint kStrokeVia(500, 450);
 const QPoint kStrokeTo(600, 500);
 const QString kSaveTitle = QStringLiteral("Save Annotation");
+// The undocked panels' ground, a margin around the widgets they hold.
+const QRgb kPanelGround = qRgb(0xf4, 0xf6, 0xf8);
 
 } // namespace
 
@@ -48,6 +53,8 @@ private slots:
     void miniToolbarStaysOverTheCanvas();
     void cameraSavesOnlyADrawing();
     void trashAndUndo();
+    void panelsStayOverTheCanvas();
+    void connectedNoticeStaysOutOfTheCapture();
 
 private:
     // The host in its meeting, its action bar read; false with `why` when it did not get there.
@@ -61,6 +68,8 @@ private:
     // What the screen shows at `area`, whichever window is on top there.
     static QImage Screen(const QRect& area);
     static bool ShowsMiniToolbar(const JourneyClient& client);
+    // Whether the screen shows the panel `window` where it stands: its ground's margin around it.
+    static bool ShowsPanel(quint64 window);
     void Shot(const QString& row) const;
 };
 
@@ -102,6 +111,17 @@ bool TestJourneyAnnotationDesk::ShowsMiniToolbar(const JourneyClient& client)
             ground += (shown.pixel(x, y) & 0xffffff) == (kMiniToolbarGround & 0xffffff);
     }
     return ground * 5 > shown.width() * shown.height();
+}
+
+bool TestJourneyAnnotationDesk::ShowsPanel(quint64 window)
+{
+    const QImage shown = Screen(JourneyClient::WindowRect(window));
+    if (shown.isNull())
+        return false;
+    int ground = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        ground += (shown.pixel(0, y) & 0xffffff) == (kPanelGround & 0xffffff);
+    return ground * 5 > shown.height() * 4;
 }
 
 bool TestJourneyAnnotationDesk::Annotate(const JourneyClient& host, const QList<QRect>& bar, quint64* toolbar,
@@ -293,6 +313,93 @@ void TestJourneyAnnotationDesk::trashAndUndo()
     QVERIFY2(host.Click(kUndo, 1, &why, toolbar), qPrintable(why));
     QTest::qWait(kSettleMs);
     QVERIFY(!ShowsStroke(screen()));
+}
+
+void TestJourneyAnnotationDesk::panelsStayOverTheCanvas()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QList<QRect> bar;
+    QVERIFY2(HostInMeeting(host, &bar, &why), qPrintable(why));
+    quint64 toolbar = 0;
+    QVERIFY2(Annotate(host, bar, &toolbar, &why), qPrintable(why));
+    QVERIFY(WaitUntil([&] { return ShowsMiniToolbar(host); }, kStackedMs));
+    // The mini toolbar's last buttons: People, Hands, Chat, Back.
+    const quint64 mini = MiniToolbar(host);
+    const QRect miniAt = JourneyClient::WindowRect(mini);
+    QList<QRect> buttons = ActionBarButtons(Screen(miniAt));
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](const QRect& b) { return b.width() < 20; }),
+                  buttons.end());
+    QVERIFY2(buttons.size() >= 4, qPrintable(QString::number(buttons.size())));
+    const QStringList titles{QStringLiteral("Participants"), QStringLiteral("Raised Hands"), QStringLiteral("Chat")};
+    QList<quint64> panels;
+    for (int i = 0; i < titles.size(); ++i) {
+        QVERIFY2(host.Click(buttons.at(buttons.size() - 4 + i).center(), 1, &why, mini), qPrintable(why));
+        quint64 panel = 0;
+        QVERIFY2(WaitUntil([&] { return (panel = host.WindowTitled(titles.at(i))) != 0; }, kShownMs),
+                 qPrintable(titles.at(i) + QStringLiteral(" did not open: ") + host.WindowTitles().join('|')));
+        panels << panel;
+    }
+    // Each step leaves every panel where the user can read it, over the canvas.
+    const auto panelsShown = [&](const QString& step) {
+        QStringList covered;
+        WaitUntil([&] {
+            covered.clear();
+            for (int i = 0; i < panels.size(); ++i) {
+                if (!ShowsPanel(panels.at(i)))
+                    covered << titles.at(i);
+            }
+            return covered.isEmpty() && ShowsMiniToolbar(host);
+        }, kStackedMs);
+        Shot(QStringLiteral("desk-panels-") + step);
+        return covered.join(',');
+    };
+    QCOMPARE(panelsShown(QStringLiteral("open")), QString());
+    QVERIFY(DrawStroke());
+    QCOMPARE(panelsShown(QStringLiteral("drawn")), QString());
+    // The screen again: the canvas goes, and comes back over a fresh capture.
+    for (const char* step : {"screen-away", "screen-again"}) {
+        QVERIFY2(host.Click(kDrawOnScreen, 1, &why, toolbar), qPrintable(why));
+        QTest::qWait(kSettleMs);
+        QVERIFY2(WaitUntil([&] { return (toolbar = WindowSized(host, kToolbarSize)) != 0; }, kShownMs),
+                 "the toolbar went away");
+        for (int i = 0; i < panels.size(); ++i)
+            QVERIFY2(WaitUntil([&] { return (panels[i] = host.WindowTitled(titles.at(i))) != 0; }, kShownMs),
+                     qPrintable(titles.at(i) + QStringLiteral(" went with the capture")));
+        QCOMPARE(panelsShown(QLatin1String(step)), QString());
+    }
+}
+
+void TestJourneyAnnotationDesk::connectedNoticeStaysOutOfTheCapture()
+{
+    QString why;
+    JourneyClient& host = AddClient(QStringLiteral("Host"));
+    QList<QRect> bar;
+    QVERIFY2(HostInMeeting(host, &bar, &why), qPrintable(why));
+    // The notice that the data session is up stands in for a balloon for a while.
+    quint64 notice = 0;
+    QVERIFY2(WaitUntil([&] { return (notice = host.WindowTitled(QStringLiteral("Connected"))) != 0; }, kShownMs),
+             qPrintable(host.WindowTitles().join('|')));
+    const QRect noticeAt = JourneyClient::WindowRect(notice);
+    const QImage noticeShown = Screen(noticeAt);
+    Shot(QStringLiteral("desk-notice-before"));
+    quint64 toolbar = 0;
+    QVERIFY2(Annotate(host, bar, &toolbar, &why), qPrintable(why));
+    // Once the notice is gone, the canvas shows the desktop as captured: without the notice.
+    QVERIFY2(WaitUntil([&] { return host.WindowTitled(QStringLiteral("Connected")) == 0; }, kShownMs),
+             "the Connected notice stayed");
+    QTest::qWait(kSettleMs);
+    QVERIFY(DrawStroke());
+    Shot(QStringLiteral("desk-notice-canvas"));
+    const QImage background = Screen(noticeAt);
+    int same = 0;
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x)
+            same += background.pixel(x, y) == noticeShown.pixel(x, y);
+    }
+    QVERIFY2(same * 2 < background.width() * background.height(),
+             qPrintable(QStringLiteral("the canvas's picture shows the notice: %1 of %2 pixels")
+                            .arg(same).arg(background.width() * background.height())));
 }
 
 int main(int argc, char** argv)
