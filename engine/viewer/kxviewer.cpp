@@ -189,6 +189,10 @@ void KxViewer::LayOutWindow()
     QList<QWidget*> chain;
     for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
         chain.prepend(w);
+    // In its own frame the bar's least width bounds the window's: buttons shown or hidden while
+    // the window was away (a share of another width) count only once the bar is laid out again.
+    if (window() == m_frame)
+        chain.prepend(m_frame->titleBar());
     for (QWidget* w : chain) {
         if (QLayout* layout = w->layout()) {
             layout->invalidate();

@@ -353,6 +353,35 @@ void TestKxViewer::eachShareOpensFitted()
         QTest::qWait(200);
         viewer.Frame()->grab().save(folder + QStringLiteral("/viewer-second-share.png"));
     }
+
+    // A small region after the wide ones: the window fits it as a first share of that size does,
+    // with no empty strip beside the picture and every window button on the bar. Regions of 600
+    // pixels or less have no Normal / View Unlocked buttons.
+    viewer.setVisible(false);
+    const QRect small(10, 10, 300, 200);
+    share(QSize(1000, 700), small);
+    viewer.setVisible(true);
+    QTRY_COMPARE(viewer.Frame()->size(), small.size() + around);
+    QCOMPARE(viewer.size(), small.size());
+    QCOMPARE(viewer.Frame()->contentWidget()->size(), small.size());
+    QVERIFY(!viewer.ScaleButton()->isVisible() && !viewer.PanButton()->isVisible());
+    titlebar* bar = viewer.Frame()->titleBar();
+    for (QToolButton* button : {bar->MenuButton(), bar->MinimizeButton(), bar->MaximizeButton(), bar->CloseButton()}) {
+        QVERIFY(button->isVisible());
+        QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(button->objectName()));
+    }
+    ViewerHost firstHost;
+    KxViewer first(&firstHost, &firstHost, 0);
+    first.EventRemoteDisplay(QSize(1000, 700), 24, 32, 32, 50, 32, 1000 - 31 * 50, 700 - 31 * 32);
+    first.EventRemoteROI(small);
+    first.setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(first.Frame()));
+    QCOMPARE(viewer.Frame()->size(), first.Frame()->size());
+    if (!folder.isEmpty()) {
+        QTest::qWait(200);
+        viewer.Frame()->grab().save(folder + QStringLiteral("/viewer-small-after-wide.png"));
+        first.Frame()->grab().save(folder + QStringLiteral("/viewer-small-first.png"));
+    }
 }
 
 void TestKxViewer::visibilityEvents()

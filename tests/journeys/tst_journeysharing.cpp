@@ -778,24 +778,34 @@ void TestJourneySharing::secondShareOpensFitted()
     QVERIFY2(m_host->Click(bar.at(2).center(), 1, &why, m_hostMain), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return viewerOf() == 0; }, kShownMs), "the guest's viewer stayed open after the share");
 
-    // A region smaller than the screen on both sides, around the picture.
-    const QRect region(10, 10, 640, 420);
-    const QImage second = TestPattern(QColor(40, 160, 60), QStringLiteral("Region"));
-    picture.setPixmap(QPixmap::fromImage(second));
-    QVERIFY2(HostPresents(&why, true, region, [] {}), qPrintable(why));
-    QVERIFY2(opened(QStringLiteral("second-share-region"), second), "the guest's viewer did not show the region");
-    // No smaller than the region, and no more around it than the viewer's frame (title bar,
-    // buttons and borders); the whole screen's viewer was far larger.
-    QSize fitted;
-    const bool fits = WaitUntil([&] {
-        fitted = JourneyClient::WindowRect(viewer).size();
-        return fitted.width() >= region.width() && fitted.height() >= region.height()
-               && fitted.width() <= region.width() + 40 && fitted.height() <= region.height() + 90;
-    }, kShownMs);
-    qInfo("the viewer was %dx%d for the whole screen, %dx%d for the %dx%d region", whole.width(), whole.height(),
-          fitted.width(), fitted.height(), region.width(), region.height());
-    QVERIFY2(fits, qPrintable(QStringLiteral("the viewer is %1x%2 for a region of %3x%4")
-                                  .arg(fitted.width()).arg(fitted.height()).arg(region.width()).arg(region.height())));
+    // Regions smaller than the screen on both sides, around the picture; then one narrower than
+    // the bar with Normal and View Unlocked (shown only above 600 pixels), after one that had them.
+    const auto region = [&](const QRect& shared, const QString& name, const QColor& colour) {
+        const QImage image = TestPattern(colour, name);
+        picture.setPixmap(QPixmap::fromImage(image));
+        QString reason;
+        QVERIFY2(HostPresents(&reason, true, shared, [] {}), qPrintable(reason));
+        const QString row = QStringLiteral("second-share-%1x%2").arg(shared.width()).arg(shared.height());
+        QVERIFY2(opened(row, image), qPrintable(QStringLiteral("the guest's viewer did not show the region ") + row));
+        // No smaller than the region, and no more around it than the viewer's frame (title bar,
+        // buttons and borders); the whole screen's viewer was far larger.
+        QSize fitted;
+        const bool fits = WaitUntil([&] {
+            fitted = JourneyClient::WindowRect(viewer).size();
+            return fitted.width() >= shared.width() && fitted.height() >= shared.height()
+                   && fitted.width() <= shared.width() + 40 && fitted.height() <= shared.height() + 90;
+        }, kShownMs);
+        qInfo("the viewer was %dx%d for the whole screen, %dx%d for the %dx%d region", whole.width(),
+              whole.height(), fitted.width(), fitted.height(), shared.width(), shared.height());
+        QVERIFY2(fits, qPrintable(QStringLiteral("the viewer is %1x%2 for a region of %3x%4")
+                                      .arg(fitted.width()).arg(fitted.height()).arg(shared.width()).arg(shared.height())));
+    };
+    region(QRect(10, 10, 640, 420), QStringLiteral("Region"), QColor(40, 160, 60));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_host->Click(bar.at(2).center(), 1, &why, m_hostMain), qPrintable(why));
+    QVERIFY2(WaitUntil([&] { return viewerOf() == 0; }, kShownMs), "the guest's viewer stayed open after the region");
+    region(QRect(10, 10, 300, 200), QStringLiteral("Small"), QColor(30, 60, 200));
 }
 
 QTEST_MAIN(TestJourneySharing)
