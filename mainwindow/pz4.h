@@ -43,6 +43,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CParticipant;
 class ChatDockWidget;
@@ -244,6 +245,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // Hiding keeps the window's place, and showing puts it back there (pz4geometry.cpp).
+    void setVisible(bool visible) override;
+
+protected:
     // --- dialling, joining and leaving, the account reply, grants and consent ---
     // (pz4dial.cpp, pz4recentnumbers.cpp, pz4connection.cpp, pz4callstate.cpp, pz4account.cpp,
     // pz4grants.cpp)
@@ -928,6 +935,9 @@ private:
     QHash<int, Pz4ConnectionState> connectionStates;
     bool autoLoginPageShown = false;
     bool geometryRestored = false;
+    // Where the window stood (its client area on the screen) when it was hidden; given back when
+    // it shows again, unless a restore of the remembered geometry has placed it meanwhile.
+    std::optional<QPoint> placeWhenHidden;
     bool dockedMark = false;
     bool hiddenState = false;
     bool toolTipsEnabled = true;

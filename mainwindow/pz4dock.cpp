@@ -81,6 +81,8 @@ KX::HRESULT pz4::SetDockPosition(int position)
             return KX::S_FALSE;
         KX::HRESULT result = KX::S_FALSE;
         if (docked) {
+            // The edge decides the place, also for a window shown later.
+            placeWhenHidden.reset();
             result = application ? application->DockAppBar(this, position, dockRect) : KX::E_FAIL;
         } else if (wasDocked) {
             wasUndocked = true;
@@ -97,8 +99,10 @@ KX::HRESULT pz4::SetDockPosition(int position)
         setFocus();
         HideWindowSet(false, false);
     } else {
-        if (docked)
+        if (docked) {
+            placeWhenHidden.reset();
             result = application ? application->DockAppBar(this, position, dockRect) : KX::E_FAIL;
+        }
         emit SignalRestoreWindow();
     }
     if (accountPromptPending) {

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <limits>
 
@@ -66,8 +67,32 @@ KX::HRESULT pz4::SaveWindowGeometry()
     return KX::S_OK;
 }
 
+void pz4::setVisible(bool visible)
+{
+    // Under a window manager a window that the user or the manager placed has no place of its own
+    // in Qt: shown again it went where the manager puts new windows. Nor does the native window's
+    // position alone bring it back: the widget's may differ (the client handed back to the screen
+    // where its frame stood), and it came up higher by its title bar. The client area's place is
+    // taken while the window still stands, and given to both before it maps again.
+    const Qt::WindowStates placed = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!visible && isVisible() && !(windowState() & placed))
+        placeWhenHidden = geometry().topLeft();
+    if (visible && !isVisible() && placeWhenHidden) {
+        if (!(windowState() & placed)) {
+            const QRect place(*placeWhenHidden, size());
+            setGeometry(place);
+            if (QWindow* handle = windowHandle())
+                handle->setGeometry(place);
+        }
+        placeWhenHidden.reset();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 KX::HRESULT pz4::RestoreWindowGeometry()
 {
+    // The remembered geometry is where the window goes now, not where it was last hidden.
+    placeWhenHidden.reset();
     const QByteArray saved = settingsFileName().isEmpty()
                                  ? QByteArray()
                                  : settingsGetValue(QLatin1String(kGeometryKey), QByteArray(), false).toByteArray();

@@ -110,7 +110,11 @@ void KxDockWidget::SetTemporarilyHidden(bool hide)
         if (!m_wasVisible)
             return;
         if (m_wasFloating) {
-            setFloating(true);
+            // Only a panel docked meanwhile is made floating again: asked of a panel that still
+            // floats, the dock puts it at its first undocked place, the screen's corner when it
+            // was never dragged.
+            if (!isFloating())
+                setFloating(true);
             RestoreGeometry(false);
             RestoreLater();
         }

@@ -398,10 +398,7 @@ void KxWindowManager::showAll()
             m_host->ShowLogin();
         } else {
             if (main) {
-                // A window the user placed keeps no place of its own in Qt: shown again, it would
-                // go where the window manager puts new ones.
-                if (main->isHidden() && m_mainWindowPlace && main->windowHandle())
-                    main->windowHandle()->setPosition(*m_mainWindowPlace);
+                // The main window keeps its own place through hiding.
                 if (main->isMaximized())
                     main->showMaximized();
                 else
@@ -446,11 +443,8 @@ void KxWindowManager::hideAll()
     m_textChatView->hide();
     m_participantView->hide();
     m_handRaiseView->hide();
-    if (QWidget* main = mainWindow()) {
-        if (main->isVisible())
-            m_mainWindowPlace = main->geometry().topLeft();
+    if (QWidget* main = mainWindow())
         main->hide();
-    }
 }
 
 void KxWindowManager::hideAllToolbars(bool hide)

@@ -4,11 +4,8 @@
 
 #include <QMenu>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QTimer>
-
-#include <optional>
 
 class DialogVoipTuner;
 class QAction;
@@ -346,8 +343,6 @@ private:
     // toolbar's; what the mode was before.
     bool m_panelsOnTop = false;
     bool m_modeBeforeAnnotation = false;
-    // Where the main window stood when hideAll took it away.
-    std::optional<QPoint> m_mainWindowPlace;
     QString m_speakerPhoneIcon;
     bool m_speakerPhoneConfiguredAndVoipEnabled = false;
     Qt::WindowFlags m_savedParticipantFlags;

@@ -203,10 +203,13 @@ void KxViewer::LayOutWindow()
 
 void KxViewer::ResizeWindowFor(const QSize& viewerSize)
 {
-    QWidget* top = window();
-    if (top != this) {
+    // Only the viewer's own frame follows it. A host's window lays the viewer out itself and tells
+    // it the size it got: grown or shrunk by the viewer in turn, that window crept by the pixel its
+    // view and the viewer differed in at each new layout, under a window manager that carries out
+    // every resize.
+    if (m_frame && window() == m_frame) {
         LayOutWindow();
-        top->resize(top->size() + viewerSize - size());
+        m_frame->resize(m_frame->size() + viewerSize - size());
         LayOutWindow();
     }
     resize(viewerSize);

@@ -145,8 +145,8 @@ public:
     // window (sized for the picture the first time); a host that embeds the viewer in a window of
     // its own takes it out of the frame, and then the host's window decides.
     void setVisible(bool visible) override;
-    // Resizes the window the viewer is in (its own frame or a host's) so that the viewer gets
-    // this size, laid out at once even while the window is hidden.
+    // Gives the viewer this size; in its own frame the frame is resized around it, laid out at
+    // once even while hidden. A host's window that embeds the viewer keeps its size.
     void ResizeWindowFor(const QSize& viewerSize);
     QPushButton* ScaleButton() const { return m_scaleButton; }
     // Names the scale and pan buttons again, in the language in force.

@@ -43,6 +43,8 @@ QMap<QString, QString> namesInSources()
         const QString relative = QDir(root).relativeFilePath(path);
         if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/"))
             || relative.startsWith(QLatin1String("benchmarks/")) || relative.startsWith(QLatin1Char('.'))
+            // The local service's own resources (its recordings' pages) are not the client's pictures.
+            || relative.startsWith(QLatin1String("localservice/"))
             || relative == QLatin1String("core/desktop/picturetable.cpp"))
             continue;
         QFile file(path);

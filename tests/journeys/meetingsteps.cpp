@@ -170,6 +170,18 @@ bool ThroughOverlayMenu(const JourneyClient& host, quint64 hostMain, const Overl
     if (!WaitUntil([&] { return (toolbar = toolbarOf()) != 0; }, kShownMs))
         return fail(QStringLiteral("no annotation toolbar"));
     QTest::qWait(1500);
+    if (menu.saveAsDialog) {
+        // Save As asks for a file only when something is drawn: a stroke clear of the toolbar.
+        const QRect bar = JourneyClient::WindowRect(toolbar);
+        const int y = bar.bottom() + 200 < 900 ? bar.bottom() + 150 : bar.top() - 150;
+        const auto at = [](int x, int y) { return QStringList{QString::number(x), QString::number(y)}; };
+        if (!Xdotool(QStringList{QStringLiteral("mousemove")} + at(300, y)
+                     + QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove")}
+                     + at(400, y + 40) + QStringList{QStringLiteral("mousemove")} + at(500, y + 80)
+                     + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}))
+            return fail(QStringLiteral("could not draw on the overlay"));
+        QTest::qWait(500);
+    }
     SaveScreen(QStringLiteral("overlay-%1-toolbar").arg(menu.name), Screen());
     if (!menu.at.isNull()) {
         if (!host.ClickForPopup(menu.at, 1, why, toolbar)) {
