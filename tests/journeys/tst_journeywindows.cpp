@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kShownMs = 40000;
-// A window has settled once it stood still for this many looks this far apart (3 s).
-constexpr int kSteadyLooks = 15;
+// A window has settled once it stood still for this many looks this far apart (6 s): a loaded
+// client may pause a few seconds between the layouts of one step.
+constexpr int kSteadyLooks = 30;
 constexpr int kLookMs = 200;
 constexpr int kSettleMs = 30000;
 // The start window's fixed width.
