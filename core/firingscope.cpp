@@ -6,7 +6,6 @@
 namespace KX {
 
 namespace {
-thread_local FiringScope* t_scope = nullptr;
 // Interface ids are compared as their bytes.
 static_assert(sizeof(IID) == 16, "an interface id is 16 bytes without padding");
 
@@ -62,15 +61,15 @@ FiringScope::Taken::~Taken()
     }
 }
 
-FiringScope::FiringScope() : m_outer(t_scope)
+FiringScope::FiringScope() : m_outer(s_current)
 {
-    t_scope = this;
+    s_current = this;
 }
 
 FiringScope::~FiringScope()
 {
     // A sink given back here may fire on; it must find the outer scope, not this one half gone.
-    t_scope = m_outer;
+    s_current = m_outer;
     auto lists = std::move(m_lists);
     auto replaced = std::move(m_replaced);
     for (auto& list : lists)
@@ -82,12 +81,7 @@ FiringScope::~FiringScope()
         t_spares.storage.swap(lists);
 }
 
-FiringScope* FiringScope::Current()
-{
-    return t_scope;
-}
-
-FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
+FiringScope::Taken* FiringScope::TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
 {
     // A pass fires the same layers in the same order packet after packet, so the search starts
     // behind the last list found and mostly ends at its first step.
@@ -131,10 +125,8 @@ FiringScope::Taken* FiringScope::Take(Dispatcher* dispatcher, const IID& iid, Re
     return taken;
 }
 
-void FiringScope::Done(Taken* taken)
+void FiringScope::Retire(Taken* taken)
 {
-    if (--taken->firings > 0)
-        return;
     auto replaced = std::find_if(m_replaced.begin(), m_replaced.end(),
                                  [taken](const std::unique_ptr<Taken>& list) { return list.get() == taken; });
     if (replaced == m_replaced.end())

@@ -2,6 +2,7 @@
 
 #include "core/dispatcher.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     FiringScope& operator=(const FiringScope&) = delete;
 
     // The innermost scope of this thread, or null.
-    static FiringScope* Current();
+    static FiringScope* Current() { return s_current; }
 
     using ReleaseTarget = void (*)(void* target);
 
@@ -40,10 +41,36 @@ public:
 
     // The list of `dispatcher` for `iid` as its table stands now, marked in use until Done. The
     // caller holds the dispatcher's source. `release` gives back one target reference.
-    Taken* Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
-    void Done(Taken* taken);
+    // Inline for the usual case, taken for every layer of every packet: the list that follows the
+    // last one found is this dispatcher's, and its table has not changed.
+    Taken* Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
+    {
+        const std::size_t at = m_next < m_lists.size() ? m_next : 0;
+        if (at < m_lists.size()) {
+            Taken* list = m_lists[at].get();
+            if (list->dispatcher == dispatcher && std::memcmp(&list->iid, &iid, sizeof(IID)) == 0 &&
+                !dispatcher->ChangedSince(list->generation)) {
+                m_next = at + 1;
+                ++list->firings;
+                return list;
+            }
+        }
+        return TakeAnew(dispatcher, iid, release);
+    }
+    void Done(Taken* taken)
+    {
+        if (--taken->firings > 0 || m_replaced.empty())
+            return;
+        Retire(taken);
+    }
 
 private:
+    static inline thread_local FiringScope* s_current = nullptr;
+
+    Taken* TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
+    // Gives back a replaced list once its last firing is done.
+    void Retire(Taken* taken);
+
     static constexpr std::size_t kUsualLists = 8; // a packet climbs four layers
 
     FiringScope* m_outer;

@@ -654,7 +654,9 @@ HRESULT Call::OnDataPacket(IPacket* packet)
         return hr;
     }
     if (Stands()) {
-        DeliverPending();
+        // Packets held back while the call was being set up go first; mostly there are none.
+        if (!m_pendingControl.empty() || !m_pendingData.empty())
+            DeliverPending();
         FirePacket(1, packet);
         return S_OK;
     }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <thread>
+#include <vector>
 
 using namespace KX;
 
@@ -42,6 +43,7 @@ private slots:
     void releaseDeletesMostDerived();
     void countExactAcrossThreads();
     void recursiveLock();
+    void lockExcludesUnderContention();
     void debugNames();
     void traceSettings();
 };
@@ -196,6 +198,33 @@ void TestObjectModel::recursiveLock()
     probe.Unlock();
     other.join();
     QVERIFY(entered);
+}
+
+// Threads that take the lock twice over, the inner take on a lock they hold, and change a plain
+// counter inside: a lock that let two in at once loses increments, one that missed a wake-up hangs.
+void TestObjectModel::lockExcludesUnderContention()
+{
+    bool destroyed = false;
+    Probe probe(&destroyed);
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    long counter = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                CAutoLock outer(&probe);
+                const long seen = counter;
+                if (i % 64 == 0)
+                    std::this_thread::yield(); // let another thread try while this one holds it
+                CAutoLock inner(static_cast<ILock*>(&probe));
+                counter = seen + 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(counter, long(kThreads) * kRounds);
 }
 
 void TestObjectModel::debugNames()
