@@ -1,10 +1,11 @@
 // Data-channel throughput of one call over loopback, beside a bare QSslSocket pair moving the
 // same bytes in the same packet sizes: filled in as many buffers in turn as the call's pool hands
 // its sender, handed to the socket and read from it in the same pieces, the window looked at as
-// often, both ends on this one thread, the two kinds taking turns. Prints the median of the runs in
-// MB per second of wall time and per second of processor time: on a loaded machine the wall time
-// also counts the waits for a core, which the processor time leaves out.
+// often, both ends on this one thread, the two kinds taking turns a slice at a time within each run.
+// Prints the median of the runs in MB per second of wall time and per second of processor time: on a
+// loaded machine the wall time also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
+#include "core/heappolicy.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +38,8 @@ constexpr qint64 kWindowLookBytes = 16 * kPacketBytes;
 // same, so both copy with memcpy's vector loop and neither meets the distances at which its
 // `rep movsb` crawls.
 constexpr qint64 kSocketPiece = 2048;
+// What each kind is fed in one turn: a few milliseconds, 2048 packets, eight windows.
+qint64 kSliceBytes = 8ll * 1024 * 1024;
 int kRuns = 5;
 constexpr int kTimeoutMs = 120000;
 // How many buffers the call's sender fills in turn: its pool hands out its idle packets first in,
@@ -57,24 +62,6 @@ struct Rate
     double cpu = 0;
 };
 
-// Times the bytes of one run from its first packet on.
-class RunClock
-{
-public:
-    RunClock() : m_cpu(ProcessCpuSeconds()) { m_wall.start(); }
-    Rate Done(qint64 bytes) const
-    {
-        const double megabytes = double(bytes) / (1024.0 * 1024.0);
-        const double wall = double(m_wall.nsecsElapsed()) / 1e9;
-        const double cpu = ProcessCpuSeconds() - m_cpu;
-        return {wall > 0 ? megabytes / wall : 0.0, cpu > 0 ? megabytes / cpu : 0.0};
-    }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu;
-};
-
 bool WaitFor(const std::function<bool()>& done)
 {
     QElapsedTimer waited;
@@ -87,62 +74,130 @@ bool WaitFor(const std::function<bool()>& done)
     return true;
 }
 
-Rate CallRun(bool tls, const TestCa& ca, qint64 totalBytes, bool countBuffers = false)
+// Wall and processor time summed over the slices one kind was fed.
+struct Spent
 {
-    CallPeer callee(QStringLiteral("Callee"));
-    callee.manager->GetNetworkContext()->SetServerTls(ca.ServerConfiguration());
-    const quint16 port = callee.ListenAndAccept();
-    qint64 received = 0;
-    callee.facade->keepPackets = false;
-    callee.facade->onPacket = [&received](int, IPacket* packet) {
-        std::uint8_t* data = nullptr;
-        std::uint32_t length = 0;
-        packet->GetData(&data, &length);
-        received += length;
-    };
-    CallPeer caller(QStringLiteral("Caller"));
-    caller.manager->Connect(QStringLiteral("127.0.0.1"), port, tls, QStringLiteral("bluefern"));
-    const int stands = tls ? CallState::ConnectedEncrypted : CallState::Connected;
-    if (!WaitFor([&] { return caller.facade->LastState() == stands && callee.facade->LastState() == stands; }))
-        return {};
-    ComPtr<INetworkCallStatistics> statistics;
-    caller.Call().QueryTo(Iid::NetworkCallStatistics, &statistics);
-    // A sender holds its call and pool, as the screen-sharing engine does; the packet is taken,
-    // filled and sent per packet.
-    ComPtr<INetworkCallDelivery> delivery;
-    caller.Call().QueryTo(Iid::NetworkCallDelivery, &delivery);
-    ComPtr<IPacketAllocator> pool;
-    caller.manager->GetNetworkContext()->GetPacketAllocator(pool.Out());
-    if (!statistics || !delivery || !pool)
-        return {};
-    const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
-    callee.facade->packets.clear();
-    std::set<std::uint8_t*> buffers;
-    const RunClock clock;
-    for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
-        int count = 0;
-        int pending = 0;
-        while (sent % kWindowLookBytes == 0 && (statistics->GetDataQueue(&count, &pending), pending > kWindowBytes))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ComPtr<IPacket> packet;
-        if (Failed(pool->GetPacket(packet.Out())))
-            return {};
-        std::uint8_t* buffer = nullptr;
-        std::uint32_t size = 0;
-        packet->GetSendBuffer(&buffer, &size);
-        if (countBuffers)
-            buffers.insert(buffer);
-        PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
-        CopyBlock(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
-        if (Failed(delivery->Send(1, packet.Get())))
-            return {};
+    qint64 bytes = 0;
+    qint64 wallNs = 0;
+    double cpu = 0;
+    long faults = 0; // minor page faults
+    Rate AsRate() const
+    {
+        const double megabytes = double(bytes) / (1024.0 * 1024.0);
+        const double wall = double(wallNs) / 1e9;
+        return {wall > 0 ? megabytes / wall : 0.0, cpu > 0 ? megabytes / cpu : 0.0};
     }
-    if (!WaitFor([&] { return received >= totalBytes; }))
-        return {};
-    if (countBuffers)
-        g_senderBuffers = std::max<int>(1, int(buffers.size()));
-    return clock.Done(totalBytes);
-}
+};
+
+// One kind's sender and receiver, connected once and then fed any number of slices of bytes; a
+// slice ends once the receiver has read all of it.
+class Side
+{
+public:
+    virtual ~Side() = default;
+    virtual bool Open(bool tls, const TestCa& ca) = 0;
+    // Sends `bytes` more and waits until they have all arrived; timed into `spent`.
+    bool Feed(qint64 bytes, Spent* spent)
+    {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = ProcessCpuSeconds();
+        const bool fed = Send(bytes) && WaitFor([&] { return Received() >= m_sent; });
+        spent->wallNs += wall.nsecsElapsed();
+        spent->cpu += ProcessCpuSeconds() - cpu;
+        spent->bytes += bytes;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        spent->faults += after.ru_minflt - before.ru_minflt;
+        return fed;
+    }
+
+protected:
+    virtual bool Send(qint64 bytes) = 0;
+    virtual qint64 Received() const = 0;
+    qint64 m_sent = 0; // over all slices: the window is looked at every kWindowLookBytes of them
+};
+
+class CallSide final : public Side
+{
+public:
+    explicit CallSide(bool countBuffers = false) : m_countBuffers(countBuffers) {}
+    ~CallSide() override
+    {
+        m_caller.reset();
+        m_callee.reset();
+        if (m_countBuffers && !m_buffers.empty())
+            g_senderBuffers = std::max<int>(1, int(m_buffers.size()));
+    }
+
+    bool Open(bool tls, const TestCa& ca) override
+    {
+        m_callee = std::make_unique<CallPeer>(QStringLiteral("Callee"));
+        m_callee->manager->GetNetworkContext()->SetServerTls(ca.ServerConfiguration());
+        const quint16 port = m_callee->ListenAndAccept();
+        m_callee->facade->keepPackets = false;
+        m_callee->facade->onPacket = [this](int, IPacket* packet) {
+            std::uint8_t* data = nullptr;
+            std::uint32_t length = 0;
+            packet->GetData(&data, &length);
+            m_received += length;
+        };
+        m_caller = std::make_unique<CallPeer>(QStringLiteral("Caller"));
+        m_caller->manager->Connect(QStringLiteral("127.0.0.1"), port, tls, QStringLiteral("bluefern"));
+        const int stands = tls ? CallState::ConnectedEncrypted : CallState::Connected;
+        if (!WaitFor([&] {
+                return m_caller->facade->LastState() == stands && m_callee->facade->LastState() == stands;
+            }))
+            return false;
+        // A sender holds its call and pool, as the screen-sharing engine does; the packet is
+        // taken, filled and sent per packet.
+        m_caller->Call().QueryTo(Iid::NetworkCallStatistics, &m_statistics);
+        m_caller->Call().QueryTo(Iid::NetworkCallDelivery, &m_delivery);
+        m_caller->manager->GetNetworkContext()->GetPacketAllocator(m_pool.Out());
+        m_callee->facade->packets.clear();
+        return m_statistics && m_delivery && m_pool;
+    }
+
+protected:
+    bool Send(qint64 bytes) override
+    {
+        for (const qint64 end = m_sent + bytes; m_sent < end; m_sent += kPacketBytes) {
+            int count = 0;
+            int pending = 0;
+            while (m_sent % kWindowLookBytes == 0 &&
+                   (m_statistics->GetDataQueue(&count, &pending), pending > kWindowBytes))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            ComPtr<IPacket> packet;
+            if (Failed(m_pool->GetPacket(packet.Out())))
+                return false;
+            std::uint8_t* buffer = nullptr;
+            std::uint32_t size = 0;
+            packet->GetSendBuffer(&buffer, &size);
+            if (m_countBuffers)
+                m_buffers.insert(buffer);
+            PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle,
+                                std::uint16_t(kPacketBytes));
+            CopyBlock(buffer + PacketHeader::kSize, m_payload.constData(), size_t(m_payload.size()));
+            if (Failed(m_delivery->Send(1, packet.Get())))
+                return false;
+        }
+        return true;
+    }
+    qint64 Received() const override { return m_received; }
+
+private:
+    const bool m_countBuffers;
+    const QByteArray m_payload{kPacketBytes - PacketHeader::kSize, 'x'};
+    std::unique_ptr<CallPeer> m_callee;
+    std::unique_ptr<CallPeer> m_caller;
+    ComPtr<INetworkCallStatistics> m_statistics;
+    ComPtr<INetworkCallDelivery> m_delivery;
+    ComPtr<IPacketAllocator> m_pool;
+    qint64 m_received = 0;
+    std::set<std::uint8_t*> m_buffers;
+};
 
 // How the reference hands its bytes to the socket.
 enum class Writes {
@@ -159,58 +214,124 @@ enum class Writes {
     Shared,
 };
 
-Rate SocketRun(bool tls, const TestCa& ca, Writes writes, qint64 totalBytes)
+class SocketSide final : public Side
 {
-    LoopbackPair pair;
-    if (!pair.Connect())
-        return {};
-    std::unique_ptr<QSslSocket> sender(pair.client);
-    std::unique_ptr<QSslSocket> receiver(pair.server);
-    // Like the call's sockets: without it the reference now and then waits out a delayed
-    // acknowledgement at the end of a burst, and the ratio swings with it.
-    sender->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    receiver->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (tls) {
-        receiver->setSslConfiguration(ca.ServerConfiguration());
-        receiver->startServerEncryption();
-        sender->startClientEncryption();
-        if (!WaitFor([&] { return sender->isEncrypted() && receiver->isEncrypted(); }))
-            return {};
+public:
+    explicit SocketSide(Writes writes) : m_writes(writes)
+    {
+        // Each on its own, as the pool allocates its packets' buffers.
+        for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
+            m_buffers.emplace_back(new std::uint8_t[PacketHeader::kMaxReceived]());
     }
-    qint64 received = 0;
-    QByteArray sink(kPacketBytes, Qt::Uninitialized);
-    QObject::connect(receiver.get(), &QIODevice::readyRead, [&] {
-        qint64 n = 0;
-        while ((n = receiver->read(sink.data(), kSocketPiece)) > 0)
-            received += n;
-    });
-    const QByteArray packet(kPacketBytes, 'x');
-    const QByteArray payload(kPacketBytes - PacketHeader::kSize, 'x');
-    // Each on its own, as the pool allocates its packets' buffers.
-    std::vector<std::unique_ptr<std::uint8_t[]>> buffers;
-    for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
-        buffers.emplace_back(new std::uint8_t[PacketHeader::kMaxReceived]());
-    std::size_t turn = 0;
-    const RunClock clock;
-    for (qint64 sent = 0; sent < totalBytes; sent += kPacketBytes) {
-        // The same window as the call's: its pending bytes count what TLS has encrypted and
-        // not yet written as well.
-        while (sent % kWindowLookBytes == 0 && sender->bytesToWrite() + sender->encryptedBytesToWrite() > kWindowBytes)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (writes == Writes::Shared) {
-            sender->write(packet);
-            continue;
+
+    bool Open(bool tls, const TestCa& ca) override
+    {
+        if (!m_pair.Connect())
+            return false;
+        m_sender.reset(m_pair.client);
+        m_receiver.reset(m_pair.server);
+        // Like the call's sockets: without it the reference now and then waits out a delayed
+        // acknowledgement at the end of a burst, and the ratio swings with it.
+        m_sender->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_receiver->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (tls) {
+            m_receiver->setSslConfiguration(ca.ServerConfiguration());
+            m_receiver->startServerEncryption();
+            m_sender->startClientEncryption();
+            if (!WaitFor([&] { return m_sender->isEncrypted() && m_receiver->isEncrypted(); }))
+                return false;
         }
-        std::uint8_t* buffer = buffers[turn].get();
-        turn = turn + 1 < buffers.size() ? turn + 1 : 0;
-        PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(kPacketBytes));
-        CopyBlock(buffer + PacketHeader::kSize, payload.constData(), size_t(payload.size()));
-        for (qint64 piece = 0; piece < kPacketBytes; piece += kSocketPiece)
-            sender->write(reinterpret_cast<const char*>(buffer) + piece, std::min(kSocketPiece, kPacketBytes - piece));
+        QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this] {
+            qint64 n = 0;
+            while ((n = m_receiver->read(m_sink.data(), kSocketPiece)) > 0)
+                m_received += n;
+        });
+        return true;
     }
-    if (!WaitFor([&] { return received >= totalBytes; }))
+
+protected:
+    bool Send(qint64 bytes) override
+    {
+        for (const qint64 end = m_sent + bytes; m_sent < end; m_sent += kPacketBytes) {
+            // The same window as the call's: its pending bytes count what TLS has encrypted and
+            // not yet written as well.
+            while (m_sent % kWindowLookBytes == 0 &&
+                   m_sender->bytesToWrite() + m_sender->encryptedBytesToWrite() > kWindowBytes)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (m_writes == Writes::Shared) {
+                m_sender->write(m_packet);
+                continue;
+            }
+            std::uint8_t* buffer = m_buffers[m_turn].get();
+            m_turn = m_turn + 1 < m_buffers.size() ? m_turn + 1 : 0;
+            PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle,
+                                std::uint16_t(kPacketBytes));
+            CopyBlock(buffer + PacketHeader::kSize, m_payload.constData(), size_t(m_payload.size()));
+            for (qint64 piece = 0; piece < kPacketBytes; piece += kSocketPiece)
+                m_sender->write(reinterpret_cast<const char*>(buffer) + piece,
+                                std::min(kSocketPiece, kPacketBytes - piece));
+        }
+        return true;
+    }
+    qint64 Received() const override { return m_received; }
+
+private:
+    const Writes m_writes;
+    LoopbackPair m_pair;
+    std::unique_ptr<QSslSocket> m_sender;
+    std::unique_ptr<QSslSocket> m_receiver;
+    QByteArray m_sink{kPacketBytes, Qt::Uninitialized};
+    const QByteArray m_packet{kPacketBytes, 'x'};
+    const QByteArray m_payload{kPacketBytes - PacketHeader::kSize, 'x'};
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_buffers;
+    std::size_t m_turn = 0;
+    qint64 m_received = 0;
+};
+
+// One kind alone, fed `totalBytes` in one go.
+Rate AloneRun(Side* side, bool tls, const TestCa& ca, qint64 totalBytes)
+{
+    Spent spent;
+    if (!side->Open(tls, ca) || !side->Feed(totalBytes, &spent))
         return {};
-    return clock.Done(totalBytes);
+    return spent.AsRate();
+}
+
+// The call and the reference fed in turns, a slice at a time, each slice timed on its own; the
+// one that goes first changes every turn. The processor on a loaded machine runs the same work
+// slower for spells of tens to hundreds of milliseconds (other work's share of the caches and the
+// memory bus: the wall time equals the processor time in every run), so two whole runs one after
+// the other could land in different spells; slices of a few milliseconds in turns share them.
+// Either side alone when the other is not wanted (for a profiler).
+struct TurnRates
+{
+    Rate call;
+    Rate reference;
+    double callFaults = 0; // page faults per slice
+    double referenceFaults = 0;
+};
+
+TurnRates TurnRun(bool tls, const TestCa& ca, qint64 totalBytes, bool withCall, bool withReference)
+{
+    CallSide call;
+    SocketSide reference(Writes::Filled);
+    if ((withCall && !call.Open(tls, ca)) || (withReference && !reference.Open(tls, ca)))
+        return {};
+    Spent callSpent;
+    Spent referenceSpent;
+    int turn = 0;
+    for (qint64 done = 0; done < totalBytes; done += kSliceBytes, ++turn) {
+        const qint64 slice = std::min(kSliceBytes, totalBytes - done);
+        for (int k = 0; k < 2; ++k) {
+            const bool callNow = (k == 0) == (turn % 2 == 0);
+            if (callNow && withCall && !call.Feed(slice, &callSpent))
+                return {};
+            if (!callNow && withReference && !reference.Feed(slice, &referenceSpent))
+                return {};
+        }
+    }
+    const double slices = double(turn > 0 ? turn : 1);
+    return {callSpent.AsRate(), referenceSpent.AsRate(), callSpent.faults / slices, referenceSpent.faults / slices};
 }
 
 // Nanoseconds per copy of a packet body into a buffer 14 bytes past it modulo 4 KiB, the
@@ -280,16 +401,23 @@ Spread PairRatios(const std::vector<Rate>& a, const std::vector<Rate>& b, double
 
 int main(int argc, char** argv)
 {
+    // As the client does: without it the heap handed the pages the sockets' buffers free at the end
+    // of each burst back to the system, and the call's next slice after the reference's took 1.6 MB
+    // of them again with page faults, a quarter of the slice's time on some runs.
+    KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
-    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, and "call", "filled",
-    // "onebuffer" or "shared" alone (for a profiler; the ratios then read 0).
+    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "filled",
+    // "onebuffer" or "shared" alone (for a profiler; the ratios then read 0; "all" for every kind),
+    // and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
         kRuns = std::max(1, atoi(argv[2]));
     const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     const QByteArray side = argc > 4 ? QByteArray(argv[4]) : QByteArray();
-    const auto runs = [&side](const char* name) { return side.isEmpty() || side == name; };
+    if (argc > 5)
+        kSliceBytes = qint64(std::max(1, atoi(argv[5]))) * 1024 * 1024;
+    const auto runs = [&side](const char* name) { return side.isEmpty() || side == "all" || side == name; };
     TestCa ca;
     if (!ca.IsValid()) {
         std::fprintf(stderr, "test CA: %s\n", qPrintable(ca.Error()));
@@ -318,25 +446,32 @@ int main(int argc, char** argv)
         // their working size (the first TLS run took up to ten times longer), which no later run
         // sees.
         const qint64 warmUp = std::min<qint64>(kTotalBytes, 16ll * 1024 * 1024);
-        if (runs("call"))
-            CallRun(tls, ca, warmUp, true);
-        if (runs("filled") || runs("onebuffer") || runs("shared"))
-            SocketRun(tls, ca, Writes::Filled, warmUp);
+        if (runs("call")) {
+            CallSide side(true);
+            AloneRun(&side, tls, ca, warmUp);
+        }
+        if (runs("filled") || runs("onebuffer") || runs("shared")) {
+            SocketSide side(Writes::Filled);
+            AloneRun(&side, tls, ca, warmUp);
+        }
         std::vector<Rate> call;
         std::vector<Rate> filled;
         std::vector<Rate> oneBuffer;
         std::vector<Rate> shared;
+        double callFaults = 0;
+        double referenceFaults = 0;
+        const auto alone = [&](Writes writes, const char* name) {
+            SocketSide side(writes);
+            return runs(name) ? AloneRun(&side, tls, ca, kTotalBytes) : Rate();
+        };
         for (int i = 0; i < kRuns; ++i) {
-            // Every other round the reference goes first, so neither kind always runs right after
-            // the other's teardown.
-            const bool callFirst = i % 2 == 0;
-            if (!callFirst)
-                filled.push_back(runs("filled") ? SocketRun(tls, ca, Writes::Filled, kTotalBytes) : Rate());
-            call.push_back(runs("call") ? CallRun(tls, ca, kTotalBytes) : Rate());
-            if (callFirst)
-                filled.push_back(runs("filled") ? SocketRun(tls, ca, Writes::Filled, kTotalBytes) : Rate());
-            oneBuffer.push_back(runs("onebuffer") ? SocketRun(tls, ca, Writes::OneBuffer, kTotalBytes) : Rate());
-            shared.push_back(runs("shared") ? SocketRun(tls, ca, Writes::Shared, kTotalBytes) : Rate());
+            const TurnRates turns = TurnRun(tls, ca, kTotalBytes, runs("call"), runs("filled"));
+            call.push_back(turns.call);
+            filled.push_back(turns.reference);
+            callFaults += turns.callFaults / kRuns;
+            referenceFaults += turns.referenceFaults / kRuns;
+            oneBuffer.push_back(alone(Writes::OneBuffer, "onebuffer"));
+            shared.push_back(alone(Writes::Shared, "shared"));
         }
         const Rate c = Median(call);
         const Rate s = Median(filled);
@@ -353,6 +488,12 @@ int main(int argc, char** argv)
         const Spread cpu = PairRatios(call, filled, &Rate::cpu);
         std::printf("      call / packets filled, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",
                     wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
+        std::printf("      page faults per %lld MB turn: call %.0f, packets filled %.0f\n", kSliceBytes / (1024 * 1024),
+                    callFaults, referenceFaults);
+        std::printf("      each run, wall:");
+        for (std::size_t i = 0; i < call.size() && i < filled.size(); ++i)
+            std::printf(" %.2f", Ratio(call[i].wall, filled[i].wall));
+        std::printf("\n");
         // The fastest run of each kind: load from other processes only ever slows a run, so on a
         // busy machine the best runs come closest to what each costs alone.
         const auto best = [](const std::vector<Rate>& runs) {
