@@ -300,8 +300,9 @@ Rate AloneRun(Side* side, bool tls, const TestCa& ca, qint64 totalBytes)
 // The call and the reference fed in turns, a slice at a time, each slice timed on its own; the
 // one that goes first changes every turn. The processor on a loaded machine runs the same work
 // slower for spells of tens to hundreds of milliseconds (other work's share of the caches and the
-// memory bus: the wall time equals the processor time in every run), so two whole runs one after
-// the other could land in different spells; slices of a few milliseconds in turns share them.
+// memory bus: at a load of 4 to 6 the wall time equalled the processor time in every run, and still
+// whole runs taken one after the other gave ratios from 0.62 to 1.35), so two whole runs could land
+// in different spells; slices of a few milliseconds in turns share them.
 // Either side alone when the other is not wanted (for a profiler).
 struct TurnRates
 {
