@@ -9,12 +9,12 @@
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
 #include "web/kxwebhost.h"
+#include "web/websurface.h"
 #include "web/webviewbridgeobject.h"
 
 #include <QGuiApplication>
 #include <QNetworkReply>
 #include <QScreen>
-#include <QWebFrame>
 #include <QtTest>
 
 using namespace KX;
@@ -154,7 +154,7 @@ void TestKxSplashScreen::cleanup()
 
 bool TestKxSplashScreen::Load(const QString& url)
 {
-    QSignalSpy finished(m_splash->view(), &QWebView::loadFinished);
+    QSignalSpy finished(m_splash->view()->widget(), SIGNAL(loadFinished(bool)));
     m_splash->loadUrl(url);
     return finished.wait(kWaitMs) && finished.first().first().toBool();
 }
@@ -165,12 +165,12 @@ void TestKxSplashScreen::pageDialsThroughTheBridge()
     QVERIFY(QTest::qWaitForWindowExposed(m_splash.get()));
     QVERIFY(m_splash->wasShown());
     QVERIFY(Load(Url(m_service, QStringLiteral("/welcome"))));
-    QTRY_VERIFY(m_splash->view()->page()->mainFrame()->toPlainText().contains(QLatin1String("Welcome")));
+    QTRY_VERIFY(m_splash->view()->plainText().contains(QLatin1String("Welcome")));
     SaveScreenshot(m_splash.get(), QStringLiteral("splash-welcome"));
     // The bridge is there again after the page navigates within the service.
     QVERIFY(Load(Url(m_service, QStringLiteral("/rooms"))));
     m_webHost->splash = m_splash.get();
-    m_splash->view()->page()->mainFrame()->evaluateJavaScript(
+    m_splash->view()->evaluate(
         QStringLiteral("webviewbridgeobject.dialAccessCode(\"123\")"));
     QCOMPARE(m_webHost->dials, QStringList{QStringLiteral("123")});
     QVERIFY(!m_webHost->splashVisibleAtDial);
@@ -195,7 +195,7 @@ void TestKxSplashScreen::undefinedUrlIsNotLoaded()
     QCOMPARE(m_splash->url(), Url(m_service, QStringLiteral("/welcome?name=undefined")));
     QTest::qWait(100);
     QCOMPARE(m_service.Requests().size(), before);
-    QVERIFY(m_splash->view()->page()->mainFrame()->toPlainText().contains(QLatin1String("Loading...")));
+    QVERIFY(m_splash->view()->plainText().contains(QLatin1String("Loading...")));
 }
 
 void TestKxSplashScreen::challenges_data()
@@ -221,7 +221,7 @@ void TestKxSplashScreen::challenges()
         : origin == QLatin1String("foreign")                        ? m_foreign
                                                                     : m_plain;
     const int before = server.Requests().size();
-    QNetworkAccessManager* network = m_splash->view()->page()->networkAccessManager();
+    QNetworkAccessManager* network = m_splash->view()->networkAccessManager();
     std::unique_ptr<QNetworkReply> reply(
         network->get(QNetworkRequest(QUrl(Url(server, QStringLiteral("/auth"), origin != QLatin1String("plain"))))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
