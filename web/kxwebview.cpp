@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace KX {
 
 namespace {
@@ -118,6 +120,10 @@ bool KxWebView::ensureView()
     m_progressBar->setFixedWidth(kProgressBarWidth);
     m_progressBar->hide();
     placeProgressBar();
+    if (!m_pendingBasicUrl.isEmpty()) {
+        m_surface->load(QUrl(std::exchange(m_pendingBasicUrl, QString())));
+        exposeBridge();
+    }
     return true;
 }
 

@@ -61,6 +61,7 @@ public:
 
     // Called by the main window.
     void setUrl(const QString& url);
+    // Shows the plain page `url`, cut off from the session; a view not shown yet loads it when it is.
     void setBasicUrl(const QString& url);
     void detachFromSession();
 
@@ -158,6 +159,8 @@ private:
     QPointer<QWidget> m_webView;
     WebSurface* m_surface = nullptr;
     bool m_engineMissing = false;
+    // The plain page asked for before the view was first shown.
+    QString m_pendingBasicUrl;
     QPointer<QWidget> m_notice;
     WebViewBridgeObject* m_bridge = nullptr;
     QString m_currentAccessCode;

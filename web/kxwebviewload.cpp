@@ -80,6 +80,14 @@ void KxWebView::setUrl(const QString& url)
 void KxWebView::setBasicUrl(const QString& url)
 {
     Xps::Log(QStringLiteral("WebView setting basic URL: %1").arg(loggedUrl(QUrl(url))));
+    // A view nobody has seen yet (the meeting's feedback panel until it opens) loads its page, and
+    // the web engine, once it is shown.
+    if (!m_webView && !isVisible()) {
+        m_pendingBasicUrl = url;
+        detachFromSession();
+        return;
+    }
+    m_pendingBasicUrl.clear();
     if (ensureView())
         m_surface->load(QUrl(url));
     exposeBridge();

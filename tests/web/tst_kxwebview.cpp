@@ -179,6 +179,7 @@ private slots:
 
     void roomPageInWebView();
     void engineStartsWhenTheTabShows();
+    void plainPageWaitsUntilShown();
     void doneLoadingWithWhiteboardOnly();
     void callJsReachesPage();
     void bridgeOrigin_data();
@@ -387,6 +388,32 @@ void TestKxWebView::engineStartsWhenTheTabShows()
     QCOMPARE(view->widget()->parentWidget(), m_quick.get());
     QTRY_VERIFY(view->widget()->isVisible());
     QCOMPARE(view->widget()->geometry(), QRect(0, 0, 900, 600));
+}
+
+// The meeting's feedback page is named at the meeting's start, in a panel that is hidden until the
+// meeting shows it: the page, and the engine, come when the panel shows.
+void TestKxWebView::plainPageWaitsUntilShown()
+{
+    m_quick = std::make_unique<QQuickWidget>();
+    m_quick->resize(900, 600);
+    m_quick->setSource(QUrl::fromLocalFile(QStringLiteral(KX_WEB_TEST_VIEWS "/HiddenPortalView.qml")));
+    QCOMPARE(m_quick->status(), QQuickWidget::Ready);
+    m_quick->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_quick.get()));
+    auto* view = m_quick->rootObject()->findChild<KxWebView*>(QStringLiteral("webView"));
+    auto* tab = m_quick->rootObject()->findChild<QQuickItem*>(QStringLiteral("overviewTab"));
+    QVERIFY(view && tab);
+    const int before = m_service.Requests().size();
+    view->setBasicUrl(Service(QStringLiteral("/feedback")));
+    QTest::qWait(200);
+    QVERIFY(!view->widget());
+    QCOMPARE(m_service.Requests().size(), before);
+    tab->setVisible(true);
+    QTRY_COMPARE_WITH_TIMEOUT(view->surface()->title(), QStringLiteral("Rooms"), 10000);
+    QCOMPARE(m_service.Requests().at(before).target, QByteArray("/feedback"));
+    // Cut off from the session as a page shown at once is.
+    emit m_webHost->SignalCallJS(QStringLiteral("Ext.app.onCmd({'action':'sessionEnter'})"));
+    QVERIFY(Received(view).isEmpty());
 }
 
 void TestKxWebView::roomPageInWebView()
