@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace KX;
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
     void cleanupTestCase();
 
     void pageDialsThroughTheBridge();
+    void pageWaitsUntilShown();
     void foreignPageReachesNoBridge();
     void undefinedUrlIsNotLoaded();
     void challenges_data();
@@ -175,6 +178,22 @@ void TestKxSplashScreen::pageDialsThroughTheBridge()
     QCOMPARE(m_webHost->dials, QStringList{QStringLiteral("123")});
     QVERIFY(!m_webHost->splashVisibleAtDial);
     QVERIFY(!m_splash->isVisible());
+}
+
+// The main window makes this window at its start and names its page after sign-in: neither brings
+// the web engine, which comes when the window is first shown, with the page.
+void TestKxSplashScreen::pageWaitsUntilShown()
+{
+    const int before = m_service.Requests().size();
+    m_splash->loadUrl(Url(m_service, QStringLiteral("/welcome")));
+    QTest::qWait(200);
+    QCOMPARE(m_service.Requests().size(), before);
+    const QList<QWidget*> widgets = m_splash->findChildren<QWidget*>();
+    QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(), [](const QWidget* w) { return w->inherits("QWebView"); }));
+    m_splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_splash.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_splash->view()->plainText().contains(QLatin1String("Welcome")), kWaitMs);
+    QCOMPARE(m_service.Requests().at(before).target.split('?').value(0), QByteArray("/welcome"));
 }
 
 void TestKxSplashScreen::foreignPageReachesNoBridge()
