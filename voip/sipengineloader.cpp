@@ -3,18 +3,17 @@
 // does not wait while the loader binds them all.
 #include "voip/sipengine.h"
 
+#include "core/services/moduleloader.h"
 #include "voip/sipvoicelog.h"
 #include "voip/sipxrules.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <dlfcn.h>
 
 namespace {
 
@@ -32,28 +31,10 @@ void engineHostWrite(int level, const QString& text)
 
 const SipEngineHost kEngineHost{&engineHostWrite, &SipVoiceLog::WriteLibraryLine, &SipxRules::FromAllowedPeer};
 
-// Whether the running program lies in the build tree the module was built in.
-bool runFromBuildTree()
-{
-    const QString build = QFileInfo(QStringLiteral(KX_SIP_ENGINE_BUILD_ROOT)).canonicalFilePath();
-    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
-    return !build.isEmpty() && (program == build || program.startsWith(build + QLatin1Char('/')));
-}
-
-// Where the build put the module (for a program of that build only: an installed client never
-// loads code from the folder it was once built in, which anybody may own by now), where
-// installing puts it, then beside the program.
 QStringList moduleCandidates()
 {
-    if (!QCoreApplication::instance())
-        return {QStringLiteral(KX_SIP_ENGINE_INSTALLED)};
-    QStringList paths;
-    if (runFromBuildTree())
-        paths << QStringLiteral(KX_SIP_ENGINE_MODULE);
-    paths << QStringLiteral(KX_SIP_ENGINE_INSTALLED)
-          << QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                 + QFileInfo(QStringLiteral(KX_SIP_ENGINE_MODULE)).fileName();
-    return paths;
+    return ModuleCandidates(QStringLiteral(KX_SIP_ENGINE_MODULE), QStringLiteral(KX_SIP_ENGINE_BUILD_ROOT),
+                            QStringLiteral(KX_SIP_ENGINE_RELATIVE), QStringLiteral(KX_SIP_ENGINE_INSTALLED));
 }
 
 const SipEngineApi* loadModule()
@@ -71,33 +52,14 @@ const SipEngineApi* loadModule()
 
 const SipEngineApi* SipEngineLoadFrom(const QStringList& paths, QString* why)
 {
-    QStringList missing;
-    QStringList failed;
-    for (const QString& path : paths) {
-        if (!QFileInfo::exists(path)) {
-            missing << path;
-            continue;
-        }
-        // Never unloaded: the library keeps threads and handlers of its own.
-        void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            // The loader's text names the file (or the library it needs) and what is wrong.
-            failed << QString::fromLocal8Bit(dlerror());
-            continue;
-        }
-        auto entry = reinterpret_cast<SipEngineEntry>(dlsym(module, "kx_sip_engine_api"));
-        if (const SipEngineApi* api = entry ? entry(&kEngineHost) : nullptr) {
-            api->setLibraryLog(SipVoiceLog::IsOn());
-            return api;
-        }
-        failed << QStringLiteral("%1: not a voice module of this client").arg(path);
-        dlclose(module);
-    }
-    if (failed.isEmpty())
-        failed << QStringLiteral("no voice module at %1").arg(missing.join(QStringLiteral(", ")));
-    if (why)
-        *why = failed.join(QStringLiteral("; "));
-    return nullptr;
+    const SipEngineApi* api = nullptr;
+    OpenModule(paths, "kx_sip_engine_api", QStringLiteral("voice module"), [&api](void* entry) {
+        api = reinterpret_cast<SipEngineEntry>(entry)(&kEngineHost);
+        return api != nullptr;
+    }, why);
+    if (api)
+        api->setLibraryLog(SipVoiceLog::IsOn());
+    return api;
 }
 
 const SipEngineApi* SipEngineLibrary()

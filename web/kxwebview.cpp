@@ -2,7 +2,7 @@
 
 #include "web/kxnetworkmanager.h"
 #include "web/kxwebhost.h"
-#include "web/kxwebpage.h"
+#include "web/webengine.h"
 #include "web/webviewbridgeobject.h"
 
 #include "core/services/logwindow.h"
@@ -16,10 +16,8 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QStandardPaths>
-#include <QWebElement>
-#include <QWebFrame>
-#include <QWebSettings>
-#include <QWebView>
+
+#include <utility>
 
 namespace KX {
 
@@ -65,46 +63,84 @@ KxWebView::KxWebView(QQuickItem* parent)
 
 KxWebView::~KxWebView()
 {
+    // The page's last events must not reach a view that is going.
+    if (WebSurface* surface = shown())
+        surface->setEvents({});
     setWidget(nullptr);
     delete m_webView.data();
+    delete m_notice.data();
 }
 
-void KxWebView::ensureView()
+bool KxWebView::ensureView()
 {
     if (m_webView)
-        return;
-    m_webView = new QWebView;
-    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+        return true;
+    if (m_engineMissing)
+        return false;
+    QString why;
+    m_surface = CreateWebSurface(nullptr, &why);
+    if (!m_surface) {
+        // Tried once: the view says why it shows no pages.
+        m_engineMissing = true;
+        m_notice = WebEngineMissingNotice(why, nullptr);
+        setWidget(m_notice);
+        setVisible(true);
+        return false;
+    }
+    m_webView = m_surface->widget();
 
     const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + kStorageSubfolder;
     QDir().mkpath(storage);
-    QWebSettings::enablePersistentStorage(storage);
+    m_surface->enablePersistentStorage(storage);
 
     setWidget(m_webView);
     // The view was never shown on its own: the item shows it.
     setVisible(true);
+    // A view detached from the session hears no more of its loads.
+    WebSurfaceEvents events;
+    events.loadFinished = [this](bool ok) {
+        if (!m_detached)
+            SlotLoadFinished(ok);
+    };
+    events.urlChanged = [this](const QUrl& url) {
+        if (!m_detached)
+            SlotUrlChanged(url);
+    };
+    events.loadProgress = [this](int percent) {
+        if (!m_detached)
+            SlotPageLoadProgress(percent);
+    };
+    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
+    events.networkError203 = [this] { SlotPageNetworkError203(); };
+    m_surface->setEvents(events);
     resetPage(false);
-    if (!m_detached) {
-        m_sessionConnections << connect(m_webView, &QWebView::loadFinished, this, &KxWebView::SlotLoadFinished);
-        m_sessionConnections << connect(m_webView, &QWebView::urlChanged, this, &KxWebView::SlotUrlChanged);
-        m_sessionConnections << connect(m_webView, &QWebView::loadProgress, this, &KxWebView::SlotPageLoadProgress);
-    }
 
     m_progressBar = new QProgressBar(m_webView);
     m_progressBar->setTextVisible(false);
     m_progressBar->setFixedWidth(kProgressBarWidth);
     m_progressBar->hide();
     placeProgressBar();
+    if (!m_pendingBasicUrl.isEmpty()) {
+        m_surface->load(QUrl(std::exchange(m_pendingBasicUrl, QString())));
+        exposeBridge();
+    }
+    return true;
 }
 
 void KxWebView::itemChange(ItemChange change, const ItemChangeData& value)
 {
     KxProxyItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && !m_webView)
+    if (change == ItemVisibleHasChanged && value.boolValue)
         ensureView();
 }
 
-QWebView* KxWebView::webView() const
+WebSurface* KxWebView::surface() const
+{
+    const_cast<KxWebView*>(this)->ensureView();
+    return shown();
+}
+
+QWidget* KxWebView::webView() const
 {
     const_cast<KxWebView*>(this)->ensureView();
     return m_webView;
@@ -141,11 +177,6 @@ void KxWebView::detachFromSession()
     m_sessionConnections.clear();
 }
 
-KxWebPage* KxWebView::page() const
-{
-    return qobject_cast<KxWebPage*>(webView()->page());
-}
-
 bool KxWebView::isOffline() const
 {
     return m_networkManager && m_networkManager->cachePolicy == KxNetworkManager::kOffline;
@@ -175,10 +206,9 @@ void KxWebView::resetPage(bool newNetwork)
 {
     m_pageBlank = true;
     // Without a view there is no page to blank: the first one comes blank.
-    if (!m_webView)
+    WebSurface* surface = shown();
+    if (!surface)
         return;
-    auto* page = new KxWebPage(m_webView);
-    m_webView->setPage(page);
     if (!m_networkManager || newNetwork) {
         if (m_networkManager)
             m_networkManager->deleteLater(); // replies of the old page may still be on their way
@@ -191,34 +221,14 @@ void KxWebView::resetPage(bool newNetwork)
         m_diskCache->setCacheDirectory(CacheFolder());
         m_networkManager->setCache(m_diskCache);
     }
-    page->setNetworkAccessManager(m_networkManager);
-    applyPageSettings();
-    m_bridge->setPage(page);
-    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &KxWebView::SlotJavaScriptWindowObjectCleared);
-    connect(page, &KxWebPage::SignalNetworkError203, this, &KxWebView::SlotPageNetworkError203);
-}
-
-void KxWebView::applyPageSettings()
-{
-    QWebSettings* settings = m_webView->page()->settings();
-    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
-    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, true);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, true);
-    // The engine gets no security fixes any more: local content stays local, and nothing runs
-    // beside the page's own script.
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    settings->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebSettings::AllowRunningInsecureContent, false);
+    surface->newPage(m_networkManager, true);
+    m_bridge->setPage(surface);
 }
 
 void KxWebView::exposeBridge()
 {
-    m_webView->page()->mainFrame()->addToJavaScriptWindowObject(QLatin1String(kBridgeName), m_bridge);
+    if (WebSurface* surface = shown())
+        surface->addWindowObject(QLatin1String(kBridgeName), m_bridge);
 }
 
 void KxWebView::SlotJavaScriptWindowObjectCleared()
@@ -229,9 +239,10 @@ void KxWebView::SlotJavaScriptWindowObjectCleared()
 void KxWebView::callJS(const QString& js)
 {
     // What the client sends a page may carry the account's data: only the service's pages get it.
-    if (!m_webView || !m_bridge->IsCallerTrusted())
+    WebSurface* surface = shown();
+    if (!surface || !m_bridge->IsCallerTrusted())
         return;
-    m_webView->page()->mainFrame()->documentElement().evaluateJavaScript(js);
+    surface->evaluateOnDocument(js);
 }
 
 void KxWebView::sendShowRoom(const QString& accessCode)
@@ -246,18 +257,9 @@ void KxWebView::SlotEnterRoom(const QString& ac)
 
 void KxWebView::submitLoginForm(const QString& userName, const QString& password)
 {
-    if (!m_webView || !m_bridge->IsCallerTrusted())
-        return;
-    const QWebElement document = m_webView->page()->mainFrame()->documentElement();
-    QWebElement submit = document.findFirst(QStringLiteral("input[type=submit]"));
-    QWebElement user = document.findFirst(QStringLiteral("input[id=username]"));
-    QWebElement secret = document.findFirst(QStringLiteral("input[id=password]"));
-    if (!user.isNull())
-        user.setAttribute(QStringLiteral("value"), userName);
-    if (!secret.isNull())
-        secret.setAttribute(QStringLiteral("value"), password);
-    if (!submit.isNull())
-        submit.evaluateJavaScript(QStringLiteral("this.click()"));
+    WebSurface* surface = shown();
+    if (surface && m_bridge->IsCallerTrusted())
+        surface->submitLoginForm(userName, password);
 }
 
 std::optional<QPointF> KxWebView::pin(const QPointF& pos) const

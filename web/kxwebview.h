@@ -2,6 +2,7 @@
 
 #include "qml/kxproxyitem.h"
 #include "web/kxnetworkmanager.h"
+#include "web/websurface.h"
 
 #include <QAuthenticator>
 #include <QMetaObject>
@@ -10,18 +11,17 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
-#include <QWebView>
 
 #include <optional>
 
 class QNetworkDiskCache;
 class QProgressBar;
 class QSslError;
+class QWidget;
 
 
 namespace KX {
 
-class KxWebPage;
 class WebViewBridgeObject;
 
 // The element KxWebView: a portal page of the service in the QML scene. The room view ("webView")
@@ -29,8 +29,8 @@ class WebViewBridgeObject;
 // page. The view owns the page's network access, with a disk cache that keeps pages for offline
 // mode, exposes the page bridge to every document, watches each load with a time-out and loads
 // again when it runs out, and answers the service's authentication challenges. The web engine
-// starts with the view's first page or the first time the view is shown, not with the scene that
-// holds it.
+// (a module of its own) is loaded with the view's first page or the first time the view is shown,
+// not with the scene that holds it; when it cannot be loaded, the view says so in place of pages.
 class KxWebView : public KxProxyItem
 {
     Q_OBJECT
@@ -61,6 +61,7 @@ public:
 
     // Called by the main window.
     void setUrl(const QString& url);
+    // Shows the plain page `url`, cut off from the session; a view not shown yet loads it when it is.
     void setBasicUrl(const QString& url);
     void detachFromSession();
 
@@ -75,9 +76,10 @@ public:
     bool isUrlLoadPending() const { return m_urlLoadPending; }
     bool isReloadPending() const { return m_reloadPending; }
     bool isOffline() const;
-    // The engine's view, page and network access, made on the first call.
-    QWebView* webView() const;
-    KxWebPage* page() const;
+    // The engine's view with its page, and the view's network access, made on the first call;
+    // null when the engine cannot be loaded.
+    WebSurface* surface() const;
+    QWidget* webView() const;
     WebViewBridgeObject* bridge() const { return m_bridge; }
     KxNetworkManager* networkManager() const;
     QTimer* loadTimer() { return &m_loadTimer; }
@@ -130,10 +132,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    // Makes the engine's view with its page, once.
-    void ensureView();
+    // Makes the engine's view with its page, once; false when the engine cannot be loaded.
+    bool ensureView();
+    // The view while it exists.
+    WebSurface* shown() const { return m_webView ? m_surface : nullptr; }
     void resetPage(bool newNetwork);
-    void applyPageSettings();
     void exposeBridge();
     void connectSession();
     void storeOfflineUrl(const QString& url);
@@ -152,7 +155,13 @@ private:
     bool m_urlLoadPending = false;
     bool m_reloadPending = false;
     bool m_showRoomOnReload = true;
-    QPointer<QWebView> m_webView;
+    // The surface lives as long as its widget, which the scene's widget may delete first.
+    QPointer<QWidget> m_webView;
+    WebSurface* m_surface = nullptr;
+    bool m_engineMissing = false;
+    // The plain page asked for before the view was first shown.
+    QString m_pendingBasicUrl;
+    QPointer<QWidget> m_notice;
     WebViewBridgeObject* m_bridge = nullptr;
     QString m_currentAccessCode;
     QString m_authUser;

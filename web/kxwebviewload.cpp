@@ -3,7 +3,6 @@
 
 #include "web/kxnetworkmanager.h"
 #include "web/kxwebhost.h"
-#include "web/kxwebpage.h"
 
 #include "core/services/settingsstore.h"
 #include "qml/kxqmlhost.h"
@@ -13,7 +12,6 @@
 #include "voip/ui/dialogvoiptuner.h"
 
 #include <QProgressBar>
-#include <QWebView>
 
 namespace KX {
 
@@ -69,9 +67,10 @@ void KxWebView::setUrl(const QString& url)
     if (address.contains(QLatin1String("undefined")))
         return;
     Xps::Log(QStringLiteral("WebView setURL"));
-    ensureView();
+    if (!ensureView())
+        return;
     m_progressBar->show();
-    m_webView->load(QUrl(address));
+    m_surface->load(QUrl(address));
     startLoadTimer();
     exposeBridge();
     if (IsOfflineCandidate(address))
@@ -81,8 +80,16 @@ void KxWebView::setUrl(const QString& url)
 void KxWebView::setBasicUrl(const QString& url)
 {
     Xps::Log(QStringLiteral("WebView setting basic URL: %1").arg(loggedUrl(QUrl(url))));
-    ensureView();
-    m_webView->load(QUrl(url));
+    // A view nobody has seen yet (the meeting's feedback panel until it opens) loads its page, and
+    // the web engine, once it is shown.
+    if (!m_webView && !isVisible()) {
+        m_pendingBasicUrl = url;
+        detachFromSession();
+        return;
+    }
+    m_pendingBasicUrl.clear();
+    if (ensureView())
+        m_surface->load(QUrl(url));
     exposeBridge();
     detachFromSession();
 }
@@ -120,10 +127,9 @@ void KxWebView::SlotLoadFinished(bool ok)
 
 bool KxWebView::hasPage() const
 {
-    const QUrl shown = m_webView ? m_webView->url() : QUrl();
-    const KxWebPage* current = m_webView ? qobject_cast<KxWebPage*>(m_webView->page()) : nullptr;
-    return shown.isValid() && !shown.isEmpty() && shown.scheme() != QLatin1String("about")
-           && !(current && shown == current->failedUrl());
+    const WebSurface* surface = shown();
+    const QUrl url = surface ? surface->url() : QUrl();
+    return url.isValid() && !url.isEmpty() && url.scheme() != QLatin1String("about") && url != surface->failedUrl();
 }
 
 void KxWebView::openServicePage(const QString& accessCode)
@@ -165,8 +171,9 @@ void KxWebView::SlotClearUrl()
     Xps::Log(QStringLiteral("WebView ClearURL."));
     m_savedUrl.clear();
     setCurrentAccessCode(QString());
-    if (m_webView && !isOffline())
-        m_webView->setHtml(QString());
+    WebSurface* surface = shown();
+    if (surface && !isOffline())
+        surface->setHtml(QString());
 }
 
 void KxWebView::setWbUrl()
@@ -178,8 +185,9 @@ void KxWebView::setWbUrl()
     url.setHost(settingsGetString(QLatin1String(kWhiteboardHostKey), fallbackHost, false));
     url.setPath(QStringLiteral("/wb/"));
     url.setFragment(QStringLiteral("/"));
-    ensureView();
-    m_webView->load(url);
+    if (!ensureView())
+        return;
+    m_surface->load(url);
     exposeBridge();
 }
 
@@ -195,7 +203,8 @@ void KxWebView::initializeUrl(const QString& accessCode, bool bAfterNewValidate)
         if (tuner->isVisible())
             return;
     }
-    ensureView();
+    if (!ensureView())
+        return;
     if (bAfterNewValidate && !m_pageBlank)
         resetPage(false);
 
@@ -206,7 +215,7 @@ void KxWebView::initializeUrl(const QString& accessCode, bool bAfterNewValidate)
         Xps::Log(QStringLiteral("WebView initializeURL, NOT VALIDATED"));
     const bool noRoom = accessCode == QLatin1String(kNoRoom);
     const bool acts = (!accessCode.isEmpty() && accessCode != m_currentAccessCode) || noRoom
-        || (m_webView->url().isEmpty() && !m_reloadPending) || !validated;
+        || (m_surface->url().isEmpty() && !m_reloadPending) || !validated;
     if (!acts) {
         m_pageBlank = false;
         return;
@@ -236,7 +245,7 @@ void KxWebView::initializeUrl(const QString& accessCode, bool bAfterNewValidate)
             m_pageBlank = false;
         } else if (noRoom) {
             m_pageBlank = true;
-            m_webView->setUrl(QUrl(kAboutBlank));
+            m_surface->load(QUrl(kAboutBlank));
         } else {
             setUrl(sessionUrl);
             m_pageBlank = false;

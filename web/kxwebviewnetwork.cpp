@@ -4,7 +4,6 @@
 #include "web/kxnetworkmanager.h"
 #include "web/kxwebhost.h"
 #include "web/webviewbridgeobject.h"
-#include "web/kxwebpage.h"
 
 #include "core/services/logwindow.h"
 #include "core/services/settingsstore.h"
@@ -14,7 +13,6 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QSslError>
-#include <QWebView>
 
 namespace KX {
 
@@ -34,7 +32,8 @@ void KxWebView::SlotOfflineMode()
 {
     if (isOffline())
         return;
-    ensureView();
+    if (!ensureView())
+        return;
     m_networkManager->cachePolicy = KxNetworkManager::kOffline;
     setUrl(settingsGetString(QLatin1String(kOfflineUrlKey), QString(), false));
     CheckIfOnline();
@@ -74,8 +73,10 @@ void KxWebView::SlotClearWebCache()
     }
     m_diskCache->clear();
     LogWindow::Log(QStringLiteral("Cleared network disk cache."), kCacheLogLevel);
-    LogWindow::Log(QStringLiteral("Reloading web page..."), kCacheLogLevel);
-    m_webView->reload();
+    if (WebSurface* surface = shown()) {
+        LogWindow::Log(QStringLiteral("Reloading web page..."), kCacheLogLevel);
+        surface->reload();
+    }
 }
 
 bool KxWebView::answersChallenge(const QUrl& url) const
@@ -94,7 +95,8 @@ void KxWebView::SlotAuthenticationRequired(QNetworkReply* reply, QAuthenticator*
     }
     if (++m_authChallenges > kMaxAuthChallenges) {
         m_authChallenges = 0;
-        m_webView->setHtml(tr("Web authentication failed. Cannot edit sessions.").toHtmlEscaped());
+        if (WebSurface* surface = shown())
+            surface->setHtml(tr("Web authentication failed. Cannot edit sessions.").toHtmlEscaped());
         reply->abort();
         return;
     }

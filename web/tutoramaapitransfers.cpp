@@ -1,8 +1,8 @@
 // Uploads of grading files to the portal and downloads into the grading folder.
 #include "web/tutoramaapi.h"
 
-#include "web/kxwebpage.h"
 #include "web/webviewbridgeobject.h"
+#include "web/websurface.h"
 
 #include "core/services/logwindow.h"
 

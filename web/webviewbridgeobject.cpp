@@ -1,6 +1,7 @@
 #include "web/webviewbridgeobject.h"
 
 #include "web/kxwebhost.h"
+#include "web/websurface.h"
 
 #include "core/services/dialoghelpers.h"
 #include "core/services/logwindow.h"
@@ -17,8 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <QWebFrame>
-#include <QWebPage>
+#include <QWidget>
 
 namespace KX {
 
@@ -97,16 +97,27 @@ bool WebViewBridgeObject::IsServiceHost(const QUrl& url)
     return false;
 }
 
+void WebViewBridgeObject::setPage(WebSurface* page)
+{
+    m_page = page;
+    m_pageView = page ? page->widget() : nullptr;
+}
+
+QUrl WebViewBridgeObject::pageUrl() const
+{
+    return m_pageView ? m_page->frameUrl() : QUrl();
+}
+
 bool WebViewBridgeObject::IsCallerTrusted() const
 {
-    return m_page && IsServicePage(m_page->mainFrame()->url());
+    return IsServicePage(pageUrl());
 }
 
 bool WebViewBridgeObject::trusted(const char* slot) const
 {
     if (IsCallerTrusted())
         return true;
-    const QUrl url = m_page ? m_page->mainFrame()->url() : QUrl();
+    const QUrl url = pageUrl();
     LogWindow::Log(QStringLiteral("WebViewBridgeObject %1 refused for %2")
                        .arg(QLatin1String(slot),
                             url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery

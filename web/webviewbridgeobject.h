@@ -6,9 +6,10 @@
 #include <QUrl>
 
 class QTimer;
-class QWebPage;
 
 namespace KX {
+
+class WebSurface;
 
 // The object that portal pages reach as "webviewbridgeobject". Pages send their commands through
 // it; every slot acts only while the page that holds it shows a page of the service over https
@@ -22,8 +23,8 @@ public:
     // `viewLoadTimer`: the owning view's load time-out, stopped by "doneLoading"; may be null.
     explicit WebViewBridgeObject(QTimer* viewLoadTimer = nullptr, QObject* parent = nullptr);
 
-    // The page whose main frame must be a service page for the slots to act.
-    void setPage(QWebPage* page) { m_page = page; }
+    // The view whose main frame must show a service page for the slots to act.
+    void setPage(WebSurface* page);
     // Whether `url` is a page of the service: https, at one of the service's origins (host and
     // port). Every trust decision (the bridge, credentials, navigation) asks this.
     static bool IsServicePage(const QUrl& url);
@@ -62,7 +63,11 @@ private:
     void DialNow(const QString& accessCode);
 
     QTimer* m_viewLoadTimer = nullptr;
-    QPointer<QWebPage> m_page;
+    // The page's frame address while its view (which holds the surface) is there.
+    QUrl pageUrl() const;
+
+    WebSurface* m_page = nullptr;
+    QPointer<QObject> m_pageView;
 };
 
 } // namespace KX

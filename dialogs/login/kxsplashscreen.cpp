@@ -6,7 +6,7 @@
 #include "qml/kxqmlhost.h"
 #include "server/caccountinfo.h"
 #include "web/kxwebhost.h"
-#include "web/kxwebpage.h"
+#include "web/webengine.h"
 #include "web/webviewbridgeobject.h"
 
 #include <QAuthenticator>
@@ -15,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScreen>
-#include <QWebFrame>
 
 namespace {
 
@@ -43,12 +42,8 @@ KxSplashScreen::KxSplashScreen(QWidget* /*owner*/)
     , m_bridge(new KX::WebViewBridgeObject)
 {
     setObjectName(QStringLiteral("KxSplashScreen"));
-    m_view.setParent(this);
     m_showAtStart.setParent(this);
     m_close.setParent(this);
-    m_view.setPage(new KX::KxWebPage(&m_view));
-    m_view.setContextMenuPolicy(Qt::NoContextMenu);
-    m_bridge->setPage(m_view.page());
     m_showAtStart.setText(tr("Show At Start"));
     m_close.setFlat(true);
     m_close.setFixedSize(kCloseSize, kCloseSize);
@@ -57,41 +52,68 @@ KxSplashScreen::KxSplashScreen(QWidget* /*owner*/)
     m_close.setToolTip(tr("Close"));
     setWindowFlags(Qt::Tool | Qt::BypassGraphicsProxyWidget);
     setWindowIcon(DialogIcons::Logo2());
-    m_view.setHtml(QStringLiteral("Loading..."), QUrl());
     setContentSize(kDefaultWidth, kDefaultHeight);
     m_showAtStart.setChecked(settingsGetBool(QLatin1String(kShowAtStartKey), true, false));
     m_layout.setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_layout.setSpacing(0);
-    m_layout.addWidget(&m_view, 0, 0, 1, 2);
     m_layout.addWidget(&m_showAtStart, 1, 0, Qt::AlignLeft);
     m_layout.addWidget(&m_close, 1, 1, Qt::AlignRight);
     setLayout(&m_layout);
     connect(&m_showAtStart, &QCheckBox::toggled, this, &KxSplashScreen::SlotCheckShowAtStart);
     connect(&m_close, &QPushButton::clicked, this, &QWidget::hide);
-    connect(m_view.page()->networkAccessManager(), &QNetworkAccessManager::authenticationRequired, this,
-            &KxSplashScreen::SlotAuthenticationRequired);
-    connect(m_view.page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-            &KxSplashScreen::SlotJavaScriptWindowObjectCleared);
     connect(m_bridge, &KX::WebViewBridgeObject::SignalDialCode, this, &KxSplashScreen::SlotDialNowCalled);
 }
 
 KxSplashScreen::~KxSplashScreen()
 {
+    // The view goes before the bridge its page holds.
+    delete m_view;
     delete m_bridge;
+}
+
+KX::WebSurface* KxSplashScreen::view()
+{
+    if (m_view || m_notice)
+        return m_view;
+    QString why;
+    m_view = KX::CreateWebSurface(this, &why);
+    if (!m_view) {
+        m_notice = KX::WebEngineMissingNotice(why, this);
+        m_layout.addWidget(m_notice, 0, 0, 1, 2);
+        return nullptr;
+    }
+    KX::WebSurfaceEvents events;
+    events.windowObjectCleared = [this] { SlotJavaScriptWindowObjectCleared(); };
+    m_view->setEvents(events);
+    m_bridge->setPage(m_view);
+    m_view->setHtml(QStringLiteral("Loading..."), QUrl());
+    m_layout.addWidget(m_view->widget(), 0, 0, 1, 2);
+    connect(m_view->networkAccessManager(), &QNetworkAccessManager::authenticationRequired, this,
+            &KxSplashScreen::SlotAuthenticationRequired);
+    loadPage();
+    return m_view;
 }
 
 void KxSplashScreen::loadUrl(const QString& url)
 {
     m_url = url;
-    if (url.contains(QLatin1String("undefined")))
+    // A window never shown loads its page once it is.
+    if (m_view)
+        loadPage();
+}
+
+void KxSplashScreen::loadPage()
+{
+    if (m_url.isEmpty() || m_url.contains(QLatin1String("undefined")))
         return;
-    m_view.load(QUrl(url));
+    m_view->load(QUrl(m_url));
     addBridge();
 }
 
 void KxSplashScreen::addBridge()
 {
-    m_view.page()->mainFrame()->addToJavaScriptWindowObject(QLatin1String(kBridgeName), m_bridge);
+    if (m_view)
+        m_view->addWindowObject(QLatin1String(kBridgeName), m_bridge);
 }
 
 void KxSplashScreen::setContentSize(int width, int height)
@@ -178,6 +200,7 @@ void KxSplashScreen::showEvent(QShowEvent* event)
     QRect placed(QPoint(0, 0), size());
     placed.moveCenter(centre);
     move(placed.topLeft());
+    view();
     QWidget::showEvent(event);
     m_shown = true;
 }

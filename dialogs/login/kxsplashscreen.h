@@ -4,20 +4,21 @@
 #include <QGridLayout>
 #include <QPoint>
 #include <QPushButton>
-#include <QWebView>
 #include <QWidget>
 
 class QAuthenticator;
 class QNetworkReply;
 
 namespace KX {
+class WebSurface;
 class WebViewBridgeObject;
 }
 
 // A small tool window showing one page of the service: the welcome page after sign-in, or the
 // page shown when a session ends. Pages reach the client through "webviewbridgeobject", which
 // answers only the service's own pages; a page's dial request hides the window, then the bridge
-// dials through the main window.
+// dials through the main window. The web view is made (and the web engine loaded) when the window
+// is first shown; a page asked for before waits for that.
 class KxSplashScreen : public QWidget
 {
     Q_OBJECT
@@ -42,7 +43,8 @@ public:
     void hideStartControls();
     bool wasShown() const { return m_shown; }
     QString url() const { return m_url; }
-    QWebView* view() { return &m_view; }
+    // The window's web view, made on the first call; null when the web engine cannot be loaded.
+    KX::WebSurface* view();
     KX::WebViewBridgeObject* bridge() const { return m_bridge; }
 
 public slots:
@@ -59,9 +61,11 @@ protected:
 
 private:
     void addBridge();
+    void loadPage();
 
     QGridLayout m_layout;
-    QWebView m_view;
+    KX::WebSurface* m_view = nullptr; // its widget is a child of the window
+    QWidget* m_notice = nullptr;      // shown instead when the engine cannot be loaded
     QCheckBox m_showAtStart;
     QPushButton m_close;
     KX::WebViewBridgeObject* m_bridge = nullptr;

@@ -3210,6 +3210,13 @@ Would you like to open them?</source>
     </message>
 </context>
 <context>
+    <name>KX::WebEngine</name>
+    <message>
+        <source>Web pages cannot be shown: the web engine did not load.</source>
+        <translation>웹 페이지를 표시할 수 없습니다: 웹 엔진을 불러오지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>KX::WebViewBridgeObject</name>
     <message>
         <source>Do you want to delete this room?</source>

@@ -3218,6 +3218,13 @@ Czy otworzyć je?</translation>
     </message>
 </context>
 <context>
+    <name>KX::WebEngine</name>
+    <message>
+        <source>Web pages cannot be shown: the web engine did not load.</source>
+        <translation>Nie można wyświetlić stron internetowych: nie udało się wczytać silnika WWW.</translation>
+    </message>
+</context>
+<context>
     <name>KX::WebViewBridgeObject</name>
     <message>
         <source>Do you want to delete this room?</source>

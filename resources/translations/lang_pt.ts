@@ -3214,6 +3214,13 @@ Pretende abri-los?</translation>
     </message>
 </context>
 <context>
+    <name>KX::WebEngine</name>
+    <message>
+        <source>Web pages cannot be shown: the web engine did not load.</source>
+        <translation>Não é possível mostrar páginas web: o motor web não foi carregado.</translation>
+    </message>
+</context>
+<context>
     <name>KX::WebViewBridgeObject</name>
     <message>
         <source>Do you want to delete this room?</source>

@@ -3210,6 +3210,13 @@ Would you like to open them?</source>
     </message>
 </context>
 <context>
+    <name>KX::WebEngine</name>
+    <message>
+        <source>Web pages cannot be shown: the web engine did not load.</source>
+        <translation>无法显示网页：网页引擎未能加载。</translation>
+    </message>
+</context>
+<context>
     <name>KX::WebViewBridgeObject</name>
     <message>
         <source>Do you want to delete this room?</source>

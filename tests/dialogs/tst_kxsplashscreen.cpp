@@ -9,13 +9,15 @@
 #include "tests/support/standinwebserver.h"
 #include "tests/support/testca.h"
 #include "web/kxwebhost.h"
+#include "web/websurface.h"
 #include "web/webviewbridgeobject.h"
 
 #include <QGuiApplication>
 #include <QNetworkReply>
 #include <QScreen>
-#include <QWebFrame>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace KX;
 
@@ -64,6 +66,7 @@ private slots:
     void cleanupTestCase();
 
     void pageDialsThroughTheBridge();
+    void pageWaitsUntilShown();
     void foreignPageReachesNoBridge();
     void undefinedUrlIsNotLoaded();
     void challenges_data();
@@ -154,7 +157,7 @@ void TestKxSplashScreen::cleanup()
 
 bool TestKxSplashScreen::Load(const QString& url)
 {
-    QSignalSpy finished(m_splash->view(), &QWebView::loadFinished);
+    QSignalSpy finished(m_splash->view()->widget(), SIGNAL(loadFinished(bool)));
     m_splash->loadUrl(url);
     return finished.wait(kWaitMs) && finished.first().first().toBool();
 }
@@ -165,16 +168,32 @@ void TestKxSplashScreen::pageDialsThroughTheBridge()
     QVERIFY(QTest::qWaitForWindowExposed(m_splash.get()));
     QVERIFY(m_splash->wasShown());
     QVERIFY(Load(Url(m_service, QStringLiteral("/welcome"))));
-    QTRY_VERIFY(m_splash->view()->page()->mainFrame()->toPlainText().contains(QLatin1String("Welcome")));
+    QTRY_VERIFY(m_splash->view()->plainText().contains(QLatin1String("Welcome")));
     SaveScreenshot(m_splash.get(), QStringLiteral("splash-welcome"));
     // The bridge is there again after the page navigates within the service.
     QVERIFY(Load(Url(m_service, QStringLiteral("/rooms"))));
     m_webHost->splash = m_splash.get();
-    m_splash->view()->page()->mainFrame()->evaluateJavaScript(
+    m_splash->view()->evaluate(
         QStringLiteral("webviewbridgeobject.dialAccessCode(\"123\")"));
     QCOMPARE(m_webHost->dials, QStringList{QStringLiteral("123")});
     QVERIFY(!m_webHost->splashVisibleAtDial);
     QVERIFY(!m_splash->isVisible());
+}
+
+// The main window makes this window at its start and names its page after sign-in: neither brings
+// the web engine, which comes when the window is first shown, with the page.
+void TestKxSplashScreen::pageWaitsUntilShown()
+{
+    const int before = m_service.Requests().size();
+    m_splash->loadUrl(Url(m_service, QStringLiteral("/welcome")));
+    QTest::qWait(200);
+    QCOMPARE(m_service.Requests().size(), before);
+    const QList<QWidget*> widgets = m_splash->findChildren<QWidget*>();
+    QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(), [](const QWidget* w) { return w->inherits("QWebView"); }));
+    m_splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_splash.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_splash->view()->plainText().contains(QLatin1String("Welcome")), kWaitMs);
+    QCOMPARE(m_service.Requests().at(before).target.split('?').value(0), QByteArray("/welcome"));
 }
 
 void TestKxSplashScreen::foreignPageReachesNoBridge()
@@ -195,7 +214,7 @@ void TestKxSplashScreen::undefinedUrlIsNotLoaded()
     QCOMPARE(m_splash->url(), Url(m_service, QStringLiteral("/welcome?name=undefined")));
     QTest::qWait(100);
     QCOMPARE(m_service.Requests().size(), before);
-    QVERIFY(m_splash->view()->page()->mainFrame()->toPlainText().contains(QLatin1String("Loading...")));
+    QVERIFY(m_splash->view()->plainText().contains(QLatin1String("Loading...")));
 }
 
 void TestKxSplashScreen::challenges_data()
@@ -221,7 +240,7 @@ void TestKxSplashScreen::challenges()
         : origin == QLatin1String("foreign")                        ? m_foreign
                                                                     : m_plain;
     const int before = server.Requests().size();
-    QNetworkAccessManager* network = m_splash->view()->page()->networkAccessManager();
+    QNetworkAccessManager* network = m_splash->view()->networkAccessManager();
     std::unique_ptr<QNetworkReply> reply(
         network->get(QNetworkRequest(QUrl(Url(server, QStringLiteral("/auth"), origin != QLatin1String("plain"))))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);

@@ -213,6 +213,12 @@ QString JourneyClient::StoredSetting(const QString& key) const
     return stored.value(key).toString();
 }
 
+bool JourneyClient::Maps(const QByteArray& name) const
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_clientPid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 bool JourneyClient::WaitStarted(QString* why)
 {
     m_clientPid = 0;

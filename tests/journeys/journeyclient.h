@@ -43,6 +43,8 @@ public:
 
     const QString& Name() const { return m_name; }
     qint64 ClientPid() const { return m_clientPid; }
+    // Whether the client has a library whose path holds `name` mapped.
+    bool Maps(const QByteArray& name) const;
     QList<quint64> VisibleWindows() const;
     // The client's largest visible window, raised above the others; null when it shows none.
     QImage Grab() const;

@@ -4,7 +4,6 @@
 #include "tests/journeys/journeyfixture.h"
 #include "tests/journeys/windowclose.h"
 
-#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -42,8 +41,7 @@ quint64 TestJourneyAnnotationGl::WindowSized(const JourneyClient& client, const 
 // driver once its views draw with OpenGL.
 bool TestJourneyAnnotationGl::DrawsWithOpenGl(const JourneyClient& client)
 {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(client.ClientPid()));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("_dri.so");
+    return client.Maps("_dri.so");
 }
 
 void TestJourneyAnnotationGl::hostAnnotatesAndComesBackPainted()

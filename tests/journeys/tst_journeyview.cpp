@@ -97,7 +97,8 @@ void TestJourneyView::guestsSeeNoParticipantList()
 }
 
 // The guest opens the Meeting Page tab: the page comes from the service over its TLS, and its
-// Recordings button, through the page's bridge, opens the recordings bar under the page.
+// Recordings button, through the page's bridge, opens the recordings bar under the page. The web
+// engine comes with the first page: until then the client has not even mapped it.
 void TestJourneyView::meetingPageCommandReachesTheClient()
 {
     QString why;
@@ -105,6 +106,7 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     if (!WaitInRoom({QStringLiteral("Gina")}, kJoinMs))
         QFAIL(qPrintable(InRoom().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+    QVERIFY2(!guest.Maps("libQt5WebKit"), "the web engine is mapped before any page is shown");
 
     QVERIFY2(guest.Click(kMeetingPageTab, 1, &why), qPrintable(why));
     QPoint button;
@@ -113,6 +115,7 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
     guest.Screenshot(QStringLiteral("view-meeting-page"));
     if (!pageShown)
         QFAIL(qPrintable(guest.LogText().right(6000)));
+    QVERIFY(guest.Maps("libQt5WebKit"));
     QVERIFY(Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull());
 
     QVERIFY2(guest.Click(button, 1, &why), qPrintable(why));
@@ -187,6 +190,7 @@ void TestJourneyView::meetingInformationOpensCallInformation()
     QVERIFY2(guest.Start(m_serviceFolder, JourneyClient::Role::Guest, {Link()}, &why), qPrintable(why));
     if (!WaitInRoom({QStringLiteral("Gina")}, kJoinMs))
         QFAIL(qPrintable(InRoom().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+    QVERIFY2(!guest.Maps("libQt5WebKit"), "the web engine is mapped before any page is shown");
 
     QVERIFY2(guest.Click(kMeetingPageTab, 1, &why), qPrintable(why));
     QPoint button;

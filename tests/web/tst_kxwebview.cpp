@@ -3,7 +3,6 @@
 // may use it, authentication challenges, and the room the view follows.
 #include "web/kxnetworkmanager.h"
 #include "web/kxwebhost.h"
-#include "web/kxwebpage.h"
 #include "web/kxwebview.h"
 #include "web/webtypes.h"
 #include "web/webviewbridgeobject.h"
@@ -24,8 +23,6 @@
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QWebFrame>
-#include <QWebView>
 #include <QtTest>
 
 #include <algorithm>
@@ -133,9 +130,40 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-QString Evaluate(QWebView* view, const QString& script)
+// A surface that says it shows `url` and does nothing else.
+class ClaimedPage : public WebSurface
 {
-    return view->page()->mainFrame()->evaluateJavaScript(script).toString();
+public:
+    ClaimedPage(QWidget* widget, const QUrl& url) : m_widget(widget), m_url(url) {}
+    QWidget* widget() override { return m_widget; }
+    void setEvents(const WebSurfaceEvents&) override {}
+    void newPage(QNetworkAccessManager*, bool) override {}
+    QNetworkAccessManager* networkAccessManager() const override { return nullptr; }
+    void enablePersistentStorage(const QString&) override {}
+    void load(const QUrl&) override {}
+    void setHtml(const QString&, const QUrl&) override {}
+    void reload() override {}
+    QUrl url() const override { return m_url; }
+    QUrl frameUrl() const override { return m_url; }
+    QUrl failedUrl() const override { return {}; }
+    QString title() const override { return {}; }
+    QString plainText() const override { return {}; }
+    QVariant evaluate(const QString&) override { return {}; }
+    void evaluateOnDocument(const QString&) override {}
+    void addWindowObject(const QString&, QObject*) override {}
+    void submitLoginForm(const QString&, const QString&) override {}
+    void setClock(std::function<qint64()>) override {}
+    bool askInterruptScript() override { return false; }
+    void failLoad(const QUrl&, bool, int, const QString&) override {}
+
+private:
+    QWidget* m_widget;
+    QUrl m_url;
+};
+
+QString Evaluate(WebSurface* view, const QString& script)
+{
+    return view->evaluate(script).toString();
 }
 
 } // namespace
@@ -151,6 +179,7 @@ private slots:
 
     void roomPageInWebView();
     void engineStartsWhenTheTabShows();
+    void plainPageWaitsUntilShown();
     void doneLoadingWithWhiteboardOnly();
     void callJsReachesPage();
     void bridgeOrigin_data();
@@ -318,7 +347,7 @@ KxWebView* TestKxWebView::NewView()
 
 bool TestKxWebView::LoadRoom(KxWebView* view, const QString& code)
 {
-    QSignalSpy finished(view->webView(), &QWebView::loadFinished);
+    QSignalSpy finished(view->webView(), SIGNAL(loadFinished(bool)));
     view->setCurrentAccessCode(code);
     view->setUrl(Service(QStringLiteral("/room?ac=%1")));
     // A load this one cut short reports its failure first.
@@ -330,12 +359,12 @@ bool TestKxWebView::LoadRoom(KxWebView* view, const QString& code)
     waited.start();
     while (!succeeded() && waited.elapsed() < kLoadWaitMs)
         finished.wait(kLoadWaitMs - int(waited.elapsed()));
-    return succeeded() && view->webView()->title() == QLatin1String("Rooms");
+    return succeeded() && view->surface()->title() == QLatin1String("Rooms");
 }
 
 QStringList TestKxWebView::Received(KxWebView* view)
 {
-    return Evaluate(view->webView(), QStringLiteral("received.join('\\n')")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return Evaluate(view->surface(), QStringLiteral("received.join('\\n')")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The main view holds the room page on a tab that the start does not show: the web engine starts
@@ -352,12 +381,39 @@ void TestKxWebView::engineStartsWhenTheTabShows()
     auto* tab = m_quick->rootObject()->findChild<QQuickItem*>(QStringLiteral("overviewTab"));
     QVERIFY(view && tab);
     QVERIFY(!view->widget());
-    QVERIFY(!m_quick->findChild<QWebView*>());
+    const QList<QWidget*> widgets = m_quick->findChildren<QWidget*>();
+    QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(), [](const QWidget* w) { return w->inherits("QWebView"); }));
     tab->setVisible(true);
     QVERIFY(view->widget());
     QCOMPARE(view->widget()->parentWidget(), m_quick.get());
     QTRY_VERIFY(view->widget()->isVisible());
     QCOMPARE(view->widget()->geometry(), QRect(0, 0, 900, 600));
+}
+
+// The meeting's feedback page is named at the meeting's start, in a panel that is hidden until the
+// meeting shows it: the page, and the engine, come when the panel shows.
+void TestKxWebView::plainPageWaitsUntilShown()
+{
+    m_quick = std::make_unique<QQuickWidget>();
+    m_quick->resize(900, 600);
+    m_quick->setSource(QUrl::fromLocalFile(QStringLiteral(KX_WEB_TEST_VIEWS "/HiddenPortalView.qml")));
+    QCOMPARE(m_quick->status(), QQuickWidget::Ready);
+    m_quick->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_quick.get()));
+    auto* view = m_quick->rootObject()->findChild<KxWebView*>(QStringLiteral("webView"));
+    auto* tab = m_quick->rootObject()->findChild<QQuickItem*>(QStringLiteral("overviewTab"));
+    QVERIFY(view && tab);
+    const int before = m_service.Requests().size();
+    view->setBasicUrl(Service(QStringLiteral("/feedback")));
+    QTest::qWait(200);
+    QVERIFY(!view->widget());
+    QCOMPARE(m_service.Requests().size(), before);
+    tab->setVisible(true);
+    QTRY_COMPARE_WITH_TIMEOUT(view->surface()->title(), QStringLiteral("Rooms"), 10000);
+    QCOMPARE(m_service.Requests().at(before).target, QByteArray("/feedback"));
+    // Cut off from the session as a page shown at once is.
+    emit m_webHost->SignalCallJS(QStringLiteral("Ext.app.onCmd({'action':'sessionEnter'})"));
+    QVERIFY(Received(view).isEmpty());
 }
 
 void TestKxWebView::roomPageInWebView()
@@ -384,7 +440,7 @@ void TestKxWebView::doneLoadingWithWhiteboardOnly()
     QVERIFY(Succeeded(settingsSetValue(QStringLiteral("WBOnly"), true)));
     view->loadTimer()->start(KxWebView::kRetryTimeoutMs);
     // From the page's own script, as the portal calls it.
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.genericCmd('{\"action\":\"doneLoading\"}')"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.genericCmd('{\"action\":\"doneLoading\"}')"));
     QVERIFY(!view->loadTimer()->isActive());
     QCOMPARE(m_qmlHost->notifications.commands,
              (QStringList{QStringLiteral("{\"action\":\"wbOnly\"}"), QStringLiteral("{\"action\":\"wbShow\"}"),
@@ -424,28 +480,22 @@ void TestKxWebView::bridgeOrigin_data()
     QTest::newRow("another port of the service's host") << QStringLiteral("other port") << false;
 }
 
-// A page the view would never show (a plain page object does): the bridge still checks who calls.
+// A page the views never show (their pages refuse to go there), as a surface that claims to show
+// it: the bridge still checks who calls, at each call.
 void TestKxWebView::bridgeOrigin()
 {
     QFETCH(QString, origin);
     QFETCH(bool, acts);
-    QWebView web;
+    QWidget widget;
+    ClaimedPage page(&widget, QUrl(Address(origin, QStringLiteral("/room"))));
     WebViewBridgeObject bridge;
-    bridge.setPage(web.page());
-    connect(web.page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, &bridge, [&] {
-        web.page()->mainFrame()->addToJavaScriptWindowObject(QLatin1String(KxWebView::kBridgeName), &bridge);
-    });
-    const QString url = Address(origin, QStringLiteral("/room"));
-    QSignalSpy finished(&web, &QWebView::loadFinished);
-    web.load(QUrl(url));
-    QVERIFY(finished.wait(10000));
-    QVERIFY(finished.last().value(0).toBool());
+    bridge.setPage(&page);
     QSignalSpy refresh(&bridge, &WebViewBridgeObject::SignalRefresh);
-    Evaluate(&web, QStringLiteral("webviewbridgeobject.genericCmd('{\"action\":\"doneLoading\"}');"
-                                  "webviewbridgeobject.enterRoom('1234567', 'My%20Room');"
-                                  "webviewbridgeobject.dialAccessCode('1234567');"
-                                  "webviewbridgeobject.openUrl('https://127.0.0.1/x');"
-                                  "webviewbridgeobject.doRefresh();"));
+    bridge.genericCmd(QStringLiteral("{\"action\":\"doneLoading\"}"));
+    bridge.enterRoom(QStringLiteral("1234567"), QStringLiteral("My%20Room"));
+    bridge.dialAccessCode(QStringLiteral("1234567"));
+    bridge.openUrl(QStringLiteral("https://127.0.0.1/x"));
+    bridge.doRefresh();
     QCOMPARE(!m_qmlHost->notifications.commands.isEmpty(), acts);
     QCOMPARE(!m_webHost->calls.isEmpty(), acts);
     QCOMPARE(!m_browser.opened.isEmpty(), acts);
@@ -458,13 +508,13 @@ void TestKxWebView::foreignNavigationGoesToBrowser()
     QVERIFY(LoadRoom(view));
     const int foreignRequests = m_foreign.Requests().size();
     // A click on a link elsewhere opens the browser; the view stays on the portal.
-    Evaluate(view->webView(), QStringLiteral("document.getElementById('away').click()"));
+    Evaluate(view->surface(), QStringLiteral("document.getElementById('away').click()"));
     QTRY_COMPARE(m_browser.opened, QList<QUrl>{QUrl(Foreign(QStringLiteral("/help")))});
     // A script's or the client's own move elsewhere is refused.
-    Evaluate(view->webView(), QStringLiteral("window.location = '%1'").arg(Foreign(QStringLiteral("/room"))));
+    Evaluate(view->surface(), QStringLiteral("window.location = '%1'").arg(Foreign(QStringLiteral("/room"))));
     view->setUrl(QStringLiteral("http://127.0.0.1:%1/room").arg(m_plain.Port()));
     QTest::qWait(200);
-    QCOMPARE(view->webView()->url(), QUrl(Service(QStringLiteral("/room?ac=1234567"))));
+    QCOMPARE(view->surface()->url(), QUrl(Service(QStringLiteral("/room?ac=1234567"))));
     QCOMPARE(m_foreign.Requests().size(), foreignRequests);
     QCOMPARE(m_browser.opened.size(), 1);
 }
@@ -532,16 +582,23 @@ void TestKxWebView::setUrlTable()
         view->networkManager()->cachePolicy = KxNetworkManager::kOffline;
     view->setCurrentAccessCode(code);
     const QString address = url.startsWith(QLatin1Char('/')) ? Service(url) : url;
-    const int before = m_service.Requests().size();
-    QSignalSpy started(view->webView(), &QWebView::loadStarted);
+    // The engine asks for a site's icon on its own, at times after the view of the row before is gone.
+    const auto pages = [this] {
+        QList<QByteArray> targets;
+        for (const RecordedRequest& request : m_service.Requests())
+            if (request.target != "/favicon.ico")
+                targets << request.target;
+        return targets;
+    };
+    const int before = pages().size();
     view->setUrl(address);
     QCOMPARE(view->savedUrl(), address);
     if (!loaded.isEmpty()) {
-        QTRY_COMPARE(m_service.Requests().size(), before + 1);
-        QCOMPARE(m_service.Last().target, loaded.toUtf8());
+        QTRY_COMPARE(pages().size(), before + 1);
+        QCOMPARE(pages().last(), loaded.toUtf8());
     } else {
         QTest::qWait(100);
-        QCOMPARE(m_service.Requests().size(), before);
+        QCOMPARE(pages().size(), before);
     }
     const QString stored = settingsGetString(QLatin1String(KxWebView::kOfflineUrlKey), QString(), false);
     QCOMPARE(!stored.isEmpty(), remembered);
@@ -595,7 +652,7 @@ void TestKxWebView::offlineFromCache()
     m_webHost->origins << QStringLiteral("https://127.0.0.1:%1").arg(server.Port());
 
     KxWebView* view = NewView();
-    QSignalSpy finished(view->webView(), &QWebView::loadFinished);
+    QSignalSpy finished(view->webView(), SIGNAL(loadFinished(bool)));
     view->setCurrentAccessCode(QStringLiteral("42"));
     view->setUrl(room.arg(QStringLiteral("%1")));
     QVERIFY(finished.wait(10000));
@@ -603,12 +660,12 @@ void TestKxWebView::offlineFromCache()
     QCOMPARE(settingsGetString(QLatin1String(KxWebView::kOfflineUrlKey), QString(), false), room.arg(42));
     server.close();
 
-    view->webView()->setHtml(QString());
+    view->surface()->setHtml(QString());
     finished.clear();
-    QSignalSpy started(view->webView(), &QWebView::loadStarted);
+    QSignalSpy started(view->webView(), SIGNAL(loadStarted()));
     view->SlotOfflineMode();
     QTRY_VERIFY(!finished.isEmpty() && finished.last().value(0).toBool());
-    QCOMPARE(view->webView()->title(), QStringLiteral("Rooms"));
+    QCOMPARE(view->surface()->title(), QStringLiteral("Rooms"));
     QVERIFY(view->isOffline());
     QCOMPARE(m_webHost->calls, QStringList{QStringLiteral("CheckIfOnline -123")});
     const int starts = started.count();
@@ -622,21 +679,15 @@ void TestKxWebView::offlineFromCache()
 void TestKxWebView::networkError203GoesOffline()
 {
     KxWebView* view = NewView();
-    QWebPage::ErrorPageExtensionOption option;
-    option.domain = QWebPage::QtNetwork;
-    option.error = KxWebPage::kNetworkErrorContentNotFound;
-    option.url = QUrl(Service(QStringLiteral("/room?token=secret")));
-    option.errorString = QStringLiteral("not found");
-    QVERIFY(!view->page()->extension(QWebPage::ErrorPageExtension, &option, nullptr));
+    view->surface()->failLoad(QUrl(Service(QStringLiteral("/room?token=secret"))), true,
+                              WebSurface::kNetworkErrorContentNotFound, QStringLiteral("not found"));
     QVERIFY(view->isOffline());
     QVERIFY(m_log.contains(QStringLiteral("Error loading web page:  %1").arg(Service(QStringLiteral("/room")))));
     QVERIFY(m_log.contains(QStringLiteral("Network error (203):")));
 
     // Another error does not.
     KxWebView* other = NewView();
-    option.domain = QWebPage::Http;
-    option.error = 404;
-    QVERIFY(!other->page()->extension(QWebPage::ErrorPageExtension, &option, nullptr));
+    other->surface()->failLoad(QUrl(Service(QStringLiteral("/room"))), false, 404, QStringLiteral("not found"));
     QVERIFY(!other->isOffline());
 }
 
@@ -690,7 +741,7 @@ void TestKxWebView::initializeUrlTable()
     QCOMPARE(view->currentAccessCode(), expectedCode);
     QCOMPARE(view->isPageBlank(), expectBlank);
     if (expectBlank)
-        QTRY_COMPARE(view->webView()->url(), QUrl(QStringLiteral("about:blank")));
+        QTRY_COMPARE(view->surface()->url(), QUrl(QStringLiteral("about:blank")));
     const QStringList received = current.isEmpty() ? QStringList() : Received(view).mid(shown);
     QCOMPARE(received, expectShowRoom.isEmpty()
                  ? QStringList()
@@ -703,7 +754,7 @@ void TestKxWebView::bridgeSlots()
     KxWebView* view = NewView();
     QVERIFY(LoadRoom(view));
     const int shown = Received(view).size();
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.enterRoom('1234567', 'My%20Room%20%22A%22')"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.enterRoom('1234567', 'My%20Room%20%22A%22')"));
     QCOMPARE(m_webHost->calls, QStringList{QStringLiteral("EnterRoom 1234567")});
     // The room view heard the enter-room signal and told the page first.
     QCOMPARE(Received(view).mid(shown),
@@ -711,17 +762,17 @@ void TestKxWebView::bridgeSlots()
     QCOMPARE(m_qmlHost->notifications.commands,
              QStringList{QStringLiteral("{\"ac\":\"1234567\",\"action\":\"hideList\",\"name\":\"My Room \\\"A\\\"\"}")});
 
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.copyToClipboard('code 1234567')"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.copyToClipboard('code 1234567')"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("code 1234567"));
     // A page cannot end the bridge's life or reach its owner's members.
     for (const char* member : {"setPage", "IsServicePage", "IsCallerTrusted"})
-        QCOMPARE(Evaluate(view->webView(), QStringLiteral("typeof webviewbridgeobject.%1").arg(QLatin1String(member))),
+        QCOMPARE(Evaluate(view->surface(), QStringLiteral("typeof webviewbridgeobject.%1").arg(QLatin1String(member))),
                  QStringLiteral("undefined"));
     QPointer<WebViewBridgeObject> bridge = view->bridge();
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.deleteLater()"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.deleteLater()"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(bridge);
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.showCallInfo()"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.showCallInfo()"));
 }
 
 void TestKxWebView::confirmDeleteRoom_data()
@@ -747,13 +798,13 @@ void TestKxWebView::confirmDeleteRoom()
     // The page's call returns with its question open: the page goes on meanwhile, and the answer
     // decides later.
     const KxTest::OpenedDialog opened = KxTest::dialogOpenedBy(
-        [&] { Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.confirmDeleteRoom('%1')").arg(id)); });
+        [&] { Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.confirmDeleteRoom('%1')").arg(id)); });
     QVERIFY2(!opened.waitedInside, "the page's call waited for its question");
     auto* box = qobject_cast<QMessageBox*>(opened.dialog.data());
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), id);
     QCOMPARE(box->text(), QStringLiteral("Do you want to delete this room?"));
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.copyToClipboard('while asked')"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.copyToClipboard('while asked')"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("while asked"));
     QVERIFY(m_webHost->calls.isEmpty());
     box->button(QMessageBox::StandardButton(answer))->click();
@@ -782,7 +833,7 @@ void TestKxWebView::dialWhileInCall()
     m_webHost->confirmLeave = confirm;
     KxWebView* view = NewView();
     QVERIFY(LoadRoom(view));
-    Evaluate(view->webView(), QStringLiteral("webviewbridgeobject.dialAccessCode('1234567')"));
+    Evaluate(view->surface(), QStringLiteral("webviewbridgeobject.dialAccessCode('1234567')"));
     QCOMPARE(m_webHost->calls, calls);
 }
 
@@ -831,16 +882,16 @@ void TestKxWebView::pinAndLongScripts()
     QCOMPARE(view->y(), 45.0);
 
     qint64 now = 0;
-    KxWebPage* page = view->page();
+    WebSurface* page = view->surface();
     page->setClock([&now] { return now; });
-    QVERIFY(!page->shouldInterruptJavaScript());
-    now += KxWebPage::kLongScriptBoundMs / 2;
-    QVERIFY(!page->shouldInterruptJavaScript());
-    now += KxWebPage::kLongScriptBoundMs / 2;
-    QVERIFY(page->shouldInterruptJavaScript());
+    QVERIFY(!page->askInterruptScript());
+    now += WebSurface::kLongScriptBoundMs / 2;
+    QVERIFY(!page->askInterruptScript());
+    now += WebSurface::kLongScriptBoundMs / 2;
+    QVERIFY(page->askInterruptScript());
     // A later script starts its own count.
-    now += KxWebPage::kScriptAskGapMs + 1;
-    QVERIFY(!page->shouldInterruptJavaScript());
+    now += WebSurface::kScriptAskGapMs + 1;
+    QVERIFY(!page->askInterruptScript());
 }
 
 // Opening the meeting page loads the page the service named, once; a page that does not come says
@@ -856,15 +907,15 @@ void TestKxWebView::meetingPageOpensOrSaysWhyNot()
     view->openServicePage(QStringLiteral("007"));
     QCOMPARE(view->currentAccessCode(), QStringLiteral("7"));
     QCOMPARE(view->savedUrl(), m_webHost->sessionUrl);
-    QWebFrame* frame = view->webView()->page()->mainFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(frame->toPlainText().contains(QLatin1String("This page could not be loaded")), 20000);
-    QVERIFY(frame->toPlainText().contains(QStringLiteral("127.0.0.1:%1").arg(closed.port())));
+    WebSurface* frame = view->surface();
+    QTRY_VERIFY_WITH_TIMEOUT(frame->plainText().contains(QLatin1String("This page could not be loaded")), 20000);
+    QVERIFY(frame->plainText().contains(QStringLiteral("127.0.0.1:%1").arg(closed.port())));
     QVERIFY(!view->hasPage());
 
     m_webHost->sessionUrl = Service(QStringLiteral("/room?ac=%1"));
     view->openServicePage(QStringLiteral("7"));
     QTRY_VERIFY_WITH_TIMEOUT(view->hasPage(), 20000);
-    QTRY_VERIFY(!frame->toPlainText().contains(QLatin1String("could not be loaded")));
+    QTRY_VERIFY(!frame->plainText().contains(QLatin1String("could not be loaded")));
     const QString shown = view->savedUrl();
     view->openServicePage(QStringLiteral("7"));
     QCOMPARE(view->savedUrl(), shown);

@@ -22,8 +22,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QWebFrame>
-#include <QWebView>
 #include <QtTest>
 
 #include <memory>
@@ -176,7 +174,7 @@ void TestPortalPage::init()
     // The view evaluates the options' answers in the page, as the main window wires the room view.
     connect(m_options.get(), &KxSessionOptions::SignalCallJS, m_view, &KxWebView::callJS);
     m_view->setBasicUrl(QStringLiteral("https://127.0.0.1:%1/support").arg(m_service.Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->webView()->title() == QLatin1String("Support"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->surface()->title() == QLatin1String("Support"), 10000);
     // The questions before a capture and an update download.
     KxTest::pollWhileTestRuns([] {
         for (const DialogParentEntry& entry : dialogParentEntries()) {
@@ -198,7 +196,7 @@ void TestPortalPage::cleanup()
 
 QVariant TestPortalPage::Run(const QString& script) const
 {
-    return m_view->webView()->page()->mainFrame()->evaluateJavaScript(script);
+    return m_view->surface()->evaluate(script);
 }
 
 QList<QJsonObject> TestPortalPage::Received() const

@@ -1,8 +1,7 @@
-#include "web/kxwebpage.h"
+#include "web/engine/kxwebpage.h"
 
-#include "web/webviewbridgeobject.h"
-
-#include "core/services/logwindow.h"
+#include "web/engine/enginehost.h"
+#include "web/websurface.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -25,11 +24,6 @@ bool IsBrowserLink(const QUrl& url)
 
 } // namespace
 
-QString loggedUrl(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-}
-
 KxWebPage::KxWebPage(QObject* parent)
     : QWebPage(parent)
 {
@@ -49,20 +43,20 @@ bool KxWebPage::extension(Extension extension, const ExtensionOption* option, Ex
     if (extension != ErrorPageExtension || !option)
         return false;
     const auto* error = static_cast<const ErrorPageExtensionOption*>(option);
-    LogWindow::Log(QStringLiteral("Error loading web page:  %1").arg(loggedUrl(error->url)), kErrorLogLevel);
+    EngineLog(QStringLiteral("Error loading web page:  %1").arg(loggedUrl(error->url)), kErrorLogLevel);
     switch (error->domain) {
     case QtNetwork:
-        LogWindow::Log(QStringLiteral("Network error (%1):").arg(error->error), kErrorLogLevel);
+        EngineLog(QStringLiteral("Network error (%1):").arg(error->error), kErrorLogLevel);
         break;
     case Http:
-        LogWindow::Log(QStringLiteral("HTTP error (%1):").arg(error->error), kErrorLogLevel);
+        EngineLog(QStringLiteral("HTTP error (%1):").arg(error->error), kErrorLogLevel);
         break;
     case WebKit:
-        LogWindow::Log(QStringLiteral("Webkit error (%1):").arg(error->error), kErrorLogLevel);
+        EngineLog(QStringLiteral("Webkit error (%1):").arg(error->error), kErrorLogLevel);
         break;
     }
-    LogWindow::Log(error->errorString, kErrorLogLevel);
-    if (error->domain == QtNetwork && error->error == kNetworkErrorContentNotFound)
+    EngineLog(error->errorString, kErrorLogLevel);
+    if (error->domain == QtNetwork && error->error == WebSurface::kNetworkErrorContentNotFound)
         emit SignalNetworkError203();
     // The page that did not come says so, instead of leaving the view blank; opening the view
     // again asks the service for the page again.
@@ -85,7 +79,7 @@ bool KxWebPage::extension(Extension extension, const ExtensionOption* option, Ex
 
 void KxWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceID)
 {
-    LogWindow::Log(QStringLiteral("js console msg: (sourceID:%1) line: %2: %3")
+    EngineLog(QStringLiteral("js console msg: (sourceID:%1) line: %2: %3")
                        .arg(loggedUrl(QUrl(sourceID)))
                        .arg(lineNumber)
                        .arg(message),
@@ -98,12 +92,12 @@ void KxWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber,
 bool KxWebPage::shouldInterruptJavaScript()
 {
     const qint64 now = m_clock();
-    if (m_lastAskMs < 0 || now - m_lastAskMs > kScriptAskGapMs)
+    if (m_lastAskMs < 0 || now - m_lastAskMs > WebSurface::kScriptAskGapMs)
         m_scriptStartMs = now;
     m_lastAskMs = now;
-    if (now - m_scriptStartMs < kLongScriptBoundMs)
+    if (now - m_scriptStartMs < WebSurface::kLongScriptBoundMs)
         return false;
-    LogWindow::Log(QStringLiteral("WebView stopped a page script that ran for %1 ms").arg(now - m_scriptStartMs),
+    EngineLog(QStringLiteral("WebView stopped a page script that ran for %1 ms").arg(now - m_scriptStartMs),
                    kErrorLogLevel);
     m_lastAskMs = -1;
     return true;
@@ -113,14 +107,14 @@ bool KxWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest&
 {
     const QUrl url = request.url();
     if (frame && (frame != mainFrame() || url.isEmpty() || url.scheme() == QLatin1String("about")
-                  || WebViewBridgeObject::IsServicePage(url)))
+                  || EngineIsServicePage(url)))
         return true;
     // Only what the user asked for goes to the browser: a click, a form or a new window.
     if ((!frame || type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted) && IsBrowserLink(url)) {
-        LogWindow::Log(QStringLiteral("WebView opens %1 in the browser").arg(loggedUrl(url)), 0);
+        EngineLog(QStringLiteral("WebView opens %1 in the browser").arg(loggedUrl(url)), 0);
         QDesktopServices::openUrl(url);
     } else {
-        LogWindow::Log(QStringLiteral("WebView refused to show %1").arg(loggedUrl(url)), kErrorLogLevel);
+        EngineLog(QStringLiteral("WebView refused to show %1").arg(loggedUrl(url)), kErrorLogLevel);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWebPage>
 
 #include <functional>
@@ -15,12 +16,6 @@ class KxWebPage : public QWebPage
     Q_OBJECT
 
 public:
-    // How long a page script may run before the engine may stop it.
-    static constexpr qint64 kLongScriptBoundMs = 20000;
-    // Asks further apart than this belong to another script.
-    static constexpr qint64 kScriptAskGapMs = 15000;
-    static constexpr int kNetworkErrorContentNotFound = 203;
-
     explicit KxWebPage(QObject* parent = nullptr);
 
     bool extension(Extension extension, const ExtensionOption* option = nullptr,
@@ -48,8 +43,5 @@ private:
     qint64 m_lastAskMs = -1;
     QUrl m_failedUrl;
 };
-
-// An address as the log shows it: without user, query and fragment, which may carry tokens.
-QString loggedUrl(const QUrl& url);
 
 } // namespace KX
