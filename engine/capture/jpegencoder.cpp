@@ -30,6 +30,33 @@ constexpr std::uint8_t kNaturalOrder[kBlockCoefficients] = {
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// For each row of a block, the zigzag positions of its coefficients: a mask of a row's
+// coefficients in their natural order, looked up, gives their bits in zigzag order.
+constexpr int kRows = 8;
+struct ZigzagBits
+{
+    std::uint64_t bits[kRows][256];
+};
+constexpr ZigzagBits MakeZigzagBits()
+{
+    ZigzagBits table{};
+    int zigzagOf[kBlockCoefficients] = {};
+    for (int k = 0; k < kBlockCoefficients; ++k)
+        zigzagOf[kNaturalOrder[k]] = k;
+    for (int row = 0; row < kRows; ++row) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::uint64_t mask = 0;
+            for (int bit = 0; bit < kRows; ++bit) {
+                if (byte >> bit & 1)
+                    mask |= std::uint64_t(1) << zigzagOf[kRows * row + bit];
+            }
+            table.bits[row][byte] = mask;
+        }
+    }
+    return table;
+}
+constexpr ZigzagBits kZigzagBits = MakeZigzagBits();
+
 // Bits of a coefficient's magnitude and those bits as the scan carries them (ones' complement
 // for negative values).
 inline std::uint32_t Category(int value)
@@ -42,7 +69,7 @@ inline std::uint32_t ExtraBits(int value, std::uint32_t category)
     return std::uint32_t(value < 0 ? value - 1 : value) & ((1u << category) - 1);
 }
 
-// Bit k set where coefficient k is not zero.
+// Bit n set where coefficient n (in natural order) is not zero.
 inline std::uint64_t NonZero(const JCOEF* coefficients)
 {
 #if defined(__SSE2__)
@@ -50,8 +77,8 @@ inline std::uint64_t NonZero(const JCOEF* coefficients)
     std::uint64_t mask = 0;
     for (int i = 0; i < kBlockCoefficients / 16; ++i) {
         const auto* at = reinterpret_cast<const __m128i*>(coefficients + 16 * i);
-        const __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(at), zero),
-                                              _mm_cmpeq_epi16(_mm_load_si128(at + 1), zero));
+        const __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(at), zero),
+                                              _mm_cmpeq_epi16(_mm_loadu_si128(at + 1), zero));
         mask |= std::uint64_t(~unsigned(_mm_movemask_epi8(zeros)) & 0xFFFFu) << (16 * i);
     }
     return mask;
@@ -264,11 +291,12 @@ boolean JpegEncoder::GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks)
         const std::uint32_t dc = Category(difference);
         symbols.Dc(dc, ExtraBits(difference, dc));
         bits += self->m_standardSize[0][dc];
-        // The coefficients in zigzag order and which of them are not zero.
-        alignas(16) JCOEF zigzag[kBlockCoefficients];
-        for (int k = 0; k < kBlockCoefficients; ++k)
-            zigzag[k] = block[kNaturalOrder[k]];
-        const std::uint64_t used = NonZero(zigzag) & ~std::uint64_t(1);
+        // Which coefficients are not zero, in zigzag order: only those are read in that order.
+        const std::uint64_t natural = NonZero(block);
+        std::uint64_t used = 0;
+        for (int row = 0; row < kRows; ++row)
+            used |= kZigzagBits.bits[row][(natural >> (kRows * row)) & 0xFF];
+        used &= ~std::uint64_t(1);
         int previous = 0;
         for (std::uint64_t rest = used; rest;) {
             const int k = __builtin_ctzll(rest);
@@ -279,9 +307,10 @@ boolean JpegEncoder::GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks)
                 symbols.Ac(kSixteenZeros, 0);
                 bits += self->m_standardSize[1][kSixteenZeros];
             }
-            const std::uint32_t size = Category(zigzag[k]);
+            const int value = block[kNaturalOrder[k]];
+            const std::uint32_t size = Category(value);
             const std::uint32_t symbol = std::uint32_t(run) << 4 | size;
-            symbols.Ac(symbol, ExtraBits(zigzag[k], size));
+            symbols.Ac(symbol, ExtraBits(value, size));
             bits += self->m_standardSize[1][symbol];
         }
         if (previous != kBlockCoefficients - 1) {
