@@ -17,6 +17,19 @@ constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
+// Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
+// which are compared before anything is called.
+inline bool SameRow(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes)
+{
+    std::uint64_t x = 0, y = 0;
+    if (bytes >= sizeof x) {
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y)
+            return false;
+    }
+    return std::memcmp(a, b, bytes) == 0;
+}
 } // namespace
 
 ExactPalette::ExactPalette() : m_seen15(std::size_t(1) << 15, 0) {}
@@ -27,6 +40,8 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
     const std::uint32_t stamp = m_tile << 8;
     int count = 0;
     std::uint32_t* seen = m_seen15.data();
+    // Rows are not compared with the one above as for 24 bits: one load a pixel costs less than
+    // the compare where smooth 15-bit rows start alike and then part.
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
         // Every pixel is looked up, one load, where a test for a repeat of the one before would
@@ -50,16 +65,32 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
     return true;
 }
 
+int ExactPalette::Find24(std::uint32_t key, std::uint32_t slot)
+{
+    constexpr std::uint32_t kMask = (1u << kSlotBits24) - 1;
+    // At most 255 of 1024 slots are taken: probes stay short.
+    for (;; slot = (slot + 1) & kMask) {
+        if (m_keys24[slot] == (key | kUsed))
+            return m_index24[slot];
+        if (m_keys24[slot] == 0) {
+            if (m_count == kMaxColours)
+                return -1;
+            m_keys24[slot] = key | kUsed;
+            m_index24[slot] = std::uint8_t(m_count);
+            m_colours[std::size_t(m_count)] = key;
+            return m_count++;
+        }
+    }
+}
+
 template <bool kEveryPixel>
 bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes, std::uint32_t& lastKey,
                          std::uint8_t& lastCode, int& changes)
 {
-    constexpr std::uint32_t kMask = (1u << kSlotBits24) - 1;
     // Locals, as every code stored may alias any of the references.
     std::uint8_t* code = codes;
     std::uint32_t last = lastKey;
     std::uint8_t lastIndex = lastCode;
-    int count = m_count;
     int changed = 0;
     bool fits = true;
     for (int x = 0; x < width; ++x, p += 3) {
@@ -70,30 +101,23 @@ bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes,
             continue;
         }
         last = key;
-        // At most 255 of 1024 slots are taken: probes stay short.
-        std::uint32_t slot = (key * kColourHashMultiplier) >> (32 - kSlotBits24);
-        while (m_keys24[slot] != (key | kUsed)) {
-            if (m_keys24[slot] == 0) {
-                if (count == kMaxColours) {
-                    fits = false;
-                    break;
-                }
-                m_keys24[slot] = key | kUsed;
-                m_index24[slot] = std::uint8_t(count);
-                m_colours[std::size_t(count++)] = key;
+        // Mostly a colour already listed, in the slot it hashes to; the rest out of the way.
+        const std::uint32_t slot = (key * kColourHashMultiplier) >> (32 - kSlotBits24);
+        if (m_keys24[slot] == (key | kUsed)) {
+            lastIndex = m_index24[slot];
+        } else {
+            const int found = Find24(key, slot);
+            if (found < 0) {
+                fits = false;
                 break;
             }
-            slot = (slot + 1) & kMask;
+            lastIndex = std::uint8_t(found);
         }
-        if (!fits)
-            break;
-        lastIndex = m_index24[slot];
         *code++ = lastIndex;
     }
     codes = code;
     lastKey = last;
     lastCode = lastIndex;
-    m_count = count;
     changes = changed;
     return fits;
 }
@@ -105,12 +129,18 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
     std::uint32_t last = 0xFFFFFFFFu;
     std::uint8_t lastIndex = 0;
     int changes = 0;
+    const std::size_t rowBytes = std::size_t(width) * 3;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
+        // A row like the one above (a gradient across, a blank line) has its codes too.
+        if (y > 0 && SameRow(p, p - stride, rowBytes)) {
+            std::memcpy(code, code - width, std::size_t(width));
+            code += width;
+            continue;
+        }
         // Where most pixels differ from the one before (a photograph), testing for a repeat is a
         // coin toss that costs more than looking every pixel up; in text, repeats are the rule.
         const bool everyPixel = 2 * changes > width;
-        changes = 0;
         if (!(everyPixel ? Row24<true>(p, width, code, last, lastIndex, changes)
                          : Row24<false>(p, width, code, last, lastIndex, changes)))
             return false;

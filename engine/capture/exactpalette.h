@@ -30,6 +30,9 @@ public:
 private:
     bool Index15(const std::uint8_t* pixels, int width, int height, int stride);
     bool Index24(const std::uint8_t* pixels, int width, int height, int stride);
+    // The code of a 24-bit colour that is not in its own slot, listing it when new; -1 when the
+    // list is full.
+    int Find24(std::uint32_t key, std::uint32_t slot);
     // One row of Index24; `changes` counts its pixels that differ from the one before.
     template <bool kEveryPixel>
     bool Row24(const std::uint8_t* p, int width, std::uint8_t*& code, std::uint32_t& last, std::uint8_t& lastIndex,
