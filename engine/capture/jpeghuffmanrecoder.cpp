@@ -254,14 +254,22 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     table = Table();
     for (int i = 1; i <= 16; ++i)
         table.bits[i] = std::uint8_t(bits[i]);
-    // Symbols in the order of their codes: shorter first, then by value.
-    std::sort(leaves, leaves + leafCount, [&codeSize](int a, int b) {
-        return codeSize[a] < codeSize[b] || (codeSize[a] == codeSize[b] && a < b);
-    });
+    // Symbols in the order of their codes: shorter first, then by value, counted into place.
+    int position[kMaxCodeLength + 1] = {};
     for (int k = 0; k < leafCount; ++k) {
         if (leaves[k] != 256)
-            table.values[table.count++] = std::uint8_t(leaves[k]);
+            ++position[codeSize[leaves[k]]];
     }
+    for (int size = 0, start = 0; size <= kMaxCodeLength; ++size) {
+        const int n = position[size];
+        position[size] = start;
+        start += n;
+    }
+    for (int symbol = 0; symbol < 256; ++symbol) {
+        if (frequency[symbol])
+            table.values[position[codeSize[symbol]]++] = std::uint8_t(symbol);
+    }
+    table.count = leafCount - 1;
     return true;
 }
 
