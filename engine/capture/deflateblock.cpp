@@ -1,5 +1,7 @@
 #include "engine/capture/deflateblock.h"
 
+#include "engine/capture/huffmanmerge.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -211,39 +213,12 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         sorted[perBucket[std::min(frequency[leaves[k]], top)]++] = leaves[k];
     std::sort(sorted + common, sorted + leafCount,
               [frequency](std::uint16_t a, std::uint16_t b) { return frequency[a] < frequency[b]; });
-    // Huffman's merging with two queues: the sorted leaves and the merged nodes, which come out in
-    // order by themselves.
     constexpr int kMaxNodes = 2 * DeflateBlock::kLiteralLengthSymbols;
-    // Each queue ends in a weight no node reaches, so taking the smaller head needs no test of
-    // which queue is empty: which one is taken is a coin toss, and stays free of branches.
-    constexpr std::uint64_t kNone = ~std::uint64_t(0);
     std::uint64_t leafWeight[DeflateBlock::kLiteralLengthSymbols + 1];
-    std::uint64_t mergedWeight[DeflateBlock::kLiteralLengthSymbols + 1];
     std::uint16_t parent[kMaxNodes];
     for (int k = 0; k < leafCount; ++k)
         leafWeight[k] = frequency[sorted[k]];
-    leafWeight[leafCount] = kNone;
-    mergedWeight[0] = kNone;
-    int nextLeaf = 0;
-    int nextMerged = 0; // of the merged nodes, node leafCount + nextMerged
-    const auto smallest = [&](std::uint64_t& weight) {
-        const bool leaf = leafWeight[nextLeaf] <= mergedWeight[nextMerged];
-        const int node = leaf ? nextLeaf : leafCount + nextMerged;
-        weight = leaf ? leafWeight[nextLeaf] : mergedWeight[nextMerged];
-        nextLeaf += leaf;
-        nextMerged += !leaf;
-        return node;
-    };
-    int made = leafCount;
-    for (int merges = leafCount - 1; merges > 0; --merges) {
-        std::uint64_t a = 0, b = 0;
-        const int first = smallest(a);
-        const int second = smallest(b);
-        mergedWeight[made - leafCount] = a + b;
-        mergedWeight[made - leafCount + 1] = kNone;
-        parent[first] = parent[second] = std::uint16_t(made);
-        ++made;
-    }
+    const int made = MergeHuffmanNodes<DeflateBlock::kLiteralLengthSymbols>(leafWeight, leafCount, parent);
     // Depth of every node from the root down; counts of 32 bits cannot make a tree deeper than 60.
     constexpr int kMaxDepth = 64;
     std::uint8_t depth[kMaxNodes];

@@ -1,5 +1,7 @@
 #include "engine/capture/jpeghuffmanrecoder.h"
 
+#include "engine/capture/huffmanmerge.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -184,35 +186,11 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
         return weightOf(a) < weightOf(b) || (weightOf(a) == weightOf(b) && a > b);
     });
     // Nodes 0..leafCount-1 are the sorted leaves, the merged ones follow in the order made.
-    // Each queue ends in a weight no node reaches, so which one is taken needs no branch.
-    constexpr std::uint64_t kNone = ~std::uint64_t(0);
     std::uint64_t leafWeight[257 + 1];
-    std::uint64_t mergedWeight[257 + 1];
     int parent[2 * 257];
     for (int k = 0; k < leafCount; ++k)
         leafWeight[k] = weightOf(leaves[k]);
-    leafWeight[leafCount] = kNone;
-    mergedWeight[0] = kNone;
-    int nextLeaf = 0;
-    int nextMerged = 0; // of the merged nodes, node leafCount + nextMerged
-    const auto smallest = [&](std::uint64_t& weight) {
-        const bool leaf = leafWeight[nextLeaf] <= mergedWeight[nextMerged];
-        const int node = leaf ? nextLeaf : leafCount + nextMerged;
-        weight = leaf ? leafWeight[nextLeaf] : mergedWeight[nextMerged];
-        nextLeaf += leaf;
-        nextMerged += !leaf;
-        return node;
-    };
-    int made = leafCount;
-    for (int merges = leafCount - 1; merges > 0; --merges) {
-        std::uint64_t a = 0, b = 0;
-        const int first = smallest(a);
-        const int second = smallest(b);
-        mergedWeight[made - leafCount] = a + b;
-        mergedWeight[made - leafCount + 1] = kNone;
-        parent[first] = parent[second] = made;
-        ++made;
-    }
+    const int made = MergeHuffmanNodes<257>(leafWeight, leafCount, parent);
     int depth[2 * 257];
     depth[made - 1] = 0;
     for (int k = made - 2; k >= 0; --k)
@@ -273,7 +251,7 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     return true;
 }
 
-bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t length)
+bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t length, bool decodeScan)
 {
     std::uint32_t at = 0;
     while (at < length) {
@@ -291,7 +269,7 @@ bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t l
         std::memcpy(table.values, segment + at, std::size_t(count));
         table.count = count;
         at += std::uint32_t(count);
-        if (m_decodeScan && !m_decoder[kind].Load(table))
+        if (decodeScan && !m_decoder[kind].Load(table))
             return false;
         m_haveTable[kind] = true;
     }
@@ -372,8 +350,12 @@ bool JpegHuffmanRecoder::DecodeScan(const Frame& frame, int scanComponents, cons
     return true;
 }
 
-bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout)
+bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout, bool decodeScan)
 {
+    if (!in || length < 4 || in[0] != 0xFF || in[1] != kSoi)
+        return false;
+    m_haveTable[kDc] = m_haveTable[kAc] = false;
+    m_quantisation.clear();
     Frame& frame = layout.frame;
     std::uint32_t at = 2;
     for (;;) {
@@ -393,7 +375,7 @@ bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t lengt
         if (marker == kDri || marker == kEoi || (marker > kSof0 && marker <= 0xCF && marker != kDht))
             return false;  // restart intervals, another coding process, or no scan at all
         if (marker == kDht) {
-            if (!ReadTables(payload, payloadLength))
+            if (!ReadTables(payload, payloadLength, decodeScan))
                 return false;
         } else if (marker == kDqt) {
             m_quantisation.insert(m_quantisation.end(), payload, payload + payloadLength);
@@ -451,12 +433,8 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
                                    std::uint32_t capacity, std::uint32_t& written)
 {
     written = 0;
-    if (!in || !out || length < 4 || in[0] != 0xFF || in[1] != kSoi)
-        return E_FAIL;
-    m_haveTable[kDc] = m_haveTable[kAc] = false;
-    m_quantisation.clear();
     Layout layout;
-    if (!ReadHeaders(in, length, layout))
+    if (!out || !ReadHeaders(in, length, layout, true))
         return E_FAIL;
     // The entropy-coded bytes up to the end marker, without their stuffing.
     m_data.clear();
@@ -486,16 +464,9 @@ HRESULT JpegHuffmanRecoder::RecodeGathered(const std::uint8_t* in, std::uint32_t
                                            std::uint32_t capacity, std::uint32_t& written)
 {
     written = 0;
-    if (!in || !out || length < 4 || in[0] != 0xFF || in[1] != kSoi)
-        return E_FAIL;
-    m_haveTable[kDc] = m_haveTable[kAc] = false;
-    m_quantisation.clear();
     Layout layout;
     // The stream's own tables are not needed: nothing is decoded.
-    m_decodeScan = false;
-    const bool read = ReadHeaders(in, length, layout);
-    m_decodeScan = true;
-    if (!read || layout.dataAt + 2 != length || in[layout.dataAt] != 0xFF
+    if (!out || !ReadHeaders(in, length, layout, false) || layout.dataAt + 2 != length || in[layout.dataAt] != 0xFF
         || in[layout.dataAt + 1] != kEoi)
         return E_FAIL;
     return Write(in, layout, out, capacity, written);

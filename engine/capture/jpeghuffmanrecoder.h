@@ -105,11 +105,12 @@ private:
         int scanIndex[4] = {};  // frame component of each scan component
     };
 
-    bool ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout);
+    // `decodeScan`: the tables read are made ready for DecodeScan.
+    bool ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout, bool decodeScan);
     // The stream with the tables made for the symbols.
     HRESULT Write(const std::uint8_t* in, const Layout& layout, std::uint8_t* out, std::uint32_t capacity,
                   std::uint32_t& written);
-    bool ReadTables(const std::uint8_t* segment, std::uint32_t length);
+    bool ReadTables(const std::uint8_t* segment, std::uint32_t length, bool decodeScan);
     bool DecodeScan(const Frame& frame, int scanComponents, const int* scanIndex);
 
     std::vector<std::uint8_t> m_data;     // the entropy-coded bytes without their stuffing
@@ -117,7 +118,6 @@ private:
     std::vector<std::uint8_t> m_quantisation;
     Decoder m_decoder[2];
     bool m_haveTable[2] = {};
-    bool m_decodeScan = true; // the tables read are made ready for DecodeScan
 };
 
 } // namespace KX
