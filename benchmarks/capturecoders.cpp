@@ -4,6 +4,7 @@
 // bytes per frame and compression ratio. A VNC server (libvncserver) serving the same frame to a
 // fresh client is the reference for processor time and bytes: its first full update with Tight
 // (lossless and JPEG) and ZRLE.
+#include "benchmarks/jpeglibraryshare.h"
 #include "benchmarks/vncreference.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/framestreamwriter.h"
@@ -440,6 +441,7 @@ struct Breakdown
     JpegParts jpeg;
     std::uint64_t unsent = 0;
     std::vector<std::uint8_t> inflated; // every zlib and palette tile's content, one after another
+    std::vector<std::size_t> jpegTiles; // which tiles went as JPEG
 
     // The same tiles if their zlib streams went on from tile to tile, as the reference keeps its
     // streams going over a whole update: what one stream per tile costs.
@@ -498,8 +500,11 @@ double OursOnce(TileEncoder& encoder, Frame& frame, const CaptureConfig& config,
             continue;
         }
         writer.WriteTile(std::uint32_t(i), std::uint8_t(coder), out, length, i + 1 == frame.tiles.size());
-        if (breakdown)
+        if (breakdown) {
             breakdown->Add(coder, out, length);
+            if (coder == TileEncoder::kJpeg)
+                breakdown->jpegTiles.push_back(i);
+        }
     }
     return ThreadCpuSeconds() - start;
 }
@@ -514,6 +519,7 @@ struct LikeForLike
     std::uint64_t referenceBytes = 0;
     double top = 1e9;           // photo and gradient: the reference's JPEG at its highest quality
     std::uint64_t topBytes = 0;
+    double libraryShare = 1e9; // libjpeg's own share of the JPEG tiles chosen, at the quality asked
     std::uint64_t losslessReferenceBytes = 0; // Tight lossless at the same depth
     Breakdown choice;
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
@@ -540,6 +546,8 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
     const std::vector<std::int32_t> encodings = r.text ? Bench::TightLossless() : Bench::TightJpeg(kTightJpegLevel);
     const int clientBpp = r.text ? quality.clientBpp : 32;
     OursOnce(encoder, frame, config, packets, socket, &r.choice);
+    Bench::JpegLibraryShare library;
+    const int startQuality = TileEncoder::StartQuality(quality.quality);
     for (int turn = 0; turn < kTurns; ++turn) {
         r.ours = std::min(r.ours, OursOnce(encoder, frame, config, packets, socket, nullptr));
         const Bench::VncUpdate update = Bench::FirstFullUpdate(image, encodings, clientBpp);
@@ -549,6 +557,12 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
         }
         if (r.text)
             continue;
+        const double start = ThreadCpuSeconds();
+        for (std::size_t i : r.choice.jpegTiles) {
+            const TileBuffer& t = *frame.tiles[i];
+            library.Tile(t.GetBuffer(), quality.bpp, t.GetWidth(), t.GetHeight(), t.GetStride(), startQuality);
+        }
+        r.libraryShare = std::min(r.libraryShare, ThreadCpuSeconds() - start);
         const Bench::VncUpdate top = Bench::FirstFullUpdate(image, Bench::TightJpeg(kTightTopLevel), clientBpp);
         if (top.ok) {
             r.top = std::min(r.top, top.cpuSeconds);
@@ -559,7 +573,6 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
     r.losslessReferenceBytes =
         r.text ? r.referenceBytes : Bench::FirstFullUpdate(image, Bench::TightLossless(), quality.clientBpp).bytes;
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
-    const int startQuality = TileEncoder::StartQuality(quality.quality);
     for (const auto& tile : frame.tiles) {
         std::int32_t coder = 0;
         std::uint32_t length = 0;
@@ -600,6 +613,13 @@ void PrintLikeForLike(const LikeForLike& r)
         std::printf("          beside Tight JPEG q%d: cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n", kTightTopLevel,
                     r.top * 1e3, r.ours / r.top, static_cast<unsigned long long>(r.topBytes),
                     double(b.bytes) / double(std::max<std::uint64_t>(r.topBytes, 1)));
+        // A floor under the processor time: the library's own work on the tiles that went as JPEG,
+        // each a stream of its own, before a bit of their data is coded.
+        if (!b.jpegTiles.empty())
+            std::printf("          libjpeg's own share of the %zu JPEG tiles at quality %d (set-up, colour, DCT,"
+                        " quantisation): cpu %5.1f ms = %4.2f x Tight JPEG q5, %4.2f of ours\n",
+                        b.jpegTiles.size(), TileEncoder::StartQuality(r.quality->quality), r.libraryShare * 1e3,
+                        r.libraryShare / r.reference, r.libraryShare / r.ours);
     }
     const ZlibParts& z = b.zlib;
     const double k = 1.0 / 1024;

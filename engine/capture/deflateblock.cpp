@@ -1,10 +1,15 @@
 #include "engine/capture/deflateblock.h"
 
+#include "engine/capture/huffmanmerge.h"
+
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace KX {
 
@@ -166,11 +171,25 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     std::uint16_t perBucket[DeflateBlock::kLiteralLengthSymbols] = {};
     const std::uint32_t top = std::uint32_t(count - 1);
     int leafCount = 0;
-    // Which symbols are used decides no branch: in a tile of pixels that is a coin toss.
-    for (int s = 0; s < count; ++s) {
-        lengths[s] = 0;
-        leaves[leafCount] = std::uint16_t(s);
-        leafCount += frequency[s] != 0;
+    std::memset(lengths, 0, std::size_t(count));
+    // The used symbols, from a mask of them: which are used is a coin toss in a tile of pixels,
+    // and the mask takes no branch on it.
+    for (int base = 0; base < count; base += 64) {
+        const int end = std::min(count, base + 64);
+        std::uint64_t used = 0;
+        int s = base;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        for (; s + 4 <= end; s += 4) {
+            const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frequency + s));
+            const auto unused = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(f, zero))));
+            used |= std::uint64_t(~unused & 0xFu) << (s - base);
+        }
+#endif
+        for (; s < end; ++s)
+            used |= std::uint64_t(frequency[s] != 0) << (s - base);
+        for (; used; used &= used - 1)
+            leaves[leafCount++] = std::uint16_t(base + __builtin_ctzll(used));
     }
     std::uint32_t highest = 0; // the last bucket used: a tile's counts are mostly small
     for (int k = 0; k < leafCount; ++k) {
@@ -194,28 +213,12 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         sorted[perBucket[std::min(frequency[leaves[k]], top)]++] = leaves[k];
     std::sort(sorted + common, sorted + leafCount,
               [frequency](std::uint16_t a, std::uint16_t b) { return frequency[a] < frequency[b]; });
-    // Huffman's merging with two queues: the sorted leaves and the merged nodes, which come out in
-    // order by themselves.
     constexpr int kMaxNodes = 2 * DeflateBlock::kLiteralLengthSymbols;
-    std::uint64_t weight[kMaxNodes];
+    std::uint64_t leafWeight[DeflateBlock::kLiteralLengthSymbols + 1];
     std::uint16_t parent[kMaxNodes];
     for (int k = 0; k < leafCount; ++k)
-        weight[k] = frequency[sorted[k]];
-    int nextLeaf = 0;
-    int nextMerged = leafCount;
-    int made = leafCount;
-    const auto smallest = [&]() {
-        if (nextLeaf < leafCount && (nextMerged == made || weight[nextLeaf] <= weight[nextMerged]))
-            return nextLeaf++;
-        return nextMerged++;
-    };
-    while (made - nextLeaf - (nextMerged - leafCount) > 1) {
-        const int a = smallest();
-        const int b = smallest();
-        weight[made] = weight[a] + weight[b];
-        parent[a] = parent[b] = std::uint16_t(made);
-        ++made;
-    }
+        leafWeight[k] = frequency[sorted[k]];
+    const int made = MergeHuffmanNodes<DeflateBlock::kLiteralLengthSymbols>(leafWeight, leafCount, parent);
     // Depth of every node from the root down; counts of 32 bits cannot make a tree deeper than 60.
     constexpr int kMaxDepth = 64;
     std::uint8_t depth[kMaxNodes];

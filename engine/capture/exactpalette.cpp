@@ -17,62 +17,133 @@ constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
+// Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
+// which are compared before anything is called.
+inline bool SameRow(const std::uint8_t* a, const std::uint8_t* b, std::size_t bytes)
+{
+    std::uint64_t x = 0, y = 0;
+    if (bytes >= sizeof x) {
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y)
+            return false;
+    }
+    return std::memcmp(a, b, bytes) == 0;
+}
 } // namespace
 
-ExactPalette::ExactPalette()
-    : m_keys(std::size_t(1) << kSlotBits, 0), m_stamp(std::size_t(1) << kSlotBits, 0),
-      m_index(std::size_t(1) << kSlotBits, 0)
+ExactPalette::ExactPalette() : m_seen15(std::size_t(1) << 15, 0) {}
+
+bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, int stride)
 {
+    std::uint8_t* code = m_codes.data();
+    const std::uint32_t stamp = m_tile << 8;
+    int count = 0;
+    std::uint32_t* seen = m_seen15.data();
+    // Rows are not compared with the one above as for 24 bits: one load a pixel costs less than
+    // the compare where smooth 15-bit rows start alike and then part.
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
+        // Every pixel is looked up, one load, where a test for a repeat of the one before would
+        // be a coin toss in a photograph.
+        for (int x = 0; x < width; ++x, p += 2) {
+            const std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8;
+            if (key & kTopBit16)
+                return false;
+            std::uint32_t entry = seen[key];
+            if ((entry & ~0xFFu) != stamp) {
+                if (count == kMaxColours)
+                    return false;
+                entry = stamp | std::uint32_t(count);
+                seen[key] = entry;
+                m_colours[std::size_t(count++)] = key;
+                m_count = count;
+            }
+            *code++ = std::uint8_t(entry);
+        }
+    }
+    return true;
 }
 
-int ExactPalette::Slot(std::uint32_t key)
+int ExactPalette::Find24(std::uint32_t key, std::uint32_t slot)
 {
-    const std::uint32_t mask = (1u << kSlotBits) - 1;
-    std::uint32_t slot = (key * kColourHashMultiplier) >> (32 - kSlotBits);
-    // At most 255 of 32768 slots are taken: probes stay short.
-    while (m_stamp[slot] == m_tile && m_keys[slot] != (key | kUsed))
-        slot = (slot + 1) & mask;
-    return int(slot);
+    constexpr std::uint32_t kMask = (1u << kSlotBits24) - 1;
+    // At most 255 of 1024 slots are taken: probes stay short.
+    for (;; slot = (slot + 1) & kMask) {
+        if (m_keys24[slot] == (key | kUsed))
+            return m_index24[slot];
+        if (m_keys24[slot] == 0) {
+            if (m_count == kMaxColours)
+                return -1;
+            m_keys24[slot] = key | kUsed;
+            m_index24[slot] = std::uint8_t(m_count);
+            m_colours[std::size_t(m_count)] = key;
+            return m_count++;
+        }
+    }
 }
 
-template <int kBytes>
-int ExactPalette::SlotOf(std::uint32_t key)
+template <bool kEveryPixel>
+bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes, std::uint32_t& lastKey,
+                         std::uint8_t& lastCode, int& changes)
 {
-    // A 15-bit colour is its own slot.
-    if constexpr (kBytes == 2)
-        return int(key);
-    return Slot(key);
+    // Locals, as every code stored may alias any of the references.
+    std::uint8_t* code = codes;
+    std::uint32_t last = lastKey;
+    std::uint8_t lastIndex = lastCode;
+    int changed = 0;
+    bool fits = true;
+    for (int x = 0; x < width; ++x, p += 3) {
+        const std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+        changed += key != last;
+        if (!kEveryPixel && key == last) {
+            *code++ = lastIndex;
+            continue;
+        }
+        last = key;
+        // Mostly a colour already listed, in the slot it hashes to; the rest out of the way.
+        const std::uint32_t slot = (key * kColourHashMultiplier) >> (32 - kSlotBits24);
+        if (m_keys24[slot] == (key | kUsed)) {
+            lastIndex = m_index24[slot];
+        } else {
+            const int found = Find24(key, slot);
+            if (found < 0) {
+                fits = false;
+                break;
+            }
+            lastIndex = std::uint8_t(found);
+        }
+        *code++ = lastIndex;
+    }
+    codes = code;
+    lastKey = last;
+    lastCode = lastIndex;
+    changes = changed;
+    return fits;
 }
 
-template <int kBytes>
-bool ExactPalette::Index(const std::uint8_t* pixels, int width, int height, int stride)
+bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, int stride)
 {
+    m_keys24.fill(0);
     std::uint8_t* code = m_codes.data();
     std::uint32_t last = 0xFFFFFFFFu;
     std::uint8_t lastIndex = 0;
+    int changes = 0;
+    const std::size_t rowBytes = std::size_t(width) * 3;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
-        for (int x = 0; x < width; ++x, p += kBytes) {
-            std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8;
-            if constexpr (kBytes == 3)
-                key |= std::uint32_t(p[2]) << 16;
-            else if (key & kTopBit16)
-                return false;
-            if (key != last) {
-                const int slot = SlotOf<kBytes>(key);
-                if (m_stamp[std::size_t(slot)] != m_tile) {
-                    if (m_count == kMaxColours)
-                        return false;
-                    m_stamp[std::size_t(slot)] = m_tile;
-                    m_keys[std::size_t(slot)] = key | kUsed;
-                    m_index[std::size_t(slot)] = std::uint8_t(m_count);
-                    m_colours[std::size_t(m_count++)] = key;
-                }
-                last = key;
-                lastIndex = m_index[std::size_t(slot)];
-            }
-            *code++ = lastIndex;
+        // A row like the one above (a gradient across, a blank line) has its codes too.
+        if (y > 0 && SameRow(p, p - stride, rowBytes)) {
+            std::memcpy(code, code - width, std::size_t(width));
+            code += width;
+            continue;
         }
+        // Where most pixels differ from the one before (a photograph), testing for a repeat is a
+        // coin toss that costs more than looking every pixel up; in text, repeats are the rule.
+        const bool everyPixel = 2 * changes > width;
+        if (!(everyPixel ? Row24<true>(p, width, code, last, lastIndex, changes)
+                         : Row24<false>(p, width, code, last, lastIndex, changes)))
+            return false;
     }
     return true;
 }
@@ -92,14 +163,18 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     if (m_codes.size() < pixels)
         m_codes.resize(pixels);
-    if (++m_tile == 0) {
-        std::fill(m_stamp.begin(), m_stamp.end(), 0u);
-        m_tile = 1;
-    }
     m_count = 0;
-    if (!(bits == 16 ? Index<2>(buffer->GetBuffer(), width, height, stride)
-                     : Index<3>(buffer->GetBuffer(), width, height, stride)))
+    if (bits == 16) {
+        // The stamp takes the top 24 bits of an entry.
+        if (++m_tile == 1u << 24) {
+            std::fill(m_seen15.begin(), m_seen15.end(), 0u);
+            m_tile = 1;
+        }
+        if (!Index15(buffer->GetBuffer(), width, height, stride))
+            return 0;
+    } else if (!Index24(buffer->GetBuffer(), width, height, stride)) {
         return 0;
+    }
 
     // One colour: flags that name no form of codes give every pixel the first colour, and a
     // single byte after the list stands for them all, as the reader wants one there.

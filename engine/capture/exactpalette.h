@@ -28,17 +28,25 @@ public:
     int Count() const { return m_count; }
 
 private:
-    template <int kBytes>
-    bool Index(const std::uint8_t* pixels, int width, int height, int stride);
-    int Slot(std::uint32_t key);
-    template <int kBytes>
-    int SlotOf(std::uint32_t key);
+    bool Index15(const std::uint8_t* pixels, int width, int height, int stride);
+    bool Index24(const std::uint8_t* pixels, int width, int height, int stride);
+    // The code of a 24-bit colour that is not in its own slot, listing it when new; -1 when the
+    // list is full.
+    int Find24(std::uint32_t key, std::uint32_t slot);
+    // One row of Index24; `changes` counts its pixels that differ from the one before.
+    template <bool kEveryPixel>
+    bool Row24(const std::uint8_t* p, int width, std::uint8_t*& code, std::uint32_t& last, std::uint8_t& lastIndex,
+               int& changes);
 
-    static constexpr int kSlotBits = 15; // every 15-bit colour has a slot of its own
-    std::vector<std::uint32_t> m_keys;  // colour | 1 << 24 in a slot of the current tile
-    std::vector<std::uint32_t> m_stamp; // the tile a slot was filled for
-    std::vector<std::uint8_t> m_index;
+    // 15-bit colours: each has an entry of its own, the tile it was seen in << 8 | its code, so
+    // nothing is cleared between tiles.
+    std::vector<std::uint32_t> m_seen15;
     std::uint32_t m_tile = 0;
+    // 24-bit colours: an open-addressed table small enough for the first level cache, cleared for
+    // each tile; a slot holds colour | 1 << 24, or 0 when free.
+    static constexpr int kSlotBits24 = 10;
+    std::array<std::uint32_t, 1 << kSlotBits24> m_keys24{};
+    std::array<std::uint8_t, 1 << kSlotBits24> m_index24{};
     std::vector<std::uint8_t> m_codes;
     std::array<std::uint32_t, kMaxColours> m_colours{};
     int m_count = 0;

@@ -32,6 +32,13 @@ private:
                            int quality);
     void ConvertRow(const std::uint8_t* source, int bitsPerPixel, int width);
 
+    // Takes the place of the library's coder of the scan data: the quantised blocks become the
+    // recoder's symbols, so the scan is coded once, with the tables made for it.
+    static boolean GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks);
+    // Bits of a symbol and its extra bits under the library's standard pair, for the early end of
+    // a stream that grows past the limit.
+    void LoadStandardSizes();
+
     static void StartDestination(j_compress_ptr info);
     static boolean DestinationFull(j_compress_ptr info);
     static void EndDestination(j_compress_ptr info);
@@ -45,6 +52,11 @@ private:
     std::uint8_t* m_target = nullptr;
     std::uint32_t m_targetCapacity = 0;
     std::uint32_t m_libraryLimit = 0; // 0: the library's stream may take all of the scratch
+    int m_lastDc[MAX_COMPS_IN_SCAN] = {};
+    std::uint64_t m_standardBits = 0; // of the symbols gathered, under the standard pair
+    std::uint8_t m_standardSize[2][256] = {};
+    bool m_haveStandardSizes = false;
+    int m_settingsQuality = 0; // of the settings the compressor holds; 0: none yet
 };
 
 } // namespace KX

@@ -1,5 +1,7 @@
 #include "engine/capture/jpeghuffmanrecoder.h"
 
+#include "engine/capture/huffmanmerge.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -62,6 +64,21 @@ public:
             if (byte == 0xFF)
                 Put(0);
         }
+    }
+    // 32 coded bits at once, most significant byte first; bits kept by Bits go before them.
+    void Word(std::uint32_t word)
+    {
+        // A byte of all ones needs its stuffing: the bytes one at a time.
+        const std::uint32_t inverted = ~word;
+        const bool allOnes = ((inverted - 0x01010101u) & ~inverted & 0x80808080u) != 0;
+        if (m_count != 0 || allOnes || std::uint64_t(m_length) + 4 > m_capacity) {
+            Bits(word >> 16, 16);
+            Bits(word & 0xFFFF, 16);
+            return;
+        }
+        const std::uint32_t bigEndian = qToBigEndian(word);
+        std::memcpy(m_out + m_length, &bigEndian, sizeof bigEndian);
+        m_length += 4;
     }
     // The last byte is padded with ones.
     void FlushBits()
@@ -169,25 +186,11 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
         return weightOf(a) < weightOf(b) || (weightOf(a) == weightOf(b) && a > b);
     });
     // Nodes 0..leafCount-1 are the sorted leaves, the merged ones follow in the order made.
-    std::uint64_t weight[2 * 257];
+    std::uint64_t leafWeight[257 + 1];
     int parent[2 * 257];
     for (int k = 0; k < leafCount; ++k)
-        weight[k] = weightOf(leaves[k]);
-    int nextLeaf = 0;
-    int nextMerged = leafCount;
-    int made = leafCount;
-    const auto smallest = [&]() {
-        if (nextLeaf < leafCount && (nextMerged == made || weight[nextLeaf] <= weight[nextMerged]))
-            return nextLeaf++;
-        return nextMerged++;
-    };
-    while (made - nextLeaf - (nextMerged - leafCount) > 1) {
-        const int a = smallest();
-        const int b = smallest();
-        weight[made] = weight[a] + weight[b];
-        parent[a] = parent[b] = made;
-        ++made;
-    }
+        leafWeight[k] = weightOf(leaves[k]);
+    const int made = MergeHuffmanNodes<257>(leafWeight, leafCount, parent);
     int depth[2 * 257];
     depth[made - 1] = 0;
     for (int k = made - 2; k >= 0; --k)
@@ -229,18 +232,26 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     table = Table();
     for (int i = 1; i <= 16; ++i)
         table.bits[i] = std::uint8_t(bits[i]);
-    // Symbols in the order of their codes: shorter first, then by value.
-    std::sort(leaves, leaves + leafCount, [&codeSize](int a, int b) {
-        return codeSize[a] < codeSize[b] || (codeSize[a] == codeSize[b] && a < b);
-    });
+    // Symbols in the order of their codes: shorter first, then by value, counted into place.
+    int position[kMaxCodeLength + 1] = {};
     for (int k = 0; k < leafCount; ++k) {
         if (leaves[k] != 256)
-            table.values[table.count++] = std::uint8_t(leaves[k]);
+            ++position[codeSize[leaves[k]]];
     }
+    for (int size = 0, start = 0; size <= kMaxCodeLength; ++size) {
+        const int n = position[size];
+        position[size] = start;
+        start += n;
+    }
+    for (int symbol = 0; symbol < 256; ++symbol) {
+        if (frequency[symbol])
+            table.values[position[codeSize[symbol]]++] = std::uint8_t(symbol);
+    }
+    table.count = leafCount - 1;
     return true;
 }
 
-bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t length)
+bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t length, bool decodeScan)
 {
     std::uint32_t at = 0;
     while (at < length) {
@@ -258,7 +269,7 @@ bool JpegHuffmanRecoder::ReadTables(const std::uint8_t* segment, std::uint32_t l
         std::memcpy(table.values, segment + at, std::size_t(count));
         table.count = count;
         at += std::uint32_t(count);
-        if (!m_decoder[kind].Load(table))
+        if (decodeScan && !m_decoder[kind].Load(table))
             return false;
         m_haveTable[kind] = true;
     }
@@ -313,8 +324,9 @@ bool JpegHuffmanRecoder::DecodeScan(const Frame& frame, int scanComponents, cons
                 const int category = decode(m_decoder[kDc]);
                 if (category < 0 || category > 11)
                     return false;
-                ++m_frequency[kDc][category];
-                m_tokens.push_back(std::uint32_t(category) << 16 | reader.Take(category));
+                if (m_symbols.count + 64 > m_symbols.tokens.size())
+                    m_symbols.tokens.resize(m_symbols.tokens.size() * 2 + 4096);
+                m_symbols.Dc(std::uint32_t(category), reader.Take(category));
                 if (reader.Overrun())
                     return false;
                 for (int k = 1; k < 64;) {
@@ -323,8 +335,7 @@ bool JpegHuffmanRecoder::DecodeScan(const Frame& frame, int scanComponents, cons
                     const int size = symbol & 15;
                     if (symbol < 0 || size > 10 || (size == 0 && run != 0 && run != 15))
                         return false;
-                    ++m_frequency[kAc][symbol];
-                    m_tokens.push_back(1u << 24 | std::uint32_t(symbol) << 16 | reader.Take(size));
+                    m_symbols.Ac(std::uint32_t(symbol), reader.Take(size));
                     if (reader.Overrun())
                         return false;
                     if (symbol == 0)
@@ -339,8 +350,12 @@ bool JpegHuffmanRecoder::DecodeScan(const Frame& frame, int scanComponents, cons
     return true;
 }
 
-bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout)
+bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout, bool decodeScan)
 {
+    if (!in || length < 4 || in[0] != 0xFF || in[1] != kSoi)
+        return false;
+    m_haveTable[kDc] = m_haveTable[kAc] = false;
+    m_quantisation.clear();
     Frame& frame = layout.frame;
     std::uint32_t at = 2;
     for (;;) {
@@ -360,7 +375,7 @@ bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t lengt
         if (marker == kDri || marker == kEoi || (marker > kSof0 && marker <= 0xCF && marker != kDht))
             return false;  // restart intervals, another coding process, or no scan at all
         if (marker == kDht) {
-            if (!ReadTables(payload, payloadLength))
+            if (!ReadTables(payload, payloadLength, decodeScan))
                 return false;
         } else if (marker == kDqt) {
             m_quantisation.insert(m_quantisation.end(), payload, payload + payloadLength);
@@ -406,17 +421,20 @@ bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t lengt
     return spectrum[0] == 0 && spectrum[1] == 63 && spectrum[2] == 0;
 }
 
+void JpegHuffmanRecoder::Symbols::Clear(std::size_t room)
+{
+    if (tokens.size() < room)
+        tokens.resize(room);
+    count = 0;
+    std::memset(frequency, 0, sizeof frequency);
+}
+
 HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out,
                                    std::uint32_t capacity, std::uint32_t& written)
 {
     written = 0;
-    if (!in || !out || length < 4 || in[0] != 0xFF || in[1] != kSoi)
-        return E_FAIL;
-    m_haveTable[kDc] = m_haveTable[kAc] = false;
-    m_quantisation.clear();
-    std::memset(m_frequency, 0, sizeof m_frequency);
     Layout layout;
-    if (!ReadHeaders(in, length, layout))
+    if (!out || !ReadHeaders(in, length, layout, true))
         return E_FAIL;
     // The entropy-coded bytes up to the end marker, without their stuffing.
     m_data.clear();
@@ -436,13 +454,32 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
     }
     if (at + 2 > length || in[at + 1] != kEoi)
         return E_FAIL;
-    m_tokens.clear();
+    m_symbols.Clear(0);
     if (!DecodeScan(layout.frame, layout.scanComponents, layout.scanIndex))
         return E_FAIL;
+    return Write(in, layout, out, capacity, written);
+}
+
+HRESULT JpegHuffmanRecoder::RecodeGathered(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out,
+                                           std::uint32_t capacity, std::uint32_t& written)
+{
+    written = 0;
+    Layout layout;
+    // The stream's own tables are not needed: nothing is decoded.
+    if (!out || !ReadHeaders(in, length, layout, false) || layout.dataAt + 2 != length || in[layout.dataAt] != 0xFF
+        || in[layout.dataAt + 1] != kEoi)
+        return E_FAIL;
+    return Write(in, layout, out, capacity, written);
+}
+
+HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, std::uint8_t* out,
+                                  std::uint32_t capacity, std::uint32_t& written)
+{
+    const auto& frequency = m_symbols.frequency;
     Table made[2];
     Encoder encoder[2];
     for (int kind : {kDc, kAc}) {
-        if (!BuildOptimal(m_frequency[kind], made[kind]) || !encoder[kind].Load(made[kind]))
+        if (!BuildOptimal(frequency[kind], made[kind]) || !encoder[kind].Load(made[kind]))
             return E_FAIL;
     }
 
@@ -456,7 +493,7 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
     for (int kind : {kDc, kAc}) {
         least += kMarkerBytes / 2 + 17 + std::uint64_t(made[kind].count);
         for (int symbol = 0; symbol < 256; ++symbol)
-            bits += std::uint64_t(m_frequency[kind][symbol])
+            bits += std::uint64_t(frequency[kind][symbol])
                 * (encoder[kind].size[symbol] + (kind == kDc ? symbol : symbol & 15));
     }
     if (least + (bits + 7) / 8 > capacity)
@@ -477,14 +514,32 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
         writer.Put(made[kind].values, std::uint32_t(made[kind].count));
     }
     writer.Put(in + layout.scan.at, layout.scan.length);
-    for (const std::uint32_t token : m_tokens) {
-        const int kind = int(token >> 24);
-        const int symbol = int(token >> 16 & 0xFF);
-        const int extra = kind == kDc ? symbol : symbol & 15;
-        writer.Bits(encoder[kind].code[symbol], encoder[kind].size[symbol]);
-        if (extra)
-            writer.Bits(token & 0xFFFF, extra);
+    // Per table and symbol: its code with room for its extra bits, and the bits of both.
+    std::uint32_t code[2 * 256];
+    std::uint8_t size[2 * 256];
+    for (int kind : {kDc, kAc}) {
+        for (int symbol = 0; symbol < 256; ++symbol) {
+            const int extra = kind == kDc ? symbol : symbol & 15;
+            const int at = kind << 8 | symbol;
+            code[at] = std::uint32_t(encoder[kind].code[symbol]) << (extra & 15);
+            size[at] = std::uint8_t(encoder[kind].size[symbol] + (extra & 15));
+        }
     }
+    // Up to 27 bits a symbol gather in 64; every 32 go out at once.
+    std::uint64_t pending = 0;
+    int pendingBits = 0;
+    for (std::uint32_t i = 0; i < m_symbols.count; ++i) {
+        const std::uint32_t token = m_symbols.tokens[i];
+        const std::uint32_t at = token >> 16;
+        pending = pending << size[at] | code[at] | (token & 0xFFFF);
+        pendingBits += size[at];
+        if (pendingBits >= 32) {
+            pendingBits -= 32;
+            writer.Word(std::uint32_t(pending >> pendingBits));
+        }
+    }
+    if (pendingBits)
+        writer.Bits(std::uint32_t(pending & ((std::uint64_t(1) << pendingBits) - 1)), pendingBits);
     writer.FlushBits();
     writer.Put(0xFF);
     writer.Put(kEoi);

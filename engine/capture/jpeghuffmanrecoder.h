@@ -20,6 +20,35 @@ public:
     HRESULT Recode(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out, std::uint32_t capacity,
                    std::uint32_t& written);
 
+    // The symbols of one scan in coding order, each as AC flag << 24 | symbol << 16 | its extra
+    // bits, with their counts per table.
+    struct Symbols
+    {
+        std::vector<std::uint32_t> tokens;
+        std::uint32_t count = 0;
+        std::uint32_t frequency[2][257] = {};
+
+        // Room for `tokens` symbols; the counts start again.
+        void Clear(std::size_t room);
+        void Dc(std::uint32_t category, std::uint32_t extra)
+        {
+            ++frequency[0][category];
+            tokens[count++] = category << 16 | extra;
+        }
+        void Ac(std::uint32_t symbol, std::uint32_t extra)
+        {
+            ++frequency[1][symbol];
+            tokens[count++] = 1u << 24 | symbol << 16 | extra;
+        }
+    };
+    // The symbols that RecodeGathered codes; a coder that makes them while it codes the blocks
+    // fills them here, and nothing needs decoding.
+    Symbols& Gathered() { return m_symbols; }
+    // As Recode for a stream whose scan holds no coded data (its headers, then the end marker)
+    // and whose symbols are those gathered.
+    HRESULT RecodeGathered(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out, std::uint32_t capacity,
+                           std::uint32_t& written);
+
     // One table of a stream: counts per code length and the symbols in code order.
     struct Table
     {
@@ -76,14 +105,17 @@ private:
         int scanIndex[4] = {};  // frame component of each scan component
     };
 
-    bool ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout);
-    bool ReadTables(const std::uint8_t* segment, std::uint32_t length);
+    // `decodeScan`: the tables read are made ready for DecodeScan.
+    bool ReadHeaders(const std::uint8_t* in, std::uint32_t length, Layout& layout, bool decodeScan);
+    // The stream with the tables made for the symbols.
+    HRESULT Write(const std::uint8_t* in, const Layout& layout, std::uint8_t* out, std::uint32_t capacity,
+                  std::uint32_t& written);
+    bool ReadTables(const std::uint8_t* segment, std::uint32_t length, bool decodeScan);
     bool DecodeScan(const Frame& frame, int scanComponents, const int* scanIndex);
 
     std::vector<std::uint8_t> m_data;     // the entropy-coded bytes without their stuffing
-    std::vector<std::uint32_t> m_tokens;  // per symbol: AC flag << 24 | symbol << 16 | extra bits
+    Symbols m_symbols;
     std::vector<std::uint8_t> m_quantisation;
-    std::uint32_t m_frequency[2][257] = {};
     Decoder m_decoder[2];
     bool m_haveTable[2] = {};
 };

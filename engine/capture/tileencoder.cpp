@@ -15,6 +15,11 @@ constexpr int kMaxPaletteColours = 255;
 // The fewest bytes a JPEG tile takes: its markers (37), both quantisation tables (134) and the
 // smallest Huffman pair (40).
 constexpr std::uint32_t kSmallestJpeg = 211;
+// At quality 100 no JPEG tile of the screen corpus that beat its palette tile came below 588
+// bytes: a palette tile under this bound is not weighed against one, whose set-up alone costs
+// about as much as indexing the tile.
+constexpr std::uint32_t kSmallestTopJpeg = 400;
+constexpr int kTopQuality = 100;
 // Up to this many colours a tile is text or flat areas, never weighed against a JPEG.
 constexpr int kFewColours = 16;
 constexpr int kMaxTolerance = 127;
@@ -223,7 +228,8 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
         // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
         // lost to one.
-        if (tile.GetBitsPerPixel() >= 24 && m_exact.Count() > kFewColours && m_pev.GetLength() > kSmallestJpeg
+        const std::uint32_t smallest = startQuality >= kTopQuality ? kSmallestTopJpeg : kSmallestJpeg;
+        if (tile.GetBitsPerPixel() >= 24 && m_exact.Count() > kFewColours && m_pev.GetLength() > smallest
             && jpegSmaller(m_pev.GetLength()))
             return take(kJpeg, m_jpeg);
         return take(kPev, m_pev);

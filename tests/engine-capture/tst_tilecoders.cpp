@@ -79,6 +79,7 @@ private slots:
     void jpegFailureThenRecovery();
     void jpegRefusesOtherSize();
     void jpegGivesUpPastALimit();
+    void jpegTileAloneAfterOthers();
     void oneColourTileHasNoCodes_data();
     void oneColourTileHasNoCodes();
     void budgetsAndQualities();
@@ -355,6 +356,43 @@ void TestTileCoders::jpegGivesUpPastALimit()
         QCOMPARE(jpeg.CompressTile(&m_tile, 75, limit), E_ABORT);
     QCOMPARE(jpeg.CompressTile(&m_tile, 75), S_OK);
     QCOMPARE(Bytes(jpeg), whole);
+}
+
+// One compressor codes every tile and keeps its settings from one to the next: a tile coded
+// after tiles of other qualities and depths, and after one given up, comes out byte for byte as
+// from an encoder that never coded anything else.
+void TestTileCoders::jpegTileAloneAfterOthers()
+{
+    const QImage image = Test::LoadScreenCorpus(QStringLiteral("photo"));
+    QVERIFY(!image.isNull());
+    DisplayContext frames[2];
+    TileBuffer tiles[2];
+    const int depths[2] = {24, 16};
+    for (int i = 0; i < 2; ++i) {
+        Test::LoadFrame(frames[i], Test::ScreenPixels(image, depths[i]), depths[i], image.width(), image.height());
+        QVERIFY(Test::LoadTile(frames[i], 7, 9, tiles[i]));
+    }
+    m_encoder->PrepareFrame(frames[0].LargestTileBytes());
+    const struct
+    {
+        int tile;
+        int quality;
+        std::uint32_t limit; // 0: the encoder's whole room
+    } steps[] = {{0, 100, 0}, {1, 75, 0}, {0, 75, 0}, {0, 100, 40}, {0, 100, 0}, {1, 50, 0}, {1, 75, 0}, {0, 25, 0}};
+    for (const auto& step : steps) {
+        JpegEncoder& jpeg = m_encoder->Jpeg();
+        TileBuffer& tile = tiles[step.tile];
+        if (step.limit) {
+            QCOMPARE(jpeg.CompressTile(&tile, step.quality, step.limit), E_ABORT);
+            continue;
+        }
+        QCOMPARE(jpeg.CompressTile(&tile, step.quality), S_OK);
+        const auto fresh = std::make_unique<TileEncoder>();
+        fresh->PrepareFrame(frames[0].LargestTileBytes());
+        QCOMPARE(fresh->Jpeg().CompressTile(&tile, step.quality), S_OK);
+        QVERIFY2(Bytes(jpeg) == Bytes(fresh->Jpeg()),
+                 qPrintable(QStringLiteral("%1 bits at quality %2").arg(depths[step.tile]).arg(step.quality)));
+    }
 }
 
 void TestTileCoders::oneColourTileHasNoCodes_data()
