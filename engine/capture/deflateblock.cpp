@@ -129,10 +129,10 @@ public:
 
     explicit Writer(std::uint8_t* out) : m_out(out) {}
 
-    // At most 32 bits.
-    void Put(std::uint32_t value, int count)
+    // At most 56 bits.
+    void Put(std::uint64_t value, int count)
     {
-        m_bits |= std::uint64_t(value) << m_count;
+        m_bits |= value << m_count;
         m_count += count;
         const std::uint64_t word = qToLittleEndian(m_bits);
         std::memcpy(m_out, &word, sizeof word);
@@ -497,15 +497,16 @@ void DeflateBlock::Write(Writer& writer, bool last) const
             writer.Put(literalLengthCodes[token], literalLengthBits[token]);
             continue;
         }
+        // A length and its distance, with their extra bits, take at most 48 bits: one Put.
         const std::uint32_t lengthCode = (token >> 23) & 0x1F;
         const int symbol = kFirstLengthSymbol + int(lengthCode);
         const int lengthBits = literalLengthBits[symbol];
-        writer.Put(literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits,
-                   lengthBits + kLengthExtra[lengthCode]);
+        const int lengthAll = lengthBits + kLengthExtra[lengthCode];
         const std::uint32_t distanceCode = (token >> 13) & 0x1F;
         const int distanceBitsHere = distanceBits[distanceCode];
-        writer.Put(distanceCodes[distanceCode] | (token & 0x1FFF) << distanceBitsHere,
-                   distanceBitsHere + kDistanceExtra[distanceCode]);
+        const std::uint64_t distance = distanceCodes[distanceCode] | (token & 0x1FFF) << distanceBitsHere;
+        writer.Put((literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits) | distance << lengthAll,
+                   lengthAll + distanceBitsHere + kDistanceExtra[distanceCode]);
     }
     writer.Put(literalLengthCodes[kEndOfBlock], literalLengthBits[kEndOfBlock]);
 }
