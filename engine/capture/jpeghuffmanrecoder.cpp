@@ -174,15 +174,32 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     // the merged nodes, which come out sorted by themselves. Symbol 256 is a reserved code of
     // frequency 1 and ends up with the longest code (Annex K.2), so no real symbol gets the code
     // of all ones. On equal weights the larger symbol merges first, as in the Annex.
-    int leaves[257];
-    int leafCount = 0;
-    for (int i = 0; i < 256; ++i) {
-        if (frequency[i])
-            leaves[leafCount++] = i;
-    }
-    leaves[leafCount++] = 256;
     const auto weightOf = [&frequency](int symbol) { return symbol == 256 ? 1u : frequency[symbol]; };
-    std::sort(leaves, leaves + leafCount, [&weightOf](int a, int b) {
+    // Sorted by a count into buckets, one a weight up to kBuckets - 1, the larger symbol first on
+    // equal weights; only the heavier ones, in the last bucket, by comparison.
+    constexpr std::uint32_t kBuckets = 256;
+    int perBucket[kBuckets] = {};
+    int leafCount = 0;
+    for (int i = 256; i >= 0; --i) {
+        const std::uint32_t w = weightOf(i);
+        if (w) {
+            ++perBucket[std::min(w, kBuckets - 1)];
+            ++leafCount;
+        }
+    }
+    for (std::uint32_t b = 0, start = 0; b < kBuckets; ++b) {
+        const int n = perBucket[b];
+        perBucket[b] = int(start);
+        start += std::uint32_t(n);
+    }
+    const int heavy = perBucket[kBuckets - 1];
+    int leaves[257];
+    for (int i = 256; i >= 0; --i) {
+        const std::uint32_t w = weightOf(i);
+        if (w)
+            leaves[perBucket[std::min(w, kBuckets - 1)]++] = i;
+    }
+    std::sort(leaves + heavy, leaves + leafCount, [&weightOf](int a, int b) {
         return weightOf(a) < weightOf(b) || (weightOf(a) == weightOf(b) && a > b);
     });
     // Nodes 0..leafCount-1 are the sorted leaves, the merged ones follow in the order made.
