@@ -307,19 +307,33 @@ void DeflateBlock::PlanHeader()
     while (m_plan.distanceCount > 1 && m_plan.distanceBits[m_plan.distanceCount - 1] == 0)
         --m_plan.distanceCount;
 
-    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols];
+    // Past the lengths, bytes no code length equals end the last run; runs are found eight
+    // lengths at a time.
+    constexpr std::uint8_t kNoLength = 0xFF;
+    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols + sizeof(std::uint64_t)];
     std::memcpy(all, m_plan.literalLengthBits, std::size_t(m_plan.literalLengthCount));
     std::memcpy(all + m_plan.literalLengthCount, m_plan.distanceBits, std::size_t(m_plan.distanceCount));
     const int total = m_plan.literalLengthCount + m_plan.distanceCount;
+    std::memset(all + total, kNoLength, sizeof(std::uint64_t));
+    const auto runFrom = [&all](int i) {
+        const std::uint64_t same = 0x0101010101010101ull * all[i];
+        int run = 1;
+        for (;;) {
+            std::uint64_t word;
+            std::memcpy(&word, all + i + run, sizeof word);
+            const std::uint64_t differ = word ^ same;
+            if (differ)
+                return run + int(__builtin_ctzll(differ) >> 3);
+            run += int(sizeof word);
+        }
+    };
     m_plan.headerSymbolCount = 0;
     const auto put = [this](int symbol, int extra) {
         m_plan.headerSymbols[m_plan.headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
     };
     for (int i = 0; i < total;) {
         const std::uint8_t value = all[i];
-        int run = 1;
-        while (i + run < total && all[i + run] == value)
-            ++run;
+        int run = runFrom(i);
         i += run;
         if (value == 0) {
             for (; run >= 11; run -= std::min(run, 138))
