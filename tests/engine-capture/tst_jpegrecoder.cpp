@@ -7,8 +7,14 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <set>
+
+#include <jpeglib.h>
+
+// The library's own optimal table (Annex K.2 and K.3), exported though not in its public header.
+extern "C" void jpeg_gen_optimal_table(j_compress_ptr info, JHUFF_TBL* table, long frequency[]);
 
 using namespace KX;
 
@@ -31,6 +37,34 @@ std::vector<std::uint8_t> OurTile(TileEncoder& encoder, TileBuffer& tile)
     if (image.isNull() || !Test::LoadTile(frame, 7, 4, tile) || Failed(encoder.Jpeg().CompressTile(&tile, 75)))
         return {};
     return Coded(encoder.Jpeg());
+}
+
+// Bits the symbols take under a table given as codes per length and the symbols in code order.
+std::uint64_t CodedBits(const std::uint8_t* bits, const std::uint8_t* values, const Frequencies& frequency)
+{
+    std::uint64_t total = 0;
+    for (int length = 1, k = 0; length <= 16; ++length) {
+        for (int n = 0; n < bits[length]; ++n, ++k)
+            total += std::uint64_t(frequency[values[k]]) * std::uint64_t(length);
+    }
+    return total;
+}
+
+// The same under the table libjpeg makes for these counts.
+std::uint64_t LibraryBits(const Frequencies& frequency)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    long counts[257] = {};
+    for (int i = 0; i < 256; ++i)
+        counts[i] = long(frequency[std::size_t(i)]);
+    JHUFF_TBL* table = jpeg_alloc_huff_table(reinterpret_cast<j_common_ptr>(&info));
+    jpeg_gen_optimal_table(&info, table, counts);
+    const std::uint64_t total = CodedBits(table->bits, table->huffval, frequency);
+    jpeg_destroy_compress(&info);
+    return total;
 }
 
 // Where the segment with `marker` starts (the scan's header too), or -1.
@@ -100,6 +134,12 @@ void TestJpegRecoder::tablesKeepTheRules_data()
     for (int i = 0; i < 256; ++i)
         all[std::size_t(i)] = std::uint32_t(1 + i * i);
     QTest::newRow("all 256") << all << 0;
+    // Light symbols are sorted by counting, heavy ones by comparison: equal weights on both
+    // sides of the divide, in a scattered order.
+    Frequencies across(256, 0);
+    for (int i = 0; i < 200; ++i)
+        across[std::size_t((i * 37) % 256)] = std::uint32_t(200 + (i * 7) % 100);
+    QTest::newRow("weights across the counted ones") << across << 0;
 }
 
 // Every symbol in use gets exactly one code, none longer than 16 bits, and the code of all ones
@@ -132,6 +172,13 @@ void TestJpegRecoder::tablesKeepTheRules()
     QVERIFY2(space < (1u << 16), "the code of all ones is taken");
     if (longest)
         QCOMPARE(maxLength, longest);
+    // No longer than under the library's optimal table where no code had to be shortened to 16
+    // bits (on equal weights the two may pick other trees of the same length).
+    if (maxLength < 16) {
+        const std::uint64_t ours = CodedBits(table.bits, table.values, frequency);
+        const std::uint64_t library = LibraryBits(frequency);
+        QVERIFY2(ours <= library, qPrintable(QStringLiteral("%1 vs %2").arg(ours).arg(library)));
+    }
 }
 
 void TestJpegRecoder::refusesOtherStreams_data()
