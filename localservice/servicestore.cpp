@@ -195,7 +195,17 @@ bool ServiceStore::CheckPassword(const QString& user, const QString& password) c
     if (!account || password.isEmpty())
         return false;
     const QByteArray salt = QByteArray::fromBase64(account->salt.toLatin1());
-    return SameBytes(Digest(password, salt), QByteArray::fromBase64(account->digest.toLatin1()));
+    // Only the password that passed last skips the derivation, and only while the account keeps
+    // the digest it passed against; any other is checked in full.
+    const QByteArray quick = QCryptographicHash::hash(salt + password.toUtf8(), QCryptographicHash::Sha256);
+    const QString key = account->user.toLower();
+    const auto passed = m_passed.constFind(key);
+    if (passed != m_passed.cend() && passed->digest == account->digest && SameBytes(quick, passed->quick))
+        return true;
+    if (!SameBytes(Digest(password, salt), QByteArray::fromBase64(account->digest.toLatin1())))
+        return false;
+    m_passed.insert(key, {account->digest, quick});
+    return true;
 }
 
 const ServiceStore::Account* ServiceStore::FindAccount(const QString& user) const

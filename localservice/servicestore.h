@@ -130,4 +130,13 @@ private:
     QList<Recording> m_recordings;
     QList<File> m_files;
     quint64 m_nextId = 1;
+    // The password each account last signed in with, as a quick hash with its salt beside the
+    // stored digest it matched. A client sends its password with every command, and the key
+    // derivation, slow on purpose, took tenths of a second of the service's processor time for each.
+    struct Passed
+    {
+        QString digest;
+        QByteArray quick;
+    };
+    mutable QHash<QString, Passed> m_passed;
 };

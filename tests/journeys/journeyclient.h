@@ -2,12 +2,24 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+
+// QVERIFY2 builds its message whether or not the check holds. A message that asks a client for its
+// log (LogText() opens the Log Window through the client's menus, and may wait two minutes for a menu
+// that does not come) is built here only when the check fails.
+#define JOURNEY_VERIFY2(statement, description) \
+    do { \
+        if (!(statement)) { \
+            QTest::qVerify(false, #statement, static_cast<const char*>(description), __FILE__, __LINE__); \
+            return; \
+        } \
+    } while (false)
 
 // One real client process in a profile of its own (scripts/in-profile: own settings, keyring and
 // single-instance channel), prepared for the local service as the host or a guest, on the test's

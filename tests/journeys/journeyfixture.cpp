@@ -24,6 +24,29 @@ QTemporaryDir& MadeTls()
     return folder;
 }
 
+// The accounts and the meeting the service provisions, made likewise at the first row and handed
+// on: the service derives each new account's password key, and under the sanitizers that cost
+// about a fifth of a second of processor time per account and row.
+QTemporaryDir& MadeAccounts()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+const QStringList kAccountFiles{QStringLiteral("service.json"), QStringLiteral("host-password"),
+                                QStringLiteral("guest-password")};
+
+bool Made(const QTemporaryDir& folder)
+{
+    return folder.isValid() && !QDir(folder.path()).isEmpty();
+}
+
+void CopyFiles(const QString& from, const QString& to, const QStringList& names)
+{
+    QDir().mkpath(to);
+    for (const QString& name : names)
+        QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name);
+}
+
 // What of a client's output tells why it did not quit clean: a sanitizer's report whole, from its
 // first line (QtTest cuts a failure's message at about a thousand characters, a leak's stacks run
 // far longer), otherwise what it said last.
@@ -54,14 +77,19 @@ void JourneyFixture::init()
     m_serviceFolder = m_folder->filePath(QStringLiteral("service"));
     options.folder = m_serviceFolder;
     const QString tls = m_serviceFolder + QStringLiteral("/tls");
-    const bool made = MadeTls().isValid() && !QDir(MadeTls().path()).isEmpty();
+    const bool made = Made(MadeTls());
     if (made)
         CopyFiles(MadeTls().path(), tls);
+    const bool accounts = Made(MadeAccounts());
+    if (accounts)
+        CopyFiles(MadeAccounts().path(), m_serviceFolder, kAccountFiles);
     QString error;
     QVERIFY2(m_service->Start(options, &error), qPrintable(error));
     if (!made && MadeTls().isValid())
         CopyFiles(tls, MadeTls().path());
     QVERIFY2(m_service->Provision(&m_welcome, &error), qPrintable(error));
+    if (!accounts && MadeAccounts().isValid())
+        CopyFiles(m_serviceFolder, MadeAccounts().path(), kAccountFiles);
 }
 
 void JourneyFixture::cleanup()

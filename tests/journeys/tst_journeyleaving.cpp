@@ -275,8 +275,8 @@ void TestJourneyLeaving::lockKeepsAGuestOutUntilUnlocked()
     QVERIFY(!host.WindowTitles().contains(kBox));
     // Return in the start window's field joins with the code it kept.
     QVERIFY2(late.PressKeys({QStringLiteral("Return")}, &why), qPrintable(why));
-    QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
-             qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
+    JOURNEY_VERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Gus"), QStringLiteral("Host")}, kJoinMs),
+                    qPrintable(InRoom().join(',') + QLatin1Char('\n') + late.LogText().right(4000)));
     host.Screenshot(QStringLiteral("unlocked"));
 }
 

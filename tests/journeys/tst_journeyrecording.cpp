@@ -389,9 +389,9 @@ void TestJourneyRecording::instructionsRecordingPlays()
     XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
 
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
-    QVERIFY2(WaitUntil([this] { return Player() && Player()->Running(); }, kJoinMs),
-             qPrintable(QStringLiteral("the recording never played; the guest shows ")
-                        + guest.WindowTitles().join('|') + QLatin1Char('\n') + guest.LogText().right(3000)));
+    JOURNEY_VERIFY2(WaitUntil([this] { return Player() && Player()->Running(); }, kJoinMs),
+                    qPrintable(QStringLiteral("the recording never played; the guest shows ")
+                               + guest.WindowTitles().join('|') + QLatin1Char('\n') + guest.LogText().right(3000)));
     // Each page in turn, pixel for pixel, in the guest's window.
     for (int page = 0; page < pages.size(); ++page) {
         QImage shown;

@@ -77,7 +77,7 @@ void TestJourneyRoles::promotedGuestModeratesUntilDemoted()
     // The guest's bar gains the Lock a moderator has.
     const bool gained = WaitUntil([&] { return BarButtons(guest) > asGuest; }, kShownMs);
     guest.Screenshot(QStringLiteral("roles-promoted"));
-    QVERIFY2(gained, qPrintable(guest.LogText().right(4000)));
+    JOURNEY_VERIFY2(gained, qPrintable(guest.LogText().right(4000)));
     const int asModerator = BarButtons(guest);
 
     QVERIFY2(HostTogglesModerator(host, QStringLiteral("roles-revoke-menu"), &why), qPrintable(why));

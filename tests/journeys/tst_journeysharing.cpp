@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kShownMs = 40000;
 constexpr int kFrameMs = 2000;
+// How often a wait for the guest's view looks. Each look grabs and searches the whole screen (a
+// fresh 5 MB picture each time, which the sanitizer's allocator maps anew): every 20 ms, the looks
+// kept this process and the X server busy for as long as the view took.
+constexpr int kLookMs = 50;
 // What a guest who comes in during a share waits for the presenter's picture at most: the frame
 // after its entry brings the whole picture, where a still screen would otherwise send nothing
 // until it changed. Generous for a loaded machine; how fast is the benchmarks' to say.
@@ -254,7 +258,7 @@ QPoint TestJourneySharing::WaitShown(const QImage& image, int timeoutMs, qint64*
                 *grabbedAt = grabbed;
             return found;
         }
-        QTest::qWait(20);
+        QTest::qWait(kLookMs);
     } while (clock.elapsed() < timeoutMs);
     return {};
 }

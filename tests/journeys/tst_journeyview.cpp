@@ -122,7 +122,7 @@ void TestJourneyView::meetingPageCommandReachesTheClient()
     const bool barShown = WaitUntil(
         [&] { return !Centre(guest.Grab(), kRecordingsBar, kPageArea, 2000).isNull(); }, kJoinMs);
     guest.Screenshot(QStringLiteral("view-meeting-page-recordings"));
-    QVERIFY2(barShown, qPrintable(guest.LogText().right(6000)));
+    JOURNEY_VERIFY2(barShown, qPrintable(guest.LogText().right(6000)));
     // One tab head is current: the Recordings one, the Meeting Page's no longer.
     const QImage shown = guest.Grab();
     QCOMPARE(QColor(shown.pixel(kRecordingsTabFill)), QColor(kCurrentTab));
@@ -142,7 +142,7 @@ void TestJourneyView::meetingPageStaysThroughSigningInAgain()
     QVERIFY2(host.Click(kMeetingPageTab, 1, &why), qPrintable(why));
     const bool first = WaitUntil(pageShown, kJoinMs);
     host.Screenshot(QStringLiteral("view-page-before-signing-out"));
-    QVERIFY2(first, qPrintable(host.LogText().right(6000)));
+    JOURNEY_VERIFY2(first, qPrintable(host.LogText().right(6000)));
 
     // File > Logout, above Login... and Exit, the menu's last entries: counted from the end, as the
     // first entry is highlighted when the menu opens from some places of the window and not from others.
@@ -173,12 +173,12 @@ void TestJourneyView::meetingPageStaysThroughSigningInAgain()
     QVERIFY(XdotoolKeys({QStringLiteral("Tab")}));
     QVERIFY2(host.Type(QString::fromUtf8(secret.readAll()).trimmed(), &why), qPrintable(why));
     QVERIFY(XdotoolKeys({QStringLiteral("Return")}));
-    QVERIFY2(WaitUntil([&] { return JourneyClient::WindowRect(host.LargestWindow()).width() >= meetingWidth; },
-                       kJoinMs),
-             qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
+    JOURNEY_VERIFY2(WaitUntil([&] { return JourneyClient::WindowRect(host.LargestWindow()).width() >= meetingWidth; },
+                              kJoinMs),
+                    qPrintable(host.WindowTitles().join('|') + QLatin1Char('\n') + host.LogText().right(6000)));
     const bool again = WaitUntil(pageShown, kJoinMs);
     host.Screenshot(QStringLiteral("view-page-signed-in-again"));
-    QVERIFY2(again, qPrintable(host.LogText().right(6000)));
+    JOURNEY_VERIFY2(again, qPrintable(host.LogText().right(6000)));
 }
 
 // The page's Meeting Information button opens the client's Call Information window, the one way
@@ -204,7 +204,8 @@ void TestJourneyView::meetingInformationOpensCallInformation()
     const bool opened
         = WaitUntil([&] { return guest.WindowTitles().contains(QStringLiteral("Call Information")); }, kJoinMs);
     guest.ScreenshotAsShown(QStringLiteral("view-call-information"));
-    QVERIFY2(opened, qPrintable(guest.WindowTitles().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
+    JOURNEY_VERIFY2(opened,
+                    qPrintable(guest.WindowTitles().join(',') + QLatin1Char('\n') + guest.LogText().right(6000)));
 }
 
 // The pointer rests on the host's Invite button, moved there as a user moves it: its tip shows

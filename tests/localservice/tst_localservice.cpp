@@ -246,10 +246,14 @@ void TestLocalService::signsInWithADigestStoredBefore()
     QVERIFY2(store.Open(folder.path(), &error), qPrintable(error));
     QVERIFY(store.CheckPassword("host@local", QStringLiteral("Päss word")));
     QVERIFY(!store.CheckPassword("host@local", QStringLiteral("Pass word")));
+    // A password that passed passes again, and only it: a wrong one after it is still refused.
+    QVERIFY(store.CheckPassword("host@local", QStringLiteral("Päss word")));
+    QVERIFY(!store.CheckPassword("host@local", QStringLiteral("Päss word ")));
     // A new account's digest is checked the same way.
     QVERIFY(store.AddAccount("gina@local", QStringLiteral("another"), "Gina"));
     QVERIFY(store.CheckPassword("gina@local", QStringLiteral("another")));
     QVERIFY(!store.CheckPassword("gina@local", QStringLiteral("anothe")));
+    QVERIFY(!store.CheckPassword("gina@local", QStringLiteral("Päss word")));
 }
 
 // A second start over the same folder finds the account, the meeting and the authority it made.
