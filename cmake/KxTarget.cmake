@@ -15,7 +15,7 @@ function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${target} ${A_SOURCES})
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON KX_LAYER ON)
   if(KX_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KX_UNITY_BATCH})
   endif()
@@ -85,10 +85,6 @@ set(KX_SUITE_OPTIONS)
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(KX_SUITE_OPTIONS -O0)
 endif()
-# Nor does a suite need the fuzzers' coverage hooks, which cost a sixth of its compile.
-if(KX_FUZZ)
-  list(APPEND KX_SUITE_OPTIONS -fno-sanitize=fuzzer-no-link)
-endif()
 
 # kx_add_test_support(<target> SOURCES ... [PUBLIC_LIBS ...]): a test bed several suites share, compiled
 # once, as they are compiled: it is glue as they are. Each source includes its header's moc output
@@ -146,17 +142,30 @@ function(kx_add_test name)
   endif()
 endfunction()
 
-# kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
+# kx_add_fuzzer(<name> SOURCES ... LIBS ... [COVERS layer ...] [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
 # Built only in the clang fuzzing configuration (beside the suites unless KX_BUILD_TESTS is off: one
-# instrumented build serves both); each run is brief and bounded. SEEDS are sample
+# instrumented build serves both); each run is brief and bounded. The layers in LIBS, and those in
+# COVERS (the layers below them whose code the parser under test runs as well), are compiled with
+# libFuzzer's coverage hooks, which guide the fuzzer through their branches; no other layer nor any
+# suite carries them (they cost a sixth of a compile and a call on every comparison). SEEDS are sample
 # inputs the run starts from (read, never written). SEED_DIRS: folders of real samples (what our own
 # encoders and writers produce, possibly made at build time), also only read; what the fuzzer finds
 # goes to corpus/<name> in the build folder.
 function(kx_add_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;SEEDS;SEED_DIRS" ${ARGN})
+  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;COVERS;SEEDS;SEED_DIRS" ${ARGN})
   if(NOT KX_FUZZ)
     return()
   endif()
+  foreach(lib IN LISTS A_LIBS A_COVERS)
+    if(TARGET ${lib})
+      get_target_property(layer ${lib} KX_LAYER)
+      get_property(hooked GLOBAL PROPERTY KX_FUZZ_HOOKED)
+      if(layer AND NOT lib IN_LIST hooked)
+        target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+        set_property(GLOBAL APPEND PROPERTY KX_FUZZ_HOOKED ${lib})
+      endif()
+    endif()
+  endforeach()
   # From our seeds, most fuzzers reach within 6 s all they reach in 15 s; the few still finding
   # new paths then ask for more. Longer runs are for a fuzzing machine, not for every test run.
   if(NOT A_SECONDS)
