@@ -11,6 +11,18 @@ set(KX_UNITY_BATCH 16)
 # Static unless BUILD_SHARED_LIBS is on (the test build sets it). A program links every layer it
 # calls itself: with shared libraries, a layer's PRIVATE_LIBS do not reach it.
 # Precompiled headers: see KxPch.cmake.
+# The test build (Debug) compiles the layers that are glue between Qt's widgets, QML and the layers
+# below (the windows, panels, dialogs, the share chooser, the voice agent, the session client)
+# unoptimised: at -O1 under the sanitizers they took over half the layers' compile time, three times
+# their -O0 cost, while the processor time of a suite or client is spent in Qt, the X server and the
+# layers that code, decode, parse and carry the data, which keep -O1. The sanitizers check both alike.
+set(KX_GLUE_LAYERS mainwindow qml wb_window wb_panels wb_media dialogs panels sessions prefs annotation
+  web voip voipui desktop client session session_testshortcuts engine_share)
+set(KX_GLUE_OPTIONS)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(KX_GLUE_OPTIONS -O0)
+endif()
+
 function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${target} ${A_SOURCES})
@@ -18,6 +30,9 @@ function(kx_add_library target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON KX_LAYER ON)
   if(KX_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KX_UNITY_BATCH})
+  endif()
+  if(KX_GLUE_OPTIONS AND target IN_LIST KX_GLUE_LAYERS)
+    target_compile_options(${target} PRIVATE ${KX_GLUE_OPTIONS})
   endif()
   kx_layer_pch(${target} ${A_SOURCES})
 endfunction()
