@@ -65,7 +65,11 @@ function(_kx_program_moc name)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
   set(output ${dir}/${base}.moc)
   set(parameters ${dir}/parameters)
-  set(includes "$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>;${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}")
+  # Only the checkout's and the build's own folders: moc follows every include it can find, and
+  # through Qt's and the system's headers it took two thirds of its time, for macros it knows itself.
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_re "${CMAKE_SOURCE_DIR}")
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" binary_re "${CMAKE_BINARY_DIR}")
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,^(${source_re}|${binary_re})(/|$)>")
   set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
   file(GENERATE OUTPUT ${parameters}
     CONTENT "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n")
