@@ -23,7 +23,7 @@ if(KX_PCH)
   # hashes it) still hits for the sources that use it; ccache also needs these allowances for them.
   list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
   if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${KX_CCACHE_ENV}
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
   endif()
 endif()

@@ -11,13 +11,28 @@ set(KX_UNITY_BATCH 16)
 # Static unless BUILD_SHARED_LIBS is on (the test build sets it). A program links every layer it
 # calls itself: with shared libraries, a layer's PRIVATE_LIBS do not reach it.
 # Precompiled headers: see KxPch.cmake.
+# The test build (Debug) compiles the layers that are glue between Qt's widgets, QML and the layers
+# below (the windows, panels, dialogs, the share chooser, the voice agent, the session client)
+# unoptimised: at -O1 under the sanitizers they took over half the layers' compile time, three times
+# their -O0 cost, while the processor time of a suite or client is spent in Qt, the X server and the
+# layers that code, decode, parse and carry the data, which keep -O1. The sanitizers check both alike.
+set(KX_GLUE_LAYERS mainwindow qml wb_window wb_panels wb_media dialogs panels sessions prefs annotation
+  web voip voipui desktop client session session_testshortcuts engine_share)
+set(KX_GLUE_OPTIONS)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(KX_GLUE_OPTIONS -O0)
+endif()
+
 function(kx_add_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${target} ${A_SOURCES})
   target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON KX_LAYER ON)
   if(KX_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KX_UNITY_BATCH})
+  endif()
+  if(KX_GLUE_OPTIONS AND target IN_LIST KX_GLUE_LAYERS)
+    target_compile_options(${target} PRIVATE ${KX_GLUE_OPTIONS})
   endif()
   kx_layer_pch(${target} ${A_SOURCES})
 endfunction()
@@ -50,7 +65,11 @@ function(_kx_program_moc name)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
   set(output ${dir}/${base}.moc)
   set(parameters ${dir}/parameters)
-  set(includes "$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>;${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}")
+  # Only the checkout's and the build's own folders: moc follows every include it can find, and
+  # through Qt's and the system's headers it took two thirds of its time, for macros it knows itself.
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_re "${CMAKE_SOURCE_DIR}")
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" binary_re "${CMAKE_BINARY_DIR}")
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,^(${source_re}|${binary_re})(/|$)>")
   set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
   file(GENERATE OUTPUT ${parameters}
     CONTENT "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n")
@@ -84,10 +103,6 @@ endfunction()
 set(KX_SUITE_OPTIONS)
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(KX_SUITE_OPTIONS -O0)
-endif()
-# Nor does a suite need the fuzzers' coverage hooks, which cost a sixth of its compile.
-if(KX_FUZZ)
-  list(APPEND KX_SUITE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()
 
 # kx_add_test_support(<target> SOURCES ... [PUBLIC_LIBS ...]): a test bed several suites share, compiled
@@ -146,17 +161,30 @@ function(kx_add_test name)
   endif()
 endfunction()
 
-# kx_add_fuzzer(<name> SOURCES ... LIBS ... [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
+# kx_add_fuzzer(<name> SOURCES ... LIBS ... [COVERS layer ...] [SECONDS n] [SEEDS file ...] [SEED_DIRS folder ...])
 # Built only in the clang fuzzing configuration (beside the suites unless KX_BUILD_TESTS is off: one
-# instrumented build serves both); each run is brief and bounded. SEEDS are sample
+# instrumented build serves both); each run is brief and bounded. The layers in LIBS, and those in
+# COVERS (the layers below them whose code the parser under test runs as well), are compiled with
+# libFuzzer's coverage hooks, which guide the fuzzer through their branches; no other layer nor any
+# suite carries them (they cost a sixth of a compile and a call on every comparison). SEEDS are sample
 # inputs the run starts from (read, never written). SEED_DIRS: folders of real samples (what our own
 # encoders and writers produce, possibly made at build time), also only read; what the fuzzer finds
 # goes to corpus/<name> in the build folder.
 function(kx_add_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;SEEDS;SEED_DIRS" ${ARGN})
+  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS;COVERS;SEEDS;SEED_DIRS" ${ARGN})
   if(NOT KX_FUZZ)
     return()
   endif()
+  foreach(lib IN LISTS A_LIBS A_COVERS)
+    if(TARGET ${lib})
+      get_target_property(layer ${lib} KX_LAYER)
+      get_property(hooked GLOBAL PROPERTY KX_FUZZ_HOOKED)
+      if(layer AND NOT lib IN_LIST hooked)
+        target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+        set_property(GLOBAL APPEND PROPERTY KX_FUZZ_HOOKED ${lib})
+      endif()
+    endif()
+  endforeach()
   # From our seeds, most fuzzers reach within 6 s all they reach in 15 s; the few still finding
   # new paths then ask for more. Longer runs are for a fuzzing machine, not for every test run.
   if(NOT A_SECONDS)
