@@ -48,6 +48,8 @@ private slots:
 
 private:
     // `window`, once it has settled, stands at `rect`; false with `why` otherwise.
+    // Where the window stands once it has stood still for a while.
+    static QRect Settled(quint64 window);
     static bool Stays(quint64 window, const QRect& rect, const QString& after, QString* why);
     // The client's main window, the largest it shows once the meeting's window is up.
     static quint64 MeetingWindow(const JourneyClient& client);
@@ -57,10 +59,10 @@ private:
     static bool MiniAndBack(JourneyClient& client, QString* why);
 };
 
-bool TestJourneyWindows::Stays(quint64 window, const QRect& rect, const QString& after, QString* why)
+QRect TestJourneyWindows::Settled(quint64 window)
 {
-    // Where the window settles: a layout run again grows it by a pixel and back at once (the
-    // window manager shows that for a moment), and the drifts came within a second of the step.
+    // A layout run again grows the window by a pixel and back at once (the window manager shows
+    // that for a moment), and the drifts came within a second of the step.
     QRect now = JourneyClient::WindowRect(window);
     int steady = 0;
     WaitUntil([&] {
@@ -69,6 +71,12 @@ bool TestJourneyWindows::Stays(quint64 window, const QRect& rect, const QString&
         now = seen;
         return steady >= kSteadyLooks;
     }, kSettleMs, kLookMs);
+    return now;
+}
+
+bool TestJourneyWindows::Stays(quint64 window, const QRect& rect, const QString& after, QString* why)
+{
+    const QRect now = Settled(window);
     if (now != rect) {
         *why = QStringLiteral("after %1 the window stands at %2, not at %3").arg(after, Text(now), Text(rect));
         return false;
@@ -213,7 +221,11 @@ void TestJourneyWindows::mainWindowKeepsItsPlaceAndSize()
 
     // The first sign-in of a profile places the window as its start does (nothing is remembered
     // yet); each later one keeps it.
+    // Each step starts from where the step before left the window standing still (every later
+    // step's check waits for that): measured in the middle of this sign-in's layout, the window
+    // was a pixel off what it settled at.
     QVERIFY2(SignOutAndIn(host, &why), qPrintable(why));
+    Settled(MeetingWindow(host));
     for (int time = 1; time <= 2; ++time) {
         before();
         QVERIFY2(SignOutAndIn(host, &why), qPrintable(why));
