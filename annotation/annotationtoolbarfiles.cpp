@@ -297,16 +297,19 @@ void AnnotationToolbar::SlotLoadFileDialog()
     QFileDialog dialog(this, tr("Load Annotation From File"), m_loadPath, tr("Images: *.png *.gif *.jpg *.jpeg *.bmp"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // The detail columns take the width their texts need, and the dialog grows to show them all
-    // once the folder is read: the date column was cut off.
+    // The detail columns take the width their texts need, and the dialog grows to show them all:
+    // the date column was cut off. A column widens whenever the file details it shows come in,
+    // which may be after the folder counts as read, so the dialog follows each widening.
     for (QTreeView* details : dialog.findChildren<QTreeView*>()) {
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        const auto fit = [&dialog, details] {
+            const int missing = details->header()->length() - details->viewport()->width();
+            if (missing > 0)
+                dialog.resize(dialog.width() + missing + details->frameWidth() * 2, dialog.height());
+        };
+        connect(details->header(), &QHeaderView::sectionResized, &dialog, fit, Qt::QueuedConnection);
         if (auto* files = qobject_cast<QFileSystemModel*>(details->model()))
-            connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, details] {
-                const int missing = details->header()->length() - details->viewport()->width();
-                if (missing > 0)
-                    dialog.resize(dialog.width() + missing + details->frameWidth() * 2, dialog.height());
-            }, Qt::QueuedConnection);
+            connect(files, &QFileSystemModel::directoryLoaded, &dialog, fit, Qt::QueuedConnection);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
