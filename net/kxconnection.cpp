@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QNetworkProxy>
 #include <QVector>
@@ -32,6 +33,9 @@ QMutex g_listMutex;
 QVector<KxConnection*> g_active;
 QVector<KxConnection*> g_finished;
 QVector<KxConnection*> g_waiting; // for a proxy's credentials
+// How many times each proxy ("host:port") was given new credentials: a refusal of a request that
+// went out before the newest ones is no reason to ask the user again.
+QHash<QString, quint64> g_credentialsGiven;
 bool g_shuttingDown = false;
 QPointer<QObject> g_preferences;
 int g_startTimeoutMs = KxConnection::kStartTimeoutMs;
@@ -175,6 +179,10 @@ void KxConnection::Start(IConnectionNotify* notify, const QVariant& context)
     m_trailerSent = false;
     m_status = -1;
     m_state = Connecting;
+    {
+        QMutexLocker lock(&g_listMutex);
+        m_credentialsSeen = g_credentialsGiven.value(ProxyKey(m_proxyHost, m_proxyPort));
+    }
     m_ioTimer.start(StartTimeoutMs());
     LogWindow::Log(QStringLiteral("Connecting: to '%1'").arg(m_route), 3);
     m_socket->Connect();
@@ -498,12 +506,25 @@ bool KxConnection::WaitForCredentials()
     m_ioTimer.stop();
     m_socket->Close();
     m_waitingForCredentials = true;
+    bool answeredSince = false;
     {
         QMutexLocker lock(&g_listMutex);
-        g_waiting.append(this);
+        answeredSince = g_credentialsGiven.value(ProxyKey(m_proxyHost, m_proxyPort)) != m_credentialsSeen;
+        if (!answeredSince)
+            g_waiting.append(this);
+    }
+    // Sent before the user's last answer and refused after it: it goes again with that answer.
+    if (answeredSince) {
+        QMetaObject::invokeMethod(this, [this] { ResumeAfterCredentials(true); }, Qt::QueuedConnection);
+        return true;
     }
     emit SignalPromptForCredentials(m_proxyHost, m_proxyPort);
     return true;
+}
+
+QString KxConnection::ProxyKey(const QString& proxyAddress, quint16 proxyPort)
+{
+    return QStringLiteral("%1:%2").arg(proxyAddress.trimmed().toLower()).arg(proxyPort);
 }
 
 bool KxConnection::IsWaitingOn(const QString& proxyAddress, quint16 proxyPort) const
@@ -526,6 +547,8 @@ void KxConnection::AnswerCredentials(const QString& proxyAddress, quint16 proxyP
     QVector<KxConnection*> answered;
     {
         QMutexLocker lock(&g_listMutex);
+        if (given)
+            ++g_credentialsGiven[ProxyKey(proxyAddress, proxyPort)];
         for (KxConnection* connection : qAsConst(g_waiting)) {
             if (connection->IsWaitingOn(proxyAddress, proxyPort))
                 answered.append(connection);

@@ -105,6 +105,7 @@ private:
     KxConnection(const QString& host, quint16 port, bool ssl, bool raw, const KxProxyInfo& proxy);
     KxSocket* MakeSocket();
     bool WaitForCredentials();
+    static QString ProxyKey(const QString& proxyAddress, quint16 proxyPort);
     void ResumeAfterCredentials(bool given);
     bool IsWaitingOn(const QString& proxyAddress, quint16 proxyPort) const;
     // A signal of a socket this connection no longer uses.
@@ -191,6 +192,8 @@ private:
     QList<KxSocket*> m_retiredSockets;
     bool m_waitingForCredentials = false;
     bool m_refusalAnswered = false;
+    // The proxy's credentials count (ProxyKey) when this exchange last went out.
+    quint64 m_credentialsSeen = 0;
     QString m_route;
     State m_state = Idle;
     bool m_ready = false;
