@@ -146,7 +146,15 @@ bool TestJourneyWindows::SignOutAndIn(JourneyClient& host, QString* why)
 bool TestJourneyWindows::MiniAndBack(JourneyClient& client, QString* why)
 {
     const quint64 main = client.LargestWindow();
-    const QList<QRect> bar = ActionBarButtons(client.Grab());
+    // The bar as it stands, read alike twice in a row: one read while a busy client lays the bar
+    // out anew ends the row early, and its last button is then another than Mini.
+    QList<QRect> bar = ActionBarButtons(client.Grab());
+    WaitUntil([&] {
+        const QList<QRect> again = ActionBarButtons(client.Grab());
+        const bool steady = !again.isEmpty() && again == bar;
+        bar = again;
+        return steady;
+    }, kShownMs, kLookMs);
     if (bar.isEmpty()) {
         *why = client.Name() + QStringLiteral(" shows no action bar");
         return false;
