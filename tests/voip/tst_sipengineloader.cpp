@@ -1,7 +1,8 @@
 // Why the voice module did not load, in words that name each file tried and what was wrong.
 #include "voip/sipengine.h"
 
-#include <QFile>
+#include "tests/support/unloadablemodule.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,15 +26,9 @@ private slots:
         QFETCH(QStringList, said);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QString path = folder.filePath(QStringLiteral("libkxsipengine.so"));
-        if (kind == QLatin1String("damaged")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-        } else if (kind == QLatin1String("other")) {
-            // A real library without the module's entry point.
-            path = QStringLiteral(KX_TEST_OTHER_LIBRARY);
-        }
+        const QString path = KxTest::UnloadableModule(kind, folder, QStringLiteral("libkxsipengine.so"),
+                                                      QStringLiteral(KX_TEST_OTHER_LIBRARY));
+        QVERIFY(!path.isEmpty());
         QString why;
         QVERIFY(!SipEngineLoadFrom({path}, &why));
         for (const QString& part : said)

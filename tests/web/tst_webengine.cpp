@@ -2,6 +2,8 @@
 // the module its build made, and says why a module did not load, naming each file and the cause.
 #include "web/webengine.h"
 
+#include "tests/support/unloadablemodule.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -56,15 +58,9 @@ private slots:
         QFETCH(QStringList, said);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QString path = folder.filePath(QStringLiteral("libweb_engine.so"));
-        if (kind == QLatin1String("damaged")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-        } else if (kind == QLatin1String("other")) {
-            // A real library without the module's entry point.
-            path = QStringLiteral(KX_TEST_OTHER_LIBRARY);
-        }
+        const QString path = KxTest::UnloadableModule(kind, folder, QStringLiteral("libweb_engine.so"),
+                                                      QStringLiteral(KX_TEST_OTHER_LIBRARY));
+        QVERIFY(!path.isEmpty());
         QString why;
         QVERIFY(!KX::WebEngineLoadFrom({path}, &why));
         for (const QString& part : said)
