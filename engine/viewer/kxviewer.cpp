@@ -165,8 +165,11 @@ void KxViewer::setVisible(bool visible)
         if (!m_frame->testAttribute(Qt::WA_Resized)
             || (!m_frame->isVisible() && m_regionKnown && ContentSize() != m_fittedTo))
             FitWindowToPicture();
+        if (!m_frame->isVisible())
+            m_fitWhenRegionKnown = !m_regionKnown;
     } else if (m_frame->isVisible()) {
         m_fittedTo = ContentSize();
+        m_fitWhenRegionKnown = false;
     }
     m_frame->setVisible(visible);
 }
@@ -370,6 +373,11 @@ HRESULT KxViewer::EventRemoteROI(const QRect& region)
         m_remoteSize = region.size();
         emit SignalRemoteResize();
         result = S_OK;
+    }
+    if (m_fitWhenRegionKnown) {
+        m_fitWhenRegionKnown = false;
+        if (window() == m_frame && m_frame->isVisible() && ContentSize() != m_fittedTo)
+            FitWindowToPicture();
     }
     const bool wide = m_remoteSizeKnown && m_regionKnown && m_region.width() > kNarrowRegion;
     ShowScaleButtons(wide);

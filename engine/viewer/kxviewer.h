@@ -297,6 +297,8 @@ private:
     // The picture the window was last fitted to, or showed when it was hidden: a share of another
     // size opens fitted again, where the same picture shown again keeps the user's size.
     QSize m_fittedTo;
+    // Shown before the share said its region: the window is fitted when the region comes.
+    bool m_fitWhenRegionKnown = false;
     bool m_regionKnown = false;
     bool m_localResizing = false;
     bool m_wasRecorded = false;

@@ -382,6 +382,21 @@ void TestKxViewer::eachShareOpensFitted()
         viewer.Frame()->grab().save(folder + QStringLiteral("/viewer-small-after-wide.png"));
         first.Frame()->grab().save(folder + QStringLiteral("/viewer-small-first.png"));
     }
+
+    // On a busy machine the window may be shown before the share says which region it shows: it
+    // is fitted once the region comes, and the region after it, within the same share, keeps
+    // the size the window has then.
+    viewer.setVisible(false);
+    viewer.EventRemoteEnd();
+    viewer.EventRemoteDisplay(QSize(1000, 700), 24, 32, 32, 50, 32, 1000 - 31 * 50, 700 - 31 * 32);
+    viewer.setVisible(true);
+    const QRect late(20, 30, 640, 420);
+    viewer.EventRemoteROI(late);
+    QTRY_COMPARE(viewer.Frame()->size(), late.size() + around);
+    QCOMPARE(viewer.size(), late.size());
+    viewer.EventRemoteROI(QRect(0, 0, 700, 500));
+    QTest::qWait(50);
+    QCOMPARE(viewer.Frame()->size(), late.size() + around);
 }
 
 void TestKxViewer::visibilityEvents()
