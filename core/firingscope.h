@@ -64,10 +64,20 @@ public:
         Retire(taken);
     }
 
+    // Keeps `object` alive until this scope ends: a handler that must outlive what its packet
+    // makes happen (a hang-up, say) holds itself once a pass instead of once a packet.
+    void Hold(IBaseObject* object)
+    {
+        if (m_lastHeld == object)
+            return;
+        HoldAnew(object);
+    }
+
 private:
     static inline thread_local FiringScope* s_current = nullptr;
 
     Taken* TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
+    void HoldAnew(IBaseObject* object);
     // Gives back a replaced list once its last firing is done.
     void Retire(Taken* taken);
 
@@ -77,6 +87,8 @@ private:
     std::size_t m_next = 0; // where the next search starts
     std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
     std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
+    IBaseObject* m_lastHeld = nullptr;
+    QVarLengthArray<IBaseObject*, 4> m_held; // one reference each
 };
 
 // FireHeldEventWith, reusing the sink lists of the thread's scope when one stands.
