@@ -91,9 +91,10 @@ private:
     QVarLengthArray<IBaseObject*, 4> m_held; // one reference each
 };
 
-// FireHeldEventWith, reusing the sink lists of the thread's scope when one stands.
+// FireHeldEventWith, reusing the sink lists of the thread's scope when one stands. Inline into
+// its few callers, the layers a packet climbs: the method to call is then known where it is called.
 template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
-HRESULT FireHeldEventInScope(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
+[[gnu::always_inline]] inline HRESULT FireHeldEventInScope(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
                              Args&&... args)
 {
     FiringScope* scope = FiringScope::Current();
