@@ -6,6 +6,7 @@
 // loaded machine the wall time also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
 #include "core/heappolicy.h"
+#include "engine/net/callmessages.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
@@ -241,6 +242,16 @@ public:
             if (!WaitFor([&] { return m_sender->isEncrypted() && m_receiver->isEncrypted(); }))
                 return false;
         }
+        // As the call's data link opens: the caller's channel request and the callee's reply come
+        // before any data. After an answer that came right after what it received, Linux takes a
+        // socket for one side of a dialogue and holds back its acknowledgements (one for every
+        // second write instead of every write, and a fresh buffer page for the sender when the last
+        // one is still unacknowledged); without the exchange the pair's sockets ran in the other mode.
+        auto* opening = reinterpret_cast<std::uint8_t*>(m_sink.data());
+        if (!Exchange(m_sender.get(), m_receiver.get(),
+                      CallMessages::WriteChannelRequest(opening, CallMessages::kDataChannel)) ||
+            !Exchange(m_receiver.get(), m_sender.get(), CallMessages::WriteChannelReply(opening, ChannelStatus::Accepted)))
+            return false;
         QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this] {
             qint64 n = 0;
             while ((n = m_receiver->read(m_sink.data(), kSocketPiece)) > 0)
@@ -276,6 +287,15 @@ protected:
     qint64 Received() const override { return m_received; }
 
 private:
+    // Writes the `length` bytes in m_sink from `from` and reads them whole at `to`.
+    bool Exchange(QSslSocket* from, QSslSocket* to, int length)
+    {
+        from->write(m_sink.constData(), length);
+        if (!WaitFor([&] { return to->bytesAvailable() >= length; }))
+            return false;
+        return to->read(m_sink.data(), length) == length;
+    }
+
     const Writes m_writes;
     LoopbackPair m_pair;
     std::unique_ptr<QSslSocket> m_sender;

@@ -50,7 +50,7 @@ protected:
     // sink method that fires on is held by the firing that called it. Saves a reference pair on
     // paths taken for every packet.
     template <SinkResults Policy = SinkResults::Ignore, typename Interface, typename... Params, typename... Args>
-    HRESULT FireHeld(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...), Args&&... args)
+    [[gnu::always_inline]] HRESULT FireHeld(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...), Args&&... args)
     {
         return FireHeldEventInScope<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
     }

@@ -72,6 +72,8 @@ FiringScope::~FiringScope()
     s_current = m_outer;
     auto lists = std::move(m_lists);
     auto replaced = std::move(m_replaced);
+    const QVarLengthArray<IBaseObject*, 4> held = m_held;
+    m_held.clear();
     for (auto& list : lists)
         Recycle(std::move(list));
     for (auto& list : replaced)
@@ -79,6 +81,18 @@ FiringScope::~FiringScope()
     lists.clear();
     if (t_spares.storage.capacity() < lists.capacity())
         t_spares.storage.swap(lists);
+    // Last: the lists' sinks may be what keeps these objects' handlers connected.
+    for (IBaseObject* object : held)
+        object->Release();
+}
+
+void FiringScope::HoldAnew(IBaseObject* object)
+{
+    m_lastHeld = object;
+    if (std::find(m_held.begin(), m_held.end(), object) != m_held.end())
+        return;
+    object->AddRef();
+    m_held.push_back(object);
 }
 
 FiringScope::Taken* FiringScope::TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)

@@ -64,10 +64,20 @@ public:
         Retire(taken);
     }
 
+    // Keeps `object` alive until this scope ends: a handler that must outlive what its packet
+    // makes happen (a hang-up, say) holds itself once a pass instead of once a packet.
+    void Hold(IBaseObject* object)
+    {
+        if (m_lastHeld == object)
+            return;
+        HoldAnew(object);
+    }
+
 private:
     static inline thread_local FiringScope* s_current = nullptr;
 
     Taken* TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
+    void HoldAnew(IBaseObject* object);
     // Gives back a replaced list once its last firing is done.
     void Retire(Taken* taken);
 
@@ -77,11 +87,14 @@ private:
     std::size_t m_next = 0; // where the next search starts
     std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
     std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
+    IBaseObject* m_lastHeld = nullptr;
+    QVarLengthArray<IBaseObject*, 4> m_held; // one reference each
 };
 
-// FireHeldEventWith, reusing the sink lists of the thread's scope when one stands.
+// FireHeldEventWith, reusing the sink lists of the thread's scope when one stands. Inline into
+// its few callers, the layers a packet climbs: the method to call is then known where it is called.
 template <SinkResults Policy, typename Interface, typename... Params, typename... Args>
-HRESULT FireHeldEventInScope(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
+[[gnu::always_inline]] inline HRESULT FireHeldEventInScope(Dispatcher* dispatcher, const IID& iid, HRESULT (Interface::*method)(Params...),
                              Args&&... args)
 {
     FiringScope* scope = FiringScope::Current();

@@ -75,11 +75,12 @@ public:
         return S_OK;
     }
 
+    // Unique among the threads alive: the thread's own block of thread-local storage.
+    static std::uintptr_t ThreadTag() { return reinterpret_cast<std::uintptr_t>(__builtin_thread_pointer()); }
+
 private:
     enum : int { kFree = 0, kHeld = 1, kContended = 2 };
 
-    // Unique among the threads alive: the thread's own block of thread-local storage.
-    static std::uintptr_t ThreadTag() { return reinterpret_cast<std::uintptr_t>(__builtin_thread_pointer()); }
     // Takes the lock after a failed first try, sleeping while another thread holds it.
     void Wait();
     void WakeOne();

@@ -132,12 +132,10 @@ HRESULT BaseConnection::SetReadSuspended(bool suspended)
 
 HRESULT BaseConnection::Send(IPacket* packet)
 {
-    ComPtr<INetworkStream> stream;
-    {
-        CAutoLock lock(this);
-        stream = m_stream;
-    }
-    return stream ? stream->Send(packet) : E_UNEXPECTED;
+    // Held across the stream's Send, as SetReadSuspended is, instead of taking a reference to the
+    // stream for every packet: a stream calls nothing of its connection while it sends.
+    CAutoLock lock(this);
+    return m_stream ? m_stream->Send(packet) : E_UNEXPECTED;
 }
 
 HRESULT BaseConnection::StartEncryption(int version)

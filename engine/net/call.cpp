@@ -263,14 +263,11 @@ HRESULT Call::Forward(std::uint16_t channel, IPacket* packet)
 
 HRESULT Call::Deliver(std::uint16_t channel, IPacket* packet, bool stamp)
 {
-    ComPtr<IConnection> connection;
-    {
-        CAutoLock lock(this);
-        if (channel == 0)
-            connection = m_control;
-        else if (channel == 1)
-            connection = m_data;
-    }
+    // Held across the connection's Send, as a hang-up holds it across closing the connections,
+    // instead of taking a reference to the connection for every packet: the layers below call
+    // nothing of the call while they send.
+    CAutoLock lock(this);
+    IConnection* const connection = channel == 0 ? m_control.Get() : channel == 1 ? m_data.Get() : nullptr;
     if (!connection)
         return E_UNEXPECTED;
     if (!packet)
@@ -644,7 +641,12 @@ HRESULT Call::OnControlPacket(IPacket* packet)
 
 HRESULT Call::OnDataPacket(IPacket* packet)
 {
-    ComPtr<Call> self(this);
+    // Held for the whole read pass when one runs, not packet by packet.
+    ComPtr<Call> self;
+    if (FiringScope* scope = FiringScope::Current())
+        scope->Hold(BaseObject());
+    else
+        self = this;
     m_lastHeardMs = CoarseMonotonicMs();
     if (m_state == CallState::OpeningChannel && !m_incoming) {
         HRESULT hr = ExpectType(packet, PacketType::ChannelReply);

@@ -41,10 +41,8 @@ HRESULT Packet::QueryInterface(const IID& iid, void** out)
 
 std::int32_t Packet::AddRef()
 {
-    const std::int32_t before = m_refCount.fetch_add(1, std::memory_order_relaxed);
-    if (before == 0)
-        m_pool->AddRef();
-    return before;
+    // The first reference is the pool's hand-out, which holds the pool for the packet.
+    return m_refCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::int32_t Packet::Release()
@@ -56,10 +54,8 @@ std::int32_t Packet::Release()
             ClearBlock(m_buffer, dirty);
         m_used = m_declared = m_stale = 0;
         m_flush = 0;
-        PacketAllocator* pool = m_pool;
-        pool->ReturnPacket(this);
         // The pool may be gone after this, and this packet with it.
-        pool->Release();
+        m_pool->ReturnPacket(this);
     }
     return before;
 }

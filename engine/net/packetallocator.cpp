@@ -43,6 +43,8 @@ HRESULT PacketAllocator::GetPacket(IPacket** out)
     Packet* packet = nullptr;
     const HRESULT hr = m_packets.Take(&packet);
     *out = packet;
+    if (Succeeded(hr) && m_out++ == 0)
+        AddRef();
     return hr;
 }
 
@@ -73,8 +75,15 @@ void PacketAllocator::FreeBuffer(std::uint8_t* buffer)
 
 void PacketAllocator::ReturnPacket(Packet* packet)
 {
-    CAutoLock lock(this);
-    m_packets.Return(packet);
+    bool last = false;
+    {
+        CAutoLock lock(this);
+        m_packets.Return(packet);
+        last = --m_out == 0;
+    }
+    // The pool may be gone after this, and the packet with it.
+    if (last)
+        Release();
 }
 
 } // namespace KX

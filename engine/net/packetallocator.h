@@ -36,6 +36,10 @@ public:
 
 private:
     ObjectPool<Packet, PacketAllocator> m_packets{this, kBatch, kMaximum};
+    // Packets handed out and not returned. Together they hold one reference to the pool, taken
+    // when the first goes out and given back when the last comes home, so a packet's trip costs
+    // no count of the pool's own: most of the time some packet is out.
+    int m_out = 0;
 };
 
 } // namespace KX

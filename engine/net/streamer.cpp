@@ -3,6 +3,7 @@
 #include "core/coarseclock.h"
 #include "engine/net/networkcontext.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
@@ -211,6 +212,19 @@ HRESULT Streamer::SetReadSuspended(bool suspended)
     return S_OK;
 }
 
+bool Streamer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ThreadChange)
+        m_threadTag.store(0, std::memory_order_relaxed);
+    return QObject::event(event);
+}
+
+bool Streamer::OnOwnThread() const
+{
+    const std::uintptr_t tag = m_threadTag.load(std::memory_order_relaxed);
+    return tag ? tag == SimpleLock::ThreadTag() : QThread::currentThread() == thread();
+}
+
 HRESULT Streamer::Send(IPacket* packet)
 {
     if (!packet)
@@ -218,7 +232,7 @@ HRESULT Streamer::Send(IPacket* packet)
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
     const HRESULT hr = packet->GetData(&data, &length);
-    const bool own = QThread::currentThread() == thread();
+    const bool own = OnOwnThread();
     if (own) {
         // Nothing waiting ahead of it: straight into the socket, without the queue.
         CAutoLock lock(&m_writeLock);
@@ -446,7 +460,8 @@ void Streamer::SlotSocketReadyRead()
         return;
     // A TLS socket signals every 4 KB it decrypts, while it goes on decrypting: one pass once it
     // is done reads them all, where a pass per signal cost more than the packet it delivered.
-    if (sender() == m_socket && m_socket->isEncrypted()) {
+    // (Asked in this order: finding the sender takes a lock.)
+    if (m_socket->isEncrypted() && sender() == m_socket) {
         if (!m_readPosted) {
             m_readPosted = true;
             QMetaObject::invokeMethod(

@@ -59,6 +59,9 @@ public:
     HRESULT GetSendRate(int* out) override;
     HRESULT GetReceiveRate(int* out) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private slots:
     void SlotSocketBytesWritten(qint64 bytes);
     void SlotSocketReadyRead();
@@ -79,6 +82,8 @@ private:
         int rate = 0;  // kbit/s
     };
 
+    // Whether the caller runs on this stream's thread, the one its socket lives on.
+    bool OnOwnThread() const;
     // The caller holds this stream: listeners may drop every other reference to it.
     HRESULT Receive();
     void ReadPass();
@@ -96,6 +101,9 @@ private:
 
     NetworkContext* m_context = nullptr;
     QSslSocket* m_socket = nullptr;
+    // SimpleLock::ThreadTag of this object's thread, asked on every send instead of Qt's thread
+    // lookups; 0 once the object moved to another thread, whose tag it cannot know.
+    std::atomic<std::uintptr_t> m_threadTag{SimpleLock::ThreadTag()};
     bool m_control = false;
     Dispatcher* m_sinks = nullptr;
 
