@@ -132,10 +132,14 @@ HRESULT BaseConnection::SetReadSuspended(bool suspended)
 
 HRESULT BaseConnection::Send(IPacket* packet)
 {
-    // Held across the stream's Send, as SetReadSuspended is, instead of taking a reference to the
-    // stream for every packet: a stream calls nothing of its connection while it sends.
-    CAutoLock lock(this);
-    return m_stream ? m_stream->Send(packet) : E_UNEXPECTED;
+    // Sent outside the lock: a TLS stream's flush can read, and what it reads goes up the layers
+    // on this thread while another thread may hold an upper layer's lock and wait for this one.
+    ComPtr<INetworkStream> stream;
+    {
+        CAutoLock lock(this);
+        stream = m_stream;
+    }
+    return stream ? stream->Send(packet) : E_UNEXPECTED;
 }
 
 HRESULT BaseConnection::StartEncryption(int version)

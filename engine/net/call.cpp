@@ -263,11 +263,16 @@ HRESULT Call::Forward(std::uint16_t channel, IPacket* packet)
 
 HRESULT Call::Deliver(std::uint16_t channel, IPacket* packet, bool stamp)
 {
-    // Held across the connection's Send, as a hang-up holds it across closing the connections,
-    // instead of taking a reference to the connection for every packet: the layers below call
-    // nothing of the call while they send.
-    CAutoLock lock(this);
-    IConnection* const connection = channel == 0 ? m_control.Get() : channel == 1 ? m_data.Get() : nullptr;
+    // Sent outside the lock, as the connection sends: what a TLS flush reads goes up to the call
+    // and above on this thread.
+    ComPtr<IConnection> connection;
+    {
+        CAutoLock lock(this);
+        if (channel == 0)
+            connection = m_control;
+        else if (channel == 1)
+            connection = m_data;
+    }
     if (!connection)
         return E_UNEXPECTED;
     if (!packet)
