@@ -505,23 +505,31 @@ void DeflateBlock::Write(Writer& writer, bool last) const
                 writer.Put(s & 0xFF, kCodeLengthExtra[symbol]);
         }
     }
+    // A copy of the writer for the tokens: the bytes it stores could be the caller's writer as far
+    // as the compiler knows, which would keep its bits in memory from one token to the next.
+    Writer tokens = writer;
     for (std::uint32_t i = m_firstToken; i < m_tokenCount; ++i) {
         const std::uint32_t token = m_tokens[i];
-        if (!(token & kMatchFlag)) {
-            writer.Put(literalLengthCodes[token], literalLengthBits[token]);
-            continue;
-        }
-        // A length and its distance, with their extra bits, take at most 48 bits: one Put.
+        // Literals and copies alternate at random in a tile of pixels: both forms are worked out
+        // and one is picked without a branch. A literal's token reads as a copy of length code 0
+        // and distance code 0, which stays inside the tables.
         const std::uint32_t lengthCode = (token >> 23) & 0x1F;
         const int symbol = kFirstLengthSymbol + int(lengthCode);
         const int lengthBits = literalLengthBits[symbol];
         const int lengthAll = lengthBits + kLengthExtra[lengthCode];
         const std::uint32_t distanceCode = (token >> 13) & 0x1F;
         const int distanceBitsHere = distanceBits[distanceCode];
-        const std::uint64_t distance = distanceCodes[distanceCode] | (token & 0x1FFF) << distanceBitsHere;
-        writer.Put((literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits) | distance << lengthAll,
-                   lengthAll + distanceBitsHere + kDistanceExtra[distanceCode]);
+        // A length and its distance, with their extra bits, take at most 48 bits: one Put.
+        const std::uint64_t distance = distanceCodes[distanceCode] | std::uint64_t(token & 0x1FFF) << distanceBitsHere;
+        const std::uint64_t copy = (literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits) | distance << lengthAll;
+        const int copyBits = lengthAll + distanceBitsHere + kDistanceExtra[distanceCode];
+        const std::uint32_t literal = token & 0xFF;
+        // All ones for a copy; masks, as the compiler turns a choice back into a branch.
+        const std::uint64_t isCopy = std::uint64_t(0) - (token >> 31);
+        tokens.Put((copy & isCopy) | (literalLengthCodes[literal] & ~isCopy),
+                   int((std::uint32_t(copyBits) & std::uint32_t(isCopy)) | (literalLengthBits[literal] & ~std::uint32_t(isCopy))));
     }
+    writer = tokens;
     writer.Put(literalLengthCodes[kEndOfBlock], literalLengthBits[kEndOfBlock]);
 }
 
