@@ -2,6 +2,8 @@
 
 #include "engine/capture/palette.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,28 +41,32 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
     std::uint8_t* code = m_codes.data();
     const std::uint32_t stamp = m_tile << 8;
     int count = 0;
-    std::uint32_t* seen = m_seen15.data();
+    std::uint16_t* seen = m_seen15.data();
     // Rows are not compared with the one above as for 24 bits: one load a pixel costs less than
     // the compare where smooth 15-bit rows start alike and then part.
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
         // Every pixel is looked up, one load, where a test for a repeat of the one before would
-        // be a coin toss in a photograph.
+        // be a coin toss in a photograph. A pixel with the top bit set ends the palette, but is
+        // only told once its row is through: until then it is looked up without that bit.
+        std::uint32_t topBits = 0;
         for (int x = 0; x < width; ++x, p += 2) {
-            const std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8;
-            if (key & kTopBit16)
-                return false;
+            const std::uint32_t word = qFromLittleEndian<quint16>(p);
+            topBits |= word;
+            const std::uint32_t key = word & ~kTopBit16;
             std::uint32_t entry = seen[key];
             if ((entry & ~0xFFu) != stamp) {
                 if (count == kMaxColours)
                     return false;
                 entry = stamp | std::uint32_t(count);
-                seen[key] = entry;
+                seen[key] = std::uint16_t(entry);
                 m_colours[std::size_t(count++)] = key;
                 m_count = count;
             }
             *code++ = std::uint8_t(entry);
         }
+        if (topBits & kTopBit16)
+            return false;
     }
     return true;
 }
@@ -165,9 +171,9 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         m_codes.resize(pixels);
     m_count = 0;
     if (bits == 16) {
-        // The stamp takes the top 24 bits of an entry.
-        if (++m_tile == 1u << 24) {
-            std::fill(m_seen15.begin(), m_seen15.end(), 0u);
+        // The stamp takes the top 8 bits of an entry.
+        if (++m_tile == 1u << 8) {
+            std::fill(m_seen15.begin(), m_seen15.end(), std::uint16_t(0));
             m_tile = 1;
         }
         if (!Index15(buffer->GetBuffer(), width, height, stride))

@@ -39,8 +39,8 @@ private:
                int& changes);
 
     // 15-bit colours: each has an entry of its own, the tile it was seen in << 8 | its code, so
-    // nothing is cleared between tiles.
-    std::vector<std::uint32_t> m_seen15;
+    // the table is cleared only once every 255 tiles; two bytes an entry keep it to 64 KiB.
+    std::vector<std::uint16_t> m_seen15;
     std::uint32_t m_tile = 0;
     // 24-bit colours: an open-addressed table small enough for the first level cache, cleared for
     // each tile; a slot holds colour | 1 << 24, or 0 when free.
