@@ -17,6 +17,8 @@ constexpr int kMaxNibbleColours = 4;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
+// A tile past this many colours may be counted the cheap way, in a set of 2^kCountBits bits.
+constexpr int kCountFrom = 128;
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
 // Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
@@ -128,6 +130,29 @@ bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes,
     return fits;
 }
 
+bool ExactPalette::SurelyTooMany(const std::uint8_t* pixels, int width, int height, int stride, int y)
+{
+    m_colourBits.fill(0);
+    int distinct = 0;
+    const auto add = [&](std::uint32_t key) {
+        const std::uint32_t bit = (key * kColourHashMultiplier) >> (32 - kCountBits);
+        std::uint64_t& word = m_colourBits[bit >> 6];
+        const std::uint64_t mask = std::uint64_t(1) << (bit & 63);
+        distinct += (word & mask) == 0;
+        word |= mask;
+    };
+    for (int i = 0; i < m_count; ++i)
+        add(m_colours[std::size_t(i)]);
+    for (; y < height; ++y) {
+        const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
+        for (int x = 0; x < width; ++x, p += 3)
+            add(p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
+        if (distinct > kMaxColours)
+            return true;
+    }
+    return false;
+}
+
 bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, int stride)
 {
     m_keys24.fill(0);
@@ -135,6 +160,7 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
     std::uint32_t last = 0xFFFFFFFFu;
     std::uint8_t lastIndex = 0;
     int changes = 0;
+    bool counted = false;
     const std::size_t rowBytes = std::size_t(width) * 3;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
@@ -143,6 +169,14 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
             std::memcpy(code, code - width, std::size_t(width));
             code += width;
             continue;
+        }
+        // Colours coming in at a rate that would fill the list before the end (a photograph): the
+        // rest of the tile is counted the cheap way first, and only a tile that may still fit
+        // goes on here.
+        if (!counted && m_count > kCountFrom && m_count * height > kMaxColours * y) {
+            counted = true;
+            if (SurelyTooMany(pixels, width, height, stride, y))
+                return false;
         }
         // Where most pixels differ from the one before (a photograph), testing for a repeat is a
         // coin toss that costs more than looking every pixel up; in text, repeats are the rule.
