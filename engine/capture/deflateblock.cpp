@@ -92,6 +92,7 @@ struct Tables
     std::uint8_t fixedDistance[DeflateBlock::kDistanceSymbols] = {};
     std::uint16_t fixedLiteralLengthCodes[kFixedLiteralLengthSymbols] = {};
     std::uint16_t fixedDistanceCodes[DeflateBlock::kDistanceSymbols] = {};
+    std::uint8_t literalLengthExtra[DeflateBlock::kLiteralLengthSymbols] = {}; // 0 for literals
 
     Tables()
     {
@@ -100,6 +101,8 @@ struct Tables
                 lengthCode[l - 3] = std::uint8_t(code);
         }
         lengthCode[255] = kLengthCodes - 1; // 258 has a code of its own
+        for (int code = 0; code < kLengthCodes; ++code)
+            literalLengthExtra[257 + code] = kLengthExtra[code];
         for (int code = 0; code < DeflateBlock::kDistanceSymbols; ++code) {
             for (int d = kDistanceBase[code] - 1; d < kDistanceBase[code] - 1 + (1 << kDistanceExtra[code]); ++d)
                 (d < 256 ? distanceCode[d] : distanceCode[256 + (d >> 7)]) = std::uint8_t(code);
@@ -163,7 +166,8 @@ private:
     int m_count = 0;
 };
 
-void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths)
+int LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths,
+                       std::uint16_t* used)
 {
     // Leaves sorted rarest first: a counting sort by frequency with one bucket per symbol, the
     // symbols more frequent than that sorted by comparison at the end.
@@ -191,6 +195,8 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         for (; used; used &= used - 1)
             leaves[leafCount++] = std::uint16_t(base + __builtin_ctzll(used));
     }
+    if (used)
+        std::memcpy(used, leaves, std::size_t(leafCount) * sizeof leaves[0]);
     std::uint32_t highest = 0; // the last bucket used: a tile's counts are mostly small
     for (int k = 0; k < leafCount; ++k) {
         const std::uint32_t bucket = std::min(frequency[leaves[k]], top);
@@ -200,7 +206,7 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     if (leafCount < 2) {
         if (leafCount == 1)
             lengths[leaves[0]] = 1;
-        return;
+        return leafCount;
     }
     for (std::uint32_t b = 0, start = 0; b <= highest; ++b) {
         const std::uint32_t n = perBucket[b];
@@ -252,6 +258,7 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         for (int n = perLength[bits]; n > 0; --n)
             lengths[sorted[k--]] = std::uint8_t(bits);
     }
+    return leafCount;
 }
 
 void DeflateBlock::Match(std::uint32_t length, std::uint32_t distance)
@@ -276,23 +283,29 @@ void DeflateBlock::Clear(std::uint32_t maxTokens)
     std::fill(std::begin(m_distance), std::end(m_distance), 0u);
 }
 
-void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
+void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits,
+                            const std::uint16_t* literalLengthUsed, int literalLengthUsedCount,
+                            const std::uint16_t* distanceUsed, int distanceUsedCount, std::uint64_t& own,
                             std::uint64_t& fixed) const
 {
+    // A tile's block uses a few dozen of the 286 symbols.
     const Tables& t = Lookup();
     std::uint64_t ownBits = 0;
     std::uint64_t fixedBits = 0;
-    for (int s = 0; s < kLiteralLengthSymbols; ++s) {
-        ownBits += std::uint64_t(m_literalLength[s]) * literalLengthBits[s];
-        fixedBits += std::uint64_t(m_literalLength[s]) * t.fixedLiteralLength[s];
-    }
     std::uint64_t extra = 0;
-    for (int code = 0; code < kLengthCodes; ++code)
-        extra += std::uint64_t(m_literalLength[kFirstLengthSymbol + code]) * kLengthExtra[code];
-    for (int code = 0; code < kDistanceSymbols; ++code) {
-        ownBits += std::uint64_t(m_distance[code]) * distanceBits[code];
-        fixedBits += std::uint64_t(m_distance[code]) * t.fixedDistance[code];
-        extra += std::uint64_t(m_distance[code]) * kDistanceExtra[code];
+    for (int i = 0; i < literalLengthUsedCount; ++i) {
+        const int s = literalLengthUsed[i];
+        const std::uint64_t n = m_literalLength[s];
+        ownBits += n * literalLengthBits[s];
+        fixedBits += n * t.fixedLiteralLength[s];
+        extra += n * t.literalLengthExtra[s];
+    }
+    for (int i = 0; i < distanceUsedCount; ++i) {
+        const int code = distanceUsed[i];
+        const std::uint64_t n = m_distance[code];
+        ownBits += n * distanceBits[code];
+        fixedBits += n * t.fixedDistance[code];
+        extra += n * kDistanceExtra[code];
     }
     own = ownBits + extra;
     fixed = fixedBits + extra;
@@ -378,15 +391,20 @@ std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawL
     std::copy(std::begin(m_distance), std::end(m_distance), distances);
     if (std::all_of(std::begin(distances), std::end(distances), [](std::uint32_t f) { return f == 0; }))
         distances[0] = 1;
-    LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits, m_plan.literalLengthBits);
-    LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits);
+    std::uint16_t literalLengthUsed[kLiteralLengthSymbols];
+    std::uint16_t distanceUsed[kDistanceSymbols];
+    const int literalLengthUsedCount = LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits,
+                                                          m_plan.literalLengthBits, literalLengthUsed);
+    const int distanceUsedCount =
+        LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits, distanceUsed);
     PlanHeader();
     std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_plan.codeLengthCount);
     for (int k = 0; k < m_plan.headerSymbolCount; ++k)
         dynamicBits += m_plan.codeLengthBits[m_plan.headerSymbols[k] >> 8] + kCodeLengthExtra[m_plan.headerSymbols[k] >> 8];
     std::uint64_t ownData = 0;
     std::uint64_t fixedData = 0;
-    DataBits(m_plan.literalLengthBits, m_plan.distanceBits, ownData, fixedData);
+    DataBits(m_plan.literalLengthBits, m_plan.distanceBits, literalLengthUsed, literalLengthUsedCount, distanceUsed,
+             distanceUsedCount, ownData, fixedData);
     dynamicBits += ownData;
     const std::uint64_t fixedBits = kBlockHeaderBits + fixedData;
     // The first chunk's header pads from where the block starts, every further one a whole byte.
