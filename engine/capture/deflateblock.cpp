@@ -39,6 +39,26 @@ constexpr std::uint32_t kBlockHeaderBits = 3;
 constexpr std::uint32_t kMaxStoredBlock = 65535;
 constexpr std::uint32_t kStoredBlockOverhead = 5; // header byte, LEN, NLEN
 
+std::uint16_t Reversed(std::uint32_t code, int bits);
+
+// The same for the symbols listed, in ascending order: the only ones with a length.
+void CanonicalCodes(const std::uint8_t* lengths, const std::uint16_t* used, int usedCount, std::uint16_t* codes)
+{
+    int perLength[kMaxCodeBits + 1] = {};
+    for (int i = 0; i < usedCount; ++i)
+        ++perLength[lengths[used[i]]];
+    perLength[0] = 0;
+    std::uint32_t next[kMaxCodeBits + 1] = {};
+    for (int bits = 1, code = 0; bits <= kMaxCodeBits; ++bits) {
+        code = (code + perLength[bits - 1]) << 1;
+        next[bits] = std::uint32_t(code);
+    }
+    for (int i = 0; i < usedCount; ++i) {
+        const int bits = lengths[used[i]];
+        codes[used[i]] = bits ? Reversed(next[bits]++, bits) : 0;
+    }
+}
+
 std::uint16_t Reversed(std::uint32_t code, int bits)
 {
     static const auto table = [] {
@@ -391,12 +411,14 @@ std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawL
     std::copy(std::begin(m_distance), std::end(m_distance), distances);
     if (std::all_of(std::begin(distances), std::end(distances), [](std::uint32_t f) { return f == 0; }))
         distances[0] = 1;
-    std::uint16_t literalLengthUsed[kLiteralLengthSymbols];
-    std::uint16_t distanceUsed[kDistanceSymbols];
+    std::uint16_t* literalLengthUsed = m_plan.literalLengthUsed;
+    std::uint16_t* distanceUsed = m_plan.distanceUsed;
     const int literalLengthUsedCount = LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits,
                                                           m_plan.literalLengthBits, literalLengthUsed);
     const int distanceUsedCount =
         LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits, distanceUsed);
+    m_plan.literalLengthUsedCount = literalLengthUsedCount;
+    m_plan.distanceUsedCount = distanceUsedCount;
     PlanHeader();
     std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_plan.codeLengthCount);
     for (int k = 0; k < m_plan.headerSymbolCount; ++k)
@@ -492,13 +514,14 @@ void DeflateBlock::Write(Writer& writer, bool last) const
     const Tables& t = Lookup();
     const std::uint8_t* literalLengthBits = m_plan.form == Form::kFixed ? t.fixedLiteralLength : m_plan.literalLengthBits;
     const std::uint8_t* distanceBits = m_plan.form == Form::kFixed ? t.fixedDistance : m_plan.distanceBits;
-    std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols];
-    std::uint16_t madeDistanceCodes[kDistanceSymbols];
+    // Zeros for the symbols the block does not use, which a literal's token may look at.
+    std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols] = {};
+    std::uint16_t madeDistanceCodes[kDistanceSymbols] = {};
     const std::uint16_t* literalLengthCodes = t.fixedLiteralLengthCodes;
     const std::uint16_t* distanceCodes = t.fixedDistanceCodes;
     if (m_plan.form == Form::kDynamic) {
-        CanonicalCodes(literalLengthBits, kLiteralLengthSymbols, madeLiteralLengthCodes);
-        CanonicalCodes(distanceBits, kDistanceSymbols, madeDistanceCodes);
+        CanonicalCodes(literalLengthBits, m_plan.literalLengthUsed, m_plan.literalLengthUsedCount, madeLiteralLengthCodes);
+        CanonicalCodes(distanceBits, m_plan.distanceUsed, m_plan.distanceUsedCount, madeDistanceCodes);
         literalLengthCodes = madeLiteralLengthCodes;
         distanceCodes = madeDistanceCodes;
     }

@@ -64,6 +64,11 @@ public:
         int literalLengthCount = 0; // HLIT + 257
         int distanceCount = 0;      // HDIST + 1
         int codeLengthCount = 0;    // HCLEN + 4
+        // The symbols with a code, in ascending order.
+        std::uint16_t literalLengthUsed[kLiteralLengthSymbols] = {};
+        std::uint16_t distanceUsed[kDistanceSymbols] = {};
+        int literalLengthUsedCount = 0;
+        int distanceUsedCount = 0;
     };
     const Plan& PlanMade() const { return m_plan; }
     void TakePlan(const Plan& plan) { m_plan = plan; }
