@@ -249,15 +249,28 @@ int LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std
     constexpr int kMaxDepth = 64;
     std::uint8_t depth[kMaxNodes];
     depth[made - 1] = 0;
-    int perLength[kMaxDepth] = {};
-    int deepest = 0;
-    for (int k = made - 2; k >= 0; --k) {
+    for (int k = made - 2; k >= leafCount; --k)
         depth[k] = std::uint8_t(depth[parent[k]] + 1);
-        if (k < leafCount) {
-            ++perLength[depth[k]];
-            deepest = std::max<int>(deepest, depth[k]);
-        }
+    // The leaves' lengths counted in two tallies: neighbouring leaves mostly share a length, and
+    // one count would wait on the other.
+    int tally[2][kMaxDepth] = {};
+    int deepest = 0;
+    int leaf = leafCount - 1;
+    for (; leaf >= 1; leaf -= 2) {
+        const int a = depth[parent[leaf]] + 1;
+        const int b = depth[parent[leaf - 1]] + 1;
+        ++tally[0][a];
+        ++tally[1][b];
+        deepest = std::max(deepest, std::max(a, b));
     }
+    if (leaf == 0) {
+        const int a = depth[parent[0]] + 1;
+        ++tally[0][a];
+        deepest = std::max(deepest, a);
+    }
+    int perLength[kMaxDepth] = {};
+    for (int bits = 1; bits <= deepest; ++bits)
+        perLength[bits] = tally[0][bits] + tally[1][bits];
     // Codes over the limit are folded back as JPEG's Annex K.3 does: two codes of the deepest
     // length leave it, one goes up a level and the pair hangs below a shorter code, which the sum
     // of 2^-length over all codes keeps at 1.
