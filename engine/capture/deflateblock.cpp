@@ -346,40 +346,43 @@ void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::ui
 
 void DeflateBlock::PlanHeader()
 {
-    m_plan.literalLengthCount = kLiteralLengthSymbols;
-    while (m_plan.literalLengthCount > kFirstLengthSymbol && m_plan.literalLengthBits[m_plan.literalLengthCount - 1] == 0)
-        --m_plan.literalLengthCount;
-    m_plan.distanceCount = kDistanceSymbols;
-    while (m_plan.distanceCount > 1 && m_plan.distanceBits[m_plan.distanceCount - 1] == 0)
-        --m_plan.distanceCount;
+    // The symbols used are listed in ascending order: they end the counts, and between them lie
+    // the runs of zeros.
+    const int literalsUsed = m_plan.literalLengthUsedCount;
+    const int distancesUsed = m_plan.distanceUsedCount;
+    m_plan.literalLengthCount =
+        std::max(kFirstLengthSymbol, literalsUsed ? m_plan.literalLengthUsed[literalsUsed - 1] + 1 : 0);
+    m_plan.distanceCount = std::max(1, distancesUsed ? m_plan.distanceUsed[distancesUsed - 1] + 1 : 0);
 
-    // Past the lengths, bytes no code length equals end the last run; runs are found eight
-    // lengths at a time.
-    constexpr std::uint8_t kNoLength = 0xFF;
-    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols + sizeof(std::uint64_t)];
+    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols];
     std::memcpy(all, m_plan.literalLengthBits, std::size_t(m_plan.literalLengthCount));
     std::memcpy(all + m_plan.literalLengthCount, m_plan.distanceBits, std::size_t(m_plan.distanceCount));
     const int total = m_plan.literalLengthCount + m_plan.distanceCount;
-    std::memset(all + total, kNoLength, sizeof(std::uint64_t));
-    const auto runFrom = [&all](int i) {
-        const std::uint64_t same = 0x0101010101010101ull * all[i];
-        int run = 1;
-        for (;;) {
-            std::uint64_t word;
-            std::memcpy(&word, all + i + run, sizeof word);
-            const std::uint64_t differ = word ^ same;
-            if (differ)
-                return run + int(__builtin_ctzll(differ) >> 3);
-            run += int(sizeof word);
-        }
-    };
+    // Where the lengths that are not zero sit among all of them.
+    std::uint16_t at[kLiteralLengthSymbols + kDistanceSymbols + 1];
+    int used = 0;
+    for (int i = 0; i < literalsUsed; ++i)
+        at[used++] = m_plan.literalLengthUsed[i];
+    for (int i = 0; i < distancesUsed; ++i)
+        at[used++] = std::uint16_t(m_plan.literalLengthCount + m_plan.distanceUsed[i]);
+    at[used] = std::uint16_t(total); // past the last
     m_plan.headerSymbolCount = 0;
     const auto put = [this](int symbol, int extra) {
         m_plan.headerSymbols[m_plan.headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
     };
-    for (int i = 0; i < total;) {
-        const std::uint8_t value = all[i];
-        int run = runFrom(i);
+    for (int i = 0, next = 0; i < total;) {
+        std::uint8_t value = 0;
+        int run = 0;
+        if (at[next] == i) {
+            // Neighbouring symbols of one length.
+            value = all[i];
+            run = 1;
+            while (next + run < used && at[next + run] == i + run && all[i + run] == value)
+                ++run;
+            next += run;
+        } else {
+            run = at[next] - i;
+        }
         i += run;
         if (value == 0) {
             for (; run >= 11; run -= std::min(run, 138))
