@@ -562,6 +562,20 @@ void DeflateBlock::Write(Writer& writer, bool last) const
                 writer.Put(s & 0xFF, kCodeLengthExtra[symbol]);
         }
     }
+    // Per length code and per distance code: the code, then its bits and those with the extra
+    // bits, looked up at once.
+    std::uint32_t lengthEntry[kLengthCodes];
+    for (int code = 0; code < kLengthCodes; ++code) {
+        const int bits = literalLengthBits[kFirstLengthSymbol + code];
+        lengthEntry[code] = literalLengthCodes[kFirstLengthSymbol + code] | std::uint32_t(bits) << 16
+            | std::uint32_t(bits + kLengthExtra[code]) << 24;
+    }
+    std::uint32_t distanceEntry[kDistanceSymbols];
+    for (int code = 0; code < kDistanceSymbols; ++code) {
+        const int bits = distanceBits[code];
+        distanceEntry[code] =
+            distanceCodes[code] | std::uint32_t(bits) << 16 | std::uint32_t(bits + kDistanceExtra[code]) << 24;
+    }
     // A copy of the writer for the tokens: the bytes it stores could be the caller's writer as far
     // as the compiler knows, which would keep its bits in memory from one token to the next.
     Writer tokens = writer;
@@ -570,16 +584,15 @@ void DeflateBlock::Write(Writer& writer, bool last) const
         // Literals and copies alternate at random in a tile of pixels: both forms are worked out
         // and one is picked without a branch. A literal's token reads as a copy of length code 0
         // and distance code 0, which stays inside the tables.
-        const std::uint32_t lengthCode = (token >> 23) & 0x1F;
-        const int symbol = kFirstLengthSymbol + int(lengthCode);
-        const int lengthBits = literalLengthBits[symbol];
-        const int lengthAll = lengthBits + kLengthExtra[lengthCode];
-        const std::uint32_t distanceCode = (token >> 13) & 0x1F;
-        const int distanceBitsHere = distanceBits[distanceCode];
+        const std::uint32_t length = lengthEntry[(token >> 23) & 0x1F];
+        const std::uint32_t distance = distanceEntry[(token >> 13) & 0x1F];
+        const int lengthBits = int((length >> 16) & 0xFF);
+        const int lengthAll = int(length >> 24);
+        const int distanceBitsHere = int((distance >> 16) & 0xFF);
         // A length and its distance, with their extra bits, take at most 48 bits: one Put.
-        const std::uint64_t distance = distanceCodes[distanceCode] | std::uint64_t(token & 0x1FFF) << distanceBitsHere;
-        const std::uint64_t copy = (literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits) | distance << lengthAll;
-        const int copyBits = lengthAll + distanceBitsHere + kDistanceExtra[distanceCode];
+        const std::uint64_t distanceAll = (distance & 0xFFFF) | std::uint64_t(token & 0x1FFF) << distanceBitsHere;
+        const std::uint64_t copy = ((length & 0xFFFF) | ((token >> 18) & 0x1F) << lengthBits) | distanceAll << lengthAll;
+        const int copyBits = lengthAll + int(distance >> 24);
         const std::uint32_t literal = token & 0xFF;
         // All ones for a copy; masks, as the compiler turns a choice back into a branch.
         const std::uint64_t isCopy = std::uint64_t(0) - (token >> 31);
