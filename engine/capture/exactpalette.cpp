@@ -52,11 +52,8 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
         // be a coin toss in a photograph. A pixel with the top bit set ends the palette, but is
         // only told once its row is through: until then it is looked up without that bit.
         std::uint32_t topBits = 0;
-        for (int x = 0; x < width; ++x, p += 2) {
-            const std::uint32_t word = qFromLittleEndian<quint16>(p);
-            topBits |= word;
-            const std::uint32_t key = word & ~kTopBit16;
-            std::uint32_t entry = seen[key];
+        const auto look = [&](std::uint32_t key, std::uint32_t& entry) {
+            entry = seen[key];
             if ((entry & ~0xFFu) != stamp) {
                 if (count == kMaxColours)
                     return false;
@@ -65,6 +62,27 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
                 m_colours[std::size_t(count++)] = key;
                 m_count = count;
             }
+            return true;
+        };
+        int x = 0;
+        // Two pixels a load.
+        for (; x + 2 <= width; x += 2, p += 4, code += 2) {
+            const std::uint32_t words = qFromLittleEndian<quint32>(p);
+            topBits |= words | words >> 16;
+            std::uint32_t first = 0, second = 0;
+            if (!look(words & ~kTopBit16 & 0xFFFFu, first))
+                return false;
+            code[0] = std::uint8_t(first);
+            if (!look(words >> 16 & ~kTopBit16, second))
+                return false;
+            code[1] = std::uint8_t(second);
+        }
+        if (x < width) {
+            const std::uint32_t word = qFromLittleEndian<quint16>(p);
+            topBits |= word;
+            std::uint32_t entry = 0;
+            if (!look(word & ~kTopBit16, entry))
+                return false;
             *code++ = std::uint8_t(entry);
         }
         if (topBits & kTopBit16)

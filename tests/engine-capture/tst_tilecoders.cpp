@@ -83,6 +83,8 @@ private slots:
     void jpegTileAloneAfterOthers();
     void exactPaletteFullToTheLastColour_data();
     void exactPaletteFullToTheLastColour();
+    void exactPaletteKeeps15Bits_data();
+    void exactPaletteKeeps15Bits();
     void oneColourTileHasNoCodes_data();
     void oneColourTileHasNoCodes();
     void budgetsAndQualities();
@@ -488,6 +490,44 @@ void TestTileCoders::exactPaletteFullToTheLastColour()
         QVERIFY(code < colours);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()) + 3 + 3 * code, 3), pixels.mid(3 * i, 3));
     }
+}
+
+void TestTileCoders::exactPaletteKeeps15Bits_data()
+{
+    QTest::addColumn<int>("topBitAt"); // the pixel whose top bit is set; -1: none
+    QTest::newRow("none") << -1;
+    QTest::newRow("first") << 0;
+    QTest::newRow("second of a pair") << 3;
+    QTest::newRow("last of an odd row") << 4;
+    QTest::newRow("last") << 14;
+}
+
+// A 16-bit pixel with its top bit set has no place in a palette of 15-bit colours, wherever it
+// sits in its row.
+void TestTileCoders::exactPaletteKeeps15Bits()
+{
+    QFETCH(int, topBitAt);
+    constexpr int kWidth = 5, kHeight = 3;
+    QByteArray pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const int word = (i % 2 ? 0x7C00 : 0x001F) | (i == topBitAt ? 0x8000 : 0);
+        pixels += char(word & 0xFF);
+        pixels += char(word >> 8);
+    }
+    FillTile(m_tile, 16, kWidth, kHeight, pixels);
+    ExactPalette palette;
+    std::vector<std::uint8_t> out(256);
+    std::uint32_t headerBytes = 0, rowBytes = 0;
+    const std::uint32_t written = palette.Write(m_tile, out.data(), std::uint32_t(out.size()), headerBytes, rowBytes);
+    if (topBitAt >= 0) {
+        QCOMPARE(written, 0u);
+        return;
+    }
+    QCOMPARE(palette.Count(), 2);
+    // The list, high byte first, then two codes a byte.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()) + 1, 6), QByteArray::fromHex("0002001f7c00"));
+    QCOMPARE(written, 3u + 4u + std::uint32_t(kWidth * kHeight + 1) / 2);
+    QCOMPARE(int(out[7]), 0x01);
 }
 
 void TestTileCoders::corpusRoundTrip_data()
