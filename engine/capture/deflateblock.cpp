@@ -39,6 +39,26 @@ constexpr std::uint32_t kBlockHeaderBits = 3;
 constexpr std::uint32_t kMaxStoredBlock = 65535;
 constexpr std::uint32_t kStoredBlockOverhead = 5; // header byte, LEN, NLEN
 
+std::uint16_t Reversed(std::uint32_t code, int bits);
+
+// The same for the symbols listed, in ascending order: the only ones with a length.
+void CanonicalCodes(const std::uint8_t* lengths, const std::uint16_t* used, int usedCount, std::uint16_t* codes)
+{
+    int perLength[kMaxCodeBits + 1] = {};
+    for (int i = 0; i < usedCount; ++i)
+        ++perLength[lengths[used[i]]];
+    perLength[0] = 0;
+    std::uint32_t next[kMaxCodeBits + 1] = {};
+    for (int bits = 1, code = 0; bits <= kMaxCodeBits; ++bits) {
+        code = (code + perLength[bits - 1]) << 1;
+        next[bits] = std::uint32_t(code);
+    }
+    for (int i = 0; i < usedCount; ++i) {
+        const int bits = lengths[used[i]];
+        codes[used[i]] = bits ? Reversed(next[bits]++, bits) : 0;
+    }
+}
+
 std::uint16_t Reversed(std::uint32_t code, int bits)
 {
     static const auto table = [] {
@@ -92,6 +112,7 @@ struct Tables
     std::uint8_t fixedDistance[DeflateBlock::kDistanceSymbols] = {};
     std::uint16_t fixedLiteralLengthCodes[kFixedLiteralLengthSymbols] = {};
     std::uint16_t fixedDistanceCodes[DeflateBlock::kDistanceSymbols] = {};
+    std::uint8_t literalLengthExtra[DeflateBlock::kLiteralLengthSymbols] = {}; // 0 for literals
 
     Tables()
     {
@@ -100,6 +121,8 @@ struct Tables
                 lengthCode[l - 3] = std::uint8_t(code);
         }
         lengthCode[255] = kLengthCodes - 1; // 258 has a code of its own
+        for (int code = 0; code < kLengthCodes; ++code)
+            literalLengthExtra[257 + code] = kLengthExtra[code];
         for (int code = 0; code < DeflateBlock::kDistanceSymbols; ++code) {
             for (int d = kDistanceBase[code] - 1; d < kDistanceBase[code] - 1 + (1 << kDistanceExtra[code]); ++d)
                 (d < 256 ? distanceCode[d] : distanceCode[256 + (d >> 7)]) = std::uint8_t(code);
@@ -163,7 +186,8 @@ private:
     int m_count = 0;
 };
 
-void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths)
+int LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths,
+                       std::uint16_t* used)
 {
     // Leaves sorted rarest first: a counting sort by frequency with one bucket per symbol, the
     // symbols more frequent than that sorted by comparison at the end.
@@ -191,6 +215,8 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         for (; used; used &= used - 1)
             leaves[leafCount++] = std::uint16_t(base + __builtin_ctzll(used));
     }
+    if (used)
+        std::memcpy(used, leaves, std::size_t(leafCount) * sizeof leaves[0]);
     std::uint32_t highest = 0; // the last bucket used: a tile's counts are mostly small
     for (int k = 0; k < leafCount; ++k) {
         const std::uint32_t bucket = std::min(frequency[leaves[k]], top);
@@ -200,7 +226,7 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     if (leafCount < 2) {
         if (leafCount == 1)
             lengths[leaves[0]] = 1;
-        return;
+        return leafCount;
     }
     for (std::uint32_t b = 0, start = 0; b <= highest; ++b) {
         const std::uint32_t n = perBucket[b];
@@ -223,15 +249,28 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
     constexpr int kMaxDepth = 64;
     std::uint8_t depth[kMaxNodes];
     depth[made - 1] = 0;
-    int perLength[kMaxDepth] = {};
-    int deepest = 0;
-    for (int k = made - 2; k >= 0; --k) {
+    for (int k = made - 2; k >= leafCount; --k)
         depth[k] = std::uint8_t(depth[parent[k]] + 1);
-        if (k < leafCount) {
-            ++perLength[depth[k]];
-            deepest = std::max<int>(deepest, depth[k]);
-        }
+    // The leaves' lengths counted in two tallies: neighbouring leaves mostly share a length, and
+    // one count would wait on the other.
+    int tally[2][kMaxDepth] = {};
+    int deepest = 0;
+    int leaf = leafCount - 1;
+    for (; leaf >= 1; leaf -= 2) {
+        const int a = depth[parent[leaf]] + 1;
+        const int b = depth[parent[leaf - 1]] + 1;
+        ++tally[0][a];
+        ++tally[1][b];
+        deepest = std::max(deepest, std::max(a, b));
     }
+    if (leaf == 0) {
+        const int a = depth[parent[0]] + 1;
+        ++tally[0][a];
+        deepest = std::max(deepest, a);
+    }
+    int perLength[kMaxDepth] = {};
+    for (int bits = 1; bits <= deepest; ++bits)
+        perLength[bits] = tally[0][bits] + tally[1][bits];
     // Codes over the limit are folded back as JPEG's Annex K.3 does: two codes of the deepest
     // length leave it, one goes up a level and the pair hangs below a shorter code, which the sum
     // of 2^-length over all codes keeps at 1.
@@ -252,6 +291,7 @@ void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, st
         for (int n = perLength[bits]; n > 0; --n)
             lengths[sorted[k--]] = std::uint8_t(bits);
     }
+    return leafCount;
 }
 
 void DeflateBlock::Match(std::uint32_t length, std::uint32_t distance)
@@ -276,23 +316,29 @@ void DeflateBlock::Clear(std::uint32_t maxTokens)
     std::fill(std::begin(m_distance), std::end(m_distance), 0u);
 }
 
-void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
+void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits,
+                            const std::uint16_t* literalLengthUsed, int literalLengthUsedCount,
+                            const std::uint16_t* distanceUsed, int distanceUsedCount, std::uint64_t& own,
                             std::uint64_t& fixed) const
 {
+    // A tile's block uses a few dozen of the 286 symbols.
     const Tables& t = Lookup();
     std::uint64_t ownBits = 0;
     std::uint64_t fixedBits = 0;
-    for (int s = 0; s < kLiteralLengthSymbols; ++s) {
-        ownBits += std::uint64_t(m_literalLength[s]) * literalLengthBits[s];
-        fixedBits += std::uint64_t(m_literalLength[s]) * t.fixedLiteralLength[s];
-    }
     std::uint64_t extra = 0;
-    for (int code = 0; code < kLengthCodes; ++code)
-        extra += std::uint64_t(m_literalLength[kFirstLengthSymbol + code]) * kLengthExtra[code];
-    for (int code = 0; code < kDistanceSymbols; ++code) {
-        ownBits += std::uint64_t(m_distance[code]) * distanceBits[code];
-        fixedBits += std::uint64_t(m_distance[code]) * t.fixedDistance[code];
-        extra += std::uint64_t(m_distance[code]) * kDistanceExtra[code];
+    for (int i = 0; i < literalLengthUsedCount; ++i) {
+        const int s = literalLengthUsed[i];
+        const std::uint64_t n = m_literalLength[s];
+        ownBits += n * literalLengthBits[s];
+        fixedBits += n * t.fixedLiteralLength[s];
+        extra += n * t.literalLengthExtra[s];
+    }
+    for (int i = 0; i < distanceUsedCount; ++i) {
+        const int code = distanceUsed[i];
+        const std::uint64_t n = m_distance[code];
+        ownBits += n * distanceBits[code];
+        fixedBits += n * t.fixedDistance[code];
+        extra += n * kDistanceExtra[code];
     }
     own = ownBits + extra;
     fixed = fixedBits + extra;
@@ -300,40 +346,43 @@ void DeflateBlock::DataBits(const std::uint8_t* literalLengthBits, const std::ui
 
 void DeflateBlock::PlanHeader()
 {
-    m_plan.literalLengthCount = kLiteralLengthSymbols;
-    while (m_plan.literalLengthCount > kFirstLengthSymbol && m_plan.literalLengthBits[m_plan.literalLengthCount - 1] == 0)
-        --m_plan.literalLengthCount;
-    m_plan.distanceCount = kDistanceSymbols;
-    while (m_plan.distanceCount > 1 && m_plan.distanceBits[m_plan.distanceCount - 1] == 0)
-        --m_plan.distanceCount;
+    // The symbols used are listed in ascending order: they end the counts, and between them lie
+    // the runs of zeros.
+    const int literalsUsed = m_plan.literalLengthUsedCount;
+    const int distancesUsed = m_plan.distanceUsedCount;
+    m_plan.literalLengthCount =
+        std::max(kFirstLengthSymbol, literalsUsed ? m_plan.literalLengthUsed[literalsUsed - 1] + 1 : 0);
+    m_plan.distanceCount = std::max(1, distancesUsed ? m_plan.distanceUsed[distancesUsed - 1] + 1 : 0);
 
-    // Past the lengths, bytes no code length equals end the last run; runs are found eight
-    // lengths at a time.
-    constexpr std::uint8_t kNoLength = 0xFF;
-    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols + sizeof(std::uint64_t)];
+    std::uint8_t all[kLiteralLengthSymbols + kDistanceSymbols];
     std::memcpy(all, m_plan.literalLengthBits, std::size_t(m_plan.literalLengthCount));
     std::memcpy(all + m_plan.literalLengthCount, m_plan.distanceBits, std::size_t(m_plan.distanceCount));
     const int total = m_plan.literalLengthCount + m_plan.distanceCount;
-    std::memset(all + total, kNoLength, sizeof(std::uint64_t));
-    const auto runFrom = [&all](int i) {
-        const std::uint64_t same = 0x0101010101010101ull * all[i];
-        int run = 1;
-        for (;;) {
-            std::uint64_t word;
-            std::memcpy(&word, all + i + run, sizeof word);
-            const std::uint64_t differ = word ^ same;
-            if (differ)
-                return run + int(__builtin_ctzll(differ) >> 3);
-            run += int(sizeof word);
-        }
-    };
+    // Where the lengths that are not zero sit among all of them.
+    std::uint16_t at[kLiteralLengthSymbols + kDistanceSymbols + 1];
+    int used = 0;
+    for (int i = 0; i < literalsUsed; ++i)
+        at[used++] = m_plan.literalLengthUsed[i];
+    for (int i = 0; i < distancesUsed; ++i)
+        at[used++] = std::uint16_t(m_plan.literalLengthCount + m_plan.distanceUsed[i]);
+    at[used] = std::uint16_t(total); // past the last
     m_plan.headerSymbolCount = 0;
     const auto put = [this](int symbol, int extra) {
         m_plan.headerSymbols[m_plan.headerSymbolCount++] = std::uint16_t(symbol << 8 | extra);
     };
-    for (int i = 0; i < total;) {
-        const std::uint8_t value = all[i];
-        int run = runFrom(i);
+    for (int i = 0, next = 0; i < total;) {
+        std::uint8_t value = 0;
+        int run = 0;
+        if (at[next] == i) {
+            // Neighbouring symbols of one length.
+            value = all[i];
+            run = 1;
+            while (next + run < used && at[next + run] == i + run && all[i + run] == value)
+                ++run;
+            next += run;
+        } else {
+            run = at[next] - i;
+        }
         i += run;
         if (value == 0) {
             for (; run >= 11; run -= std::min(run, 138))
@@ -378,15 +427,22 @@ std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawL
     std::copy(std::begin(m_distance), std::end(m_distance), distances);
     if (std::all_of(std::begin(distances), std::end(distances), [](std::uint32_t f) { return f == 0; }))
         distances[0] = 1;
-    LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits, m_plan.literalLengthBits);
-    LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits);
+    std::uint16_t* literalLengthUsed = m_plan.literalLengthUsed;
+    std::uint16_t* distanceUsed = m_plan.distanceUsed;
+    const int literalLengthUsedCount = LimitedCodeLengths(m_literalLength, kLiteralLengthSymbols, kMaxCodeBits,
+                                                          m_plan.literalLengthBits, literalLengthUsed);
+    const int distanceUsedCount =
+        LimitedCodeLengths(distances, kDistanceSymbols, kMaxCodeBits, m_plan.distanceBits, distanceUsed);
+    m_plan.literalLengthUsedCount = literalLengthUsedCount;
+    m_plan.distanceUsedCount = distanceUsedCount;
     PlanHeader();
     std::uint64_t dynamicBits = kBlockHeaderBits + 5 + 5 + 4 + 3 * std::uint64_t(m_plan.codeLengthCount);
     for (int k = 0; k < m_plan.headerSymbolCount; ++k)
         dynamicBits += m_plan.codeLengthBits[m_plan.headerSymbols[k] >> 8] + kCodeLengthExtra[m_plan.headerSymbols[k] >> 8];
     std::uint64_t ownData = 0;
     std::uint64_t fixedData = 0;
-    DataBits(m_plan.literalLengthBits, m_plan.distanceBits, ownData, fixedData);
+    DataBits(m_plan.literalLengthBits, m_plan.distanceBits, literalLengthUsed, literalLengthUsedCount, distanceUsed,
+             distanceUsedCount, ownData, fixedData);
     dynamicBits += ownData;
     const std::uint64_t fixedBits = kBlockHeaderBits + fixedData;
     // The first chunk's header pads from where the block starts, every further one a whole byte.
@@ -474,13 +530,14 @@ void DeflateBlock::Write(Writer& writer, bool last) const
     const Tables& t = Lookup();
     const std::uint8_t* literalLengthBits = m_plan.form == Form::kFixed ? t.fixedLiteralLength : m_plan.literalLengthBits;
     const std::uint8_t* distanceBits = m_plan.form == Form::kFixed ? t.fixedDistance : m_plan.distanceBits;
-    std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols];
-    std::uint16_t madeDistanceCodes[kDistanceSymbols];
+    // Zeros for the symbols the block does not use, which a literal's token may look at.
+    std::uint16_t madeLiteralLengthCodes[kLiteralLengthSymbols] = {};
+    std::uint16_t madeDistanceCodes[kDistanceSymbols] = {};
     const std::uint16_t* literalLengthCodes = t.fixedLiteralLengthCodes;
     const std::uint16_t* distanceCodes = t.fixedDistanceCodes;
     if (m_plan.form == Form::kDynamic) {
-        CanonicalCodes(literalLengthBits, kLiteralLengthSymbols, madeLiteralLengthCodes);
-        CanonicalCodes(distanceBits, kDistanceSymbols, madeDistanceCodes);
+        CanonicalCodes(literalLengthBits, m_plan.literalLengthUsed, m_plan.literalLengthUsedCount, madeLiteralLengthCodes);
+        CanonicalCodes(distanceBits, m_plan.distanceUsed, m_plan.distanceUsedCount, madeDistanceCodes);
         literalLengthCodes = madeLiteralLengthCodes;
         distanceCodes = madeDistanceCodes;
     }
@@ -505,23 +562,44 @@ void DeflateBlock::Write(Writer& writer, bool last) const
                 writer.Put(s & 0xFF, kCodeLengthExtra[symbol]);
         }
     }
+    // Per length code and per distance code: the code, then its bits and those with the extra
+    // bits, looked up at once.
+    std::uint32_t lengthEntry[kLengthCodes];
+    for (int code = 0; code < kLengthCodes; ++code) {
+        const int bits = literalLengthBits[kFirstLengthSymbol + code];
+        lengthEntry[code] = literalLengthCodes[kFirstLengthSymbol + code] | std::uint32_t(bits) << 16
+            | std::uint32_t(bits + kLengthExtra[code]) << 24;
+    }
+    std::uint32_t distanceEntry[kDistanceSymbols];
+    for (int code = 0; code < kDistanceSymbols; ++code) {
+        const int bits = distanceBits[code];
+        distanceEntry[code] =
+            distanceCodes[code] | std::uint32_t(bits) << 16 | std::uint32_t(bits + kDistanceExtra[code]) << 24;
+    }
+    // A copy of the writer for the tokens: the bytes it stores could be the caller's writer as far
+    // as the compiler knows, which would keep its bits in memory from one token to the next.
+    Writer tokens = writer;
     for (std::uint32_t i = m_firstToken; i < m_tokenCount; ++i) {
         const std::uint32_t token = m_tokens[i];
-        if (!(token & kMatchFlag)) {
-            writer.Put(literalLengthCodes[token], literalLengthBits[token]);
-            continue;
-        }
+        // Literals and copies alternate at random in a tile of pixels: both forms are worked out
+        // and one is picked without a branch. A literal's token reads as a copy of length code 0
+        // and distance code 0, which stays inside the tables.
+        const std::uint32_t length = lengthEntry[(token >> 23) & 0x1F];
+        const std::uint32_t distance = distanceEntry[(token >> 13) & 0x1F];
+        const int lengthBits = int((length >> 16) & 0xFF);
+        const int lengthAll = int(length >> 24);
+        const int distanceBitsHere = int((distance >> 16) & 0xFF);
         // A length and its distance, with their extra bits, take at most 48 bits: one Put.
-        const std::uint32_t lengthCode = (token >> 23) & 0x1F;
-        const int symbol = kFirstLengthSymbol + int(lengthCode);
-        const int lengthBits = literalLengthBits[symbol];
-        const int lengthAll = lengthBits + kLengthExtra[lengthCode];
-        const std::uint32_t distanceCode = (token >> 13) & 0x1F;
-        const int distanceBitsHere = distanceBits[distanceCode];
-        const std::uint64_t distance = distanceCodes[distanceCode] | (token & 0x1FFF) << distanceBitsHere;
-        writer.Put((literalLengthCodes[symbol] | ((token >> 18) & 0x1F) << lengthBits) | distance << lengthAll,
-                   lengthAll + distanceBitsHere + kDistanceExtra[distanceCode]);
+        const std::uint64_t distanceAll = (distance & 0xFFFF) | std::uint64_t(token & 0x1FFF) << distanceBitsHere;
+        const std::uint64_t copy = ((length & 0xFFFF) | ((token >> 18) & 0x1F) << lengthBits) | distanceAll << lengthAll;
+        const int copyBits = lengthAll + int(distance >> 24);
+        const std::uint32_t literal = token & 0xFF;
+        // All ones for a copy; masks, as the compiler turns a choice back into a branch.
+        const std::uint64_t isCopy = std::uint64_t(0) - (token >> 31);
+        tokens.Put((copy & isCopy) | (literalLengthCodes[literal] & ~isCopy),
+                   int((std::uint32_t(copyBits) & std::uint32_t(isCopy)) | (literalLengthBits[literal] & ~std::uint32_t(isCopy))));
     }
+    writer = tokens;
     writer.Put(literalLengthCodes[kEndOfBlock], literalLengthBits[kEndOfBlock]);
 }
 

@@ -64,6 +64,11 @@ public:
         int literalLengthCount = 0; // HLIT + 257
         int distanceCount = 0;      // HDIST + 1
         int codeLengthCount = 0;    // HCLEN + 4
+        // The symbols with a code, in ascending order.
+        std::uint16_t literalLengthUsed[kLiteralLengthSymbols] = {};
+        std::uint16_t distanceUsed[kDistanceSymbols] = {};
+        int literalLengthUsedCount = 0;
+        int distanceUsedCount = 0;
     };
     const Plan& PlanMade() const { return m_plan; }
     void TakePlan(const Plan& plan) { m_plan = plan; }
@@ -79,8 +84,10 @@ private:
     void PlanHeader();
     // The coded symbols' bits under the block's own codes and under the fixed ones, in one pass;
     // the extra bits, the same under both, are counted in each.
-    void DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits, std::uint64_t& own,
-                  std::uint64_t& fixed) const;
+    // Only the symbols listed are counted: those of non-zero frequency, as LimitedCodeLengths lists them.
+    void DataBits(const std::uint8_t* literalLengthBits, const std::uint8_t* distanceBits,
+                  const std::uint16_t* literalLengthUsed, int literalLengthUsedCount, const std::uint16_t* distanceUsed,
+                  int distanceUsedCount, std::uint64_t& own, std::uint64_t& fixed) const;
     class Writer;
     void Write(Writer& writer, bool last) const;
     void Count(std::uint32_t token, int sign);
@@ -97,6 +104,9 @@ private:
 
 // Code lengths of an optimal prefix code no longer than `limit` bits for `count` symbols of the
 // given frequencies (0: unused, length 0); a single used symbol gets length 1.
-void LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths);
+// `used`, when given, receives the symbols of non-zero frequency in ascending order (at most
+// `count`), and the answer is how many there are.
+int LimitedCodeLengths(const std::uint32_t* frequency, int count, int limit, std::uint8_t* lengths,
+                       std::uint16_t* used = nullptr);
 
 } // namespace KX

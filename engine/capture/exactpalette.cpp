@@ -2,6 +2,8 @@
 
 #include "engine/capture/palette.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,6 +17,8 @@ constexpr int kMaxNibbleColours = 4;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
+// A tile past this many colours may be counted the cheap way, in a set of 2^kCountBits bits.
+constexpr int kCountFrom = 128;
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
 // Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
@@ -39,28 +43,50 @@ bool ExactPalette::Index15(const std::uint8_t* pixels, int width, int height, in
     std::uint8_t* code = m_codes.data();
     const std::uint32_t stamp = m_tile << 8;
     int count = 0;
-    std::uint32_t* seen = m_seen15.data();
+    std::uint16_t* seen = m_seen15.data();
     // Rows are not compared with the one above as for 24 bits: one load a pixel costs less than
     // the compare where smooth 15-bit rows start alike and then part.
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
         // Every pixel is looked up, one load, where a test for a repeat of the one before would
-        // be a coin toss in a photograph.
-        for (int x = 0; x < width; ++x, p += 2) {
-            const std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8;
-            if (key & kTopBit16)
-                return false;
-            std::uint32_t entry = seen[key];
+        // be a coin toss in a photograph. A pixel with the top bit set ends the palette, but is
+        // only told once its row is through: until then it is looked up without that bit.
+        std::uint32_t topBits = 0;
+        const auto look = [&](std::uint32_t key, std::uint32_t& entry) {
+            entry = seen[key];
             if ((entry & ~0xFFu) != stamp) {
                 if (count == kMaxColours)
                     return false;
                 entry = stamp | std::uint32_t(count);
-                seen[key] = entry;
+                seen[key] = std::uint16_t(entry);
                 m_colours[std::size_t(count++)] = key;
                 m_count = count;
             }
+            return true;
+        };
+        int x = 0;
+        // Two pixels a load.
+        for (; x + 2 <= width; x += 2, p += 4, code += 2) {
+            const std::uint32_t words = qFromLittleEndian<quint32>(p);
+            topBits |= words | words >> 16;
+            std::uint32_t first = 0, second = 0;
+            if (!look(words & ~kTopBit16 & 0xFFFFu, first))
+                return false;
+            code[0] = std::uint8_t(first);
+            if (!look(words >> 16 & ~kTopBit16, second))
+                return false;
+            code[1] = std::uint8_t(second);
+        }
+        if (x < width) {
+            const std::uint32_t word = qFromLittleEndian<quint16>(p);
+            topBits |= word;
+            std::uint32_t entry = 0;
+            if (!look(word & ~kTopBit16, entry))
+                return false;
             *code++ = std::uint8_t(entry);
         }
+        if (topBits & kTopBit16)
+            return false;
     }
     return true;
 }
@@ -122,6 +148,29 @@ bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes,
     return fits;
 }
 
+bool ExactPalette::SurelyTooMany(const std::uint8_t* pixels, int width, int height, int stride, int y)
+{
+    m_colourBits.fill(0);
+    int distinct = 0;
+    const auto add = [&](std::uint32_t key) {
+        const std::uint32_t bit = (key * kColourHashMultiplier) >> (32 - kCountBits);
+        std::uint64_t& word = m_colourBits[bit >> 6];
+        const std::uint64_t mask = std::uint64_t(1) << (bit & 63);
+        distinct += (word & mask) == 0;
+        word |= mask;
+    };
+    for (int i = 0; i < m_count; ++i)
+        add(m_colours[std::size_t(i)]);
+    for (; y < height; ++y) {
+        const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
+        for (int x = 0; x < width; ++x, p += 3)
+            add(p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
+        if (distinct > kMaxColours)
+            return true;
+    }
+    return false;
+}
+
 bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, int stride)
 {
     m_keys24.fill(0);
@@ -129,6 +178,7 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
     std::uint32_t last = 0xFFFFFFFFu;
     std::uint8_t lastIndex = 0;
     int changes = 0;
+    bool counted = false;
     const std::size_t rowBytes = std::size_t(width) * 3;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
@@ -137,6 +187,14 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
             std::memcpy(code, code - width, std::size_t(width));
             code += width;
             continue;
+        }
+        // Colours coming in at a rate that would fill the list before the end (a photograph): the
+        // rest of the tile is counted the cheap way first, and only a tile that may still fit
+        // goes on here.
+        if (!counted && m_count > kCountFrom && m_count * height > kMaxColours * y) {
+            counted = true;
+            if (SurelyTooMany(pixels, width, height, stride, y))
+                return false;
         }
         // Where most pixels differ from the one before (a photograph), testing for a repeat is a
         // coin toss that costs more than looking every pixel up; in text, repeats are the rule.
@@ -165,9 +223,9 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         m_codes.resize(pixels);
     m_count = 0;
     if (bits == 16) {
-        // The stamp takes the top 24 bits of an entry.
-        if (++m_tile == 1u << 24) {
-            std::fill(m_seen15.begin(), m_seen15.end(), 0u);
+        // The stamp takes the top 8 bits of an entry.
+        if (++m_tile == 1u << 8) {
+            std::fill(m_seen15.begin(), m_seen15.end(), std::uint16_t(0));
             m_tile = 1;
         }
         if (!Index15(buffer->GetBuffer(), width, height, stride))

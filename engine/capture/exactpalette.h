@@ -33,20 +33,26 @@ private:
     // The code of a 24-bit colour that is not in its own slot, listing it when new; -1 when the
     // list is full.
     int Find24(std::uint32_t key, std::uint32_t slot);
+    // Whether the colours listed and the pixels from row `y` on surely hold more than
+    // kMaxColours: their colours hashed into a set of bits, where a collision only counts one
+    // colour too few, so a tile it finds too full is, and one it does not goes on exactly.
+    bool SurelyTooMany(const std::uint8_t* pixels, int width, int height, int stride, int y);
     // One row of Index24; `changes` counts its pixels that differ from the one before.
     template <bool kEveryPixel>
     bool Row24(const std::uint8_t* p, int width, std::uint8_t*& code, std::uint32_t& last, std::uint8_t& lastIndex,
                int& changes);
 
     // 15-bit colours: each has an entry of its own, the tile it was seen in << 8 | its code, so
-    // nothing is cleared between tiles.
-    std::vector<std::uint32_t> m_seen15;
+    // the table is cleared only once every 255 tiles; two bytes an entry keep it to 64 KiB.
+    std::vector<std::uint16_t> m_seen15;
     std::uint32_t m_tile = 0;
     // 24-bit colours: an open-addressed table small enough for the first level cache, cleared for
     // each tile; a slot holds colour | 1 << 24, or 0 when free.
     static constexpr int kSlotBits24 = 10;
     std::array<std::uint32_t, 1 << kSlotBits24> m_keys24{};
     std::array<std::uint8_t, 1 << kSlotBits24> m_index24{};
+    static constexpr int kCountBits = 14;
+    std::array<std::uint64_t, (1 << kCountBits) / 64> m_colourBits{};
     std::vector<std::uint8_t> m_codes;
     std::array<std::uint32_t, kMaxColours> m_colours{};
     int m_count = 0;

@@ -542,7 +542,13 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
             size[at] = std::uint8_t(encoder[kind].size[symbol] + (extra & 15));
         }
     }
-    // Up to 27 bits a symbol gather in 64; every 32 go out at once.
+    // Up to 27 bits a symbol gather in 64; every 32 make a word. A word is whole after a coin
+    // toss of symbols, so the words are put aside without a branch (the one not yet whole is
+    // written again until it is) and go out with their stuffing after.
+    if (m_words.size() < std::size_t(m_symbols.count) + 1)
+        m_words.resize(std::size_t(m_symbols.count) + 1);
+    std::uint32_t* words = m_words.data();
+    std::uint32_t wordCount = 0;
     std::uint64_t pending = 0;
     int pendingBits = 0;
     for (std::uint32_t i = 0; i < m_symbols.count; ++i) {
@@ -550,11 +556,13 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
         const std::uint32_t at = token >> 16;
         pending = pending << size[at] | code[at] | (token & 0xFFFF);
         pendingBits += size[at];
-        if (pendingBits >= 32) {
-            pendingBits -= 32;
-            writer.Word(std::uint32_t(pending >> pendingBits));
-        }
+        const int whole = pendingBits >> 5; // 0 or 1
+        pendingBits -= whole << 5;
+        words[wordCount] = std::uint32_t(pending >> pendingBits);
+        wordCount += std::uint32_t(whole);
     }
+    for (std::uint32_t i = 0; i < wordCount; ++i)
+        writer.Word(words[i]);
     if (pendingBits)
         writer.Bits(std::uint32_t(pending & ((std::uint64_t(1) << pendingBits) - 1)), pendingBits);
     writer.FlushBits();

@@ -115,6 +115,7 @@ private:
 
     std::vector<std::uint8_t> m_data;     // the entropy-coded bytes without their stuffing
     Symbols m_symbols;
+    std::vector<std::uint32_t> m_words;   // the coded data in whole words, before their stuffing
     std::vector<std::uint8_t> m_quantisation;
     Decoder m_decoder[2];
     bool m_haveTable[2] = {};

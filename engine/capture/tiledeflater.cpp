@@ -120,7 +120,23 @@ bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t r
         const Word first = Pixel<Word, kStep>(line);
         std::uint32_t rowFresh = first != Pixel<Word, kStep>(above) && (width < 2 || first != Pixel<Word, kStep>(above + kStep));
         Word inRow = 0; // counted in the pixel's own width, so the compiler keeps its lanes narrow
-        for (std::uint32_t x = 1; x + 1 < width; ++x) {
+        std::uint32_t x = 1;
+#ifdef __SSE2__
+        if constexpr (kStep == 1) {
+            // Bytes (a palette's codes), sixteen at a time, where the compiler leaves them one by one.
+            std::uint32_t wide = 0;
+            const auto at = [](const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+            for (; x + kWideBytes + 1 <= width; x += kWideBytes) {
+                const __m128i here = at(line + x);
+                const __m128i seen = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(line + x - 1)), _mm_cmpeq_epi8(here, at(above + x - 1))),
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(above + x)), _mm_cmpeq_epi8(here, at(above + x + 1))));
+                wide += std::uint32_t(__builtin_popcount(~unsigned(_mm_movemask_epi8(seen)) & 0xFFFFu));
+            }
+            inRow = Word(wide);
+        }
+#endif
+        for (; x + 1 < width; ++x) {
             const Word here = Pixel<Word, kStep>(line + x * kStep);
             const int seen = int(here == Pixel<Word, kStep>(line + (x - 1) * kStep))
                 | int(here == Pixel<Word, kStep>(above + (x - 1) * kStep)) | int(here == Pixel<Word, kStep>(above + x * kStep))

@@ -1,4 +1,5 @@
 #include "engine/capture/displaycontext.h"
+#include "engine/capture/exactpalette.h"
 #include "engine/capture/jpegdecoder.h"
 #include "engine/capture/jpeghuffmanrecoder.h"
 #include "engine/capture/pevdecoder.h"
@@ -80,6 +81,10 @@ private slots:
     void jpegRefusesOtherSize();
     void jpegGivesUpPastALimit();
     void jpegTileAloneAfterOthers();
+    void exactPaletteFullToTheLastColour_data();
+    void exactPaletteFullToTheLastColour();
+    void exactPaletteKeeps15Bits_data();
+    void exactPaletteKeeps15Bits();
     void oneColourTileHasNoCodes_data();
     void oneColourTileHasNoCodes();
     void budgetsAndQualities();
@@ -435,6 +440,94 @@ void TestTileCoders::budgetsAndQualities()
     QCOMPARE(TileEncoder::StartQuality(4), 75);
     QCOMPARE(TileEncoder::StartQuality(2), 50);
     QCOMPARE(TileEncoder::StartQuality(1), 25);
+}
+
+void TestTileCoders::exactPaletteFullToTheLastColour_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("lastInLastPixel"); // else every colour comes in within the first rows
+    QTest::newRow("255 up front") << 255 << false;
+    QTest::newRow("256 up front") << 256 << false;
+    QTest::newRow("255, the last at the end") << 255 << true;
+    QTest::newRow("256, the last at the end") << 256 << true;
+    QTest::newRow("200 up front") << 200 << false;
+}
+
+// A 24-bit tile whose colours come in fast is counted ahead of its codes: a tile of 255 colours
+// still goes as its palette, with every pixel's code, and one of 256 never does, wherever the
+// last colour sits.
+void TestTileCoders::exactPaletteFullToTheLastColour()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, lastInLastPixel);
+    constexpr int kWidth = 60, kHeight = 33;
+    const auto colour = [](int i) {
+        const char bytes[3] = {char(i), char(255 - i), char(i * 7)}; // distinct by their first byte
+        return QByteArray(bytes, 3);
+    };
+    QByteArray pixels;
+    const int upFront = lastInLastPixel ? colours - 1 : colours;
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        pixels += colour(i < upFront ? i : 0);
+    if (lastInLastPixel)
+        pixels.replace(pixels.size() - 3, 3, colour(colours - 1));
+    FillTile(m_tile, 24, kWidth, kHeight, pixels);
+
+    ExactPalette palette;
+    std::vector<std::uint8_t> out(2 * std::size_t(pixels.size()));
+    std::uint32_t headerBytes = 0, rowBytes = 0;
+    const std::uint32_t written = palette.Write(m_tile, out.data(), std::uint32_t(out.size()), headerBytes, rowBytes);
+    if (colours > ExactPalette::kMaxColours) {
+        QCOMPARE(written, 0u);
+        return;
+    }
+    QCOMPARE(palette.Count(), colours);
+    QCOMPARE(int(out[1]) << 8 | out[2], colours);
+    QCOMPARE(headerBytes, std::uint32_t(3 + 3 * colours));
+    QCOMPARE(written, headerBytes + std::uint32_t(kWidth * kHeight));
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const int code = out[headerBytes + std::size_t(i)];
+        QVERIFY(code < colours);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()) + 3 + 3 * code, 3), pixels.mid(3 * i, 3));
+    }
+}
+
+void TestTileCoders::exactPaletteKeeps15Bits_data()
+{
+    QTest::addColumn<int>("topBitAt"); // the pixel whose top bit is set; -1: none
+    QTest::newRow("none") << -1;
+    QTest::newRow("first") << 0;
+    QTest::newRow("second of a pair") << 3;
+    QTest::newRow("last of an odd row") << 4;
+    QTest::newRow("last") << 14;
+}
+
+// A 16-bit pixel with its top bit set has no place in a palette of 15-bit colours, wherever it
+// sits in its row.
+void TestTileCoders::exactPaletteKeeps15Bits()
+{
+    QFETCH(int, topBitAt);
+    constexpr int kWidth = 5, kHeight = 3;
+    QByteArray pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const int word = (i % 2 ? 0x7C00 : 0x001F) | (i == topBitAt ? 0x8000 : 0);
+        pixels += char(word & 0xFF);
+        pixels += char(word >> 8);
+    }
+    FillTile(m_tile, 16, kWidth, kHeight, pixels);
+    ExactPalette palette;
+    std::vector<std::uint8_t> out(256);
+    std::uint32_t headerBytes = 0, rowBytes = 0;
+    const std::uint32_t written = palette.Write(m_tile, out.data(), std::uint32_t(out.size()), headerBytes, rowBytes);
+    if (topBitAt >= 0) {
+        QCOMPARE(written, 0u);
+        return;
+    }
+    QCOMPARE(palette.Count(), 2);
+    // The list, high byte first, then two codes a byte.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out.data()) + 1, 6), QByteArray::fromHex("0002001f7c00"));
+    QCOMPARE(written, 3u + 4u + std::uint32_t(kWidth * kHeight + 1) / 2);
+    QCOMPARE(int(out[7]), 0x01);
 }
 
 void TestTileCoders::corpusRoundTrip_data()
