@@ -222,6 +222,7 @@ bool JourneyClient::Maps(const QByteArray& name) const
 bool JourneyClient::WaitStarted(QString* why)
 {
     m_clientPid = 0;
+    m_terminated = false;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kStartMs) {
@@ -345,12 +346,18 @@ void JourneyClient::Screenshot(const QString& row) const
     Grab().save(QStringLiteral("%1/journey-%2-%3.png").arg(folder, row, m_name.toLower()));
 }
 
+void JourneyClient::Terminate()
+{
+    if (m_clientPid > 0 && !m_terminated)
+        ::kill(pid_t(m_clientPid), SIGTERM);
+    m_terminated = true;
+}
+
 bool JourneyClient::Quit(int timeoutMs, QString* output)
 {
     if (!m_process)
         return false;
-    if (m_clientPid > 0)
-        ::kill(pid_t(m_clientPid), SIGTERM);
+    Terminate();
     const bool ended = WaitEnded(*m_process, timeoutMs);
     *output = QString::fromLocal8Bit(m_process->readAll());
     const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0

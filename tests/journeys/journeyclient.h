@@ -66,8 +66,11 @@ public:
     // Writes Grab() as "<dir>/journey-<row>-<name>.png" when KX_SCREENSHOT_DIR is set.
     void Screenshot(const QString& row) const;
 
-    // Asks the client to quit as a desktop logout does; true when it ended with status 0 and its
-    // output holds no sanitizer report. `output` gets what it wrote.
+    // Asks the client to quit as a desktop logout does (SIGTERM), once: a second signal while it
+    // is on its way out ends it at once, as a second Ctrl+C does.
+    void Terminate();
+    // Terminate(), then waits for the end; true when it ended with status 0 and its output holds
+    // no sanitizer report. `output` gets what it wrote.
     bool Quit(int timeoutMs, QString* output);
 
     // Types `text` into the window that holds the keyboard focus (after a Click(), the client's).
@@ -107,6 +110,7 @@ private:
     QString m_profile;
     std::unique_ptr<QProcess> m_process;
     qint64 m_clientPid = 0;
+    bool m_terminated = false;
     bool m_firstCallHints = false;
 };
 

@@ -101,7 +101,7 @@ void TestJourneyMeeting::JoinBurst(const QStringList& names)
 void TestJourneyMeeting::LeaveBurst(const QStringList& names)
 {
     for (const QString& name : names)
-        QCOMPARE(::kill(pid_t(Client(name).ClientPid()), SIGTERM), 0);
+        Client(name).Terminate();
     for (const QString& name : names)
         m_present.removeAll(name);
     QVERIFY2(WaitInRoom(QStringList(m_present) << QStringLiteral("Host"), kJoinMs), qPrintable(InRoom().join(',')));

@@ -81,11 +81,9 @@ void TestJourneyTogether::manyLeaveInTheSameSecond()
     host.Screenshot(QStringLiteral("together-full"));
 
     // All at once: the guest client and the peers get SIGTERM in the same moment.
-    std::vector<qint64> ending = {gus.ClientPid()};
+    gus.Terminate();
     for (const auto& peer : peers)
-        ending.push_back(peer->ProcessId());
-    for (qint64 pid : ending)
-        ::kill(pid_t(pid), SIGTERM);
+        ::kill(pid_t(peer->ProcessId()), SIGTERM);
 
     QVERIFY2(WaitInRoom({QStringLiteral("Gina"), QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     for (const JourneyClient* client : staying) {
