@@ -394,17 +394,30 @@ private slots:
         search->setProperty("text", QString());
         QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
 
+        // What the box sent from the `from`th command on: the participant list looks its new
+        // callers up in the directory on its own ("four11.lookup"), at any moment.
+        const auto boxSent = [&stand](int from) {
+            QList<RecordedRequest> sent;
+            const QList<RecordedRequest> all = stand.Commands();
+            for (int i = from; i < all.size(); ++i) {
+                if (StandInControlApi::Command(all.at(i)) != QLatin1String("four11.lookup"))
+                    sent << all.at(i);
+            }
+            return sent;
+        };
+
         // Mo selected, his rights taken back.
         QQuickItem* revoke = Item(box, QStringLiteral("moderatorRevoke"));
         QVERIFY(revoke && !revoke->isVisible());
         Click(view, Shown(box, QStringLiteral("moderatorRow")).at(1));
         QTRY_VERIFY(revoke->isVisible());
         shot(bed.window, QStringLiteral("viewplaces-moderators-selected.png"));
+        const int beforeRevoke = stand.Commands().size();
         QVERIFY(QMetaObject::invokeMethod(revoke, "clicked"));
-        QVERIFY(stand.WaitForCommands(1));
-        QTRY_COMPARE(StandInControlApi::Command(stand.Commands().constLast()), QStringLiteral("removeModerator"));
-        QCOMPARE(StandInControlApi::Value(stand.Commands().constLast(), QStringLiteral("guid")),
-                 QUuid::createUuidV5(QUuid(), mod).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(!boxSent(beforeRevoke).isEmpty(), XpsTestBed::kWaitMs);
+        const RecordedRequest revoked = boxSent(beforeRevoke).constFirst();
+        QCOMPARE(StandInControlApi::Command(revoked), QStringLiteral("removeModerator"));
+        QCOMPARE(StandInControlApi::Value(revoked, QStringLiteral("guid")), QUuid::createUuidV5(QUuid(), mod).toString());
         QVERIFY(!revoke->isVisible());
 
         // Editing: every participant; Sam's star set, Done sends his grant.
@@ -427,14 +440,14 @@ private slots:
         shot(bed.window, QStringLiteral("viewplaces-moderators-editing.png"));
         const int before = stand.Commands().size();
         QVERIFY(QMetaObject::invokeMethod(edit, "clicked"));
-        QVERIFY(stand.WaitForCommands(before + 1));
-        const RecordedRequest grant = stand.Commands().at(before);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxSent(before).isEmpty(), XpsTestBed::kWaitMs);
+        const RecordedRequest grant = boxSent(before).constFirst();
         QCOMPARE(StandInControlApi::Command(grant), QStringLiteral("addModerator"));
         QCOMPARE(StandInControlApi::Value(grant, QStringLiteral("guid")), QUuid::createUuidV5(QUuid(), sam).toString());
         QCOMPARE(edit->property("label").toString(), QStringLiteral("Edit"));
         // One grant: the two models that kept it send it once.
         QTest::qWait(XpsTestBed::kSilenceMs);
-        QCOMPARE(stand.Commands().size(), before + 1);
+        QCOMPARE(boxSent(before).size(), 1);
     }
 
     // The voice controls at the bar's end: the sliders are the tuning wizard's, and the device
