@@ -45,6 +45,8 @@ public:
     // SignalNewProxy() reaches every new connection; null: nobody prompts.
     static void SetPreferences(QObject* preferences);
 
+    // A proxy as "host:port", the host in lower case: how its answers and refusals are told apart.
+    static QString ProxyKey(const QString& proxyAddress, quint16 proxyPort);
     // While someone prompts, an exchange the proxy refused for want of credentials waits for the
     // answer instead of failing; every exchange waiting on that proxy then goes out again with the
     // credentials given, or, when none were given, ends with the proxy's refusal. A file transfer
@@ -105,7 +107,6 @@ private:
     KxConnection(const QString& host, quint16 port, bool ssl, bool raw, const KxProxyInfo& proxy);
     KxSocket* MakeSocket();
     bool WaitForCredentials();
-    static QString ProxyKey(const QString& proxyAddress, quint16 proxyPort);
     void ResumeAfterCredentials(bool given);
     bool IsWaitingOn(const QString& proxyAddress, quint16 proxyPort) const;
     // A signal of a socket this connection no longer uses.

@@ -127,7 +127,7 @@ void Setup::SlotPromptForCredentials(const QString& proxyAddress, quint16 proxyP
     if (!KxConnection::IsWaitingForCredentials(proxyAddress, proxyPort))
         return;
     // The user declined this proxy during the running test: its next refusal is not asked again.
-    const QString proxy = QStringLiteral("%1:%2").arg(proxyAddress.toLower()).arg(proxyPort);
+    const QString proxy = KxConnection::ProxyKey(proxyAddress, proxyPort);
     if (m_testInProgress && proxy == m_declinedProxy) {
         KxConnection::AnswerCredentials(proxyAddress, proxyPort, false);
         return;
