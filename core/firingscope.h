@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/coarseclock.h"
 #include "core/dispatcher.h"
 
 #include <cstring>
@@ -73,6 +74,16 @@ public:
         HoldAnew(object);
     }
 
+    // CoarseMonotonicMs as the scope's first reader found it: the layers that note when something
+    // arrived read the clock once a pass instead of once a packet (a pass that takes long counts
+    // as slow at tens of milliseconds, and those notes serve time-outs of seconds).
+    qint64 NowMs()
+    {
+        if (m_nowMs < 0)
+            m_nowMs = CoarseMonotonicMs();
+        return m_nowMs;
+    }
+
 private:
     static inline thread_local FiringScope* s_current = nullptr;
 
@@ -88,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
     std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
     IBaseObject* m_lastHeld = nullptr;
+    qint64 m_nowMs = -1;
     QVarLengthArray<IBaseObject*, 4> m_held; // one reference each
 };
 

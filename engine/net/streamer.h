@@ -97,7 +97,7 @@ private:
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
-    static void CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes);
+    static void CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes, qint64 now);
 
     NetworkContext* m_context = nullptr;
     QSslSocket* m_socket = nullptr;
