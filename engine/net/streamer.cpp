@@ -407,7 +407,8 @@ HRESULT Streamer::Receive()
     // stream when they close it.
     qint64 received = 0;
     // The packets of one pass go up through the layers with each layer's sink list taken once.
-    std::optional<FiringScope> scope(std::in_place);
+    // The caller holds this stream, and with it the store, until the scope has ended.
+    std::optional<FiringScope> scope(std::in_place, &m_firingLists);
     // The coarse clock: the pass that counts as slow is tens of milliseconds long. Read through the
     // scope, so the layers above note the packets' arrival from the same reading.
     const qint64 passStartMs = scope->NowMs();

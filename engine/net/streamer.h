@@ -128,6 +128,9 @@ private:
 
     // Used on the socket's thread only, like the socket.
     PacketFramer m_framer;
+    // The sink lists of the layers above, kept from one read pass to the next without their
+    // references: a pass takes those again instead of looking every listener up again.
+    FiringScope::Store m_firingLists;
 
     // Packets from other threads wait here; one posted pump writes all that came meanwhile.
     SimpleLock m_queueLock;
