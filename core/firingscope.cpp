@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace KX {
 
@@ -25,11 +26,32 @@ void GiveBackTargets(FiringScope::Taken* list)
     // into this thread's scopes.
     Dispatcher::Targets targets = list->targets;
     list->targets.clear();
+    const bool held = std::exchange(list->held, true);
+    if (!held)
+        return;
     for (const Dispatcher::Target& entry : targets) {
         if (entry.target)
             list->release(entry.target);
     }
 }
+
+// Takes the references of a list a store kept, if its table still holds the same sinks: then
+// each is alive (the table holds it) and its interface is the one looked up before.
+bool Retake(FiringScope::Taken* list, Dispatcher* dispatcher)
+{
+    CAutoLock lock(dispatcher);
+    if (dispatcher->ChangedSince(list->generation))
+        return false;
+    for (const Dispatcher::Target& entry : list->targets) {
+        if (entry.target)
+            list->addRef(entry.target);
+    }
+    list->held = true;
+    return true;
+}
+
+// A store keeps at most this many lists: a stream's passes fire the same few layers.
+constexpr std::size_t kStoredLists = 16;
 
 // Gives back the references of a list no firing uses any more and keeps the list for a next one.
 void Recycle(std::unique_ptr<FiringScope::Taken> list)
@@ -55,6 +77,8 @@ std::unique_ptr<FiringScope::Taken> SpareList()
 
 FiringScope::Taken::~Taken()
 {
+    if (!held)
+        return;
     for (const Dispatcher::Target& entry : targets) {
         if (entry.target)
             release(entry.target);
@@ -66,6 +90,14 @@ FiringScope::FiringScope() : m_outer(s_current)
     s_current = this;
 }
 
+FiringScope::FiringScope(Store* store) : m_outer(s_current), m_store(store)
+{
+    s_current = this;
+    // What a store keeps is never held, so each list is taken again at its first firing here.
+    if (m_store)
+        m_lists.swap(*m_store);
+}
+
 FiringScope::~FiringScope()
 {
     // A sink given back here may fire on; it must find the outer scope, not this one half gone.
@@ -74,6 +106,25 @@ FiringScope::~FiringScope()
     auto replaced = std::move(m_replaced);
     const QVarLengthArray<IBaseObject*, 4> held = m_held;
     m_held.clear();
+    if (m_store && lists.size() <= kStoredLists) {
+        // Into the store unheld first, then the references go back: giving one back may run a
+        // sink's destructor, and that may fire, even over this store.
+        QVarLengthArray<std::pair<ReleaseTarget, void*>, 16> references;
+        for (const auto& list : lists) {
+            if (!std::exchange(list->held, false))
+                continue;
+            for (const Dispatcher::Target& entry : list->targets) {
+                if (entry.target)
+                    references.append({list->release, entry.target});
+            }
+        }
+        // A scope over the same store that ended inside this one left its own lists there, all
+        // unheld: this scope's are as new, and the others go without giving anything back.
+        m_store->swap(lists);
+        lists.clear();
+        for (const auto& [release, target] : references)
+            release(target);
+    }
     for (auto& list : lists)
         Recycle(std::move(list));
     for (auto& list : replaced)
@@ -95,7 +146,8 @@ void FiringScope::HoldAnew(IBaseObject* object)
     m_held.push_back(object);
 }
 
-FiringScope::Taken* FiringScope::TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
+FiringScope::Taken* FiringScope::TakeAnew(Dispatcher* dispatcher, const IID& iid, AddRefTarget addRef,
+                                          ReleaseTarget release)
 {
     // A pass fires the same layers in the same order packet after packet, so the search starts
     // behind the last list found and mostly ends at its first step.
@@ -111,13 +163,20 @@ FiringScope::Taken* FiringScope::TakeAnew(Dispatcher* dispatcher, const IID& iid
         }
     }
     if (slot != m_lists.end() && !dispatcher->ChangedSince((*slot)->generation)) {
-        ++(*slot)->firings;
-        return slot->get();
+        Taken* list = slot->get();
+        list->addRef = addRef;
+        list->release = release;
+        if (list->held || Retake(list, dispatcher)) {
+            ++list->firings;
+            return list;
+        }
     }
     auto fresh = SpareList();
     fresh->dispatcher = dispatcher;
     fresh->iid = iid;
+    fresh->addRef = addRef;
     fresh->release = release;
+    fresh->held = true;
     fresh->generation = dispatcher->TakeTargets(iid, &fresh->targets);
     fresh->firings = 1;
     Taken* taken = fresh.get();

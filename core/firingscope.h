@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/coarseclock.h"
 #include "core/dispatcher.h"
 
 #include <cstring>
@@ -15,10 +16,35 @@ namespace KX {
 // firing rules stay those of FireHeldEventWith: a list is taken anew whenever the table changed,
 // and a sink that leaves during a firing is still skipped. Scopes nest; each keeps its own lists
 // and gives their references back when it ends.
+//
+// A scope may also keep its lists in a store that outlives it (a stream's, for its read passes):
+// the next scope over that store finds them again and, while a table has not changed, only takes
+// its references anew instead of looking every sink up again. Between scopes the store holds no
+// references, so a sink that leaves goes when it would without the store.
 class FiringScope
 {
 public:
+    using AddRefTarget = void (*)(void* target);
+    using ReleaseTarget = void (*)(void* target);
+
+    // One dispatcher's sink list as a firing took it, references included while it is held.
+    struct Taken {
+        Dispatcher* dispatcher = nullptr; // compared only: the generation tells a new table apart
+        IID iid;
+        unsigned generation = 0;
+        Dispatcher::Targets targets;
+        AddRefTarget addRef = nullptr;
+        ReleaseTarget release = nullptr;
+        int firings = 0;   // firings running over this list, nested ones included
+        bool held = true;  // the targets' references are taken; false while it waits in a store
+        ~Taken();
+    };
+    // Lists kept from one scope to the next; used on one thread at a time.
+    using Store = std::vector<std::unique_ptr<Taken>>;
+
     FiringScope();
+    // Starts from the lists `store` kept and leaves this scope's lists there when it ends.
+    explicit FiringScope(Store* store);
     ~FiringScope();
     FiringScope(const FiringScope&) = delete;
     FiringScope& operator=(const FiringScope&) = delete;
@@ -26,36 +52,24 @@ public:
     // The innermost scope of this thread, or null.
     static FiringScope* Current() { return s_current; }
 
-    using ReleaseTarget = void (*)(void* target);
-
-    // One dispatcher's sink list as a firing took it, references included.
-    struct Taken {
-        Dispatcher* dispatcher = nullptr; // compared only: the generation tells a new table apart
-        IID iid;
-        unsigned generation = 0;
-        Dispatcher::Targets targets;
-        ReleaseTarget release = nullptr;
-        int firings = 0; // firings running over this list, nested ones included
-        ~Taken();
-    };
-
     // The list of `dispatcher` for `iid` as its table stands now, marked in use until Done. The
-    // caller holds the dispatcher's source. `release` gives back one target reference.
+    // caller holds the dispatcher's source. `addRef` and `release` take and give back one target
+    // reference.
     // Inline for the usual case, taken for every layer of every packet: the list that follows the
-    // last one found is this dispatcher's, and its table has not changed.
-    Taken* Take(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release)
+    // last one found is this dispatcher's, held, and its table has not changed.
+    Taken* Take(Dispatcher* dispatcher, const IID& iid, AddRefTarget addRef, ReleaseTarget release)
     {
         const std::size_t at = m_next < m_lists.size() ? m_next : 0;
         if (at < m_lists.size()) {
             Taken* list = m_lists[at].get();
-            if (list->dispatcher == dispatcher && std::memcmp(&list->iid, &iid, sizeof(IID)) == 0 &&
+            if (list->dispatcher == dispatcher && list->held && std::memcmp(&list->iid, &iid, sizeof(IID)) == 0 &&
                 !dispatcher->ChangedSince(list->generation)) {
                 m_next = at + 1;
                 ++list->firings;
                 return list;
             }
         }
-        return TakeAnew(dispatcher, iid, release);
+        return TakeAnew(dispatcher, iid, addRef, release);
     }
     void Done(Taken* taken)
     {
@@ -73,10 +87,20 @@ public:
         HoldAnew(object);
     }
 
+    // CoarseMonotonicMs as the scope's first reader found it: the layers that note when something
+    // arrived read the clock once a pass instead of once a packet (a pass that takes long counts
+    // as slow at tens of milliseconds, and those notes serve time-outs of seconds).
+    qint64 NowMs()
+    {
+        if (m_nowMs < 0)
+            m_nowMs = CoarseMonotonicMs();
+        return m_nowMs;
+    }
+
 private:
     static inline thread_local FiringScope* s_current = nullptr;
 
-    Taken* TakeAnew(Dispatcher* dispatcher, const IID& iid, ReleaseTarget release);
+    Taken* TakeAnew(Dispatcher* dispatcher, const IID& iid, AddRefTarget addRef, ReleaseTarget release);
     void HoldAnew(IBaseObject* object);
     // Gives back a replaced list once its last firing is done.
     void Retire(Taken* taken);
@@ -84,10 +108,12 @@ private:
     static constexpr std::size_t kUsualLists = 8; // a packet climbs four layers
 
     FiringScope* m_outer;
+    Store* m_store = nullptr;
     std::size_t m_next = 0; // where the next search starts
     std::vector<std::unique_ptr<Taken>> m_lists;    // the newest list of each dispatcher
     std::vector<std::unique_ptr<Taken>> m_replaced; // older lists a firing still runs over
     IBaseObject* m_lastHeld = nullptr;
+    qint64 m_nowMs = -1;
     QVarLengthArray<IBaseObject*, 4> m_held; // one reference each
 };
 
@@ -101,7 +127,8 @@ template <SinkResults Policy, typename Interface, typename... Params, typename..
     if (!scope || !dispatcher)
         return FireHeldEventWith<Policy>(dispatcher, iid, method, std::forward<Args>(args)...);
     FiringScope::Taken* taken =
-        scope->Take(dispatcher, iid, [](void* target) { static_cast<Interface*>(target)->Release(); });
+        scope->Take(dispatcher, iid, [](void* target) { static_cast<Interface*>(target)->AddRef(); },
+                    [](void* target) { static_cast<Interface*>(target)->Release(); });
     HRESULT result = S_OK;
     for (const Dispatcher::Target& entry : taken->targets) {
         if (Failed(entry.found) || !entry.target) {

@@ -2,7 +2,9 @@
 
 #include "core/result.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace KX {
 
@@ -22,8 +24,10 @@ public:
         if (count <= 0 || m_created >= m_maximum)
             return E_OUTOFMEMORY;
         for (int i = 0; i < count && m_created < m_maximum; ++i) {
-            m_free.push_back(new T(m_owner));
+            T* object = new T(m_owner);
             ++m_created;
+            Fit(std::size_t(m_created));
+            Push(object);
         }
         return S_OK;
     }
@@ -32,38 +36,68 @@ public:
     HRESULT Take(T** out)
     {
         *out = nullptr;
-        if (m_free.empty()) {
+        if (m_idle == 0) {
             const HRESULT hr = Grow(m_batch);
             if (Failed(hr))
                 return hr;
         }
-        T* object = m_free.front();
-        m_free.pop_front();
+        T* object = Pop();
         object->AddRef();
         *out = object;
         return S_OK;
     }
 
-    void Return(T* object) { m_free.push_back(object); }
+    // Every object made is out or idle, and the ring holds as many as were made: never full here.
+    void Return(T* object) { Push(object); }
 
     void FreeIdle()
     {
-        while (!m_free.empty()) {
-            delete m_free.front();
-            m_free.pop_front();
+        while (m_idle > 0) {
+            delete Pop();
             --m_created;
         }
     }
 
     int Created() const { return m_created; }
-    int Idle() const { return int(m_free.size()); }
+    int Idle() const { return int(m_idle); }
     int Maximum() const { return m_maximum; }
 
 private:
+    // The idle objects in a ring, oldest at m_head: taken and given back on every packet, where a
+    // deque's blocks cost more than the object's trip itself.
+    void Push(T* object)
+    {
+        std::size_t at = m_head + m_idle;
+        if (at >= m_ring.size())
+            at -= m_ring.size();
+        m_ring[at] = object;
+        ++m_idle;
+    }
+    T* Pop()
+    {
+        T* object = m_ring[m_head];
+        m_head = m_head + 1 < m_ring.size() ? m_head + 1 : 0;
+        --m_idle;
+        return object;
+    }
+    // Room for `count` objects, the idle ones kept in order.
+    void Fit(std::size_t count)
+    {
+        if (count <= m_ring.size())
+            return;
+        std::vector<T*> ring(std::max(count, 2 * m_ring.size()));
+        for (std::size_t i = 0; i < m_idle; ++i)
+            ring[i] = m_ring[(m_head + i) % m_ring.size()];
+        m_ring.swap(ring);
+        m_head = 0;
+    }
+
     Owner* const m_owner;
     const int m_batch;
     const int m_maximum;
-    std::deque<T*> m_free;
+    std::vector<T*> m_ring;
+    std::size_t m_head = 0;
+    std::size_t m_idle = 0;
     int m_created = 0;
 };
 

@@ -24,21 +24,6 @@ HRESULT RefCountObject::BaseQueryInterface(const IID& iid, void** out)
     return E_NOTIMPL;
 }
 
-std::int32_t RefCountObject::AddRef()
-{
-    return m_refCount.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
-std::int32_t RefCountObject::Release()
-{
-    const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
-    if (before == 1) {
-        delete this;
-        return 0;
-    }
-    return before - 1;
-}
-
 int RefCountObject::DebugDump(int indent)
 {
     KXTraceSettings::Instance().IsLevelEnabled(2);

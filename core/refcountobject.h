@@ -19,8 +19,18 @@ public:
     RefCountObject& operator=(const RefCountObject&) = delete;
 
     HRESULT QueryInterface(const IID& iid, void** out) override;
-    std::int32_t AddRef() override;
-    std::int32_t Release() override;
+    // Inline: the layers a packet climbs take and give back references to each other on every
+    // packet, and through their own overrides these are then one locked instruction each.
+    std::int32_t AddRef() override { return m_refCount.fetch_add(1, std::memory_order_relaxed) + 1; }
+    std::int32_t Release() override
+    {
+        const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
+        if (before == 1) {
+            delete this;
+            return 0;
+        }
+        return before - 1;
+    }
     int DebugDump(int indent) override;
 
     // The object's own IBaseObject, unambiguous where a class adds interfaces of its own.

@@ -11,6 +11,8 @@
 
 #include <QAbstractSocket>
 
+#include <cstring>
+
 namespace KX {
 
 namespace {
@@ -99,6 +101,7 @@ HRESULT Call::SetLocalDescriptor(const EndpointDescriptor& descriptor)
     m_local.Copy(descriptor);
     if (m_local.CallGuid().isNull())
         m_local.SetCallGuid(QUuid::createUuid());
+    PacketHeader::PutGuid(m_stamp, m_local.CallGuid());
     return S_OK;
 }
 
@@ -285,7 +288,7 @@ HRESULT Call::Deliver(std::uint16_t channel, IPacket* packet, bool stamp)
     if (length < std::uint32_t(PacketHeader::kSize))
         return E_INVALIDARG;
     if (stamp)
-        PacketHeader::PutGuid(data + PacketHeader::kGuidOffset, m_local.CallGuid());
+        std::memcpy(data + PacketHeader::kGuidOffset, m_stamp, sizeof m_stamp);
     return connection->Send(packet);
 }
 
@@ -648,11 +651,13 @@ HRESULT Call::OnDataPacket(IPacket* packet)
 {
     // Held for the whole read pass when one runs, not packet by packet.
     ComPtr<Call> self;
-    if (FiringScope* scope = FiringScope::Current())
+    if (FiringScope* scope = FiringScope::Current()) {
         scope->Hold(BaseObject());
-    else
+        m_lastHeardMs = scope->NowMs();
+    } else {
         self = this;
-    m_lastHeardMs = CoarseMonotonicMs();
+        m_lastHeardMs = CoarseMonotonicMs();
+    }
     if (m_state == CallState::OpeningChannel && !m_incoming) {
         HRESULT hr = ExpectType(packet, PacketType::ChannelReply);
         if (Succeeded(hr))

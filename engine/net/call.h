@@ -161,6 +161,8 @@ private:
     bool m_outgoing = false;
     QNetworkProxy m_proxy;
     EndpointDescriptor m_local;
+    // m_local's call id as every sent packet carries it, made once instead of once a packet.
+    std::uint8_t m_stamp[16] = {};
     EndpointDescriptor m_remote;
     ComPtr<IPacketAllocator> m_pool;
     ComPtr<INetworkAddress> m_networkAddress;

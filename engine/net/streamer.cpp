@@ -363,9 +363,8 @@ HRESULT Streamer::Pump()
     }
 }
 
-void Streamer::CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes)
+void Streamer::CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes, qint64 now)
 {
-    const qint64 now = CoarseMonotonicMs();
     if (window->startMs < 0)
         window->startMs = now;
     window->bytes += bytes;
@@ -408,9 +407,11 @@ HRESULT Streamer::Receive()
     // stream when they close it.
     qint64 received = 0;
     // The packets of one pass go up through the layers with each layer's sink list taken once.
-    std::optional<FiringScope> scope(std::in_place);
-    // The coarse clock: the pass that counts as slow is tens of milliseconds long.
-    const qint64 passStartMs = CoarseMonotonicMs();
+    // The caller holds this stream, and with it the store, until the scope has ended.
+    std::optional<FiringScope> scope(std::in_place, &m_firingLists);
+    // The coarse clock: the pass that counts as slow is tens of milliseconds long. Read through the
+    // scope, so the layers above note the packets' arrival from the same reading.
+    const qint64 passStartMs = scope->NowMs();
     qint64 delivered = 0;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
@@ -443,13 +444,14 @@ HRESULT Streamer::Receive()
     scope.reset();
     // Listeners that take long over what came keep the bound, so the peer waits instead of the
     // socket taking in all it sends; listeners that keep up read without it again.
-    const qint64 passMs = CoarseMonotonicMs() - passStartMs;
+    const qint64 passEndMs = CoarseMonotonicMs();
+    const qint64 passMs = passEndMs - passStartMs;
     m_slowListeners = passMs >= kSlowPassMs && delivered > 0 && passMs * 1000 / delivered >= kSlowPacketUs;
     BoundReading(!m_open || m_readSuspended || m_slowListeners);
-    // One clock reading per pass, not per packet.
+    // Counted once per pass, not per packet, at the reading that ended the pass.
     if (received > 0) {
         CAutoLock stateLock(&m_stateLock);
-        CountRate(&m_receiveWindow, received, 0);
+        CountRate(&m_receiveWindow, received, 0, passEndMs);
     }
     return hr;
 }
@@ -506,7 +508,7 @@ void Streamer::SlotSocketBytesWritten(qint64 bytes)
     {
         // Counted as the socket confirms, once per write it makes, not per packet.
         CAutoLock lock(&m_stateLock);
-        CountRate(&m_sendWindow, bytes, kRateMinimumBytes);
+        CountRate(&m_sendWindow, bytes, kRateMinimumBytes, CoarseMonotonicMs());
     }
     if (!m_open)
         return;

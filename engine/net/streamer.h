@@ -97,7 +97,7 @@ private:
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
-    static void CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes);
+    static void CountRate(RateWindow* window, qint64 bytes, qint64 minimumBytes, qint64 now);
 
     NetworkContext* m_context = nullptr;
     QSslSocket* m_socket = nullptr;
@@ -128,6 +128,9 @@ private:
 
     // Used on the socket's thread only, like the socket.
     PacketFramer m_framer;
+    // The sink lists of the layers above, kept from one read pass to the next without their
+    // references: a pass takes those again instead of looking every listener up again.
+    FiringScope::Store m_firingLists;
 
     // Packets from other threads wait here; one posted pump writes all that came meanwhile.
     SimpleLock m_queueLock;

@@ -121,6 +121,8 @@ private slots:
     void failingSinkEndsAScopedFiring();
     void newTableAtAFreedTablesAddress();
     void scopeKeepsAListPerTable();
+    void storeKeepsListsWithoutReferences();
+    void storeSeesANewTableAtAFreedTablesAddress();
 };
 
 void TestEvents::cookiesInOrder()
@@ -526,6 +528,85 @@ void TestEvents::scopeKeepsAListPerTable()
     QCOMPARE(two.log.size(), 4);
     QCOMPARE(three.log.size(), 3);
     QCOMPARE(a->lookups + b->lookups + c->lookups, 3);
+}
+
+void TestEvents::storeKeepsListsWithoutReferences()
+{
+    // Scopes over one store, as a stream's read passes: each sink is looked up once while its
+    // table stands, and between the scopes only the table and the test hold it.
+    Fixture f;
+    Sink* a = f.add("a");
+    Sink* b = f.add("b");
+    FiringScope::Store store;
+    for (int pass = 1; pass <= 3; ++pass) {
+        const FiringScope scope(&store);
+        QCOMPARE(f.raiser->PingHeld(pass), S_OK);
+        QCOMPARE(f.raiser->PingHeld(pass), S_OK);
+        QCOMPARE(a->RefCount(), 3);
+    }
+    QCOMPARE(a->lookups, 1);
+    QCOMPARE(b->lookups, 1);
+    QCOMPARE(a->RefCount(), 2);
+    // A table changed between two scopes is looked up again; a sink that left is not called and
+    // is held by nobody but the test.
+    f.drop(1);
+    QCOMPARE(b->RefCount(), 1);
+    Sink* late = f.add("late");
+    f.log.clear();
+    {
+        const FiringScope scope(&store);
+        QCOMPARE(f.raiser->PingHeld(4), S_OK);
+    }
+    QCOMPARE(f.log, (QStringList{"a:4", "late:4"}));
+    QCOMPARE(a->lookups, 2);
+    QCOMPARE(late->lookups, 1);
+    QCOMPARE(b->RefCount(), 1);
+    // A sink that leaves during a scope goes back when that scope ends, not at the next one.
+    a->onPing = [&f, a] {
+        a->onPing = nullptr;
+        f.drop(0);
+    };
+    {
+        const FiringScope scope(&store);
+        QCOMPARE(f.raiser->PingHeld(5), S_OK);
+        QCOMPARE(a->RefCount(), 2);
+    }
+    QCOMPARE(a->RefCount(), 1);
+    QCOMPARE(late->RefCount(), 2);
+}
+
+void TestEvents::storeSeesANewTableAtAFreedTablesAddress()
+{
+    // The second table is built where the first stood, with the same cookie and a sink at the
+    // address of the first one's: only its generation tells the store's list apart. The list kept
+    // for the first table must neither be taken again nor give back a reference it does not hold.
+    QStringList log;
+    FiringScope::Store store;
+    alignas(Dispatcher) unsigned char storage[sizeof(Dispatcher)];
+    auto* table = new (storage) Dispatcher(QStringLiteral("first"));
+    {
+        Ref<Sink> first(new Sink(&log, QStringLiteral("first")));
+        table->Insert(1, first->BaseObject());
+        {
+            const FiringScope scope(&store);
+            QCOMPARE(PingTable(table, 1), S_OK);
+        }
+        table->Remove(1);
+        QCOMPARE(first->RefCount(), 1);
+    }
+    table->~Dispatcher();
+    table = new (storage) Dispatcher(QStringLiteral("second"));
+    Ref<Sink> second(new Sink(&log, QStringLiteral("second")));
+    table->Insert(1, second->BaseObject());
+    for (int pass = 2; pass <= 3; ++pass) {
+        const FiringScope scope(&store);
+        QCOMPARE(PingTable(table, pass), S_OK);
+    }
+    QCOMPARE(log, (QStringList{"first:1", "second:2", "second:3"}));
+    QCOMPARE(second->lookups, 1);
+    QCOMPARE(second->RefCount(), 2);
+    table->Remove(1);
+    table->~Dispatcher();
 }
 
 QTEST_GUILESS_MAIN(TestEvents)
