@@ -34,9 +34,13 @@ const NotWalked kNotWalked[] = {
      "hands presenting to the guest, whose share chooser covers the shared screen"},
     {"Mini toolbar > Presenter > Change Presenter > Gina",
      "hands presenting to the guest, whose share chooser covers the shared screen"},
+    {"Action bar > Whiteboard > Change Presenter > Gina",
+     "hands the board to the guest, which the walk does once, last of the mini toolbar's entries"},
     {"Participant menu on Gina > Provide Remote Support",
      "hands presenting to the guest for the support, whose share chooser covers the shared screen"},
     {"Mini toolbar > Presenter > Presenter: Host > Revoke Presenter Rights",
+     "its submenu, made anew at each click, closed before the walk reached the entry"},
+    {"Mini toolbar > Board > Presenter: Host > Revoke Presenter Rights",
      "its submenu, made anew at each click, closed before the walk reached the entry"},
 };
 

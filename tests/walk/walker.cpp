@@ -38,6 +38,8 @@ constexpr int kCloseMs = 3000;
 // kEscapeMs at the most.
 constexpr int kEscapeMs = 1000;
 constexpr int kEscapeQuietMs = 250;
+// How long the client's main thread has to rest after the pointer moved onto a submenu's entry.
+constexpr int kPointerQuietMs = 100;
 constexpr int kMenuMs = 5000;
 constexpr int kStartMs = 120000;
 constexpr int kSubmenuMs = 1000;
@@ -608,6 +610,23 @@ bool Walker::Use(const Entry& entry) const
     return entry.press ? m_atspi.DoAction(entry.node) : Click(entry.node, entry.mouse);
 }
 
+void Walker::WaitClientQuiet(int quietMs, int atMostMs, const std::function<bool()>& done) const
+{
+    const qint64 pid = m_client.ClientPid();
+    qint64 ticks = MainThreadTicks(pid);
+    QElapsedTimer quiet;
+    quiet.start();
+    (void)QTest::qWaitFor([&] {
+        if (done && done())
+            return true;
+        const qint64 now = MainThreadTicks(pid);
+        if (now != ticks || now < 0 || MainThreadRuns(pid))
+            quiet.restart();
+        ticks = now;
+        return quiet.elapsed() >= quietMs;
+    }, atMostMs);
+}
+
 bool Walker::Click(const Atspi::Node& node, int mouse) const
 {
     const QRect place = m_atspi.Extents(node);
@@ -670,6 +689,14 @@ bool Walker::UsePopupEntry(const std::function<bool()>& open, const QString& pat
         }
         // Clicked where it shows, as the user picks it: the menu closes before the entry acts.
         // What the entry opens is the entry's; the menu itself was the button's.
+        // An entry of a submenu is pointed at first, as the user points, and clicked once the
+        // client has taken the move: a loaded client given the click at once closed the menus now
+        // and then without the entry acting (the board was not handed on in one walk in three).
+        if (step > 0) {
+            const QRect place = m_atspi.Extents(it->node);
+            Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y())});
+            WaitClientQuiet(kPointerQuietMs, kEscapeMs);
+        }
         return Click(it->node) && QTest::qWaitFor([&] { return !Windows().contains(menu); }, kMenuMs);
     }
     XdotoolKeys({QStringLiteral("Escape"), QStringLiteral("Escape")});
@@ -706,19 +733,7 @@ QStringList Walker::CloseExtraWindows(const QList<quint64>& keep)
         }
         Xdotool({QStringLiteral("windowactivate"), QString::number(target)});
         XdotoolKeys({QStringLiteral("Escape")});
-        const qint64 pid = m_client.ClientPid();
-        qint64 ticks = MainThreadTicks(pid);
-        QElapsedTimer quiet;
-        quiet.start();
-        (void)QTest::qWaitFor([&] {
-            if (extra().isEmpty())
-                return true;
-            const qint64 now = MainThreadTicks(pid);
-            if (now != ticks || now < 0 || MainThreadRuns(pid))
-                quiet.restart();
-            ticks = now;
-            return quiet.elapsed() >= kEscapeQuietMs;
-        }, kEscapeMs);
+        WaitClientQuiet(kEscapeQuietMs, kEscapeMs, [&] { return extra().isEmpty(); });
     }
     // What Escape leaves, its window's close button closes.
     for (quint64 window : extra())

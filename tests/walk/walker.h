@@ -159,6 +159,8 @@ private:
     bool PutAwayBystanders(QStringList* seen = nullptr) const;
     static void Excuse(WalkRow* row);
     bool Click(const Atspi::Node& node, int mouse = 1) const;
+    // Waits until the client's main thread has rested `quietMs`, `done` holds, or `atMostMs` passed.
+    void WaitClientQuiet(int quietMs, int atMostMs, const std::function<bool()>& done = {}) const;
     // Uses `entry` as its Entry::press says.
     bool Use(const Entry& entry) const;
     // Whether a top-level node with that role shows ("alert" for a message box).

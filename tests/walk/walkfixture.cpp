@@ -92,6 +92,9 @@ const OpensWindow kOpensWindow[] = {
     // with the client's version.
     {"Action bar > Mini", "PZ 5", ""},
     {"Mini toolbar > Back", "PZ 5", ""},
+    // Handing the board on ends mini mode: the share's bar maps again beside the main window, which
+    // on a busy machine comes back after the walk's look (the walk waits for it after the entry).
+    {"Mini toolbar > Board > Change Presenter > ", "PZ 5|Form", ""},
     {"Tray > Show", "PZ 5", ""},
     // The share starts: its frameless bar, whose form keeps its designer's title.
     {"Action bar > Presenter > Screenshare Whiteboard", "Form", ""},
