@@ -346,10 +346,15 @@ void WalkFixture::WalkOpener(Walker& walker, const Walker::Entry& opener, const 
             continue;
         }
         // The menu is made anew at each click: its entry is found again by its name. Sorting the
-        // participant list makes its rows anew: a participant's row is found again by the name.
-        const Walker::Entry at = opener.path.startsWith(kParticipantMenu)
-                                     ? ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()))
-                                     : opener;
+        // participant list, or a participant's new role, makes its rows anew: a participant's row
+        // is found again by the name, once the list shows it again.
+        Walker::Entry at = opener;
+        if (opener.path.startsWith(kParticipantMenu)) {
+            (void)QTest::qWaitFor([&] {
+                at = ParticipantRow(walker, opener.path.mid(kParticipantMenu.size()));
+                return !at.node.service.isEmpty();
+            }, kShowMs);
+        }
         walker.Try(path, [&] { return walker.UsePopupEntry(at.node.service.isEmpty() ? opener : at, entry.path); },
                    ListedAs(path, walker.Role()));
     }
