@@ -394,13 +394,14 @@ private slots:
         search->setProperty("text", QString());
         QTRY_COMPARE(Shown(box, QStringLiteral("moderatorRow")).size(), 2);
 
-        // What the box sent from the `from`th command on: the participant list looks its new
-        // callers up in the directory on its own ("four11.lookup"), at any moment.
+        // What the box sent from the `from`th command on, its grants and revokes: the rest of the
+        // client goes on sending at any moment (the participant list's directory lookups, a dial
+        // tried again on a busy machine).
         const auto boxSent = [&stand](int from) {
             QList<RecordedRequest> sent;
             const QList<RecordedRequest> all = stand.Commands();
             for (int i = from; i < all.size(); ++i) {
-                if (StandInControlApi::Command(all.at(i)) != QLatin1String("four11.lookup"))
+                if (StandInControlApi::Command(all.at(i)).endsWith(QLatin1String("Moderator")))
                     sent << all.at(i);
             }
             return sent;
