@@ -146,7 +146,15 @@ void TestPz4Voice::voiceMailMenu()
     QFETCH(bool, choose);
     QFETCH(QString, entry);
     Pz4TestAccess::SetVoiceMailCount(m_bed->window, count);
-    QToolButton button;
+    // The menu opens from an active window, as the user's click gives one: with none, the client
+    // going inactive a moment after the menu took the keyboard closed it (on a busy machine,
+    // before it was seen).
+    QWidget bar;
+    QToolButton button(&bar);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(bar.isActiveWindow(), 30000);
     QString shownEntry;
     whenMenuShown([&](QMenu* menu) {
         shownEntry = menu->actions().value(0) ? menu->actions().first()->text() : QString();
