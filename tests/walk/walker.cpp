@@ -688,10 +688,10 @@ bool Walker::UsePopupEntry(const std::function<bool()>& open, const QString& pat
             continue;
         }
         // Clicked where it shows, as the user picks it: the menu closes before the entry acts.
-        // What the entry opens is the entry's; the menu itself was the button's.
-        // An entry of a submenu is pointed at first, as the user points, and clicked once the
-        // client has taken the move: a loaded client given the click at once closed the menus now
-        // and then without the entry acting (the board was not handed on in one walk in three).
+        // What the entry opens is the entry's; the menu itself was the button's. An entry of a
+        // submenu is pointed at first, as the user points, and clicked once the client has taken
+        // the move: a loaded client given the click at once closed the menus now and then without
+        // the entry acting (the board was not handed on in one walk in three).
         if (step > 0) {
             const QRect place = m_atspi.Extents(it->node);
             Xdotool({QStringLiteral("mousemove"), QString::number(place.center().x()), QString::number(place.center().y())});
