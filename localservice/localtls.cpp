@@ -13,6 +13,9 @@ const QString kCa = QStringLiteral("ca.pem");
 const QString kCaKey = QStringLiteral("ca.key");
 const QString kServer = QStringLiteral("server.pem");
 const QString kServerKey = QStringLiteral("server.key");
+// P-256 keys: made in a millisecond, where an RSA key took a tenth of a second or more.
+const QStringList kNewKey{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                          QStringLiteral("ec_paramgen_curve:prime256v1")};
 
 QByteArray ReadFile(const QString& path)
 {
@@ -59,7 +62,11 @@ bool LocalTls::Load(const QString& dir)
 {
     m_ca = QSslCertificate(ReadFile(dir + QLatin1Char('/') + kCa));
     m_server = QSslCertificate(ReadFile(dir + QLatin1Char('/') + kServer));
-    m_key = QSslKey(ReadFile(dir + QLatin1Char('/') + kServerKey), QSsl::Rsa);
+    // A folder made while the keys were RSA keys keeps its key.
+    const QByteArray key = ReadFile(dir + QLatin1Char('/') + kServerKey);
+    m_key = QSslKey(key, QSsl::Ec);
+    if (m_key.isNull())
+        m_key = QSslKey(key, QSsl::Rsa);
     if (m_ca.isNull() || m_server.isNull() || m_key.isNull())
         return false;
     const QDateTime renewBy = QDateTime::currentDateTimeUtc().addDays(kRenewDays);
@@ -76,21 +83,22 @@ bool LocalTls::Make(const QString& dir, QString* error)
         *error = QStringLiteral("cannot write %1").arg(ext.fileName());
         return false;
     }
-    ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
+    ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature\n"
               "extendedKeyUsage=serverAuth\nsubjectAltName=IP:127.0.0.1,IP:::1,DNS:localhost\n");
     ext.close();
     const QString days = QString::number(kValidDays);
     const bool made =
-        Openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), d + kCaKey, QStringLiteral("-out"), d + kCa,
-                 QStringLiteral("-days"), days, QStringLiteral("-subj"),
-                 QStringLiteral("/CN=Panoptix local service CA"), QStringLiteral("-addext"),
-                 QStringLiteral("basicConstraints=critical,CA:TRUE,pathlen:0"), QStringLiteral("-addext"),
-                 QStringLiteral("keyUsage=critical,keyCertSign")},
+        Openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + kNewKey
+                    + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), d + kCaKey, QStringLiteral("-out"),
+                                  d + kCa, QStringLiteral("-days"), days, QStringLiteral("-subj"),
+                                  QStringLiteral("/CN=Panoptix local service CA"), QStringLiteral("-addext"),
+                                  QStringLiteral("basicConstraints=critical,CA:TRUE,pathlen:0"), QStringLiteral("-addext"),
+                                  QStringLiteral("keyUsage=critical,keyCertSign")},
                 error)
-        && Openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                    QStringLiteral("-keyout"), d + kServerKey, QStringLiteral("-out"), d + QStringLiteral("server.csr"),
-                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
+        && Openssl(QStringList{QStringLiteral("req")} + kNewKey
+                       + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), d + kServerKey,
+                                     QStringLiteral("-out"), d + QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                                     QStringLiteral("/CN=127.0.0.1")},
                    error)
         && Openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), d + QStringLiteral("server.csr"),
                     QStringLiteral("-CA"), d + kCa, QStringLiteral("-CAkey"), d + kCaKey, QStringLiteral("-CAcreateserial"),

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     tls.setCaCertificates({QSslCertificate(Read(dir + QStringLiteral("ca.pem")))});
     QSslConfiguration::setDefaultConfiguration(tls);
     tls.setLocalCertificate(QSslCertificate(Read(dir + QStringLiteral("server.pem"))));
-    tls.setPrivateKey(QSslKey(Read(dir + QStringLiteral("server.key")), QSsl::Rsa));
+    tls.setPrivateKey(QSslKey(Read(dir + QStringLiteral("server.key")), QSsl::Ec));
 
     ComPtr<NetworkThread> network(new NetworkThread());
     network->Start();

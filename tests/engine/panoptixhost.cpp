@@ -393,7 +393,7 @@ int main(int argc, char** argv)
     tls.setCaCertificates({QSslCertificate(ReadFile(dir + QStringLiteral("ca.pem")))});
     if (argc > 2 && QByteArray(argv[2]) == "serve") {
         tls.setLocalCertificate(QSslCertificate(ReadFile(dir + QStringLiteral("server.pem"))));
-        tls.setPrivateKey(QSslKey(ReadFile(dir + QStringLiteral("server.key")), QSsl::Rsa));
+        tls.setPrivateKey(QSslKey(ReadFile(dir + QStringLiteral("server.key")), QSsl::Ec));
     }
     QSslConfiguration::setDefaultConfiguration(tls);
 

@@ -7,6 +7,9 @@
 namespace {
 constexpr int kOpensslTimeoutMs = 30000;
 constexpr int kValidDays = 2;
+// P-256 keys: a suite's authority is made in milliseconds, where two RSA keys took up to a second.
+const QStringList kNewKey{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                          QStringLiteral("ec_paramgen_curve:prime256v1")};
 
 QByteArray ReadFile(const QString& path)
 {
@@ -27,19 +30,20 @@ TestCa::TestCa()
         m_error = QStringLiteral("cannot write server.ext");
         return;
     }
-    ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
+    ext.write("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature\n"
               "extendedKeyUsage=serverAuth\nsubjectAltName=IP:127.0.0.1,IP:127.0.0.2,DNS:localhost\n");
     ext.close();
     const QString days = QString::number(kValidDays);
-    const bool ok = Run({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                         d + QStringLiteral("ca.key"), QStringLiteral("-out"), d + QStringLiteral("ca.pem"),
-                         QStringLiteral("-days"), days, QStringLiteral("-subj"), QStringLiteral("/CN=Test CA"),
-                         QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                         QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")})
-        && Run({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                QStringLiteral("-keyout"), d + QStringLiteral("server.key"), QStringLiteral("-out"),
-                d + QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")})
+    const bool ok = Run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + kNewKey
+                        + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), d + QStringLiteral("ca.key"),
+                                      QStringLiteral("-out"), d + QStringLiteral("ca.pem"), QStringLiteral("-days"), days,
+                                      QStringLiteral("-subj"), QStringLiteral("/CN=Test CA"), QStringLiteral("-addext"),
+                                      QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                                      QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")})
+        && Run(QStringList{QStringLiteral("req")} + kNewKey
+               + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), d + QStringLiteral("server.key"),
+                             QStringLiteral("-out"), d + QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                             QStringLiteral("/CN=127.0.0.1")})
         && Run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), d + QStringLiteral("server.csr"),
                 QStringLiteral("-CA"), d + QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),
                 d + QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
@@ -49,7 +53,7 @@ TestCa::TestCa()
         return;
     m_ca = QSslCertificate(ReadFile(d + QStringLiteral("ca.pem")));
     m_server = QSslCertificate(ReadFile(d + QStringLiteral("server.pem")));
-    m_key = QSslKey(ReadFile(d + QStringLiteral("server.key")), QSsl::Rsa);
+    m_key = QSslKey(ReadFile(d + QStringLiteral("server.key")), QSsl::Ec);
     m_valid = !m_ca.isNull() && !m_server.isNull() && !m_key.isNull();
     if (!m_valid)
         m_error = QStringLiteral("openssl output could not be read");
