@@ -139,6 +139,7 @@ void TestWalkGuest::WalkPresentingBars(Walker& walker)
     beside.removeAll(toolbar);
     walker.SetCompanions(beside);
     walker.SetMainWindow(toolbar);
+    walker.WaitStill(toolbar);
     walker.Begin(QStringLiteral("presenting"), false);
     const QStringList skip = Unchanged() + QStringList{kMiniPrefix + kBack, kMiniPrefix + kStop, kStopPresenting};
     WalkButtons(walker, walker.ViewButtons(kBack), kMiniPrefix, skip);

@@ -627,6 +627,22 @@ void Walker::WaitClientQuiet(int quietMs, int atMostMs, const std::function<bool
     }, atMostMs);
 }
 
+void Walker::WaitStill(quint64 window) const
+{
+    QRect place = XWindows::Geometry(window);
+    QElapsedTimer still;
+    still.start();
+    (void)QTest::qWaitFor([&] {
+        const QRect now = XWindows::Geometry(window);
+        if (now != place) {
+            place = now;
+            still.restart();
+        }
+        return still.elapsed() >= kSettleMs;
+    }, kCloseMs);
+    WaitClientQuiet(kIdleMs, kEscapeMs);
+}
+
 bool Walker::Click(const Atspi::Node& node, int mouse) const
 {
     const QRect place = m_atspi.Extents(node);

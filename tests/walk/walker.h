@@ -137,6 +137,9 @@ public:
     void FaultLast(const QString& fault);
     // Waits until the main window shows again; false when it stays away.
     bool WaitMainWindow(int timeoutMs) const;
+    // Waits until `window` has kept its place and the client has rested a while (at most a few
+    // seconds): a window just shown is placed and laid out after it maps on a loaded machine.
+    void WaitStill(quint64 window) const;
     // The whole screen as it is.
     static QImage ScreenShot();
     // The screen written as "<dir>/walk-<name>.png" when KX_SCREENSHOT_DIR is set.

@@ -404,6 +404,8 @@ void WalkFixture::WalkBars(Walker& walker, const QStringList& skip, const std::f
             return;
         }
         walker.SetMainWindow(toolbar);
+        // Its first button is clicked as soon as it is read: the toolbar has to stand in place.
+        walker.WaitStill(toolbar);
         const QList<Walker::Entry> buttons = walker.ViewButtons(QStringLiteral("Back"));
         WalkButtons(walker, kept(buttons), QStringLiteral("Mini toolbar > "), skip + QStringList{kBack});
         for (Walker::Entry back : buttons) {
@@ -435,6 +437,7 @@ void WalkFixture::WalkOutOfMini(Walker& walker, const QStringList& paths)
             continue;
         }
         walker.SetMainWindow(toolbar);
+        walker.WaitStill(toolbar);
         // "Mini toolbar > Board > Change Presenter > Gina": the button, then its menu's path.
         const QString name = path.section(QStringLiteral(" > "), 1, 1);
         Walker::Entry opener;
