@@ -407,14 +407,15 @@ void TileDeflater::Parse(const Search& s)
     }
 }
 
-bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header)
+bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header,
+                              std::uint32_t ownBlockFrom)
 {
     // On the screen corpus one block won every tile with a header below the first bound (two
-    // 15-bit colours), and none above the second (six 24-bit colours or fifteen 15-bit ones), by
-    // a few bits each: between them both are weighed, and above, one block only when the codes
-    // would go stored anyway.
+    // 15-bit colours), and none above the layout's (by default fifteen 24-bit colours), by a few
+    // bits each: between them both are weighed, and above, one block only when the codes would
+    // go stored anyway.
     constexpr std::uint32_t kAlwaysWhole = 8;
-    constexpr std::uint32_t kAlwaysSplit = 48;
+    const std::uint32_t alwaysSplit = std::max(ownBlockFrom, kAlwaysWhole);
     const auto split = [&] {
         m_block.SplitOff(m_headBlock, header);
         const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0);
@@ -425,7 +426,7 @@ bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std:
     std::uint64_t bits = 0;
     if (header < kAlwaysWhole) {
         bits = whole();
-    } else if (header < kAlwaysSplit) {
+    } else if (header < alwaysSplit) {
         bits = whole();
         m_wholePlan = m_block.PlanMade();
         const std::uint64_t twoBits = split();
@@ -497,7 +498,7 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
         else
             Parse<1>(search);
         m_base += length;
-        const bool split = PlanBlocks(in, length, header);
+        const bool split = PlanBlocks(in, length, header, layout.ownBlockFrom);
         const std::uint32_t block = m_blockBytes;
         if (std::uint64_t(block) + kZlibOverhead > capacity || (written && block + kZlibOverhead >= written))
             continue;
