@@ -415,10 +415,14 @@ bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std:
     // bits each: between them both are weighed, and above, one block only when the codes would
     // go stored anyway.
     constexpr std::uint32_t kAlwaysWhole = 8;
+    // A shorter header is weighed as fixed codes or stored bytes alone: on the screen corpus codes
+    // of its own won on 122 of 4778 such headers and saved 120 bytes in all, for the price of
+    // making them on every tile.
+    constexpr std::uint32_t kHeadOwnCodesFrom = 48;
     const std::uint32_t alwaysSplit = std::max(ownBlockFrom, kAlwaysWhole);
     const auto split = [&] {
         m_block.SplitOff(m_headBlock, header);
-        const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0);
+        const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0, header >= kHeadOwnCodesFrom);
         return headBits + m_block.PlanBits(in + header, length - header, int(headBits % 8));
     };
     const auto whole = [&] { return m_block.PlanBits(in, length, 0); };
