@@ -32,8 +32,8 @@ constexpr int kAdaptivePalette = -1;
 constexpr std::uint32_t kThoroughMargin = 8;
 // A list of 15-bit colours past four goes in a block of its own ahead of the codes without coding
 // the tile as one block too: the words' bytes spread over the literals' table. On the screen
-// corpus one block won on 1 such tile in 30, by 9 bits on average, and the second plan of the
-// block cost a ninth of a photograph's time.
+// corpus one block won on 1 such tile in 30, by 9 bits on average, and planning it as well cost a
+// ninth of a photograph's time.
 constexpr std::uint32_t kOwnBlock15From = 3 + 2 * 5;
 } // namespace
 
