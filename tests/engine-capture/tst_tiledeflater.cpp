@@ -232,6 +232,12 @@ void TestTileDeflater::headerInABlockOfItsOwn_data()
     QTest::newRow("five colours weighed, one block") << fiveColours << 13 << 60 << false << 2 << weighed;
     // A layout that puts such a header in a block of its own without weighing.
     QTest::newRow("five colours from the layout's bound") << fiveColours << 13 << 60 << true << 1 << 13;
+    // Colour bytes with 9-bit fixed codes: the short list goes stored, and the codes start on the
+    // byte after it.
+    QByteArray highBytes = QByteArray::fromHex("14000c");
+    for (int i = 0; i < 36; ++i)
+        highBytes += char(0xF0 + i % 16);
+    QTest::newRow("short list stored") << highBytes + TextCodes(12) << 39 << 60 << true << 0 << 13;
     QTest::newRow("40 15-bit colours, fixed codes")
         << PaletteTile(40, 2, TextCodes(40)) << 83 << 60 << true << 1 << weighed;
     QTest::newRow("255 24-bit colours, stored")
