@@ -133,6 +133,17 @@ bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t r
                     _mm_or_si128(_mm_cmpeq_epi8(here, at(above + x)), _mm_cmpeq_epi8(here, at(above + x + 1))));
                 wide += std::uint32_t(__builtin_popcount(~unsigned(_mm_movemask_epi8(seen)) & 0xFFFFu));
             }
+            // The rest of the row but its last pixel, sixteen at once again, without those already counted.
+            if (x + 1 < width && width >= kWideBytes + 2) {
+                const std::uint32_t from = width - 1 - kWideBytes;
+                const __m128i here = at(line + from);
+                const __m128i seen = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(line + from - 1)), _mm_cmpeq_epi8(here, at(above + from - 1))),
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(above + from)), _mm_cmpeq_epi8(here, at(above + from + 1))));
+                const unsigned fresh16 = ~unsigned(_mm_movemask_epi8(seen)) & (0xFFFFu << (x - from)) & 0xFFFFu;
+                wide += std::uint32_t(__builtin_popcount(fresh16));
+                x = width - 1;
+            }
             inRow = Word(wide);
         }
 #endif
