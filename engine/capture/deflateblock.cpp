@@ -417,11 +417,30 @@ std::uint32_t DeflateBlock::FinalSize(const std::uint8_t* raw, std::uint32_t raw
     return std::uint32_t(std::min<std::uint64_t>((PlanBits(raw, rawLength, 0) + 7) / 8, 0xFFFFFFFFu));
 }
 
-std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit)
+std::uint64_t DeflateBlock::FixedDataBits() const
+{
+    const Tables& t = Lookup();
+    std::uint64_t bits = 0;
+    for (int s = 0; s < kLiteralLengthSymbols; ++s)
+        bits += std::uint64_t(m_literalLength[s]) * (t.fixedLiteralLength[s] + t.literalLengthExtra[s]);
+    for (int code = 0; code < kDistanceSymbols; ++code)
+        bits += std::uint64_t(m_distance[code]) * (t.fixedDistance[code] + kDistanceExtra[code]);
+    return bits;
+}
+
+std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit, bool ownCodes)
 {
     m_plan.raw = raw;
     m_plan.rawLength = rawLength;
     ++m_literalLength[kEndOfBlock];
+    if (!ownCodes) {
+        const std::uint64_t fixedBits = kBlockHeaderBits + FixedDataBits();
+        const std::uint64_t storedBits = StoredBits(rawLength, startBit);
+        m_plan.form = fixedBits <= storedBits ? Form::kFixed : Form::kStored;
+        m_plan.bits = std::min(fixedBits, storedBits);
+        --m_literalLength[kEndOfBlock];
+        return m_plan.bits;
+    }
     // A block without matches still describes one distance code, as every decoder expects one.
     std::uint32_t distances[kDistanceSymbols];
     std::copy(std::begin(m_distance), std::end(m_distance), distances);
@@ -445,10 +464,7 @@ std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawL
              distanceUsedCount, ownData, fixedData);
     dynamicBits += ownData;
     const std::uint64_t fixedBits = kBlockHeaderBits + fixedData;
-    // The first chunk's header pads from where the block starts, every further one a whole byte.
-    const std::uint64_t chunks = std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock);
-    const std::uint64_t storedBits = (std::uint64_t(startBit) + kBlockHeaderBits + 7) / 8 * 8 - std::uint64_t(startBit)
-        + (chunks - 1) * 8 + chunks * 8 * (kStoredBlockOverhead - 1) + 8 * std::uint64_t(rawLength);
+    const std::uint64_t storedBits = StoredBits(rawLength, startBit);
 
     m_plan.bits = storedBits;
     m_plan.form = Form::kStored;
@@ -462,6 +478,14 @@ std::uint64_t DeflateBlock::PlanBits(const std::uint8_t* raw, std::uint32_t rawL
     }
     --m_literalLength[kEndOfBlock];
     return m_plan.bits;
+}
+
+std::uint64_t DeflateBlock::StoredBits(std::uint32_t rawLength, int startBit)
+{
+    // The first chunk's header pads from where the block starts, every further one a whole byte.
+    const std::uint64_t chunks = std::max<std::uint32_t>(1, (rawLength + kMaxStoredBlock - 1) / kMaxStoredBlock);
+    return (std::uint64_t(startBit) + kBlockHeaderBits + 7) / 8 * 8 - std::uint64_t(startBit) + (chunks - 1) * 8
+        + chunks * 8 * (kStoredBlockOverhead - 1) + 8 * std::uint64_t(rawLength);
 }
 
 void DeflateBlock::Count(std::uint32_t token, int sign)

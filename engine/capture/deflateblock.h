@@ -33,8 +33,9 @@ public:
     // would take, and that block written as the last of its stream at out[0..size).
     std::uint32_t FinalSize(const std::uint8_t* raw, std::uint32_t rawLength);
     // Bits the block takes in its shortest form when it starts `startBit` (0-7) bits into a byte,
-    // where a stored block pads to the next byte; the form is kept for the write.
-    std::uint64_t PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit);
+    // where a stored block pads to the next byte; the form is kept for the write. Without
+    // `ownCodes` only the fixed codes and stored bytes are weighed.
+    std::uint64_t PlanBits(const std::uint8_t* raw, std::uint32_t rawLength, int startBit, bool ownCodes = true);
     // Whether the block planned last goes as stored bytes.
     bool Stored() const { return m_plan.form == Form::kStored; }
     // The first `tokens` tokens move to `head`, a block of their own, and come back with Rejoin.
@@ -82,6 +83,9 @@ private:
 
     // The code lengths run-length coded with symbols 16-18 as a dynamic block's header carries them.
     void PlanHeader();
+    // The symbols' bits under the fixed codes, with their extra bits.
+    std::uint64_t FixedDataBits() const;
+    static std::uint64_t StoredBits(std::uint32_t rawLength, int startBit);
     // The coded symbols' bits under the block's own codes and under the fixed ones, in one pass;
     // the extra bits, the same under both, are counted in each.
     // Only the symbols listed are counted: those of non-zero frequency, as LimitedCodeLengths lists them.

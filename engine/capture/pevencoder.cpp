@@ -139,13 +139,12 @@ HRESULT PevEncoder::PackTile(const ICoderTile* tile, int tolerance, int paletteB
     return S_OK;
 }
 
-HRESULT PevEncoder::DeflateScratch(std::uint32_t headerBytes, std::uint32_t rowBytes)
+HRESULT PevEncoder::DeflateScratch(const TileDeflater::Layout& layout)
 {
     std::uint32_t produced = GetCapacity();
-    if (!GetBuffer() || m_scratch.GetLength() <= headerBytes)
+    if (!GetBuffer() || m_scratch.GetLength() <= layout.headerBytes)
         return E_INVALIDARG;
-    const HRESULT hr = m_deflater.EncodeRows(m_scratch.GetBuffer(), m_scratch.GetLength(),
-                                             TileDeflater::Layout{1, rowBytes, headerBytes}, GetBuffer(), produced);
+    const HRESULT hr = m_deflater.EncodeRows(m_scratch.GetBuffer(), m_scratch.GetLength(), layout, GetBuffer(), produced);
     SetLength(Succeeded(hr) ? produced : 0);
     return Succeeded(hr) ? S_OK : E_ABORT;
 }

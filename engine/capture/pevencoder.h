@@ -22,8 +22,8 @@ public:
 
     CoderBuffer& Scratch() { return m_scratch; }
     // Deflates an inflated tile (palette header and codes) already in the scratch into the own
-    // buffer; the codes after the `headerBytes` run in rows of `rowBytes` (0: no rows).
-    HRESULT DeflateScratch(std::uint32_t headerBytes, std::uint32_t rowBytes);
+    // buffer; the codes after the layout's header run in its rows (pixels of one byte).
+    HRESULT DeflateScratch(const TileDeflater::Layout& layout);
 
 private:
     CoderBuffer m_scratch;

@@ -133,6 +133,17 @@ bool MoreNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t r
                     _mm_or_si128(_mm_cmpeq_epi8(here, at(above + x)), _mm_cmpeq_epi8(here, at(above + x + 1))));
                 wide += std::uint32_t(__builtin_popcount(~unsigned(_mm_movemask_epi8(seen)) & 0xFFFFu));
             }
+            // The rest of the row but its last pixel, sixteen at once again, without those already counted.
+            if (x + 1 < width && width >= kWideBytes + 2) {
+                const std::uint32_t from = width - 1 - kWideBytes;
+                const __m128i here = at(line + from);
+                const __m128i seen = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(line + from - 1)), _mm_cmpeq_epi8(here, at(above + from - 1))),
+                    _mm_or_si128(_mm_cmpeq_epi8(here, at(above + from)), _mm_cmpeq_epi8(here, at(above + from + 1))));
+                const unsigned fresh16 = ~unsigned(_mm_movemask_epi8(seen)) & (0xFFFFu << (x - from)) & 0xFFFFu;
+                wide += std::uint32_t(__builtin_popcount(fresh16));
+                x = width - 1;
+            }
             inRow = Word(wide);
         }
 #endif
@@ -407,17 +418,22 @@ void TileDeflater::Parse(const Search& s)
     }
 }
 
-bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header)
+bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header,
+                              std::uint32_t ownBlockFrom)
 {
     // On the screen corpus one block won every tile with a header below the first bound (two
-    // 15-bit colours), and none above the second (six 24-bit colours or fifteen 15-bit ones), by
-    // a few bits each: between them both are weighed, and above, one block only when the codes
-    // would go stored anyway.
+    // 15-bit colours), and none above the layout's (by default fifteen 24-bit colours), by a few
+    // bits each: between them both are weighed, and above, one block only when the codes would
+    // go stored anyway.
     constexpr std::uint32_t kAlwaysWhole = 8;
-    constexpr std::uint32_t kAlwaysSplit = 48;
+    // A shorter header is weighed as fixed codes or stored bytes alone: on the screen corpus codes
+    // of its own won on 122 of 4778 such headers and saved 120 bytes in all, for the price of
+    // making them on every tile.
+    constexpr std::uint32_t kHeadOwnCodesFrom = 48;
+    const std::uint32_t alwaysSplit = std::max(ownBlockFrom, kAlwaysWhole);
     const auto split = [&] {
         m_block.SplitOff(m_headBlock, header);
-        const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0);
+        const std::uint64_t headBits = m_headBlock.PlanBits(in, header, 0, header >= kHeadOwnCodesFrom);
         return headBits + m_block.PlanBits(in + header, length - header, int(headBits % 8));
     };
     const auto whole = [&] { return m_block.PlanBits(in, length, 0); };
@@ -425,7 +441,7 @@ bool TileDeflater::PlanBlocks(const std::uint8_t* in, std::uint32_t length, std:
     std::uint64_t bits = 0;
     if (header < kAlwaysWhole) {
         bits = whole();
-    } else if (header < kAlwaysSplit) {
+    } else if (header < alwaysSplit) {
         bits = whole();
         m_wholePlan = m_block.PlanMade();
         const std::uint64_t twoBits = split();
@@ -497,7 +513,7 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
         else
             Parse<1>(search);
         m_base += length;
-        const bool split = PlanBlocks(in, length, header);
+        const bool split = PlanBlocks(in, length, header, layout.ownBlockFrom);
         const std::uint32_t block = m_blockBytes;
         if (std::uint64_t(block) + kZlibOverhead > capacity || (written && block + kZlibOverhead >= written))
             continue;

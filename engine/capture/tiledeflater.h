@@ -24,6 +24,9 @@ public:
         std::uint32_t pixelBytes = 1; // 1 to 4
         std::uint32_t rowBytes = 0;   // 0: no rows
         std::uint32_t headerBytes = 0; // bytes before the first row (a palette coder's header)
+        // From this many bytes on the header goes in a block of its own (unless the rest goes
+        // stored); shorter ones, from 8 bytes, are coded both ways and the shorter kept.
+        std::uint32_t ownBlockFrom = 48;
     };
 
     TileDeflater();
@@ -67,7 +70,7 @@ private:
     // Plans the tokens as one block, or the header's literals as a block of their own before the
     // rest, whichever is shorter: a palette's colours are each used once, and among the codes they
     // would lengthen the codes and the table that describes them. True for the two blocks.
-    bool PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header);
+    bool PlanBlocks(const std::uint8_t* in, std::uint32_t length, std::uint32_t header, std::uint32_t ownBlockFrom);
 
     DeflateBlock m_headBlock; // a header's literals, when they go in a block of their own
     DeflateBlock m_block;

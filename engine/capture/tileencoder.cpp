@@ -30,6 +30,11 @@ constexpr int kAdaptivePalette = -1;
 // A fast deflate result within 1/8 over the budget is tried again thoroughly; on the screen corpus
 // the thorough search saves up to 4 % of a tile.
 constexpr std::uint32_t kThoroughMargin = 8;
+// A list of 15-bit colours past four goes in a block of its own ahead of the codes without coding
+// the tile as one block too: the words' bytes spread over the literals' table. On the screen
+// corpus one block won on 1 such tile in 30, by 9 bits on average, and planning it as well cost a
+// ninth of a photograph's time.
+constexpr std::uint32_t kOwnBlock15From = 3 + 2 * 5;
 } // namespace
 
 TileEncoder::TileEncoder()
@@ -167,7 +172,10 @@ bool TileEncoder::TryExactPalette(const ICoderTile& tile)
     if (written == 0)
         return false;
     scratch.SetLength(written);
-    return Succeeded(m_pev.DeflateScratch(headerBytes, rowBytes));
+    TileDeflater::Layout layout{1, rowBytes, headerBytes};
+    if (tile.GetBitsPerPixel() == 16)
+        layout.ownBlockFrom = kOwnBlock15From;
+    return Succeeded(m_pev.DeflateScratch(layout));
 }
 
 HRESULT TileEncoder::EncodeLossless(const ICoderTile& tile, std::uint32_t budget, std::int32_t& coder,

@@ -222,22 +222,37 @@ void TestTileDeflater::headerInABlockOfItsOwn_data()
     QTest::addColumn<int>("rowBytes");
     QTest::addColumn<bool>("ownBlock");
     QTest::addColumn<int>("firstType"); // of the first block: 0 stored, 1 fixed codes, 2 own codes
+    QTest::addColumn<int>("ownBlockFrom");
 
+    const int weighed = int(TileDeflater::Layout().ownBlockFrom);
     // Colours whose bytes are codes too: a block of their own would only add its frame.
+    const QByteArray fiveColours = QByteArray::fromHex("1200050001000200030004000000") + TextCodes(5);
     QTest::newRow("two colours stay with their codes")
-        << QByteArray::fromHex("12000200010100") + TextCodes(2) << 7 << 60 << false << 2;
-    QTest::newRow("40 15-bit colours, fixed codes") << PaletteTile(40, 2, TextCodes(40)) << 83 << 60 << true << 1;
-    QTest::newRow("255 24-bit colours, stored") << PaletteTile(255, 3, TextCodes(255)) << 768 << 60 << true << 0;
+        << QByteArray::fromHex("12000200010100") + TextCodes(2) << 7 << 60 << false << 2 << weighed;
+    QTest::newRow("five colours weighed, one block") << fiveColours << 13 << 60 << false << 2 << weighed;
+    // A layout that puts such a header in a block of its own without weighing.
+    QTest::newRow("five colours from the layout's bound") << fiveColours << 13 << 60 << true << 1 << 13;
+    // Colour bytes with 9-bit fixed codes: the short list goes stored, and the codes start on the
+    // byte after it.
+    QByteArray highBytes = QByteArray::fromHex("14000c");
+    for (int i = 0; i < 36; ++i)
+        highBytes += char(0xF0 + i % 16);
+    QTest::newRow("short list stored") << highBytes + TextCodes(12) << 39 << 60 << true << 0 << 13;
+    QTest::newRow("40 15-bit colours, fixed codes")
+        << PaletteTile(40, 2, TextCodes(40)) << 83 << 60 << true << 1 << weighed;
+    QTest::newRow("255 24-bit colours, stored")
+        << PaletteTile(255, 3, TextCodes(255)) << 768 << 60 << true << 0 << weighed;
     // Codes that do not compress: all of it is stored in one block, a few bytes shorter.
-    QTest::newRow("noise after the colours") << PaletteTile(40, 2, Noise(2040, 9)) << 83 << 60 << false << 0;
+    QTest::newRow("noise after the colours") << PaletteTile(40, 2, Noise(2040, 9)) << 83 << 60 << false << 0 << weighed;
     // A header with codes of its own ahead of stored bytes, which then start inside a byte and
     // pad to the next one.
     QTest::newRow("few values before noise") << QByteArray("\x12\0\x64") + FewValues(200) + Noise(2040, 9) << 203
-                                             << 60 << true << 2;
+                                             << 60 << true << 2 << weighed;
 }
 
-// The colours, each used once, go in a block ahead of the codes where that is shorter: the
-// stream is then smaller than the same bytes in one block, and comes back whole.
+// The colours, each used once, go in a block ahead of the codes where that is shorter, or from
+// the layout's bound on: the stream is then smaller than the same bytes in one block where both
+// were weighed, and comes back whole.
 void TestTileDeflater::headerInABlockOfItsOwn()
 {
     QFETCH(QByteArray, input);
@@ -245,10 +260,11 @@ void TestTileDeflater::headerInABlockOfItsOwn()
     QFETCH(int, rowBytes);
     QFETCH(bool, ownBlock);
     QFETCH(int, firstType);
+    QFETCH(int, ownBlockFrom);
     TileDeflater deflater;
     for (Effort effort : {Effort::kFast, Effort::kThorough}) {
-        const QByteArray coded =
-            Deflate(deflater, input, {1, std::uint32_t(rowBytes), std::uint32_t(header)}, effort);
+        const QByteArray coded = Deflate(
+            deflater, input, {1, std::uint32_t(rowBytes), std::uint32_t(header), std::uint32_t(ownBlockFrom)}, effort);
         QVERIFY(!coded.isEmpty());
         QCOMPARE(Inflate(reinterpret_cast<const std::uint8_t*>(coded.constData()), std::uint32_t(coded.size()),
                          input.size()),
@@ -256,7 +272,7 @@ void TestTileDeflater::headerInABlockOfItsOwn()
         const bool final = std::uint8_t(coded[2]) & 1;
         QCOMPARE(!final, ownBlock);
         QCOMPARE(BlockType(coded), firstType);
-        if (ownBlock) {
+        if (ownBlock && ownBlockFrom == int(TileDeflater::Layout().ownBlockFrom)) {
             const QByteArray asOne = Deflate(deflater, input, {1, std::uint32_t(rowBytes)}, effort);
             QVERIFY2(coded.size() < asOne.size(), qPrintable(QStringLiteral("%1 bytes, in one block %2")
                                                                  .arg(coded.size())
