@@ -207,6 +207,10 @@ enum class Writes {
     // buffers are as many as the call's sender is handed in turn (g_senderBuffers), of a pooled
     // packet's size, so the filling finds them in the caches as the call's does.
     Filled,
+    // As Filled, and over plain TCP the rest of the socket's buffer written on as each write is
+    // confirmed, as the call's stream does: Qt itself writes one block of it per pass of the
+    // event loop. A side line: what the call's own work costs beside a pair that writes alike.
+    FilledAhead,
     // The same in one buffer, which stays in the processor's nearest cache: a sender whose pool
     // handed out the packet it took back last.
     OneBuffer,
@@ -221,7 +225,8 @@ public:
     explicit SocketSide(Writes writes) : m_writes(writes)
     {
         // Each on its own, as the pool allocates its packets' buffers.
-        for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
+        const bool filled = writes == Writes::Filled || writes == Writes::FilledAhead;
+        for (int i = 0; i < (filled ? g_senderBuffers : 1); ++i)
             m_buffers.emplace_back(new std::uint8_t[PacketHeader::kMaxReceived]());
     }
 
@@ -252,6 +257,14 @@ public:
                       CallMessages::WriteChannelRequest(opening, CallMessages::kDataChannel)) ||
             !Exchange(m_receiver.get(), m_sender.get(), CallMessages::WriteChannelReply(opening, ChannelStatus::Accepted)))
             return false;
+        if (m_writes == Writes::FilledAhead && !tls)
+            QObject::connect(m_sender.get(), &QIODevice::bytesWritten, [this] {
+                if (!m_writingAhead) {
+                    m_writingAhead = true;
+                    m_sender->flush();
+                    m_writingAhead = false;
+                }
+            });
         QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this] {
             qint64 n = 0;
             while ((n = m_receiver->read(m_sink.data(), kSocketPiece)) > 0)
@@ -306,6 +319,7 @@ private:
     std::vector<std::unique_ptr<std::uint8_t[]>> m_buffers;
     std::size_t m_turn = 0;
     qint64 m_received = 0;
+    bool m_writingAhead = false;
 };
 
 // One kind alone, fed `totalBytes` in one go.
@@ -428,8 +442,8 @@ int main(int argc, char** argv)
     KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
     // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "filled",
-    // "onebuffer" or "shared" alone (for a profiler; the ratios then read 0; "all" for every kind),
-    // and the megabytes of one turn.
+    // "ahead", "onebuffer" or "shared" alone (for a profiler; the ratios then read 0; "all" for
+    // every kind), and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
@@ -471,12 +485,13 @@ int main(int argc, char** argv)
             CallSide side(true);
             AloneRun(&side, tls, ca, warmUp);
         }
-        if (runs("filled") || runs("onebuffer") || runs("shared")) {
+        if (runs("filled") || runs("ahead") || runs("onebuffer") || runs("shared")) {
             SocketSide side(Writes::Filled);
             AloneRun(&side, tls, ca, warmUp);
         }
         std::vector<Rate> call;
         std::vector<Rate> filled;
+        std::vector<Rate> ahead;
         std::vector<Rate> oneBuffer;
         std::vector<Rate> shared;
         double callFaults = 0;
@@ -491,18 +506,23 @@ int main(int argc, char** argv)
             filled.push_back(turns.reference);
             callFaults += turns.callFaults / kRuns;
             referenceFaults += turns.referenceFaults / kRuns;
+            ahead.push_back(tls ? Rate() : alone(Writes::FilledAhead, "ahead"));
             oneBuffer.push_back(alone(Writes::OneBuffer, "onebuffer"));
             shared.push_back(alone(Writes::Shared, "shared"));
         }
         const Rate c = Median(call);
         const Rate s = Median(filled);
+        const Rate w = Median(ahead);
         const Rate o = Median(oneBuffer);
         const Rate a = Median(shared);
         std::printf("%-5s call                                 %8.1f  %8.1f\n"
-                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f   (%d buffers in turn)\n"
-                    "      QSslSocket pair, one buffer filled   %8.1f  %8.1f   ratio %.2f  %.2f\n"
+                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f   (%d buffers in turn)\n",
+                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), g_senderBuffers);
+        if (!tls)
+            std::printf("      QSslSocket pair, written ahead       %8.1f  %8.1f   ratio %.2f  %.2f\n", w.wall, w.cpu,
+                        Ratio(c.wall, w.wall), Ratio(c.cpu, w.cpu));
+        std::printf("      QSslSocket pair, one buffer filled   %8.1f  %8.1f   ratio %.2f  %.2f\n"
                     "      QSslSocket pair, one shared array    %8.1f  %8.1f   ratio %.2f  %.2f\n",
-                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), g_senderBuffers,
                     o.wall, o.cpu, Ratio(c.wall, o.wall), Ratio(c.cpu, o.cpu), a.wall, a.cpu, Ratio(c.wall, a.wall),
                     Ratio(c.cpu, a.cpu));
         const Spread wall = PairRatios(call, filled, &Rate::wall);

@@ -504,16 +504,29 @@ void Streamer::RecountUnconfirmed()
 
 void Streamer::SlotSocketBytesWritten(qint64 bytes)
 {
-    RecountUnconfirmed();
-    {
-        // Counted as the socket confirms, once per write it makes, not per packet.
-        CAutoLock lock(&m_stateLock);
-        CountRate(&m_sendWindow, bytes, kRateMinimumBytes, CoarseMonotonicMs());
+    if (m_open) {
+        const SocketSignalScope scope;
+        Pump();
+        bytes += WriteAhead();
     }
-    if (!m_open)
-        return;
-    const SocketSignalScope scope;
-    Pump();
+    RecountUnconfirmed();
+    // Counted as the socket confirms, once per write it makes, not per packet.
+    CAutoLock lock(&m_stateLock);
+    CountRate(&m_sendWindow, bytes, kRateMinimumBytes, CoarseMonotonicMs());
+}
+
+qint64 Streamer::WriteAhead()
+{
+    // TLS is left to its socket: its flush also reads and decrypts.
+    if (m_writingAhead || !m_socket || m_socket->mode() != QSslSocket::UnencryptedMode)
+        return 0;
+    const qint64 before = m_socket->bytesToWrite();
+    if (before == 0)
+        return 0;
+    const QScopedValueRollback<bool> ahead(m_writingAhead, true);
+    // Written while the socket's own write is being confirmed, so it confirms these in no signal.
+    m_socket->flush();
+    return m_socket ? before - m_socket->bytesToWrite() : 0;
 }
 
 void Streamer::FireState(int state)

@@ -91,6 +91,12 @@ private:
     HRESULT WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length);
     void GiveBack(std::deque<IPacket*>* batch);
     qint64 RawWrite(const std::uint8_t* data, qint64 length);
+    // A plain socket writes one 32 KB block of its buffer each time the event loop finds it
+    // writable, and a pass of the loop cost about as much as moving 10 KB: the rest goes to the
+    // kernel as soon as the socket confirms a write, as far as the kernel takes it (what it does
+    // not take waits in the buffer and counts as pending). Answers the bytes it wrote; on the
+    // socket's thread.
+    qint64 WriteAhead();
     void RecountUnconfirmed();
     // Bounds the socket's read buffer or lifts the bound; on the socket's thread.
     void BoundReading(bool bounded);
@@ -125,6 +131,7 @@ private:
     std::uint32_t m_currentWritten = 0;
     std::uint8_t m_currentFlush = 0;
     bool m_pumping = false;
+    bool m_writingAhead = false; // on the socket's thread
 
     // Used on the socket's thread only, like the socket.
     PacketFramer m_framer;

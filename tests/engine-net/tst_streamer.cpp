@@ -35,6 +35,13 @@ QByteArray RandomPacket(QRandomGenerator* random, int length)
     return bytes;
 }
 
+void AddPlainAndTlsRows()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tls") << true;
+}
+
 // One end: a context with its own pool, a streamer over a socket, and a recorder listening to it.
 struct End {
     NetworkContext context;
@@ -90,6 +97,8 @@ private slots:
     void framingErrorsCloseTheStream_data();
     void framingErrorsCloseTheStream();
     void pendingBytesAndEmptyPackets();
+    void sendRateCountsEveryByteOfABurst_data();
+    void sendRateCountsEveryByteOfABurst();
     void sendFromAnotherThread();
     void listenerActsMidBurst_data();
     void listenerActsMidBurst();
@@ -99,8 +108,24 @@ private slots:
     void untrustedServerEndsWithoutEncryption();
 
 private:
+    // Opens both ends' streams, over TLS when asked; the caller checks QTest::currentTestFailed().
+    void OpenBoth(End* sender, End* receiver, bool tls);
+
     std::unique_ptr<TestCa> m_ca;
 };
+
+void TestStreamer::OpenBoth(End* sender, End* receiver, bool tls)
+{
+    receiver->context.SetServerTls(m_ca->ServerConfiguration());
+    QCOMPARE(sender->streamer->Open(), S_OK);
+    QCOMPARE(receiver->streamer->Open(), S_OK);
+    if (!tls)
+        return;
+    QCOMPARE(receiver->streamer->StartServerEncryption(), S_OK);
+    QCOMPARE(sender->streamer->StartClientEncryption(), S_OK);
+    QTRY_COMPARE_WITH_TIMEOUT(sender->recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver->recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+}
 
 void TestStreamer::initTestCase()
 {
@@ -293,9 +318,7 @@ void TestStreamer::framerRefillsOnlyUnkeptPackets()
 
 void TestStreamer::randomPacketsArriveInOrder_data()
 {
-    QTest::addColumn<bool>("tls");
-    QTest::newRow("plain") << false;
-    QTest::newRow("tls") << true;
+    AddPlainAndTlsRows();
 }
 
 void TestStreamer::randomPacketsArriveInOrder()
@@ -305,16 +328,11 @@ void TestStreamer::randomPacketsArriveInOrder()
     QVERIFY(pair.Connect());
     End sender(pair.client);
     End receiver(pair.server);
-    receiver.context.SetServerTls(m_ca->ServerConfiguration());
-    QCOMPARE(sender.streamer->Open(), S_OK);
-    QCOMPARE(receiver.streamer->Open(), S_OK);
-    if (tls) {
-        QCOMPARE(receiver.streamer->StartServerEncryption(), S_OK);
-        QCOMPARE(sender.streamer->StartClientEncryption(), S_OK);
-        QTRY_COMPARE_WITH_TIMEOUT(sender.recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+    OpenBoth(&sender, &receiver, tls);
+    if (QTest::currentTestFailed())
+        return;
+    if (tls)
         QVERIFY(pair.client->sessionProtocol() >= QSsl::TlsV1_2);
-    }
     QRandomGenerator random(tls ? 7 : 8);
     QList<QByteArray> sent;
     for (int i = 0; i < 3000; ++i) {
@@ -329,9 +347,7 @@ void TestStreamer::randomPacketsArriveInOrder()
 
 void TestStreamer::rawChunksReassemble_data()
 {
-    QTest::addColumn<bool>("tls");
-    QTest::newRow("plain") << false;
-    QTest::newRow("tls") << true;
+    AddPlainAndTlsRows();
 }
 
 void TestStreamer::rawChunksReassemble()
@@ -430,6 +446,50 @@ void TestStreamer::pendingBytesAndEmptyPackets()
     int queued = -1;
     sender.streamer->GetQueuedPackets(&queued);
     QCOMPARE(queued, 0);
+}
+
+void TestStreamer::sendRateCountsEveryByteOfABurst_data()
+{
+    AddPlainAndTlsRows();
+}
+
+// A burst the socket writes in many blocks, some of them outside its own write signals: the send
+// rate counts all of it, and nothing stays pending.
+void TestStreamer::sendRateCountsEveryByteOfABurst()
+{
+    QFETCH(bool, tls);
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    End sender(pair.client);
+    End receiver(pair.server);
+    OpenBoth(&sender, &receiver, tls);
+    if (QTest::currentTestFailed())
+        return;
+    QRandomGenerator random(13);
+    const QByteArray packet = RandomPacket(&random, PacketHeader::kMaxBuilt);
+    constexpr int kPackets = 256; // 1 MB
+    QElapsedTimer sent;
+    sent.start();
+    for (int i = 0; i < kPackets; ++i)
+        QVERIFY(Succeeded(sender.Send(packet)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets, kTimeoutMs);
+    int pending = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((sender.streamer->GetPendingBytes(&pending), pending == 0), kTimeoutMs);
+    int rate = -1;
+    sender.streamer->GetSendRate(&rate);
+    if (rate != 0)
+        QSKIP("the burst took longer than the rate's window of a second");
+    // The window closes with the first write confirmed a second or more after it opened.
+    QTRY_VERIFY_WITH_TIMEOUT(sent.elapsed() > Streamer::kRateWindowMs + 50, kTimeoutMs);
+    const QByteArray last = RandomPacket(&random, 100);
+    QVERIFY(Succeeded(sender.Send(last)));
+    QTRY_VERIFY_WITH_TIMEOUT((sender.streamer->GetSendRate(&rate), rate > 0), kTimeoutMs);
+    const qint64 elapsedMs = sent.elapsed();
+    const double kilobits = double(kPackets * packet.size() + last.size()) * 8 / 1000;
+    // Over a window between a second and the whole time taken, with the coarse clock's slack.
+    QVERIFY2(rate >= 0.9 * kilobits * 1000 / double(elapsedMs) && rate <= 1.1 * kilobits,
+             qPrintable(QStringLiteral("%1 kbit/s for %2 kbit in %3 ms").arg(rate).arg(kilobits).arg(elapsedMs)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets + 1, kTimeoutMs);
 }
 
 void TestStreamer::sendFromAnotherThread()
