@@ -227,6 +227,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     if (m_codes.size() < pixels)
         m_codes.resize(pixels);
     m_count = 0;
+    m_pixels = 0;
     if (bits == 16) {
         // The stamp takes the top 8 bits of an entry.
         if (++m_tile == 1u << 8) {
@@ -238,6 +239,8 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     } else if (!Index24(buffer->GetBuffer(), width, height, stride)) {
         return 0;
     }
+
+    m_pixels = int(pixels);
 
     // One colour: flags that name no form of codes give every pixel the first colour, and a
     // single byte after the list stands for them all, as the reader wants one there.
@@ -281,6 +284,14 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         rowBytes = std::uint32_t(width);
     }
     return std::uint32_t(at - out);
+}
+
+int ExactPalette::MostUsedPixels() const
+{
+    std::array<int, kMaxColours> uses{};
+    for (int i = 0; i < m_pixels; ++i)
+        ++uses[m_codes[std::size_t(i)]];
+    return m_pixels ? *std::max_element(uses.begin(), uses.end()) : 0;
 }
 
 } // namespace KX
