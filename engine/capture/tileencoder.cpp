@@ -19,6 +19,9 @@ constexpr std::uint32_t kSmallestJpeg = 211;
 // bytes: a palette tile under this bound is not weighed against one, whose set-up alone costs
 // about as much as indexing the tile.
 constexpr std::uint32_t kSmallestTopJpeg = 400;
+// Nor did one beat a palette tile of under 0.3 bytes a pixel: long copies of the rows above, which
+// a JPEG's blocks at that quality never come near.
+constexpr std::uint64_t kTopJpegPaletteTenthsPerPixel = 3;
 constexpr int kTopQuality = 100;
 // Up to this many colours a tile is text or flat areas, never weighed against a JPEG.
 constexpr int kFewColours = 16;
@@ -265,9 +268,12 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
         // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
         // lost to one.
-        const std::uint32_t smallest = startQuality >= kTopQuality ? kSmallestTopJpeg : kSmallestJpeg;
+        const bool top = startQuality >= kTopQuality;
+        const std::uint32_t smallest = top ? kSmallestTopJpeg : kSmallestJpeg;
+        const bool dense = !top
+            || std::uint64_t(m_pev.GetLength()) * 10 >= kTopJpegPaletteTenthsPerPixel * std::uint64_t(m_exact.Pixels());
         if (tile.GetBitsPerPixel() >= 24 && !jpegTooLarge && m_exact.Count() > kFewColours
-            && m_pev.GetLength() > smallest && jpegSmaller(m_pev.GetLength()))
+            && m_pev.GetLength() > smallest && dense && jpegSmaller(m_pev.GetLength()))
             return take(kJpeg, m_jpeg);
         return take(kPev, m_pev);
     }
