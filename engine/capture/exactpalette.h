@@ -26,6 +26,9 @@ public:
                         std::uint32_t& rowBytes);
     // Colours of the tile last written.
     int Count() const { return m_count; }
+    // Pixels of the tile last written, and how many of them have its most used colour.
+    int Pixels() const { return m_pixels; }
+    int MostUsedPixels() const;
 
 private:
     bool Index15(const std::uint8_t* pixels, int width, int height, int stride);
@@ -56,6 +59,7 @@ private:
     std::vector<std::uint8_t> m_codes;
     std::array<std::uint32_t, kMaxColours> m_colours{};
     int m_count = 0;
+    int m_pixels = 0;
 };
 
 } // namespace KX

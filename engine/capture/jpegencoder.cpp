@@ -233,10 +233,10 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
         }
         m_settingsQuality = quality;
     }
+    // The library's blocks come to GatherBlocks: its coder of the scan is swapped out as soon as
+    // it is made (see StartDestination), before it would derive its tables for nothing.
     jpeg_start_compress(&m_compressor, TRUE);
-    // The library has written its headers; its blocks now come to GatherBlocks.
-    static jpeg_entropy_encoder gatherer = {&NoStart, &JpegEncoder::GatherBlocks, &NoFinish};
-    m_compressor.entropy = &gatherer;
+    m_compressor.entropy = Gatherer(); // already, unless a library wrote its first byte earlier
     std::fill(std::begin(m_lastDc), std::end(m_lastDc), 0);
     m_standardBits = 0;
     m_recoder.Gathered().Clear(kMostSymbolsPerBlock * std::size_t(m_compressor.blocks_in_MCU)
@@ -258,6 +258,12 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
     }
     jpeg_finish_compress(&m_compressor);
     return m_status < 0 ? m_status : S_OK;
+}
+
+jpeg_entropy_encoder* JpegEncoder::Gatherer()
+{
+    static jpeg_entropy_encoder gatherer = {&NoStart, &JpegEncoder::GatherBlocks, &NoFinish};
+    return &gatherer;
 }
 
 void JpegEncoder::LoadStandardSizes()
@@ -343,12 +349,25 @@ void JpegEncoder::StartDestination(j_compress_ptr info)
 {
     auto* self = reinterpret_cast<Destination*>(info->dest)->encoder;
     self->m_status = S_OK;
+    if (self->m_targetCapacity < 2)
+        Abort(reinterpret_cast<j_common_ptr>(info), E_ABORT);
+    // Room for one byte only: the stream's first byte, which the library writes once all its
+    // parts are made and before any of them starts, calls DestinationFull with the room left.
     info->dest->next_output_byte = self->m_target;
-    info->dest->free_in_buffer = self->m_targetCapacity;
+    info->dest->free_in_buffer = 1;
+    self->m_startingStream = true;
 }
 
 boolean JpegEncoder::DestinationFull(j_compress_ptr info)
 {
+    auto* self = reinterpret_cast<Destination*>(info->dest)->encoder;
+    if (self->m_startingStream) {
+        self->m_startingStream = false;
+        info->entropy = Gatherer();
+        info->dest->next_output_byte = self->m_target + 1;
+        info->dest->free_in_buffer = self->m_targetCapacity - 1;
+        return TRUE;
+    }
     // The tile no longer fits its budget: stop now instead of compressing the rest for nothing.
     Abort(reinterpret_cast<j_common_ptr>(info), E_ABORT);
 }

@@ -35,6 +35,7 @@ private:
     // Takes the place of the library's coder of the scan data: the quantised blocks become the
     // recoder's symbols, so the scan is coded once, with the tables made for it.
     static boolean GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks);
+    static jpeg_entropy_encoder* Gatherer();
     // Bits of a symbol and its extra bits under the library's standard pair, for the early end of
     // a stream that grows past the limit.
     void LoadStandardSizes();
@@ -56,6 +57,7 @@ private:
     std::uint64_t m_standardBits = 0; // of the symbols gathered, under the standard pair
     std::uint8_t m_standardSize[2][256] = {};
     bool m_haveStandardSizes = false;
+    bool m_startingStream = false; // the stream's first byte is not yet written
     int m_settingsQuality = 0; // of the settings the compressor holds; 0: none yet
 };
 

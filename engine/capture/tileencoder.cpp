@@ -19,9 +19,20 @@ constexpr std::uint32_t kSmallestJpeg = 211;
 // bytes: a palette tile under this bound is not weighed against one, whose set-up alone costs
 // about as much as indexing the tile.
 constexpr std::uint32_t kSmallestTopJpeg = 400;
+// Nor did one beat a palette tile of under 0.3 bytes a pixel: long copies of the rows above, which
+// a JPEG's blocks at that quality never come near.
+constexpr std::uint64_t kTopJpegPaletteTenthsPerPixel = 3;
 constexpr int kTopQuality = 100;
 // Up to this many colours a tile is text or flat areas, never weighed against a JPEG.
 constexpr int kFewColours = 16;
+// A tile of more colours, none of them on a tenth of its pixels, is a photograph, which at 24
+// bits comes out smaller as JPEG than as its palette: on the screen corpus every such tile did,
+// and text of as many colours has its background on far more. Its palette is not deflated for
+// nothing then when the JPEG comes below this share of the palette's inflated bytes: on the
+// corpus those JPEGs took at most 32 %, and the deflated palettes no less than 57 %.
+constexpr int kPhotographicColours = 160;
+constexpr int kPhotographicShare = 10;
+constexpr std::uint64_t kPhotographicJpegShare = 40;
 constexpr int kMaxTolerance = 127;
 constexpr int kToleranceStep = 4;
 constexpr int kJpegQualityStep = 10;
@@ -164,7 +175,7 @@ bool TileEncoder::TryJpeg(const ICoderTile& tile, std::uint32_t budget, int star
     return false;
 }
 
-bool TileEncoder::TryExactPalette(const ICoderTile& tile)
+bool TileEncoder::WriteExactPalette(const ICoderTile& tile, TileDeflater::Layout& layout)
 {
     CoderBuffer& scratch = m_pev.Scratch();
     std::uint32_t headerBytes = 0, rowBytes = 0;
@@ -172,10 +183,22 @@ bool TileEncoder::TryExactPalette(const ICoderTile& tile)
     if (written == 0)
         return false;
     scratch.SetLength(written);
-    TileDeflater::Layout layout{1, rowBytes, headerBytes};
+    layout = TileDeflater::Layout{1, rowBytes, headerBytes};
     if (tile.GetBitsPerPixel() == 16)
         layout.ownBlockFrom = kOwnBlock15From;
-    return Succeeded(m_pev.DeflateScratch(layout));
+    return true;
+}
+
+bool TileEncoder::TryExactPalette(const ICoderTile& tile)
+{
+    TileDeflater::Layout layout;
+    return WriteExactPalette(tile, layout) && Succeeded(m_pev.DeflateScratch(layout));
+}
+
+bool TileEncoder::Photographic() const
+{
+    return m_exact.Count() > kPhotographicColours
+        && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();
 }
 
 HRESULT TileEncoder::EncodeLossless(const ICoderTile& tile, std::uint32_t budget, std::int32_t& coder,
@@ -231,14 +254,26 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         const std::uint32_t limit = std::min(than, budget);
         return limit > 0 && Succeeded(m_jpeg.CompressTile(&tile, startQuality, limit - 1)) && m_jpeg.GetLength() < limit;
     };
-    if (TryExactPalette(tile) && m_pev.GetLength() <= budget) {
+    TileDeflater::Layout layout;
+    bool jpegTooLarge = false; // at the quality asked, within the budget
+    const bool exact = WriteExactPalette(tile, layout);
+    if (exact && tile.GetBitsPerPixel() >= 24 && Photographic()) {
+        const auto limit = std::uint32_t(std::uint64_t(m_pev.Scratch().GetLength()) * kPhotographicJpegShare / 100);
+        if (jpegSmaller(limit))
+            return take(kJpeg, m_jpeg);
+        jpegTooLarge = limit >= budget;
+    }
+    if (exact && Succeeded(m_pev.DeflateScratch(layout)) && m_pev.GetLength() <= budget) {
         // Text and flat areas: a JPEG tile never comes below its headers, and a tile of so few
         // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
         // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
         // lost to one.
-        const std::uint32_t smallest = startQuality >= kTopQuality ? kSmallestTopJpeg : kSmallestJpeg;
-        if (tile.GetBitsPerPixel() >= 24 && m_exact.Count() > kFewColours && m_pev.GetLength() > smallest
-            && jpegSmaller(m_pev.GetLength()))
+        const bool top = startQuality >= kTopQuality;
+        const std::uint32_t smallest = top ? kSmallestTopJpeg : kSmallestJpeg;
+        const bool dense = !top
+            || std::uint64_t(m_pev.GetLength()) * 10 >= kTopJpegPaletteTenthsPerPixel * std::uint64_t(m_exact.Pixels());
+        if (tile.GetBitsPerPixel() >= 24 && !jpegTooLarge && m_exact.Count() > kFewColours
+            && m_pev.GetLength() > smallest && dense && jpegSmaller(m_pev.GetLength()))
             return take(kJpeg, m_jpeg);
         return take(kPev, m_pev);
     }
@@ -252,7 +287,7 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
     } else {
         // Many colours at 24 bits are photographs and gradients: their deflated pixels come out
         // several times larger than the JPEG, which is tried first.
-        if (jpegSmaller(budget))
+        if (!jpegTooLarge && jpegSmaller(budget))
             return take(kJpeg, m_jpeg);
         if (TryZlib(tile, budget, true))
             return take(kZlib, m_zlib);

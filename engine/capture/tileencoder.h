@@ -48,6 +48,11 @@ private:
     bool TryZlib(const ICoderTile& tile, std::uint32_t budget, bool thorough);
     // The tile's exact colours as a palette and one code a pixel, when it has few enough.
     bool TryExactPalette(const ICoderTile& tile);
+    // Its first half: the palette's inflated form in the scratch, and where the deflater finds
+    // its rows.
+    bool WriteExactPalette(const ICoderTile& tile, TileDeflater::Layout& layout);
+    // Whether the tile last written as an exact palette looks like a photograph.
+    bool Photographic() const;
     // Builds the histogram and its index image with each channel masked.
     HRESULT IndexTile(const ICoderTile& tile, std::uint8_t mask);
     // Smallest tolerance, stepping by 4 from `levels`, that brings the histogram to 255 colours.

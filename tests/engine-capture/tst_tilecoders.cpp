@@ -91,6 +91,8 @@ private slots:
     void corpusRoundTrip_data();
     void corpusRoundTrip();
     void coderChoice();
+    void manyColoursGoAsTheSmaller_data();
+    void manyColoursGoAsTheSmaller();
     void choiceKeepsTextExactAndSmaller_data();
     void choiceKeepsTextExactAndSmaller();
     void jpegTilesAreCompactAndDecodeAlike_data();
@@ -645,6 +647,60 @@ void TestTileCoders::coderChoice()
     // A budget nothing meets: the tile is not sent.
     QCOMPARE(m_encoder->EncodeTile(m_tile, 8, config, coder, bytes, length), E_OUTOFMEMORY);
     QCOMPARE(coder, 0);
+}
+
+void TestTileCoders::manyColoursGoAsTheSmaller_data()
+{
+    QTest::addColumn<bool>("noise");
+    QTest::addColumn<int>("expected"); // 0: either, the smaller
+    QTest::newRow("scattered") << true << int(TileEncoder::kPev);
+    QTest::newRow("diagonal bands") << false << 0;
+}
+
+// A 24-bit tile of 200 colours, none of them on many pixels, fits a palette: at the highest
+// quality it goes as the smaller of the JPEG and its exact palette, which it is when the
+// colours are scattered, where the JPEG is far larger.
+void TestTileCoders::manyColoursGoAsTheSmaller()
+{
+    QFETCH(bool, noise);
+    QFETCH(int, expected);
+    constexpr int kWidth = 64, kHeight = 32, kColours = 200;
+    QByteArray pixels;
+    std::uint32_t state = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            state = state * 1103515245u + 12345u;
+            const int i = noise ? int(state >> 16) % kColours : (3 * x + 2 * y) % kColours;
+            const char bytes[3] = {char(i), char(255 - i), char(i / 2 + 40)};
+            pixels.append(bytes, 3);
+        }
+    }
+    FillTile(m_tile, 24, kWidth, kHeight, pixels);
+    CaptureConfig config;
+    config.SetQuality(CaptureConfig::kQualityHigh);
+    const std::uint32_t budget = TileEncoder::SizeBudget(std::uint32_t(pixels.size()));
+    m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
+    std::int32_t coder = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+    if (expected)
+        QCOMPARE(coder, expected);
+    const QByteArray chosen(reinterpret_cast<const char*>(bytes), int(length));
+    std::int32_t losslessCoder = 0;
+    std::uint32_t lossless = 0;
+    QCOMPARE(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, lossless), S_OK);
+    QCOMPARE(losslessCoder, std::int32_t(TileEncoder::kPev));
+    if (coder == TileEncoder::kJpeg) {
+        QVERIFY2(std::uint32_t(chosen.size()) < lossless, qPrintable(QStringLiteral("%1 / %2").arg(chosen.size()).arg(lossless)));
+        return;
+    }
+    QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, TileEncoder::StartQuality(CaptureConfig::kQualityHigh)), S_OK);
+    QVERIFY(m_encoder->Jpeg().GetLength() > length);
+    QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(chosen.constData()), length, 24, kWidth,
+                                      kHeight, m_tile.GetStride(), m_output),
+             S_OK);
+    QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), std::size_t(pixels.size())) == 0);
 }
 
 void TestTileCoders::choiceKeepsTextExactAndSmaller_data()
