@@ -358,13 +358,22 @@ bool KxWindowManager::isWhiteboardShared() const
     return shared;
 }
 
+bool KxWindowManager::isSharing() const
+{
+    PanoptixClient* client = PanoptixClient::Instance();
+    bool sharing = false;
+    if (IPanoptix* engine = client ? client->Engine() : nullptr)
+        engine->IsSharing(&sharing);
+    return sharing;
+}
+
 void KxWindowManager::reshareWhiteboardLater(int delayMs)
 {
-    // Asked again when the time comes: a share the user stopped meanwhile (Stop on the mini
-    // toolbar, a moment after it came) is not started again.
+    // Asked again when the time comes: a share the user stopped or paused meanwhile (Stop or Pause
+    // on the mini toolbar, a moment after it came) is not started again.
     if (isWhiteboardShared())
         QTimer::singleShot(delayMs, this, [this] {
-            if (isWhiteboardShared())
+            if (isWhiteboardShared() && isSharing())
                 shareWhiteboard();
         });
 }

@@ -303,6 +303,8 @@ private:
     void loadView(KxDeclarativeView* view, const QString& file);
     void reshareWhiteboardLater(int delayMs);
     bool isWhiteboardShared() const;
+    // Whether the share runs now, neither paused nor stopped.
+    bool isSharing() const;
     // Connected to a meeting, in a call, or playing offline: the main window stays up without an account.
     bool isInMeeting() const;
     void attachPanel(KxDeclarativeView* view);
@@ -315,7 +317,7 @@ private:
     QWidget* mainWindow() const;
     QQuickItem* mainViewItem(const char* name) const;
     KxSessionOptions* sessionOptions() const;
-    void execMenu(QMenu* menu, QObject* object);
+    void popupMenu(QMenu* menu, QObject* object);
     // `whyNot` empty: the user may hand the role on; otherwise why not, and the entries that would
     // do it are disabled with that reason as their tip.
     void addPresenterEntries(QMenu* menu, bool hasPresenter, const QString& callGuid, const char* revokeSlot,

@@ -63,8 +63,11 @@ Q_DECLARE_METATYPE(KX::RoomChoice)
 
 namespace KX {
 
-// The menu opens under the QML button that asked for it, wherever that button's view is.
-void KxWindowManager::execMenu(QMenu* menu, QObject* object)
+// The menu opens under the QML button that asked for it, wherever that button's view is. It is not
+// run in a loop of its own: the session's and the board's events that come while it is open (a
+// board share taken up again, a presenter handed on) would run inside the button's click, and the
+// bar could go away under it.
+void KxWindowManager::popupMenu(QMenu* menu, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item)
@@ -79,7 +82,7 @@ void KxWindowManager::execMenu(QMenu* menu, QObject* object)
             break;
         }
     }
-    menu->exec(at);
+    menu->popup(at);
 }
 
 void KxWindowManager::showOutputDevicesMenu(QObject* object)
@@ -104,7 +107,7 @@ void KxWindowManager::showOutputDevicesMenu(QObject* object)
     }
     m_outputDevicesMenu->addSeparator();
     m_outputDevicesMenu->addAction(tr("Volume Control"), this, &KxWindowManager::SlotShowOutputVolumeControl);
-    execMenu(m_outputDevicesMenu, object);
+    popupMenu(m_outputDevicesMenu, object);
 }
 
 void KxWindowManager::showInputDevicesMenu(QObject* object)
@@ -141,7 +144,7 @@ void KxWindowManager::showInputDevicesMenu(QObject* object)
                                       [this] { m_host->MuteAllAction(false); })
             ->setEnabled(inCall);
     }
-    execMenu(m_inputDevicesMenu, object);
+    popupMenu(m_inputDevicesMenu, object);
 }
 
 // Device entries carry their position; the other entries carry nothing and select no device.
@@ -222,7 +225,7 @@ void KxWindowManager::showWhiteboardMenu(QObject* object)
     addPresenterEntries(m_whiteboardMenu, o && o->isWbSharing(), o ? o->currentWbPresenterCallGuid() : QString(),
                         SLOT(stopCurrentWbPresenter()), whyNot);
     addChangePresenterMenu(m_whiteboardMenu, SLOT(SlotChangeWbPresenterContextMenuItemSelected()), whyNot);
-    execMenu(m_whiteboardMenu, object);
+    popupMenu(m_whiteboardMenu, object);
 }
 
 void KxWindowManager::SlotChangeWbPresenterContextMenuItemSelected()
@@ -248,7 +251,7 @@ void KxWindowManager::showPresentationSettingsMenu(QObject* object)
         m_presentationSettingsMenu->addAction(icon(kScreenshareWhiteboardIcon), tr("Screenshare Whiteboard"), this,
                                               &KxWindowManager::shareWhiteboard);
     }
-    execMenu(m_presentationSettingsMenu, object);
+    popupMenu(m_presentationSettingsMenu, object);
 }
 
 void KxWindowManager::SlotChangePresenterContextMenuItemSelected()
@@ -291,7 +294,7 @@ void KxWindowManager::showJoinRoomsMenu(QObject* object)
             }
         }
     }
-    execMenu(m_roomsMenu, object);
+    popupMenu(m_roomsMenu, object);
 }
 
 void KxWindowManager::SlotRoomsMenuActionTriggered(QAction* selectedRoom)
@@ -313,7 +316,7 @@ void KxWindowManager::showRoomActionsContextMenu(int, int, QObject* object)
 {
     m_addRoomAction->setVisible(!Skin::IsEdition(Skin::AccountSkinKey(), QStringLiteral("wrf")));
     if (object)
-        execMenu(m_roomActionsMenu, object);
+        popupMenu(m_roomActionsMenu, object);
 }
 
 int KxWindowManager::createSession()

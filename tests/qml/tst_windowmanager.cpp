@@ -142,6 +142,13 @@ public:
         *out = shared;
         return KX::S_OK;
     }
+    // Whether it runs now: false once paused.
+    bool running = true;
+    HRESULT IsSharing(bool* out) override
+    {
+        *out = shared && running;
+        return KX::S_OK;
+    }
 };
 
 // A session client whose engine is a RegionEngine, with the state store it needs, for one test.
@@ -228,7 +235,9 @@ private slots:
     void undockedChatTargetsOpenUnderTheBox();
     void panelsSnapToEachOther();
     void shareWhiteboardSharesTheTab();
+    void stoppedBoardShareStaysStopped_data();
     void stoppedBoardShareStaysStopped();
+    void barMenusOpenWithoutALoopOfTheirOwn();
 
 private:
     std::unique_ptr<WmHost> m_host;
@@ -748,6 +757,8 @@ void TestKxWindowManager::roomsMenuDialsTheCode()
     QStringList seen;
     ClickMenuPath(path, &seen);
     m_wm->showJoinRoomsMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    // The menu stays open after the call returns, as the user reads it; the pick comes later.
+    QTRY_VERIFY(!seen.isEmpty() && !QApplication::activePopupWidget());
     QCOMPARE(seen, (QStringList{"Join another meeting...", "Play a Recording...", "Play a Test Recording", "-",
                                 "Weekly (111)", "Daily (222)"}));
     QCOMPARE(m_host->calls, dial.isEmpty() ? QStringList{} : QStringList{dial});
@@ -788,7 +799,7 @@ void TestKxWindowManager::boardMenuOfAParticipantWithoutTheRight()
         menu->close();
     });
     m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
-    QVERIFY(shown);
+    QTRY_VERIFY(shown);
     QAction* change = nullptr;
     for (QAction* a : shown->actions())
         if (a->text() == QLatin1String("Change Presenter"))
@@ -938,10 +949,18 @@ void TestKxWindowManager::shareWhiteboardSharesTheTab()
     QCOMPARE(engine->regions.value(1), tab.translated(30, 20));
 }
 
-// A running board share is taken up again once the view has changed; one the user stopped in the
-// meantime is not started again.
+void TestKxWindowManager::stoppedBoardShareStaysStopped_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("paused") << true;
+}
+
+// A running board share is taken up again once the view has changed; one the user stopped or
+// paused in the meantime is not started again.
 void TestKxWindowManager::stoppedBoardShareStaysStopped()
 {
+    QFETCH(bool, paused);
     RegionClient session;
     RegionEngine* engine = session.engine;
     QVERIFY(engine);
@@ -950,9 +969,29 @@ void TestKxWindowManager::stoppedBoardShareStaysStopped()
     m_wm->hideAllToolbars(true);
     QTRY_COMPARE(engine->regions.size(), 1);
     m_wm->hideAllToolbars(false);
-    engine->shared = false;
+    if (paused)
+        engine->running = false;
+    else
+        engine->shared = false;
     QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
     QCOMPARE(engine->regions.size(), 1);
+}
+
+// The bar's menus open without a loop of their own: the call returns with the menu open, and what
+// the session does meanwhile (the board handed on, which takes the mini toolbar away) runs in the
+// application's loop, not inside the button's click.
+void TestKxWindowManager::barMenusOpenWithoutALoopOfTheirOwn()
+{
+    m_wm->switchToMiniToolbarMode();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wm->miniToolbarView()));
+    m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->isVisible());
+    m_wm->switchToNormalWindowMode();
+    QTRY_VERIFY(m_view->isVisible());
+    QVERIFY(!m_wm->miniToolbarView()->isVisible());
+    while (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
 }
 
 int main(int argc, char** argv)
