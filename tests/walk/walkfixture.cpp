@@ -118,6 +118,9 @@ const QString kProductBox = QStringLiteral("PZ5");
 
 // How long a window has to show after the entry or the key that asks for it.
 constexpr int kShowMs = 15000;
+// A board share is taken up again 2 s after the mini toolbar came (the window manager's
+// kReshareAfterMiniMs), which hands the screen's presenter role to the host once more.
+constexpr int kBoardReshareMs = 2000 + 500;
 
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
@@ -431,12 +434,17 @@ void WalkFixture::WalkOutOfMini(Walker& walker, const QStringList& paths)
         }
         const QList<quint64> before = walker.Windows();
         quint64 toolbar = 0;
+        QElapsedTimer since;
+        since.start();
         if (mini.node.service.isEmpty() || !walker.Tree().DoAction(mini.node)
             || !QTest::qWaitFor([&] { return (toolbar = walker.NewWindow(before)) != 0; }, kShowMs)) {
             walker.Record({path, {}, {}, QStringLiteral("nothing"), {}, QStringLiteral("the mini toolbar did not show"), {}});
             continue;
         }
         walker.SetMainWindow(toolbar);
+        // The hand-over comes once the share has been taken up again: on a loaded machine a
+        // hand-over in the same moment went unanswered for minutes now and then.
+        QTest::qWait(int(qMax<qint64>(0, kBoardReshareMs - since.elapsed())));
         walker.WaitStill(toolbar);
         // "Mini toolbar > Board > Change Presenter > Gina": the button, then its menu's path.
         const QString name = path.section(QStringLiteral(" > "), 1, 1);
