@@ -479,17 +479,26 @@ void TestStreamer::sendRateCountsEveryByteOfABurst()
     sender.streamer->GetSendRate(&rate);
     if (rate != 0)
         QSKIP("the burst took longer than the rate's window of a second");
-    // The window closes with the first write confirmed a second or more after it opened.
+    // The window closes with the first write confirmed a second or more after it opened. It opened
+    // with the burst's first confirmed write, on a loaded machine a while after the first send: a
+    // small packet goes every 100 ms until one closes it.
     QTRY_VERIFY_WITH_TIMEOUT(sent.elapsed() > Streamer::kRateWindowMs + 50, kTimeoutMs);
     const QByteArray last = RandomPacket(&random, 100);
-    QVERIFY(Succeeded(sender.Send(last)));
-    QTRY_VERIFY_WITH_TIMEOUT((sender.streamer->GetSendRate(&rate), rate > 0), kTimeoutMs);
+    int extra = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while ((sender.streamer->GetSendRate(&rate), rate == 0) && waited.elapsed() < kTimeoutMs) {
+        QVERIFY(Succeeded(sender.Send(last)));
+        ++extra;
+        QTest::qWait(100);
+    }
+    QVERIFY2(rate > 0, "no write closed the rate's window");
     const qint64 elapsedMs = sent.elapsed();
-    const double kilobits = double(kPackets * packet.size() + last.size()) * 8 / 1000;
+    const double kilobits = double(kPackets * packet.size() + extra * last.size()) * 8 / 1000;
     // Over a window between a second and the whole time taken, with the coarse clock's slack.
     QVERIFY2(rate >= 0.9 * kilobits * 1000 / double(elapsedMs) && rate <= 1.1 * kilobits,
              qPrintable(QStringLiteral("%1 kbit/s for %2 kbit in %3 ms").arg(rate).arg(kilobits).arg(elapsedMs)));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets + 1, kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets + extra, kTimeoutMs);
 }
 
 void TestStreamer::sendFromAnotherThread()
