@@ -218,7 +218,8 @@ void TestJourneyFiles::filesBetweenHostAndGuest()
     qInfo("host's upload: %lld s, grew by %lld MB", m_clock.elapsed() / 1000, hostGrowth >> 20);
     QVERIFY(WaitUntil([&] { return host.WindowTitled(QStringLiteral("100% Uploaded")) != 0; }, kShownMs));
     host.ScreenshotAsShown(QStringLiteral("files-host-uploaded"));
-    host.PressKeysIn(QStringLiteral("100% Uploaded"), {QStringLiteral("Escape")}, &why);
+    // The progress window stays: a window, not a box, it takes no Escape, and the key given it on a
+    // loaded machine reached the file manager behind it and closed that.
 
     // The guest finds it offered in the meeting and downloads it.
     const quint64 guestFiles = OpenFiles(guest, kGuestFiles);
@@ -237,7 +238,6 @@ void TestJourneyFiles::filesBetweenHostAndGuest()
     qInfo("guest's download: %lld s, grew by %lld MB", m_clock.elapsed() / 1000, guestGrowth >> 20);
     QVERIFY2(SameFiles(large, fetched, &why), qPrintable(why));
     QFile::remove(fetched);
-    guest.PressKeysIn(QStringLiteral("100% Downloaded"), {QStringLiteral("Escape")}, &why);
 
     // The guest uploads a file of its own into the meeting.
     QVERIFY2(guest.ClickForPopup(kGuestDestination, 1, &why, guestFiles), qPrintable(why));
