@@ -32,7 +32,9 @@ constexpr int kLateMs = 15000;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
-constexpr int kCloseMs = 3000;
+// A window asked to close on a machine that runs two cores for eight suites has taken more than
+// three seconds to go.
+constexpr int kCloseMs = 10000;
 // A window that Escape closes is gone at once; one it does not close gets its close request once
 // the client has taken the key and gone quiet (a box the key opens is up by then), or after
 // kEscapeMs at the most.
