@@ -32,6 +32,8 @@ constexpr int kLateMs = 15000;
 // After the first sign: a window follows a change of the view, a dialog paints after it maps.
 constexpr int kSettleMs = 300;
 constexpr int kPaintMs = 8000;
+// How long a window just shown may take to keep its place.
+constexpr int kStillMs = 3000;
 // A window asked to close on a machine that runs two cores for eight suites has taken more than
 // three seconds to go.
 constexpr int kCloseMs = 10000;
@@ -641,7 +643,7 @@ void Walker::WaitStill(quint64 window) const
             still.restart();
         }
         return still.elapsed() >= kSettleMs;
-    }, kCloseMs);
+    }, kStillMs);
     WaitClientQuiet(kIdleMs, kEscapeMs);
 }
 
