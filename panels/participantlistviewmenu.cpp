@@ -13,7 +13,6 @@
 
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 
 using namespace KX;
 
@@ -33,18 +32,20 @@ void ParticipantListView::SlotShowMenu()
         return;
     }
 
-    QMenu menu(tr("Participant Options"), m_host ? m_host->MainWidget() : this);
-    options.Fill(&menu);
-    QPointer<ParticipantListView> self(this);
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (!self || !chosen || !m_source)
-        return;
-    // Participants may have come and gone while the menu was open: act only on the one it was
-    // opened for.
-    CParticipant* now = nullptr;
-    if (Failed(m_source->GetParticipant(row, &now)) || !now || now->Key() != options.Target().key)
-        return;
-    Perform(options, ParticipantMenu::EntryOf(chosen), now);
+    // Not run in a loop of its own: participants come and go while it is open, and each of those
+    // events would run inside this click.
+    auto* menu = new QMenu(tr("Participant Options"), m_host ? m_host->MainWidget() : this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    options.Fill(menu);
+    connect(menu, &QMenu::triggered, this, [this, options, row](QAction* chosen) {
+        // Participants may have come and gone while the menu was open: act only on the one it was
+        // opened for.
+        CParticipant* now = nullptr;
+        if (!m_source || Failed(m_source->GetParticipant(row, &now)) || !now || now->Key() != options.Target().key)
+            return;
+        Perform(options, ParticipantMenu::EntryOf(chosen), now);
+    });
+    menu->popup(QCursor::pos());
 }
 
 void ParticipantListView::Perform(const ParticipantMenu& options, int entry, CParticipant* p)

@@ -168,7 +168,9 @@ void KxAudioSlider::showDevicesContext(QObject* object)
     QWidget* base = view();
     if (!base)
         return;
-    m_menu->exec(base->mapToGlobal(origin + QPoint(kMenuOffsetX, kMenuOffsetY)));
+    // Not run in a loop of its own: the slider sits on bars a session event can close while the
+    // menu is open, and that event would run inside this call.
+    m_menu->popup(base->mapToGlobal(origin + QPoint(kMenuOffsetX, kMenuOffsetY)));
 }
 
 bool KxAudioSlider::widgetEvent(QObject*, QEvent* event)

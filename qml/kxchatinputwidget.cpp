@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 #include <QTextEdit>
 
 namespace KX {
@@ -98,10 +97,11 @@ bool KxChatInputWidget::widgetEvent(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ContextMenu: {
-        QPointer<QMenu> menu = contextMenu();
-        if (menu) {
-            menu->exec(QCursor::pos());
-            delete menu;
+        // Not run in a loop of its own: a session event while it is open (the meeting ends, the
+        // panel closes) would run inside this handler and take the field away under it.
+        if (QMenu* menu = contextMenu()) {
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(QCursor::pos());
         }
         return true;
     }

@@ -391,13 +391,23 @@ void TestParticipantMenu::rowChangedWhileOpen()
 {
     m_session.rights = RightsOf("moderator");
     Apply(Named("Bob"), "data");
-    OnMenu("Bob", [this](QMenu* menu) {
-        m_dock->SlotParticipantLeave(Id("B2"));
-        m_dock->SlotParticipantEnter(Id("D4"), Id("C4"), TerminalType::Client, "Dan");
-        Named("Dan")->dataConnected = Named("Dan")->canPresent = true;
-        menu->setActiveAction(Find(menu, "Make Presenter"));
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
+    // The menu holds no loop of its own, so the session's events reach the list while it is open
+    // as they would with no menu.
+    auto closer = std::make_unique<QObject>();
+    KxTest::closeMenusAfter(closer.get(), 5000);
+    const QPoint at = RowPoint("Bob");
+    QTest::mousePress(m_view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(m_view->viewport(), Qt::RightButton, {}, at);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    m_dock->SlotParticipantLeave(Id("B2"));
+    m_dock->SlotParticipantEnter(Id("D4"), Id("C4"), TerminalType::Client, "Dan");
+    Named("Dan")->dataConnected = Named("Dan")->canPresent = true;
+    QVERIFY(menu->isVisible());
+    closer.reset();
+    menu->setActiveAction(Find(menu, "Make Presenter"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(m_session.Take(), QStringList());
     // Closed without a choice: nothing either.
     OnMenu("Ann", [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); });

@@ -4,6 +4,7 @@
 #include "qml/kxaudioslider.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 #include "tests/voip/phonehost.h"
 #include "tests/voip/sipxtest.h"
 #include "voip/sipxrules.h"
@@ -177,24 +178,25 @@ void TestAudioSliders::deviceMenu()
 {
     KxAudioSlider* speaker = Slider("speaker");
     auto* output = qobject_cast<KxAudioOutputSlider*>(speaker);
-    QTimer::singleShot(50, this, [speaker] {
-        QMenu* menu = speaker->deviceMenu();
-        QStringList entries;
-        QStringList bold;
-        for (QAction* a : menu->actions()) {
-            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            if (a->font().bold())
-                bold << a->text();
-        }
-        QCOMPARE(entries, (QStringList{QStringLiteral("Speaker A"), QStringLiteral("HDMI"), QStringLiteral("-"),
-                                        QStringLiteral("Volume Control")}));
-        QCOMPARE(bold, QStringList{QStringLiteral("HDMI")});
-        QVERIFY(menu->isVisible());
-        QCOMPARE(menu->pos(), speaker->view()->mapToGlobal(QPoint(20 + 11, 20 + 32)));
-        menu->actions().first()->trigger();
-        menu->close();
-    });
+    QObject closer; // takes the timer with it when the test ends
+    KxTest::closeMenusAfter(&closer);
     output->showOutputDevicesContext(speaker);
+    // Open once the call returned: the menu does not hold the caller in a loop of its own.
+    QMenu* menu = speaker->deviceMenu();
+    QVERIFY(menu->isVisible());
+    QStringList entries;
+    QStringList bold;
+    for (QAction* a : menu->actions()) {
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->font().bold())
+            bold << a->text();
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("Speaker A"), QStringLiteral("HDMI"), QStringLiteral("-"),
+                                    QStringLiteral("Volume Control")}));
+    QCOMPARE(bold, QStringList{QStringLiteral("HDMI")});
+    QCOMPARE(menu->pos(), speaker->view()->mapToGlobal(QPoint(20 + 11, 20 + 32)));
+    menu->actions().first()->trigger();
+    menu->close();
     QCOMPARE(m_phone->GetSpeakerDeviceName(), QStringLiteral("Speaker A"));
     // A null item only prepares the menu.
     output->showOutputDevicesContext(nullptr);

@@ -9,6 +9,8 @@
 #include "tests/support/isolatedhome.h"
 #include "tests/support/popupmenu.h"
 
+#include <QPointer>
+
 using namespace KX;
 using namespace QmlTest;
 
@@ -193,19 +195,24 @@ void TestChatProxies::inputMenuWithoutControlCharacters()
 
     // A right click shows that menu, not the field's own.
     auto* field = qobject_cast<QTextEdit*>(input->widget());
-    QStringList shown;
-    KxTest::whenMenuShown([&](QMenu* open) {
-        for (QAction* a : open->actions())
-            shown << a->text();
-        open->close();
-    });
     const QPoint centre = field->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, centre, field->viewport()->mapToGlobal(centre));
+    QObject closer; // takes the timer with it when the test ends
+    KxTest::closeMenusAfter(&closer);
     QApplication::sendEvent(field->viewport(), &event);
+    // Still open once the event was handled: it does not hold the handler in a loop of its own.
+    QPointer<QMenu> open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(open);
+    QStringList shown;
+    for (QAction* a : open->actions())
+        shown << a->text();
     QStringList expected;
     for (QAction* a : actions)
         expected << a->text();
     QCOMPARE(shown, expected);
+    // Closed, it goes: each right click makes a menu of its own.
+    open->close();
+    QTRY_VERIFY(!open);
 }
 
 // The first proxy of each chat widget stays registered; the input's and the browser's answer says so.

@@ -984,12 +984,8 @@ void TestKxWindowManager::barMenusOpenWithoutALoopOfTheirOwn()
 {
     m_wm->switchToMiniToolbarMode();
     QVERIFY(QTest::qWaitForWindowExposed(m_wm->miniToolbarView()));
-    // A menu run in a loop of its own would return only once closed: closed here a while later.
     QObject closer; // takes the timer with it when the test ends
-    QTimer::singleShot(2000, &closer, [] {
-        while (QApplication::activePopupWidget())
-            QApplication::activePopupWidget()->close();
-    });
+    KxTest::closeMenusAfter(&closer);
     m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu && menu->isVisible());

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,6 +20,17 @@ inline void whenMenuShown(std::function<void(QMenu*)> act)
             return false;
         act(menu);
         return true;
+    });
+}
+
+// Closes every open pop-up `ms` after the call, for as long as `owner` lives. A test that expects a
+// menu still open once the call that opened it returned sets this first: a menu run in a loop of
+// its own returns only when closed, and then the test fails rather than waits.
+inline void closeMenusAfter(QObject* owner, int ms = 2000)
+{
+    QTimer::singleShot(ms, owner, [] {
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
     });
 }
 
