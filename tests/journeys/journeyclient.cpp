@@ -452,10 +452,15 @@ bool JourneyClient::PressKeysIn(const QString& title, const QStringList& keys, Q
         *why = m_name + QStringLiteral(" shows no window titled ") + title;
         return false;
     }
+    return PressKeysInto(target, keys, why);
+}
+
+bool JourneyClient::PressKeysInto(quint64 target, const QStringList& keys, QString* why) const
+{
     for (const QString& key : keys) {
         // Given before each key: a box's keys must not go to a window that took the focus back.
         if (!Focus(target)) {
-            *why = m_name + QStringLiteral("'s window ") + title + QStringLiteral(" did not take the focus");
+            *why = m_name + QStringLiteral("'s window ") + QString::number(target) + QStringLiteral(" did not take the focus");
             return false;
         }
         if (!Xdotool({QStringLiteral("key"), key})) {

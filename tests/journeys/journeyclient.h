@@ -92,6 +92,8 @@ public:
     // Gives the keyboard focus to the client's visible window titled `title` (the largest one
     // when several are) and types `keys` into it.
     bool PressKeysIn(const QString& title, const QStringList& keys, QString* why) const;
+    // The same into the window `target`, given the focus again before each key.
+    bool PressKeysInto(quint64 target, const QStringList& keys, QString* why) const;
     // Like Screenshot, but of the screen where the client's largest window is, raising nothing: a
     // box above that window is in the picture.
     void ScreenshotAsShown(const QString& row) const;

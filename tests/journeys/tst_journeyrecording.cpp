@@ -385,8 +385,7 @@ void TestJourneyRecording::instructionsRecordingPlays()
     QVERIFY2(WaitUntil([&] { return (question = NewWindow(guest, before)) != 0; }, kShownMs),
              qPrintable(QStringLiteral("nothing asked; the guest shows ") + guest.WindowTitles().join('|')));
     guest.ScreenshotAsShown(QStringLiteral("instructions-asked"));
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(question)});
-    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    QVERIFY2(guest.PressKeysInto(question, {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why), qPrintable(why));
 
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     JOURNEY_VERIFY2(WaitUntil([this] { return Player() && Player()->Running(); }, kJoinMs),

@@ -647,8 +647,7 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
     QVERIFY2(WaitUntil([&] { return (question = NewWindow(*m_guest, before)) != 0; }, kShownMs),
              qPrintable(QStringLiteral("nothing asked; the guest shows ") + m_guest->WindowTitles().join('|')));
     m_guest->ScreenshotAsShown(QStringLiteral("rejoin-asked"));
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(question)});
-    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    QVERIFY2(m_guest->PressKeysInto(question, {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why), qPrintable(why));
     QVERIFY2(WaitInRoom({QStringLiteral("Host")}, kJoinMs), qPrintable(InRoom().join(',')));
     // The recording plays; Leave, the bar's first button, asks whether to end the playback: No is
     // the default, Yes stands before it.
@@ -669,8 +668,7 @@ void TestJourneySharing::guestRejoinsFromStartWindow()
     quint64 endPlayback = 0;
     QVERIFY2(WaitUntil([&] { return (endPlayback = NewWindow(*m_guest, before)) != 0; }, kShownMs),
              qPrintable(QStringLiteral("Leave asked nothing; the guest shows ") + m_guest->WindowTitles().join('|')));
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(endPlayback)});
-    XdotoolKeys({QStringLiteral("shift+Tab"), QStringLiteral("space")});
+    QVERIFY2(m_guest->PressKeysInto(endPlayback, {QStringLiteral("shift+Tab"), QStringLiteral("space")}, &why), qPrintable(why));
     QVERIFY2(WaitUntil([&] { return m_service->Data().PlaybackSessions().isEmpty(); }, kJoinMs),
              "the guest stayed in the playback");
     // Whatever the end brings is answered.
