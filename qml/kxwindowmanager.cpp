@@ -70,6 +70,13 @@ KxWindowManager::KxWindowManager(QObject* parent)
     }
     connect(&m_slideChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutSlideChangeLimit);
     connect(&m_workbookChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutWorkbookChangeLimit);
+    // Asked again when the time comes: a share the user stopped or paused meanwhile (Stop or Pause
+    // on the mini toolbar, a moment after it came) is not started again.
+    m_reshareTimer.setSingleShot(true);
+    connect(&m_reshareTimer, &QTimer::timeout, this, [this] {
+        if (isWhiteboardShared() && isSharing())
+            shareWhiteboard();
+    });
     if (setup) {
         connect(setup, &Setup::SignalSpeakerPhoneToggled, this, &KxWindowManager::SlotSpeakerPhoneToggled);
         connect(setup, &Setup::SignalSetupChanged, this, &KxWindowManager::SlotSetupChanged);
@@ -369,13 +376,13 @@ bool KxWindowManager::isSharing() const
 
 void KxWindowManager::reshareWhiteboardLater(int delayMs)
 {
-    // Asked again when the time comes: a share the user stopped or paused meanwhile (Stop or Pause
-    // on the mini toolbar, a moment after it came) is not started again.
     if (isWhiteboardShared())
-        QTimer::singleShot(delayMs, this, [this] {
-            if (isWhiteboardShared() && isSharing())
-                shareWhiteboard();
-        });
+        m_reshareTimer.start(delayMs);
+}
+
+void KxWindowManager::cancelReshare()
+{
+    m_reshareTimer.stop();
 }
 
 void KxWindowManager::attachPanel(KxDeclarativeView* view)

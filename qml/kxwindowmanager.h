@@ -302,6 +302,9 @@ private:
     // Loads a QML file of the view folder into a view; errors go to the standard error stream.
     void loadView(KxDeclarativeView* view, const QString& file);
     void reshareWhiteboardLater(int delayMs);
+    // The user handed presenting on: the share is not taken up again for the local user, which
+    // would take it back from the one just chosen.
+    void cancelReshare();
     bool isWhiteboardShared() const;
     // Whether the share runs now, neither paused nor stopped.
     bool isSharing() const;
@@ -340,6 +343,7 @@ private:
     QPointer<DialogVoipTuner> m_audioTuningWizard;
     QTimer m_slideChangeTimer;
     QTimer m_workbookChangeTimer;
+    QTimer m_reshareTimer;
     bool m_miniToolbarMode = false;
     // While the annotation toolbar shows: the panels are above and the mode is the mini
     // toolbar's; what the mode was before.

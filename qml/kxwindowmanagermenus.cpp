@@ -231,6 +231,7 @@ void KxWindowManager::showWhiteboardMenu(QObject* object)
 void KxWindowManager::SlotChangeWbPresenterContextMenuItemSelected()
 {
     auto* entry = qobject_cast<QAction*>(sender());
+    cancelReshare();
     if (KxSessionOptions* o = sessionOptions(); o && entry)
         o->grantWhiteboardPresentationToGuest(entry->data().toString());
 }
@@ -257,6 +258,7 @@ void KxWindowManager::showPresentationSettingsMenu(QObject* object)
 void KxWindowManager::SlotChangePresenterContextMenuItemSelected()
 {
     auto* entry = qobject_cast<QAction*>(sender());
+    cancelReshare();
     if (KxSessionOptions* o = sessionOptions(); o && entry)
         o->makePresenter(entry->data().toString());
 }

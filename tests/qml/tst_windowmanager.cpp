@@ -238,6 +238,7 @@ private slots:
     void stoppedBoardShareStaysStopped_data();
     void stoppedBoardShareStaysStopped();
     void barMenusOpenWithoutALoopOfTheirOwn();
+    void handingTheBoardOnCancelsItsReshare();
 
 private:
     std::unique_ptr<WmHost> m_host;
@@ -1007,6 +1008,47 @@ int main(int argc, char** argv)
     TestKxWindowManager tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
+}
+
+// The board handed on while a share of it waits to be taken up again after a change of view: the
+// share is not taken up for the local user, which would take presenting back from the one just
+// chosen.
+void TestKxWindowManager::handingTheBoardOnCancelsItsReshare()
+{
+    Xps xps; // the service the client hears, made before it
+    RegionClient session;
+    RegionEngine* engine = session.engine;
+    QVERIFY(engine);
+    // The service made this client a moderator, who hands the board on.
+    connect(&xps, &Xps::SignalXpsModeratorStatus, session.client.get(), &PanoptixClient::SlotXpsModeratorStatus);
+    emit xps.SignalXpsModeratorStatus(true, QString(), true);
+    QVERIFY(session.client->Moderator());
+    PanelsTest::RegistryBed registry;
+    m_host->participants = registry.dock.get();
+    registry.dock->AddLocalParticipant(PanelsTest::Id("E5"), PanelsTest::Id("C5"), QStringLiteral("Me"));
+    registry.dock->SlotParticipantEnter(PanelsTest::Id("A1"), PanelsTest::Id("C1"), TerminalType::Client,
+                                        QStringLiteral("Ann"));
+
+    engine->shared = true;
+    m_wm->hideAllToolbars(true);
+    QTRY_COMPARE(engine->regions.size(), 1);
+    m_wm->hideAllToolbars(false);
+    // Board > Change Presenter > Ann, chosen at once: the menu returns open.
+    m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* ann = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == QLatin1String("Change Presenter"))
+            for (QAction* entry : a->menu()->actions())
+                if (entry->text() == QLatin1String("Ann"))
+                    ann = entry;
+    QVERIFY(ann);
+    ann->trigger();
+    menu->close();
+    QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
+    QCOMPARE(engine->regions.size(), 1);
+    m_host->participants = nullptr;
 }
 
 #include "tst_windowmanager.moc"
