@@ -2,13 +2,17 @@
 // same bytes in the same packet sizes: filled in as many buffers in turn as the call's pool hands
 // its sender, handed to the socket and read from it in the same pieces, the window looked at as
 // often, written to the kernel as the call's stream writes, both ends on this one thread, every kind
-// taking turns a slice at a time within each run.
+// taking turns a slice at a time within each run. The goal is read against that pair; side lines
+// change one thing of it each (over plain TCP one reads straight from the kernel, as the call's
+// stream does, so what is left beside it is the call's own work on each packet).
 // Prints the median of the runs in MB per second of wall time and per second of processor time: on a
 // loaded machine the wall time also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
 #include "core/heappolicy.h"
 #include "engine/net/callmessages.h"
 #include "engine/net/packetallocator.h"
+#include "engine/net/packetframer.h"
+#include "engine/net/streamer.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
 #include "tests/support/testca.h"
@@ -17,6 +21,7 @@
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -225,10 +230,19 @@ enum class Flush {
     Ahead,
 };
 
+// How the reference's receiver takes its bytes over plain TCP.
+enum class Reads {
+    // From the socket in the call's pieces, after Qt took them in.
+    Qt,
+    // Straight from the kernel in chunks of the call's framer, as the call's plain stream does,
+    // after the little the socket took in on its own; the socket held to the same bound.
+    Straight,
+};
+
 class SocketSide final : public Side
 {
 public:
-    SocketSide(Writes writes, Flush flush) : m_writes(writes), m_flush(flush)
+    SocketSide(Writes writes, Flush flush, Reads reads = Reads::Qt) : m_writes(writes), m_flush(flush), m_reads(reads)
     {
         // Each on its own, as the pool allocates its packets' buffers.
         for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
@@ -270,10 +284,21 @@ public:
                     m_writingAhead = false;
                 }
             });
-        QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this] {
+        const bool straight = m_reads == Reads::Straight && !tls;
+        if (straight)
+            m_receiver->setReadBufferSize(Streamer::kStraightReadBufferBytes);
+        QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this, straight] {
             qint64 n = 0;
             while ((n = m_receiver->read(m_sink.data(), kSocketPiece)) > 0)
                 m_received += n;
+            if (!straight)
+                return;
+            ssize_t got = 0;
+            while ((got = ::recv(int(m_receiver->socketDescriptor()), m_chunk.data(), size_t(m_chunk.size()),
+                                 MSG_DONTWAIT)) > 0)
+                m_received += got;
+            char none = 0;
+            m_receiver->read(&none, 1); // the socket watches its descriptor again
         });
         return true;
     }
@@ -316,10 +341,12 @@ private:
 
     const Writes m_writes;
     const Flush m_flush;
+    const Reads m_reads;
     LoopbackPair m_pair;
     std::unique_ptr<QSslSocket> m_sender;
     std::unique_ptr<QSslSocket> m_receiver;
     QByteArray m_sink{kPacketBytes, Qt::Uninitialized};
+    QByteArray m_chunk{PacketFramer::kReadChunk, Qt::Uninitialized};
     const QByteArray m_packet{kPacketBytes, 'x'};
     const QByteArray m_payload{kPacketBytes - PacketHeader::kSize, 'x'};
     std::vector<std::unique_ptr<std::uint8_t[]>> m_buffers;
@@ -449,7 +476,7 @@ int main(int argc, char** argv)
     KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
     // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "pair",
-    // "qtwrites" (plain only), "onebuffer" or "shared" alone (for a profiler; the ratios then read
+    // "qtwrites" or "straight" (plain only), "onebuffer" or "shared" alone (for a profiler; the ratios then read
     // 0; "all" for every kind), and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
@@ -493,11 +520,13 @@ int main(int argc, char** argv)
             const char* label;
             Writes writes;
             Flush flush;
+            Reads reads = Reads::Qt;
         };
         std::vector<Kind> references;
         if (!tls)
             references = {{"pair", "QSslSocket pair, written ahead", Writes::Filled, Flush::Ahead},
                           {"qtwrites", "QSslSocket pair, Qt's own writes", Writes::Filled, Flush::Qt},
+                          {"straight", "  written ahead, read straight", Writes::Filled, Flush::Ahead, Reads::Straight},
                           {"onebuffer", "  written ahead, one buffer filled", Writes::OneBuffer, Flush::Ahead},
                           {"shared", "  written ahead, one shared array", Writes::Shared, Flush::Ahead}};
         else
@@ -527,7 +556,7 @@ int main(int argc, char** argv)
             std::vector<std::unique_ptr<SocketSide>> pairs;
             std::vector<Side*> sides{&call};
             for (const Kind& kind : references) {
-                pairs.push_back(std::make_unique<SocketSide>(kind.writes, kind.flush));
+                pairs.push_back(std::make_unique<SocketSide>(kind.writes, kind.flush, kind.reads));
                 sides.push_back(pairs.back().get());
             }
             const TurnRates turns = TurnRun(sides, wanted, tls, ca, kTotalBytes);

@@ -393,14 +393,21 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
 
 bool Streamer::ReadsStraight() const
 {
-    return m_socket && !m_tlsStarted && m_socket->mode() == QSslSocket::UnencryptedMode;
+    return m_socket && !m_tlsStarted && !m_slowListeners && m_socket->mode() == QSslSocket::UnencryptedMode;
 }
 
 qint64 Streamer::ReadStraight(char* into, qint64 max)
 {
-    const ssize_t n = ::recv(int(m_socket->socketDescriptor()), into, size_t(max), MSG_DONTWAIT);
-    if (n > 0)
+    // A socket that has found the end already says so on its own.
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return 0;
+    const ssize_t n = m_straightLeft > 0 ? ::recv(int(m_socket->socketDescriptor()), into,
+                                                  size_t(std::min(max, m_straightLeft)), MSG_DONTWAIT)
+                                         : 0;
+    if (n > 0) {
+        m_straightLeft -= n;
         return n;
+    }
     // Nothing more now, the end of the stream or an error: the socket finds the end or the error
     // with its own next read and says so as it always does. A read of its empty buffer makes it
     // watch the descriptor again, should it have stopped when its buffer was last full.
@@ -439,6 +446,7 @@ HRESULT Streamer::Receive()
     qint64 delivered = 0;
     // Straight from the kernel, a read costs a system call: the framer reads whole chunks then.
     m_framer.SetWholeChunks(ReadsStraight());
+    m_straightLeft = kReadBufferBytes;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)

@@ -31,7 +31,9 @@ public:
     // about 4 % slower. An open plain stream whose listeners keep up reads straight from the
     // kernel into the framer instead, past the socket's buffer and its copies (Qt copied each
     // byte twice there, once from its plain socket into the TLS socket's own buffer): the socket
-    // takes in only the little that raises its read signal.
+    // takes in only the little that raises its read signal, and a pass reads no more than
+    // kReadBufferBytes so, as a pass over the socket's buffer did: with a peer that keeps sending,
+    // the event loop still gets its turns, and slow listeners are found.
     static constexpr qint64 kReadBufferBytes = 1024 * 1024;
     static constexpr qint64 kStraightReadBufferBytes = 4096;
     static constexpr qint64 kSlowPassMs = 50;
@@ -107,7 +109,8 @@ private:
     void BoundReading(bool bounded);
     // Whether reads go past the socket to the kernel: over plain TCP, which the socket only copies.
     bool ReadsStraight() const;
-    // Reads what the kernel holds now; 0 when nothing is there, the stream ended or failed.
+    // Reads what the kernel holds now, within what is left of this pass's share; 0 when nothing
+    // is there, the share is used up, or the stream ended or failed.
     qint64 ReadStraight(char* into, qint64 max);
     void DropCurrent();
     static void Linger(QSslSocket* socket);
@@ -131,6 +134,7 @@ private:
     qint64 m_readBufferSize = 0; // the bound of the socket's read buffer, 0 for none; likewise
     bool m_readPosted = false;  // a read pass waits in the event queue; likewise
     bool m_slowListeners = false; // the last read pass took kSlowPassMs or more; likewise
+    qint64 m_straightLeft = 0; // what this pass may still read past the socket; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
     SimpleLock m_writeLock;
