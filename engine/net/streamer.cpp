@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 
 namespace KX {
@@ -633,6 +632,8 @@ HRESULT Streamer::StartClientEncryption()
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
+    // The plain stream's small bound must not hold a TLS record back.
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     QSslConfiguration config = m_socket->sslConfiguration();
     // Our own floor: the platform's OpenSSL policy may still admit TLS 1.0 and 1.1.
     config.setProtocol(QSsl::TlsV1_2OrLater);
@@ -653,6 +654,7 @@ HRESULT Streamer::StartServerEncryption()
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     QSslConfiguration config = m_context->ServerTls();
     config.setProtocol(QSsl::TlsV1_2OrLater);
     m_socket->setSslConfiguration(config);
