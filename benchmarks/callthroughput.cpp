@@ -1,13 +1,18 @@
 // Data-channel throughput of one call over loopback, beside a bare QSslSocket pair moving the
 // same bytes in the same packet sizes: filled in as many buffers in turn as the call's pool hands
 // its sender, handed to the socket and read from it in the same pieces, the window looked at as
-// often, both ends on this one thread, the two kinds taking turns a slice at a time within each run.
+// often, written to the kernel as the call's stream writes, both ends on this one thread, every kind
+// taking turns a slice at a time within each run. The goal is read against that pair; side lines
+// change one thing of it each (over plain TCP one reads straight from the kernel, as the call's
+// stream does, so what is left beside it is the call's own work on each packet).
 // Prints the median of the runs in MB per second of wall time and per second of processor time: on a
 // loaded machine the wall time also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
 #include "core/heappolicy.h"
 #include "engine/net/callmessages.h"
 #include "engine/net/packetallocator.h"
+#include "engine/net/packetframer.h"
+#include "engine/net/streamer.h"
 #include "tests/engine-net/callpeer.h"
 #include "tests/support/loopbackpair.h"
 #include "tests/support/testca.h"
@@ -16,6 +21,7 @@
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -200,17 +206,13 @@ private:
     std::set<std::uint8_t*> m_buffers;
 };
 
-// How the reference hands its bytes to the socket.
+// How the reference fills what it hands to the socket.
 enum class Writes {
     // Each packet filled in a buffer of the sender's, as the call's sender fills its pooled
     // packet, and written from there: the socket copies it in, as it must for any new data. The
     // buffers are as many as the call's sender is handed in turn (g_senderBuffers), of a pooled
     // packet's size, so the filling finds them in the caches as the call's does.
     Filled,
-    // As Filled, and over plain TCP the rest of the socket's buffer written on as each write is
-    // confirmed, as the call's stream does: Qt itself writes one block of it per pass of the
-    // event loop. A side line: what the call's own work costs beside a pair that writes alike.
-    FilledAhead,
     // The same in one buffer, which stays in the processor's nearest cache: a sender whose pool
     // handed out the packet it took back last.
     OneBuffer,
@@ -219,14 +221,31 @@ enum class Writes {
     Shared,
 };
 
+// How the reference's socket hands its buffer to the kernel over plain TCP.
+enum class Flush {
+    // Qt's own way: one block of the buffer each time the event loop finds the socket writable.
+    Qt,
+    // The rest of the buffer written on as each write is confirmed, as the call's plain stream
+    // does. TLS sockets are left to Qt either way, as the call's TLS stream is.
+    Ahead,
+};
+
+// How the reference's receiver takes its bytes over plain TCP.
+enum class Reads {
+    // From the socket in the call's pieces, after Qt took them in.
+    Qt,
+    // Straight from the kernel in chunks of the call's framer, as the call's plain stream does,
+    // after the little the socket took in on its own; the socket held to the same bound.
+    Straight,
+};
+
 class SocketSide final : public Side
 {
 public:
-    explicit SocketSide(Writes writes) : m_writes(writes)
+    SocketSide(Writes writes, Flush flush, Reads reads = Reads::Qt) : m_writes(writes), m_flush(flush), m_reads(reads)
     {
         // Each on its own, as the pool allocates its packets' buffers.
-        const bool filled = writes == Writes::Filled || writes == Writes::FilledAhead;
-        for (int i = 0; i < (filled ? g_senderBuffers : 1); ++i)
+        for (int i = 0; i < (writes == Writes::Filled ? g_senderBuffers : 1); ++i)
             m_buffers.emplace_back(new std::uint8_t[PacketHeader::kMaxReceived]());
     }
 
@@ -257,7 +276,7 @@ public:
                       CallMessages::WriteChannelRequest(opening, CallMessages::kDataChannel)) ||
             !Exchange(m_receiver.get(), m_sender.get(), CallMessages::WriteChannelReply(opening, ChannelStatus::Accepted)))
             return false;
-        if (m_writes == Writes::FilledAhead && !tls)
+        if (m_flush == Flush::Ahead && !tls)
             QObject::connect(m_sender.get(), &QIODevice::bytesWritten, [this] {
                 if (!m_writingAhead) {
                     m_writingAhead = true;
@@ -265,10 +284,21 @@ public:
                     m_writingAhead = false;
                 }
             });
-        QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this] {
+        const bool straight = m_reads == Reads::Straight && !tls;
+        if (straight)
+            m_receiver->setReadBufferSize(Streamer::kStraightReadBufferBytes);
+        QObject::connect(m_receiver.get(), &QIODevice::readyRead, [this, straight] {
             qint64 n = 0;
             while ((n = m_receiver->read(m_sink.data(), kSocketPiece)) > 0)
                 m_received += n;
+            if (!straight)
+                return;
+            ssize_t got = 0;
+            while ((got = ::recv(int(m_receiver->socketDescriptor()), m_chunk.data(), size_t(m_chunk.size()),
+                                 MSG_DONTWAIT)) > 0)
+                m_received += got;
+            char none = 0;
+            m_receiver->read(&none, 1); // the socket watches its descriptor again
         });
         return true;
     }
@@ -310,10 +340,13 @@ private:
     }
 
     const Writes m_writes;
+    const Flush m_flush;
+    const Reads m_reads;
     LoopbackPair m_pair;
     std::unique_ptr<QSslSocket> m_sender;
     std::unique_ptr<QSslSocket> m_receiver;
     QByteArray m_sink{kPacketBytes, Qt::Uninitialized};
+    QByteArray m_chunk{PacketFramer::kReadChunk, Qt::Uninitialized};
     const QByteArray m_packet{kPacketBytes, 'x'};
     const QByteArray m_payload{kPacketBytes - PacketHeader::kSize, 'x'};
     std::vector<std::unique_ptr<std::uint8_t[]>> m_buffers;
@@ -331,42 +364,43 @@ Rate AloneRun(Side* side, bool tls, const TestCa& ca, qint64 totalBytes)
     return spent.AsRate();
 }
 
-// The call and the reference fed in turns, a slice at a time, each slice timed on its own; the
+// The call and the references fed in turns, a slice at a time, each slice timed on its own; the
 // one that goes first changes every turn. The processor on a loaded machine runs the same work
 // slower for spells of tens to hundreds of milliseconds (other work's share of the caches and the
 // memory bus: at a load of 4 to 6 the wall time equalled the processor time in every run, and still
 // whole runs taken one after the other gave ratios from 0.62 to 1.35), so two whole runs could land
-// in different spells; slices of a few milliseconds in turns share them.
-// Either side alone when the other is not wanted (for a profiler).
+// in different spells; slices of a few milliseconds in turns share them, and each kind finds the
+// caches as the others left them. A kind not wanted (for a profiler) is left out of the turns.
 struct TurnRates
 {
-    Rate call;
-    Rate reference;
-    double callFaults = 0; // page faults per slice
-    double referenceFaults = 0;
+    std::vector<Rate> rates; // in the order of the kinds asked for; zero when not wanted
+    std::vector<double> faults; // page faults per slice
 };
 
-TurnRates TurnRun(bool tls, const TestCa& ca, qint64 totalBytes, bool withCall, bool withReference)
+TurnRates TurnRun(const std::vector<Side*>& sides, const std::vector<bool>& wanted, bool tls, const TestCa& ca,
+                  qint64 totalBytes)
 {
-    CallSide call;
-    SocketSide reference(Writes::Filled);
-    if ((withCall && !call.Open(tls, ca)) || (withReference && !reference.Open(tls, ca)))
-        return {};
-    Spent callSpent;
-    Spent referenceSpent;
-    int turn = 0;
+    const std::size_t kinds = sides.size();
+    for (std::size_t k = 0; k < kinds; ++k)
+        if (wanted[k] && !sides[k]->Open(tls, ca))
+            return {std::vector<Rate>(kinds), std::vector<double>(kinds)};
+    std::vector<Spent> spent(kinds);
+    std::size_t turn = 0;
     for (qint64 done = 0; done < totalBytes; done += kSliceBytes, ++turn) {
         const qint64 slice = std::min(kSliceBytes, totalBytes - done);
-        for (int k = 0; k < 2; ++k) {
-            const bool callNow = (k == 0) == (turn % 2 == 0);
-            if (callNow && withCall && !call.Feed(slice, &callSpent))
-                return {};
-            if (!callNow && withReference && !reference.Feed(slice, &referenceSpent))
-                return {};
+        for (std::size_t i = 0; i < kinds; ++i) {
+            const std::size_t k = (turn + i) % kinds;
+            if (wanted[k] && !sides[k]->Feed(slice, &spent[k]))
+                return {std::vector<Rate>(kinds), std::vector<double>(kinds)};
         }
     }
     const double slices = double(turn > 0 ? turn : 1);
-    return {callSpent.AsRate(), referenceSpent.AsRate(), callSpent.faults / slices, referenceSpent.faults / slices};
+    TurnRates rates;
+    for (const Spent& s : spent) {
+        rates.rates.push_back(s.AsRate());
+        rates.faults.push_back(double(s.faults) / slices);
+    }
+    return rates;
 }
 
 // Nanoseconds per copy of a packet body into a buffer 14 bytes past it modulo 4 KiB, the
@@ -441,9 +475,9 @@ int main(int argc, char** argv)
     // of them again with page faults, a quarter of the slice's time on some runs.
     KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
-    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "filled",
-    // "ahead", "onebuffer" or "shared" alone (for a profiler; the ratios then read 0; "all" for
-    // every kind), and the megabytes of one turn.
+    // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "pair",
+    // "qtwrites" or "straight" (plain only), "onebuffer" or "shared" alone (for a profiler; the ratios then read
+    // 0; "all" for every kind), and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
@@ -477,63 +511,81 @@ int main(int argc, char** argv)
         const char* mode = tls ? "tls" : "plain";
         if (!only.isEmpty() && only != mode)
             continue;
+        // The first reference is the one the goal is measured against: the pair that fills its
+        // packets as the call's sender does and writes as the call's stream does (over plain TCP
+        // written ahead, over TLS as Qt writes); the others each differ from it in one thing.
+        struct Kind
+        {
+            const char* name;
+            const char* label;
+            Writes writes;
+            Flush flush;
+            Reads reads = Reads::Qt;
+        };
+        std::vector<Kind> references;
+        if (!tls)
+            references = {{"pair", "QSslSocket pair, written ahead", Writes::Filled, Flush::Ahead},
+                          {"qtwrites", "QSslSocket pair, Qt's own writes", Writes::Filled, Flush::Qt},
+                          {"straight", "  written ahead, read straight", Writes::Filled, Flush::Ahead, Reads::Straight},
+                          {"onebuffer", "  written ahead, one buffer filled", Writes::OneBuffer, Flush::Ahead},
+                          {"shared", "  written ahead, one shared array", Writes::Shared, Flush::Ahead}};
+        else
+            references = {{"pair", "QSslSocket pair, packets filled", Writes::Filled, Flush::Qt},
+                          {"onebuffer", "QSslSocket pair, one buffer filled", Writes::OneBuffer, Flush::Qt},
+                          {"shared", "QSslSocket pair, one shared array", Writes::Shared, Flush::Qt}};
+        std::vector<bool> wanted{runs("call")};
+        for (const Kind& kind : references)
+            wanted.push_back(runs(kind.name));
         // Untimed: a process's first run of each kind pays for the heap and the caches growing to
         // their working size (the first TLS run took up to ten times longer), which no later run
         // sees.
         const qint64 warmUp = std::min<qint64>(kTotalBytes, 16ll * 1024 * 1024);
-        if (runs("call")) {
+        if (wanted[0]) {
             CallSide side(true);
             AloneRun(&side, tls, ca, warmUp);
         }
-        if (runs("filled") || runs("ahead") || runs("onebuffer") || runs("shared")) {
-            SocketSide side(Writes::Filled);
+        if (std::count(wanted.begin() + 1, wanted.end(), true) > 0) {
+            SocketSide side(Writes::Filled, Flush::Ahead);
             AloneRun(&side, tls, ca, warmUp);
         }
-        std::vector<Rate> call;
-        std::vector<Rate> filled;
-        std::vector<Rate> ahead;
-        std::vector<Rate> oneBuffer;
-        std::vector<Rate> shared;
-        double callFaults = 0;
-        double referenceFaults = 0;
-        const auto alone = [&](Writes writes, const char* name) {
-            SocketSide side(writes);
-            return runs(name) ? AloneRun(&side, tls, ca, kTotalBytes) : Rate();
-        };
+        const std::size_t kinds = wanted.size();
+        std::vector<std::vector<Rate>> rates(kinds);
+        std::vector<double> faults(kinds);
         for (int i = 0; i < kRuns; ++i) {
-            const TurnRates turns = TurnRun(tls, ca, kTotalBytes, runs("call"), runs("filled"));
-            call.push_back(turns.call);
-            filled.push_back(turns.reference);
-            callFaults += turns.callFaults / kRuns;
-            referenceFaults += turns.referenceFaults / kRuns;
-            ahead.push_back(tls ? Rate() : alone(Writes::FilledAhead, "ahead"));
-            oneBuffer.push_back(alone(Writes::OneBuffer, "onebuffer"));
-            shared.push_back(alone(Writes::Shared, "shared"));
+            CallSide call;
+            std::vector<std::unique_ptr<SocketSide>> pairs;
+            std::vector<Side*> sides{&call};
+            for (const Kind& kind : references) {
+                pairs.push_back(std::make_unique<SocketSide>(kind.writes, kind.flush, kind.reads));
+                sides.push_back(pairs.back().get());
+            }
+            const TurnRates turns = TurnRun(sides, wanted, tls, ca, kTotalBytes);
+            for (std::size_t k = 0; k < kinds; ++k) {
+                rates[k].push_back(turns.rates[k]);
+                faults[k] += turns.faults[k] / kRuns;
+            }
         }
-        const Rate c = Median(call);
-        const Rate s = Median(filled);
-        const Rate w = Median(ahead);
-        const Rate o = Median(oneBuffer);
-        const Rate a = Median(shared);
-        std::printf("%-5s call                                 %8.1f  %8.1f\n"
-                    "      QSslSocket pair, packets filled      %8.1f  %8.1f   ratio %.2f  %.2f   (%d buffers in turn)\n",
-                    mode, c.wall, c.cpu, s.wall, s.cpu, Ratio(c.wall, s.wall), Ratio(c.cpu, s.cpu), g_senderBuffers);
-        if (!tls)
-            std::printf("      QSslSocket pair, written ahead       %8.1f  %8.1f   ratio %.2f  %.2f\n", w.wall, w.cpu,
-                        Ratio(c.wall, w.wall), Ratio(c.cpu, w.cpu));
-        std::printf("      QSslSocket pair, one buffer filled   %8.1f  %8.1f   ratio %.2f  %.2f\n"
-                    "      QSslSocket pair, one shared array    %8.1f  %8.1f   ratio %.2f  %.2f\n",
-                    o.wall, o.cpu, Ratio(c.wall, o.wall), Ratio(c.cpu, o.cpu), a.wall, a.cpu, Ratio(c.wall, a.wall),
-                    Ratio(c.cpu, a.cpu));
-        const Spread wall = PairRatios(call, filled, &Rate::wall);
-        const Spread cpu = PairRatios(call, filled, &Rate::cpu);
-        std::printf("      call / packets filled, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",
+        const Rate c = Median(rates[0]);
+        std::printf("%-5s call                                 %8.1f  %8.1f\n", mode, c.wall, c.cpu);
+        for (std::size_t k = 1; k < kinds; ++k) {
+            const Rate r = Median(rates[k]);
+            std::printf("      %-35s  %8.1f  %8.1f   ratio %.2f  %.2f", references[k - 1].label, r.wall, r.cpu,
+                        Ratio(c.wall, r.wall), Ratio(c.cpu, r.cpu));
+            if (k == 1)
+                std::printf("   (%d buffers in turn)", g_senderBuffers);
+            std::printf("\n");
+        }
+        const std::vector<Rate>& call = rates[0];
+        const std::vector<Rate>& pair = rates[1];
+        const Spread wall = PairRatios(call, pair, &Rate::wall);
+        const Spread cpu = PairRatios(call, pair, &Rate::cpu);
+        std::printf("      call / pair, run by run:   wall %.2f (%.2f-%.2f), processor %.2f (%.2f-%.2f)\n",
                     wall.median, wall.low, wall.high, cpu.median, cpu.low, cpu.high);
-        std::printf("      page faults per %lld MB turn: call %.0f, packets filled %.0f\n", kSliceBytes / (1024 * 1024),
-                    callFaults, referenceFaults);
+        std::printf("      page faults per %lld MB turn: call %.0f, pair %.0f\n", kSliceBytes / (1024 * 1024),
+                    faults[0], faults[1]);
         std::printf("      each run, wall:");
-        for (std::size_t i = 0; i < call.size() && i < filled.size(); ++i)
-            std::printf(" %.2f", Ratio(call[i].wall, filled[i].wall));
+        for (std::size_t i = 0; i < call.size() && i < pair.size(); ++i)
+            std::printf(" %.2f", Ratio(call[i].wall, pair[i].wall));
         std::printf("\n");
         // The fastest run of each kind: load from other processes only ever slows a run, so on a
         // busy machine the best runs come closest to what each costs alone.
@@ -543,13 +595,14 @@ int main(int argc, char** argv)
                 top = std::max(top, r.cpu);
             return top;
         };
-        std::printf("      fastest runs, processor: call %.1f, packets filled %.1f, ratio %.2f\n", best(call),
-                    best(filled), Ratio(best(call), best(filled)));
+        std::printf("      fastest runs, processor: call %.1f, pair %.1f, ratio %.2f\n", best(call), best(pair),
+                    Ratio(best(call), best(pair)));
         goals.push_back({mode, wall, cpu});
     }
-    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing packets, %d-byte packets, the\n"
-                "median of the run-by-run ratios and their range; goal >= 0.90; wall time, and processor time,\n"
-                "which a loaded machine skews less)\n",
+    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing %d-byte packets as the call's\n"
+                "stream writes them: over plain TCP written ahead, over TLS as Qt writes; the median of the\n"
+                "run-by-run ratios and their range; goal >= 0.90; wall time, and processor time, which a loaded\n"
+                "machine skews less)\n",
                 kPacketBytes);
     for (const Goal& g : goals)
         std::printf("%-5s wall %4.2f (%4.2f-%4.2f) %-7s processor %4.2f (%4.2f-%4.2f) %s\n", g.mode, g.wall.median,

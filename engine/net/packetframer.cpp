@@ -162,7 +162,8 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
         }
         m_chunkBegin = m_chunkEnd = 0;
         const bool headerDone = m_packet && m_headerRead == PacketHeader::kSize;
-        if (headerDone && m_bodyExpected - m_bodyRead >= kDirectBody) {
+        const bool largeBodies = m_largeBodies && !m_wholeChunks;
+        if (headerDone && !m_wholeChunks && m_bodyExpected - m_bodyRead >= kDirectBody) {
             // The rest of a large body, from the socket into the packet without the chunk.
             const qint64 n = read(reinterpret_cast<char*>(m_buffer + PacketHeader::kSize + m_bodyRead),
                                   m_bodyExpected - m_bodyRead);
@@ -180,7 +181,7 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
                 return hr;
             continue;
         }
-        if (m_largeBodies && (!m_packet || m_headerRead == 0)) {
+        if (largeBodies && (!m_packet || m_headerRead == 0)) {
             // Most likely as long as the last one: read whole into its packet, header and all.
             if (!m_packet) {
                 const HRESULT hr = PrepareNext();
@@ -205,7 +206,7 @@ HRESULT PacketFramer::Pass(const Reader& read, const Deliver& deliver)
         }
         // After a large body, only the rest of the next header; else as much as the socket holds.
         qint64 max = kReadChunk;
-        if (m_largeBodies && !headerDone)
+        if (largeBodies && !headerDone)
             max = PacketHeader::kSize - (m_packet ? m_headerRead : 0);
         const qint64 n = read(m_chunk.get(), max);
         if (n < 0)

@@ -31,6 +31,9 @@ public:
     PacketFramer& operator=(const PacketFramer&) = delete;
 
     void SetPool(IPacketAllocator* pool);
+    // A reader that goes to the kernel pays a system call a read: then every read fills the chunk,
+    // and large bodies are copied from it instead of read into their packets one by one.
+    void SetWholeChunks(bool whole) { m_wholeChunks = whole; }
     // Drops the packet being received and the bytes read but not cut.
     void Reset();
 
@@ -65,6 +68,7 @@ private:
     // from the socket straight into the packet instead of through the chunk.
     bool m_largeBodies = false;
     int m_lastBody = 0;
+    bool m_wholeChunks = false;
 
     std::unique_ptr<char[]> m_chunk;
     int m_chunkBegin = 0;

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -107,7 +109,7 @@ HRESULT Streamer::SetSocket(QSslSocket* socket, bool control)
     m_socket = socket;
     m_control = control;
     m_socket->setReadBufferSize(kReadBufferBytes);
-    m_readBounded = true;
+    m_readBufferSize = kReadBufferBytes;
     // Packets leave as the socket writes them, in chunks of several: with Nagle's rule the tail
     // of every burst (the last tiles of a frame) waited for the peer's delayed acknowledgement,
     // 40 ms on Linux.
@@ -388,12 +390,40 @@ qint64 Streamer::RawWrite(const std::uint8_t* data, qint64 length)
     return n;
 }
 
+bool Streamer::ReadsStraight() const
+{
+    return m_socket && !m_tlsStarted && !m_slowListeners && m_socket->mode() == QSslSocket::UnencryptedMode;
+}
+
+qint64 Streamer::ReadStraight(char* into, qint64 max)
+{
+    // A socket that has found the end already says so on its own.
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return 0;
+    const ssize_t n = m_straightLeft > 0 ? ::recv(int(m_socket->socketDescriptor()), into,
+                                                  size_t(std::min(max, m_straightLeft)), MSG_DONTWAIT)
+                                         : 0;
+    if (n > 0) {
+        m_straightLeft -= n;
+        return n;
+    }
+    // Nothing more now, the end of the stream or an error: the socket finds the end or the error
+    // with its own next read and says so as it always does. A read of its empty buffer makes it
+    // watch the descriptor again, should it have stopped when its buffer was last full.
+    char none = 0;
+    m_socket->read(&none, 1);
+    return 0;
+}
+
 void Streamer::BoundReading(bool bounded)
 {
-    if (!m_socket || bounded == m_readBounded)
+    if (!m_socket)
         return;
-    m_socket->setReadBufferSize(bounded ? kReadBufferBytes : 0);
-    m_readBounded = bounded;
+    const qint64 size = bounded ? kReadBufferBytes : ReadsStraight() ? kStraightReadBufferBytes : 0;
+    if (size == m_readBufferSize)
+        return;
+    m_socket->setReadBufferSize(size);
+    m_readBufferSize = size;
 }
 
 HRESULT Streamer::Receive()
@@ -413,13 +443,18 @@ HRESULT Streamer::Receive()
     // scope, so the layers above note the packets' arrival from the same reading.
     const qint64 passStartMs = scope->NowMs();
     qint64 delivered = 0;
+    // Straight from the kernel, a read costs a system call: the framer reads whole chunks then.
+    m_framer.SetWholeChunks(ReadsStraight());
+    m_straightLeft = kReadBufferBytes;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)
                 return 0;
             if (!m_socket || !into || max < 1)
                 return -1;
-            const qint64 n = ReadInPieces(m_socket, into, max);
+            // What the socket took in on its own goes first.
+            const qint64 n = ReadsStraight() && m_socket->bytesAvailable() == 0 ? ReadStraight(into, max)
+                                                                                 : ReadInPieces(m_socket, into, max);
             if (n > 0)
                 received += n;
             return n;
@@ -597,6 +632,8 @@ HRESULT Streamer::StartClientEncryption()
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
+    // The plain stream's small bound must not hold a TLS record back.
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     QSslConfiguration config = m_socket->sslConfiguration();
     // Our own floor: the platform's OpenSSL policy may still admit TLS 1.0 and 1.1.
     config.setProtocol(QSsl::TlsV1_2OrLater);
@@ -617,6 +654,7 @@ HRESULT Streamer::StartServerEncryption()
     connect(m_socket, &QSslSocket::encrypted, this, &Streamer::SlotSocketEncrypted);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Streamer::SlotSocketError, Qt::DirectConnection);
     m_tlsStarted = true;
+    BoundReading(!m_open || m_readSuspended || m_slowListeners);
     QSslConfiguration config = m_context->ServerTls();
     config.setProtocol(QSsl::TlsV1_2OrLater);
     m_socket->setSslConfiguration(config);

@@ -26,10 +26,16 @@ public:
     // and while its listeners are slow (a read pass took kSlowPassMs or more, kSlowPacketUs or
     // more a packet: a loaded machine's pause in a fast pass does not count), keeping
     // back-pressure on the peer; never smaller than a TLS record, which would stall decryption.
-    // An open stream whose listeners keep up lifts the bound: the framer drains the socket on
-    // every read signal anyway, and a TLS socket held to a bound moved a call's data about 4 %
-    // slower.
+    // An open stream whose listeners keep up lifts the bound over TLS: the framer drains the
+    // socket on every read signal anyway, and a TLS socket held to a bound moved a call's data
+    // about 4 % slower. An open plain stream whose listeners keep up reads straight from the
+    // kernel into the framer instead, past the socket's buffer and its copies (Qt copied each
+    // byte twice there, once from its plain socket into the TLS socket's own buffer): the socket
+    // takes in only the little that raises its read signal, and a pass reads no more than
+    // kReadBufferBytes so, as a pass over the socket's buffer did: with a peer that keeps sending,
+    // the event loop still gets its turns, and slow listeners are found.
     static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+    static constexpr qint64 kStraightReadBufferBytes = 4096;
     static constexpr qint64 kSlowPassMs = 50;
     static constexpr qint64 kSlowPacketUs = 500;
     static constexpr qint64 kRateWindowMs = 1000;
@@ -98,8 +104,14 @@ private:
     // socket's thread.
     qint64 WriteAhead();
     void RecountUnconfirmed();
-    // Bounds the socket's read buffer or lifts the bound; on the socket's thread.
+    // Bounds the socket's read buffer, or sets the bound of an open stream whose listeners keep up;
+    // on the socket's thread.
     void BoundReading(bool bounded);
+    // Whether reads go past the socket to the kernel: over plain TCP, which the socket only copies.
+    bool ReadsStraight() const;
+    // Reads what the kernel holds now, within what is left of this pass's share; 0 when nothing
+    // is there, the share is used up, or the stream ended or failed.
+    qint64 ReadStraight(char* into, qint64 max);
     void DropCurrent();
     static void Linger(QSslSocket* socket);
     void FireState(int state);
@@ -119,9 +131,10 @@ private:
     bool m_tlsFailed = false;
     bool m_tlsStarted = false;
     bool m_refused = false; // a listener refused a packet; read and written on the socket's thread
-    bool m_readBounded = false; // the socket's read buffer holds kReadBufferBytes at most; likewise
+    qint64 m_readBufferSize = 0; // the bound of the socket's read buffer, 0 for none; likewise
     bool m_readPosted = false;  // a read pass waits in the event queue; likewise
     bool m_slowListeners = false; // the last read pass took kSlowPassMs or more; likewise
+    qint64 m_straightLeft = 0; // what this pass may still read past the socket; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
     SimpleLock m_writeLock;

@@ -103,6 +103,8 @@ private slots:
     void listenerActsMidBurst_data();
     void listenerActsMidBurst();
     void slowListenerKeepsTheSenderWaiting();
+    void peerEndIsToldAfterWhatItSent_data();
+    void peerEndIsToldAfterWhatItSent();
     void sendOnClosedStreamFails();
     void setSocketKeepsTheSocketItHolds();
     void untrustedServerEndsWithoutEncryption();
@@ -572,7 +574,7 @@ void TestStreamer::listenerActsMidBurst()
 
 // A listener that takes its time (2 ms a packet, as a loaded receiver may) leaves what it has not
 // taken yet in the sender's hands: the open stream holds little more than its read bound of what
-// came in, however fast the peer writes.
+// came in, however fast the peer writes, and the event loop gets its turns between the reads.
 void TestStreamer::slowListenerKeepsTheSenderWaiting()
 {
     LoopbackPair pair;
@@ -612,12 +614,66 @@ void TestStreamer::slowListenerKeepsTheSenderWaiting()
         held = std::max(held, pair.server->bytesAvailable());
         QThread::usleep(2000);
     };
+    int turns = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { ++turns; });
+    ticks.start(50);
     QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->packets.size(), kPackets, 60000);
+    ticks.stop();
     stop = true;
     writer.join();
+    // The packets took three seconds at least; a read pass holds the loop for half a second at most.
+    QVERIFY2(turns >= 3, qPrintable(QStringLiteral("%1 turns of the event loop").arg(turns)));
     qInfo("the stream held at most %lld bytes read and not handed on", held);
     QVERIFY2(held <= Streamer::kReadBufferBytes + PacketFramer::kReadChunk,
              qPrintable(QStringLiteral("%1 bytes held").arg(held)));
+}
+
+void TestStreamer::peerEndIsToldAfterWhatItSent_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("fullFirst");
+    QTest::newRow("plain") << false << false;
+    // The socket took in all its bound lets it before the stream opened, and the rest waits in the
+    // kernel: the stream reads the socket's first, then the kernel's, and the end after both.
+    QTest::newRow("plain, socket full before opening") << false << true;
+    QTest::newRow("tls") << true << false;
+}
+
+void TestStreamer::peerEndIsToldAfterWhatItSent()
+{
+    QFETCH(bool, tls);
+    QFETCH(bool, fullFirst);
+    LoopbackPair pair;
+    QVERIFY(pair.Connect());
+    std::unique_ptr<QSslSocket> raw(pair.client);
+    End receiver(pair.server);
+    receiver.context.SetServerTls(m_ca->ServerConfiguration());
+    QRandomGenerator random(tls ? 23 : 29);
+    QList<QByteArray> sent;
+    QByteArray burst;
+    while (burst.size() < 2 * Streamer::kReadBufferBytes) {
+        sent.append(RandomPacket(&random, random.bounded(4) == 0 ? 22 + random.bounded(200) : 4096));
+        burst += sent.last();
+    }
+    if (!fullFirst)
+        QCOMPARE(receiver.streamer->Open(), S_OK);
+    if (tls) {
+        QCOMPARE(receiver.streamer->StartServerEncryption(), S_OK);
+        raw->startClientEncryption();
+        QTRY_VERIFY_WITH_TIMEOUT(raw->isEncrypted(), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->states, QList<int>{StreamState::Encrypted}, kTimeoutMs);
+        receiver.recorder->states.clear();
+    }
+    raw->write(burst);
+    raw->disconnectFromHost();
+    if (fullFirst) {
+        QTRY_VERIFY_WITH_TIMEOUT(pair.server->bytesAvailable() >= Streamer::kReadBufferBytes, kTimeoutMs);
+        QCOMPARE(receiver.streamer->Open(), S_OK);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.recorder->states, QList<int>{StreamState::Disconnected}, kTimeoutMs);
+    QCOMPARE(receiver.recorder->packets.size(), sent.size());
+    QVERIFY(receiver.recorder->packets == sent);
 }
 
 void TestStreamer::sendOnClosedStreamFails()
