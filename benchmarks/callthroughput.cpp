@@ -1,10 +1,11 @@
 // Data-channel throughput of one call over loopback, beside a bare QSslSocket pair moving the
 // same bytes in the same packet sizes: filled in as many buffers in turn as the call's pool hands
 // its sender, handed to the socket and read from it in the same pieces, the window looked at as
-// often, written to the kernel as the call's stream writes, both ends on this one thread, every kind
-// taking turns a slice at a time within each run. The goal is read against that pair; side lines
-// change one thing of it each (over plain TCP one reads straight from the kernel, as the call's
-// stream does, so what is left beside it is the call's own work on each packet).
+// often, written to and read from the kernel as the call's stream does (over plain TCP written ahead
+// and read straight from the kernel), both ends on this one thread, every kind taking turns a slice
+// at a time within each run. The goal is read against that pair, so what is left beside it is the
+// call's own work on each packet; side lines change one thing of it each, and one is the pair as Qt
+// reads and writes by itself.
 // Prints the median of the runs in MB per second of wall time and per second of processor time: on a
 // loaded machine the wall time also counts the waits for a core, which the processor time leaves out.
 #include "core/blockcopy.h"
@@ -476,8 +477,8 @@ int main(int argc, char** argv)
     KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
     // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "pair",
-    // "qtwrites" or "straight" (plain only), "onebuffer" or "shared" alone (for a profiler; the ratios then read
-    // 0; "all" for every kind), and the megabytes of one turn.
+    // "qtreads", "qtwrites" or "qt" (plain only), "onebuffer" or "shared" alone (for a profiler; the
+    // ratios then read 0; "all" for every kind), and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
@@ -512,8 +513,9 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && only != mode)
             continue;
         // The first reference is the one the goal is measured against: the pair that fills its
-        // packets as the call's sender does and writes as the call's stream does (over plain TCP
-        // written ahead, over TLS as Qt writes); the others each differ from it in one thing.
+        // packets as the call's sender does and writes and reads as the call's stream does (over
+        // plain TCP written ahead and read straight, over TLS as Qt does); the others each differ
+        // from it in one thing, but for the pair as Qt reads and writes by itself.
         struct Kind
         {
             const char* name;
@@ -524,11 +526,12 @@ int main(int argc, char** argv)
         };
         std::vector<Kind> references;
         if (!tls)
-            references = {{"pair", "QSslSocket pair, written ahead", Writes::Filled, Flush::Ahead},
-                          {"qtwrites", "QSslSocket pair, Qt's own writes", Writes::Filled, Flush::Qt},
-                          {"straight", "  written ahead, read straight", Writes::Filled, Flush::Ahead, Reads::Straight},
-                          {"onebuffer", "  written ahead, one buffer filled", Writes::OneBuffer, Flush::Ahead},
-                          {"shared", "  written ahead, one shared array", Writes::Shared, Flush::Ahead}};
+            references = {{"pair", "QSslSocket pair, ahead and straight", Writes::Filled, Flush::Ahead, Reads::Straight},
+                          {"qtreads", "  Qt's own reads", Writes::Filled, Flush::Ahead},
+                          {"qtwrites", "  Qt's own writes", Writes::Filled, Flush::Qt, Reads::Straight},
+                          {"onebuffer", "  one buffer filled", Writes::OneBuffer, Flush::Ahead, Reads::Straight},
+                          {"shared", "  one shared array", Writes::Shared, Flush::Ahead, Reads::Straight},
+                          {"qt", "QSslSocket pair as Qt does it", Writes::Filled, Flush::Qt}};
         else
             references = {{"pair", "QSslSocket pair, packets filled", Writes::Filled, Flush::Qt},
                           {"onebuffer", "QSslSocket pair, one buffer filled", Writes::OneBuffer, Flush::Qt},
@@ -599,10 +602,10 @@ int main(int argc, char** argv)
                     Ratio(best(call), best(pair)));
         goals.push_back({mode, wall, cpu});
     }
-    std::printf("\ngoals, one run (call / bare QSslSocket pair filling and writing %d-byte packets as the call's\n"
-                "stream writes them: over plain TCP written ahead, over TLS as Qt writes; the median of the\n"
-                "run-by-run ratios and their range; goal >= 0.90; wall time, and processor time, which a loaded\n"
-                "machine skews less)\n",
+    std::printf("\ngoals, one run (call / bare QSslSocket pair filling, writing and reading %d-byte packets as\n"
+                "the call's stream does: over plain TCP written ahead and read straight, over TLS as Qt does; the\n"
+                "median of the run-by-run ratios and their range; goal >= 0.90; wall time, and processor time,\n"
+                "which a loaded machine skews less)\n",
                 kPacketBytes);
     for (const Goal& g : goals)
         std::printf("%-5s wall %4.2f (%4.2f-%4.2f) %-7s processor %4.2f (%4.2f-%4.2f) %s\n", g.mode, g.wall.median,
