@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -122,20 +123,27 @@ void pz4::SlotVoipInRinging(int call, bool ringing, const QString& remoteName, c
 
 void pz4::SlotVoiceMailMenu(QToolButton* button, const QPoint&)
 {
-    QMenu menu(tr("Voice Mail Menu"), this);
+    // Not run in a loop of its own: a call's or the session's events while it is open would run
+    // inside the click that opened it.
+    auto* menu = new QMenu(tr("Voice Mail Menu"), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QToolButton> owner(button);
     if (button) {
-        button->setFocusProxy(&menu);
+        button->setFocusProxy(menu);
         button->setDown(false);
     }
-    QAction* entry = menu.addAction(tr("My Voice Mail (%1 new %2)")
-                                        .arg(newVoiceMailCount)
-                                        .arg(newVoiceMailCount == 1 ? texts.voicemail : texts.voicemails));
+    QAction* entry = menu->addAction(tr("My Voice Mail (%1 new %2)")
+                                         .arg(newVoiceMailCount)
+                                         .arg(newVoiceMailCount == 1 ? texts.voicemail : texts.voicemails));
     entry->setData(QString::fromLatin1(kVoiceMailBox));
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (button)
-        button->setFocusProxy(nullptr);
-    if (chosen)
+    connect(menu, &QMenu::aboutToHide, this, [owner] {
+        if (owner)
+            owner->setFocusProxy(nullptr);
+    });
+    connect(menu, &QMenu::triggered, this, [this](QAction* chosen) {
         Dial(chosen->data().toString(), true, false, false, DialSource::Local);
+    });
+    menu->popup(QCursor::pos());
 }
 
 void pz4::SlotActionVoicemail(bool)

@@ -69,9 +69,12 @@ bool KxChatComboBox::widgetEvent(QObject* target, QEvent* event)
 void KxChatComboBox::showUndockedList(QComboBox* box)
 {
     constexpr int kEntryPadding = 40;
-    QMenu menu;
-    menu.setToolTipsVisible(true);
-    const QFontMetrics metrics(menu.font());
+    // Not run in a loop of its own: a message or a participant's leaving while it is open would
+    // run inside the click that opened it. Each opening makes a list of its own.
+    auto* menu = new QMenu(box);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    const QFontMetrics metrics(menu->font());
     const int room = qMax(box->width() - kEntryPadding, metrics.averageCharWidth() * 8);
     QList<QAction*> actions;
     for (int i = 0; i < box->count(); ++i) {
@@ -79,20 +82,20 @@ void KxChatComboBox::showUndockedList(QComboBox* box)
         if (text.isEmpty())
             continue;
         const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
-        auto* action = new QAction(plainMenuText(shown), &menu);
+        auto* action = new QAction(plainMenuText(shown), menu);
         if (shown != text)
             action->setToolTip(plainToolTip(text));
         action->setData(i);
         actions << action;
     }
-    menu.addActions(actions);
+    menu->addActions(actions);
     if (!box->itemText(0).isEmpty())
-        menu.setActiveAction(actions.first());
-    menu.setMinimumWidth(box->width());
-    connect(&menu, &QMenu::triggered, this, &KxChatComboBox::SlotComboBoxItemSelected);
+        menu->setActiveAction(actions.first());
+    menu->setMinimumWidth(box->width());
+    connect(menu, &QMenu::triggered, this, &KxChatComboBox::SlotComboBoxItemSelected);
     // The item's own place on the screen: the widget's may still be that of the docked layout.
     const QPointF under = mapToGlobal(QPointF(0, height()));
-    menu.exec(window() ? under.toPoint() : box->mapToGlobal(QPoint(0, box->height())));
+    menu->popup(window() ? under.toPoint() : box->mapToGlobal(QPoint(0, box->height())));
 }
 
 } // namespace KX

@@ -5,6 +5,12 @@
 WbComboBox::WbComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    // What was triggered, however: the pointer, a shortcut or a screen reader.
+    connect(&m_menu, &QMenu::triggered, this, [this](QAction* chosen) {
+        const int index = findText(chosen->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            setCurrentIndex(index);
+    });
 }
 
 void WbComboBox::showPopup()
@@ -12,17 +18,9 @@ void WbComboBox::showPopup()
     m_menu.clear();
     for (int i = 0; i < count(); ++i)
         m_menu.addAction(itemText(i));
-    // What was triggered, not what exec() returns: exec() knows only entries the menu activated
-    // itself, not those triggered through their actions (shortcuts, accessibility).
-    QAction* chosen = nullptr;
-    const QMetaObject::Connection picked = connect(&m_menu, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a; });
-    m_menu.exec(QCursor::pos() + QPoint(kMenuOffsetX - width(), kMenuOffsetY));
-    disconnect(picked);
-    if (!chosen)
-        return;
-    const int index = findText(chosen->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        setCurrentIndex(index);
+    // Not run in a loop of its own: the board's events while it is open (the board handed on, its
+    // tool bar closed) would run inside the click that opened it.
+    m_menu.popup(QCursor::pos() + QPoint(kMenuOffsetX - width(), kMenuOffsetY));
 }
 
 void WbComboBox::hidePopup()

@@ -155,19 +155,21 @@ void TestPz4Voice::voiceMailMenu()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     bar.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(bar.isActiveWindow(), 30000);
-    QString shownEntry;
-    whenMenuShown([&](QMenu* menu) {
-        shownEntry = menu->actions().value(0) ? menu->actions().first()->text() : QString();
-        if (choose) {
-            menu->setActiveAction(menu->actions().first());
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else {
-            QTest::keyClick(menu, Qt::Key_Escape);
-        }
-    });
+    QObject closer; // takes the timer with it when the test ends
+    KxTest::closeMenusAfter(&closer);
     const int dialled = m_bed->agent->dialled.size();
     m_bed->window->SlotVoiceMailMenu(&button, QPoint());
-    QCOMPARE(shownEntry, entry);
+    // Open once the call returned: the menu holds it in no loop of its own.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(0) ? menu->actions().first()->text() : QString(), entry);
+    if (choose) {
+        menu->setActiveAction(menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(button.focusProxy(), nullptr);
     if (choose)
         QTRY_COMPARE(m_bed->agent->dialled.mid(dialled).filter(QStringLiteral("8500")).size(), 1);

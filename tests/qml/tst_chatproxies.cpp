@@ -107,19 +107,20 @@ void TestChatProxies::recipientListWhileUndocked()
     box->addItems({QStringLiteral("Public Chat"), QString(), QStringLiteral("Anna Berg")});
     box->setCurrentIndex(0);
     m_manager.chatUndocked = true;
-    QStringList entries;
-    int width = 0;
-    QPoint at;
-    KxTest::whenMenuShown([&](QMenu* menu) {
-        for (QAction* a : menu->actions())
-            entries << a->text();
-        width = menu->width();
-        at = menu->pos();
-        menu->actions().at(1)->trigger();
-        menu->close();
-    });
+    QObject closer; // takes the timer with it when the test ends
+    KxTest::closeMenusAfter(&closer);
     QSignalSpy changed(proxy, &KxChatComboBox::currentIndexChanged);
     QTest::mouseClick(box, Qt::LeftButton);
+    // Open once the click was handled: the list holds it in no loop of its own.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        entries << a->text();
+    const int width = menu->width();
+    const QPoint at = menu->pos();
+    menu->actions().at(1)->trigger();
+    menu->close();
     QCOMPARE(entries, (QStringList{QStringLiteral("Public Chat"), QStringLiteral("Anna Berg")}));
     QCOMPARE(width, box->width());
     QCOMPARE(at, box->mapToGlobal(QPoint(0, box->height())));

@@ -12,6 +12,7 @@
 #include "tests/engine-viewer/viewerhost.h"
 #include "tests/qml/qmlfixture.h"
 #include "tests/support/isolatedhome.h"
+#include "tests/support/popupmenu.h"
 
 #include <QSlider>
 #include <QTableView>
@@ -209,17 +210,19 @@ void TestQmlItems::comboBoxMenuFollowsItsItems()
     box.resize(120, 24);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The menu is open once the call returns: it holds the caller in no loop of its own.
     auto pick = [&box](const QString& text, QStringList* seen) {
-        QTimer::singleShot(50, &box, [&box, text, seen] {
-            for (QAction* a : box.menu()->actions())
-                *seen << a->text();
-            for (QAction* a : box.menu()->actions())
-                if (a->text() == text)
-                    a->trigger();
-            box.hidePopup();
-        });
         box.showPopup();
+        QVERIFY(box.menu()->isVisible());
+        for (QAction* a : box.menu()->actions())
+            *seen << a->text();
+        for (QAction* a : box.menu()->actions())
+            if (a->text() == text)
+                a->trigger();
+        box.hidePopup();
     };
+    QObject closer; // takes the timer with it when the test ends
+    KxTest::closeMenusAfter(&closer);
     QStringList seen;
     pick(QStringLiteral("Courier"), &seen);
     QCOMPARE(box.currentIndex(), 1);
@@ -229,11 +232,9 @@ void TestQmlItems::comboBoxMenuFollowsItsItems()
     QCOMPARE(seen, (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Times")}));
     QCOMPARE(box.currentIndex(), 2);
     // An entry that matches no item (letter case counts) changes nothing.
-    QTimer::singleShot(50, &box, [&box] {
-        box.menu()->addAction(QStringLiteral("times"))->trigger();
-        box.hidePopup();
-    });
     box.showPopup();
+    box.menu()->addAction(QStringLiteral("times"))->trigger();
+    box.hidePopup();
     QCOMPARE(box.currentIndex(), 2);
 }
 
