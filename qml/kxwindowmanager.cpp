@@ -412,6 +412,9 @@ void KxWindowManager::showAll()
         if (!m_host->IsAccountValid() && !isInMeeting()) {
             hideAll();
             m_host->ShowLogin();
+            // The floating panels stay hidden with the main window, over the start window they have
+            // nothing to show; they come back, still undocked, when it does.
+            return;
         } else {
             if (main) {
                 // The main window keeps its own place through hiding.

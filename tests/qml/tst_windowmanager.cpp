@@ -239,6 +239,7 @@ private slots:
     void stoppedBoardShareStaysStopped();
     void barMenusOpenWithoutALoopOfTheirOwn();
     void handingTheBoardOnCancelsItsReshare();
+    void floatingPanelsGoWithTheMeeting();
 
 private:
     std::unique_ptr<WmHost> m_host;
@@ -1049,6 +1050,26 @@ void TestKxWindowManager::handingTheBoardOnCancelsItsReshare()
     QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
     QCOMPARE(engine->regions.size(), 1);
     m_host->participants = nullptr;
+}
+
+// A guest who leaves the meeting is back at the start window: a chat panel floating beside the
+// meeting goes with it, and comes back where it was with the next meeting.
+void TestKxWindowManager::floatingPanelsGoWithTheMeeting()
+{
+    m_wm->undockTextChatPanel();
+    m_wm->setTextChatPanelPos(600, 100);
+    QTRY_VERIFY(m_wm->textChatView()->isVisible());
+    m_host->signedIn = false;
+    m_host->calls.clear();
+    m_wm->showAll();
+    QCOMPARE(m_host->calls, QStringList{"ShowLogin"});
+    QVERIFY(!m_wm->textChatView()->isVisible());
+    QVERIFY(!m_view->isVisible());
+    QVERIFY(m_wm->isChatPanelUndocked());
+    m_host->signedIn = true;
+    m_wm->showAll();
+    QTRY_VERIFY(m_wm->textChatView()->isVisible());
+    QTRY_COMPARE(m_wm->textChatView()->pos(), QPoint(600, 100));
 }
 
 #include "tst_windowmanager.moc"
