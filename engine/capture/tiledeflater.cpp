@@ -23,6 +23,12 @@ constexpr std::uint32_t kPositionLimit = 0xF0000000u; // tables are cleared befo
 // also looks for far copies, one in 33: measured on the screen corpus, text and icons lie above,
 // photos and gradients below.
 constexpr std::uint32_t kNewPixelShare = 33;
+// A copy from further back than the neighbours spends a distance code of its own and its extra
+// bits, about what seven of a palette's codes take as literals: among codes, one is taken only
+// from this length on and when it is this much longer than the neighbours' best. On the screen
+// corpus this took a hundredth off text tiles at 15 bits.
+constexpr std::uint32_t kFarCodesFrom = 8;
+constexpr std::uint32_t kFarCodesGain = 4;
 
 struct Tuning
 {
@@ -177,6 +183,8 @@ struct TileDeflater::Search
     std::uint32_t maxLength; // longest match deflate codes, in whole steps
     std::uint32_t pixelBytes;
     bool farCopies;          // the hash chain is searched besides the neighbours
+    std::uint32_t farFrom;   // the shortest copy taken from the chain
+    std::uint32_t farGain;   // and how much longer than the neighbours' it must be
     std::uint32_t start;     // bytes before it are a header, already given as literals
     Tuning tuning;
 };
@@ -312,7 +320,7 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
         const std::uint8_t* there = s.in + from;
         if (there[best.length] == here[best.length] && Load32(there) == first) {
             const std::uint32_t n = CommonLength(here, there, limit);
-            if (n > best.length) {
+            if (n > best.length + (best.length ? s.farGain : 0) && n >= s.farFrom) {
                 best.length = n;
                 best.distance = distance;
                 if (n >= limit)
@@ -495,6 +503,8 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
                   DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
                   pixelBytes,
                   ManyNewPixels(in + header, length - header, pixelBytes, rowBytes),
+                  pixelBytes == 1 ? kFarCodesFrom : 0,
+                  pixelBytes == 1 ? kFarCodesGain : 0,
                   header,
                   effort == Effort::kFast ? kFast : kThorough};
     // A thorough search also codes the tile the other way, with or without far copies, and
