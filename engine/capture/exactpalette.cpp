@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace KX {
 
@@ -14,6 +15,11 @@ namespace {
 // one byte a code came out smaller on the screen corpus: in text the deflater finds the glyphs'
 // repeats at any pixel, and in smooth areas the nibble pairs only spread the symbols.
 constexpr int kMaxNibbleColours = 4;
+// Ordering the colours by use took a hundredth off tiles of many colours on the screen corpus,
+// and next to nothing off those of sixteen or fewer, whose codes' lengths differ little: those
+// keep the order in which their colours came, which two codes a byte need anyway.
+constexpr int kKeptInOrderUpTo = 16;
+constexpr int kInsertionSortUpTo = 32;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
@@ -228,6 +234,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         m_codes.resize(pixels);
     m_count = 0;
     m_pixels = 0;
+    m_mostUsed = 0;
     if (bits == 16) {
         // The stamp takes the top 8 bits of an entry.
         if (++m_tile == 1u << 8) {
@@ -241,6 +248,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     }
 
     m_pixels = int(pixels);
+    const std::uint8_t* order = SortByUse();
 
     // One colour: flags that name no form of codes give every pixel the first colour, and a
     // single byte after the list stands for them all, as the reader wants one there.
@@ -257,7 +265,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     *at++ = std::uint8_t(m_count >> 8);
     *at++ = std::uint8_t(m_count);
     for (int i = 0; i < m_count; ++i) {
-        const std::uint32_t c = m_colours[std::size_t(i)];
+        const std::uint32_t c = m_colours[order[i]];
         if (bits == 16) {
             // The list's word is the pixel's own 0rrrrrgg gggbbbbb, high byte first.
             *at++ = std::uint8_t(c >> 8);
@@ -279,19 +287,86 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
             *at++ = std::uint8_t(m_codes[i] << 4);
         rowBytes = width % 2 == 0 ? std::uint32_t(width / 2) : 0;
     } else {
-        std::memcpy(at, m_codes.data(), pixels);
+        if (m_inOrder) {
+            std::memcpy(at, m_codes.data(), pixels);
+        } else {
+            const std::uint8_t* code = m_position.data();
+            for (std::size_t i = 0; i < pixels; ++i)
+                at[i] = code[m_codes[i]];
+        }
         at += pixels;
         rowBytes = std::uint32_t(width);
     }
     return std::uint32_t(at - out);
 }
 
-int ExactPalette::MostUsedPixels() const
+const std::uint8_t* ExactPalette::SortByUse()
 {
-    std::array<int, kMaxColours> uses{};
-    for (int i = 0; i < m_pixels; ++i)
-        ++uses[m_codes[std::size_t(i)]];
-    return m_pixels ? *std::max_element(uses.begin(), uses.end()) : 0;
+    const int count = m_count;
+    m_inOrder = true;
+    m_mostUsed = count == 1 ? m_pixels : 0;
+    if (count <= kKeptInOrderUpTo) {
+        for (int c = 0; c < count; ++c)
+            m_order[std::size_t(c)] = m_position[std::size_t(c)] = std::uint8_t(c);
+        return m_order.data();
+    }
+    const std::array<std::uint32_t, kMaxColours>& uses = CountUses();
+    // Sorted as one key a colour, most used first; ties keep the order of first appearance.
+    std::uint32_t keys[kMaxColours];
+    for (int c = 0; c < count; ++c)
+        keys[c] = uses[std::size_t(c)] << 8 | std::uint32_t(kMaxColours - c);
+    // Text has a few dozen colours, where sorting by insertion takes fewest steps.
+    if (count <= kInsertionSortUpTo) {
+        for (int k = 1; k < count; ++k) {
+            const std::uint32_t key = keys[k];
+            int j = k;
+            for (; j > 0 && keys[j - 1] < key; --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+    } else {
+        std::sort(keys, keys + count, std::greater<std::uint32_t>());
+    }
+    for (int k = 0; k < count; ++k) {
+        const auto c = std::uint8_t(kMaxColours - int(keys[k] & 0xFF));
+        m_order[std::size_t(k)] = c;
+        m_position[c] = std::uint8_t(k);
+        m_inOrder = m_inOrder && c == k;
+    }
+    m_mostUsed = int(keys[0] >> 8);
+    return m_order.data();
+}
+
+int ExactPalette::MostUsedPixels()
+{
+    // Ranked colours know theirs; a few, never a photograph, are counted when asked.
+    if (m_mostUsed == 0 && m_count > 1) {
+        const auto& uses = CountUses();
+        m_mostUsed = int(*std::max_element(uses.begin(), uses.begin() + m_count));
+    }
+    return m_mostUsed;
+}
+
+const std::array<std::uint32_t, ExactPalette::kMaxColours>& ExactPalette::CountUses()
+{
+    // Four tallies, as neighbouring pixels mostly share a code.
+    std::uint32_t tally[4][kMaxColours];
+    for (auto& t : tally)
+        std::fill(t, t + m_count, 0u);
+    const std::uint8_t* codes = m_codes.data();
+    const std::size_t pixels = std::size_t(m_pixels);
+    std::size_t i = 0;
+    for (; i + 4 <= pixels; i += 4) {
+        ++tally[0][codes[i]];
+        ++tally[1][codes[i + 1]];
+        ++tally[2][codes[i + 2]];
+        ++tally[3][codes[i + 3]];
+    }
+    for (; i < pixels; ++i)
+        ++tally[0][codes[i]];
+    for (int c = 0; c < m_count; ++c)
+        m_uses[std::size_t(c)] = tally[0][c] + tally[1][c] + tally[2][c] + tally[3][c];
+    return m_uses;
 }
 
 } // namespace KX
