@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace KX {
 
@@ -15,11 +14,11 @@ namespace {
 // one byte a code came out smaller on the screen corpus: in text the deflater finds the glyphs'
 // repeats at any pixel, and in smooth areas the nibble pairs only spread the symbols.
 constexpr int kMaxNibbleColours = 4;
-// Ordering the colours by use took a hundredth off tiles of many colours on the screen corpus,
-// and next to nothing off those of sixteen or fewer, whose codes' lengths differ little: those
-// keep the order in which their colours came, which two codes a byte need anyway.
-constexpr int kKeptInOrderUpTo = 16;
-constexpr int kInsertionSortUpTo = 32;
+// Ordering the colours by use took a hundredth off the 24-bit text of the screen corpus, nearly
+// all of it on tiles of more than 32 colours, for about 3 us a tile: fewer keep the order in which
+// their colours came, which two codes a byte need anyway.
+constexpr int kKeptInOrderUpTo = 32;
+constexpr int kInsertionSortUpTo = 64;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
@@ -290,9 +289,20 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         if (m_inOrder) {
             std::memcpy(at, m_codes.data(), pixels);
         } else {
+            // Eight codes a load and a store.
             const std::uint8_t* code = m_position.data();
-            for (std::size_t i = 0; i < pixels; ++i)
-                at[i] = code[m_codes[i]];
+            const std::uint8_t* from = m_codes.data();
+            std::size_t i = 0;
+            for (; i + 8 <= pixels; i += 8) {
+                std::uint64_t in = 0;
+                std::memcpy(&in, from + i, sizeof in);
+                std::uint64_t mapped = 0;
+                for (int b = 0; b < 8; ++b)
+                    mapped |= std::uint64_t(code[(in >> (8 * b)) & 0xFF]) << (8 * b);
+                std::memcpy(at + i, &mapped, sizeof mapped);
+            }
+            for (; i < pixels; ++i)
+                at[i] = code[from[i]];
         }
         at += pixels;
         rowBytes = std::uint32_t(width);
@@ -311,30 +321,42 @@ const std::uint8_t* ExactPalette::SortByUse()
         return m_order.data();
     }
     const std::array<std::uint32_t, kMaxColours>& uses = CountUses();
-    // Sorted as one key a colour, most used first; ties keep the order of first appearance.
-    std::uint32_t keys[kMaxColours];
-    for (int c = 0; c < count; ++c)
-        keys[c] = uses[std::size_t(c)] << 8 | std::uint32_t(kMaxColours - c);
-    // Text has a few dozen colours, where sorting by insertion takes fewest steps.
+    // Most used first; ties keep the order of first appearance.
+    std::uint8_t* order = m_order.data();
     if (count <= kInsertionSortUpTo) {
-        for (int k = 1; k < count; ++k) {
-            const std::uint32_t key = keys[k];
+        // A few dozen colours, where sorting by insertion takes fewest steps.
+        for (int k = 0; k < count; ++k) {
+            const std::uint32_t n = uses[std::size_t(k)];
             int j = k;
-            for (; j > 0 && keys[j - 1] < key; --j)
-                keys[j] = keys[j - 1];
-            keys[j] = key;
+            for (; j > 0 && uses[order[j - 1]] < n; --j)
+                order[j] = order[j - 1];
+            order[j] = std::uint8_t(k);
         }
     } else {
-        std::sort(keys, keys + count, std::greater<std::uint32_t>());
+        // By the low byte of the uses, then the high one, each pass keeping the order of the
+        // last: a tile's uses stay below 2^16 (the one of more pixels keeps its colours' order).
+        std::uint8_t by[kMaxColours];
+        for (int c = 0; c < count; ++c)
+            by[c] = std::uint8_t(c);
+        const bool wide = m_pixels > 0xFFFF;
+        for (int shift = 0; shift < 16 && !wide; shift += 8) {
+            int start[257] = {};
+            for (int c = 0; c < count; ++c)
+                ++start[1 + (0xFF - ((uses[by[c]] >> shift) & 0xFF))];
+            for (int d = 1; d < 257; ++d)
+                start[d] += start[d - 1];
+            for (int c = 0; c < count; ++c)
+                order[start[0xFF - ((uses[by[c]] >> shift) & 0xFF)]++] = by[c];
+            std::memcpy(by, order, std::size_t(count));
+        }
+        std::memcpy(order, by, std::size_t(count));
     }
     for (int k = 0; k < count; ++k) {
-        const auto c = std::uint8_t(kMaxColours - int(keys[k] & 0xFF));
-        m_order[std::size_t(k)] = c;
-        m_position[c] = std::uint8_t(k);
-        m_inOrder = m_inOrder && c == k;
+        m_position[order[k]] = std::uint8_t(k);
+        m_inOrder = m_inOrder && order[k] == k;
     }
-    m_mostUsed = int(keys[0] >> 8);
-    return m_order.data();
+    m_mostUsed = int(*std::max_element(uses.begin(), uses.begin() + count));
+    return order;
 }
 
 int ExactPalette::MostUsedPixels()
@@ -356,11 +378,11 @@ const std::array<std::uint32_t, ExactPalette::kMaxColours>& ExactPalette::CountU
     const std::uint8_t* codes = m_codes.data();
     const std::size_t pixels = std::size_t(m_pixels);
     std::size_t i = 0;
-    for (; i + 4 <= pixels; i += 4) {
-        ++tally[0][codes[i]];
-        ++tally[1][codes[i + 1]];
-        ++tally[2][codes[i + 2]];
-        ++tally[3][codes[i + 3]];
+    for (; i + 8 <= pixels; i += 8) {
+        std::uint64_t in = 0;
+        std::memcpy(&in, codes + i, sizeof in);
+        for (int b = 0; b < 8; ++b)
+            ++tally[b & 3][(in >> (8 * b)) & 0xFF];
     }
     for (; i < pixels; ++i)
         ++tally[0][codes[i]];

@@ -304,6 +304,11 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
     const std::uint32_t limit = std::min(s.maxLength, s.length - at);
     if (best.length >= limit || at + kHashedBytes > s.length)
         return best;
+    // The shortest copy from the chain worth taking: a candidate shorter than that is told by
+    // its last byte, and none at all is looked for when it would pass the end.
+    std::uint32_t need = std::max((best.length ? best.length + s.farGain : 0) + 1, s.farFrom);
+    if (need > limit)
+        return best.length >= s.minLength ? best : Match();
     const std::uint8_t* here = s.in + at;
     const std::uint32_t first = Load32(here);
     std::uint32_t candidate = m_head[Hash(here, kHashBits)];
@@ -318,12 +323,13 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
         if (distance > DeflateBlock::kMaxDistance)
             break;
         const std::uint8_t* there = s.in + from;
-        if (there[best.length] == here[best.length] && Load32(there) == first) {
+        if (there[need - 1] == here[need - 1] && Load32(there) == first) {
             const std::uint32_t n = CommonLength(here, there, limit);
-            if (n > best.length + (best.length ? s.farGain : 0) && n >= s.farFrom) {
+            if (n >= need) {
                 best.length = n;
                 best.distance = distance;
-                if (n >= limit)
+                need = n + s.farGain + 1;
+                if (need > limit)
                     break;
             }
         }

@@ -14,8 +14,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 using namespace KX;
 
@@ -540,17 +542,18 @@ void TestTileCoders::exactPaletteListsMostUsedFirst_data()
     QTest::addColumn<int>("colours");
     QTest::newRow("24 bits, 40 colours") << 24 << 40;
     QTest::newRow("15 bits, 60 colours") << 16 << 60;
+    QTest::newRow("24 bits, 150 colours") << 24 << 150;
     // Few colours keep the order in which they came.
     QTest::newRow("24 bits, 12 colours") << 24 << 12;
 }
 
-// A tile of many colours lists the colour of most pixels first and so on, each pixel's code
-// naming its own colour: the rarest came first here, in the first row.
+// A tile of many colours lists the colour of most pixels first and so on, colours of as many
+// pixels in the order they came, and each pixel's code names its own colour.
 void TestTileCoders::exactPaletteListsMostUsedFirst()
 {
     QFETCH(int, bitsPerPixel);
     QFETCH(int, colours);
-    constexpr int kWidth = 60, kHeight = 34;
+    constexpr int kWidth = 60, kHeight = 34, kSorted = 33;
     const int colourBytes = bitsPerPixel == 16 ? 2 : 3;
     const auto colour = [&](int i) {
         // Distinct 15-bit words, or three distinct bytes.
@@ -559,13 +562,21 @@ void TestTileCoders::exactPaletteListsMostUsedFirst()
                                char(i * 3)};
         return QByteArray(bytes, colourBytes);
     };
-    // Colour i on i + 1 pixels, in one run, the rest of the tile in the last one.
+    // Colours in runs of 1 to 13 pixels, many alike, the rest of the tile in the last one.
+    std::vector<int> uses(std::size_t(colours), 0);
     QByteArray pixels;
-    for (int i = 0; i < colours - 1; ++i)
-        pixels += colour(i).repeated(i + 1);
+    for (int i = 0; i < colours - 1; ++i) {
+        uses[std::size_t(i)] = 1 + i * 7 % 13;
+        pixels += colour(i).repeated(uses[std::size_t(i)]);
+    }
+    uses.back() = kWidth * kHeight - int(pixels.size()) / colourBytes;
     while (pixels.size() < kWidth * kHeight * colourBytes)
         pixels += colour(colours - 1);
     FillTile(m_tile, bitsPerPixel, kWidth, kHeight, pixels);
+    std::vector<int> expected(static_cast<std::size_t>(colours));
+    std::iota(expected.begin(), expected.end(), 0);
+    if (colours >= kSorted)
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return uses[std::size_t(a)] > uses[std::size_t(b)]; });
 
     ExactPalette palette;
     std::vector<std::uint8_t> out(2 * std::size_t(pixels.size()));
@@ -574,7 +585,7 @@ void TestTileCoders::exactPaletteListsMostUsedFirst()
     QCOMPARE(palette.Count(), colours);
     QCOMPARE(headerBytes, std::uint32_t(3 + colourBytes * colours));
     QCOMPARE(written, headerBytes + std::uint32_t(kWidth * kHeight));
-    QCOMPARE(palette.MostUsedPixels(), kWidth * kHeight - colours * (colours - 1) / 2);
+    QCOMPARE(palette.MostUsedPixels(), uses.back());
     const auto listed = [&](int code) {
         QByteArray c(reinterpret_cast<const char*>(out.data()) + 3 + colourBytes * code, colourBytes);
         if (bitsPerPixel == 16) {
@@ -585,7 +596,7 @@ void TestTileCoders::exactPaletteListsMostUsedFirst()
         return c;
     };
     for (int code = 0; code < colours; ++code)
-        QCOMPARE(listed(code), colour(colours > 16 ? colours - 1 - code : code));
+        QCOMPARE(listed(code), colour(expected[std::size_t(code)]));
     for (int i = 0; i < kWidth * kHeight; ++i)
         QCOMPARE(listed(out[headerBytes + std::size_t(i)]), pixels.mid(colourBytes * i, colourBytes));
 }
