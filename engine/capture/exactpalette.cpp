@@ -359,7 +359,7 @@ const std::uint8_t* ExactPalette::SortByUse()
     return order;
 }
 
-int ExactPalette::MostUsedPixels()
+int ExactPalette::MostUsedPixels() const
 {
     // Ranked colours know theirs; a few, never a photograph, are counted when asked.
     if (m_mostUsed == 0 && m_count > 1) {
@@ -369,7 +369,7 @@ int ExactPalette::MostUsedPixels()
     return m_mostUsed;
 }
 
-const std::array<std::uint32_t, ExactPalette::kMaxColours>& ExactPalette::CountUses()
+const std::array<std::uint32_t, ExactPalette::kMaxColours>& ExactPalette::CountUses() const
 {
     // Four tallies, as neighbouring pixels mostly share a code.
     std::uint32_t tally[4][kMaxColours];

@@ -28,7 +28,7 @@ public:
     int Count() const { return m_count; }
     // Pixels of the tile last written, and how many of them have its most used colour.
     int Pixels() const { return m_pixels; }
-    int MostUsedPixels();
+    int MostUsedPixels() const;
 
 private:
     bool Index15(const std::uint8_t* pixels, int width, int height, int stride);
@@ -61,7 +61,7 @@ private:
     // its header lists run in long stretches of one length.
     const std::uint8_t* SortByUse();
     // How many pixels have each colour.
-    const std::array<std::uint32_t, kMaxColours>& CountUses();
+    const std::array<std::uint32_t, kMaxColours>& CountUses() const;
 
     std::vector<std::uint8_t> m_codes; // in order of first appearance
     std::array<std::uint32_t, kMaxColours> m_colours{};
@@ -69,9 +69,9 @@ private:
     int m_pixels = 0;
     std::array<std::uint8_t, kMaxColours> m_order{};    // colour by code sent
     std::array<std::uint8_t, kMaxColours> m_position{}; // code sent by colour
-    std::array<std::uint32_t, kMaxColours> m_uses{};
+    mutable std::array<std::uint32_t, kMaxColours> m_uses{};
     bool m_inOrder = true;
-    int m_mostUsed = 0;
+    mutable int m_mostUsed = 0; // 0: not counted yet
 };
 
 } // namespace KX

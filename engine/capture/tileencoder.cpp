@@ -195,7 +195,7 @@ bool TileEncoder::TryExactPalette(const ICoderTile& tile)
     return WriteExactPalette(tile, layout) && Succeeded(m_pev.DeflateScratch(layout));
 }
 
-bool TileEncoder::Photographic()
+bool TileEncoder::Photographic() const
 {
     return m_exact.Count() > kPhotographicColours
         && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();

@@ -52,7 +52,7 @@ private:
     // its rows.
     bool WriteExactPalette(const ICoderTile& tile, TileDeflater::Layout& layout);
     // Whether the tile last written as an exact palette looks like a photograph.
-    bool Photographic();
+    bool Photographic() const;
     // Builds the histogram and its index image with each channel masked.
     HRESULT IndexTile(const ICoderTile& tile, std::uint8_t mask);
     // Smallest tolerance, stepping by 4 from `levels`, that brings the histogram to 255 colours.
