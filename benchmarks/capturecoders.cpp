@@ -437,6 +437,9 @@ struct Breakdown
     std::uint64_t bytes = 0;
     std::uint64_t tiles[5] = {};     // by coder id
     std::uint64_t coderBytes[5] = {};
+    // Palette tiles of one colour: a zlib stream of six inflated bytes each, the least a tile takes.
+    std::uint64_t oneColourTiles = 0;
+    std::uint64_t oneColourBytes = 0;
     ZlibParts zlib;                  // zlib and palette tiles: both are one zlib stream each
     JpegParts jpeg;
     std::uint64_t unsent = 0;
@@ -474,6 +477,10 @@ struct Breakdown
         if (coder == TileEncoder::kPev && size >= 3) {
             // The list sits after the flags and count.
             const unsigned count = unsigned(content[1]) << 8 | content[2];
+            if (count == 1) {
+                ++oneColourTiles;
+                oneColourBytes += length;
+            }
             listEnd = 3 + ((content[0] & 0x01) ? 0 : (content[0] & 0x04) ? 3 * count : (content[0] & 0x02) ? 2 * count : 0);
         }
         zlib.Add(t, listEnd);
@@ -625,8 +632,8 @@ void PrintLikeForLike(const LikeForLike& r)
     const double k = 1.0 / 1024;
     const double lists = double(z.listBits) / 8 + double(z.listsInData);
     const double floor = double(z.wrapper) + double(z.tableBits) / 8 + lists + double(b.jpeg.Headers());
-    std::printf("          where the bytes go (KiB): palette %4llu tiles %6.1f, zlib %4llu tiles %6.1f, JPEG %4llu tiles"
-                " %6.1f%s\n"
+    std::printf("          where the bytes go (KiB): palette %4llu tiles %6.1f (one colour %4llu tiles %5.1f), zlib %4llu"
+                " tiles %6.1f, JPEG %4llu tiles %6.1f%s\n"
                 "            zlib streams: wrappers %5.1f, code lengths %5.1f, colour lists %5.1f (in blocks of their own"
                 " %5.1f, as listed among the codes %5.1f), coded data %6.1f; JPEG: tables and markers %6.1f, data %6.1f\n"
                 "            floor of the format (wrappers, code lengths, colour lists, JPEG headers) %6.1f = %4.2f x the"
@@ -634,6 +641,7 @@ void PrintLikeForLike(const LikeForLike& r)
                 "            the same tiles in one zlib stream (level 9) over the frame, as the reference's streams go on,"
                 " %6.1f = %4.2f x\n",
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kPev]), double(b.coderBytes[TileEncoder::kPev]) * k,
+                static_cast<unsigned long long>(b.oneColourTiles), double(b.oneColourBytes) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kZlib]), double(b.coderBytes[TileEncoder::kZlib]) * k,
                 static_cast<unsigned long long>(b.tiles[TileEncoder::kJpeg]), double(b.coderBytes[TileEncoder::kJpeg]) * k,
                 b.unsent ? " (some unsent)" : "", double(z.wrapper) * k, double(z.tableBits) / 8 * k, lists * k,

@@ -14,6 +14,11 @@ namespace {
 // one byte a code came out smaller on the screen corpus: in text the deflater finds the glyphs'
 // repeats at any pixel, and in smooth areas the nibble pairs only spread the symbols.
 constexpr int kMaxNibbleColours = 4;
+// Ordering the colours by use took a hundredth off the 24-bit text of the screen corpus, nearly
+// all of it on tiles of more than 32 colours, for about 3 us a tile: fewer keep the order in which
+// their colours came, which two codes a byte need anyway.
+constexpr int kKeptInOrderUpTo = 32;
+constexpr int kInsertionSortUpTo = 64;
 constexpr std::uint32_t kUsed = 1u << 24;
 constexpr std::uint32_t kColourHashMultiplier = 0x9E3779B1u;
 constexpr std::uint32_t kTopBit16 = 0x8000;
@@ -228,6 +233,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
         m_codes.resize(pixels);
     m_count = 0;
     m_pixels = 0;
+    m_mostUsed = 0;
     if (bits == 16) {
         // The stamp takes the top 8 bits of an entry.
         if (++m_tile == 1u << 8) {
@@ -241,6 +247,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     }
 
     m_pixels = int(pixels);
+    const std::uint8_t* order = SortByUse();
 
     // One colour: flags that name no form of codes give every pixel the first colour, and a
     // single byte after the list stands for them all, as the reader wants one there.
@@ -257,7 +264,7 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
     *at++ = std::uint8_t(m_count >> 8);
     *at++ = std::uint8_t(m_count);
     for (int i = 0; i < m_count; ++i) {
-        const std::uint32_t c = m_colours[std::size_t(i)];
+        const std::uint32_t c = m_colours[order[i]];
         if (bits == 16) {
             // The list's word is the pixel's own 0rrrrrgg gggbbbbb, high byte first.
             *at++ = std::uint8_t(c >> 8);
@@ -279,19 +286,109 @@ std::uint32_t ExactPalette::Write(const ICoderTile& tile, std::uint8_t* out, std
             *at++ = std::uint8_t(m_codes[i] << 4);
         rowBytes = width % 2 == 0 ? std::uint32_t(width / 2) : 0;
     } else {
-        std::memcpy(at, m_codes.data(), pixels);
+        if (m_inOrder) {
+            std::memcpy(at, m_codes.data(), pixels);
+        } else {
+            // Eight codes a load and a store.
+            const std::uint8_t* code = m_position.data();
+            const std::uint8_t* from = m_codes.data();
+            std::size_t i = 0;
+            for (; i + 8 <= pixels; i += 8) {
+                std::uint64_t in = 0;
+                std::memcpy(&in, from + i, sizeof in);
+                std::uint64_t mapped = 0;
+                for (int b = 0; b < 8; ++b)
+                    mapped |= std::uint64_t(code[(in >> (8 * b)) & 0xFF]) << (8 * b);
+                std::memcpy(at + i, &mapped, sizeof mapped);
+            }
+            for (; i < pixels; ++i)
+                at[i] = code[from[i]];
+        }
         at += pixels;
         rowBytes = std::uint32_t(width);
     }
     return std::uint32_t(at - out);
 }
 
+const std::uint8_t* ExactPalette::SortByUse()
+{
+    const int count = m_count;
+    m_inOrder = true;
+    m_mostUsed = count == 1 ? m_pixels : 0;
+    if (count <= kKeptInOrderUpTo) {
+        for (int c = 0; c < count; ++c)
+            m_order[std::size_t(c)] = m_position[std::size_t(c)] = std::uint8_t(c);
+        return m_order.data();
+    }
+    const std::array<std::uint32_t, kMaxColours>& uses = CountUses();
+    // Most used first; ties keep the order of first appearance.
+    std::uint8_t* order = m_order.data();
+    if (count <= kInsertionSortUpTo) {
+        // A few dozen colours, where sorting by insertion takes fewest steps.
+        for (int k = 0; k < count; ++k) {
+            const std::uint32_t n = uses[std::size_t(k)];
+            int j = k;
+            for (; j > 0 && uses[order[j - 1]] < n; --j)
+                order[j] = order[j - 1];
+            order[j] = std::uint8_t(k);
+        }
+    } else {
+        // By the low byte of the uses, then the high one, each pass keeping the order of the
+        // last: a tile's uses stay below 2^16 (the one of more pixels keeps its colours' order).
+        std::uint8_t by[kMaxColours];
+        for (int c = 0; c < count; ++c)
+            by[c] = std::uint8_t(c);
+        const bool wide = m_pixels > 0xFFFF;
+        for (int shift = 0; shift < 16 && !wide; shift += 8) {
+            int start[257] = {};
+            for (int c = 0; c < count; ++c)
+                ++start[1 + (0xFF - ((uses[by[c]] >> shift) & 0xFF))];
+            for (int d = 1; d < 257; ++d)
+                start[d] += start[d - 1];
+            for (int c = 0; c < count; ++c)
+                order[start[0xFF - ((uses[by[c]] >> shift) & 0xFF)]++] = by[c];
+            std::memcpy(by, order, std::size_t(count));
+        }
+        std::memcpy(order, by, std::size_t(count));
+    }
+    for (int k = 0; k < count; ++k) {
+        m_position[order[k]] = std::uint8_t(k);
+        m_inOrder = m_inOrder && order[k] == k;
+    }
+    m_mostUsed = int(*std::max_element(uses.begin(), uses.begin() + count));
+    return order;
+}
+
 int ExactPalette::MostUsedPixels() const
 {
-    std::array<int, kMaxColours> uses{};
-    for (int i = 0; i < m_pixels; ++i)
-        ++uses[m_codes[std::size_t(i)]];
-    return m_pixels ? *std::max_element(uses.begin(), uses.end()) : 0;
+    // Ranked colours know theirs; a few, never a photograph, are counted when asked.
+    if (m_mostUsed == 0 && m_count > 1) {
+        const auto& uses = CountUses();
+        m_mostUsed = int(*std::max_element(uses.begin(), uses.begin() + m_count));
+    }
+    return m_mostUsed;
+}
+
+const std::array<std::uint32_t, ExactPalette::kMaxColours>& ExactPalette::CountUses() const
+{
+    // Four tallies, as neighbouring pixels mostly share a code.
+    std::uint32_t tally[4][kMaxColours];
+    for (auto& t : tally)
+        std::fill(t, t + m_count, 0u);
+    const std::uint8_t* codes = m_codes.data();
+    const std::size_t pixels = std::size_t(m_pixels);
+    std::size_t i = 0;
+    for (; i + 8 <= pixels; i += 8) {
+        std::uint64_t in = 0;
+        std::memcpy(&in, codes + i, sizeof in);
+        for (int b = 0; b < 8; ++b)
+            ++tally[b & 3][(in >> (8 * b)) & 0xFF];
+    }
+    for (; i < pixels; ++i)
+        ++tally[0][codes[i]];
+    for (int c = 0; c < m_count; ++c)
+        m_uses[std::size_t(c)] = tally[0][c] + tally[1][c] + tally[2][c] + tally[3][c];
+    return m_uses;
 }
 
 } // namespace KX

@@ -56,10 +56,22 @@ private:
     std::array<std::uint8_t, 1 << kSlotBits24> m_index24{};
     static constexpr int kCountBits = 14;
     std::array<std::uint64_t, (1 << kCountBits) / 64> m_colourBits{};
-    std::vector<std::uint8_t> m_codes;
+    // Orders the colours by how many pixels have each, the most used first, and answers the
+    // colours' order: a block's codes then grow longer with the code itself, and the code lengths
+    // its header lists run in long stretches of one length.
+    const std::uint8_t* SortByUse();
+    // How many pixels have each colour.
+    const std::array<std::uint32_t, kMaxColours>& CountUses() const;
+
+    std::vector<std::uint8_t> m_codes; // in order of first appearance
     std::array<std::uint32_t, kMaxColours> m_colours{};
     int m_count = 0;
     int m_pixels = 0;
+    std::array<std::uint8_t, kMaxColours> m_order{};    // colour by code sent
+    std::array<std::uint8_t, kMaxColours> m_position{}; // code sent by colour
+    mutable std::array<std::uint32_t, kMaxColours> m_uses{};
+    bool m_inOrder = true;
+    mutable int m_mostUsed = 0; // 0: not counted yet
 };
 
 } // namespace KX

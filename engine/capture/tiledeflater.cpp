@@ -23,6 +23,12 @@ constexpr std::uint32_t kPositionLimit = 0xF0000000u; // tables are cleared befo
 // also looks for far copies, one in 33: measured on the screen corpus, text and icons lie above,
 // photos and gradients below.
 constexpr std::uint32_t kNewPixelShare = 33;
+// A copy from further back than the neighbours spends a distance code of its own and its extra
+// bits, about what seven of a palette's codes take as literals: among codes, one is taken only
+// from this length on and when it is this much longer than the neighbours' best. On the screen
+// corpus this took a hundredth off text tiles at 15 bits.
+constexpr std::uint32_t kFarCodesFrom = 8;
+constexpr std::uint32_t kFarCodesGain = 4;
 
 struct Tuning
 {
@@ -177,6 +183,8 @@ struct TileDeflater::Search
     std::uint32_t maxLength; // longest match deflate codes, in whole steps
     std::uint32_t pixelBytes;
     bool farCopies;          // the hash chain is searched besides the neighbours
+    std::uint32_t farFrom;   // the shortest copy taken from the chain
+    std::uint32_t farGain;   // and how much longer than the neighbours' it must be
     std::uint32_t start;     // bytes before it are a header, already given as literals
     Tuning tuning;
 };
@@ -296,6 +304,11 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
     const std::uint32_t limit = std::min(s.maxLength, s.length - at);
     if (best.length >= limit || at + kHashedBytes > s.length)
         return best;
+    // The shortest copy from the chain worth taking: a candidate shorter than that is told by
+    // its last byte, and none at all is looked for when it would pass the end.
+    std::uint32_t need = std::max((best.length ? best.length + s.farGain : 0) + 1, s.farFrom);
+    if (need > limit)
+        return best.length >= s.minLength ? best : Match();
     const std::uint8_t* here = s.in + at;
     const std::uint32_t first = Load32(here);
     std::uint32_t candidate = m_head[Hash(here, kHashBits)];
@@ -310,12 +323,13 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
         if (distance > DeflateBlock::kMaxDistance)
             break;
         const std::uint8_t* there = s.in + from;
-        if (there[best.length] == here[best.length] && Load32(there) == first) {
+        if (there[need - 1] == here[need - 1] && Load32(there) == first) {
             const std::uint32_t n = CommonLength(here, there, limit);
-            if (n > best.length) {
+            if (n >= need) {
                 best.length = n;
                 best.distance = distance;
-                if (n >= limit)
+                need = n + s.farGain + 1;
+                if (need > limit)
                     break;
             }
         }
@@ -495,6 +509,8 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
                   DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
                   pixelBytes,
                   ManyNewPixels(in + header, length - header, pixelBytes, rowBytes),
+                  pixelBytes == 1 ? kFarCodesFrom : 0,
+                  pixelBytes == 1 ? kFarCodesGain : 0,
                   header,
                   effort == Effort::kFast ? kFast : kThorough};
     // A thorough search also codes the tile the other way, with or without far copies, and

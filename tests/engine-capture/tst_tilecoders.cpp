@@ -14,8 +14,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 using namespace KX;
 
@@ -85,6 +87,8 @@ private slots:
     void exactPaletteFullToTheLastColour();
     void exactPaletteKeeps15Bits_data();
     void exactPaletteKeeps15Bits();
+    void exactPaletteListsMostUsedFirst_data();
+    void exactPaletteListsMostUsedFirst();
     void oneColourTileHasNoCodes_data();
     void oneColourTileHasNoCodes();
     void budgetsAndQualities();
@@ -532,6 +536,71 @@ void TestTileCoders::exactPaletteKeeps15Bits()
     QCOMPARE(int(out[7]), 0x01);
 }
 
+void TestTileCoders::exactPaletteListsMostUsedFirst_data()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<int>("colours");
+    QTest::newRow("24 bits, 40 colours") << 24 << 40;
+    QTest::newRow("15 bits, 60 colours") << 16 << 60;
+    QTest::newRow("24 bits, 150 colours") << 24 << 150;
+    // Few colours keep the order in which they came.
+    QTest::newRow("24 bits, 12 colours") << 24 << 12;
+}
+
+// A tile of many colours lists the colour of most pixels first and so on, colours of as many
+// pixels in the order they came, and each pixel's code names its own colour.
+void TestTileCoders::exactPaletteListsMostUsedFirst()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(int, colours);
+    constexpr int kWidth = 60, kHeight = 34, kSorted = 33;
+    const int colourBytes = bitsPerPixel == 16 ? 2 : 3;
+    const auto colour = [&](int i) {
+        // Distinct 15-bit words, or three distinct bytes.
+        const int word = 0x0123 * i;
+        const char bytes[3] = {char(bitsPerPixel == 16 ? word & 0xFF : i), char(bitsPerPixel == 16 ? word >> 8 : 200 - i),
+                               char(i * 3)};
+        return QByteArray(bytes, colourBytes);
+    };
+    // Colours in runs of 1 to 13 pixels, many alike, the rest of the tile in the last one.
+    std::vector<int> uses(std::size_t(colours), 0);
+    QByteArray pixels;
+    for (int i = 0; i < colours - 1; ++i) {
+        uses[std::size_t(i)] = 1 + i * 7 % 13;
+        pixels += colour(i).repeated(uses[std::size_t(i)]);
+    }
+    uses.back() = kWidth * kHeight - int(pixels.size()) / colourBytes;
+    while (pixels.size() < kWidth * kHeight * colourBytes)
+        pixels += colour(colours - 1);
+    FillTile(m_tile, bitsPerPixel, kWidth, kHeight, pixels);
+    std::vector<int> expected(static_cast<std::size_t>(colours));
+    std::iota(expected.begin(), expected.end(), 0);
+    if (colours >= kSorted)
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return uses[std::size_t(a)] > uses[std::size_t(b)]; });
+
+    ExactPalette palette;
+    std::vector<std::uint8_t> out(2 * std::size_t(pixels.size()));
+    std::uint32_t headerBytes = 0, rowBytes = 0;
+    const std::uint32_t written = palette.Write(m_tile, out.data(), std::uint32_t(out.size()), headerBytes, rowBytes);
+    QCOMPARE(palette.Count(), colours);
+    QCOMPARE(headerBytes, std::uint32_t(3 + colourBytes * colours));
+    QCOMPARE(written, headerBytes + std::uint32_t(kWidth * kHeight));
+    QCOMPARE(palette.MostUsedPixels(), uses.back());
+    const auto listed = [&](int code) {
+        QByteArray c(reinterpret_cast<const char*>(out.data()) + 3 + colourBytes * code, colourBytes);
+        if (bitsPerPixel == 16) {
+            const char high = c[0]; // the list's words are high byte first
+            c[0] = c[1];
+            c[1] = high;
+        }
+        return c;
+    };
+    for (int code = 0; code < colours; ++code)
+        QCOMPARE(listed(code), colour(expected[std::size_t(code)]));
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        QCOMPARE(listed(out[headerBytes + std::size_t(i)]), pixels.mid(colourBytes * i, colourBytes));
+}
+
 void TestTileCoders::corpusRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
@@ -708,22 +777,25 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("bitsPerPixel");
     QTest::addColumn<int>("quality");
-    // The share chooser's two qualities and the depths they code at.
-    for (const char* name : {"code", "web"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 high").arg(QLatin1String(name))))
-            << QString::fromLatin1(name) << 16 << int(CaptureConfig::kQualityGood);
-        QTest::newRow(qPrintable(QStringLiteral("%1 highest").arg(QLatin1String(name))))
-            << QString::fromLatin1(name) << 24 << int(CaptureConfig::kQualityHigh);
-    }
+    QTest::addColumn<qulonglong>("mostBytes");
+    // The share chooser's two qualities and the depths they code at; the bytes a little above
+    // what the frames take, below what they took before the colours were listed by use and short
+    // copies from far back left as codes.
+    QTest::newRow("code high") << QStringLiteral("code") << 16 << int(CaptureConfig::kQualityGood) << 144700ull;
+    QTest::newRow("code highest") << QStringLiteral("code") << 24 << int(CaptureConfig::kQualityHigh) << 264500ull;
+    QTest::newRow("web high") << QStringLiteral("web") << 16 << int(CaptureConfig::kQualityGood) << 138600ull;
+    QTest::newRow("web highest") << QStringLiteral("web") << 24 << int(CaptureConfig::kQualityHigh) << 296500ull;
 }
 
 // A screen of text comes to the viewer with its exact pixels, in fewer bytes than its pixels
-// deflated tile by tile; a tile goes as JPEG only where that is smaller than its lossless form.
+// deflated tile by tile and no more than it has come in; a tile goes as JPEG only where that is
+// smaller than its lossless form.
 void TestTileCoders::choiceKeepsTextExactAndSmaller()
 {
     QFETCH(QString, name);
     QFETCH(int, bitsPerPixel);
     QFETCH(int, quality);
+    QFETCH(qulonglong, mostBytes);
     const QImage image = Test::LoadScreenCorpus(name);
     QVERIFY2(!image.isNull(), "corpus image missing");
     DisplayContext frame;
@@ -769,6 +841,7 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
     QVERIFY2(jpegTiles < frame.TilesAcross() * frame.TilesDown() / 10,
              qPrintable(QStringLiteral("%1 JPEG tiles").arg(jpegTiles)));
     QVERIFY2(chosen < deflated, qPrintable(QStringLiteral("%1 bytes, deflated %2").arg(chosen).arg(deflated)));
+    QVERIFY2(chosen <= mostBytes, qPrintable(QStringLiteral("%1 bytes, at most %2").arg(chosen).arg(mostBytes)));
 }
 
 void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()
