@@ -477,8 +477,9 @@ int main(int argc, char** argv)
     KeepFreedHeapForReuse();
     QCoreApplication app(argc, argv);
     // Optional: megabytes per run, number of runs, "plain" or "tls" alone, "call", "pair",
-    // "qtreads", "qtwrites" or "qt" (plain only), "onebuffer" or "shared" alone (for a profiler; the
-    // ratios then read 0; "all" for every kind), and the megabytes of one turn.
+    // "qtreads", "qtwrites" or "qt" (plain only), "onebuffer" or "shared", alone or several split by
+    // commas, as "call,pair" (for a profiler; the ratios of kinds left out then read 0; "all" for
+    // every kind), and the megabytes of one turn.
     if (argc > 1)
         kTotalBytes = qint64(std::max(1, atoi(argv[1]))) * 1024 * 1024;
     if (argc > 2)
@@ -487,7 +488,9 @@ int main(int argc, char** argv)
     const QByteArray side = argc > 4 ? QByteArray(argv[4]) : QByteArray();
     if (argc > 5)
         kSliceBytes = qint64(std::max(1, atoi(argv[5]))) * 1024 * 1024;
-    const auto runs = [&side](const char* name) { return side.isEmpty() || side == "all" || side == name; };
+    const auto runs = [&side](const char* name) {
+        return side.isEmpty() || side == "all" || side.split(',').contains(QByteArray(name));
+    };
     TestCa ca;
     if (!ca.IsValid()) {
         std::fprintf(stderr, "test CA: %s\n", qPrintable(ca.Error()));
