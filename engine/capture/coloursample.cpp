@@ -7,6 +7,7 @@ namespace KX {
 namespace {
 constexpr int kSampleRowStep = 4;
 constexpr int kSampleFirstPixels = 16;
+constexpr int kSampleFirstChangeEvery = 4;
 constexpr int kSampleCommonShare = 10; // a colour on a tenth of the pixels is common
 constexpr std::uint32_t kSampleHashMultiplier = 0x9E3779B1u;
 } // namespace
@@ -29,13 +30,14 @@ bool ColourSample::ManyColours(const ICoderTile& tile, int colours)
     const auto keyAt = [](const std::uint8_t* p) {
         return p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
     };
-    // Most of a photograph's pixels differ from the one before; its first few already show it.
+    // A photograph's pixels differ from the one before at least every few, where a row of text or a
+    // flat area mostly repeats: its first few pixels already tell.
     const std::uint8_t* pixels = buffer->GetBuffer();
     int changes = 1;
     const int first = std::min(width, kSampleFirstPixels);
     for (int x = 1; x < first; ++x)
         changes += keyAt(pixels + 3 * x) != keyAt(pixels + 3 * (x - 1));
-    if (2 * changes < first)
+    if (kSampleFirstChangeEvery * changes < first)
         return false;
     for (int x = first; x < width; ++x)
         changes += keyAt(pixels + 3 * x) != keyAt(pixels + 3 * (x - 1));
