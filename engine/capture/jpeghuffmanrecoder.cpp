@@ -508,9 +508,12 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
     std::uint64_t bits = 0;
     for (int kind : {kDc, kAc}) {
         least += kMarkerBytes / 2 + 17 + std::uint64_t(made[kind].count);
-        for (int symbol = 0; symbol < 256; ++symbol)
+        // The symbols in use are those the table lists.
+        for (int i = 0; i < made[kind].count; ++i) {
+            const int symbol = made[kind].values[i];
             bits += std::uint64_t(frequency[kind][symbol])
                 * (encoder[kind].size[symbol] + (kind == kDc ? symbol : symbol & 15));
+        }
     }
     if (least + (bits + 7) / 8 > capacity)
         return E_ABORT;
@@ -530,11 +533,13 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
         writer.Put(made[kind].values, std::uint32_t(made[kind].count));
     }
     writer.Put(in + layout.scan.at, layout.scan.length);
-    // Per table and symbol: its code with room for its extra bits, and the bits of both.
+    // Per table and symbol in use: its code with room for its extra bits, and the bits of both.
+    // No other symbol comes up in the scan.
     std::uint32_t code[2 * 256];
     std::uint8_t size[2 * 256];
     for (int kind : {kDc, kAc}) {
-        for (int symbol = 0; symbol < 256; ++symbol) {
+        for (int i = 0; i < made[kind].count; ++i) {
+            const int symbol = made[kind].values[i];
             const int extra = kind == kDc ? symbol : symbol & 15;
             const int at = kind << 8 | symbol;
             code[at] = std::uint32_t(encoder[kind].code[symbol]) << (extra & 15);
