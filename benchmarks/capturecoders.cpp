@@ -392,12 +392,15 @@ const Quality kQualities[] = {{"High Quality (recommended)", CaptureConfig::kQua
                               {"Highest Quality", CaptureConfig::kQualityHigh, 24, 32}};
 
 // Frame packets written to a loopback TCP socket whose other end a thread reads, as the
-// reference server writes its update: both sides' times hold their socket writes.
+// reference server writes its update: both sides' times hold their socket writes, and both write
+// in pieces of the reference's update buffer (32 KiB), as our stream's socket hands its buffer on
+// to the kernel several packets at once.
 class SocketSender : public IFrameSender
 {
 public:
     SocketSender()
     {
+        m_pending.reserve(kWritePiece);
         m_ok = Bench::LoopbackPair(m_ends);
         if (m_ok)
             m_reader = std::thread([this] {
@@ -421,11 +424,23 @@ public:
         std::uint32_t length = 0;
         if (Failed(packet->GetData(&data, &length)))
             return E_FAIL;
-        return Bench::WriteAll(m_ends[0], data, length) ? S_OK : E_FAIL;
+        if (m_pending.size() + length > kWritePiece && !Flush())
+            return E_FAIL;
+        m_pending.insert(m_pending.end(), data, data + length);
+        return S_OK;
+    }
+    // What is still buffered, at the end of a frame.
+    bool Flush()
+    {
+        const bool written = m_pending.empty() || Bench::WriteAll(m_ends[0], m_pending.data(), m_pending.size());
+        m_pending.clear();
+        return written;
     }
     bool Ok() const { return m_ok; }
 
 private:
+    static constexpr std::size_t kWritePiece = 32768;
+    std::vector<std::uint8_t> m_pending;
     int m_ends[2] = {-1, -1};
     bool m_ok = false;
     std::thread m_reader;
@@ -513,6 +528,7 @@ double OursOnce(TileEncoder& encoder, Frame& frame, const CaptureConfig& config,
                 breakdown->jpegTiles.push_back(i);
         }
     }
+    socket.Flush();
     return ThreadCpuSeconds() - start;
 }
 

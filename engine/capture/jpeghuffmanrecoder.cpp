@@ -178,15 +178,17 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     // Sorted by a count into buckets, one a weight up to kBuckets - 1, the larger symbol first on
     // equal weights; only the heavier ones, in the last bucket, by comparison.
     constexpr std::uint32_t kBuckets = 256;
-    int perBucket[kBuckets] = {};
+    // The symbols in use, larger first, listed without a branch: which of them a tile uses is a
+    // coin toss, and the loops below go over the list alone.
+    int used[257];
     int leafCount = 0;
     for (int i = 256; i >= 0; --i) {
-        const std::uint32_t w = weightOf(i);
-        if (w) {
-            ++perBucket[std::min(w, kBuckets - 1)];
-            ++leafCount;
-        }
+        used[leafCount] = i;
+        leafCount += weightOf(i) != 0;
     }
+    int perBucket[kBuckets] = {};
+    for (int k = 0; k < leafCount; ++k)
+        ++perBucket[std::min(weightOf(used[k]), kBuckets - 1)];
     for (std::uint32_t b = 0, start = 0; b < kBuckets; ++b) {
         const int n = perBucket[b];
         perBucket[b] = int(start);
@@ -194,11 +196,8 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     }
     const int heavy = perBucket[kBuckets - 1];
     int leaves[257];
-    for (int i = 256; i >= 0; --i) {
-        const std::uint32_t w = weightOf(i);
-        if (w)
-            leaves[perBucket[std::min(w, kBuckets - 1)]++] = i;
-    }
+    for (int k = 0; k < leafCount; ++k)
+        leaves[perBucket[std::min(weightOf(used[k]), kBuckets - 1)]++] = used[k];
     std::sort(leaves + heavy, leaves + leafCount, [&weightOf](int a, int b) {
         return weightOf(a) < weightOf(b) || (weightOf(a) == weightOf(b) && a > b);
     });
@@ -224,11 +223,12 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
     // only shortens that symbol's code.
     std::swap(codeSize[256], codeSize[deepest]);
     int bits[kMaxCodeLength + 1] = {};
-    for (int i = 0; i <= 256; ++i) {
-        if (codeSize[i] > kMaxCodeLength)
+    for (int k = 0; k < leafCount; ++k) {
+        const int size = codeSize[used[k]];
+        if (size > kMaxCodeLength)
             return false;
-        if (codeSize[i])
-            ++bits[codeSize[i]];
+        if (size)
+            ++bits[size];
     }
     // No code longer than 16 bits (Annex K.3).
     for (int i = kMaxCodeLength; i > 16; --i) {
@@ -260,10 +260,9 @@ bool JpegHuffmanRecoder::BuildOptimal(const std::uint32_t (&frequency)[257], Tab
         position[size] = start;
         start += n;
     }
-    for (int symbol = 0; symbol < 256; ++symbol) {
-        if (frequency[symbol])
-            table.values[position[codeSize[symbol]]++] = std::uint8_t(symbol);
-    }
+    // The list holds 256 first, then the rest larger first.
+    for (int k = leafCount - 1; k > 0; --k)
+        table.values[position[codeSize[used[k]]]++] = std::uint8_t(used[k]);
     table.count = leafCount - 1;
     return true;
 }
@@ -509,9 +508,12 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
     std::uint64_t bits = 0;
     for (int kind : {kDc, kAc}) {
         least += kMarkerBytes / 2 + 17 + std::uint64_t(made[kind].count);
-        for (int symbol = 0; symbol < 256; ++symbol)
+        // The symbols in use are those the table lists.
+        for (int i = 0; i < made[kind].count; ++i) {
+            const int symbol = made[kind].values[i];
             bits += std::uint64_t(frequency[kind][symbol])
                 * (encoder[kind].size[symbol] + (kind == kDc ? symbol : symbol & 15));
+        }
     }
     if (least + (bits + 7) / 8 > capacity)
         return E_ABORT;
@@ -531,11 +533,13 @@ HRESULT JpegHuffmanRecoder::Write(const std::uint8_t* in, const Layout& layout, 
         writer.Put(made[kind].values, std::uint32_t(made[kind].count));
     }
     writer.Put(in + layout.scan.at, layout.scan.length);
-    // Per table and symbol: its code with room for its extra bits, and the bits of both.
+    // Per table and symbol in use: its code with room for its extra bits, and the bits of both.
+    // No other symbol comes up in the scan.
     std::uint32_t code[2 * 256];
     std::uint8_t size[2 * 256];
     for (int kind : {kDc, kAc}) {
-        for (int symbol = 0; symbol < 256; ++symbol) {
+        for (int i = 0; i < made[kind].count; ++i) {
+            const int symbol = made[kind].values[i];
             const int extra = kind == kDc ? symbol : symbol & 15;
             const int at = kind << 8 | symbol;
             code[at] = std::uint32_t(encoder[kind].code[symbol]) << (extra & 15);

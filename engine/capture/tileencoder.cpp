@@ -33,6 +33,9 @@ constexpr int kFewColours = 16;
 constexpr int kPhotographicColours = 160;
 constexpr int kPhotographicShare = 10;
 constexpr std::uint64_t kPhotographicJpegShare = 40;
+// A palette tile's flags and count, and each colour of a 24-bit list.
+constexpr std::uint64_t kPaletteHeaderBytes = 3;
+constexpr std::uint64_t kRgbBytes = 3;
 constexpr int kMaxTolerance = 127;
 constexpr int kToleranceStep = 4;
 constexpr int kJpegQualityStep = 10;
@@ -249,11 +252,29 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
     if (tile.GetBitsPerPixel() >= 24 && coding.usePev && Succeeded(EncodePev(tile, coding))
         && m_pev.GetLength() <= budget)
         return take(kPev, m_pev);
-    // Otherwise the smaller of the lossless tile and the JPEG at the quality asked.
+    // Otherwise the smaller of the lossless tile and the JPEG at the quality asked. A JPEG made
+    // within the whole budget answers every later question on its own: the stream is the same
+    // whatever the limit, which only ends it early.
+    bool jpegKnown = false;
+    bool jpegFits = false;
     const auto jpegSmaller = [&](std::uint32_t than) {
         const std::uint32_t limit = std::min(than, budget);
+        if (jpegKnown)
+            return jpegFits && m_jpeg.GetLength() < limit;
         return limit > 0 && Succeeded(m_jpeg.CompressTile(&tile, startQuality, limit - 1)) && m_jpeg.GetLength() < limit;
     };
+    // A photograph, as some of its rows show, is made as JPEG first: when that comes below the
+    // share of the smallest palette a photograph's colours could make, it is taken without
+    // making the palette at all.
+    if (tile.GetBitsPerPixel() == 24 && budget > 0 && m_sample.ManyColours(tile, kPhotographicColours)) {
+        jpegKnown = true;
+        jpegFits = Succeeded(m_jpeg.CompressTile(&tile, startQuality, budget - 1));
+        const std::uint64_t pixels = std::uint64_t(tile.GetWidth()) * std::uint64_t(tile.GetHeight());
+        const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * (kPhotographicColours + 1) + pixels)
+                                                * kPhotographicJpegShare / 100);
+        if (jpegSmaller(leastPalette))
+            return take(kJpeg, m_jpeg);
+    }
     TileDeflater::Layout layout;
     bool jpegTooLarge = false; // at the quality asked, within the budget
     const bool exact = WriteExactPalette(tile, layout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/capture/captureconfig.h"
+#include "engine/capture/coloursample.h"
 #include "engine/capture/exactpalette.h"
 #include "engine/capture/fixedpalette.h"
 #include "engine/capture/histogram.h"
@@ -63,6 +64,7 @@ private:
     FixedPalette m_fixed;
     PevEncoder m_pev;
     ExactPalette m_exact;
+    ColourSample m_sample;
     JpegEncoder m_jpeg;
     ZlibEncoder m_zlib;
 };

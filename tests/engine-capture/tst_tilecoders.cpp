@@ -1,3 +1,4 @@
+#include "engine/capture/coloursample.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/exactpalette.h"
 #include "engine/capture/jpegdecoder.h"
@@ -104,6 +105,8 @@ private slots:
     void jpegDecoderSurvivesBadTiles();
     void poolCodesLikeOneThread_data();
     void poolCodesLikeOneThread();
+    void colourSampleFindsPhotographs_data();
+    void colourSampleFindsPhotographs();
 
 private:
     std::unique_ptr<TileEncoder> m_encoder;
@@ -997,6 +1000,67 @@ void TestTileCoders::poolCodesLikeOneThread()
             QVERIFY(results[i].bytes == std::vector<std::uint8_t>(bytes, bytes + length));
         }
     }
+}
+
+void TestTileCoders::colourSampleFindsPhotographs_data()
+{
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<int>("colours");    // drawn at random, 0: a smooth photograph's
+    QTest::addColumn<int>("commonShare"); // percent of the pixels on colour 0
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("photograph") << 24 << 0 << 0 << true;
+    QTest::newRow("400 scattered colours") << 24 << 400 << 0 << true;
+    // Every pixel differs from the one before, but there are too few colours for a photograph's
+    // palette.
+    QTest::newRow("160 scattered colours, the mark") << 24 << 160 << 0 << false;
+    QTest::newRow("400 colours, one on a fifth") << 24 << 400 << 20 << false;
+    QTest::newRow("text") << 24 << 2 << 90 << false;
+    QTest::newRow("photograph at 16 bits") << 16 << 0 << 0 << false;
+}
+
+// A tile is taken for a photograph, whose palette need not be made, only when it surely holds
+// more colours than the mark and none of them is common: with fewer, or a common one, its
+// palette may still be the smaller tile.
+void TestTileCoders::colourSampleFindsPhotographs()
+{
+    QFETCH(int, bitsPerPixel);
+    QFETCH(int, colours);
+    QFETCH(int, commonShare);
+    QFETCH(bool, expected);
+    constexpr int kWidth = 64, kHeight = 32, kMark = 160;
+    QByteArray pixels;
+    std::uint32_t state = 987654321u;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            state = state * 1103515245u + 12345u;
+            const int draw = int(state >> 8);
+            int r = 0, g = 0, b = 0;
+            if (draw % 100 < commonShare) {
+                r = g = b = 255;
+            } else if (colours == 0) {
+                r = 60 + 2 * x + (draw & 7);
+                g = 40 + 3 * y + (draw >> 3 & 7);
+                b = 90 + x + y + (draw >> 6 & 3);
+            } else {
+                const int i = (draw >> 8) % colours;
+                r = i & 0xFF;
+                g = i >> 8;
+                b = 7;
+            }
+            if (bitsPerPixel == 16) {
+                const int word = (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+                pixels.append(char(word & 0xFF)).append(char(word >> 8));
+            } else {
+                const char bytes[3] = {char(b), char(g), char(r)};
+                pixels.append(bytes, 3);
+            }
+        }
+    }
+    FillTile(m_tile, bitsPerPixel, kWidth, kHeight, pixels);
+    ColourSample sample;
+    QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
+    // The same sample again, after another tile, answers alike.
+    QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTileCoders)
