@@ -548,6 +548,9 @@ struct LikeForLike
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
     std::uint64_t jpegBytes = 0;     // every tile JPEG at the quality asked
     std::uint64_t oneStream = 0;     // Breakdown::AsOneStream
+    // As a client with its default preferences codes the share: PEV on, from 24-bit tiles.
+    double pev = 1e9;
+    Breakdown pevChoice;
 };
 
 LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const QImage& image, const Quality& quality,
@@ -569,10 +572,19 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
     const std::vector<std::int32_t> encodings = r.text ? Bench::TightLossless() : Bench::TightJpeg(kTightJpegLevel);
     const int clientBpp = r.text ? quality.clientBpp : 32;
     OursOnce(encoder, frame, config, packets, socket, &r.choice);
+    // The client's preferences switch the PEV coder on by default; the capture then takes 24-bit
+    // tiles whatever the quality, which the PEV row of that quality reduces.
+    Frame pevFrame;
+    LoadTiles(pevFrame, image, 24);
+    CaptureConfig pevConfig;
+    pevConfig.SetUsePev(true);
+    pevConfig.SetQuality(quality.quality);
+    OursOnce(encoder, pevFrame, pevConfig, packets, socket, &r.pevChoice);
     Bench::JpegLibraryShare library;
     const int startQuality = TileEncoder::StartQuality(quality.quality);
     for (int turn = 0; turn < kTurns; ++turn) {
         r.ours = std::min(r.ours, OursOnce(encoder, frame, config, packets, socket, nullptr));
+        r.pev = std::min(r.pev, OursOnce(encoder, pevFrame, pevConfig, packets, socket, nullptr));
         const Bench::VncUpdate update = Bench::FirstFullUpdate(image, encodings, clientBpp);
         if (update.ok) {
             r.reference = std::min(r.reference, update.cpuSeconds);
@@ -644,6 +656,12 @@ void PrintLikeForLike(const LikeForLike& r)
                         b.jpegTiles.size(), TileEncoder::StartQuality(r.quality->quality), r.libraryShare * 1e3,
                         r.libraryShare / r.reference, r.libraryShare / r.ours);
     }
+    // Not a goal row: the PEV coder reduces the colours it is given, so its bytes are not those of
+    // the same picture. It is what a share with the client's default preferences costs.
+    std::printf("          as a client with default preferences shares it (PEV on, 24-bit tiles, colours reduced):"
+                " cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n",
+                r.pev * 1e3, r.pev / r.reference, static_cast<unsigned long long>(r.pevChoice.bytes),
+                double(r.pevChoice.bytes) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
     const ZlibParts& z = b.zlib;
     const double k = 1.0 / 1024;
     const double lists = double(z.listBits) / 8 + double(z.listsInData);
