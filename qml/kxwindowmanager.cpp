@@ -71,10 +71,13 @@ KxWindowManager::KxWindowManager(QObject* parent)
     connect(&m_slideChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutSlideChangeLimit);
     connect(&m_workbookChangeTimer, &QTimer::timeout, this, &KxWindowManager::SlotTimeOutWorkbookChangeLimit);
     // Asked again when the time comes: a share the user stopped or paused meanwhile (Stop or Pause
-    // on the mini toolbar, a moment after it came) is not started again.
+    // on the mini toolbar, a moment after it came) is not started again, nor one whose presenting
+    // the user handed on, from whichever menu: granting it back to the local user would take it
+    // from the one just chosen.
     m_reshareTimer.setSingleShot(true);
     connect(&m_reshareTimer, &QTimer::timeout, this, [this] {
-        if (isWhiteboardShared() && isSharing())
+        PanoptixClient* client = PanoptixClient::Instance();
+        if (client && client->IAmPresenter() && isWhiteboardShared() && isSharing())
             shareWhiteboard();
     });
     if (setup) {

@@ -302,8 +302,9 @@ private:
     // Loads a QML file of the view folder into a view; errors go to the standard error stream.
     void loadView(KxDeclarativeView* view, const QString& file);
     void reshareWhiteboardLater(int delayMs);
-    // The user handed presenting on: the share is not taken up again for the local user, which
-    // would take it back from the one just chosen.
+    // The user handed the board on: the share is not taken up again for the local user, which
+    // would take presenting back from the one just chosen. (Presenting handed on ends the local
+    // user's presenter role at once, which the re-share asks.)
     void cancelReshare();
     bool isWhiteboardShared() const;
     // Whether the share runs now, neither paused nor stopped.

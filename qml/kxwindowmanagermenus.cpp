@@ -258,7 +258,6 @@ void KxWindowManager::showPresentationSettingsMenu(QObject* object)
 void KxWindowManager::SlotChangePresenterContextMenuItemSelected()
 {
     auto* entry = qobject_cast<QAction*>(sender());
-    cancelReshare();
     if (KxSessionOptions* o = sessionOptions(); o && entry)
         o->makePresenter(entry->data().toString());
 }

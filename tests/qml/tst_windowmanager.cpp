@@ -167,6 +167,8 @@ struct RegionClient
             return KX::S_OK;
         });
         client = std::make_unique<PanoptixClient>(nullptr);
+        // The local user presents the board's share.
+        client->QEventPresentationGranted(client->MyCallGuid(), true);
     }
     ~RegionClient()
     {
@@ -238,7 +240,8 @@ private slots:
     void stoppedBoardShareStaysStopped_data();
     void stoppedBoardShareStaysStopped();
     void barMenusOpenWithoutALoopOfTheirOwn();
-    void handingTheBoardOnCancelsItsReshare();
+    void handingOnCancelsTheReshare_data();
+    void handingOnCancelsTheReshare();
     void floatingPanelsGoWithTheMeeting();
 
 private:
@@ -1011,11 +1014,20 @@ int main(int argc, char** argv)
     return QTest::qExec(&tc, argc, argv);
 }
 
-// The board handed on while a share of it waits to be taken up again after a change of view: the
-// share is not taken up for the local user, which would take presenting back from the one just
-// chosen.
-void TestKxWindowManager::handingTheBoardOnCancelsItsReshare()
+void TestKxWindowManager::handingOnCancelsTheReshare_data()
 {
+    QTest::addColumn<bool>("board");
+    QTest::newRow("the board, from the bar's menu") << true;
+    // As the participant list's Make Presenter, or any other menu, asks the session.
+    QTest::newRow("presenting, from elsewhere") << false;
+}
+
+// The board or presenting handed on while a share of the board waits to be taken up again after a
+// change of view: the share is not taken up for the local user, which would take presenting back
+// from the one just chosen.
+void TestKxWindowManager::handingOnCancelsTheReshare()
+{
+    QFETCH(bool, board);
     Xps xps; // the service the client hears, made before it
     RegionClient session;
     RegionEngine* engine = session.engine;
@@ -1034,19 +1046,27 @@ void TestKxWindowManager::handingTheBoardOnCancelsItsReshare()
     m_wm->hideAllToolbars(true);
     QTRY_COMPARE(engine->regions.size(), 1);
     m_wm->hideAllToolbars(false);
-    // Board > Change Presenter > Ann, chosen at once: the menu returns open.
-    m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction* ann = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == QLatin1String("Change Presenter"))
-            for (QAction* entry : a->menu()->actions())
-                if (entry->text() == QLatin1String("Ann"))
-                    ann = entry;
-    QVERIFY(ann);
-    ann->trigger();
-    menu->close();
+    if (board) {
+        // Board > Change Presenter > Ann, chosen at once: the menu returns open.
+        m_wm->showWhiteboardMenu(Item<QQuickItem>(m_view.get(), QStringLiteral("whiteBoardTab")));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* ann = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->text() == QLatin1String("Change Presenter"))
+                for (QAction* entry : a->menu()->actions())
+                    if (entry->text() == QLatin1String("Ann"))
+                        ann = entry;
+        QVERIFY(ann);
+        ann->trigger();
+        menu->close();
+    } else {
+        CParticipant* ann = nullptr;
+        QVERIFY(registry.dock->FindParticipantByName(QStringLiteral("Ann"), &ann) == KX::S_OK && ann);
+        // The scripted engine answers nothing of the grant; the local user's role ends as it asks.
+        session.client->SlotGrantPresentation(ann->CallText(), true);
+        QVERIFY(!session.client->IAmPresenter());
+    }
     QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
     QCOMPARE(engine->regions.size(), 1);
     m_host->participants = nullptr;

@@ -10,8 +10,9 @@
 
 namespace KxTest {
 
-// A pop-up menu runs in a nested event loop: `act` runs once on the open pop-up menu as soon as it
-// shows, from inside that loop (to read it, choose an entry or close it).
+// `act` runs once on the open pop-up menu as soon as it shows (to read it, choose an entry or close
+// it): from the application's loop, or from the menu's own where a menu still runs in one (a
+// widget's own context menu).
 inline void whenMenuShown(std::function<void(QMenu*)> act)
 {
     pollWhileTestRuns([act] {
