@@ -23,6 +23,10 @@ constexpr std::uint32_t kPositionLimit = 0xF0000000u; // tables are cleared befo
 // also looks for far copies, one in 33: measured on the screen corpus, text and icons lie above,
 // photos and gradients below.
 constexpr std::uint32_t kNewPixelShare = 33;
+// Far copies saved nothing on the corpus's palette tiles of this many colours or more whose new
+// pixels were at most a quarter more than their colours: the gradient's, a few of the web page's.
+constexpr std::uint32_t kOnePatchColours = 72;
+constexpr std::uint32_t kOnePatchSlack = 4;
 // A copy from further back than the neighbours spends a distance code of its own and its extra
 // bits, about what seven of a palette's codes take as literals: among codes, one is taken only
 // from this length on and when it is this much longer than the neighbours' best. On the screen
@@ -192,11 +196,15 @@ struct TileDeflater::Search
 TileDeflater::TileDeflater() : m_head(std::size_t(1) << kHashBits, 0) {}
 
 bool TileDeflater::ManyNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t pixelBytes,
-                                 std::uint32_t rowBytes)
+                                 std::uint32_t rowBytes, std::uint32_t colours)
 {
     if (rowBytes == 0)
         return true;
-    const std::uint32_t limit = length / pixelBytes / kNewPixelShare;
+    std::uint32_t limit = length / pixelBytes / kNewPixelShare;
+    // Each colour's first pixel is new. When the others are few, every colour lies in a patch of
+    // its own, as in a gradient, and nothing repeats beyond the neighbours.
+    if (pixelBytes == 1 && colours >= kOnePatchColours)
+        limit = std::max(limit, colours + colours / kOnePatchSlack);
     switch (pixelBytes) {
     case 1:
         return MoreNewPixels<std::uint8_t, 1>(in, length, rowBytes, limit);
@@ -253,7 +261,7 @@ TileDeflater::Match TileDeflater::Neighbours(const Search& s, std::uint32_t at) 
     // In smooth tiles nearly every pixel starts a copy of a neighbour. Where all four are there,
     // their first sixteen bytes are compared at once, and only copies that hold all sixteen are
     // followed further. Ties go to the earlier neighbour in the order below, as there.
-    if (!s.farCopies && limit >= kWideBytes && row && at >= row + pixel) {
+    if (limit >= kWideBytes && row && at >= row + pixel) {
         const std::uint32_t distances[4] = {pixel, row, row - pixel, row + pixel};
         const __m128i ours = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here));
         std::uint32_t lengths[4];
@@ -305,7 +313,7 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
     if (best.length >= limit || at + kHashedBytes > s.length)
         return best;
     // The shortest copy from the chain worth taking: a candidate shorter than that is told by
-    // its last byte, and none at all is looked for when it would pass the end.
+    // its last bytes, and none at all is looked for when it would pass the end.
     std::uint32_t need = std::max((best.length ? best.length + s.farGain : 0) + 1, s.farFrom);
     if (need > limit)
         return best.length >= s.minLength ? best : Match();
@@ -323,7 +331,9 @@ TileDeflater::Match TileDeflater::FarCopy(const Search& s, std::uint32_t at, Mat
         if (distance > DeflateBlock::kMaxDistance)
             break;
         const std::uint8_t* there = s.in + from;
-        if (there[need - 1] == here[need - 1] && Load32(there) == first) {
+        // Four bytes, as one byte there is mostly the same by chance in smooth codes.
+        const std::uint32_t tail = std::max(need, kHashedBytes) - kHashedBytes;
+        if (Load32(there + tail) == Load32(here + tail) && Load32(there) == first) {
             const std::uint32_t n = CommonLength(here, there, limit);
             if (n >= need) {
                 best.length = n;
@@ -508,7 +518,7 @@ std::uint32_t TileDeflater::Compress(const std::uint8_t* in, std::uint32_t lengt
                   MinLength(pixelBytes, step),
                   DeflateBlock::kMaxMatch - DeflateBlock::kMaxMatch % step,
                   pixelBytes,
-                  ManyNewPixels(in + header, length - header, pixelBytes, rowBytes),
+                  ManyNewPixels(in + header, length - header, pixelBytes, rowBytes, layout.colours),
                   pixelBytes == 1 ? kFarCodesFrom : 0,
                   pixelBytes == 1 ? kFarCodesGain : 0,
                   header,

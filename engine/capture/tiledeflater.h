@@ -27,6 +27,8 @@ public:
         // From this many bytes on the header goes in a block of its own (unless the rest goes
         // stored); shorter ones, from 8 bytes, are coded both ways and the shorter kept.
         std::uint32_t ownBlockFrom = 48;
+        // Of a palette tile whose rows are its codes; 0 when not known.
+        std::uint32_t colours = 0;
     };
 
     TileDeflater();
@@ -49,8 +51,9 @@ private:
 
     // A tile where nearly every pixel repeats a neighbour (photos, gradients) is coded from its
     // neighbours alone: far copies would spread its distance codes and cost more than they save.
+    // So is a palette tile of many `colours` whose new pixels are hardly more than its colours.
     static bool ManyNewPixels(const std::uint8_t* in, std::uint32_t length, std::uint32_t pixelBytes,
-                              std::uint32_t rowBytes);
+                              std::uint32_t rowBytes, std::uint32_t colours);
     // Positions `kStep` bytes apart are searched: a pixel, or every byte for pixels of 1 or 3.
     template <std::uint32_t kStep>
     void Parse(const Search& search);

@@ -187,6 +187,7 @@ bool TileEncoder::WriteExactPalette(const ICoderTile& tile, TileDeflater::Layout
         return false;
     scratch.SetLength(written);
     layout = TileDeflater::Layout{1, rowBytes, headerBytes};
+    layout.colours = std::uint32_t(m_exact.Count());
     if (tile.GetBitsPerPixel() == 16)
         layout.ownBlockFrom = kOwnBlock15From;
     return true;

@@ -100,6 +100,8 @@ private slots:
     void manyColoursGoAsTheSmaller();
     void choiceKeepsTextExactAndSmaller_data();
     void choiceKeepsTextExactAndSmaller();
+    void highestQualityPicturesGoAsTheSmaller_data();
+    void highestQualityPicturesGoAsTheSmaller();
     void jpegTilesAreCompactAndDecodeAlike_data();
     void jpegTilesAreCompactAndDecodeAlike();
     void jpegDecoderSurvivesBadTiles();
@@ -845,6 +847,59 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
              qPrintable(QStringLiteral("%1 JPEG tiles").arg(jpegTiles)));
     QVERIFY2(chosen < deflated, qPrintable(QStringLiteral("%1 bytes, deflated %2").arg(chosen).arg(deflated)));
     QVERIFY2(chosen <= mostBytes, qPrintable(QStringLiteral("%1 bytes, at most %2").arg(chosen).arg(mostBytes)));
+}
+
+void TestTileCoders::highestQualityPicturesGoAsTheSmaller_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("gradient") << QStringLiteral("gradient");
+    QTest::newRow("photo") << QStringLiteral("photo");
+}
+
+// Smooth colours and a photograph at the highest quality: each palette tile gives its exact
+// pixels back, a tile goes as JPEG only where that is smaller than its lossless form, and the
+// frame takes no more than the smaller of all its tiles lossless and all of them JPEG.
+void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
+{
+    QFETCH(QString, name);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    CaptureConfig config;
+    config.SetQuality(CaptureConfig::kQualityHigh);
+    const int quality = TileEncoder::StartQuality(CaptureConfig::kQualityHigh);
+    std::uint64_t chosen = 0, lossless = 0, jpeg = 0;
+    for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
+        for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
+            QVERIFY(Test::LoadTile(frame, column, row, m_tile));
+            std::int32_t coder = 0;
+            const std::uint8_t* bytes = nullptr;
+            std::uint32_t length = 0;
+            QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+            chosen += length;
+            const QByteArray tileBytes(reinterpret_cast<const char*>(bytes), int(length));
+            std::int32_t losslessCoder = 0;
+            std::uint32_t losslessLength = 0;
+            const bool fits = Succeeded(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, losslessLength));
+            lossless += fits ? losslessLength : budget;
+            QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, quality), S_OK);
+            jpeg += m_encoder->Jpeg().GetLength();
+            if (coder == TileEncoder::kJpeg) {
+                QVERIFY(!fits || losslessLength > length);
+                continue;
+            }
+            QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
+            QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(tileBytes.constData()), length, 24,
+                                              m_tile.GetWidth(), m_tile.GetHeight(), m_tile.GetStride(), m_output),
+                     S_OK);
+            QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), m_tile.GetLength()) == 0);
+        }
+    }
+    QVERIFY2(chosen <= std::min(lossless, jpeg),
+             qPrintable(QStringLiteral("%1 bytes, all lossless %2, all JPEG %3").arg(chosen).arg(lossless).arg(jpeg)));
 }
 
 void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()
