@@ -1,6 +1,7 @@
 #include "engine/capture/exactpalette.h"
 
 #include "engine/capture/palette.h"
+#include "engine/capture/unalignedload.h"
 
 #include <QtEndian>
 
@@ -25,6 +26,7 @@ constexpr std::uint32_t kTopBit16 = 0x8000;
 // A tile past this many colours may be counted the cheap way, in a set of 2^kCountBits bits.
 constexpr int kCountFrom = 128;
 constexpr int kCountRowStep = 4;
+constexpr int kGroupPixels = 4;
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
 // Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
@@ -116,21 +118,19 @@ int ExactPalette::Find24(std::uint32_t key, std::uint32_t slot)
 }
 
 template <bool kEveryPixel>
-bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes, std::uint32_t& lastKey,
-                         std::uint8_t& lastCode, int& changes)
+bool ExactPalette::Row24(const std::uint8_t* p, const std::uint8_t* above, int width, std::uint8_t*& codes,
+                         std::uint32_t& lastKey, std::uint8_t& lastCode, int& changes)
 {
     // Locals, as every code stored may alias any of the references.
     std::uint8_t* code = codes;
     std::uint32_t last = lastKey;
     std::uint8_t lastIndex = lastCode;
     int changed = 0;
-    bool fits = true;
-    for (int x = 0; x < width; ++x, p += 3) {
-        const std::uint32_t key = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+    const auto one = [&](std::uint32_t key) {
         changed += key != last;
         if (!kEveryPixel && key == last) {
             *code++ = lastIndex;
-            continue;
+            return true;
         }
         last = key;
         // Mostly a colour already listed, in the slot it hashes to; the rest out of the way.
@@ -139,14 +139,39 @@ bool ExactPalette::Row24(const std::uint8_t* p, int width, std::uint8_t*& codes,
             lastIndex = m_index24[slot];
         } else {
             const int found = Find24(key, slot);
-            if (found < 0) {
-                fits = false;
-                break;
-            }
+            if (found < 0)
+                return false;
             lastIndex = std::uint8_t(found);
         }
         *code++ = lastIndex;
+        return true;
+    };
+    const auto keyAt = [](const std::uint8_t* q) {
+        return q[0] | std::uint32_t(q[1]) << 8 | std::uint32_t(q[2]) << 16;
+    };
+    bool fits = true;
+    int x = 0;
+    if (above) {
+        // Four pixels like the four above take their codes, which a smooth row shares with the
+        // one above in long stretches between the steps of its colours.
+        for (; x + kGroupPixels <= width; x += kGroupPixels, p += 3 * kGroupPixels, above += 3 * kGroupPixels) {
+            if (Load64(p) == Load64(above) && Load32(p + 8) == Load32(above + 8)) {
+                std::memcpy(code, code - width, kGroupPixels);
+                const std::uint32_t key = Load32(p + 8) >> 8;
+                changed += key != last;
+                last = key;
+                lastIndex = code[kGroupPixels - 1];
+                code += kGroupPixels;
+                continue;
+            }
+            for (int i = 0; i < kGroupPixels && fits; ++i)
+                fits = one(keyAt(p + 3 * i));
+            if (!fits)
+                break;
+        }
     }
+    for (; x < width && fits; ++x, p += 3)
+        fits = one(keyAt(p));
     codes = code;
     lastKey = last;
     lastCode = lastIndex;
@@ -209,8 +234,9 @@ bool ExactPalette::Index24(const std::uint8_t* pixels, int width, int height, in
         // Where most pixels differ from the one before (a photograph), testing for a repeat is a
         // coin toss that costs more than looking every pixel up; in text, repeats are the rule.
         const bool everyPixel = 2 * changes > width;
-        if (!(everyPixel ? Row24<true>(p, width, code, last, lastIndex, changes)
-                         : Row24<false>(p, width, code, last, lastIndex, changes)))
+        const std::uint8_t* above = y > 0 ? p - stride : nullptr;
+        if (!(everyPixel ? Row24<true>(p, above, width, code, last, lastIndex, changes)
+                         : Row24<false>(p, above, width, code, last, lastIndex, changes)))
             return false;
     }
     return true;

@@ -40,10 +40,11 @@ private:
     // kMaxColours: their colours hashed into a set of bits, where a collision only counts one
     // colour too few, so a tile it finds too full is, and one it does not goes on exactly.
     bool SurelyTooMany(const std::uint8_t* pixels, int width, int height, int stride, int y);
-    // One row of Index24; `changes` counts its pixels that differ from the one before.
+    // One row of Index24, `above` the one before it (none for the first); `changes` counts its
+    // pixels that differ from the one before.
     template <bool kEveryPixel>
-    bool Row24(const std::uint8_t* p, int width, std::uint8_t*& code, std::uint32_t& last, std::uint8_t& lastIndex,
-               int& changes);
+    bool Row24(const std::uint8_t* p, const std::uint8_t* above, int width, std::uint8_t*& code, std::uint32_t& last,
+               std::uint8_t& lastIndex, int& changes);
 
     // 15-bit colours: each has an entry of its own, the tile it was seen in << 8 | its code, so
     // the table is cleared only once every 255 tiles; two bytes an entry keep it to 64 KiB.

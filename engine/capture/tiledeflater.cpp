@@ -1,5 +1,7 @@
 #include "engine/capture/tiledeflater.h"
 
+#include "engine/capture/unalignedload.h"
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -46,20 +48,6 @@ struct Tuning
 // 32 to 63 bytes saved 0.3 % of a photo's bytes and 1.4 % of a gradient's for 5 % of their time.
 constexpr Tuning kFast{8, 64, 64, 32};
 constexpr Tuning kThorough{128, DeflateBlock::kMaxMatch + 1, DeflateBlock::kMaxMatch + 1, DeflateBlock::kMaxMatch + 1};
-
-std::uint32_t Load32(const std::uint8_t* p)
-{
-    std::uint32_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-std::uint64_t Load64(const std::uint8_t* p)
-{
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // The shortest copy worth a length and a distance: a whole pixel of three bytes, otherwise as
 // many as are hashed, in whole steps.
