@@ -1,6 +1,9 @@
 #include "engine/capture/coloursample.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace KX {
 
@@ -11,6 +14,26 @@ constexpr int kSampleFirstChangeEvery = 4;
 constexpr int kSampleCommonShare = 10; // a colour on a tenth of the pixels is common
 constexpr std::uint32_t kSampleHashMultiplier = 0x9E3779B1u;
 } // namespace
+
+int ColourSample::FullestBucket() const
+{
+    // Counts only grow: the fullest bucket once at the end is the fullest seen on the way.
+#ifdef __SSE2__
+    // Compared as signed words with their top bit flipped, as SSE2 compares no unsigned ones.
+    const __m128i flip = _mm_set1_epi16(std::int16_t(0x8000));
+    __m128i most = flip;
+    for (std::size_t i = 0; i < m_buckets.size(); i += 8) {
+        const __m128i counts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_buckets.data() + i));
+        most = _mm_max_epi16(most, _mm_xor_si128(counts, flip));
+    }
+    most = _mm_max_epi16(most, _mm_srli_si128(most, 8));
+    most = _mm_max_epi16(most, _mm_srli_si128(most, 4));
+    most = _mm_max_epi16(most, _mm_srli_si128(most, 2));
+    return _mm_extract_epi16(_mm_xor_si128(most, flip), 0);
+#else
+    return *std::max_element(m_buckets.begin(), m_buckets.end());
+#endif
+}
 
 bool ColourSample::ManyColours(const ICoderTile& tile, int colours)
 {
@@ -47,7 +70,6 @@ bool ColourSample::ManyColours(const ICoderTile& tile, int colours)
     m_buckets.fill(0);
     int distinct = 0;
     int sampled = 0;
-    int most = 0;
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* p = pixels + std::size_t(row) * kSampleRowStep * std::size_t(stride);
         for (int x = 0; x < width; ++x, p += 3) {
@@ -57,11 +79,11 @@ bool ColourSample::ManyColours(const ICoderTile& tile, int colours)
             const std::uint64_t mask = std::uint64_t(1) << (bit & 63);
             distinct += (word & mask) == 0;
             word |= mask;
-            most = std::max(most, int(++m_buckets[hash >> (32 - kBucketBits)]));
+            ++m_buckets[hash >> (32 - kBucketBits)];
         }
         sampled += width;
         if (distinct > colours)
-            return std::int64_t(most) * kSampleCommonShare < sampled;
+            return std::int64_t(FullestBucket()) * kSampleCommonShare < sampled;
         // New colours coming in too slowly to pass the mark by the last row sampled.
         if (std::int64_t(distinct) * rows < std::int64_t(colours) * (row + 1))
             return false;

@@ -24,6 +24,7 @@ private:
     // Pixels a hash bucket took; a bucket holds at least as many as any one of its colours.
     static constexpr int kBucketBits = 10;
     std::array<std::uint16_t, 1 << kBucketBits> m_buckets{};
+    int FullestBucket() const;
 };
 
 } // namespace KX
