@@ -111,6 +111,11 @@ private slots:
     void colourSampleFindsPhotographs();
 
 private:
+    // The coder choice for m_tile: its bytes, none when the choice failed.
+    QByteArray ChooseTile(std::uint32_t budget, const CaptureConfig& config, std::int32_t& coder);
+    // Whether a palette tile decodes to m_tile's own pixels.
+    bool PaletteGivesTileBack(const QByteArray& bytes, int bitsPerPixel);
+
     std::unique_ptr<TileEncoder> m_encoder;
     std::unique_ptr<PevDecoder> m_pevDecoder;
     TileBuffer m_tile;
@@ -777,6 +782,23 @@ void TestTileCoders::manyColoursGoAsTheSmaller()
     QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), std::size_t(pixels.size())) == 0);
 }
 
+QByteArray TestTileCoders::ChooseTile(std::uint32_t budget, const CaptureConfig& config, std::int32_t& coder)
+{
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    if (Failed(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length)))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(bytes), int(length));
+}
+
+bool TestTileCoders::PaletteGivesTileBack(const QByteArray& bytes, int bitsPerPixel)
+{
+    return Succeeded(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              std::uint32_t(bytes.size()), bitsPerPixel, m_tile.GetWidth(),
+                                              m_tile.GetHeight(), m_tile.GetStride(), m_output))
+        && std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), m_tile.GetLength()) == 0;
+}
+
 void TestTileCoders::choiceKeepsTextExactAndSmaller_data()
 {
     QTest::addColumn<QString>("name");
@@ -816,11 +838,10 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
             QVERIFY(Test::LoadTile(frame, column, row, m_tile));
             const std::uint32_t size = m_tile.GetLength();
             std::int32_t coder = 0;
-            const std::uint8_t* bytes = nullptr;
-            std::uint32_t length = 0;
-            QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+            const QByteArray tileBytes = ChooseTile(budget, config, coder);
+            QVERIFY(!tileBytes.isEmpty());
+            const auto length = std::uint32_t(tileBytes.size());
             chosen += length;
-            const QByteArray tileBytes(reinterpret_cast<const char*>(bytes), int(length));
             if (coder == TileEncoder::kJpeg) {
                 ++jpegTiles;
                 std::int32_t losslessCoder = 0;
@@ -828,11 +849,7 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
                 QVERIFY(Failed(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, lossless))
                         || lossless > std::uint32_t(tileBytes.size()));
             } else if (coder == TileEncoder::kPev) {
-                QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(tileBytes.constData()), length,
-                                                  bitsPerPixel, m_tile.GetWidth(), m_tile.GetHeight(),
-                                                  m_tile.GetStride(), m_output),
-                         S_OK);
-                QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), size) == 0);
+                QVERIFY(PaletteGivesTileBack(tileBytes, bitsPerPixel));
             } else {
                 QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
                 zlib.Reserve(size);
@@ -876,11 +893,10 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
         for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
             QVERIFY(Test::LoadTile(frame, column, row, m_tile));
             std::int32_t coder = 0;
-            const std::uint8_t* bytes = nullptr;
-            std::uint32_t length = 0;
-            QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+            const QByteArray tileBytes = ChooseTile(budget, config, coder);
+            QVERIFY(!tileBytes.isEmpty());
+            const auto length = std::uint32_t(tileBytes.size());
             chosen += length;
-            const QByteArray tileBytes(reinterpret_cast<const char*>(bytes), int(length));
             std::int32_t losslessCoder = 0;
             std::uint32_t losslessLength = 0;
             const bool fits = Succeeded(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, losslessLength));
@@ -892,10 +908,7 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
                 continue;
             }
             QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
-            QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(tileBytes.constData()), length, 24,
-                                              m_tile.GetWidth(), m_tile.GetHeight(), m_tile.GetStride(), m_output),
-                     S_OK);
-            QVERIFY(std::memcmp(m_output.GetBuffer(), m_tile.GetBuffer(), m_tile.GetLength()) == 0);
+            QVERIFY(PaletteGivesTileBack(tileBytes, 24));
         }
     }
     QVERIFY2(chosen <= std::min(lossless, jpeg),
