@@ -122,6 +122,7 @@ private slots:
     void manyColoursGoAsTheSmaller();
     void choiceKeepsTextExactAndSmaller_data();
     void choiceKeepsTextExactAndSmaller();
+    void fiveBitsKeepManyColours();
     void defaultPreferencesShare_data();
     void defaultPreferencesShare();
     void jpegTilesAreCompactAndDecodeAlike_data();
@@ -869,6 +870,54 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
              qPrintable(QStringLiteral("%1 JPEG tiles").arg(jpegTiles)));
     QVERIFY2(chosen < deflated, qPrintable(QStringLiteral("%1 bytes, deflated %2").arg(chosen).arg(deflated)));
     QVERIFY2(chosen <= mostBytes, qPrintable(QStringLiteral("%1 bytes, at most %2").arg(chosen).arg(mostBytes)));
+}
+
+// A smooth tile of more colours than a palette holds, even at five bits a colour, shared at High
+// Quality with the palette coder on: its colours are not merged into a palette, which shows
+// contours (27 dB here), but go as the smaller of its deflated pixels and its JPEG.
+void TestTileCoders::fiveBitsKeepManyColours()
+{
+    constexpr int kWidth = 64, kHeight = 32;
+    QByteArray pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const char bytes[3] = {char(x * 4), char(y * 8), char((x + y) * 2)};
+            pixels.append(bytes, 3);
+        }
+    }
+    FillTile(m_tile, 24, kWidth, kHeight, pixels);
+    CaptureConfig config;
+    config.SetUsePev(true);
+    config.SetQuality(CaptureConfig::kQualityGood);
+    const std::uint32_t budget = TileEncoder::SizeBudget(std::uint32_t(pixels.size()));
+    m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
+    std::int32_t coder = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+    const QByteArray chosen(reinterpret_cast<const char*>(bytes), int(length));
+    const auto* data = reinterpret_cast<const std::uint8_t*>(chosen.constData());
+    QVERIFY2(coder != TileEncoder::kPev, "colours merged into a palette");
+    const std::uint8_t* seen = nullptr;
+    JpegDecoder jpeg;
+    ZlibDecoder zlib;
+    if (coder == TileEncoder::kJpeg) {
+        QCOMPARE(jpeg.DecompressTile(data, length, 24, kWidth, kHeight, m_tile.GetStride(), m_output), S_OK);
+        seen = m_output.GetBuffer();
+    } else {
+        QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
+        zlib.Reserve(std::uint32_t(pixels.size()));
+        QCOMPARE(zlib.DecodeBuffer(data, length), S_OK);
+        QCOMPARE(zlib.GetLength(), std::uint32_t(pixels.size()));
+        seen = zlib.GetBuffer();
+    }
+    double squared = 0;
+    for (int i = 0; i < pixels.size(); ++i) {
+        const double d = double(seen[i]) - double(std::uint8_t(pixels[i]));
+        squared += d * d;
+    }
+    const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(squared / pixels.size(), 1e-9));
+    QVERIFY2(psnr >= 34, qPrintable(QStringLiteral("coder %1, %2 bytes, PSNR %3 dB").arg(coder).arg(length).arg(psnr)));
 }
 
 void TestTileCoders::defaultPreferencesShare_data()
