@@ -2,6 +2,7 @@
 
 #include "core/ibaseobject.h"
 #include "core/interfaceids.h"
+#include "engine/net/ipacket.h"
 
 #include <cstdint>
 
@@ -25,7 +26,23 @@ protected:
     ~IRefillablePacket() = default;
 };
 
-// Engine-internal: not one of the table's interfaces.
+// Asked of a packet pool by a builder that writes every byte of its packets up to the total length
+// it declares, as the screen frames' writer does: such a packet comes without clearing what the
+// builder overwrites anyway. Its buffer may still hold an earlier packet's bytes when handed out;
+// once the packet's length is read (GetData), whatever lies past that length is cleared, so no
+// reader finds bytes of an earlier packet. A packet from GetPacket comes cleared as always.
+class IPacketFillSource : public IBaseObject
+{
+public:
+    // A packet with a reference for the caller, and its send buffer (at most kMaxBuilt bytes).
+    virtual HRESULT GetPacketToFill(IPacket** out, std::uint8_t** buffer, std::uint32_t* size) = 0;
+
+protected:
+    ~IPacketFillSource() = default;
+};
+
+// Engine-internal: not among the table's interfaces.
 extern const IID RefillablePacketIid;
+extern const IID PacketFillSourceIid;
 
 } // namespace KX

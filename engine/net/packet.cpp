@@ -9,6 +9,7 @@
 namespace KX {
 
 const IID RefillablePacketIid("{F9849CE8-A4E8-4DCF-AB9C-E3EDF602E425}");
+const IID PacketFillSourceIid("{5D0C3E7A-8B41-4C2E-9F6A-1E7B2D9C4A30}");
 
 Packet::Packet(PacketAllocator* pool) : DebugObject(QStringLiteral("Packet")), m_pool(pool)
 {
@@ -49,10 +50,10 @@ std::int32_t Packet::Release()
 {
     const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
     if (before == 1) {
-        const std::uint32_t dirty = std::min(std::max(m_used, m_stale), m_capacity);
-        if (m_buffer && dirty)
-            ClearBlock(m_buffer, dirty);
-        m_used = m_declared = m_stale = 0;
+        // Cleared as the packet goes out again, and then only where its next builder does not
+        // write: a sent packet is mostly overwritten whole by the next.
+        m_stale = std::min(std::max(m_used, m_stale), m_capacity);
+        m_used = m_declared = 0;
         m_flush = 0;
         // The pool may be gone after this, and this packet with it.
         m_pool->ReturnPacket(this);
@@ -88,6 +89,18 @@ HRESULT Packet::HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_
     return S_OK;
 }
 
+void Packet::ClearStale()
+{
+    if (m_buffer && m_stale)
+        ClearBlock(m_buffer, m_stale);
+    m_stale = 0;
+}
+
+HRESULT Packet::HandOutToFill(std::uint8_t** buffer, std::uint32_t* size)
+{
+    return HandOut(PacketHeader::kMaxBuilt, buffer, size);
+}
+
 HRESULT Packet::GetSendBuffer(std::uint8_t** buffer, std::uint32_t* size)
 {
     return HandOut(PacketHeader::kMaxBuilt, buffer, size);
@@ -106,6 +119,12 @@ HRESULT Packet::GetData(std::uint8_t** buffer, std::uint32_t* length)
     *length = PacketHeader::TotalLength(m_buffer);
     if (*length > m_capacity)
         return E_UNEXPECTED;
+    // A builder that was handed the packet uncleared wrote all of it up to here.
+    if (m_stale) {
+        if (m_stale > *length)
+            ClearBlock(m_buffer + *length, m_stale - *length);
+        m_stale = 0;
+    }
     // What the packet declares is what was sent or received; a writer stays inside it. A length
     // declared earlier and then shortened still counts, so nothing it covered survives.
     m_declared = std::max(m_declared, *length);
