@@ -8,6 +8,8 @@
 
 namespace KX {
 
+class ReadChunk;
+
 // Asked of a received packet by the framer that filled it: when no listener kept it, the framer
 // fills it again with the next packet instead of a round trip through the pool, which would clear
 // the whole buffer only for the next packet to overwrite it.
@@ -21,6 +23,13 @@ public:
     // The first `length` bytes are written anew; clears whatever the last contents left beyond
     // them, so no reader finds bytes of an earlier packet.
     virtual HRESULT Refilled(std::uint32_t length) = 0;
+    // Points the packet, held by the caller alone, at `length` bytes the caller read into `chunk`
+    // instead of its own buffer: it is then received in place, and it holds the chunk until it
+    // points elsewhere or goes back to its pool. Its own buffer keeps what it held.
+    virtual HRESULT Borrow(ReadChunk* chunk, std::uint8_t* data, std::uint32_t length) = 0;
+    // Points a packet the caller holds alone at its own buffer again, handed out for receiving as
+    // by Reuse.
+    virtual void Unborrow() = 0;
 
 protected:
     ~IRefillablePacket() = default;

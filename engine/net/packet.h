@@ -32,6 +32,8 @@ public:
 
     HRESULT Reuse() override;
     HRESULT Refilled(std::uint32_t length) override;
+    HRESULT Borrow(ReadChunk* chunk, std::uint8_t* data, std::uint32_t length) override;
+    void Unborrow() override;
 
     // Used by the pool as it hands the packet out: clears what its last use left, or leaves it
     // to a builder that writes its whole packet (IPacketFillSource).
@@ -39,6 +41,9 @@ public:
     HRESULT HandOutToFill(std::uint8_t** buffer, std::uint32_t* size);
 
 private:
+    // The bytes the packet carries: its own buffer's, or those it borrowed.
+    std::uint8_t* Bytes() const { return m_view ? m_view : m_buffer; }
+    void DropView();
     HRESULT HandOut(std::uint32_t limit, std::uint8_t** buffer, std::uint32_t* size);
 
     PacketAllocator* const m_pool;
@@ -54,6 +59,11 @@ private:
     // out, or, for a builder that overwrites its packet and a refill, past the length it declares.
     std::uint32_t m_stale = 0;
     std::uint8_t m_flush = 0;
+    // Received in place: the bytes in a read chunk this packet holds, in place of its own buffer,
+    // whose fields above then stay as they were.
+    ReadChunk* m_chunk = nullptr;
+    std::uint8_t* m_view = nullptr;
+    std::uint32_t m_viewLength = 0;
 };
 
 } // namespace KX
