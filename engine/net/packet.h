@@ -38,6 +38,9 @@ public:
     // Used by the pool as it hands the packet out: clears what its last use left, or leaves it
     // to a builder that writes its whole packet (IPacketFillSource).
     void ClearStale();
+    // The hand-out's reference, given under the pool's lock: an idle packet has no other holder,
+    // so it needs no locked instruction.
+    void FirstReference() { m_refCount.store(1, std::memory_order_relaxed); }
     HRESULT HandOutToFill(std::uint8_t** buffer, std::uint32_t* size);
 
 private:

@@ -40,8 +40,11 @@ HRESULT PacketAllocator::FreeIdlePackets()
 HRESULT PacketAllocator::Take(Packet** out)
 {
     CAutoLock lock(this);
-    const HRESULT hr = m_packets.Take(out);
-    if (Succeeded(hr) && m_out++ == 0)
+    const HRESULT hr = m_packets.TakeIdle(out);
+    if (Failed(hr))
+        return hr;
+    (*out)->FirstReference();
+    if (m_out++ == 0)
         AddRef();
     return hr;
 }
