@@ -160,12 +160,15 @@ public:
             }))
             return false;
         // A sender holds its call and pool, as the screen-sharing engine does; the packet is
-        // taken, filled and sent per packet.
+        // taken, filled and sent per packet, and taken as the screen frames' writer takes the
+        // packets it writes whole: uncleared.
         m_caller->Call().QueryTo(Iid::NetworkCallStatistics, &m_statistics);
         m_caller->Call().QueryTo(Iid::NetworkCallDelivery, &m_delivery);
         m_caller->manager->GetNetworkContext()->GetPacketAllocator(m_pool.Out());
+        if (m_pool)
+            m_pool.QueryTo(PacketFillSourceIid, &m_fill);
         m_callee->facade->packets.clear();
-        return m_statistics && m_delivery && m_pool;
+        return m_statistics && m_delivery && m_fill;
     }
 
 protected:
@@ -178,11 +181,10 @@ protected:
                    (m_statistics->GetDataQueue(&count, &pending), pending > kWindowBytes))
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             ComPtr<IPacket> packet;
-            if (Failed(m_pool->GetPacket(packet.Out())))
-                return false;
             std::uint8_t* buffer = nullptr;
             std::uint32_t size = 0;
-            packet->GetSendBuffer(&buffer, &size);
+            if (Failed(m_fill->GetPacketToFill(packet.Out(), &buffer, &size)))
+                return false;
             if (m_countBuffers)
                 m_buffers.insert(buffer);
             PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle,
@@ -203,6 +205,7 @@ private:
     ComPtr<INetworkCallStatistics> m_statistics;
     ComPtr<INetworkCallDelivery> m_delivery;
     ComPtr<IPacketAllocator> m_pool;
+    ComPtr<IPacketFillSource> m_fill;
     qint64 m_received = 0;
     std::set<std::uint8_t*> m_buffers;
 };

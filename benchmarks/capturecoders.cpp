@@ -14,9 +14,11 @@
 #include "engine/capture/tilecodingpool.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/net/packetallocator.h"
+#include "tests/engine-capture/remotescreen.h"
 #include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <libdeflate.h>
@@ -532,6 +534,31 @@ double OursOnce(TileEncoder& encoder, Frame& frame, const CaptureConfig& config,
     return ThreadCpuSeconds() - start;
 }
 
+// What a viewer sees of the frame coded with `config`: the coded tiles packed as the capture
+// thread packs them and rebuilt by the frame decoder, against the frame itself.
+QImage ViewerPicture(TileEncoder& encoder, Frame& frame, const CaptureConfig& config, IPacketAllocator* packets)
+{
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
+    encoder.PrepareFrame(frame.context.LargestTileBytes());
+    PacketCollector sent;
+    FrameStreamWriter writer(packets, &sent);
+    writer.WriteDisplayFormat(frame.context);
+    for (std::size_t i = 0; i < frame.tiles.size(); ++i) {
+        std::int32_t coder = 0;
+        const std::uint8_t* out = nullptr;
+        std::uint32_t length = 0;
+        if (Succeeded(encoder.EncodeTile(*frame.tiles[i], budget, config, coder, out, length)))
+            writer.WriteTile(std::uint32_t(i), std::uint8_t(coder), out, length, i + 1 == frame.tiles.size());
+    }
+    RemoteScreen viewer;
+    FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("FullFrameZipDecoder"));
+    decoder.Initialize();
+    for (IPacket* packet : sent.packets)
+        decoder.DecodePacket(packet);
+    decoder.Shutdown();
+    return viewer.errors ? QImage() : viewer.picture;
+}
+
 struct LikeForLike
 {
     QByteArray frame;
@@ -551,6 +578,13 @@ struct LikeForLike
     // As a client with its default preferences codes the share: PEV on, from 24-bit tiles.
     double pev = 1e9;
     Breakdown pevChoice;
+    // Peak signal-to-noise ratio of what the viewer sees against the frame, dB: the choice at
+    // the quality's own depth, and the share with the default preferences.
+    double psnr = 0;
+    double pevPsnr = 0;
+    // Every tile of that share lossless at the colours it keeps, and every tile JPEG.
+    std::uint64_t pevLosslessBytes = 0;
+    std::uint64_t pevJpegBytes = 0;
 };
 
 LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const QImage& image, const Quality& quality,
@@ -580,6 +614,18 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
     pevConfig.SetUsePev(true);
     pevConfig.SetQuality(quality.quality);
     OursOnce(encoder, pevFrame, pevConfig, packets, socket, &r.pevChoice);
+    const QImage seen = ViewerPicture(encoder, frame, config, packets);
+    const QImage pevSeen = ViewerPicture(encoder, pevFrame, pevConfig, packets);
+    const QImage original = image.convertToFormat(QImage::Format_RGB32);
+    r.psnr = seen.size() == original.size() ? Psnr(seen, original) : 0;
+    r.pevPsnr = pevSeen.size() == original.size() ? Psnr(pevSeen, original) : 0;
+    // With KX_SCREENSHOT_DIR set, the pictures to look at.
+    const QString pictures = qEnvironmentVariable("KX_SCREENSHOT_DIR");
+    if (!pictures.isEmpty()) {
+        const QString stem = QStringLiteral("capture-coders-%1-q%2").arg(QString::fromLatin1(name)).arg(quality.quality);
+        seen.save(QDir(pictures).filePath(stem + QStringLiteral(".png")));
+        pevSeen.save(QDir(pictures).filePath(stem + QStringLiteral("-default-preferences.png")));
+    }
     Bench::JpegLibraryShare library;
     const int startQuality = TileEncoder::StartQuality(quality.quality);
     for (int turn = 0; turn < kTurns; ++turn) {
@@ -615,6 +661,21 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
             r.losslessBytes += length;
         if (Succeeded(encoder.Jpeg().CompressTile(tile.get(), startQuality)))
             r.jpegBytes += encoder.Jpeg().GetLength();
+    }
+    // The share's lossless tiles at five bits a colour are the 15-bit tiles of the frame with its
+    // channels in the 24-bit tiles' order, first byte highest.
+    const bool fiveBits = pevConfig.GetCoding().pevChannelBits == 5;
+    Frame lossless;
+    LoadTiles(lossless, fiveBits ? image.rgbSwapped() : image, fiveBits ? 16 : 24);
+    const std::uint32_t pevBudget = TileEncoder::SizeBudget(pevFrame.context.LargestTileBytes());
+    encoder.PrepareFrame(pevFrame.context.LargestTileBytes());
+    for (std::size_t i = 0; i < pevFrame.tiles.size(); ++i) {
+        std::int32_t coder = 0;
+        std::uint32_t length = 0;
+        if (Succeeded(encoder.EncodeLossless(*lossless.tiles[i], pevBudget, coder, length)))
+            r.pevLosslessBytes += length;
+        if (Succeeded(encoder.Jpeg().CompressTile(pevFrame.tiles[i].get(), startQuality)))
+            r.pevJpegBytes += encoder.Jpeg().GetLength();
     }
     return r;
 }
@@ -656,12 +717,26 @@ void PrintLikeForLike(const LikeForLike& r)
                         b.jpegTiles.size(), TileEncoder::StartQuality(r.quality->quality), r.libraryShare * 1e3,
                         r.libraryShare / r.reference, r.libraryShare / r.ours);
     }
-    // Not a goal row: the PEV coder reduces the colours it is given, so its bytes are not those of
-    // the same picture. It is what a share with the client's default preferences costs.
-    std::printf("          as a client with default preferences shares it (PEV on, 24-bit tiles, colours reduced):"
-                " cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n",
-                r.pev * 1e3, r.pev / r.reference, static_cast<unsigned long long>(r.pevChoice.bytes),
-                double(r.pevChoice.bytes) / double(std::max<std::uint64_t>(r.referenceBytes, 1)));
+    std::printf("          what the viewer sees: PSNR %5.1f dB\n", r.psnr);
+    // As a client with its default preferences shares the frame: the PEV coder on, from 24-bit
+    // tiles, at the colours the quality keeps; the same goals against the same reference.
+    const Breakdown& p = r.pevChoice;
+    const double pevCpuRatio = r.pev / r.reference;
+    const double pevBytesRatio = double(p.bytes) / double(std::max<std::uint64_t>(r.referenceBytes, 1));
+    const bool pevBytesMet = r.text ? pevBytesRatio <= 1.0 : p.bytes <= std::min(r.pevLosslessBytes, r.pevJpegBytes);
+    std::printf("          with default preferences (PEV on, 24-bit tiles): cpu %5.1f / %5.1f ms = %4.2f %-6s bytes"
+                " %7llu = %4.2f x %-6s PSNR %5.1f dB%s; palette %4llu tiles %6.1f KiB, zlib %4llu tiles %6.1f KiB, JPEG"
+                " %4llu tiles %6.1f KiB%s\n",
+                r.pev * 1e3, r.reference * 1e3, pevCpuRatio, pevCpuRatio <= cpuGoal ? "met" : "missed",
+                static_cast<unsigned long long>(p.bytes), pevBytesRatio, pevBytesMet ? "met" : "missed", r.pevPsnr,
+                qPrintable(r.text ? QString()
+                                  : QStringLiteral(" (all lossless %1, all JPEG %2)")
+                                        .arg(r.pevLosslessBytes)
+                                        .arg(r.pevJpegBytes)),
+                static_cast<unsigned long long>(p.tiles[TileEncoder::kPev]), double(p.coderBytes[TileEncoder::kPev]) / 1024,
+                static_cast<unsigned long long>(p.tiles[TileEncoder::kZlib]),
+                double(p.coderBytes[TileEncoder::kZlib]) / 1024, static_cast<unsigned long long>(p.tiles[TileEncoder::kJpeg]),
+                double(p.coderBytes[TileEncoder::kJpeg]) / 1024, p.unsent ? " (some unsent)" : "");
     const ZlibParts& z = b.zlib;
     const double k = 1.0 / 1024;
     const double lists = double(z.listBits) / 8 + double(z.listsInData);
@@ -921,7 +996,9 @@ int main(int argc, char** argv)
                 "full update to a client of the same depth (libvncserver, encoding and writing on one thread); the\n"
                 "least processor time of %d turns each. Goals: code and web bytes <= 1 x Tight lossless, processor\n"
                 "time <= 1 x; photo and gradient processor time <= 2 x Tight JPEG q5, bytes no more than the smaller\n"
-                "of all-lossless and all-JPEG at the quality asked\n",
+                "of all-lossless and all-JPEG at the quality asked. Beside each, the same frame as a client with\n"
+                "its default preferences shares it (the PEV coder on, 24-bit tiles), timed in the same turns, with\n"
+                "the same goals against the same reference\n",
                 kTurns);
     for (const Quality& quality : kQualities) {
         std::printf("\n%s: %d-bit tiles, JPEG quality %d; the reference's client takes %d-bit pixels\n", quality.name,

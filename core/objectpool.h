@@ -35,15 +35,21 @@ public:
     // One object with a reference for the caller; a batch more is made when none is idle.
     HRESULT Take(T** out)
     {
+        const HRESULT hr = TakeIdle(out);
+        if (Succeeded(hr))
+            (*out)->AddRef();
+        return hr;
+    }
+    // The same without the reference, for an owner that gives it without a locked instruction.
+    HRESULT TakeIdle(T** out)
+    {
         *out = nullptr;
         if (m_idle == 0) {
             const HRESULT hr = Grow(m_batch);
             if (Failed(hr))
                 return hr;
         }
-        T* object = Pop();
-        object->AddRef();
-        *out = object;
+        *out = Pop();
         return S_OK;
     }
 

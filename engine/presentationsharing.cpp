@@ -223,6 +223,15 @@ void CPresentation::SlotAppChooserRejected()
 
 HRESULT CPresentation::ShareWhiteboardRegion(const QRect& region)
 {
+    if (region.isEmpty() && m_whiteboardStarted && m_capture->IsCapturing()) {
+        // The board went out of sight (the main window hidden for the mini toolbar): its area now
+        // shows whatever lies behind, which is not for the viewers. They keep the board's last
+        // picture until its area comes again; a share taken up before then has nothing to show.
+        LiveConfig().ClearRegionsAndMasks();
+        LiveConfig().AddRegion(region);
+        m_outline->hide();
+        return m_capture->Hold();
+    }
     m_whiteboardPending = true;
     const QList<QScreen*> screens = QGuiApplication::screens();
     int screen = -1;

@@ -322,6 +322,11 @@ void KxWindowManager::switchToMiniToolbarMode()
     m_miniToolbarMode = true;
     showAll();
     emit windowModeChanged();
+    // The board's area now shows whatever lay behind the main window: its share holds the board's
+    // last picture at once, not only when it is taken up again.
+    PanoptixClient* client = PanoptixClient::Instance();
+    if (client && client->IAmPresenter() && isWhiteboardShared() && isSharing())
+        client->ShareWhiteboardArea(QRect());
     reshareWhiteboardLater(kReshareAfterMiniMs);
 }
 

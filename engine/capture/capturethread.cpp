@@ -180,6 +180,14 @@ HRESULT CaptureThread::Pause()
     return StopThread();
 }
 
+HRESULT CaptureThread::Hold()
+{
+    if (!m_capturing || !m_running)
+        return S_FALSE;
+    QCoreApplication::postEvent(this, new CustomEvent(kPause, 0));
+    return S_OK;
+}
+
 HRESULT CaptureThread::RestartWith(const std::function<void()>& between)
 {
     const bool wasCapturing = m_capturing;

@@ -75,6 +75,9 @@ public:
     HRESULT SetCall(INetworkCall* call);
     HRESULT StartCapture();
     HRESULT Pause();
+    // The grabbing stops and nothing is sent: whoever watches keeps the last picture, and the next
+    // Restart or StartCapture brings the whole picture again. S_FALSE while not capturing.
+    HRESULT Hold();
     HRESULT Restart();
     HRESULT SetUseDriver(bool value) override;
     HRESULT RequestSnapshot();

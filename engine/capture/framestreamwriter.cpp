@@ -4,6 +4,7 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/iframesender.h"
 #include "engine/net/ipacket.h"
+#include "engine/net/irefillablepacket.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,11 +16,16 @@ using namespace FrameStream;
 FrameStreamWriter::FrameStreamWriter(IPacketAllocator* packets, IFrameSender* sender)
     : m_packets(packets), m_sender(sender)
 {
+    void* fill = nullptr;
+    if (m_packets && Succeeded(m_packets->QueryInterface(PacketFillSourceIid, &fill)))
+        m_fillSource = static_cast<IPacketFillSource*>(fill);
 }
 
 FrameStreamWriter::~FrameStreamWriter()
 {
     Abandon();
+    if (m_fillSource)
+        m_fillSource->Release();
 }
 
 void FrameStreamWriter::Abandon()
@@ -31,15 +37,22 @@ void FrameStreamWriter::Abandon()
     m_fill = 0;
 }
 
-HRESULT FrameStreamWriter::TakePacket(std::uint32_t minimum, IPacket** packet, std::uint8_t** buffer,
+HRESULT FrameStreamWriter::TakePacket(std::uint32_t minimum, bool whole, IPacket** packet, std::uint8_t** buffer,
                                       std::uint32_t* size)
 {
     if (!m_packets || !m_sender)
         return E_POINTER;
-    HRESULT hr = m_packets->GetPacket(packet);
-    if (Failed(hr) || !*packet)
-        return Failed(hr) ? hr : E_OUTOFMEMORY;
-    hr = (*packet)->GetSendBuffer(buffer, size);
+    HRESULT hr = S_OK;
+    if (whole && m_fillSource) {
+        hr = m_fillSource->GetPacketToFill(packet, buffer, size);
+        if (Failed(hr) || !*packet)
+            return Failed(hr) ? hr : E_OUTOFMEMORY;
+    } else {
+        hr = m_packets->GetPacket(packet);
+        if (Failed(hr) || !*packet)
+            return Failed(hr) ? hr : E_OUTOFMEMORY;
+        hr = (*packet)->GetSendBuffer(buffer, size);
+    }
     if (Failed(hr) || *size < minimum) {
         (*packet)->Release();
         *packet = nullptr;
@@ -53,7 +66,7 @@ HRESULT FrameStreamWriter::StartPacket()
     IPacket* packet = nullptr;
     std::uint8_t* buffer = nullptr;
     std::uint32_t size = 0;
-    const HRESULT hr = TakePacket(kRecordsOffset + kTileHeaderSize + 1, &packet, &buffer, &size);
+    const HRESULT hr = TakePacket(kRecordsOffset + kTileHeaderSize + 1, true, &packet, &buffer, &size);
     if (Failed(hr))
         return hr;
     m_current = packet;
@@ -132,7 +145,7 @@ HRESULT FrameStreamWriter::WriteControl(const std::uint8_t* record, std::uint32_
     IPacket* packet = nullptr;
     std::uint8_t* buffer = nullptr;
     std::uint32_t size = 0;
-    HRESULT hr = TakePacket(kRecordsOffset + length, &packet, &buffer, &size);
+    HRESULT hr = TakePacket(kRecordsOffset + length, false, &packet, &buffer, &size);
     if (Failed(hr))
         return hr;
     PacketHeader::Write(buffer, PacketType::MediaData, FlagRecordStart | FlagRecordEnd,

@@ -11,6 +11,7 @@ class DisplayContext;
 class IFrameSender;
 class IPacket;
 class IPacketAllocator;
+class IPacketFillSource;
 
 // Packs coded tiles and the control records of the screen frame stream into pooled packets.
 // A tile starts in a packet only when all of it fits there, or at the start of a fresh packet.
@@ -39,12 +40,15 @@ public:
     void Abandon();
 
 private:
-    HRESULT TakePacket(std::uint32_t minimum, IPacket** packet, std::uint8_t** buffer, std::uint32_t* size);
+    // `whole`: the packet is written whole up to the length it declares, so it may come uncleared.
+    HRESULT TakePacket(std::uint32_t minimum, bool whole, IPacket** packet, std::uint8_t** buffer, std::uint32_t* size);
     HRESULT StartPacket();
     HRESULT FinishPacket(bool recordEnded, bool flush);
     HRESULT WriteControl(const std::uint8_t* record, std::uint32_t length, bool flush);
 
     IPacketAllocator* m_packets;
+    // The same pool, when it hands packets out for whole writing; held.
+    IPacketFillSource* m_fillSource = nullptr;
     IFrameSender* m_sender;
     IPacket* m_current = nullptr;
     std::uint8_t* m_buffer = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/capture/tileencoder.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace KX {
@@ -234,6 +236,74 @@ bool TileEncoder::TryZlib(const ICoderTile& tile, std::uint32_t budget, bool tho
     return Succeeded(m_zlib.EncodeTile(tile, TileDeflater::Effort::kThorough)) && m_zlib.GetLength() <= budget;
 }
 
+bool TileEncoder::Words15(const ICoderTile& tile)
+{
+    const int width = tile.GetWidth();
+    const int height = tile.GetHeight();
+    if (width <= 0 || height <= 0 || Failed(m_words.Reserve(std::uint32_t(2 * width * height))))
+        return false;
+    std::uint8_t* __restrict out = m_words.GetBuffer();
+    const std::uint8_t* rows = tile.GetPixels()->GetBuffer();
+    const std::size_t stride = std::size_t(tile.GetStride());
+    // The palette coder's 15-bit word: the pixel's first byte in the top five bits, where a
+    // 24-bit viewer puts a listed word's colour back. Each pixel is one load of four bytes but
+    // the row's last, which may end the buffer.
+    const auto word = [](std::uint32_t v) {
+        return std::uint16_t((v & 0xF8) << 7 | (v >> 6 & 0x3E0) | (v >> 19 & 0x1F));
+    };
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* __restrict p = rows + std::size_t(y) * stride;
+        for (int x = 0; x + 1 < width; ++x, p += 3, out += 2) {
+            const std::uint16_t w = word(qFromLittleEndian<quint32>(p));
+            out[0] = std::uint8_t(w);
+            out[1] = std::uint8_t(w >> 8);
+        }
+        const std::uint16_t w = word(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
+        out[0] = std::uint8_t(w);
+        out[1] = std::uint8_t(w >> 8);
+        out += 2;
+    }
+    m_words.SetLength(std::uint32_t(2 * width * height));
+    m_words.SetFormat(16, width, height);
+    return true;
+}
+
+const ICoderTile* TileEncoder::Masked15(const ICoderTile& tile)
+{
+    const int width = tile.GetWidth();
+    const int height = tile.GetHeight();
+    const std::uint32_t bytes = std::uint32_t(3 * width * height);
+    if (Failed(m_masked.Reserve(bytes)))
+        return nullptr;
+    std::uint8_t* out = m_masked.GetBuffer();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = tile.GetPixels()->GetBuffer() + std::size_t(y) * std::size_t(tile.GetStride());
+        for (int i = 0; i < 3 * width; ++i)
+            *out++ = std::uint8_t(p[i] & 0xF8);
+    }
+    m_masked.SetLength(bytes);
+    m_masked.SetFormat(24, width, height);
+    return &m_masked;
+}
+
+TileEncoder::PevRoute TileEncoder::RouteOf(const ICoderTile& tile, const CaptureConfig::Coding& coding)
+{
+    if (!coding.usePev || tile.GetBitsPerPixel() < 24)
+        return PevRoute::kNone;
+    if (coding.pevPalette != kAdaptivePalette || tile.GetBitsPerPixel() != 24)
+        return PevRoute::kFirst;
+    const ICoderBuffer* pixels = tile.GetPixels();
+    if (!pixels || !pixels->GetBuffer() || tile.GetWidth() <= 0 || tile.GetHeight() <= 0
+        || tile.GetStride() < 3 * tile.GetWidth()
+        || std::uint64_t(tile.GetStride()) * std::uint64_t(tile.GetHeight()) > pixels->GetLength())
+        return PevRoute::kFirst;
+    if (coding.pevChannelBits >= 8 && coding.pevBitsPerPixel == 24)
+        return PevRoute::kFullColours;
+    if (coding.pevChannelBits == 5 && coding.pevBitsPerPixel == 16)
+        return PevRoute::kColours15;
+    return PevRoute::kFirst;
+}
+
 HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, const CaptureConfig& config,
                                 std::int32_t& coder, const std::uint8_t*& bytes, std::uint32_t& length)
 {
@@ -248,33 +318,66 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
         length = out.GetLength();
         return S_OK;
     };
-
-    // A palette of reduced colours, when the configuration asks for one, comes first as ever.
-    if (tile.GetBitsPerPixel() >= 24 && coding.usePev && Succeeded(EncodePev(tile, coding))
+    const PevRoute route = RouteOf(tile, coding);
+    // A built-in palette, when the configuration asks for one, comes first as ever.
+    if (route == PevRoute::kFirst && Succeeded(EncodePev(tile, coding)) && m_pev.GetLength() <= budget)
+        return take(kPev, m_pev);
+    // Otherwise the smaller of the lossless tile and the JPEG at the quality asked; at five bits
+    // a colour the lossless tile is made from the colours cut to them, exactly as a 15-bit
+    // screen's would be.
+    const bool colours15 = route == PevRoute::kColours15 && Words15(tile);
+    Coder chosen = kZlib;
+    if (ChooseLosslessOrJpeg(tile, colours15, budget, startQuality, chosen))
+        return take(chosen, Output(chosen));
+    // Nothing fits: lower JPEG qualities, and with the adaptive palette at last its colours
+    // merged, as the palette coder has always done; a photograph's merged colours show
+    // contours, so that comes only after the JPEGs.
+    if (TryJpeg(tile, budget, startQuality - kJpegQualityStep))
+        return take(kJpeg, m_jpeg);
+    if (route != PevRoute::kNone && route != PevRoute::kFirst && Succeeded(EncodePev(tile, coding))
         && m_pev.GetLength() <= budget)
         return take(kPev, m_pev);
-    // Otherwise the smaller of the lossless tile and the JPEG at the quality asked. A JPEG made
-    // within the whole budget answers every later question on its own: the stream is the same
-    // whatever the limit, which only ends it early.
+    return E_OUTOFMEMORY;
+}
+
+const CoderBuffer& TileEncoder::Output(Coder coder) const
+{
+    return coder == kJpeg ? static_cast<const CoderBuffer&>(m_jpeg)
+        : coder == kPev   ? static_cast<const CoderBuffer&>(m_pev)
+                          : static_cast<const CoderBuffer&>(m_zlib);
+}
+
+bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15, std::uint32_t budget,
+                                       int startQuality, Coder& chosen)
+{
+    const ICoderTile& tile = colours15 ? static_cast<const ICoderTile&>(m_words) : picture;
+    // The smaller of the lossless tile and the JPEG at the quality asked. A JPEG made within the
+    // whole budget answers every later question on its own: the stream is the same whatever the
+    // limit, which only ends it early.
     bool jpegKnown = false;
     bool jpegFits = false;
     const auto jpegSmaller = [&](std::uint32_t than) {
         const std::uint32_t limit = std::min(than, budget);
         if (jpegKnown)
             return jpegFits && m_jpeg.GetLength() < limit;
-        return limit > 0 && Succeeded(m_jpeg.CompressTile(&tile, startQuality, limit - 1)) && m_jpeg.GetLength() < limit;
+        return limit > 0 && Succeeded(m_jpeg.CompressTile(&picture, startQuality, limit - 1))
+            && m_jpeg.GetLength() < limit;
+    };
+    const auto pick = [&](Coder id) {
+        chosen = id;
+        return true;
     };
     // A photograph, as some of its rows show, is made as JPEG first: when that comes below the
     // share of the smallest palette a photograph's colours could make, it is taken without
     // making the palette at all.
     if (tile.GetBitsPerPixel() == 24 && budget > 0 && m_sample.ManyColours(tile, kPhotographicColours)) {
         jpegKnown = true;
-        jpegFits = Succeeded(m_jpeg.CompressTile(&tile, startQuality, budget - 1));
+        jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
         const std::uint64_t pixels = std::uint64_t(tile.GetWidth()) * std::uint64_t(tile.GetHeight());
         const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * (kPhotographicColours + 1) + pixels)
                                                 * kPhotographicJpegShare / 100);
         if (jpegSmaller(leastPalette))
-            return take(kJpeg, m_jpeg);
+            return pick(kJpeg);
     }
     TileDeflater::Layout layout;
     bool jpegTooLarge = false; // at the quality asked, within the budget
@@ -282,7 +385,7 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
     if (exact && tile.GetBitsPerPixel() >= 24 && Photographic()) {
         const auto limit = std::uint32_t(std::uint64_t(m_pev.Scratch().GetLength()) * kPhotographicJpegShare / 100);
         if (jpegSmaller(limit))
-            return take(kJpeg, m_jpeg);
+            return pick(kJpeg);
         jpegTooLarge = limit >= budget;
     }
     if (exact && Succeeded(m_pev.DeflateScratch(layout)) && m_pev.GetLength() <= budget) {
@@ -296,28 +399,26 @@ HRESULT TileEncoder::EncodeTile(const ICoderTile& tile, std::uint32_t budget, co
             || std::uint64_t(m_pev.GetLength()) * 10 >= kTopJpegPaletteTenthsPerPixel * std::uint64_t(m_exact.Pixels());
         if (tile.GetBitsPerPixel() >= 24 && !jpegTooLarge && m_exact.Count() > kFewColours
             && m_pev.GetLength() > smallest && dense && jpegSmaller(m_pev.GetLength()))
-            return take(kJpeg, m_jpeg);
-        return take(kPev, m_pev);
+            return pick(kJpeg);
+        return pick(kPev);
     }
     if (tile.GetBitsPerPixel() < 24) {
         // Many colours at 15 bits: the deflated pixels, or the JPEG when that is smaller.
-        const bool zlib = TryZlib(tile, budget, true);
+        const ICoderTile* pixels = colours15 ? Masked15(picture) : &tile;
+        const bool zlib = pixels && TryZlib(*pixels, budget, true);
         if (jpegSmaller(zlib ? m_zlib.GetLength() : budget))
-            return take(kJpeg, m_jpeg);
+            return pick(kJpeg);
         if (zlib)
-            return take(kZlib, m_zlib);
-    } else {
-        // Many colours at 24 bits are photographs and gradients: their deflated pixels come out
-        // several times larger than the JPEG, which is tried first.
-        if (!jpegTooLarge && jpegSmaller(budget))
-            return take(kJpeg, m_jpeg);
-        if (TryZlib(tile, budget, true))
-            return take(kZlib, m_zlib);
+            return pick(kZlib);
+        return false;
     }
-    // Nothing fits: lower JPEG qualities.
-    if (TryJpeg(tile, budget, startQuality - kJpegQualityStep))
-        return take(kJpeg, m_jpeg);
-    return E_OUTOFMEMORY;
+    // Many colours at 24 bits are photographs and gradients: their deflated pixels come out
+    // several times larger than the JPEG, which is tried first.
+    if (!jpegTooLarge && jpegSmaller(budget))
+        return pick(kJpeg);
+    if (TryZlib(tile, budget, true))
+        return pick(kZlib);
+    return false;
 }
 
 } // namespace KX

@@ -8,6 +8,7 @@
 #include "engine/capture/icodertile.h"
 #include "engine/capture/jpegencoder.h"
 #include "engine/capture/pevencoder.h"
+#include "engine/capture/tilebuffer.h"
 #include "engine/capture/zlibencoder.h"
 
 namespace KX {
@@ -44,6 +45,23 @@ public:
     Histogram& TileHistogram() { return m_histogram; }
 
 private:
+    // How a tile goes with the PEV coder on. The adaptive palette's colours merged show contours
+    // on a photograph, so at the two qualities the share chooser offers (all colours, or five bits
+    // a colour) the palette coder's data come from the tile's exact colours, beside the JPEG and
+    // the deflated pixels, and the merged palette only when nothing else fits; a built-in
+    // palette is tried first.
+    enum class PevRoute { kNone, kFirst, kFullColours, kColours15 };
+    static PevRoute RouteOf(const ICoderTile& tile, const CaptureConfig::Coding& coding);
+    // The smaller of the lossless tile and the JPEG at `startQuality` that fits the budget.
+    // `colours15`: the lossless tile keeps five bits a colour, from the words in m_words; the
+    // JPEG is made from the picture itself.
+    bool ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15, std::uint32_t budget, int startQuality,
+                              Coder& chosen);
+    const CoderBuffer& Output(Coder coder) const;
+    // A 24-bit tile with five bits a colour: its 15-bit words into m_words, and its pixels with
+    // the low bits cleared, for the deflater, into m_masked.
+    bool Words15(const ICoderTile& tile);
+    const ICoderTile* Masked15(const ICoderTile& tile);
     bool TryJpeg(const ICoderTile& tile, std::uint32_t budget, int startQuality);
     // `thorough`: a result just over the budget is searched again thoroughly.
     bool TryZlib(const ICoderTile& tile, std::uint32_t budget, bool thorough);
@@ -67,6 +85,8 @@ private:
     ColourSample m_sample;
     JpegEncoder m_jpeg;
     ZlibEncoder m_zlib;
+    TileBuffer m_words;
+    TileBuffer m_masked;
 };
 
 } // namespace KX

@@ -25,6 +25,8 @@ HRESULT PacketAllocator::QueryInterface(const IID& iid, void** out)
     *out = nullptr;
     if (iid == Iid::PacketAllocator)
         return AnswerInterface(static_cast<IPacketAllocator*>(this), out);
+    if (iid == PacketFillSourceIid)
+        return AnswerInterface(static_cast<IPacketFillSource*>(this), out);
     return BaseQueryInterface(iid, out);
 }
 
@@ -35,16 +37,47 @@ HRESULT PacketAllocator::FreeIdlePackets()
     return S_OK;
 }
 
+HRESULT PacketAllocator::Take(Packet** out)
+{
+    CAutoLock lock(this);
+    const HRESULT hr = m_packets.TakeIdle(out);
+    if (Failed(hr))
+        return hr;
+    (*out)->FirstReference();
+    if (m_out++ == 0)
+        AddRef();
+    return hr;
+}
+
 HRESULT PacketAllocator::GetPacket(IPacket** out)
 {
     if (!out)
         return E_POINTER;
-    CAutoLock lock(this);
     Packet* packet = nullptr;
-    const HRESULT hr = m_packets.Take(&packet);
+    const HRESULT hr = Take(&packet);
+    // Only the caller holds it now: cleared outside the lock.
+    if (packet)
+        packet->ClearStale();
     *out = packet;
-    if (Succeeded(hr) && m_out++ == 0)
-        AddRef();
+    return hr;
+}
+
+HRESULT PacketAllocator::GetPacketToFill(IPacket** out, std::uint8_t** buffer, std::uint32_t* size)
+{
+    if (!out || !buffer || !size)
+        return E_POINTER;
+    *buffer = nullptr;
+    *size = 0;
+    Packet* packet = nullptr;
+    HRESULT hr = Take(&packet);
+    *out = packet;
+    if (Failed(hr))
+        return hr;
+    hr = packet->HandOutToFill(buffer, size);
+    if (Failed(hr)) {
+        packet->Release();
+        *out = nullptr;
+    }
     return hr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/objectpool.h"
 #include "core/refcountobject.h"
 #include "engine/net/ipacket.h"
+#include "engine/net/irefillablepacket.h"
 
 namespace KX {
 
@@ -10,7 +11,7 @@ class Packet;
 
 // The pool of packets of one network manager: packets and their buffers are recycled, never freed
 // on release, so no allocation happens per packet after warm-up.
-class PacketAllocator final : public RefCountObject, public IPacketAllocator
+class PacketAllocator final : public RefCountObject, public IPacketAllocator, public IPacketFillSource
 {
 public:
     static constexpr int kBatch = 20;
@@ -26,6 +27,7 @@ public:
     HRESULT FreeIdlePackets() override;
     HRESULT GetPacket(IPacket** out) override;
     HRESULT GetAvailability(std::uint8_t* out) override;
+    HRESULT GetPacketToFill(IPacket** out, std::uint8_t** buffer, std::uint32_t* size) override;
 
     int Created();
 
@@ -35,6 +37,8 @@ public:
     void ReturnPacket(Packet* packet);
 
 private:
+    HRESULT Take(Packet** out);
+
     ObjectPool<Packet, PacketAllocator> m_packets{this, kBatch, kMaximum};
     // Packets handed out and not returned. Together they hold one reference to the pool, taken
     // when the first goes out and given back when the last comes home, so a packet's trip costs

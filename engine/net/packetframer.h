@@ -3,6 +3,7 @@
 #include "engine/net/comptr.h"
 #include "engine/net/ipacket.h"
 #include "engine/net/irefillablepacket.h"
+#include "engine/net/readchunk.h"
 
 #include <functional>
 #include <memory>
@@ -11,12 +12,13 @@ namespace KX {
 
 // Cuts a byte stream into whole packets. It reads as much as the reader has in one go (up to
 // kReadChunk) and cuts every packet in it, so a read serves many small packets; bytes read but
-// not yet cut wait for the next pass. The reader reads at most n bytes and answers the count, 0
+// not yet cut wait for the next pass. Reading whole chunks, it hands each packet that lies whole
+// in the chunk on in place, pointing into the chunk, instead of copying it into its own buffer. The reader reads at most n bytes and answers the count, 0
 // when nothing is there now, or a negative value on error.
 class PacketFramer
 {
 public:
-    static constexpr int kReadChunk = 65536;
+    static constexpr int kReadChunk = ReadChunk::kBytes;
     // Bodies at least this long are read into their packet directly.
     static constexpr int kDirectBody = 1024;
 
@@ -32,7 +34,7 @@ public:
 
     void SetPool(IPacketAllocator* pool);
     // A reader that goes to the kernel pays a system call a read: then every read fills the chunk,
-    // and large bodies are copied from it instead of read into their packets one by one.
+    // and packets are cut from it in place instead of read into their own buffers one by one.
     void SetWholeChunks(bool whole) { m_wholeChunks = whole; }
     // Drops the packet being received and the bytes read but not cut.
     void Reset();
@@ -44,9 +46,17 @@ public:
 
 private:
     HRESULT PrepareNext();
+    // Cuts the packets in the chunk where they lie, then reads on behind what is left.
+    HRESULT PassInPlace(const Reader& read, const Deliver& deliver);
+    HRESULT DeliverInPlace(std::uint8_t* at, int total, const Deliver& deliver);
+    // Points the packet kept for the next one at its own buffer again.
+    void EnsureOwnBuffer();
+    // Before a read into the chunk: a chunk nobody else holds, what is left uncut at its start.
+    void MakeChunkWritable();
     void DropPacket();
     // Keeps a delivered packet nobody else holds for the next one.
-    void Refill(ComPtr<IPacket> packet, IRefillablePacket* refill, std::uint8_t* buffer, std::uint32_t capacity);
+    void Refill(ComPtr<IPacket> packet, IRefillablePacket* refill, std::uint8_t* buffer, std::uint32_t capacity,
+                const ReadChunk* borrowedFrom);
     // Moves read bytes into the packet being received; S_OK once it is whole.
     HRESULT Fill();
     // Hands the whole packet on and keeps it for the next one if nobody else did.
@@ -70,7 +80,10 @@ private:
     int m_lastBody = 0;
     bool m_wholeChunks = false;
 
-    std::unique_ptr<char[]> m_chunk;
+    // The chunk m_packet points into instead of its own buffer (compared only: the packet holds it).
+    const ReadChunk* m_borrowedFrom = nullptr;
+
+    ReadChunk* m_chunk = nullptr; // held
     int m_chunkBegin = 0;
     int m_chunkEnd = 0;
 };

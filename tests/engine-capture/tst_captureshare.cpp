@@ -324,6 +324,41 @@ private slots:
         QCOMPARE(rig.thread->SendWholePictureNext(), S_FALSE);
     }
 
+    // A held share grabs and sends nothing: the viewer keeps the last picture, whatever the shared
+    // area shows meanwhile, and the share still counts as running. Taken up again, the whole
+    // picture comes as it is now.
+    void heldShareKeepsTheLastPicture()
+    {
+        Pattern board(QColor(250, 250, 240));
+        QVERIFY(ShowAt(board, QRect(40, 30, 300, 200)));
+        ShareRig rig;
+        rig.thread->SetUsePev(true);
+        rig.thread->SetQuality(CaptureConfig::kQualityHigh);
+        const QRect area(40, 30, 300, 200);
+        rig.thread->AddRegion(area);
+        QVERIFY(rig.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.remote.frames >= 1 && rig.remote.picture == GrabDirect(area), kWaitMs);
+        const QImage before = rig.remote.picture;
+
+        QCOMPARE(rig.thread->Hold(), S_OK);
+        QVERIFY(rig.thread->IsCapturing());
+        const int formats = rig.remote.formats;
+        rig.remote.tiles.clear();
+        Pattern behind(QColor(200, 0, 200));
+        QVERIFY(ShowAt(behind, area));
+        QTest::qWait(1500); // fifteen pacing periods
+        QVERIFY(rig.remote.tiles.isEmpty());
+        QCOMPARE(rig.remote.formats, formats);
+        QCOMPARE(rig.remote.picture, before);
+
+        QCOMPARE(rig.thread->Restart(), S_OK);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.remote.picture, GrabDirect(area), kWaitMs);
+        QVERIFY(rig.remote.picture != before);
+        QCOMPARE(rig.remote.errors, 0);
+        rig.thread->Pause();
+        QCOMPARE(rig.thread->Hold(), S_FALSE);
+    }
+
     // A window on the hidden list reaches the viewer as one grey area that follows the window and
     // never changes with what the window shows; taken off the list, it is sent as it is.
     void hiddenWindowNeverReachesTheViewer()

@@ -1,6 +1,9 @@
 #include "engine/capture/coloursample.h"
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/exactpalette.h"
+#include "engine/capture/framestreamwriter.h"
+#include "engine/capture/fullframezipdecoder.h"
+#include "engine/capture/iframesender.h"
 #include "engine/capture/jpegdecoder.h"
 #include "engine/capture/jpeghuffmanrecoder.h"
 #include "engine/capture/pevdecoder.h"
@@ -8,6 +11,8 @@
 #include "engine/capture/tilecodingpool.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/capture/zlibdecoder.h"
+#include "engine/net/packetallocator.h"
+#include "tests/engine-capture/remotescreen.h"
 #include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
@@ -57,6 +62,23 @@ QByteArray Bytes(const CoderBuffer& buffer)
     return QByteArray(reinterpret_cast<const char*>(buffer.GetBuffer()), int(buffer.GetLength()));
 }
 
+class PacketList : public IFrameSender
+{
+public:
+    ~PacketList()
+    {
+        for (IPacket* packet : packets)
+            packet->Release();
+    }
+    HRESULT SendFramePacket(IPacket* packet) override
+    {
+        packet->AddRef();
+        packets.push_back(packet);
+        return S_OK;
+    }
+    std::vector<IPacket*> packets;
+};
+
 CaptureConfig::Coding PevCoding(int palette, int bits, int channelBits, int levels)
 {
     return CaptureConfig::Coding{true, CaptureConfig::kQualityHigh, palette, bits, channelBits, levels};
@@ -102,6 +124,9 @@ private slots:
     void choiceKeepsTextExactAndSmaller();
     void highestQualityPicturesGoAsTheSmaller_data();
     void highestQualityPicturesGoAsTheSmaller();
+    void fiveBitsKeepManyColours();
+    void defaultPreferencesShare_data();
+    void defaultPreferencesShare();
     void jpegTilesAreCompactAndDecodeAlike_data();
     void jpegTilesAreCompactAndDecodeAlike();
     void jpegDecoderSurvivesBadTiles();
@@ -913,6 +938,136 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
     }
     QVERIFY2(chosen <= std::min(lossless, jpeg),
              qPrintable(QStringLiteral("%1 bytes, all lossless %2, all JPEG %3").arg(chosen).arg(lossless).arg(jpeg)));
+}
+
+// A smooth tile of more colours than a palette holds, even at five bits a colour, shared at High
+// Quality with the palette coder on: its colours are not merged into a palette, which shows
+// contours (27 dB here), but go as the smaller of its deflated pixels and its JPEG.
+void TestTileCoders::fiveBitsKeepManyColours()
+{
+    constexpr int kWidth = 64, kHeight = 32;
+    QByteArray pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const char bytes[3] = {char(x * 4), char(y * 8), char((x + y) * 2)};
+            pixels.append(bytes, 3);
+        }
+    }
+    FillTile(m_tile, 24, kWidth, kHeight, pixels);
+    CaptureConfig config;
+    config.SetUsePev(true);
+    config.SetQuality(CaptureConfig::kQualityGood);
+    const std::uint32_t budget = TileEncoder::SizeBudget(std::uint32_t(pixels.size()));
+    m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
+    std::int32_t coder = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+    const QByteArray chosen(reinterpret_cast<const char*>(bytes), int(length));
+    const auto* data = reinterpret_cast<const std::uint8_t*>(chosen.constData());
+    QVERIFY2(coder != TileEncoder::kPev, "colours merged into a palette");
+    const std::uint8_t* seen = nullptr;
+    JpegDecoder jpeg;
+    ZlibDecoder zlib;
+    if (coder == TileEncoder::kJpeg) {
+        QCOMPARE(jpeg.DecompressTile(data, length, 24, kWidth, kHeight, m_tile.GetStride(), m_output), S_OK);
+        seen = m_output.GetBuffer();
+    } else {
+        QCOMPARE(coder, std::int32_t(TileEncoder::kZlib));
+        zlib.Reserve(std::uint32_t(pixels.size()));
+        QCOMPARE(zlib.DecodeBuffer(data, length), S_OK);
+        QCOMPARE(zlib.GetLength(), std::uint32_t(pixels.size()));
+        seen = zlib.GetBuffer();
+    }
+    double squared = 0;
+    for (int i = 0; i < pixels.size(); ++i) {
+        const double d = double(seen[i]) - double(std::uint8_t(pixels[i]));
+        squared += d * d;
+    }
+    const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(squared / pixels.size(), 1e-9));
+    QVERIFY2(psnr >= 34, qPrintable(QStringLiteral("coder %1, %2 bytes, PSNR %3 dB").arg(coder).arg(length).arg(psnr)));
+}
+
+void TestTileCoders::defaultPreferencesShare_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<qulonglong>("mostBytes");
+    // Text comes exactly, at the colours the quality keeps, in no more bytes than without the
+    // palette coder on; the photograph at the highest quality without the contours its colours
+    // merged into a palette showed (41.8 dB, though no channel was off by more than 4), as
+    // JPEG tiles whose error stays small.
+    QTest::newRow("code high") << QStringLiteral("code") << int(CaptureConfig::kQualityGood) << true << 144700ull;
+    QTest::newRow("code highest") << QStringLiteral("code") << int(CaptureConfig::kQualityHigh) << true << 264500ull;
+    QTest::newRow("photo high") << QStringLiteral("photo") << int(CaptureConfig::kQualityGood) << true << 277000ull;
+    QTest::newRow("photo highest") << QStringLiteral("photo") << int(CaptureConfig::kQualityHigh) << false
+                                   << 880000ull;
+}
+
+// A share with the client's default preferences, the palette coder on and 24-bit tiles, as the
+// viewer's frame decoder rebuilds it.
+void TestTileCoders::defaultPreferencesShare()
+{
+    QFETCH(QString, name);
+    QFETCH(int, quality);
+    QFETCH(bool, exact);
+    QFETCH(qulonglong, mostBytes);
+    const QImage image = Test::LoadScreenCorpus(name);
+    QVERIFY2(!image.isNull(), "corpus image missing");
+    DisplayContext frame;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
+    const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    CaptureConfig config;
+    config.SetUsePev(true);
+    config.SetQuality(quality);
+    auto* allocator = new PacketAllocator(QStringLiteral("PacketAllocator"));
+    allocator->AddRef();
+    std::uint64_t bytes = 0;
+    RemoteScreen viewer;
+    {
+        PacketList sent;
+        FrameStreamWriter writer(allocator, &sent);
+        QCOMPARE(writer.WriteDisplayFormat(frame), S_OK);
+        const std::uint32_t tiles = frame.TilesAcross() * frame.TilesDown();
+        for (std::uint32_t n = 0; n < tiles; ++n) {
+            QVERIFY(Test::LoadTile(frame, n % frame.TilesAcross(), n / frame.TilesAcross(), m_tile));
+            std::int32_t coder = 0;
+            const std::uint8_t* out = nullptr;
+            std::uint32_t length = 0;
+            QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, out, length), S_OK);
+            bytes += length;
+            QCOMPARE(writer.WriteTile(n, std::uint8_t(coder), out, length, n + 1 == tiles), S_OK);
+        }
+        FullFrameZipDecoder decoder(&viewer, &viewer, QStringLiteral("FullFrameZipDecoder"));
+        decoder.Initialize();
+        for (IPacket* packet : sent.packets)
+            QCOMPARE(decoder.DecodePacket(packet), S_OK);
+        decoder.Shutdown();
+    }
+    allocator->Release();
+    QCOMPARE(viewer.errors, 0);
+    QCOMPARE(viewer.frames, 1);
+    QCOMPARE(viewer.picture.size(), image.size());
+
+    // High keeps five bits a colour, Highest all eight.
+    const int mask = quality == CaptureConfig::kQualityHigh ? 0xFF : 0xF8;
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb seen = viewer.picture.pixel(x, y), shown = image.pixel(x, y);
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int(seen >> shift & 0xFF) - int(shown >> shift & mask)));
+        }
+    }
+    const double psnr = Psnr(viewer.picture, image);
+    const QString figures = QStringLiteral("%1 bytes, PSNR %2 dB, worst channel off by %3").arg(bytes).arg(psnr).arg(worst);
+    if (exact)
+        QVERIFY2(worst == 0, qPrintable(figures));
+    else
+        QVERIFY2(psnr >= 48 && worst <= 8, qPrintable(figures));
+    QVERIFY2(bytes <= mostBytes, qPrintable(figures));
 }
 
 void TestTileCoders::jpegTilesAreCompactAndDecodeAlike_data()

@@ -34,13 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    // The first byte picks the largest read, so splits anywhere are covered.
+    // The first byte picks the largest read, so splits anywhere are covered, and with its lowest
+    // bit whether the framer reads whole chunks and cuts packets in place.
     const qint64 maxChunk = 1 + data[0];
+    const bool wholeChunks = (data[0] & 1) != 0;
     ++data;
     --size;
     ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
     PacketFramer framer;
     framer.SetPool(pool.Get());
+    framer.SetWholeChunks(wholeChunks);
     size_t position = 0;
     while (position < size) {
         const size_t chunkEnd = std::min(size, position + size_t(maxChunk));

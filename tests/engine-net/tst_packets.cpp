@@ -19,6 +19,8 @@ private slots:
     void releasedPacketsAreReusedInOrderAndCleared();
     void reusedPacketHoldsNoStaleBytes_data();
     void reusedPacketHoldsNoStaleBytes();
+    void packetToFillKeepsNoStaleBytesPastItsLength_data();
+    void packetToFillKeepsNoStaleBytesPastItsLength();
     void getData_data();
     void getData();
     void flushMarkAndLookup();
@@ -142,6 +144,64 @@ void TestPackets::reusedPacketHoldsNoStaleBytes()
     for (std::uint32_t i = 0; i < size; ++i) {
         if (buffer[i] != 0)
             QFAIL(qPrintable(QStringLiteral("stale byte at %1").arg(i)));
+    }
+}
+
+void TestPackets::packetToFillKeepsNoStaleBytesPastItsLength_data()
+{
+    // An earlier user fills `earlier` bytes and gives the packet back; a builder then takes it to
+    // fill, writes `length` bytes and declares them.
+    QTest::addColumn<int>("earlier");
+    QTest::addColumn<int>("length");
+    QTest::newRow("shorter than before") << PacketHeader::kMaxReceived << 300;
+    QTest::newRow("as long as before") << PacketHeader::kMaxBuilt << PacketHeader::kMaxBuilt;
+    QTest::newRow("longer than before") << 100 << 3000;
+    QTest::newRow("header only") << PacketHeader::kMaxBuilt << PacketHeader::kSize;
+}
+
+void TestPackets::packetToFillKeepsNoStaleBytesPastItsLength()
+{
+    QFETCH(int, earlier);
+    QFETCH(int, length);
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    ComPtr<IPacketFillSource> fill;
+    QCOMPARE(pool.QueryTo(PacketFillSourceIid, &fill), S_OK);
+    std::vector<ComPtr<IPacket>> held(PacketAllocator::kBatch);
+    for (auto& packet : held)
+        QCOMPARE(pool->GetPacket(packet.Out()), S_OK);
+    IPacket* used = held.front().Get();
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t size = 0;
+    used->GetReceiveBuffer(&buffer, &size);
+    std::memset(buffer, 0xAB, size_t(earlier));
+    held.front().Reset();
+
+    ComPtr<IPacket> filled;
+    QCOMPARE(fill->GetPacketToFill(filled.Out(), &buffer, &size), S_OK);
+    QCOMPARE(filled.Get(), used);
+    QCOMPARE(size, std::uint32_t(PacketHeader::kMaxBuilt));
+    std::memset(buffer, 0xCD, size_t(length));
+    PacketHeader::Write(buffer, PacketType::MediaData, PacketHeader::kFlagSingle, std::uint16_t(length));
+    std::uint8_t* data = nullptr;
+    std::uint32_t got = 0;
+    QCOMPARE(filled->GetData(&data, &got), S_OK);
+    QCOMPARE(int(got), length);
+    for (int i = PacketHeader::kSize; i < length; ++i)
+        QCOMPARE(int(data[i]), 0xCD);
+    for (int i = length; i < PacketHeader::kMaxReceived; ++i) {
+        if (data[i] != 0)
+            QFAIL(qPrintable(QStringLiteral("stale byte at %1").arg(i)));
+    }
+
+    // Given back, it comes cleared from GetPacket.
+    filled.Reset();
+    ComPtr<IPacket> again;
+    QCOMPARE(pool->GetPacket(again.Out()), S_OK);
+    QCOMPARE(again.Get(), used);
+    again->GetReceiveBuffer(&buffer, &size);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        if (buffer[i] != 0)
+            QFAIL(qPrintable(QStringLiteral("byte %1 left at %2").arg(int(buffer[i])).arg(i)));
     }
 }
 

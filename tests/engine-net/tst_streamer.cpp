@@ -88,6 +88,8 @@ private slots:
     void framerReassemblesAnySplit_data();
     void framerReassemblesAnySplit();
     void framerPauseKeepsTheRest();
+    void framerCutsInPlace_data();
+    void framerCutsInPlace();
     void framerRefillsOnlyUnkeptPackets_data();
     void framerRefillsOnlyUnkeptPackets();
     void randomPacketsArriveInOrder_data();
@@ -180,6 +182,81 @@ void TestStreamer::framerReassemblesAnySplit()
     }
     QCOMPARE(got.size(), sent.size());
     QVERIFY(got == sent);
+}
+
+void TestStreamer::framerCutsInPlace_data()
+{
+    // Whether passes read whole chunks (cutting packets where they lie) always or every other
+    // pass; which packets the listener keeps (every n-th, 0: none); whether the framer is gone
+    // before the kept packets are read again.
+    QTest::addColumn<bool>("everyPass");
+    QTest::addColumn<int>("keepEvery");
+    QTest::addColumn<bool>("framerGone");
+    QTest::newRow("in place, none kept") << true << 0 << false;
+    QTest::newRow("in place, every third kept") << true << 3 << false;
+    QTest::newRow("in place, all kept past the framer") << true << 1 << true;
+    QTest::newRow("in place and copied in turns, every other kept") << false << 2 << true;
+}
+
+void TestStreamer::framerCutsInPlace()
+{
+    QFETCH(bool, everyPass);
+    QFETCH(int, keepEvery);
+    QFETCH(bool, framerGone);
+    QRandomGenerator random(11);
+    QList<QByteArray> sent;
+    QByteArray stream;
+    // Fewer than the pool holds, so all of them may be kept.
+    for (int i = 0; i < 400; ++i) {
+        sent.append(RandomPacket(&random, 22 + random.bounded(PacketHeader::kMaxReceived - 22 + 1)));
+        stream += sent.last();
+    }
+    ComPtr<PacketAllocator> pool(new PacketAllocator(QStringLiteral("pool")));
+    auto framer = std::make_unique<PacketFramer>();
+    framer->SetPool(pool.Get());
+    QList<QByteArray> got;
+    std::vector<ComPtr<IPacket>> kept;
+    QList<QByteArray> keptSent;
+    const auto deliver = [&](IPacket* packet) -> HRESULT {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        if (Failed(packet->GetData(&data, &length)))
+            return E_FAIL;
+        got.append(QByteArray(reinterpret_cast<char*>(data), int(length)));
+        if (keepEvery > 0 && got.size() % keepEvery == 0) {
+            kept.emplace_back(packet);
+            keptSent.append(got.last());
+        }
+        return S_OK;
+    };
+    int position = 0;
+    for (int pass = 0; position < stream.size(); ++pass) {
+        framer->SetWholeChunks(everyPass || pass % 2 == 0);
+        // Reads of any size, so packets and headers end anywhere in a chunk.
+        const int chunk = std::min<int>(stream.size() - position, 1 + random.bounded(3 * PacketFramer::kReadChunk / 2));
+        int offered = 0;
+        const HRESULT hr = framer->Pass(
+            [&](char* into, qint64 max) -> qint64 {
+                const int n = int(std::min<qint64>(max, chunk - offered));
+                std::memcpy(into, stream.constData() + position + offered, size_t(n));
+                offered += n;
+                return n;
+            },
+            deliver);
+        QCOMPARE(hr, S_FALSE);
+        position += chunk;
+    }
+    QCOMPARE(got.size(), sent.size());
+    QVERIFY(got == sent);
+    if (framerGone)
+        framer.reset();
+    // What the listener kept still holds its own bytes, though the framer read on behind them.
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        std::uint8_t* data = nullptr;
+        std::uint32_t length = 0;
+        QCOMPARE(kept[i]->GetData(&data, &length), S_OK);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(data), int(length)), keptSent.at(int(i)));
+    }
 }
 
 void TestStreamer::framerPauseKeepsTheRest()

@@ -198,20 +198,46 @@ void TestSharePresentation::automaticShareAndOneChooser()
     QCOMPARE(a.Presentation()->Outline()->sharedPath().boundingRect().toRect(), QRect(QPoint(1, 1), QPoint(637, 477)));
 }
 
-// The board shared as a region is outlined; shared with an empty area, as the mini toolbar shares
-// it, there is nothing to outline and no outline window maps.
+// The board shared as a region is outlined. Once the board is out of sight (the mini toolbar
+// shares it with an empty area) the share holds: no outline, and the viewer keeps the board's last
+// picture rather than what now lies in its area. The board's area again, and it runs again.
+// Shared with an empty area from the start, there is nothing to outline and no outline window maps.
 void TestSharePresentation::whiteboardShareOutlinesItsArea()
 {
     End a;
     End b;
     QVERIFY(ConnectAndPresent(a, b));
     DesktopOverlay* outline = a.Presentation()->Outline();
-    a.engine->ShareWhiteboardRegion(QRect(40, 30, 300, 200));
+    auto* viewer = dynamic_cast<ViewerAdapter*>(b.Presentation()->Viewer());
+    QVERIFY(viewer);
+    const QRect board(40, 30, 300, 200);
+    a.engine->ShareWhiteboardRegion(board);
     QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
     QVERIFY(outline->isVisible());
-    QCOMPARE(outline->sharedPath().boundingRect().toRect(), QRect(40, 30, 300, 200));
+    QCOMPARE(outline->sharedPath().boundingRect().toRect(), board);
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->Viewer()->RemoteImage().size(), board.size(), kTimeoutMs);
+    a.sink.Take();
+    b.sink.Take();
+
+    a.engine->ShareWhiteboardRegion(QRect());
+    QVERIFY(!outline->isVisible());
+    bool sharing = false;
+    QCOMPARE(a.engine->IsSharing(&sharing), S_OK);
+    QVERIFY(sharing);
+    QTest::qWait(1500); // several frames' time
+    // An empty picture is what tells the viewer's client that the share paused.
+    QVERIFY2(!b.sink.lines.join('\n').contains(QLatin1String("DisplayChanged")), qPrintable(b.sink.lines.join(", ")));
+    QCOMPARE(viewer->Viewer()->RemoteImage().size(), board.size());
+    QVERIFY(!a.sink.lines.contains("SharingSettingsClosed"));
+
+    const QRect moved = board.translated(20, 10);
+    a.engine->ShareWhiteboardRegion(moved);
+    QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->sharedPath().boundingRect().toRect(), moved);
     a.sink.Take();
 
+    QCOMPARE(a.engine->StopSharing(), S_OK);
     a.engine->ShareWhiteboardRegion(QRect());
     QTRY_VERIFY_WITH_TIMEOUT(a.sink.lines.contains("SharingSettingsClosed"), kTimeoutMs);
     QVERIFY(outline->sharedPath().isEmpty());

@@ -242,6 +242,7 @@ private slots:
     void barMenusOpenWithoutALoopOfTheirOwn();
     void handingOnCancelsTheReshare_data();
     void handingOnCancelsTheReshare();
+    void miniModeHoldsTheBoardShareAtOnce();
     void floatingPanelsGoWithTheMeeting();
 
 private:
@@ -980,6 +981,31 @@ void TestKxWindowManager::stoppedBoardShareStaysStopped()
         engine->shared = false;
     QTest::qWait(KxWindowManager::kReshareAfterNormalMs + 300);
     QCOMPARE(engine->regions.size(), 1);
+}
+
+// Going to the mini toolbar hides the board: its share is told so at once (the all-zero area),
+// before the board's area shows what lay behind the main window to the viewers, and once more
+// when it is taken up again. Back shares the board's area again.
+void TestKxWindowManager::miniModeHoldsTheBoardShareAtOnce()
+{
+    RegionClient session;
+    RegionEngine* engine = session.engine;
+    QVERIFY(engine);
+    engine->shared = true;
+    m_wm->switchToMiniToolbarMode();
+    QCOMPARE(engine->regions, QList<QRect>{QRect()});
+    QTRY_COMPARE_WITH_TIMEOUT(engine->regions.size(), 2, KxWindowManager::kReshareAfterMiniMs + 2000);
+    QCOMPARE(engine->regions.value(1), QRect());
+    m_wm->switchToNormalWindowMode();
+    QTRY_COMPARE_WITH_TIMEOUT(engine->regions.size(), 3, KxWindowManager::kReshareAfterNormalMs + 2000);
+    QVERIFY(!engine->regions.value(2).isEmpty());
+
+    // Without a running board share, nothing is told.
+    engine->regions.clear();
+    engine->shared = false;
+    m_wm->switchToMiniToolbarMode();
+    QVERIFY(engine->regions.isEmpty());
+    m_wm->switchToNormalWindowMode();
 }
 
 // The bar's menus open without a loop of their own: the call returns with the menu open, and what
