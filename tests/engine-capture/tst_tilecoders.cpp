@@ -140,6 +140,9 @@ private:
     QByteArray ChooseTile(std::uint32_t budget, const CaptureConfig& config, std::int32_t& coder);
     // Whether a palette tile decodes to m_tile's own pixels.
     bool PaletteGivesTileBack(const QByteArray& bytes, int bitsPerPixel);
+    // A screen of the corpus as a frame of that depth, the encoder readied for it; the screen's
+    // image, null when it is missing.
+    QImage LoadCorpusFrame(const QString& name, int bitsPerPixel, DisplayContext& frame);
 
     std::unique_ptr<TileEncoder> m_encoder;
     std::unique_ptr<PevDecoder> m_pevDecoder;
@@ -816,6 +819,16 @@ QByteArray TestTileCoders::ChooseTile(std::uint32_t budget, const CaptureConfig&
     return QByteArray(reinterpret_cast<const char*>(bytes), int(length));
 }
 
+QImage TestTileCoders::LoadCorpusFrame(const QString& name, int bitsPerPixel, DisplayContext& frame)
+{
+    const QImage image = Test::LoadScreenCorpus(name);
+    if (image.isNull())
+        return image;
+    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    m_encoder->PrepareFrame(frame.LargestTileBytes());
+    return image;
+}
+
 bool TestTileCoders::PaletteGivesTileBack(const QByteArray& bytes, int bitsPerPixel)
 {
     return Succeeded(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -848,12 +861,9 @@ void TestTileCoders::choiceKeepsTextExactAndSmaller()
     QFETCH(int, bitsPerPixel);
     QFETCH(int, quality);
     QFETCH(qulonglong, mostBytes);
-    const QImage image = Test::LoadScreenCorpus(name);
-    QVERIFY2(!image.isNull(), "corpus image missing");
     DisplayContext frame;
-    Test::LoadFrame(frame, Test::ScreenPixels(image, bitsPerPixel), bitsPerPixel, image.width(), image.height());
+    QVERIFY2(!LoadCorpusFrame(name, bitsPerPixel, frame).isNull(), "corpus image missing");
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
-    m_encoder->PrepareFrame(frame.LargestTileBytes());
     CaptureConfig config;
     config.SetQuality(quality);
     ZlibDecoder zlib;
@@ -904,12 +914,9 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller_data()
 void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
 {
     QFETCH(QString, name);
-    const QImage image = Test::LoadScreenCorpus(name);
-    QVERIFY2(!image.isNull(), "corpus image missing");
     DisplayContext frame;
-    Test::LoadFrame(frame, Test::ScreenPixels(image, 24), 24, image.width(), image.height());
+    QVERIFY2(!LoadCorpusFrame(name, 24, frame).isNull(), "corpus image missing");
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.LargestTileBytes());
-    m_encoder->PrepareFrame(frame.LargestTileBytes());
     CaptureConfig config;
     config.SetQuality(CaptureConfig::kQualityHigh);
     const int quality = TileEncoder::StartQuality(CaptureConfig::kQualityHigh);
