@@ -26,7 +26,7 @@ constexpr std::uint32_t kTopBit16 = 0x8000;
 // A tile past this many colours may be counted the cheap way, in a set of 2^kCountBits bits.
 constexpr int kCountFrom = 128;
 constexpr int kCountRowStep = 4;
-constexpr int kGroupPixels = 4;
+constexpr int kGroupPixels = 4; // as many colours as Row24 takes from its words
 // A flag outside the colour and code forms: with no code form named, there are no codes.
 constexpr std::uint8_t kNoCodes = 0x40;
 // Whether two rows hold the same bytes; most rows of a photograph differ in their first pixels,
@@ -157,17 +157,19 @@ bool ExactPalette::Row24(const std::uint8_t* p, const std::uint8_t* above, int w
         for (; x + kGroupPixels <= width; x += kGroupPixels, p += 3 * kGroupPixels, above += 3 * kGroupPixels) {
             if (Load64(p) == Load64(above) && Load32(p + 8) == Load32(above + 8)) {
                 std::memcpy(code, code - width, kGroupPixels);
-                const std::uint32_t key = Load32(p + 8) >> 8;
+                const std::uint32_t key = qFromLittleEndian<quint32>(p + 8) >> 8;
                 changed += key != last;
                 last = key;
                 lastIndex = code[kGroupPixels - 1];
                 code += kGroupPixels;
                 continue;
             }
-            for (int i = 0; i < kGroupPixels && fits; ++i)
-                fits = one(keyAt(p + 3 * i));
-            if (!fits)
+            // Their colours from the words just compared.
+            if (!one(qFromLittleEndian<quint32>(p) & 0xFFFFFFu) || !one(qFromLittleEndian<quint32>(p + 3) & 0xFFFFFFu)
+                || !one(qFromLittleEndian<quint32>(p + 6) & 0xFFFFFFu) || !one(qFromLittleEndian<quint32>(p + 8) >> 8)) {
+                fits = false;
                 break;
+            }
         }
     }
     for (; x < width && fits; ++x, p += 3)
