@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -226,24 +227,62 @@ QRect Walker::Changed(const QImage& before, const QImage& after) const
         if (place.size() != screen)
             over << place.translated(-origin).adjusted(-kFrameMargin, -kFrameTop, kFrameMargin, kFrameMargin);
     }
-    const auto covered = [&](int x, int y) {
-        return std::any_of(over.cbegin(), over.cend(), [&](const QRect& r) { return r.contains(x, y); });
+    // Called at every poll of every entry, over every pixel of a changed line: the mask's bits and
+    // the companions' spans of the line are read directly rather than through a call per pixel.
+    const uchar* noise = masked ? reinterpret_cast<const uchar*>(m_noise.bits()) : nullptr;
+    // Each companion's bounds as QRect::contains() takes them (a rectangle of negative size too).
+    struct Bounds
+    {
+        int left, right, top, bottom;
     };
+    std::vector<Bounds> hiding;
+    for (const QRect& r : over) {
+        const bool flipX = r.right() < r.left() - 1;
+        const bool flipY = r.bottom() < r.top() - 1;
+        hiding.push_back({flipX ? r.right() : r.left(), flipX ? r.left() : r.right(), flipY ? r.bottom() : r.top(),
+                          flipY ? r.top() : r.bottom()});
+    }
+    std::vector<std::pair<int, int>> spans;
     int changed = 0;
-    QRect area;
+    int left = before.width(), right = -1, top = -1, bottom = -1;
     for (int y = 0; y < before.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
         // Most lines are the same: one comparison each instead of one per pixel.
         if (std::memcmp(a, b, size_t(before.width()) * sizeof(QRgb)) == 0)
             continue;
+        spans.clear();
+        for (const Bounds& r : hiding) {
+            if (y >= r.top && y <= r.bottom)
+                spans.emplace_back(r.left, r.right);
+        }
+        const std::pair<int, int>* span = spans.data();
+        const size_t spanCount = spans.size();
+        const int line = y * before.width();
+        int lineChanged = 0;
         for (int x = 0; x < before.width(); ++x) {
-            if (a[x] != b[x] && !(masked && m_noise.testBit(y * before.width() + x)) && !covered(x, y)) {
-                ++changed;
-                area |= QRect(x, y, 1, 1);
-            }
+            if (a[x] == b[x])
+                continue;
+            const int bit = line + x;
+            if (noise && (noise[bit >> 3] & (1 << (bit & 7))))
+                continue;
+            bool hidden = false;
+            for (size_t i = 0; i < spanCount && !hidden; ++i)
+                hidden = x >= span[i].first && x <= span[i].second;
+            if (hidden)
+                continue;
+            ++lineChanged;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (lineChanged) {
+            changed += lineChanged;
+            if (top < 0)
+                top = y;
+            bottom = y;
         }
     }
+    const QRect area = changed ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
     return changed >= kMinChangedPixels ? area : QRect();
 }
 
