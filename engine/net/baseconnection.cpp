@@ -87,6 +87,7 @@ void BaseConnection::CloseStream()
     }
     if (!stream)
         return;
+    m_sendStream.Set(nullptr);
     UnadviseFrom(stream.Get(), Iid::NetworkStreamNotification, &m_streamCookie);
     stream->Close();
 }
@@ -115,6 +116,8 @@ HRESULT BaseConnection::OpenStream()
         m_stream = stream;
     }
     if (Succeeded(hr))
+        m_sendStream.Set(stream.Get());
+    if (Succeeded(hr))
         hr = stream->Open();
     if (Failed(hr)) {
         if (stream && !m_stream)
@@ -134,12 +137,8 @@ HRESULT BaseConnection::Send(IPacket* packet)
 {
     // Sent outside the lock: a TLS stream's flush can read, and what it reads goes up the layers
     // on this thread while another thread may hold an upper layer's lock and wait for this one.
-    ComPtr<INetworkStream> stream;
-    {
-        CAutoLock lock(this);
-        stream = m_stream;
-    }
-    return stream ? stream->Send(packet) : E_UNEXPECTED;
+    const SendTarget<INetworkStream>::Use stream(&m_sendStream);
+    return stream.Get() ? stream.Get()->Send(packet) : E_UNEXPECTED;
 }
 
 HRESULT BaseConnection::StartEncryption(int version)

@@ -5,6 +5,7 @@
 #include "engine/net/iconnection.h"
 #include "engine/net/iconnector.h"
 #include "engine/net/inetworkstream.h"
+#include "engine/net/sendtarget.h"
 
 namespace KX {
 
@@ -56,6 +57,8 @@ protected:
 
     NetworkContext* m_context = nullptr;
     ComPtr<INetworkStream> m_stream;
+    // m_stream as the sends read it, without this connection's lock.
+    SendTarget<INetworkStream> m_sendStream;
     ComPtr<INetworkStreamStatistics> m_statistics;
     ComPtr<IConnector> m_initiator;
     ComPtr<INetworkAddress> m_address;

@@ -113,11 +113,11 @@ HRESULT Call::SetRemoteDescriptor(const EndpointDescriptor& descriptor)
 HRESULT Call::AttachIncomingControl(IConnection* connection)
 {
     m_controlSink->Detach();
-    m_control.Reset();
+    m_control = connection;
+    PublishLinks();
     m_controlStatistics.Reset();
     if (!connection)
         return E_POINTER;
-    m_control = connection;
     HRESULT hr = m_control.QueryTo(Iid::NetworkStreamStatistics, &m_controlStatistics);
     if (Succeeded(hr))
         hr = m_controlSink->Attach(connection);
@@ -130,11 +130,11 @@ HRESULT Call::AttachIncomingControl(IConnection* connection)
 HRESULT Call::AttachIncomingData(IConnection* connection)
 {
     m_dataSink->Detach();
-    m_data.Reset();
+    m_data = connection;
+    PublishLinks();
     m_dataStatistics.Reset();
     if (!connection)
         return E_POINTER;
-    m_data = connection;
     HRESULT hr = m_data.QueryTo(Iid::NetworkStreamStatistics, &m_dataStatistics);
     if (Succeeded(hr))
         hr = m_dataSink->Attach(connection);
@@ -209,6 +209,7 @@ HRESULT Call::Connect()
     }
     m_control = static_cast<IConnection*>(links[0].Get());
     m_data = static_cast<IConnection*>(links[1].Get());
+    PublishLinks();
     HRESULT hr = m_control.QueryTo(Iid::NetworkStreamStatistics, &m_controlStatistics);
     if (Succeeded(hr))
         hr = m_data.QueryTo(Iid::NetworkStreamStatistics, &m_dataStatistics);
@@ -236,6 +237,7 @@ HRESULT Call::HangUp()
         ComPtr<IConnection> control = std::move(m_control);
         ComPtr<IConnection> data = std::move(m_data);
     }
+    PublishLinks();
     m_networkAddress.Reset();
     ReleaseModeration();
     ReleasePending();
@@ -266,16 +268,12 @@ HRESULT Call::Forward(std::uint16_t channel, IPacket* packet)
 
 HRESULT Call::Deliver(std::uint16_t channel, IPacket* packet, bool stamp)
 {
-    // Sent outside the lock, as the connection sends: what a TLS flush reads goes up to the call
-    // and above on this thread.
-    ComPtr<IConnection> connection;
-    {
-        CAutoLock lock(this);
-        if (channel == 0)
-            connection = m_control;
-        else if (channel == 1)
-            connection = m_data;
-    }
+    // Sent without the call's lock, as the connection sends: what a TLS flush reads goes up to the
+    // call and above on this thread.
+    if (channel > 1)
+        return E_UNEXPECTED;
+    const SendTarget<IConnection>::Use link(channel == 0 ? &m_controlTarget : &m_dataTarget);
+    IConnection* const connection = link.Get();
     if (!connection)
         return E_UNEXPECTED;
     if (!packet)
@@ -393,6 +391,13 @@ void Call::ReleaseConnections()
     m_data.Reset();
     m_controlStatistics.Reset();
     m_dataStatistics.Reset();
+    PublishLinks();
+}
+
+void Call::PublishLinks()
+{
+    m_controlTarget.Set(m_control.Get());
+    m_dataTarget.Set(m_data.Get());
 }
 
 void Call::OnSetupTimeout()

@@ -6,6 +6,7 @@
 #include "engine/net/iconnection.h"
 #include "engine/net/inetworkcall.h"
 #include "engine/net/inetworkstream.h"
+#include "engine/net/sendtarget.h"
 
 #include <QNetworkProxy>
 #include <QObject>
@@ -137,6 +138,8 @@ private:
     void ReleaseModeration();
     void CloseConnections();
     void ReleaseConnections();
+    // Points the sends at the links held now; after every change of m_control or m_data.
+    void PublishLinks();
     void OnSetupTimeout();
     void OnSilenceCheck();
     bool Stands() const;
@@ -168,6 +171,9 @@ private:
     ComPtr<INetworkAddress> m_networkAddress;
     ComPtr<IConnection> m_control;
     ComPtr<IConnection> m_data;
+    // The same links as the sends read them, without the call's lock.
+    SendTarget<IConnection> m_controlTarget;
+    SendTarget<IConnection> m_dataTarget;
     ComPtr<INetworkStreamStatistics> m_controlStatistics;
     ComPtr<INetworkStreamStatistics> m_dataStatistics;
     ComPtr<CallConnectionStateSink> m_controlSink;
