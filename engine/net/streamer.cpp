@@ -164,10 +164,7 @@ HRESULT Streamer::Close()
     m_unconfirmed = 0;
     m_open = false;
     QSslSocket* socket = std::exchange(m_socket, nullptr);
-    {
-        CAutoLock lock(&m_writeLock);
-        DropCurrent();
-    }
+    DropCurrent();
     // A listener that closes the stream while a pass hands it a packet ends that pass (the
     // pass sees the stream closed), so the framer may be reset under it.
     m_framer.SetPool(nullptr);
@@ -237,7 +234,6 @@ HRESULT Streamer::Send(IPacket* packet)
     const bool own = OnOwnThread();
     if (own) {
         // Nothing waiting ahead of it: straight into the socket, without the queue.
-        CAutoLock lock(&m_writeLock);
         if (!m_current && m_queuedPackets.load(std::memory_order_acquire) == 0) {
             if (Failed(hr) || !data || length == 0)
                 return S_FALSE;
@@ -275,7 +271,7 @@ void Streamer::DropCurrent()
     m_currentFlush = 0;
 }
 
-// Called with the write lock held and nothing queued or half written.
+// Called with nothing queued or half written.
 HRESULT Streamer::WriteNow(IPacket* packet, const std::uint8_t* data, std::uint32_t length)
 {
     const qint64 written = RawWrite(data, length);
@@ -310,7 +306,6 @@ void Streamer::GiveBack(std::deque<IPacket*>* batch)
 
 HRESULT Streamer::Pump()
 {
-    CAutoLock lock(&m_writeLock);
     // A flush inside the loop confirms bytes at once, and that calls back in here: the outer pass
     // writes on, in order.
     if (m_pumping)

@@ -137,7 +137,10 @@ private:
     qint64 m_straightLeft = 0; // what this pass may still read past the socket; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
-    SimpleLock m_writeLock;
+    // The packet being written, on the socket's thread only, with no lock: every send that writes,
+    // every pump and Close run there (Close deletes the socket), and a lock taken and given back
+    // around every packet's write cost two locked instructions, the second waiting for all the
+    // stores of the socket's copy of the packet.
     ComPtr<IPacket> m_current;
     std::uint8_t* m_currentData = nullptr;
     std::uint32_t m_currentLength = 0;
