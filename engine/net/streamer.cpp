@@ -395,6 +395,8 @@ qint64 Streamer::ReadStraight(char* into, qint64 max)
     // A socket that has found the end already says so on its own.
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return 0;
+    if (m_straightLeft <= 0 && CoarseMonotonicMs() - m_passStartMs < kStraightPassMs)
+        m_straightLeft = kReadBufferBytes;
     const ssize_t n = m_straightLeft > 0 ? ::recv(int(m_socket->socketDescriptor()), into,
                                                   size_t(std::min(max, m_straightLeft)), MSG_DONTWAIT)
                                          : 0;
@@ -441,6 +443,7 @@ HRESULT Streamer::Receive()
     // Straight from the kernel, a read costs a system call: the framer reads whole chunks then.
     m_framer.SetWholeChunks(ReadsStraight());
     m_straightLeft = kReadBufferBytes;
+    m_passStartMs = passStartMs;
     const HRESULT hr = m_framer.Pass(
         [this, &received](char* into, qint64 max) -> qint64 {
             if (!m_open || m_readSuspended)

@@ -31,11 +31,15 @@ public:
     // about 4 % slower. An open plain stream whose listeners keep up reads straight from the
     // kernel into the framer instead, past the socket's buffer and its copies (Qt copied each
     // byte twice there, once from its plain socket into the TLS socket's own buffer): the socket
-    // takes in only the little that raises its read signal, and a pass reads no more than
-    // kReadBufferBytes so, as a pass over the socket's buffer did: with a peer that keeps sending,
-    // the event loop still gets its turns, and slow listeners are found.
+    // takes in only the little that raises its read signal, and a pass reads kReadBufferBytes so,
+    // as a pass over the socket's buffer did, and another as many while it is younger than
+    // kStraightPassMs: with a peer that keeps sending, the event loop still gets its turns, and
+    // slow listeners are found after the first megabyte, while a pass over fast listeners reads
+    // what the kernel holds (each pass costs a turn of the event loop: read a megabyte at a time,
+    // a call's data moved 1 to 2 % slower).
     static constexpr qint64 kReadBufferBytes = 1024 * 1024;
     static constexpr qint64 kStraightReadBufferBytes = 4096;
+    static constexpr qint64 kStraightPassMs = 4;
     static constexpr qint64 kSlowPassMs = 50;
     static constexpr qint64 kSlowPacketUs = 500;
     static constexpr qint64 kRateWindowMs = 1000;
@@ -135,6 +139,7 @@ private:
     bool m_readPosted = false;  // a read pass waits in the event queue; likewise
     bool m_slowListeners = false; // the last read pass took kSlowPassMs or more; likewise
     qint64 m_straightLeft = 0; // what this pass may still read past the socket; likewise
+    qint64 m_passStartMs = 0;  // when this pass began, by the coarse clock; likewise
     std::atomic<qint64> m_unconfirmed{0};
 
     // The packet being written, on the socket's thread only, with no lock: every send that writes,
