@@ -59,7 +59,14 @@ std::int32_t Packet::AddRef()
 
 std::int32_t Packet::Release()
 {
-    const std::int32_t before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
+    // The last holder needs no locked subtract: nobody else can take a reference meanwhile. The
+    // acquire orders the other holders' last use before the packet's next; a locked instruction
+    // here waited for all the stores of the socket's copy of the packet.
+    std::int32_t before = m_refCount.load(std::memory_order_acquire);
+    if (before == 1)
+        m_refCount.store(0, std::memory_order_relaxed);
+    else
+        before = m_refCount.fetch_sub(1, std::memory_order_acq_rel);
     if (before == 1) {
         DropView();
         // Cleared as the packet goes out again, and then only where its next builder does not
