@@ -102,8 +102,6 @@ void TestSendTarget::sendsOnOtherThreadsWhileTheLayerChanges()
         done = true;
         for (std::thread& sender : senders)
             sender.join();
-        // Those a send was still inside of go at the next change at the latest.
-        target.Set(new Layer);
         QCOMPARE(Layer::s_alive.load(), 1);
     }
     QVERIFY(sent.load() > 0);
