@@ -35,6 +35,14 @@ constexpr int kFewColours = 16;
 constexpr int kPhotographicColours = 160;
 constexpr int kPhotographicShare = 10;
 constexpr std::uint64_t kPhotographicJpegShare = 40;
+// At the highest quality a tile of fewer colours, none of them common, is a smooth area such as a
+// gradient: its JPEG is made first, and below this share of the palette's inflated bytes taken
+// without deflating the palette. On the screen corpus every gradient tile of 72 colours or more
+// came below it, and those whose deflated palette would have been smaller still came within a
+// fifth of it, 0.5 % of the gradient's bytes in all; a text tile's common background keeps it
+// out.
+constexpr int kSmoothColours = 72;
+constexpr std::uint64_t kSmoothJpegShare = 32;
 // A palette tile's flags and count, and each colour of a 24-bit list.
 constexpr std::uint64_t kPaletteHeaderBytes = 3;
 constexpr std::uint64_t kRgbBytes = 3;
@@ -204,6 +212,12 @@ bool TileEncoder::TryExactPalette(const ICoderTile& tile)
 bool TileEncoder::Photographic() const
 {
     return m_exact.Count() > kPhotographicColours
+        && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();
+}
+
+bool TileEncoder::Smooth() const
+{
+    return m_exact.Count() >= kSmoothColours
         && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();
 }
 
@@ -387,6 +401,12 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
         if (jpegSmaller(limit))
             return pick(kJpeg);
         jpegTooLarge = limit >= budget;
+    } else if (exact && tile.GetBitsPerPixel() >= 24 && startQuality >= kTopQuality && Smooth() && budget > 0) {
+        // Made whole, as the palette is weighed against it after all when it is not that small.
+        jpegKnown = true;
+        jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
+        if (jpegSmaller(std::uint32_t(std::uint64_t(m_pev.Scratch().GetLength()) * kSmoothJpegShare / 100)))
+            return pick(kJpeg);
     }
     if (exact && Succeeded(m_pev.DeflateScratch(layout)) && m_pev.GetLength() <= budget) {
         // Text and flat areas: a JPEG tile never comes below its headers, and a tile of so few

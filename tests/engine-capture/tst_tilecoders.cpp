@@ -909,8 +909,10 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller_data()
 }
 
 // Smooth colours and a photograph at the highest quality: each palette tile gives its exact
-// pixels back, a tile goes as JPEG only where that is smaller than its lossless form, and the
-// frame takes no more than the smaller of all its tiles lossless and all of them JPEG.
+// pixels back, and the frame takes no more than the smaller of all its tiles lossless and all of
+// them JPEG, and within a hundredth of the smaller form of each tile: a smooth tile whose JPEG
+// comes well below its palette's inflated bytes goes as JPEG without deflating the palette, which
+// now and then would have been smaller still.
 void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
 {
     QFETCH(QString, name);
@@ -920,7 +922,7 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
     CaptureConfig config;
     config.SetQuality(CaptureConfig::kQualityHigh);
     const int quality = TileEncoder::StartQuality(CaptureConfig::kQualityHigh);
-    std::uint64_t chosen = 0, lossless = 0, jpeg = 0;
+    std::uint64_t chosen = 0, lossless = 0, jpeg = 0, smaller = 0;
     for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
         for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
             QVERIFY(Test::LoadTile(frame, column, row, m_tile));
@@ -935,16 +937,17 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
             lossless += fits ? losslessLength : budget;
             QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, quality), S_OK);
             jpeg += m_encoder->Jpeg().GetLength();
-            if (coder == TileEncoder::kJpeg) {
-                QVERIFY(!fits || losslessLength > length);
+            smaller += fits ? std::min(losslessLength, m_encoder->Jpeg().GetLength()) : m_encoder->Jpeg().GetLength();
+            if (coder == TileEncoder::kJpeg)
                 continue;
-            }
             QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
             QVERIFY(PaletteGivesTileBack(tileBytes, 24));
         }
     }
     QVERIFY2(chosen <= std::min(lossless, jpeg),
              qPrintable(QStringLiteral("%1 bytes, all lossless %2, all JPEG %3").arg(chosen).arg(lossless).arg(jpeg)));
+    QVERIFY2(chosen * 100 <= smaller * 101,
+             qPrintable(QStringLiteral("%1 bytes, the smaller form of each tile %2").arg(chosen).arg(smaller)));
 }
 
 // A smooth tile of more colours than a palette holds, even at five bits a colour, shared at High
