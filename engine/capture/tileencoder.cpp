@@ -37,10 +37,10 @@ constexpr int kPhotographicShare = 10;
 constexpr std::uint64_t kPhotographicJpegShare = 40;
 // At the highest quality a tile of fewer colours, none of them common, is a smooth area such as a
 // gradient: its JPEG is made first, and below this share of the palette's inflated bytes taken
-// without deflating the palette. On the screen corpus every gradient tile of 72 colours or more
-// came below it, and those whose deflated palette would have been smaller still came within a
-// fifth of it, 0.5 % of the gradient's bytes in all; a text tile's common background keeps it
-// out.
+// without deflating the palette, or without making it when its rows already show that many
+// colours. On the screen corpus every gradient tile of 72 colours or more came below it; the few
+// whose deflated palette would have been smaller cost 0.5 % of the gradient's bytes, for a
+// fifth of its coding time. A text tile's common background keeps it out.
 constexpr int kSmoothColours = 72;
 constexpr std::uint64_t kSmoothJpegShare = 32;
 // A palette tile's flags and count, and each colour of a 24-bit list.
@@ -405,13 +405,20 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
     };
     // A photograph, as some of its rows show, is made as JPEG first: when that comes below the
     // share of the smallest palette a photograph's colours could make, it is taken without
-    // making the palette at all.
-    if (tile.GetBitsPerPixel() == 24 && budget > 0 && m_sample.ManyColours(tile, kPhotographicColours)) {
+    // making the palette at all. So is a smooth area at the highest quality whose rows show its
+    // many colours, with the share of its own smallest palette.
+    const bool top = startQuality >= kTopQuality;
+    const int passed = tile.GetBitsPerPixel() == 24 && budget > 0
+        ? m_sample.MarksPassed(tile, top ? kSmoothColours - 1 : kPhotographicColours, kPhotographicColours)
+        : 0;
+    if (passed > 0) {
         jpegKnown = true;
         jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
+        const bool photograph = passed == 2;
         const std::uint64_t pixels = std::uint64_t(tile.GetWidth()) * std::uint64_t(tile.GetHeight());
-        const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * (kPhotographicColours + 1) + pixels)
-                                                * kPhotographicJpegShare / 100);
+        const std::uint64_t colours = photograph ? kPhotographicColours + 1 : kSmoothColours;
+        const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * colours + pixels)
+                                                * (photograph ? kPhotographicJpegShare : kSmoothJpegShare) / 100);
         if (jpegSmaller(leastPalette))
             return pick(kJpeg);
     }
@@ -423,10 +430,12 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
         if (jpegSmaller(limit))
             return pick(kJpeg);
         jpegTooLarge = limit >= budget;
-    } else if (exact && tile.GetBitsPerPixel() >= 24 && startQuality >= kTopQuality && Smooth() && budget > 0) {
+    } else if (exact && tile.GetBitsPerPixel() >= 24 && top && Smooth() && budget > 0) {
         // Made whole, as the palette is weighed against it after all when it is not that small.
-        jpegKnown = true;
-        jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
+        if (!jpegKnown) {
+            jpegKnown = true;
+            jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
+        }
         if (jpegSmaller(std::uint32_t(std::uint64_t(m_pev.Scratch().GetLength()) * kSmoothJpegShare / 100)))
             return pick(kJpeg);
     }
@@ -435,7 +444,6 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
         // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
         // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
         // lost to one.
-        const bool top = startQuality >= kTopQuality;
         const std::uint32_t smallest = top ? kSmallestTopJpeg : kSmallestJpeg;
         const bool dense = !top
             || std::uint64_t(m_pev.GetLength()) * 10 >= kTopJpegPaletteTenthsPerPixel * std::uint64_t(m_exact.Pixels());

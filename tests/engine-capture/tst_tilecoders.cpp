@@ -1241,26 +1241,32 @@ void TestTileCoders::colourSampleFindsPhotographs_data()
     QTest::addColumn<int>("colours");    // drawn at random, 0: a smooth photograph's
     QTest::addColumn<int>("commonShare"); // percent of the pixels on colour 0
     QTest::addColumn<bool>("expected");
-    QTest::newRow("photograph") << 24 << 0 << 0 << true;
-    QTest::newRow("400 scattered colours") << 24 << 400 << 0 << true;
+    QTest::addColumn<int>("marks"); // of a smooth area's 72 colours and the photograph's mark passed
+    QTest::newRow("photograph") << 24 << 0 << 0 << true << 2;
+    QTest::newRow("400 scattered colours") << 24 << 400 << 0 << true << 2;
     // Every pixel differs from the one before, but there are too few colours for a photograph's
-    // palette.
-    QTest::newRow("160 scattered colours, the mark") << 24 << 160 << 0 << false;
-    QTest::newRow("400 colours, one on a fifth") << 24 << 400 << 20 << false;
-    QTest::newRow("text") << 24 << 2 << 90 << false;
-    QTest::newRow("photograph at 16 bits") << 16 << 0 << 0 << false;
+    // palette; enough for a smooth area's.
+    QTest::newRow("160 scattered colours, the mark") << 24 << 160 << 0 << false << 1;
+    QTest::newRow("100 scattered colours") << 24 << 100 << 0 << false << 1;
+    QTest::newRow("72 scattered colours") << 24 << 72 << 0 << false << 1;
+    QTest::newRow("71 scattered colours") << 24 << 71 << 0 << false << 0;
+    QTest::newRow("400 colours, one on a fifth") << 24 << 400 << 20 << false << 0;
+    QTest::newRow("text") << 24 << 2 << 90 << false << 0;
+    QTest::newRow("photograph at 16 bits") << 16 << 0 << 0 << false << 0;
 }
 
 // A tile is taken for a photograph, whose palette need not be made, only when it surely holds
 // more colours than the mark and none of them is common: with fewer, or a common one, its
-// palette may still be the smaller tile.
+// palette may still be the smaller tile. Asked for a lower mark beside it, the sample answers
+// which of the two it passes.
 void TestTileCoders::colourSampleFindsPhotographs()
 {
     QFETCH(int, bitsPerPixel);
     QFETCH(int, colours);
     QFETCH(int, commonShare);
     QFETCH(bool, expected);
-    constexpr int kWidth = 64, kHeight = 32, kMark = 160;
+    QFETCH(int, marks);
+    constexpr int kWidth = 64, kHeight = 32, kMark = 160, kSmoothMark = 71;
     QByteArray pixels;
     std::uint32_t state = 987654321u;
     for (int y = 0; y < kHeight; ++y) {
@@ -1294,6 +1300,7 @@ void TestTileCoders::colourSampleFindsPhotographs()
     QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
     // The same sample again, after another tile, answers alike.
     QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
+    QCOMPARE(sample.MarksPassed(m_tile, kSmoothMark, kMark), marks);
 }
 
 QTEST_APPLESS_MAIN(TestTileCoders)
