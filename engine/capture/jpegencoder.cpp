@@ -182,7 +182,8 @@ HRESULT JpegEncoder::CompressPixels(const std::uint8_t* pixels, int bitsPerPixel
     if (Failed(hr))
         return hr;
     std::uint32_t written = 0;
-    const HRESULT recoded = m_recoder.RecodeGathered(m_target, m_outputLength, destination, destinationLength, written);
+    const HRESULT recoded =
+        m_recoder.RecodeGathered(m_target, m_outputLength, m_quantisation, destination, destinationLength, written);
     if (Failed(recoded))
         return recoded;
     destinationLength = written;
@@ -231,11 +232,15 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
             table->bits[1] = 1;
             table->huffval[0] = 0;
         }
+        // Nor does it write any table into the stream: the recoder writes its own pair, and the
+        // quantisation tables, made here once, as the library would have written them.
+        KeepQuantisation();
+        jpeg_suppress_tables(&m_compressor, TRUE);
         m_settingsQuality = quality;
     }
     // The library's blocks come to GatherBlocks: its coder of the scan is swapped out as soon as
     // it is made (see StartDestination), before it would derive its tables for nothing.
-    jpeg_start_compress(&m_compressor, TRUE);
+    jpeg_start_compress(&m_compressor, FALSE);
     m_compressor.entropy = Gatherer(); // already, unless a library wrote its first byte earlier
     std::fill(std::begin(m_lastDc), std::end(m_lastDc), 0);
     m_standardBits = 0;
@@ -258,6 +263,30 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
     }
     jpeg_finish_compress(&m_compressor);
     return m_status < 0 ? m_status : S_OK;
+}
+
+void JpegEncoder::KeepQuantisation()
+{
+    // Each table the components use, once, in their order, each value in zigzag order: one byte
+    // each, or two, high first, when one of them needs it.
+    m_quantisation.clear();
+    bool written[NUM_QUANT_TBLS] = {};
+    for (int c = 0; c < m_compressor.num_components; ++c) {
+        const int index = m_compressor.comp_info[c].quant_tbl_no;
+        const JQUANT_TBL* table = m_compressor.quant_tbl_ptrs[index];
+        if (written[index] || !table)
+            continue;
+        written[index] = true;
+        const bool wide = std::any_of(std::begin(table->quantval), std::end(table->quantval),
+                                      [](UINT16 value) { return value > 255; });
+        m_quantisation.push_back(std::uint8_t(index | (wide ? 0x10 : 0)));
+        for (int k = 0; k < kBlockCoefficients; ++k) {
+            const unsigned value = table->quantval[kNaturalOrder[k]];
+            if (wide)
+                m_quantisation.push_back(std::uint8_t(value >> 8));
+            m_quantisation.push_back(std::uint8_t(value));
+        }
+    }
 }
 
 jpeg_entropy_encoder* JpegEncoder::Gatherer()
