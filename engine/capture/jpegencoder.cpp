@@ -69,6 +69,32 @@ inline std::uint32_t ExtraBits(int value, std::uint32_t category)
     return std::uint32_t(value < 0 ? value - 1 : value) & ((1u << category) - 1);
 }
 
+// A coefficient's category and extra bits at once, category << 12 | extra bits, for every value
+// an 8-bit sample's block and the difference of two DC values take; one load in place of the
+// sums, shifts and compares for each of a photograph's many coefficients.
+constexpr int kCodedRange = 2048;
+struct CodedValues
+{
+    std::uint16_t of[2 * kCodedRange];
+};
+CodedValues MakeCodedValues()
+{
+    CodedValues table{};
+    for (int value = -kCodedRange; value < kCodedRange; ++value) {
+        const std::uint32_t category = Category(value);
+        table.of[value + kCodedRange] = std::uint16_t(category << 12 | ExtraBits(value, category));
+    }
+    return table;
+}
+const CodedValues kCodedValues = MakeCodedValues();
+inline std::uint32_t Coded(int value)
+{
+    if (value >= -kCodedRange && value < kCodedRange) [[likely]]
+        return kCodedValues.of[value + kCodedRange];
+    const std::uint32_t category = Category(value);
+    return category << 12 | ExtraBits(value, category);
+}
+
 // Bit n set where coefficient n (in natural order) is not zero.
 inline std::uint64_t NonZero(const JCOEF* coefficients)
 {
@@ -342,10 +368,9 @@ boolean JpegEncoder::GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks)
                 symbols.Ac(kSixteenZeros, 0);
                 bits += self->m_standardSize[1][kSixteenZeros];
             }
-            const int value = block[kNaturalOrder[k]];
-            const std::uint32_t size = Category(value);
-            const std::uint32_t symbol = std::uint32_t(run) << 4 | size;
-            symbols.Ac(symbol, ExtraBits(value, size));
+            const std::uint32_t coded = Coded(block[kNaturalOrder[k]]);
+            const std::uint32_t symbol = std::uint32_t(run) << 4 | coded >> 12;
+            symbols.Ac(symbol, coded & 0xFFF);
             bits += self->m_standardSize[1][symbol];
         }
         if (previous != kBlockCoefficients - 1) {
