@@ -37,22 +37,17 @@ int ColourSample::FullestBucket() const
 
 bool ColourSample::ManyColours(const ICoderTile& tile, int colours)
 {
-    return MarksPassed(tile, colours, colours) == 2;
-}
-
-int ColourSample::MarksPassed(const ICoderTile& tile, int fewer, int more)
-{
     const ICoderBuffer* buffer = tile.GetPixels();
     const int width = tile.GetWidth();
     const int height = tile.GetHeight();
     const int stride = tile.GetStride();
     if (tile.GetBitsPerPixel() != 24 || !buffer || !buffer->GetBuffer() || width <= 0 || height <= 0
-        || stride < 3 * width || std::uint64_t(stride) * std::uint64_t(height) > buffer->GetLength() || fewer > more)
-        return 0;
+        || stride < 3 * width || std::uint64_t(stride) * std::uint64_t(height) > buffer->GetLength())
+        return false;
     const int rows = (height + kSampleRowStep - 1) / kSampleRowStep;
     // Too few rows for the colours asked, whatever they hold.
-    if (std::int64_t(rows) * width <= fewer)
-        return 0;
+    if (std::int64_t(rows) * width <= colours)
+        return false;
     // The first row's colours are at most its changes from pixel to pixel: text and flat areas
     // are told from these alone, before any table is cleared.
     const auto keyAt = [](const std::uint8_t* p) {
@@ -66,16 +61,11 @@ int ColourSample::MarksPassed(const ICoderTile& tile, int fewer, int more)
     for (int x = 1; x < first; ++x)
         changes += keyAt(pixels + 3 * x) != keyAt(pixels + 3 * (x - 1));
     if (kSampleFirstChangeEvery * changes < first)
-        return 0;
+        return false;
     for (int x = first; x < width; ++x)
         changes += keyAt(pixels + 3 * x) != keyAt(pixels + 3 * (x - 1));
-    if (std::int64_t(changes) * rows < fewer)
-        return 0;
-    // Whether the more colours can still be reached; the fewer are passed on the way, and what
-    // they answer is kept for when the more are out of reach.
-    bool aimMore = std::int64_t(rows) * width > more && std::int64_t(changes) * rows >= more;
-    bool fewerPassed = false;
-    bool fewerUncommon = false;
+    if (std::int64_t(changes) * rows < colours)
+        return false;
     m_seen.fill(0);
     m_buckets.fill(0);
     int distinct = 0;
@@ -92,24 +82,13 @@ int ColourSample::MarksPassed(const ICoderTile& tile, int fewer, int more)
             ++m_buckets[hash >> (32 - kBucketBits)];
         }
         sampled += width;
-        const auto uncommon = [&] { return std::int64_t(FullestBucket()) * kSampleCommonShare < sampled; };
-        if (!fewerPassed && distinct > fewer) {
-            fewerPassed = true;
-            fewerUncommon = uncommon();
-        }
-        if (aimMore && distinct > more)
-            return (fewer == more ? fewerUncommon : uncommon()) ? 2 : fewerUncommon ? 1 : 0;
-        // New colours coming in too slowly to pass a mark by the last row sampled.
-        if (aimMore && std::int64_t(distinct) * rows < std::int64_t(more) * (row + 1))
-            aimMore = false;
-        if (!aimMore) {
-            if (fewerPassed)
-                return fewerUncommon ? 1 : 0;
-            if (std::int64_t(distinct) * rows < std::int64_t(fewer) * (row + 1))
-                return 0;
-        }
+        if (distinct > colours)
+            return std::int64_t(FullestBucket()) * kSampleCommonShare < sampled;
+        // New colours coming in too slowly to pass the mark by the last row sampled.
+        if (std::int64_t(distinct) * rows < std::int64_t(colours) * (row + 1))
+            return false;
     }
-    return fewerPassed && fewerUncommon ? 1 : 0;
+    return false;
 }
 
 } // namespace KX

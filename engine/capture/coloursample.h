@@ -16,10 +16,6 @@ public:
     // looked at takes a tenth of them. A tile whose first rows show too few colours to get there
     // is given up after them, so text and flat areas cost a row.
     bool ManyColours(const ICoderTile& tile, int colours);
-    // The same for two marks at once, `fewer` up to `more` colours: 2 when the sample passes the
-    // more with none of its colours common, else 1 when it passes the fewer so, else 0. The more
-    // answer is ManyColours' own.
-    int MarksPassed(const ICoderTile& tile, int fewer, int more);
 
 private:
     // Colours hashed into a set of bits: a collision only counts one colour too few.

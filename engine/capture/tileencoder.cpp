@@ -35,14 +35,6 @@ constexpr int kFewColours = 16;
 constexpr int kPhotographicColours = 160;
 constexpr int kPhotographicShare = 10;
 constexpr std::uint64_t kPhotographicJpegShare = 40;
-// At the highest quality a tile of fewer colours, none of them common, is a smooth area such as a
-// gradient: its JPEG is made first, and below this share of the palette's inflated bytes taken
-// without deflating the palette, or without making it when its rows already show that many
-// colours. On the screen corpus every gradient tile of 72 colours or more came below it; the few
-// whose deflated palette would have been smaller cost 0.5 % of the gradient's bytes, for a
-// fifth of its coding time. A text tile's common background keeps it out.
-constexpr int kSmoothColours = 72;
-constexpr std::uint64_t kSmoothJpegShare = 32;
 // A palette tile's flags and count, and each colour of a 24-bit list.
 constexpr std::uint64_t kPaletteHeaderBytes = 3;
 constexpr std::uint64_t kRgbBytes = 3;
@@ -236,12 +228,6 @@ bool TileEncoder::Photographic() const
         && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();
 }
 
-bool TileEncoder::Smooth() const
-{
-    return m_exact.Count() >= kSmoothColours
-        && std::int64_t(m_exact.MostUsedPixels()) * kPhotographicShare < m_exact.Pixels();
-}
-
 HRESULT TileEncoder::EncodeLossless(const ICoderTile& tile, std::uint32_t budget, std::int32_t& coder,
                                     std::uint32_t& length)
 {
@@ -405,20 +391,13 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
     };
     // A photograph, as some of its rows show, is made as JPEG first: when that comes below the
     // share of the smallest palette a photograph's colours could make, it is taken without
-    // making the palette at all. So is a smooth area at the highest quality whose rows show its
-    // many colours, with the share of its own smallest palette.
-    const bool top = startQuality >= kTopQuality;
-    const int passed = tile.GetBitsPerPixel() == 24 && budget > 0
-        ? m_sample.MarksPassed(tile, top ? kSmoothColours - 1 : kPhotographicColours, kPhotographicColours)
-        : 0;
-    if (passed > 0) {
+    // making the palette at all.
+    if (tile.GetBitsPerPixel() == 24 && budget > 0 && m_sample.ManyColours(tile, kPhotographicColours)) {
         jpegKnown = true;
         jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
-        const bool photograph = passed == 2;
         const std::uint64_t pixels = std::uint64_t(tile.GetWidth()) * std::uint64_t(tile.GetHeight());
-        const std::uint64_t colours = photograph ? kPhotographicColours + 1 : kSmoothColours;
-        const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * colours + pixels)
-                                                * (photograph ? kPhotographicJpegShare : kSmoothJpegShare) / 100);
+        const auto leastPalette = std::uint32_t((kPaletteHeaderBytes + kRgbBytes * (kPhotographicColours + 1) + pixels)
+                                                * kPhotographicJpegShare / 100);
         if (jpegSmaller(leastPalette))
             return pick(kJpeg);
     }
@@ -430,20 +409,13 @@ bool TileEncoder::ChooseLosslessOrJpeg(const ICoderTile& picture, bool colours15
         if (jpegSmaller(limit))
             return pick(kJpeg);
         jpegTooLarge = limit >= budget;
-    } else if (exact && tile.GetBitsPerPixel() >= 24 && top && Smooth() && budget > 0) {
-        // Made whole, as the palette is weighed against it after all when it is not that small.
-        if (!jpegKnown) {
-            jpegKnown = true;
-            jpegFits = Succeeded(m_jpeg.CompressTile(&picture, startQuality, budget - 1));
-        }
-        if (jpegSmaller(std::uint32_t(std::uint64_t(m_pev.Scratch().GetLength()) * kSmoothJpegShare / 100)))
-            return pick(kJpeg);
     }
     if (exact && Succeeded(m_pev.DeflateScratch(layout)) && m_pev.GetLength() <= budget) {
         // Text and flat areas: a JPEG tile never comes below its headers, and a tile of so few
         // colours is sharp-edged, where JPEG is larger anyway. Smooth areas of more colours may
         // be smaller as JPEG at 24 bits; at 15 bits the palette tile of the screen corpus never
         // lost to one.
+        const bool top = startQuality >= kTopQuality;
         const std::uint32_t smallest = top ? kSmallestTopJpeg : kSmallestJpeg;
         const bool dense = !top
             || std::uint64_t(m_pev.GetLength()) * 10 >= kTopJpegPaletteTenthsPerPixel * std::uint64_t(m_exact.Pixels());

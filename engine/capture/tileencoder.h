@@ -72,8 +72,6 @@ private:
     bool WriteExactPalette(const ICoderTile& tile, TileDeflater::Layout& layout);
     // Whether the tile last written as an exact palette looks like a photograph.
     bool Photographic() const;
-    // Whether it has many colours, none of them common, as a gradient's smooth area.
-    bool Smooth() const;
     // Builds the histogram and its index image with each channel masked.
     HRESULT IndexTile(const ICoderTile& tile, std::uint8_t mask);
     // Smallest tolerance, stepping by 4 from `levels`, that brings the histogram to 255 colours.

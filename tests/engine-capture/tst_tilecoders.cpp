@@ -909,10 +909,8 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller_data()
 }
 
 // Smooth colours and a photograph at the highest quality: each palette tile gives its exact
-// pixels back, and the frame takes no more than the smaller of all its tiles lossless and all of
-// them JPEG, and within a hundredth of the smaller form of each tile: a smooth tile whose JPEG
-// comes well below its palette's inflated bytes goes as JPEG without deflating the palette, which
-// now and then would have been smaller still.
+// pixels back, a tile goes as JPEG only where that is smaller than its lossless form, and the
+// frame takes no more than the smaller of all its tiles lossless and all of them JPEG.
 void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
 {
     QFETCH(QString, name);
@@ -922,7 +920,7 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
     CaptureConfig config;
     config.SetQuality(CaptureConfig::kQualityHigh);
     const int quality = TileEncoder::StartQuality(CaptureConfig::kQualityHigh);
-    std::uint64_t chosen = 0, lossless = 0, jpeg = 0, smaller = 0;
+    std::uint64_t chosen = 0, lossless = 0, jpeg = 0;
     for (std::uint32_t row = 0; row < frame.TilesDown(); ++row) {
         for (std::uint32_t column = 0; column < frame.TilesAcross(); ++column) {
             QVERIFY(Test::LoadTile(frame, column, row, m_tile));
@@ -937,17 +935,16 @@ void TestTileCoders::highestQualityPicturesGoAsTheSmaller()
             lossless += fits ? losslessLength : budget;
             QCOMPARE(m_encoder->Jpeg().CompressTile(&m_tile, quality), S_OK);
             jpeg += m_encoder->Jpeg().GetLength();
-            smaller += fits ? std::min(losslessLength, m_encoder->Jpeg().GetLength()) : m_encoder->Jpeg().GetLength();
-            if (coder == TileEncoder::kJpeg)
+            if (coder == TileEncoder::kJpeg) {
+                QVERIFY(!fits || losslessLength > length);
                 continue;
+            }
             QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
             QVERIFY(PaletteGivesTileBack(tileBytes, 24));
         }
     }
     QVERIFY2(chosen <= std::min(lossless, jpeg),
              qPrintable(QStringLiteral("%1 bytes, all lossless %2, all JPEG %3").arg(chosen).arg(lossless).arg(jpeg)));
-    QVERIFY2(chosen * 100 <= smaller * 101,
-             qPrintable(QStringLiteral("%1 bytes, the smaller form of each tile %2").arg(chosen).arg(smaller)));
 }
 
 // A smooth tile of more colours than a palette holds, even at five bits a colour, shared at High
@@ -1241,32 +1238,26 @@ void TestTileCoders::colourSampleFindsPhotographs_data()
     QTest::addColumn<int>("colours");    // drawn at random, 0: a smooth photograph's
     QTest::addColumn<int>("commonShare"); // percent of the pixels on colour 0
     QTest::addColumn<bool>("expected");
-    QTest::addColumn<int>("marks"); // of a smooth area's 72 colours and the photograph's mark passed
-    QTest::newRow("photograph") << 24 << 0 << 0 << true << 2;
-    QTest::newRow("400 scattered colours") << 24 << 400 << 0 << true << 2;
+    QTest::newRow("photograph") << 24 << 0 << 0 << true;
+    QTest::newRow("400 scattered colours") << 24 << 400 << 0 << true;
     // Every pixel differs from the one before, but there are too few colours for a photograph's
-    // palette; enough for a smooth area's.
-    QTest::newRow("160 scattered colours, the mark") << 24 << 160 << 0 << false << 1;
-    QTest::newRow("100 scattered colours") << 24 << 100 << 0 << false << 1;
-    QTest::newRow("72 scattered colours") << 24 << 72 << 0 << false << 1;
-    QTest::newRow("71 scattered colours") << 24 << 71 << 0 << false << 0;
-    QTest::newRow("400 colours, one on a fifth") << 24 << 400 << 20 << false << 0;
-    QTest::newRow("text") << 24 << 2 << 90 << false << 0;
-    QTest::newRow("photograph at 16 bits") << 16 << 0 << 0 << false << 0;
+    // palette.
+    QTest::newRow("160 scattered colours, the mark") << 24 << 160 << 0 << false;
+    QTest::newRow("400 colours, one on a fifth") << 24 << 400 << 20 << false;
+    QTest::newRow("text") << 24 << 2 << 90 << false;
+    QTest::newRow("photograph at 16 bits") << 16 << 0 << 0 << false;
 }
 
 // A tile is taken for a photograph, whose palette need not be made, only when it surely holds
 // more colours than the mark and none of them is common: with fewer, or a common one, its
-// palette may still be the smaller tile. Asked for a lower mark beside it, the sample answers
-// which of the two it passes.
+// palette may still be the smaller tile.
 void TestTileCoders::colourSampleFindsPhotographs()
 {
     QFETCH(int, bitsPerPixel);
     QFETCH(int, colours);
     QFETCH(int, commonShare);
     QFETCH(bool, expected);
-    QFETCH(int, marks);
-    constexpr int kWidth = 64, kHeight = 32, kMark = 160, kSmoothMark = 71;
+    constexpr int kWidth = 64, kHeight = 32, kMark = 160;
     QByteArray pixels;
     std::uint32_t state = 987654321u;
     for (int y = 0; y < kHeight; ++y) {
@@ -1300,7 +1291,6 @@ void TestTileCoders::colourSampleFindsPhotographs()
     QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
     // The same sample again, after another tile, answers alike.
     QCOMPARE(sample.ManyColours(m_tile, kMark), expected);
-    QCOMPARE(sample.MarksPassed(m_tile, kSmoothMark, kMark), marks);
 }
 
 QTEST_APPLESS_MAIN(TestTileCoders)
