@@ -69,6 +69,32 @@ inline std::uint32_t ExtraBits(int value, std::uint32_t category)
     return std::uint32_t(value < 0 ? value - 1 : value) & ((1u << category) - 1);
 }
 
+// A coefficient's category and extra bits at once, category << 12 | extra bits, for every value
+// an 8-bit sample's block and the difference of two DC values take; one load in place of the
+// sums, shifts and compares for each of a photograph's many coefficients.
+constexpr int kCodedRange = 2048;
+struct CodedValues
+{
+    std::uint16_t of[2 * kCodedRange];
+};
+CodedValues MakeCodedValues()
+{
+    CodedValues table{};
+    for (int value = -kCodedRange; value < kCodedRange; ++value) {
+        const std::uint32_t category = Category(value);
+        table.of[value + kCodedRange] = std::uint16_t(category << 12 | ExtraBits(value, category));
+    }
+    return table;
+}
+const CodedValues kCodedValues = MakeCodedValues();
+inline std::uint32_t Coded(int value)
+{
+    if (value >= -kCodedRange && value < kCodedRange) [[likely]]
+        return kCodedValues.of[value + kCodedRange];
+    const std::uint32_t category = Category(value);
+    return category << 12 | ExtraBits(value, category);
+}
+
 // Bit n set where coefficient n (in natural order) is not zero.
 inline std::uint64_t NonZero(const JCOEF* coefficients)
 {
@@ -182,7 +208,8 @@ HRESULT JpegEncoder::CompressPixels(const std::uint8_t* pixels, int bitsPerPixel
     if (Failed(hr))
         return hr;
     std::uint32_t written = 0;
-    const HRESULT recoded = m_recoder.RecodeGathered(m_target, m_outputLength, destination, destinationLength, written);
+    const HRESULT recoded =
+        m_recoder.RecodeGathered(m_target, m_outputLength, m_quantisation, destination, destinationLength, written);
     if (Failed(recoded))
         return recoded;
     destinationLength = written;
@@ -231,11 +258,15 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
             table->bits[1] = 1;
             table->huffval[0] = 0;
         }
+        // Nor does it write any table into the stream: the recoder writes its own pair, and the
+        // quantisation tables, made here once, as the library would have written them.
+        KeepQuantisation();
+        jpeg_suppress_tables(&m_compressor, TRUE);
         m_settingsQuality = quality;
     }
     // The library's blocks come to GatherBlocks: its coder of the scan is swapped out as soon as
     // it is made (see StartDestination), before it would derive its tables for nothing.
-    jpeg_start_compress(&m_compressor, TRUE);
+    jpeg_start_compress(&m_compressor, FALSE);
     m_compressor.entropy = Gatherer(); // already, unless a library wrote its first byte earlier
     std::fill(std::begin(m_lastDc), std::end(m_lastDc), 0);
     m_standardBits = 0;
@@ -258,6 +289,30 @@ HRESULT JpegEncoder::RunCompression(const std::uint8_t* pixels, int bitsPerPixel
     }
     jpeg_finish_compress(&m_compressor);
     return m_status < 0 ? m_status : S_OK;
+}
+
+void JpegEncoder::KeepQuantisation()
+{
+    // Each table the components use, once, in their order, each value in zigzag order: one byte
+    // each, or two, high first, when one of them needs it.
+    m_quantisation.clear();
+    bool written[NUM_QUANT_TBLS] = {};
+    for (int c = 0; c < m_compressor.num_components; ++c) {
+        const int index = m_compressor.comp_info[c].quant_tbl_no;
+        const JQUANT_TBL* table = m_compressor.quant_tbl_ptrs[index];
+        if (written[index] || !table)
+            continue;
+        written[index] = true;
+        const bool wide = std::any_of(std::begin(table->quantval), std::end(table->quantval),
+                                      [](UINT16 value) { return value > 255; });
+        m_quantisation.push_back(std::uint8_t(index | (wide ? 0x10 : 0)));
+        for (int k = 0; k < kBlockCoefficients; ++k) {
+            const unsigned value = table->quantval[kNaturalOrder[k]];
+            if (wide)
+                m_quantisation.push_back(std::uint8_t(value >> 8));
+            m_quantisation.push_back(std::uint8_t(value));
+        }
+    }
 }
 
 jpeg_entropy_encoder* JpegEncoder::Gatherer()
@@ -313,10 +368,9 @@ boolean JpegEncoder::GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks)
                 symbols.Ac(kSixteenZeros, 0);
                 bits += self->m_standardSize[1][kSixteenZeros];
             }
-            const int value = block[kNaturalOrder[k]];
-            const std::uint32_t size = Category(value);
-            const std::uint32_t symbol = std::uint32_t(run) << 4 | size;
-            symbols.Ac(symbol, ExtraBits(value, size));
+            const std::uint32_t coded = Coded(block[kNaturalOrder[k]]);
+            const std::uint32_t symbol = std::uint32_t(run) << 4 | coded >> 12;
+            symbols.Ac(symbol, coded & 0xFFF);
             bits += self->m_standardSize[1][symbol];
         }
         if (previous != kBlockCoefficients - 1) {

@@ -4,6 +4,8 @@
 #include "engine/capture/jpegcoder.h"
 #include "engine/capture/jpeghuffmanrecoder.h"
 
+#include <vector>
+
 namespace KX {
 
 // JPEG-compresses tiles of 16, 24 or 32 bits per pixel into its own buffer.
@@ -39,6 +41,8 @@ private:
     // Bits of a symbol and its extra bits under the library's standard pair, for the early end of
     // a stream that grows past the limit.
     void LoadStandardSizes();
+    // The quantisation tables of the settings made, as a quantisation segment's payload.
+    void KeepQuantisation();
 
     static void StartDestination(j_compress_ptr info);
     static boolean DestinationFull(j_compress_ptr info);
@@ -47,6 +51,7 @@ private:
     std::uint32_t m_outputLength = 0;
     CoderBuffer m_row;
     CoderBuffer m_scratch;
+    std::vector<std::uint8_t> m_quantisation;
     JpegHuffmanRecoder m_recoder;
     jpeg_compress_struct m_compressor{};
     Destination m_destination{};

@@ -419,7 +419,8 @@ bool JpegHuffmanRecoder::ReadHeaders(const std::uint8_t* in, std::uint32_t lengt
         }
         at += 2 + size;
     }
-    if (frame.components == 0 || !m_haveTable[kDc] || !m_haveTable[kAc] || m_quantisation.empty())
+    if (frame.components == 0
+        || (decodeScan && (!m_haveTable[kDc] || !m_haveTable[kAc] || m_quantisation.empty())))
         return false;
     // The scan: components of the frame, all with pair 0, the whole of every baseline block.
     const std::uint8_t* sos = in + layout.scan.at + 4;
@@ -476,7 +477,8 @@ HRESULT JpegHuffmanRecoder::Recode(const std::uint8_t* in, std::uint32_t length,
     return Write(in, layout, out, capacity, written);
 }
 
-HRESULT JpegHuffmanRecoder::RecodeGathered(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out,
+HRESULT JpegHuffmanRecoder::RecodeGathered(const std::uint8_t* in, std::uint32_t length,
+                                           const std::vector<std::uint8_t>& quantisation, std::uint8_t* out,
                                            std::uint32_t capacity, std::uint32_t& written)
 {
     written = 0;
@@ -484,6 +486,9 @@ HRESULT JpegHuffmanRecoder::RecodeGathered(const std::uint8_t* in, std::uint32_t
     // The stream's own tables are not needed: nothing is decoded.
     if (!out || !ReadHeaders(in, length, layout, false) || layout.dataAt + 2 != length || in[layout.dataAt] != 0xFF
         || in[layout.dataAt + 1] != kEoi)
+        return E_FAIL;
+    m_quantisation.insert(m_quantisation.end(), quantisation.begin(), quantisation.end());
+    if (m_quantisation.empty())
         return E_FAIL;
     return Write(in, layout, out, capacity, written);
 }

@@ -45,9 +45,11 @@ public:
     // fills them here, and nothing needs decoding.
     Symbols& Gathered() { return m_symbols; }
     // As Recode for a stream whose scan holds no coded data (its headers, then the end marker)
-    // and whose symbols are those gathered.
-    HRESULT RecodeGathered(const std::uint8_t* in, std::uint32_t length, std::uint8_t* out, std::uint32_t capacity,
-                           std::uint32_t& written);
+    // and whose symbols are those gathered. Its Huffman tables are not needed, and its
+    // quantisation tables may be left out of it and given instead: the payload of a quantisation
+    // segment with each of them.
+    HRESULT RecodeGathered(const std::uint8_t* in, std::uint32_t length, const std::vector<std::uint8_t>& quantisation,
+                           std::uint8_t* out, std::uint32_t capacity, std::uint32_t& written);
 
     // One table of a stream: counts per code length and the symbols in code order.
     struct Table
