@@ -788,12 +788,11 @@ void TestTileCoders::manyColoursGoAsTheSmaller()
     const std::uint32_t budget = TileEncoder::SizeBudget(std::uint32_t(pixels.size()));
     m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
     std::int32_t coder = 0;
-    const std::uint8_t* bytes = nullptr;
-    std::uint32_t length = 0;
-    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
+    const QByteArray chosen = ChooseTile(budget, config, coder);
+    QVERIFY(!chosen.isEmpty());
+    const std::uint32_t length = std::uint32_t(chosen.size());
     if (expected)
         QCOMPARE(coder, expected);
-    const QByteArray chosen(reinterpret_cast<const char*>(bytes), int(length));
     std::int32_t losslessCoder = 0;
     std::uint32_t lossless = 0;
     QCOMPARE(m_encoder->EncodeLossless(m_tile, budget, losslessCoder, lossless), S_OK);
@@ -967,10 +966,9 @@ void TestTileCoders::fiveBitsKeepManyColours()
     const std::uint32_t budget = TileEncoder::SizeBudget(std::uint32_t(pixels.size()));
     m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
     std::int32_t coder = 0;
-    const std::uint8_t* bytes = nullptr;
-    std::uint32_t length = 0;
-    QCOMPARE(m_encoder->EncodeTile(m_tile, budget, config, coder, bytes, length), S_OK);
-    const QByteArray chosen(reinterpret_cast<const char*>(bytes), int(length));
+    const QByteArray chosen = ChooseTile(budget, config, coder);
+    QVERIFY(!chosen.isEmpty());
+    const std::uint32_t length = std::uint32_t(chosen.size());
     const auto* data = reinterpret_cast<const std::uint8_t*>(chosen.constData());
     QVERIFY2(coder != TileEncoder::kPev, "colours merged into a palette");
     const std::uint8_t* seen = nullptr;
