@@ -89,10 +89,12 @@ bool JpegLibraryShare::Tile(const std::uint8_t* pixels, int bitsPerPixel, int wi
         jpeg_set_defaults(&s.info);
         jpeg_set_quality(&s.info, quality, TRUE);
         s.info.write_JFIF_header = FALSE;
+        // The tile coder writes its tables itself, and libjpeg none.
+        jpeg_suppress_tables(&s.info, TRUE);
         s.quality = quality;
         s.components = components;
     }
-    jpeg_start_compress(&s.info, TRUE);
+    jpeg_start_compress(&s.info, FALSE);
     static jpeg_entropy_encoder nowhere = {&NoStart, &NoBlocks, &NoFinish};
     s.info.entropy = &nowhere;
     if (!direct)
