@@ -15,6 +15,7 @@
 #include "engine/capture/tileencoder.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-capture/remotescreen.h"
+#include "tests/support/keptframepackets.h"
 #include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
@@ -343,23 +344,6 @@ void LoadTiles(Frame& frame, const QImage& image, int bpp)
     }
 }
 
-class PacketCollector : public IFrameSender
-{
-public:
-    ~PacketCollector()
-    {
-        for (IPacket* packet : packets)
-            packet->Release();
-    }
-    HRESULT SendFramePacket(IPacket* packet) override
-    {
-        packet->AddRef();
-        packets.push_back(packet);
-        return S_OK;
-    }
-    std::vector<IPacket*> packets;
-};
-
 std::uint64_t PlainJpeg(const std::uint8_t* pixels, int bpp, int width, int height, int stride, int quality)
 {
     return Test::PlainJpegEncode(pixels, bpp, width, height, stride, quality).size();
@@ -540,7 +524,7 @@ QImage ViewerPicture(TileEncoder& encoder, Frame& frame, const CaptureConfig& co
 {
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
     encoder.PrepareFrame(frame.context.LargestTileBytes());
-    PacketCollector sent;
+    Test::KeptFramePackets sent;
     FrameStreamWriter writer(packets, &sent);
     writer.WriteDisplayFormat(frame.context);
     for (std::size_t i = 0; i < frame.tiles.size(); ++i) {
@@ -828,7 +812,7 @@ int main(int argc, char** argv)
             // Decoding goes the receiver's whole way: the coded tiles are packed into pooled packets
             // once, then the frame decoder rebuilds every tile as a 32-bit image.
             auto decodeSeconds = [&] {
-                PacketCollector sent;
+                Test::KeptFramePackets sent;
                 FrameStreamWriter writer(packets, &sent);
                 writer.WriteDisplayFormat(frame.context);
                 for (std::size_t i = 0; i < coded.size(); ++i) {

@@ -5,12 +5,12 @@
 #include "engine/capture/framestream.h"
 #include "engine/capture/framestreamwriter.h"
 #include "engine/capture/histogram.h"
-#include "engine/capture/iframesender.h"
 #include "engine/capture/tilebuffer.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/net/comptr.h"
 #include "engine/net/packetallocator.h"
 #include "engine/net/packetheader.h"
+#include "tests/support/keptframepackets.h"
 #include "tests/support/screencorpus.h"
 
 #include <QDir>
@@ -71,20 +71,9 @@ QByteArray Inflate(const QByteArray& deflated)
     return Bytes(out.data(), std::uint32_t(length));
 }
 
-class PacketLog : public IFrameSender
+class PacketLog : public Test::KeptFramePackets
 {
 public:
-    ~PacketLog()
-    {
-        for (IPacket* p : packets)
-            p->Release();
-    }
-    HRESULT SendFramePacket(IPacket* packet) override
-    {
-        packet->AddRef();
-        packets.push_back(packet);
-        return S_OK;
-    }
     // The fuzz target's form: flags, 16-bit big-endian length, the bytes behind the media tag.
     QByteArray Records() const
     {
@@ -101,7 +90,6 @@ public:
         }
         return out;
     }
-    std::vector<IPacket*> packets;
 };
 
 // A few tiles of every image at every depth through each tile coder.

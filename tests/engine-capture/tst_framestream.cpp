@@ -1,11 +1,11 @@
 #include "engine/capture/displaycontext.h"
 #include "engine/capture/framestreamwriter.h"
 #include "engine/capture/fullframezipdecoder.h"
-#include "engine/capture/iframesender.h"
 #include "engine/capture/iremotedrawevent.h"
 #include "engine/capture/tilebuffer.h"
 #include "engine/capture/tileencoder.h"
 #include "engine/net/packetallocator.h"
+#include "tests/support/keptframepackets.h"
 #include "tests/support/screencorpus.h"
 
 #include <QRandomGenerator>
@@ -23,26 +23,17 @@ using namespace KX::FrameStream;
 
 namespace {
 
-// Keeps what the writer sends, as the call would take it.
-class PacketLog : public IFrameSender
+// Keeps what the writer sends, as the call would take it, and can refuse one.
+class PacketLog : public Test::KeptFramePackets
 {
 public:
-    ~PacketLog() { Clear(); }
     HRESULT SendFramePacket(IPacket* packet) override
     {
         if (failNext) {
             failNext = false;
             return E_FAIL;
         }
-        packet->AddRef();
-        packets.push_back(packet);
-        return S_OK;
-    }
-    void Clear()
-    {
-        for (IPacket* p : packets)
-            p->Release();
-        packets.clear();
+        return KeptFramePackets::SendFramePacket(packet);
     }
     QByteArray Bytes(std::size_t i) const
     {
@@ -58,7 +49,6 @@ public:
         packets[i]->GetFlush(&mark);
         return mark;
     }
-    std::vector<IPacket*> packets;
     bool failNext = false;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/capture/exactpalette.h"
 #include "engine/capture/framestreamwriter.h"
 #include "engine/capture/fullframezipdecoder.h"
-#include "engine/capture/iframesender.h"
 #include "engine/capture/jpegdecoder.h"
 #include "engine/capture/jpeghuffmanrecoder.h"
 #include "engine/capture/pevdecoder.h"
@@ -13,6 +12,7 @@
 #include "engine/capture/zlibdecoder.h"
 #include "engine/net/packetallocator.h"
 #include "tests/engine-capture/remotescreen.h"
+#include "tests/support/keptframepackets.h"
 #include "tests/support/plainjpeg.h"
 #include "tests/support/screencorpus.h"
 
@@ -61,23 +61,6 @@ QByteArray Bytes(const CoderBuffer& buffer)
 {
     return QByteArray(reinterpret_cast<const char*>(buffer.GetBuffer()), int(buffer.GetLength()));
 }
-
-class PacketList : public IFrameSender
-{
-public:
-    ~PacketList()
-    {
-        for (IPacket* packet : packets)
-            packet->Release();
-    }
-    HRESULT SendFramePacket(IPacket* packet) override
-    {
-        packet->AddRef();
-        packets.push_back(packet);
-        return S_OK;
-    }
-    std::vector<IPacket*> packets;
-};
 
 CaptureConfig::Coding PevCoding(int palette, int bits, int channelBits, int levels)
 {
@@ -1032,7 +1015,7 @@ void TestTileCoders::defaultPreferencesShare()
     std::uint64_t bytes = 0;
     RemoteScreen viewer;
     {
-        PacketList sent;
+        Test::KeptFramePackets sent;
         FrameStreamWriter writer(allocator, &sent);
         QCOMPARE(writer.WriteDisplayFormat(frame), S_OK);
         const std::uint32_t tiles = frame.TilesAcross() * frame.TilesDown();
