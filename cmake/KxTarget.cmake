@@ -89,8 +89,8 @@ endfunction()
 #             [OWN_DISPLAY] [GL] [NO_SECRET_SERVICE])
 # SERIAL: the test reads the screen, keyboard focus or other state of the one X server that all
 # tests share, so it runs while no other test does.
-# OWN_DISPLAY: the test grabs keys or the focus; it gets an X server of its own, so no other suite's
-# window can take them whatever runs beside it.
+# OWN_DISPLAY: the test grabs keys or the focus, or reads back the clipboard; it gets an X server of
+# its own, so no other suite's window or copy can take them whatever runs beside it.
 # NO_SECRET_SERVICE: the suite runs where no Secret Service answers (its session bus address leads
 # nowhere), instead of with a keyring of its own.
 # GL: the test needs OpenGL, which the test session leaves off (scripts/in-session). Mesa's software
