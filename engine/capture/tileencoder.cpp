@@ -267,22 +267,29 @@ bool TileEncoder::Words15(const ICoderTile& tile)
     const std::uint8_t* rows = tile.GetPixels()->GetBuffer();
     const std::size_t stride = std::size_t(tile.GetStride());
     // The palette coder's 15-bit word: the pixel's first byte in the top five bits, where a
-    // 24-bit viewer puts a listed word's colour back. Each pixel is one load of four bytes but
-    // the row's last, which may end the buffer.
+    // 24-bit viewer puts a listed word's colour back. `v` holds the pixel's bytes from its lowest
+    // bits up; what lies above them is never looked at.
     const auto word = [](std::uint32_t v) {
-        return std::uint16_t((v & 0xF8) << 7 | (v >> 6 & 0x3E0) | (v >> 19 & 0x1F));
+        return std::uint64_t((v & 0xF8) << 7 | (v >> 6 & 0x3E0) | (v >> 19 & 0x1F));
     };
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* __restrict p = rows + std::size_t(y) * stride;
-        for (int x = 0; x + 1 < width; ++x, p += 3, out += 2) {
-            const std::uint16_t w = word(qFromLittleEndian<quint32>(p));
+        int x = 0;
+        // Four pixels are three loads of four bytes and one store of eight: one pixel at a time,
+        // with a load and two byte stores each, this took an eighth of a photograph's coding.
+        for (; x + 4 <= width; x += 4, p += 12, out += 8) {
+            const std::uint32_t a = qFromLittleEndian<quint32>(p);
+            const std::uint32_t b = qFromLittleEndian<quint32>(p + 4);
+            const std::uint32_t c = qFromLittleEndian<quint32>(p + 8);
+            qToLittleEndian<quint64>(word(a) | word(a >> 24 | b << 8) << 16 | word(b >> 16 | c << 16) << 32
+                                         | word(c >> 8) << 48,
+                                     out);
+        }
+        for (; x < width; ++x, p += 3, out += 2) {
+            const auto w = word(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
             out[0] = std::uint8_t(w);
             out[1] = std::uint8_t(w >> 8);
         }
-        const std::uint16_t w = word(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
-        out[0] = std::uint8_t(w);
-        out[1] = std::uint8_t(w >> 8);
-        out += 2;
     }
     m_words.SetLength(std::uint32_t(2 * width * height));
     m_words.SetFormat(16, width, height);

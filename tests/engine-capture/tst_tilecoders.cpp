@@ -108,6 +108,8 @@ private slots:
     void highestQualityPicturesGoAsTheSmaller_data();
     void highestQualityPicturesGoAsTheSmaller();
     void fiveBitsKeepManyColours();
+    void fiveBitColoursOfAnyWidth_data();
+    void fiveBitColoursOfAnyWidth();
     void defaultPreferencesShare_data();
     void defaultPreferencesShare();
     void jpegTilesAreCompactAndDecodeAlike_data();
@@ -974,6 +976,46 @@ void TestTileCoders::fiveBitsKeepManyColours()
     }
     const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(squared / pixels.size(), 1e-9));
     QVERIFY2(psnr >= 34, qPrintable(QStringLiteral("coder %1, %2 bytes, PSNR %3 dB").arg(coder).arg(length).arg(psnr)));
+}
+
+void TestTileCoders::fiveBitColoursOfAnyWidth_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {1, 2, 3, 4, 5, 7, 61})
+        QTest::newRow(qPrintable(QStringLiteral("%1 wide").arg(width))) << width;
+}
+
+// With the palette coder on at High Quality a 24-bit tile's colours are cut to five bits a
+// channel, four pixels at a time and the rest of each row one by one: at any width the palette
+// tile gives every pixel its own colour back at those bits.
+void TestTileCoders::fiveBitColoursOfAnyWidth()
+{
+    QFETCH(int, width);
+    constexpr int kHeight = 64;
+    static const std::uint32_t kColours[] = {0x102030, 0xF0E0D0, 0x7F007F, 0x00FF00, 0x123456, 0xFEDCBA};
+    QRandomGenerator random(7);
+    QByteArray pixels;
+    QByteArray cut;
+    for (int i = 0; i < width * kHeight; ++i) {
+        // The bits below the five kept differ from pixel to pixel.
+        const std::uint32_t colour = kColours[random.bounded(6)] ^ random.bounded(8) * 0x010101u;
+        for (int shift : {0, 8, 16}) {
+            pixels.append(char(colour >> shift));
+            cut.append(char(colour >> shift & 0xF8));
+        }
+    }
+    FillTile(m_tile, 24, width, kHeight, pixels);
+    CaptureConfig config;
+    config.SetUsePev(true);
+    config.SetQuality(CaptureConfig::kQualityGood);
+    m_encoder->PrepareFrame(std::uint32_t(pixels.size()));
+    std::int32_t coder = 0;
+    const QByteArray chosen = ChooseTile(TileEncoder::SizeBudget(std::uint32_t(pixels.size())), config, coder);
+    QCOMPARE(coder, std::int32_t(TileEncoder::kPev));
+    QCOMPARE(m_pevDecoder->UnpackTile(reinterpret_cast<const std::uint8_t*>(chosen.constData()),
+                                      std::uint32_t(chosen.size()), 24, width, kHeight, m_tile.GetStride(), m_output),
+             S_OK);
+    QCOMPARE(Bytes(m_output), cut);
 }
 
 void TestTileCoders::defaultPreferencesShare_data()
