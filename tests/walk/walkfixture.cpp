@@ -121,6 +121,8 @@ constexpr int kShowMs = 15000;
 // A board share is taken up again 2 s after the mini toolbar came (the window manager's
 // kReshareAfterMiniMs), which hands the screen's presenter role to the host once more.
 constexpr int kBoardReshareMs = 2000 + 500;
+// And 1 s after Back (kReshareAfterNormalMs).
+constexpr int kBoardReshareAfterBackMs = 1000 + 500;
 
 const QString kMini = QStringLiteral("Action bar > Mini");
 const QString kBack = QStringLiteral("Mini toolbar > Back");
@@ -415,7 +417,15 @@ void WalkFixture::WalkBars(Walker& walker, const QStringList& skip, const std::f
             back.path = QStringLiteral("Mini toolbar > ") + back.path;
             if (back.path == kBack) {
                 walker.SetMainWindow(main);
-                walker.TryClick(back);
+                QElapsedTimer since;
+                since.start();
+                walker.TryClick(back, QString(), true);
+                // Back maps the share's bar again, and the board share taken up again a second
+                // later maps it once more: closed before that, it would come back.
+                QTest::qWait(int(qMax<qint64>(0, kBoardReshareAfterBackMs - since.elapsed())));
+                const QStringList stayed = walker.CloseExtraWindows();
+                if (!stayed.isEmpty())
+                    walker.FaultLast(QStringLiteral("could not be closed: ") + stayed.join(QStringLiteral(", ")));
             }
         }
         walker.SetMainWindow(main);
