@@ -69,9 +69,9 @@ inline std::uint32_t ExtraBits(int value, std::uint32_t category)
     return std::uint32_t(value < 0 ? value - 1 : value) & ((1u << category) - 1);
 }
 
-// A coefficient's category and extra bits at once, category << 12 | extra bits, for every value
-// an 8-bit sample's block and the difference of two DC values take; one load in place of the
-// sums, shifts and compares for each of a photograph's many coefficients.
+// A coefficient's category and extra bits from one table, category << 12 | extra bits, for every
+// value an 8-bit sample's block and the difference of two DC values take; one load in place of
+// the sums, shifts and compares for each of a photograph's many coefficients.
 constexpr int kCodedRange = 2048;
 struct CodedValues
 {
@@ -87,12 +87,20 @@ CodedValues MakeCodedValues()
     return table;
 }
 const CodedValues kCodedValues = MakeCodedValues();
-inline std::uint32_t Coded(int value)
+struct Coded
 {
-    if (value >= -kCodedRange && value < kCodedRange) [[likely]]
-        return kCodedValues.of[value + kCodedRange];
+    std::uint32_t category;
+    std::uint32_t extraBits;
+};
+// Values past the table are worked out: their extra bits would not fit its twelve.
+inline Coded CodedValue(int value)
+{
+    if (value >= -kCodedRange && value < kCodedRange) [[likely]] {
+        const std::uint32_t entry = kCodedValues.of[value + kCodedRange];
+        return {entry >> 12, entry & 0xFFF};
+    }
     const std::uint32_t category = Category(value);
-    return category << 12 | ExtraBits(value, category);
+    return {category, ExtraBits(value, category)};
 }
 
 // Bit n set where coefficient n (in natural order) is not zero.
@@ -368,9 +376,9 @@ boolean JpegEncoder::GatherBlocks(j_compress_ptr info, JBLOCKROW* blocks)
                 symbols.Ac(kSixteenZeros, 0);
                 bits += self->m_standardSize[1][kSixteenZeros];
             }
-            const std::uint32_t coded = Coded(block[kNaturalOrder[k]]);
-            const std::uint32_t symbol = std::uint32_t(run) << 4 | coded >> 12;
-            symbols.Ac(symbol, coded & 0xFFF);
+            const Coded coded = CodedValue(block[kNaturalOrder[k]]);
+            const std::uint32_t symbol = std::uint32_t(run) << 4 | coded.category;
+            symbols.Ac(symbol, coded.extraBits);
             bits += self->m_standardSize[1][symbol];
         }
         if (previous != kBlockCoefficients - 1) {
