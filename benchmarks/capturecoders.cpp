@@ -555,6 +555,7 @@ struct LikeForLike
     std::uint64_t topBytes = 0;
     double libraryShare = 1e9; // libjpeg's own share of the JPEG tiles chosen, at the quality asked
     std::uint64_t losslessReferenceBytes = 0; // Tight lossless at the same depth
+    double losslessReference = 1e9;           // and its processor time, in the same turns
     Breakdown choice;
     std::uint64_t losslessBytes = 0; // every tile lossless (palette or deflated pixels)
     std::uint64_t jpegBytes = 0;     // every tile JPEG at the quality asked
@@ -633,10 +634,15 @@ LikeForLike CompareInTurns(TileEncoder& encoder, const QByteArray& name, const Q
             r.top = std::min(r.top, top.cpuSeconds);
             r.topBytes = top.bytes;
         }
+        const Bench::VncUpdate lossless = Bench::FirstFullUpdate(image, Bench::TightLossless(), quality.clientBpp);
+        if (lossless.ok) {
+            r.losslessReference = std::min(r.losslessReference, lossless.cpuSeconds);
+            r.losslessReferenceBytes = lossless.bytes;
+        }
     }
     r.oneStream = r.choice.AsOneStream();
-    r.losslessReferenceBytes =
-        r.text ? r.referenceBytes : Bench::FirstFullUpdate(image, Bench::TightLossless(), quality.clientBpp).bytes;
+    if (r.text)
+        r.losslessReferenceBytes = r.referenceBytes;
     const std::uint32_t budget = TileEncoder::SizeBudget(frame.context.LargestTileBytes());
     for (const auto& tile : frame.tiles) {
         std::int32_t coder = 0;
@@ -689,10 +695,15 @@ void PrintLikeForLike(const LikeForLike& r)
                     double(above) / double(std::max<std::uint64_t>(r.referenceBytes, 1)),
                     static_cast<unsigned long long>(r.losslessReferenceBytes),
                     double(b.bytes) / double(std::max<std::uint64_t>(r.losslessReferenceBytes, 1)));
-        // The reference at the top of its JPEG scale, nearer the quality the highest setting asks.
-        std::printf("          beside Tight JPEG q%d: cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x\n", kTightTopLevel,
-                    r.top * 1e3, r.ours / r.top, static_cast<unsigned long long>(r.topBytes),
-                    double(b.bytes) / double(std::max<std::uint64_t>(r.topBytes, 1)));
+        // The reference at the top of its JPEG scale, nearer the quality the highest setting asks,
+        // and its lossless update at the same depth: where every tile lossless is smaller than
+        // every tile JPEG, the bytes goal asks for the lossless work.
+        std::printf("          beside Tight JPEG q%d: cpu %5.1f ms = %4.2f x, bytes %7llu = %4.2f x;"
+                    " beside Tight lossless: cpu %5.1f ms = %4.2f x%s\n",
+                    kTightTopLevel, r.top * 1e3, r.ours / r.top, static_cast<unsigned long long>(r.topBytes),
+                    double(b.bytes) / double(std::max<std::uint64_t>(r.topBytes, 1)), r.losslessReference * 1e3,
+                    r.ours / r.losslessReference,
+                    r.losslessBytes < r.jpegBytes ? " (all lossless is the smaller here)" : "");
         // A floor under the processor time: the library's own work on the tiles that went as JPEG,
         // each a stream of its own, before a bit of their data is coded.
         if (!b.jpegTiles.empty())

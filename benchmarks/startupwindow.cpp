@@ -290,6 +290,20 @@ Sample RunOnce(Display* display, const std::string& inProfile, const std::string
     return sample;
 }
 
+std::string Seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%9.3f s", value);
+    return text;
+}
+
+std::string Ratio(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -370,16 +384,20 @@ int main(int argc, char** argv)
         windowMedians.push_back(Median(windows));
         paintMedians.push_back(Median(paints));
         rssMedians.push_back(Median(rss));
-        std::printf("%-10s  %9.3f s     %9.3f s     %8.1f MB   %4.0f\n", programs[i].name.c_str(),
-                    windowMedians.back(), paintMedians.back(), rssMedians.back(), Median(threads));
+        // An empty scene stays one colour: its paint is never seen, which is no time of zero.
+        const std::string paint = paints.empty() ? std::string("  never seen") : Seconds(paintMedians.back());
+        std::printf("%-10s  %9.3f s     %-14s  %8.1f MB   %4.0f\n", programs[i].name.c_str(), windowMedians.back(),
+                    paint.c_str(), rssMedians.back(), Median(threads));
     }
     std::printf("\n");
     for (size_t i = 1; i < programs.size(); ++i) {
         const double timeRatio = windowMedians[i] > 0 ? windowMedians[0] / windowMedians[i] : 0;
         const double rssRatio = rssMedians[i] > 0 ? rssMedians[0] / rssMedians[i] : 0;
-        const double paintRatio = paintMedians[i] > 0 ? paintMedians[0] / paintMedians[i] : 0;
-        std::printf("%s / %s: first window %.2f, first paint %.2f, RSS %.2f\n", programs[0].name.c_str(),
-                    programs[i].name.c_str(), timeRatio, paintRatio, rssRatio);
+        const double paintRatio =
+            paintMedians[i] > 0 && paintMedians[0] > 0 ? paintMedians[0] / paintMedians[i] : 0;
+        const std::string paint = paintRatio > 0 ? Ratio(paintRatio) : std::string("none (a paint not seen)");
+        std::printf("%s / %s: first window %.2f, first paint %s, RSS %.2f\n", programs[0].name.c_str(),
+                    programs[i].name.c_str(), timeRatio, paint.c_str(), rssRatio);
         if (programs[i].name == goalName) {
             std::printf("goal first window <= %.2f x %s: %s\n", goalTime, goalName.c_str(),
                         timeRatio > 0 && timeRatio <= goalTime ? "met" : "missed");

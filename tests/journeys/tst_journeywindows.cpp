@@ -148,17 +148,27 @@ bool TestJourneyWindows::MiniAndBack(JourneyClient& client, QString* why)
     const quint64 main = client.LargestWindow();
     // The bar as it stands, read alike twice in a row: one read while a busy client lays the bar
     // out anew ends the row early, and its last button is then another than Mini.
-    QList<QRect> bar = ActionBarButtons(client.Grab());
-    WaitUntil([&] {
-        const QList<QRect> again = ActionBarButtons(client.Grab());
-        const bool steady = !again.isEmpty() && again == bar;
+    QImage shown = client.Grab();
+    QList<QRect> bar = ActionBarButtons(shown);
+    const bool steady = WaitUntil([&] {
+        shown = client.Grab();
+        const QList<QRect> again = ActionBarButtons(shown);
+        const bool same = !again.isEmpty() && again == bar;
         bar = again;
-        return steady;
+        return same;
     }, kShownMs, kLookMs);
     if (bar.isEmpty()) {
         *why = client.Name() + QStringLiteral(" shows no action bar");
         return false;
     }
+    // What the click below went by, should it open something else than the mini toolbar.
+    const QString read = QStringLiteral("%1 buttons read%2, the last at x %3-%4 of a %5 x %6 picture")
+                             .arg(bar.size())
+                             .arg(steady ? QString() : QStringLiteral(" (never twice alike)"))
+                             .arg(bar.last().left())
+                             .arg(bar.last().right())
+                             .arg(shown.width())
+                             .arg(shown.height());
     // Mini ends the bar.
     if (!client.Click(bar.last().center(), 1, why, main))
         return false;
@@ -173,7 +183,8 @@ bool TestJourneyWindows::MiniAndBack(JourneyClient& client, QString* why)
         return toolbar != 0 && !client.VisibleWindows().contains(main);
     };
     if (!WaitUntil(toolbarShown, kShownMs)) {
-        *why = client.Name() + QStringLiteral(" shows no mini toolbar for Mini: ") + client.WindowTitles().join('|');
+        *why = client.Name() + QStringLiteral(" shows no mini toolbar for Mini (%1): ").arg(read)
+               + client.WindowTitles().join('|');
         return false;
     }
     // Back ends the mini toolbar; the pixel column its window has beyond the bar is none.
